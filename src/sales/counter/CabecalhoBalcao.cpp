@@ -2,6 +2,7 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "sales/orders/CabecalhoPedido.h"
 
 void ValidarCodigosCabecalhoBalcao(const TCabecalhoBalcao &c)
@@ -43,4 +44,22 @@ void ValidarCabecalhoBalcao(const TCabecalhoBalcao &c)
                                ColunasCabecalhoBalcao(0) + QStringLiteral(" from f_validacao_cabecalho_pedido(:4, :5, :6, :7, :8, :9) v"),
                            {c.empresa, c.operacao, c.empresa, c.cliente, c.empresa, c.pedido, c.cliente, c.operacao, c.plano, c.cobranca});
     VerificarCabecalhoBalcao(*q);
+}
+
+bool PedidoPossuiItemPromocao(int pedido, int empresa)
+{
+    return ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0 and pvipvempparcod = :1 and coalesce(pvipromcod, 0) > 0"),
+                          {pedido, empresa});
+}
+
+void TrocarEmpresaPedidoBalcao(int pedido, int empresa, int nova)
+{
+    if (nova == empresa) return;
+    if (nova <= 0 || !ExisteRegistro(QStringLiteral("select 1 from emp where empparcod = :0"), nova))
+        throw ErroPVBalcao(MensagemCodigoInexistente(QStringLiteral("Empresa")), QStringLiteral("empresa"));
+    // one statement: an item written meanwhile keeps the order where it is
+    const int trocados = ExecutarComando(QStringLiteral("update pv set pvempparcod = :0 where pvcod = :1 and pvempparcod = :2 "
+                                                        "and not exists (select 1 from pvi where pvipvcod = :1 and pvipvempparcod = :2)"),
+                                         {nova, pedido, empresa});
+    if (trocados == 0) throw ErroPVBalcao(QStringLiteral("A empresa só pode ser trocada em um pedido sem itens."), QStringLiteral("empresa"));
 }

@@ -18,3 +18,12 @@ class TConsulta;
 void ValidarCodigosCabecalhoBalcao(const TCabecalhoBalcao &c);
 void VerificarCabecalhoBalcao(const TConsulta &dados);
 QString ColunasCabecalhoBalcao(int primeiroParametro);
+
+// Some item of the order carries a promotion: the operation, plan, charge type and company of
+// the header stay as they are.
+bool PedidoPossuiItemPromocao(int pedido, int empresa);
+
+// The company of an order still without items becomes `nova`. A code that names no company
+// (MensagemCodigoInexistente) or an order that has items already is refused (ErroPVBalcao on
+// "empresa") and the order keeps its company.
+void TrocarEmpresaPedidoBalcao(int pedido, int empresa, int nova);

@@ -16,9 +16,11 @@ TDescricoesCabecalhoBalcao DescricoesCabecalhoBalcao(const TCodigosCabecalhoBalc
                        "(select parfan from par where parcod = :3) as fantasia, (select clilim from cli where cliparcod = :4) as limite, "
                        "(select tcdes from tc where tccod = :5) as cobranca, (select plpgdes from plpg where plpgcod = :6) as plano, "
                        "(select plpgpzmedio from plpg where plpgcod = :7) as prazo, "
-                       "(select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :8) as operacao"),
-        {c.rca, c.cliente, c.cliente, c.cliente, c.cliente, c.cobranca, c.plano, c.plano, c.operacao});
+                       "(select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :8) as operacao, "
+                       "(select pardes from emp join par on parcod = empparcod where empparcod = :9) as empresa"),
+        {c.rca, c.cliente, c.cliente, c.cliente, c.cliente, c.cobranca, c.plano, c.plano, c.operacao, c.empresa});
     if (q->vazia()) return d;
+    d.empresa = q->texto(QStringLiteral("empresa")).trimmed();
     d.rca = q->texto(QStringLiteral("rca")).trimmed();
     d.cliente = q->texto(QStringLiteral("cliente")).trimmed();
     d.documento = FormatarCPFCNPJ(q->texto(QStringLiteral("documento")).trimmed());

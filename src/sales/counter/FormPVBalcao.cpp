@@ -111,11 +111,13 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     pagPedido->setObjectName(QStringLiteral("TabPedido"));
     auto *vp = new QVBoxLayout(pagPedido);
     auto *cab = new QFormLayout;
+    EditEmpresa = EditBalcao(pagPedido, "EditEmpresa");
     EditRca = EditBalcao(pagPedido, "EditRca");
     EditCliente = EditBalcao(pagPedido, "EditCliente");
     EditOperacao = EditBalcao(pagPedido, "EditOperacao");
     EditPlano = EditBalcao(pagPedido, "EditPlano");
     EditCobranca = EditBalcao(pagPedido, "EditCobranca");
+    bbEmp = botaoListaPV(pagPedido, "bbEmp");
     bbRCA = botaoListaPV(pagPedido, "bbRCA");
     bbCli = botaoListaPV(pagPedido, "bbCli");
     bbOPNF = botaoListaPV(pagPedido, "bbOPNF");
@@ -125,6 +127,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
         QLineEdit *d = CriarEditDescricao(pagPedido, QString::fromLatin1(nome));
         return d;
     };
+    EditEmpDes = descricao("EditEmpDes");
     EditRcaDes = descricao("EditRcaDes");
     EditCliDes = descricao("EditCliDes");
     EditCNPJCPF = descricao("EditCNPJCPF");
@@ -144,6 +147,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
         l->addWidget(des, 1);
         return l;
     };
+    cab->addRow(QStringLiteral("Empresa"), comLista(EditEmpresa, bbEmp, EditEmpDes));
     cab->addRow(QStringLiteral("Vendedor"), comLista(EditRca, bbRCA, EditRcaDes));
     // "+": the customer register, for users who hold it
     sbCli = new QToolButton(pagPedido);
@@ -480,6 +484,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     EditProCod->installEventFilter(this);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int p) {
         if (p >= kPaginaConsultas) MostrarConsulta(p - kPaginaConsultas);
+        // the header's tab opens on the consumer's name
+        if (p == kPaginaPedido && EditNomeConsumidor->isEnabled()) EditNomeConsumidor->setFocus();
     });
     connect(GradeCompras, &QTableWidget::currentCellChanged, this, [this](int linha) {
         const QTableWidgetItem *it = linha >= 0 ? GradeCompras->item(linha, 0) : nullptr;
@@ -509,6 +515,10 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     connect(bbOrigemPreco, &QToolButton::clicked, this, [this] { bbOrigemPrecoClick(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
     // a seller, plan or charge type typed or chosen passes its own checks first
+    connect(EditEmpresa, &QLineEdit::editingFinished, this, [this] {
+        if (EditEmpresa->isModified()) EmpresaEscolhida();
+        EditEmpresa->setModified(false);
+    });
     connect(EditRca, &QLineEdit::editingFinished, this, [this] {
         if (EditRca->isModified()) VendedorEscolhido();
         EditRca->setModified(false);
@@ -524,7 +534,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     // the seller's and the customer's tabs wait for a seller and a customer
     for (int p = kPaginaConsultas; p < PageControl->count(); ++p) PageControl->setTabVisible(p, false);
     // the descriptions follow every code left, after its checks
-    for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
+    for (QLineEdit *e : {EditEmpresa, EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
         connect(e, &QLineEdit::editingFinished, this, [this] { MostrarDescricoesCabecalho(); });
     HabilitarTotais();
     resize(1280, 700);
@@ -533,6 +543,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
 void TFormPVBalcao::MostrarDescricoesCabecalho()
 {
     TCodigosCabecalhoBalcao c;
+    c.empresa = EditEmpresa->text().trimmed().toInt();
     c.rca = EditRca->text().trimmed().toInt();
     c.cliente = EditCliente->text().trimmed().toInt();
     c.operacao = EditOperacao->text().trimmed().toInt();
@@ -544,7 +555,7 @@ void TFormPVBalcao::MostrarDescricoesCabecalho()
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
-    const std::pair<QLineEdit *, const QString *> campos[] = {{EditRcaDes, &d.rca},       {EditCliDes, &d.cliente},   {EditCNPJCPF, &d.documento},
+    const std::pair<QLineEdit *, const QString *> campos[] = {{EditEmpDes, &d.empresa}, {EditRcaDes, &d.rca},       {EditCliDes, &d.cliente},   {EditCNPJCPF, &d.documento},
                                                               {EditFantasia, &d.fantasia}, {EditLimite, &d.limite},    {EditCredito, &d.credito},
                                                               {EditOPNFDes, &d.operacao},  {EditPPDes, &d.plano},      {EditPrazoMedio, &d.prazoMedio},
                                                               {EditTCDes, &d.cobranca}};
@@ -575,9 +586,11 @@ void TFormPVBalcao::VerificarPedidoDigitacao()
     m_ctx = ContextoItemPedido(p.pedido, p.empresa);
     m_status.clear();
     m_novoGravado = true;
+    m_rcaFixo = CarregarPadroesBalcao(p.empresa, ParceiroUsuarioLogado).rcaFixo;
     // taken up as "&Alterar" takes an order: the clerk's edit marker on it
     MarcarEdicaoUsuario(true, QStringLiteral("pedido"), p.pedido, ParceiroUsuarioLogado);
     auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod from pv where pvcod = :0"), p.pedido);
+    EditEmpresa->setText(QString::number(p.empresa));
     EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
     EditCliente->setText(q->texto(QStringLiteral("pvcliparcod")));
     EditOperacao->setText(q->texto(QStringLiteral("pvopnfcod")));
@@ -595,9 +608,11 @@ void TFormPVBalcao::tbNovoClick()
     m_status.clear();
     m_novoGravado = true;
     for (QLineEdit *e : {EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca}) e->clear();
+    EditEmpresa->setText(QString::number(m_ctx.empresa));
     LimparEditor();
     // the company's defaults: seller, consumer, operation, and with a consumer plan and charge type
     const TPadroesBalcao padroes = CarregarPadroesBalcao(m_ctx.empresa, ParceiroUsuarioLogado);
+    m_rcaFixo = padroes.rcaFixo && padroes.rca > 0;
     const auto codigo = [](int c) { return c > 0 ? QString::number(c) : QString(); };
     EditRca->setText(codigo(padroes.rca));
     EditOperacao->setText(codigo(padroes.operacao));
@@ -670,7 +685,8 @@ bool TFormPVBalcao::ValidarCodigoFocado()
         QLineEdit *edit;
         TCampoLookupPedido campo;
         const char *rotulo;
-    } codigos[] = {{EditRca, TCampoLookupPedido::Rca, "Vendedor"},
+    } codigos[] = {{EditEmpresa, TCampoLookupPedido::Empresa, "Empresa"},
+                   {EditRca, TCampoLookupPedido::Rca, "Vendedor"},
                    {EditCliente, TCampoLookupPedido::Cliente, "Cliente"},
                    {EditOperacao, TCampoLookupPedido::Operacao, "Operação da Nota Fiscal"},
                    {EditPlano, TCampoLookupPedido::Plano, "Plano"},
@@ -997,8 +1013,47 @@ void TFormPVBalcao::HabilitarCabecalho()
     // the header is typed on a new order, and on an order being altered where the company
     // lets the plan change (conf_altera_pp)
     const bool editavel = m_ctx.pedido > 0 && (m_novoGravado || AlteraPlanoBalcao(m_ctx.empresa));
-    for (QLineEdit *e : {EditOperacao, EditPlano, EditCobranca, EditCliente}) e->setReadOnly(!editavel);
-    for (QToolButton *b : {bbOPNF, bbPP, bbTC, bbCli}) b->setEnabled(editavel);
+    // a promotion was priced for this operation, plan and charge type: they stay while an item
+    // carries one; the company moves only with an order still without items
+    const bool promocao = editavel && PedidoPossuiItemPromocao(m_ctx.pedido, m_ctx.empresa);
+    const bool semItens = m_ctx.pedido > 0
+                          && !ExisteRegistro(QStringLiteral("select 1 from pvi where pvipvcod = :0 and pvipvempparcod = :1"), {m_ctx.pedido, m_ctx.empresa});
+    for (QLineEdit *e : {EditOperacao, EditPlano, EditCobranca}) e->setReadOnly(!editavel || promocao);
+    for (QToolButton *b : {bbOPNF, bbPP, bbTC}) b->setEnabled(editavel && !promocao);
+    EditEmpresa->setReadOnly(!(editavel && !promocao && semItens));
+    // the configured seller, or the logged one who is a seller, stays the order's
+    EditRca->setReadOnly(!(editavel && !m_rcaFixo));
+    bbEmp->setEnabled(editavel && !promocao && semItens);
+    // the generic consumer without a document ("*") may be replaced at any time while editing
+    const bool consumidorGenerico =
+        m_ctx.pedido > 0
+        && ValorTexto(SelecionarValor(QStringLiteral("select coalesce(parcnpjcpf, '') from par where parcod = :0"), EditCliente->text().trimmed().toInt()))
+                   .trimmed()
+               == QLatin1String("*");
+    EditCliente->setReadOnly(!(editavel || consumidorGenerico));
+    bbCli->setEnabled(editavel || consumidorGenerico);
+}
+
+bool TFormPVBalcao::EmpresaEscolhida()
+{
+    if (m_ctx.pedido <= 0 || !exigirDireito(DireitoEdicao())) return false;
+    const int nova = EditEmpresa->text().trimmed().toInt();
+    if (nova == m_ctx.empresa) return true;
+    try {
+        TrocarEmpresaPedidoBalcao(m_ctx.pedido, m_ctx.empresa, nova);
+    } catch (const Excecao &e) {
+        EditEmpresa->setText(QString::number(m_ctx.empresa));
+        MostrarDescricoesCabecalho();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        EditEmpresa->setFocus();
+        return false;
+    }
+    m_ctx = ContextoItemPedido(m_ctx.pedido, nova);
+    m_cabecalhoGravado = {};
+    // the customer's price book is the company's: his checks again
+    if (!EditCliente->text().trimmed().isEmpty()) CarregarCliente();
+    AtualizarItens();
+    return true;
 }
 
 void TFormPVBalcao::AtualizarItens()
@@ -1256,7 +1311,7 @@ bool TFormPVBalcao::tbAlterarClick()
         MostrarMensagem(e.mensagem(), e.mensagem().startsWith(QStringLiteral("Este pedido não pode ser alterado")) ? tmInformacao : tmAdvertencia);
         return false;
     }
-    m_ctx = ContextoItemPedido(m_pedidoMostrado, EmpresaAtual);
+    m_ctx = ContextoItemPedido(m_pedidoMostrado, ValorInteiro(SelecionarValor(QStringLiteral("select pvempparcod from pv where pvcod = :0"), m_pedidoMostrado)));
     m_cabecalhoGravado = {};
     m_status.clear();
     AtualizarItens();
@@ -1292,6 +1347,7 @@ void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
                                           "coalesce(pvecfcpf, '') as cpf from pv where pvcod = :0 and pvempparcod = :1"),
                            {pedido, empresa});
     if (q->vazia()) return;
+    EditEmpresa->setText(QString::number(empresa));
     EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
     EditCliente->setText(q->texto(QStringLiteral("pvcliparcod")));
     EditOperacao->setText(q->texto(QStringLiteral("pvopnfcod")));
@@ -1300,6 +1356,7 @@ void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
     EditNomeConsumidor->setText(q->texto(QStringLiteral("nome")));
     EditCPFConsumidor->setText(q->texto(QStringLiteral("cpf")));
     LimparEditor();
+    m_rcaFixo = false;
     // shown as an existing order, outside edit: read while its context is set, then let go
     m_ctx = ContextoItemPedido(pedido, empresa);
     m_status.clear();
@@ -1732,7 +1789,7 @@ void TFormPVBalcao::VincularListasCabecalho()
         QLineEdit *edit;
         QToolButton *botao;
     } vinculos[] = {
-        {TCampoLookupPedido::Rca, EditRca, bbRCA},           {TCampoLookupPedido::Cliente, EditCliente, bbCli},
+        {TCampoLookupPedido::Empresa, EditEmpresa, bbEmp},   {TCampoLookupPedido::Rca, EditRca, bbRCA},           {TCampoLookupPedido::Cliente, EditCliente, bbCli},
         {TCampoLookupPedido::Operacao, EditOperacao, bbOPNF}, {TCampoLookupPedido::Plano, EditPlano, bbPP},
         {TCampoLookupPedido::Cobranca, EditCobranca, bbTC},
     };
@@ -1755,7 +1812,8 @@ void TFormPVBalcao::VincularListasCabecalho()
 
 bool TFormPVBalcao::ListarCabecalho(TCampoLookupPedido campo, QLineEdit *edit, TCriadorLookup *lookup)
 {
-    if (m_ctx.pedido <= 0) return false;
+    // a code that may not change is only shown
+    if (m_ctx.pedido <= 0 || edit->isReadOnly()) return false;
     // what each list needs typed before it
     QString falta;
     const bool semCliente = EditCliente->text().trimmed().toInt() <= 0;

@@ -34,6 +34,9 @@ public:
     // plan empties the charge type; a charge type tells the boleto minimum and is refused
     // without its commission or under the automatic reception block
     void VendedorEscolhido();
+    // The company typed or chosen: the order, still without items, moves to it and the
+    // customer's checks run again for it; a refusal puts the order's company back.
+    bool EmpresaEscolhida();
     bool PlanoEscolhido();
     bool CobrancaEscolhida();
     // The product typed: its price row into the editor.
@@ -111,6 +114,7 @@ public:
     // The order being typed, as its items see it (the product search and its insert dialog).
     const TContextoItemPedido &contexto() const { return m_ctx; }
 
+    QLineEdit *EditEmpresa = nullptr;   // the order's company: changed only while it has no items
     QLineEdit *EditRca = nullptr;
     QLineEdit *EditCliente = nullptr;
     QLineEdit *EditOperacao = nullptr;
@@ -148,6 +152,7 @@ public:
     QLineEdit *EditIndice = nullptr;
     // beside the header codes: names, customer document, limit and credit, plan and its
     // average term, operation "description - status"
+    QLineEdit *EditEmpDes = nullptr;
     QLineEdit *EditRcaDes = nullptr, *EditCliDes = nullptr, *EditCNPJCPF = nullptr, *EditFantasia = nullptr, *EditLimite = nullptr,
               *EditCredito = nullptr, *EditOPNFDes = nullptr, *EditPPDes = nullptr, *EditPrazoMedio = nullptr, *EditTCDes = nullptr;
     QLineEdit *EditNomeConsumidor = nullptr;
@@ -168,6 +173,7 @@ public:
     QToolButton *bbDetalheBloqueio = nullptr;
     QToolButton *sbCli = nullptr;    // "+"
     // the header lists: seller, customer (blocked ones in red), operation, plan, charge type
+    QToolButton *bbEmp = nullptr;
     QToolButton *bbRCA = nullptr, *bbCli = nullptr, *bbOPNF = nullptr, *bbPP = nullptr, *bbTC = nullptr;
     QToolButton *bbPro = nullptr;    // caption: the product-code mode
     QToolButton *bbseta = nullptr;
@@ -231,6 +237,7 @@ private:
     bool m_faixaAplicada = false;
     bool m_carregandoPreco = false;   // a product's price is being loaded (its refusal shown)
     bool m_novoGravado = false;
+    bool m_rcaFixo = false;      // the seller came from the company's settings or is the logged seller
     int m_pedidoMostrado = 0;    // the order saved last, for the prints and "&Alterar"
     bool m_recuperacaoVerificada = false;
     QString m_percentualAnterior;   // "%Desc" as it was entered

@@ -6,6 +6,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "sales/counter/BotoesPVBalcao.h"
+#include "sales/counter/CabecalhoBalcao.h"
 #include "sales/counter/CodigoProdutoBalcao.h"
 #include "sales/counter/ConsultasPVBalcao.h"
 #include "sales/counter/FormPVBalcao.h"
@@ -763,6 +764,114 @@ TEST_F(PVBalcaoTest, CabecalhoDoPedidoAlteradoSegueConfAlteraPP)
         for (QToolButton *b : {janela.bbPP, janela.bbTC, janela.bbOPNF, janela.bbCli}) EXPECT_EQ(b->isEnabled(), editavel) << b->objectName().toStdString();
         janela.Desistir(false);
     }
+}
+
+// The order's company beside its name: it moves while the order has no item (a code naming no
+// company is refused and the company stays), never once an item is written. An item on
+// promotion locks the operation, plan, charge type and company; the generic consumer ("*")
+// stays replaceable on an order being altered.
+TEST_F(PVBalcaoTest, EmpresaDoCabecalhoEItemEmPromocao)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    PrepararEmpresaPedido(7450);
+    EmpresaAtual = 7400;
+    const auto empresaDo = [](int p) { return Contar(QStringLiteral("select pvempparcod from pv where pvcod = :0"), p); };
+    {
+        TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+        janela.tbNovoClick();
+        const int pedido = janela.contexto().pedido;
+        EXPECT_EQ(janela.EditEmpresa->text(), QStringLiteral("7400"));
+        EXPECT_EQ(janela.EditEmpDes->text(), QStringLiteral("EMPRESA 7400"));
+        EXPECT_FALSE(janela.EditEmpresa->isReadOnly());
+        EXPECT_TRUE(janela.bbEmp->isEnabled());
+        r.responder(QStringLiteral("OK"));
+        janela.EditEmpresa->setText(QStringLiteral("7499"));
+        EXPECT_FALSE(janela.EmpresaEscolhida());
+        EXPECT_EQ(janela.EditEmpresa->text(), QStringLiteral("7400"));
+        EXPECT_EQ(empresaDo(pedido), 7400);
+        janela.EditEmpresa->setText(QStringLiteral("7450"));
+        EXPECT_TRUE(janela.EmpresaEscolhida());
+        EXPECT_EQ(janela.contexto().empresa, 7450);
+        EXPECT_EQ(empresaDo(pedido), 7450);
+        EXPECT_EQ(janela.EditEmpDes->text(), QStringLiteral("EMPRESA 7450"));
+        janela.Desistir(false);
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
+
+    // an order with an item keeps its company, whatever is typed
+    const int pedido = pedidoBalcao();
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                   "pviuvemult, pvivltab, pvivlven, pvivltotal, pvipromcod) values (:0, 7400, 7500, 75001, 1, 1, 1, 1, 1, 12.5, 12.5, 12.5, 0)"),
+                    pedido);
+    EXPECT_THROW(TrocarEmpresaPedidoBalcao(pedido, 7400, 7450), ErroPVBalcao);
+    EXPECT_EQ(empresaDo(pedido), 7400);
+    EXPECT_FALSE(PedidoPossuiItemPromocao(pedido, 7400));
+    ExecutarTodos({QStringLiteral("update pv set pvsit = 'APROVADO' where pvcod = %1").arg(pedido),
+                   QStringLiteral("update conf set conf_altera_pp = 'S' where confempparcod = 7400")});
+    const struct {
+        const char *caso;
+        int promocao;
+        const char *documento;
+        const char *alteraPP;
+        bool pagamento, cliente;   // operation/plan/charge type editable; customer editable
+    } casos[] = {
+        {"sem promoção", 0, "12345678000199", "S", true, true},
+        {"item em promoção", 3, "12345678000199", "S", false, true},
+        {"consumidor genérico sem alterar o plano", 0, "*", "N", false, true},
+        {"cliente com documento sem alterar o plano", 0, "12345678000199", "N", false, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ExecutarTodos({QStringLiteral("update pvi set pvipromcod = %1 where pvipvcod = %2").arg(c.promocao).arg(pedido),
+                       QStringLiteral("update par set parcnpjcpf = '%1' where parcod = 7401").arg(QString::fromLatin1(c.documento)),
+                       QStringLiteral("update conf set conf_altera_pp = '%1' where confempparcod = 7400").arg(QString::fromLatin1(c.alteraPP))});
+        TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+        janela.MostrarPedidoGravado(pedido, 7400);
+        ASSERT_TRUE(janela.tbAlterarClick());
+        for (QLineEdit *e : {janela.EditOperacao, janela.EditPlano, janela.EditCobranca})
+            EXPECT_EQ(e->isReadOnly(), !c.pagamento) << e->objectName().toStdString();
+        for (QToolButton *b : {janela.bbOPNF, janela.bbPP, janela.bbTC}) EXPECT_EQ(b->isEnabled(), c.pagamento) << b->objectName().toStdString();
+        EXPECT_EQ(janela.EditCliente->isReadOnly(), !c.cliente);
+        EXPECT_EQ(janela.bbCli->isEnabled(), c.cliente);
+        // the order has an item: its company stays
+        EXPECT_TRUE(janela.EditEmpresa->isReadOnly());
+        EXPECT_FALSE(janela.bbEmp->isEnabled());
+        janela.Desistir(false);
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// The seller of a new order: typed where the company lets it be chosen; the configured seller,
+// or the logged employee who is a seller, stays the order's (its list changes nothing).
+TEST_F(PVBalcaoTest, VendedorFixoNaoSeAltera)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    const struct {
+        const char *caso;
+        int configurado;
+        bool editavel;
+    } casos[] = {{"escolhido no pedido", 0, true}, {"vendedor configurado", 7402, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ExecutarComando(QStringLiteral("update conf set conf_rca_pvvarejo = :0 where confempparcod = 7400"), c.configurado);
+        TFormPVBalcao janela;
+        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+        janela.tbNovoClick();
+        EXPECT_EQ(janela.EditRca->isReadOnly(), !c.editavel);
+        EXPECT_TRUE(janela.bbRCA->isEnabled());
+        if (!c.editavel) {
+            EXPECT_EQ(janela.EditRca->text(), QStringLiteral("7402"));
+            janela.bbRCA->click();   // nothing to choose: no list opens
+            EXPECT_EQ(janela.EditRca->text(), QStringLiteral("7402"));
+        }
+        janela.Desistir(false);
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 // A product is entered only under a complete header: without the operation the product is

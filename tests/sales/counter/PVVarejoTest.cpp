@@ -24,6 +24,11 @@
 #include "framework/devices/RetornoBematech.h"
 #include "support/RespondedorDialogos.h"
 #include "support/DireitosTeste.h"
+#include <QColor>
+#include <QMap>
+#include "framework/data/DataSet.h"
+#include "framework/search/FormPesquisa.h"
+#include "support/EscolhaPesquisa.h"
 
 #include <QFile>
 #include "framework/data/CamposModelo.h"
@@ -39,6 +44,9 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -686,6 +694,12 @@ TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
                    QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values (9051, 'A VISTA', '0', 1, 'S', 0) "
                                   "on conflict do nothing"),
                    QStringLiteral("update cli set clipz = 20 where cliparcod = 901"),
+                   // the customer's book holds the column of both plans; a third plan is of another
+                   QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta) values (9057, 'LIVRO VAREJO', 'SP', 'A') on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 9057 where cliparcod = 901"),
+                   QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod) values (9057, 1) on conflict do nothing"),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio, plpgcol) values "
+                                  "(9058, 'OUTRA COLUNA', '0', 1, 'S', 0, 2) on conflict do nothing"),
                    QStringLiteral("update conf set confchlimcredpzmaior = 999, conf_cli_pvvarejo = 901, conf_rca_pvvarejo = 903, conf_opnf_pvvarejo = 9001, "
                                   "conf_tc_pvvarejo = 9001, conf_pp_pvvarejo = 9051, conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'N' "
                                   "where confempparcod = 900")});
@@ -706,6 +720,11 @@ TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
         EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Prazo maior que o permitido."))) << r.ultimoTexto().toStdString();
         EXPECT_TRUE(w.EditPlano->text().isEmpty());
         EXPECT_EQ(w.Pedido.plano, 0);
+        // a plan outside the customer's book names nothing for him
+        r.responder(QStringLiteral("OK"));
+        plano("9058");
+        EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Código \"Plano Pag.\" inexistente!"))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditPlano->text().isEmpty());
         plano("9051");
         EXPECT_EQ(w.Pedido.plano, 9051);
 
@@ -717,6 +736,162 @@ TEST_F(PVVarejoTest, JanelaPrazoDoClienteEFreteNoTotal)
         ASSERT_TRUE(w.Gravar()) << r.ultimoTexto().toStdString();
         EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvlfrete from pv where pvcod = :0"), w.Pedido.pedido)), Decimal::deTexto(u"12.50"));
         EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotal from pv where pvcod = :0"), w.Pedido.pedido)), Decimal::deTexto(u"40.90"));
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
+// The representative's list button: enabled on a new order only where the company lets the
+// representative be chosen, and its choice is the order's; the customer list paints the
+// blocked customers in red.
+TEST_F(PVVarejoTest, JanelaListaDoRCAEClientesBloqueados)
+{
+    ExecutarTodos({QStringLiteral("update conf set conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'N', conf_pv_altera_rca = 'S' where confempparcod = 900"),
+                   QStringLiteral("update par set parsit = 'A' where parcod in (903, 905)"),
+                   QStringLiteral("insert into par (parcod, pardes, parcnpjcpf) values (906, 'CLIENTE BLOQUEADO', '11122233344') on conflict do nothing"),
+                   QStringLiteral("insert into cli (cliparcod, clibloq) values (906, 'S') on conflict (cliparcod) do update set clibloq = 'S'")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        ASSERT_TRUE(w.bbRCA);
+        EXPECT_FALSE(w.bbRCA->isEnabled());
+        ASSERT_TRUE(w.Novo());
+        EXPECT_TRUE(w.bbRCA->isEnabled());
+        r.responderCom(EscolherNaLista(QStringLiteral("OUTRO")));
+        EXPECT_TRUE(w.bbRCAClick());
+        EXPECT_EQ(w.EditRCA->text(), QStringLiteral("905"));
+        EXPECT_EQ(w.Pedido.rca, 905);
+        EXPECT_EQ(w.EditRCADes->text().trimmed(), QStringLiteral("OUTRO RCA"));
+
+        QMap<int, QColor> cores;
+        r.responderCom([&cores](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            if (!f) {
+                qobject_cast<QDialog *>(d)->reject();
+                FAIL() << "not the list";
+            }
+            TDataSet &q = *f->QueryLoc;
+            for (int linha = 0; linha < q.quantidadeRegistros(); ++linha) cores[q.valorNaPosicao(linha, q.campo(QStringLiteral("cliparcod"))).toInt()] = f->corLinha(linha);
+            f->reject();
+        });
+        w.ListarCodigo(w.EditCliente);
+        EXPECT_EQ(cores.value(906), QColor(Qt::red));
+        EXPECT_TRUE(cores.contains(901));
+        EXPECT_NE(cores.value(901), QColor(Qt::red));
+        w.Cancelar();
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    // without the company's leave the representative is the configured one
+    ExecutarComando(QStringLiteral("update conf set conf_pv_altera_rca = 'N' where confempparcod = 900"));
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        ASSERT_TRUE(w.Novo());
+        EXPECT_FALSE(w.bbRCA->isEnabled());
+        EXPECT_FALSE(w.bbRCAClick());
+        w.Cancelar();
+    }
+    DefinirImpressoraFiscal(nullptr);
+}
+
+// The header's required fields, in their order, each on its field; a manifest sale needs its
+// state, except in the fiscal-printer window's check.
+TEST_F(PVVarejoTest, CabecalhoObrigatorioNaOrdem)
+{
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnftopnfcod) values (9061, 'MANIFESTO', 'S', 'G', 'MF') "
+                                  "on conflict do nothing"),
+                   QStringLiteral("update plpg set plpgpzmedio = 60 where plpgcod = 9001"),
+                   QStringLiteral("update cli set clipz = 90 where cliparcod = 901"),
+                   QStringLiteral("update conf set confchlimcredpzmaior = 999 where confempparcod = 900")});
+    const struct {
+        const char *caso;
+        std::function<void(TPedidoVarejo &)> mudar;
+        bool comUF;
+        const char *mensagem, *campo;
+    } casos[] = {
+        {"completo", [](TPedidoVarejo &) {}, true, "", ""},
+        {"sem representante", [](TPedidoVarejo &p) { p.rca = 0; }, true, "Informe o R.C.A..", "rca"},
+        {"sem cliente", [](TPedidoVarejo &p) { p.cliente = 0; }, true, "Informe o Cliente.", "cliente"},
+        {"sem cobrança", [](TPedidoVarejo &p) { p.cobranca = 0; }, true, "Informe o Tipo de Cobrança.", "cobranca"},
+        {"sem programação", [](TPedidoVarejo &p) { p.programado = QDate(); }, true, "Informe a Data de Programação.", "programado"},
+        {"sem plano", [](TPedidoVarejo &p) { p.plano = 0; }, true, "Informe o Plano de Pagamento.", "plano"},
+        {"prazo além do cliente",
+         [](TPedidoVarejo &) { ExecutarComando(QStringLiteral("update cli set clipz = 20 where cliparcod = 901")); }, true, "Prazo maior que o permitido.",
+         "plano"},
+        {"sem operação", [](TPedidoVarejo &p) { p.operacao = 0; }, true, "Informe a Operação da Nota Fiscal.", "operacao"},
+        {"manifesto sem UF", [](TPedidoVarejo &p) { p.operacao = 9061; }, true, "Informe a UF.", "operacao"},
+        {"manifesto com UF", [](TPedidoVarejo &p) { p.operacao = 9061, p.ufManifesto = QStringLiteral("SP"); }, true, "", ""},
+        {"manifesto no cupom fiscal", [](TPedidoVarejo &p) { p.operacao = 9061; }, false, "", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ExecutarComando(QStringLiteral("update cli set clipz = 90 where cliparcod = 901"));
+        TPedidoVarejo p = venda();
+        c.mudar(p);
+        QString mensagem, campo;
+        try {
+            ValidarCabecalhoVarejo(p, c.comUF);
+        } catch (const ErroPVVarejo &e) {
+            mensagem = e.mensagem();
+            campo = e.campo();
+        }
+        EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(campo, QString::fromLatin1(c.campo));
+    }
+}
+
+// The header in the window: a charge type typed before the customer is refused and the
+// customer focused; an operation chosen from its list with the header complete opens the items.
+TEST_F(PVVarejoTest, JanelaCobrancaSemClienteEOperacaoAbreItens)
+{
+    ExecutarTodos({QStringLiteral("update conf set conf_ecf_usa_gaveta = 'N', conf_efetiva_pvvarejo = 'N', conf_cli_pvvarejo = 0 where confempparcod = 900"),
+                   QStringLiteral("insert into eol (eolempparcod, eolopnfcod) values (900, 211) on conflict do nothing"),
+                   QStringLiteral("update eol set eol_vende_cpf = 'S' where eolempparcod = 900")});
+    DefinirImpressoraFiscal(std::make_unique<TImpressoraFiscalSimulada>(pastaEcf.path()));
+    auto &r = RespondedorDialogos::instancia();
+    {
+        TFormPVvarejo w;
+        DarTodosDireitos(w, QStringLiteral("formpvvarejo"));
+        w.show();
+        ASSERT_TRUE(w.Novo());
+        w.EditCliente->clear();
+        w.EditCobranca->setText(QString::number(Carteira));
+        r.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(w.ValidarCobranca());
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o cliente."))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditCobranca->text().isEmpty());
+
+        w.EditRCA->setText(QStringLiteral("903"));
+        w.EditCliente->setText(QStringLiteral("901"));
+        emit w.EditCliente->editingFinished();
+        w.EditCobranca->setText(QString::number(Carteira));
+        w.EditPlano->setText(QString::number(Plano));
+        w.EditProgramado->setText(DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        w.EditOperacao->clear();
+        r.responderCom(EscolherNaLista(QStringLiteral("VENDA BALCAO")));
+        EXPECT_TRUE(w.ListarCodigo(w.EditOperacao)) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(w.EditOperacao->text(), QStringLiteral("211"));
+        EXPECT_EQ(w.PageControl1->currentIndex(), 1) << r.ultimoTexto().toStdString();
+        // the coupon's document: an invalid CPF is warned and emptied, a valid one punctuated
+        r.responder(QStringLiteral("OK"));
+        w.EditCPFECF->setText(QStringLiteral("12345678900"));
+        w.EditCPFECF->setModified(true);
+        emit w.EditCPFECF->editingFinished();
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe CPF válido."))) << r.ultimoTexto().toStdString();
+        EXPECT_TRUE(w.EditCPFECF->text().remove(QRegularExpression(QStringLiteral("\\D"))).isEmpty());
+        w.EditCPFECF->setText(QStringLiteral("12348646811"));
+        w.EditCPFECF->setModified(true);
+        emit w.EditCPFECF->editingFinished();
+        EXPECT_EQ(w.EditCPFECF->text(), QStringLiteral("123.486.468-11"));
+        // Enter in "R$ Desc." checks the header first: without the plan it goes back to it
+        w.EditPlano->clear();
+        r.responder(QStringLiteral("OK"));
+        QTest::keyClick(w.EditDescValor, Qt::Key_Return);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe o Plano de Pagamento."))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+        w.Cancelar();
         EXPECT_EQ(r.naoEsperados(), 0);
     }
     DefinirImpressoraFiscal(nullptr);
@@ -1063,7 +1238,16 @@ TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
                    QStringLiteral("insert into tbe (tbeempparcod, tbetccod, tbebolcod) values (900, 9054, 1) on conflict do nothing"),
                    QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio) values "
                                   "(9056, 'LONGO', '120', 1, 'S', 120) on conflict do nothing"),
-                   QStringLiteral("update cli set clipz = 90 where cliparcod = 901")});
+                   QStringLiteral("update cli set clipz = 90 where cliparcod = 901"),
+                   // the customer's price book holds the columns of the plan and of the long one;
+                   // a third plan within the term is of another column
+                   QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta) values (9057, 'LIVRO VAREJO', 'SP', 'A') on conflict do nothing"),
+                   QStringLiteral("update cli set clilpcod = 9057 where cliparcod = 901"),
+                   QStringLiteral("update plpg set plpgcol = 1 where plpgcod in (%1, 9056)").arg(Plano),
+                   QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgdisp, plpgpzmedio, plpgcol) values "
+                                  "(9058, 'OUTRA COLUNA', '0', 1, 'S', 0, 2) on conflict do nothing"),
+                   QStringLiteral("insert into clp (clpcod, clpdes) values (1, 'COLUNA 1'), (2, 'COLUNA 2') on conflict do nothing"),
+                   QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod) values (9057, 1) on conflict do nothing")});
     TPedidoVarejo p = venda();
     TConfVarejo cf = conf;
     const auto codigos = [&](const char *campo) {
@@ -1082,7 +1266,31 @@ TEST_F(PVVarejoTest, ListasDosCodigosDoCabecalho)
     const QList<int> planos = codigos("plano");
     EXPECT_TRUE(planos.contains(Plano));
     EXPECT_FALSE(planos.contains(9056));
+    // a plan outside the book's columns is not offered, whatever its term
+    EXPECT_FALSE(planos.contains(9058));
+    // a customer without a price book has no plan to choose
+    ExecutarComando(QStringLiteral("update cli set clilpcod = null where cliparcod = 901"));
+    EXPECT_TRUE(codigos("plano").isEmpty());
     EXPECT_TRUE(codigos("cliente").contains(901));
+
+    // operations: the company's list; a consumer by CPF sees those released for CPF sales; an
+    // order with items under a fiscal-only operation keeps to fiscal ones
+    ExecutarTodos({QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfsit) values (9062, 'SO FISCAL', 'S', 'C', 'A'), "
+                                  "(9063, 'SO GERENCIAL', 'S', 'G', 'A') on conflict do nothing"),
+                   QStringLiteral("update opnf set opnfsit = 'A' where opnfcod = %1").arg(Operacao),
+                   QStringLiteral("insert into eol (eolempparcod, eolopnfcod) values (900, 9062), (900, 9063) on conflict do nothing"),
+                   QStringLiteral("update eol set eol_vende_cpf = case when eolopnfcod = 9063 then 'N' else 'S' end where eolempparcod = 900")});
+    QList<int> ops = codigos("operacao");
+    EXPECT_TRUE(ops.contains(9062) && ops.contains(9063));   // a CNPJ customer
+    ExecutarComando(QStringLiteral("update par set parcnpjcpf = '12345678901' where parcod = 901"));
+    CarregarClienteVarejo(p);
+    ops = codigos("operacao");
+    EXPECT_TRUE(ops.contains(9062));
+    EXPECT_FALSE(ops.contains(9063));
+    p.operacao = 9062;
+    ops = codigos("operacao");
+    EXPECT_TRUE(ops.contains(9062));
+    for (int o : ops) EXPECT_NE(Texto(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), o), QStringLiteral("G")) << o;
 }
 
 } // namespace

@@ -113,16 +113,12 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     credito->addWidget(EditFantDes, 3);
     if (auto *cabecalho = qobject_cast<QFormLayout *>(EditCliente->parentWidget()->layout())) cabecalho->insertRow(2, QStringLiteral("Limite"), credito);
 
-    // the representative's list button and the customer's "+" beside their codes
-    bbRCA = botaoListaPV(this, "bbRCA");
+    // the customer's "+" beside his code (the representative's list is the cash-and-carry's)
     sbCli = botaoListaPV(this, "sbCli", QStringLiteral("+"));
     if (auto *cabecalho = qobject_cast<QFormLayout *>(EditCliente->parentWidget()->layout()))
         for (int i = 0; i < cabecalho->rowCount(); ++i)
-            if (auto *linha = qobject_cast<QHBoxLayout *>(cabecalho->itemAt(i, QFormLayout::FieldRole) ? cabecalho->itemAt(i, QFormLayout::FieldRole)->layout() : nullptr)) {
-                if (linha->indexOf(EditRCA) >= 0) linha->insertWidget(1, bbRCA);
+            if (auto *linha = qobject_cast<QHBoxLayout *>(cabecalho->itemAt(i, QFormLayout::FieldRole) ? cabecalho->itemAt(i, QFormLayout::FieldRole)->layout() : nullptr))
                 if (linha->indexOf(EditCliente) >= 0) linha->insertWidget(1, sbCli);
-            }
-    connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
     connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
 
     // the unit value's caption of this window
@@ -215,11 +211,6 @@ bool TFormECF::ListarCodigo(QLineEdit *codigo)
         mostrarDescricoes();
     }
     return true;
-}
-
-bool TFormECF::bbRCAClick()
-{
-    return ListarCodigo(EditRCA);
 }
 
 void TFormECF::CarregarDescontoRCA()

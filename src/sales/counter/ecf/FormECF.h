@@ -40,15 +40,12 @@ public:
     // and plan emptied
     bool ListarCodigo(QLineEdit *codigo) override;
     bool CarregarPedido(int pedido) override;
-    // "..." of the representative: the list; a representative chosen keeps his category
-    // discount and starts the customer over
-    bool bbRCAClick();
     // "+" of the customer: the customer register; a new order waits for the customer there
     void sbCliClick();
     // keeps the category discount of the order's representative
     void CarregarDescontoRCA();
 
-    QToolButton *bbRCA = nullptr, *sbCli = nullptr;
+    QToolButton *sbCli = nullptr;
     Decimal DescontoRCA;   // the order representative's category discount
     void Imprimir() override;
 

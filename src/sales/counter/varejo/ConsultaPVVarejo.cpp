@@ -1,10 +1,13 @@
 #include "sales/counter/varejo/ConsultaPVVarejo.h"
 
 #include "framework/business/EdicaoUsuario.h"
+#include "framework/business/ExpressoesEstoque.h"
+#include "framework/business/JoinPromocao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
+#include "sales/orders/LookupsPedido.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -155,17 +158,69 @@ TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &
                 {empresa, p.cliente}};
     }
     if (campo == QLatin1String("plano"))
+        // a column of the customer's price book, within his term
         return {QStringLiteral("select plpgcod, plpgdes as Descrição from plpg where cast(plpgdes as varchar(254)) like :0 "
                                "and coalesce(plpgdisp, 'S') = 'S' and coalesce(plpgpzmedio, 0) <= "
-                               "coalesce((select c.clipz from cli c where c.cliparcod = :1), 2147483647) order by plpgdes"),
-                {p.cliente}};
+                               "coalesce((select c.clipz from cli c where c.cliparcod = :1), 2147483647) "
+                               "and exists (select 1 from pp join lpclp l on l.lpclpclpcod = pp.ppclpcod where pp.ppcod = plpgcod "
+                               "and l.lpclplpcod = coalesce(f_livro_do_cliente(:2, :3), 0)) order by plpgdes"),
+                {p.cliente, p.cliente, empresa}};
     if (campo == QLatin1String("cliente"))
         return {QStringLiteral("select cliparcod, pardes as Descrição, parcnpjcpf as CNPJCPF, parfan as Fantasia, mundes as Municipio, clibloq "
                                "from par join cli on cliparcod = parcod left join mun on muncod = parmuncod "
                                "where cast(pardes as varchar(254)) like :0 order by pardes"),
                 {}};
-    const QString sql = SQLListaCodigoVarejo(campo);
-    return {sql, campo == QLatin1String("operacao") ? QVariantList{empresa} : QVariantList{}};
+    if (campo == QLatin1String("operacao")) {
+        // a consumer by CPF (or no customer yet) sees the operations released for CPF sales; the
+        // statuses the order may still take, by its operation and whether it has items
+        const bool cpf = p.cliente <= 0 || p.documentoCliente.size() < 12;
+        const QString status = p.operacao > 0
+                                   ? ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), p.operacao)).trimmed()
+                                   : QString();
+        return {QStringLiteral("select o.opnfcod, cast(o.opnfdes || ' - ' || coalesce(o.opnfsta, '') as varchar(254)) as Descricao "
+                               "from opnf o join eol e on e.eolopnfcod = o.opnfcod "
+                               "where cast(o.opnfdes || ' - ' || coalesce(o.opnfsta, '') as varchar(254)) like :0 and e.eolempparcod = :1 "
+                               "and o.opnfsit = 'A' and o.opnfnat = 'S' ")
+                    + (cpf ? QStringLiteral("and coalesce(e.eol_vende_cpf, 'N') = 'S' ") : QString())
+                    + QStringLiteral("and o.opnfsta in") + FiltroStatusOperacaoPedido(status, !p.itens.empty()) + QStringLiteral("order by 2"),
+                {empresa}};
+    }
+    return {SQLListaCodigoVarejo(campo), {}};
+}
+
+bool PlanoDoLivroVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, int plano)
+{
+    const int empresa = p.empresa > 0 ? p.empresa : conf.empresa;
+    return ExisteRegistro(QStringLiteral("select 1 from plpg join pp on pp.ppcod = plpgcod "
+                                         "join lpclp l on l.lpclpclpcod = pp.ppclpcod and l.lpclplpcod = coalesce(f_livro_do_cliente(:0, :1), 0) "
+                                         "where plpgcod = :2 and coalesce(plpgdisp, 'S') = 'S'"),
+                          {p.cliente, empresa, plano});
+}
+
+TListaCodigoVarejo ListaProdutosVarejo(const TPedidoVarejo &p, const TConfVarejo &conf)
+{
+    const int empresa = p.empresa > 0 ? p.empresa : conf.empresa;
+    const QString colunas =
+        conf.layoutListaProdutos == 1
+            ? QStringLiteral("cast(case when pop_tipo = 1 then valor_promo "
+                             "when pop_tipo = 0 then pr.precovlvendaatual * (100 - valor_promo) / 100 "
+                             "else pr.precovlvendaatual end as numeric(15,4)) as valor, ")
+            : QStringLiteral("e.estqtde as qtde, e.estqtderes as qtderes, e.estqtdebloq as qtdebloq, e.estqtdediverg as qtdediverg, ");
+    // the promotion's fragment carries its codes written in (integers and the channel's letters)
+    const QString sql =
+        QStringLiteral("select p.procod as \"Código\", u.uvecod as \"Embalagem\", "
+                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as \"Descrição\", "
+                       "p.proref as \"Referência\", ")
+        + colunas + QStringLiteral("floor(") + ExpressaoEstoqueVenda(QStringLiteral("e"), QStringLiteral("u"))
+        + QStringLiteral(") as estoque, case when popcod is null then 'N' else 'S' end as \"Tem_Promocao\" "
+                         "from pro p join uve u on u.uveprocod = p.procod and coalesce(u.uvedispven, 'S') = 'S' "
+                         "join est e on e.estprocod = p.procod and coalesce(e.estdispven, 'S') = 'S' "
+                         "join preco pr on pr.precoprocod = p.procod "
+                         "left join marcas m on m.marcascod = p.promarcascod ")
+        + MontarJoinPromocao(QStringLiteral("BL"), p.plano, p.cliente, p.rca)
+        + QStringLiteral("where cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) like :0 "
+                         "and e.estempparcod = :1 and pr.precolpcod = :2 order by 3");
+    return {sql, {empresa, p.livro}};
 }
 
 QString OutroUsuarioEditandoVarejo(int pedido)

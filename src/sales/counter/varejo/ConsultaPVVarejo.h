@@ -34,14 +34,31 @@ QString SQLListaCodigoVarejo(const QString &campo);
 
 // The list a header code of the order being typed opens: "cobranca" keeps commission charge
 // types, a bank slip only with the company's slip record, and, with conf_pvvarejo_tc_disp, only
-// the customer's charge types in his order; "plano" the plans available whose average term is
-// within the customer's term; "cliente" with the town and the block flag; any other as
+// the customer's charge types in his order; "plano" the plans available that are columns of the
+// customer's price book (f_livro_do_cliente for the company) and whose average term is within the
+// customer's term; "operacao" the active outgoing operations of the company's list, released
+// for CPF sales while the customer is a consumer by CPF (or none), in the statuses the order may
+// still take (FiltroStatusOperacaoPedido); "cliente" with the town and the block flag (PesquisarCodigo paints the
+// blocked ones, clibloq "S", in red); any other as
 // SQLListaCodigoVarejo. parametros are bound from ":1".
 struct TListaCodigoVarejo {
     QString sql;
     QVariantList parametros;
 };
 TListaCodigoVarejo ListaCodigoVarejo(const QString &campo, const TPedidoVarejo &p, const TConfVarejo &conf);
+
+// A plan typed for the order is available and a column of the customer's price book (its term
+// is ValidarPlanoVarejo's).
+bool PlanoDoLivroVarejo(const TPedidoVarejo &p, const TConfVarejo &conf, int plano);
+
+// The product list of the item editor ("Pro." and a product code that names nothing): the
+// sellable packagings of products with stock for sale in the order's company and a price in the
+// customer's book, by description; columns "Código", "Embalagem", "Descrição", "Referência",
+// then by conf_lay_col_disp_pvi the stock figures (0: qtde, qtderes, qtdebloq, qtdediverg) or
+// the price with the promotion (1: valor), then "estoque" (whole packagings free for sale) and
+// "Tem_Promocao" ("S" when a promotion of the order's channel, plan, customer and representative
+// holds the product). ":0" the typed pattern; parametros are bound from ":1".
+TListaCodigoVarejo ListaProdutosVarejo(const TPedidoVarejo &p, const TConfVarejo &conf);
 
 // The name of the other user editing the order, empty when nobody else holds it.
 QString OutroUsuarioEditandoVarejo(int pedido);

@@ -9,6 +9,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscal.h"
+#include "framework/documents/CPFCNPJEdit.h"
 #include "framework/devices/RetornoBematech.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
@@ -17,6 +18,7 @@
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/search/PesquisarReabrir.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
@@ -41,6 +43,7 @@
 #include "sales/orders/StatusPedido.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QFont>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -137,6 +140,13 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     topo->addWidget(new QLabel(QStringLiteral("Cnpj/CPF ECF"), this));
     EditCPFECF = EditVarejo(this, "DBEdit9");
     topo->addWidget(EditCPFECF);
+    // the consumer's document for the coupon: a CPF up to 11 digits, else a CNPJ; an invalid one
+    // is warned and emptied
+    connect(EditCPFECF, &QLineEdit::editingFinished, this, [this] {
+        if (!EmEdicao || !EditCPFECF->isModified() || EditCPFECF->text().trimmed().isEmpty()) return;
+        EditCPFECF->setModified(false);
+        ValidarCPFCNPJEdit(EditCPFECF, QLatin1Char('A'));
+    });
     v->addLayout(topo);
 
     PageControl1 = new QTabWidget(this);
@@ -161,6 +171,12 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         auto *linha = new QHBoxLayout;
         codigo->setMaximumWidth(90);
         linha->addWidget(codigo);
+        // the representative's list (chosen on a new order where the company lets it)
+        if (codigo == EditRCA) {
+            bbRCA = botaoListaPV(cab, "bbRCA");
+            linha->addWidget(bbRCA);
+            connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
+        }
         // the customer's, charge type's, plan's and operation's list buttons
         const std::pair<QLineEdit *, const char *> botoes[] = {{EditCliente, "bbCli"}, {EditCobranca, "bbTC"}, {EditPlano, "bbPP"}, {EditOperacao, "bbOPNF"}};
         for (const auto &[edit, nome] : botoes)
@@ -217,6 +233,9 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     bbseta->setArrowType(Qt::DownArrow);
     bbseta->setFocusPolicy(Qt::NoFocus);
     connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
+    connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
+    // a blank opens the product list, Down arrow turns the code mode
+    EditCodPro->installEventFilter(this);
     // the code typed is resolved by its mode before anything else reads it
     connect(EditCodPro, &QLineEdit::editingFinished, this, [this] {
         if (EditCodPro->isModified()) LocalizarProduto();
@@ -279,6 +298,16 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
         EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
     });
+    connect(EditVunvend, &QLineEdit::textEdited, this, [this] {
+        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
+        EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    });
+    connect(EditDesconto, &QLineEdit::textEdited, this, [this] {
+        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
+        EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
+        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    });
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
         EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
@@ -296,6 +325,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     for (QLineEdit *e : {EditCodPro, EditEmb})
         connect(e, &QLineEdit::editingFinished, this, [this] { VerificarItemExistente(); });
     PageControl1->addTab(itens, QStringLiteral("Itens"));
+    // the items' tab opens on the product code
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 1 && EditCodPro->isEnabled()) EditCodPro->setFocus();
+    });
 
     // tab 2: settlement
     auto *ef = new QWidget(PageControl1);
@@ -418,6 +451,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     });
     connect(EditDescPerc, &QLineEdit::editingFinished, this, [this] { descontoPercentualSaiu(); });
     connect(EditDescValor, &QLineEdit::editingFinished, this, [this] { descontoValorSaiu(); });
+    // Enter in "R$ Desc." moves on only under a complete header while the order is typed
+    EditDescValor->installEventFilter(this);
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { MarcarParcela(i.row()); });
@@ -453,6 +488,7 @@ void TFormPVvarejo::atualizarBotoes()
     for (QToolButton *b : BotoesLista) b->setEnabled(EmEdicao);
     // the customer is chosen on a new order only
     if (!BotoesLista.isEmpty()) BotoesLista.first()->setEnabled(EmEdicao && !m_alterando);
+    bbRCA->setEnabled(EmEdicao && !m_alterando && Conf.alteraRCA);
     controlesAtualizados();
 }
 
@@ -584,7 +620,12 @@ bool TFormPVvarejo::ValidarPlano()
     if (!EmEdicao) return false;
     if (Pedido.cliente != CodigoVarejo(EditCliente)) carregarCliente(CodigoVarejo(EditCliente));
     try {
-        ValidarPlanoVarejo(Pedido, CodigoVarejo(EditPlano));
+        const int plano = CodigoVarejo(EditPlano);
+        // a plan typed is one of the customer's book, as the list offers them (the fiscal-printer
+        // window takes any plan the checks below accept)
+        if (plano > 0 && Pedido.cliente > 0 && !Politica.cupomFiscal && !PlanoDoLivroVarejo(Pedido, Conf, plano))
+            throw ErroPVVarejo(MensagemCodigoInexistente(QStringLiteral("Plano Pag.")), QStringLiteral("plano"));
+        ValidarPlanoVarejo(Pedido, plano);
     } catch (const ErroPVVarejo &e) {
         EditPlano->clear();
         EditCPDes->clear();
@@ -601,6 +642,15 @@ bool TFormPVvarejo::ValidarCobranca()
     if (!EmEdicao) return false;
     lerCabecalho();
     const int cobranca = CodigoVarejo(EditCobranca);
+    // the charge types are the customer's
+    if (cobranca > 0 && Pedido.cliente <= 0) {
+        EditCobranca->clear();
+        EditTCDes->clear();
+        Pedido.cobranca = 0;
+        MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
+        EditCliente->setFocus();
+        return false;
+    }
     try {
         const QString minimo = AvisoCobrancaVarejo(Pedido, cobranca);
         if (!minimo.isEmpty()) MostrarMensagem(minimo, tmInformacao);
@@ -644,11 +694,10 @@ bool TFormPVvarejo::LocalizarProduto()
         return true;
     }
     if (achados.empty()) {
+        // a code that names nothing: the product list
         EditCodPro->clear();
         EditEmb->clear();
-        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmInformacao);
-        EditCodPro->setFocus();
-        return false;
+        return ListarProdutos();
     }
     // several packagings: the one sold is chosen
     EditCodPro->setText(QString::number(achados.front().produto));
@@ -658,6 +707,40 @@ bool TFormPVvarejo::LocalizarProduto()
                                    QStringLiteral("select uvecod as Código, uvedes as Descrição, uveun as Un from uve "
                                                   "where cast(uvedes as varchar(254)) like :0 and uveprocod = :1 and uvedispven = 'S' order by uvedes"),
                                    false, true, true, {achados.front().produto});
+}
+
+bool TFormPVvarejo::ListarProdutos()
+{
+    lerCabecalho();
+    const TListaCodigoVarejo lista = ListaProdutosVarejo(Pedido, Conf);
+    const QSignalBlocker bloqueio(EditEmb);
+    // the products on promotion in green
+    return PesquisarCodigoDestacando(nullptr, {EditCodPro, EditEmb}, {EditProDes}, lista.sql, false, true, QStringLiteral("Tem_Promocao"),
+                                     QStringLiteral("S"), QColor(0, 128, 0), true, lista.parametros);
+}
+
+bool TFormPVvarejo::bbProClick()
+{
+    if (!EmEdicao) return false;
+    lerCabecalho();
+    if (Pedido.rca <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
+        EditRCA->setFocus();
+        return false;
+    }
+    if (Pedido.cliente <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        EditCliente->setFocus();
+        return false;
+    }
+    if (!ListarProdutos()) {
+        EditVunvend->setFocus();
+        return false;
+    }
+    VerificarItemExistente();
+    mostrarDadosProduto();
+    EditQtde->setFocus();
+    return true;
 }
 
 bool TFormPVvarejo::bbJustificarClick()
@@ -786,8 +869,18 @@ void TFormPVvarejo::mostrarDadosProduto()
     }
     EditValor->setText(d.valor);
     EditVunvend->setText(d.venda);
-    EditVunvend->selectAll();
     EditDesconto->setText(d.desconto);
+    // where the company suggests it, the customer's own discount comes proposed
+    if (Conf.sugereDesconto && d.promocao.toInt() <= 0) {
+        const Decimal tabela = LerNumeroDigitado(d.valor);
+        const Decimal sugerido = DescontoSugeridoVarejo(Pedido);
+        if (tabela > Decimal() && sugerido > Decimal()) {
+            const Decimal venda = VendaComDescontoSugeridoVarejo(tabela, sugerido);
+            EditVunvend->setText(venda.paraTextoBR(4));
+            EditDesconto->setText(((tabela - venda) * Decimal(100) / tabela).arredondado(2).paraTextoBR(2));
+        }
+    }
+    EditVunvend->selectAll();
     EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
     if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(quantidadeInicial());
     // a promotion fixes price and discount
@@ -1127,6 +1220,16 @@ void TFormPVvarejo::keyPressEvent(QKeyEvent *e)
         InserirDocumento();
         return;
     }
+    // Ctrl+Left and Ctrl+Right move between the tabs shown
+    if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && (e->modifiers() & Qt::ControlModifier)) {
+        const int passo = e->key() == Qt::Key_Left ? -1 : 1;
+        for (int i = PageControl1->currentIndex() + passo; i >= 0 && i < PageControl1->count(); i += passo)
+            if (PageControl1->isTabVisible(i) && PageControl1->isTabEnabled(i)) {
+                PageControl1->setCurrentIndex(i);
+                break;
+            }
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 
@@ -1177,7 +1280,14 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
     digitado.cliente = CodigoVarejo(EditCliente);
     TListaCodigoVarejo lista = ListaCodigoVarejo(campo, digitado, Conf);
     if (Politica.cupomFiscal && campo == QLatin1String("cliente")) lista = {SQLListaCodigoVarejo(QStringLiteral("consumidor")), {}};
-    if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista.sql, true, true, true, lista.parametros)) return false;
+    if (campo == QLatin1String("cliente") && !Politica.cupomFiscal) {
+        // the blocked customers in red
+        if (!PesquisarCodigoDestacando(nullptr, {codigo}, {descricao}, lista.sql, true, true, QStringLiteral("clibloq"), QStringLiteral("S"), Qt::red, true,
+                                       lista.parametros))
+            return false;
+    } else if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista.sql, true, true, true, lista.parametros)) {
+        return false;
+    }
     if (codigo == EditPlano && !ValidarPlano()) return false;
     if (codigo == EditCxCod) {
         Pedido.caixa = CodigoVarejo(EditCxCod);
@@ -1185,6 +1295,31 @@ bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
         lerCabecalho();
     }
     mostrarDescricoes();
+    // an operation chosen that needs no state: with the header complete the items come next
+    if (codigo == EditOperacao && !VerificarOperacaoUFVarejo(Pedido) && ValidarCabecalho()) {
+        PageControl1->setCurrentIndex(1);
+        if (EditCodPro->isEnabled()) EditCodPro->setFocus();
+    }
+    return true;
+}
+
+bool TFormPVvarejo::bbRCAClick() { return ListarCodigo(EditRCA); }
+
+bool TFormPVvarejo::ValidarCabecalho()
+{
+    lerCabecalho();
+    try {
+        ValidarCabecalhoVarejo(Pedido, !Politica.cupomFiscal);
+    } catch (const ErroPVVarejo &e) {
+        const std::pair<const char *, QLineEdit *> focos[] = {{"rca", EditRCA},     {"cliente", EditCliente},   {"cobranca", EditCobranca},
+                                                             {"programado", EditProgramado}, {"plano", EditPlano}, {"operacao", EditOperacao}};
+        QWidget *foco = nullptr;
+        for (const auto &[campo, edit] : focos)
+            if (e.campo() == QLatin1String(campo)) foco = edit;
+        PageControl1->setCurrentIndex(0);
+        MostrarErroVarejo(e, foco);
+        return false;
+    }
     return true;
 }
 
@@ -1196,6 +1331,22 @@ bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
         if (objeto == DBGridCPRPG && tecla == Qt::Key_Space) {
             MarcarParcela(DBGridCPRPG->currentIndex().row());
             return true;
+        }
+        if (objeto == EditDescValor) {
+            if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return QWidget::eventFilter(objeto, evento);
+            if (!EmEdicao || ValidarCabecalho()) focusNextChild();
+            return true;
+        }
+        if (objeto == EditCodPro) {
+            if (tecla == Qt::Key_Down) {
+                bbsetaClick();
+                return true;
+            }
+            if (tecla == Qt::Key_Space) {
+                bbProClick();
+                return true;
+            }
+            return QWidget::eventFilter(objeto, evento);
         }
         if ((tecla == Qt::Key_Space || tecla == Qt::Key_F2) && qobject_cast<QLineEdit *>(objeto)) {
             ListarCodigo(static_cast<QLineEdit *>(objeto));

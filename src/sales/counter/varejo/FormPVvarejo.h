@@ -58,6 +58,13 @@ public:
     // a blank or F2 in a header code edit while typing: the list of its codes; the choice
     // fills the code and its description
     virtual bool ListarCodigo(QLineEdit *codigo);
+    // "..." of the representative: his list, on a new order where the company lets the
+    // representative be chosen (conf_pv_altera_rca)
+    bool bbRCAClick();
+    // The header's required fields (ValidarCabecalhoVarejo; the fiscal-printer window without
+    // the state): the first one missing warned and focused; false then.
+    bool ValidarCabecalho();
+    QToolButton *bbRCA = nullptr;
     // the basket button: "Incluir Cesta" on the order being typed; its products enter priced
     // and the basket becomes the launched one
     bool sbCestaClick();
@@ -118,6 +125,13 @@ public:
     // sellable packaging fills the packaging, several open their list. False when nothing is
     // found (or none chosen).
     bool LocalizarProduto();
+    // "Pro.": the product list (promotions in green), a representative and a customer first;
+    // the product chosen is asked about when already an item, then loaded, and the quantity
+    // takes the focus. False when nothing was chosen (the sale price takes the focus).
+    bool bbProClick();
+    // The product list over the editor's code, packaging and description; true when a product
+    // was chosen.
+    bool ListarProdutos();
     // "..." of the customer, charge type, plan and operation, in that order
     QList<QToolButton *> BotoesLista;
     QLabel *LabelCesta = nullptr;

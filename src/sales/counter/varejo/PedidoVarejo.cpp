@@ -56,7 +56,8 @@ TConfVarejo LerConfVarejo(int empresa)
                        "coalesce(confimprascauto, 'N') as rasc, coalesce(confimpmapauto, 'N') as mapa, coalesce(confimpbolauto, 'N') as bol, "
                        "coalesce(conf_cli_pvvarejo, 0) as cli, coalesce(conf_rca_pvvarejo, 0) as rca, coalesce(conf_opnf_pvvarejo, 0) as opnf, "
                        "coalesce(conf_tc_pvvarejo, 0) as tc, coalesce(conf_pp_pvvarejo, 0) as pp, coalesce(conf_cx_pvvarejo, 0) as cx, "
-                       "coalesce(conf_cestabasica, 'N') as cesta, coalesce(conf_pv_permite_alterar_caixa, 'N') as altcx, coalesce(conf_pvvarejo_tc_disp, 0) as tcdisp "
+                       "coalesce(conf_cestabasica, 'N') as cesta, coalesce(conf_pv_permite_alterar_caixa, 'N') as altcx, coalesce(conf_pvvarejo_tc_disp, 0) as tcdisp, "
+                       "coalesce(conf_sug_desc_pvi, 'N') as sugere, coalesce(conf_lay_col_disp_pvi, 0) as layout "
                        "from conf where confempparcod = :0"),
         empresa);
     if (q->vazia()) return c;
@@ -74,6 +75,8 @@ TConfVarejo LerConfVarejo(int empresa)
     c.clientePadrao = q->inteiro(QStringLiteral("cli"));
     c.rcaPadrao = q->inteiro(QStringLiteral("rca"));
     c.operacaoPadrao = q->inteiro(QStringLiteral("opnf"));
+    c.sugereDesconto = SimVarejo(q->texto(QStringLiteral("sugere")));
+    c.layoutListaProdutos = q->inteiro(QStringLiteral("layout"));
     c.cobrancaPadrao = q->inteiro(QStringLiteral("tc"));
     c.planoPadrao = q->inteiro(QStringLiteral("pp"));
     c.caixaPadrao = q->inteiro(QStringLiteral("cx"));
@@ -327,6 +330,20 @@ void ValidarCobrancaVarejo(const TPedidoVarejo &p, int cobranca)
                        QStringLiteral("cobranca"));
 }
 
+void ValidarCabecalhoVarejo(const TPedidoVarejo &p, bool comUF)
+{
+    if (p.rca <= 0) throw ErroPVVarejo(QStringLiteral("Informe o R.C.A.."), QStringLiteral("rca"));
+    if (p.cliente <= 0) throw ErroPVVarejo(QStringLiteral("Informe o Cliente."), QStringLiteral("cliente"));
+    if (p.cobranca <= 0) throw ErroPVVarejo(QStringLiteral("Informe o Tipo de Cobrança."), QStringLiteral("cobranca"));
+    if (!p.programado.isValid()) throw ErroPVVarejo(QStringLiteral("Informe a Data de Programação."), QStringLiteral("programado"));
+    if (p.plano <= 0) throw ErroPVVarejo(QStringLiteral("Informe o Plano de Pagamento."), QStringLiteral("plano"));
+    if (!ValidarPrazoPagamento(p.plano, p.cliente)) throw ErroPVVarejo(QStringLiteral("Prazo maior que o permitido."), QStringLiteral("plano"));
+    if (p.operacao <= 0) throw ErroPVVarejo(QStringLiteral("Informe a Operação da Nota Fiscal."), QStringLiteral("operacao"));
+    TPedidoVarejo copia = p;
+    if (comUF && VerificarOperacaoUFVarejo(copia) && p.ufManifesto.trimmed().isEmpty())
+        throw ErroPVVarejo(QStringLiteral("Informe a UF."), QStringLiteral("operacao"));
+}
+
 bool VerificarOperacaoUFVarejo(TPedidoVarejo &p)
 {
     const bool manifesto =
@@ -339,6 +356,19 @@ QString ValorUnitarioVarejo(const QString &venda, const Decimal &divisor)
 {
     const Decimal v = LerNumeroDigitado(venda);
     return (divisor > Decimal() ? v / divisor : v).paraTextoBR(4, false);
+}
+
+Decimal DescontoSugeridoVarejo(const TPedidoVarejo &p)
+{
+    if (p.cliente <= 0) return Decimal();
+    return ValorDecimal(SelecionarValor(
+        QStringLiteral("select case when coalesce(cli_usa_juros_desc, 'N') = 'S' then coalesce(cli_pv_desc, 0) else 0 end from cli where cliparcod = :0"),
+        p.cliente));
+}
+
+Decimal VendaComDescontoSugeridoVarejo(const Decimal &tabela, const Decimal &desconto)
+{
+    return (tabela * (Decimal(100) - desconto) / Decimal(100)).arredondado(4);
 }
 
 QString DescricaoProdutoVarejo(int produto, int embalagem)

@@ -54,6 +54,8 @@ struct TConfVarejo {
     bool cestaBasica = false;         // conf_cestabasica: the basket entry shown
     bool permiteAlterarCaixa = false; // conf_pv_permite_alterar_caixa
     int cobrancasCliente = 0;         // conf_pvvarejo_tc_disp: not 0, the customer's charge types only
+    bool sugereDesconto = false;      // conf_sug_desc_pvi: the customer's discount proposed on each product
+    int layoutListaProdutos = 0;      // conf_lay_col_disp_pvi: 0 the stock figures, 1 the price in the product list
 };
 TConfVarejo LerConfVarejo(int empresa);
 
@@ -142,6 +144,13 @@ inline const QString MensagemSemComissaoCategoriaVarejo =
     QStringLiteral("Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste produto!");
 inline const QString MensagemSemTributacaoVarejo = QStringLiteral("Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!");
 
+// The discount proposed on a product loaded where the company suggests it (conf_sug_desc_pvi):
+// the customer's own order discount (cli_pv_desc) when he takes it (cli_usa_juros_desc "S"), 0
+// for any other customer or without one.
+Decimal DescontoSugeridoVarejo(const TPedidoVarejo &p);
+// The sale price that discount gives on the list price, to 4 places.
+Decimal VendaComDescontoSugeridoVarejo(const Decimal &tabela, const Decimal &desconto);
+
 // "R$ Desc." and "% Desc": every sale price becomes list - list x percentage / 100 and the
 // first item takes the cents the rounding missed. Refused at or above the subtotal / 100 %.
 void AplicarDescontoValorVarejo(TPedidoVarejo &p, const Decimal &valor);
@@ -164,6 +173,13 @@ void ValidarCobrancaVarejo(const TPedidoVarejo &p, int cobranca);
 // The operation chosen: a manifest sale ("MF") keeps the order's state of the manifest and
 // answers true; any other type empties it.
 bool VerificarOperacaoUFVarejo(TPedidoVarejo &p);
+
+// The header's required fields, first failure only (ErroPVVarejo on its field): "Informe o
+// R.C.A..", "Informe o Cliente.", "Informe o Tipo de Cobrança.", "Informe a Data de
+// Programação.", "Informe o Plano de Pagamento.", the plan's term ("Prazo maior que o
+// permitido.", on "plano"), "Informe a Operação da Nota Fiscal." and, with comUF, a manifest
+// sale without its state ("Informe a UF.", on "operacao").
+void ValidarCabecalhoVarejo(const TPedidoVarejo &p, bool comUF);
 
 // The settlement's cash box may be changed: always for an employee without a cash box of his
 // own, otherwise only with conf_pv_permite_alterar_caixa.

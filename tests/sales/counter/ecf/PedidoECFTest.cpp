@@ -13,6 +13,13 @@
 #include "support/BancoTeste.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
+#include <QDialog>
+#include <QTest>
+#include <QColor>
+#include <QMap>
+#include "framework/text/TextoParaValor.h"
+#include "framework/data/DataSet.h"
+#include "framework/search/FormPesquisa.h"
 #include "../../orders/PedidoTeste.h"
 
 #include "framework/output/FormEscolheImpr.h"
@@ -510,10 +517,200 @@ TEST_F(PedidoECFTest, CodigoDoProdutoPorModoNasDuasJanelas)
             EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
             EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
         }
-        resp.responder(QStringLiteral("OK"));
+        // a code that names nothing opens the product list: given up, the code stays empty;
+        // a product chosen fills code and packaging
+        resp.responderCom([](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            if (!f) qobject_cast<QDialog *>(d)->reject();
+            ASSERT_TRUE(f) << "not the product list";
+            f->reject();
+        });
         EXPECT_FALSE(digitar("0000000000"));
-        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Produto não encontrado."))) << resp.ultimoTexto().toStdString();
         EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+        resp.responderCom([](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            if (!f) qobject_cast<QDialog *>(d)->reject();
+            ASSERT_TRUE(f) << "not the product list";
+            TDataSet &q = *f->QueryLoc;
+            for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+                if (q.valorNaPosicao(linha, q.campo(QStringLiteral("Código"))).toInt() == 7100) q.irParaPosicao(linha);
+            QTest::keyClick(f->DBGridB, Qt::Key_Return);
+            if (f->isVisible()) f->reject();
+        });
+        EXPECT_TRUE(digitar("0000000000"));
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    GravarModoCodigoProduto(antes);
+}
+
+// "Pro." opens the product list of both windows, a representative and a customer first; the
+// products on promotion are green; the product chosen is loaded with the quantity focused.
+// Where the company suggests it, a customer who takes his own discount gets it proposed on the
+// list price; another customer, or a product on promotion, gets none.
+TEST_F(PedidoECFTest, ListaDeProdutosEDescontoSugerido)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001"),
+                   QStringLiteral("insert into pro (procod, prodes, proncm, proref) values (7102, 'PRODUTO PROMO', '34022000', 'REF-Q') on conflict do nothing"),
+                   QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvepesobruto) values "
+                                  "(71021, 7102, 1, 0, 'S', 'CAIXA', 'CX', 1) on conflict do nothing"),
+                   QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estaliqipi, estcstpiscofinscod, estcecod, estgtcode, estgtcodi) "
+                                  "values (7000, 7102, 8, 0, 1, 5, 1, 1) on conflict do nothing"),
+                   QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values "
+                                  "(7000, 7102, 10, 0, 0) on conflict do nothing"),
+                   QStringLiteral("insert into promocao (promcod, promdes, promempparcod, promtipovalor) values (7190, 'SEMANA', 7000, 'P') on conflict do nothing"),
+                   QStringLiteral("insert into promocaoi (promipromcod, promiprocod, promivalor) values (7190, 7102, 10) on conflict do nothing"),
+                   QStringLiteral("update conf set conf_sug_desc_pvi = 'S' where confempparcod = 7000"),
+                   QStringLiteral("update cli set cli_usa_juros_desc = 'S', cli_pv_desc = 5 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    const ModoCodigoProduto antes = LerModoCodigoProduto();
+    GravarModoCodigoProduto(ModoCodigoProduto::Produto);
+    auto &resp = RespondedorDialogos::instancia();
+    // the list's colours by product, and the product to choose (0: give the list up)
+    QMap<int, QColor> cores;
+    const auto escolher = [&](int produto) {
+        return [&cores, produto](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            if (!f) qobject_cast<QDialog *>(d)->reject();
+            ASSERT_TRUE(f) << "not the product list";
+            TDataSet &q = *f->QueryLoc;
+            for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+                cores[q.valorNaPosicao(linha, q.campo(QStringLiteral("Código"))).toInt()] = f->corLinha(linha);
+            for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+                if (q.valorNaPosicao(linha, q.campo(QStringLiteral("Código"))).toInt() == produto) q.irParaPosicao(linha);
+            if (produto > 0) QTest::keyClick(f->DBGridB, Qt::Key_Return);
+            if (f->isVisible()) f->reject();
+        };
+    };
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        j.EditRCA->clear();
+        j.EditCliente->clear();
+        resp.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(j.bbProClick());
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe o R.C.A. deste pedido"))) << resp.ultimoTexto().toStdString();
+        j.EditRCA->setText(QStringLiteral("7002"));
+        resp.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(j.bbProClick());
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe o cliente deste pedido"))) << resp.ultimoTexto().toStdString();
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        const struct {
+            const char *caso;
+            int produto;
+            const char *usaDesconto;
+            const char *venda, *desconto;
+        } casos[] = {
+            {"desconto do cliente sugerido", 7100, "S", "11,875", "5"},
+            {"cliente sem desconto próprio", 7100, "N", "12,50", "0"},
+            {"produto em promoção", 7102, "S", "", ""},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caso);
+            ExecutarComando(QStringLiteral("update cli set cli_usa_juros_desc = :0 where cliparcod = 7001"), QString::fromLatin1(c.usaDesconto));
+            j.EditCodPro->clear();
+            j.EditEmb->clear();
+            cores.clear();
+            resp.responderCom(escolher(c.produto));
+            ASSERT_TRUE(j.bbProClick()) << resp.ultimoTexto().toStdString();
+            EXPECT_EQ(cores.value(7102), QColor(0, 128, 0));
+            EXPECT_TRUE(cores.contains(7100));
+            EXPECT_NE(cores.value(7100), QColor(0, 128, 0));
+            EXPECT_EQ(j.EditCodPro->text().toInt(), c.produto);
+            EXPECT_FALSE(j.EditProDes->text().isEmpty());
+            if (*c.venda) {
+                EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal::deTexto(QString::fromLatin1(c.venda).replace(u',', u'.')));
+                EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal::deTexto(QString::fromLatin1(c.desconto).replace(u',', u'.')));
+                EXPECT_FALSE(j.EditVunvend->isReadOnly());
+            } else {
+                // a promotion fixes price and discount
+                EXPECT_TRUE(j.EditVunvend->isReadOnly());
+                EXPECT_TRUE(j.EditDesconto->isReadOnly());
+            }
+        }
+        // the list given up: nothing loaded, the sale price focused
+        j.EditCodPro->clear();
+            j.EditEmb->clear();
+        resp.responderCom(escolher(0));
+        EXPECT_FALSE(j.bbProClick());
+        EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    GravarModoCodigoProduto(antes);
+}
+
+// The item editor's keys on both windows: Down arrow in the product code turns its mode, a blank
+// opens the product list, Ctrl+Right and Ctrl+Left move between the tabs; typing the sale price
+// keeps the discount in step, and typing the discount the sale price.
+TEST_F(PedidoECFTest, TeclasDoEditorDeItens)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    const ModoCodigoProduto antes = LerModoCodigoProduto();
+    GravarModoCodigoProduto(ModoCodigoProduto::Produto);
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.PageControl1->setCurrentIndex(1);
+        QTest::keyClick(j.EditCodPro, Qt::Key_Down);
+        EXPECT_EQ(j.bbPro->text(), QStringLiteral("Ref."));
+        QTest::keyClick(j.EditCodPro, Qt::Key_Down);
+        QTest::keyClick(j.EditCodPro, Qt::Key_Down);
+        EXPECT_EQ(j.bbPro->text(), QStringLiteral("Pro."));
+        bool lista = false;
+        resp.responderCom([&lista](QWidget *d) {
+            lista = qobject_cast<TFormPesquisa *>(d) != nullptr;
+            qobject_cast<QDialog *>(d)->reject();
+        });
+        QTest::keyClick(j.EditCodPro, Qt::Key_Space);
+        EXPECT_TRUE(lista);
+        EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+        QTest::keyClick(&j, Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(j.PageControl1->currentIndex(), 0);
+        QTest::keyClick(&j, Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(j.PageControl1->currentIndex(), 1);
+
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        emit j.EditCodPro->editingFinished();
+        ASSERT_EQ(LerNumeroDigitado(j.EditValor->text()), Decimal::deTexto(u"12.50")) << resp.ultimoTexto().toStdString();
+        j.EditVunvend->clear();
+        QTest::keyClicks(j.EditVunvend, QStringLiteral("11,25"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal(10));
+        j.EditDesconto->clear();
+        QTest::keyClicks(j.EditDesconto, QStringLiteral("4"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal(12));
         EXPECT_EQ(resp.naoEsperados(), 0);
         j.Cancelar();
         resp.limpar();
