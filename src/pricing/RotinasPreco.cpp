@@ -5,8 +5,8 @@
 
 void RegistrarRotinasPreco()
 {
-    DefinirCriadorPoliticaCusto([](int fornecedor, int produto) -> std::unique_ptr<IPoliticaCusto> {
-        return std::make_unique<TPoliticaCusto>(fornecedor, produto);
+    DefinirCriadorPoliticaCusto([](int produto, int fornecedor) -> std::unique_ptr<IPoliticaCusto> {
+        return std::make_unique<TPoliticaCusto>(produto, fornecedor);
     });
     DefinirCriadorFormDuvida([](QWidget *pai) -> std::unique_ptr<IFormDuvida> { return std::make_unique<TFormDuvida>(pai); });
 }
