@@ -2,6 +2,8 @@
 
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
+#include "pricing/registers/FormCLP.h"
+#include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasPreco()
 {
@@ -9,4 +11,5 @@ void RegistrarRotinasPreco()
         return std::make_unique<TPoliticaCusto>(produto, fornecedor);
     });
     DefinirCriadorFormDuvida([](QWidget *pai) -> std::unique_ptr<IFormDuvida> { return std::make_unique<TFormDuvida>(pai); });
+    RegistrarRotina<TFormCLP>(QStringLiteral("formclp"));
 }
