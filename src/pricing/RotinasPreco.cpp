@@ -3,6 +3,7 @@
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
 #include "pricing/registers/FormCLP.h"
+#include "pricing/registers/FormLP.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasPreco()
@@ -12,4 +13,5 @@ void RegistrarRotinasPreco()
     });
     DefinirCriadorFormDuvida([](QWidget *pai) -> std::unique_ptr<IFormDuvida> { return std::make_unique<TFormDuvida>(pai); });
     RegistrarRotina<TFormCLP>(QStringLiteral("formclp"));
+    RegistrarRotina<TFormLP>(QStringLiteral("formlp"));
 }

@@ -6,19 +6,11 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
+#include "pricing/registers/Marcacao.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace {
-QCheckBox *marcacao(TPainelCadastro *painel, const QString &nome, const QString &texto, const QString &campo)
-{
-    auto *c = new QCheckBox(texto, painel);
-    c->setObjectName(nome);
-    painel->vincular(c, campo);
-    return c;
-}
-} // namespace
 
 TFormCLP::TFormCLP(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formclp"), pai)
 {
@@ -29,9 +21,9 @@ TFormCLP::TFormCLP(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formclp"), pa
 
     DBEdit1 = Painel->adicionarCampo(QStringLiteral("DBEdit1"), QStringLiteral("Descrição"), QStringLiteral("clpdes"), 40);
     DBEdit2 = Painel->adicionarCampo(QStringLiteral("DBEdit2"), QStringLiteral("Qtde. de Dias"), QStringLiteral("clpqtdedias"), 9);
-    DBCheckImprimir = marcacao(Painel, QStringLiteral("DBCheckImprimir"), QStringLiteral("Imprimir no Livro de Preço"), QStringLiteral("clp_impr_lp"));
-    DBCheckComercializar = marcacao(Painel, QStringLiteral("DBCheckComercializar"), QStringLiteral("Comercializar"), QStringLiteral("clpcom"));
-    DBCheckForcaVendas = marcacao(Painel, QStringLiteral("DBCheckForcaVendas"), QStringLiteral("Comercializar no Força de Vendas"),
+    DBCheckImprimir = CriarMarcacao(Painel, QStringLiteral("DBCheckImprimir"), QStringLiteral("Imprimir no Livro de Preço"), QStringLiteral("clp_impr_lp"));
+    DBCheckComercializar = CriarMarcacao(Painel, QStringLiteral("DBCheckComercializar"), QStringLiteral("Comercializar"), QStringLiteral("clpcom"));
+    DBCheckForcaVendas = CriarMarcacao(Painel, QStringLiteral("DBCheckForcaVendas"), QStringLiteral("Comercializar no Força de Vendas"),
                                   QStringLiteral("clpcomav"));
     Painel->adicionarLinha(QString(), {DBCheckImprimir});
     Painel->adicionarLinha(QString(), {DBCheckComercializar});

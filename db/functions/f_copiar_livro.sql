@@ -1,0 +1,41 @@
+-- Brings a base book's prices into a book derived from it: future and current prices raised
+-- by the book's markup (lplpperc), the ideal margin, discount and increase taken from the base
+-- book where the book says so (lpaplicmgideallpbase, lpaplicdesclpbase, lpaplicaumlpbase),
+-- kept otherwise (0 in a new row). Then the books derived from this one, in the same
+-- transaction. Returns the number of price rows written in the book.
+create or replace function f_copiar_livro(p_lp integer)
+returns integer
+language plpgsql as $$
+declare
+    v_lp      lp%rowtype;
+    v_linhas  integer := 0;
+    v_derivado integer;
+begin
+    select * into v_lp from lp where lpcod = p_lp;
+    if not found or coalesce(v_lp.lplpcod, 0) <= 0 or v_lp.lplpcod = p_lp then
+        return 0;
+    end if;
+    insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual, precomargideal,
+                       precopercdesc, precopercaum)
+    select p_lp, b.precoprocod,
+           b.precovlvendafuturo * (1 + v_lp.lplpperc / 100),
+           b.precovlvendaatual * (1 + v_lp.lplpperc / 100),
+           case when v_lp.lpaplicmgideallpbase = 'S' then b.precomargideal else 0 end,
+           case when v_lp.lpaplicdesclpbase = 'S' then b.precopercdesc else 0 end,
+           case when v_lp.lpaplicaumlpbase = 'S' then b.precopercaum else 0 end
+      from preco b
+     where b.precolpcod = v_lp.lplpcod
+    on conflict (precolpcod, precoprocod) do update set
+           precovlvendafuturo = excluded.precovlvendafuturo,
+           precovlvendaatual = excluded.precovlvendaatual,
+           precomargideal = case when v_lp.lpaplicmgideallpbase = 'S' then excluded.precomargideal else preco.precomargideal end,
+           precopercdesc = case when v_lp.lpaplicdesclpbase = 'S' then excluded.precopercdesc else preco.precopercdesc end,
+           precopercaum = case when v_lp.lpaplicaumlpbase = 'S' then excluded.precopercaum else preco.precopercaum end;
+    get diagnostics v_linhas = row_count;
+    -- links never loop (f_lp_verificar_vinculo), so the walk down the derived books ends
+    for v_derivado in select lpcod from lp where lplpcod = p_lp and lpcod <> p_lp order by lpcod loop
+        perform f_copiar_livro(v_derivado);
+    end loop;
+    return v_linhas;
+end
+$$;
