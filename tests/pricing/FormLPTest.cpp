@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <atomic>
 #include <thread>
 
@@ -209,6 +210,64 @@ TEST_F(FormLPTest, ExclusaoDoLivro)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from lp where lpcod = 97923")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from preco where precolpcod = 97923")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from lpclp where lpclplpcod = 97923")), 0);
+    delete j;
+}
+
+TEST_F(FormLPTest, ColunasGravadasComOLivro)
+{
+    livro(97931);
+    ExecutarComando(QStringLiteral("insert into clp (clpcod, clpdes, clpqtdedias) values (97932, 'PRAZO 28 LIVRO', 28), "
+                                   "(97931, 'A VISTA LIVRO', 0) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod, lpclpperc) values (97931, 97931, -3)"));
+    QPointer<TFormLP> j = abrir<TFormLP>();
+    MostrarRegistro(j, 97931);
+    auto linha = [&](int coluna) {
+        for (int i = 0; i < j->GradeColunas->rowCount(); ++i)
+            if (j->GradeColunas->item(i, 1)->text().toInt() == coluna) return i;
+        return -1;
+    };
+    const int vista = linha(97931), prazo = linha(97932);
+    ASSERT_GE(vista, 0);
+    ASSERT_GT(prazo, vista) << "in day-count order";
+    EXPECT_EQ(j->GradeColunas->item(vista, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(j->GradeColunas->item(vista, 4)->text(), QStringLiteral("-3,00"));
+    EXPECT_EQ(j->GradeColunas->item(prazo, 0)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(j->GradeColunas->item(prazo, 4)->flags() & Qt::ItemIsEditable) << "only while the book is edited";
+
+    Clicar(j, "tbAlterar");
+    EXPECT_TRUE(j->GradeColunas->item(prazo, 4)->flags() & Qt::ItemIsEditable);
+    j->GradeColunas->item(prazo, 0)->setCheckState(Qt::Checked);
+    j->GradeColunas->item(prazo, 4)->setText(QStringLiteral("2,5"));
+    j->GradeColunas->item(prazo, 7)->setText(QStringLiteral("5"));
+    j->GradeColunas->item(vista, 0)->setCheckState(Qt::Unchecked);
+    Clicar(j, "tbGravar");
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from lpclp where lpclplpcod = 97931")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from lpclp where lpclplpcod = 97931 and lpclpclpcod = 97932 and lpclpperc = 2.5 "
+                                    "and lpclpprorrog = 5")),
+              1);
+    delete j;
+}
+
+// The base book's prices cannot be taken (a raised price overflows): the book keeps its
+// former base, and the message is shown.
+TEST_F(FormLPTest, FalhaAoCopiarOLivroBaseNaoGravaOLivro)
+{
+    livro(97941);
+    livro(97942);
+    ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual) values (97941, 97801, 99999999999)"));
+    QPointer<TFormLP> j = abrir<TFormLP>();
+    alterarBase(j, 97942, QStringLiteral("97941"));
+    j->DBEdit4->selectAll();
+    Digitar(j->DBEdit4, QStringLiteral("10"));
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_EQ(resp.textos().size(), 1);
+    EXPECT_TRUE(j->dataSet()->editando());
+    EXPECT_EQ(base(97942), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from preco where precolpcod = 97942")), 0);
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
     delete j;
 }
 

@@ -8,13 +8,17 @@
 #include "framework/crud/TratamentoGravacao.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/input/CompCtrl.h"
+#include "pricing/registers/ColunasLivro.h"
 #include "pricing/registers/Marcacao.h"
+#include "framework/text/TextoParaValor.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/Descricoes.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
@@ -70,6 +74,15 @@ TFormLP::TFormLP(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formlp"), pai)
     nota->setWordWrap(true);
     Painel->adicionarLinha(QString(), {nota});
 
+    GradeColunas = new QTableWidget(0, 8, Painel);
+    GradeColunas->setObjectName(QStringLiteral("GradeColunas"));
+    GradeColunas->setHorizontalHeaderLabels({QStringLiteral("Oferece"), QStringLiteral("Coluna"), QStringLiteral("Descrição"),
+                                             QStringLiteral("Qtde. de Dias"), QStringLiteral("%Preço"), QStringLiteral("%Desconto"),
+                                             QStringLiteral("%Fin."), QStringLiteral("Prorrog.")});
+    GradeColunas->verticalHeader()->hide();
+    GradeColunas->setMinimumHeight(120);
+    Painel->adicionarLinha(QStringLiteral("Colunas"), {GradeColunas});
+
     TCompCtrl::Create(DBEdit1)->MaiusculasSemAcento();
     UF.lookup->SomenteNumeros = false;
     // the base-book lookups never offer the book itself (its code is the record's integer)
@@ -89,10 +102,15 @@ TFormLP::TFormLP(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formlp"), pai)
     for (const char *b : {"tbImprimir", "tbListagem", "tbCopiar"}) MostrarBotaoBarra(this, QString::fromLatin1(b), false);
     ConfigurarExclusao(QStringLiteral("lpdes"), QStringLiteral("Livro de Preço"));
     ConfigurarBusca(QStringLiteral("select lpcod,lpdes from lp where lpdes like :0 order by lpdes"), QStringLiteral("lpdes"));
-    EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) { atualizarBotoes(); };
+    EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela e) {
+        // a cancelled edit shows the stored columns again
+        if (e == tetConsulta || e == tetInsercao) carregarColunas();
+        atualizarBotoes();
+    };
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet &ds) {
         CarregarDescricoes(kDescricoes, ds.campo(QStringLiteral("lpcod")).valor(),
                            {UF.descricoes[0], Empresa.descricoes[0], LivroBase.descricoes[0]});
+        carregarColunas();
         atualizarBotoes();
     };
 }
@@ -102,6 +120,39 @@ void TFormLP::atualizarBotoes()
     TDataSet *ds = dataSet();
     const bool editando = ds && ds->editando();
     for (const TCampoCodigo *c : {&Empresa, &UF, &LivroBase}) c->botao->setEnabled(editando);
+    aplicarEdicaoColunas(editando);
+}
+
+void TFormLP::carregarColunas()
+{
+    TDataSet *ds = dataSet();
+    const int livro = ds && ds->ativo() && !ds->vazio() && ds->estado() != EstadoDataSet::Insercao
+        ? ds->campo(QStringLiteral("lpcod")).inteiro() : 0;
+    const std::vector<TColunaLivro> colunas = LerColunasLivro(livro);
+    GradeColunas->setRowCount(int(colunas.size()));
+    for (int i = 0; i < int(colunas.size()); ++i) {
+        const TColunaLivro &c = colunas[size_t(i)];
+        auto *oferece = new QTableWidgetItem;
+        oferece->setCheckState(c.oferecida ? Qt::Checked : Qt::Unchecked);
+        GradeColunas->setItem(i, 0, oferece);
+        const QStringList textos{QString::number(c.coluna), c.descricao, QString::number(c.dias), c.percentual.paraTextoBR(2),
+                                 c.desconto.paraTextoBR(2), c.financeiro.paraTextoBR(2), QString::number(c.prorrogacao)};
+        for (int k = 0; k < textos.size(); ++k) GradeColunas->setItem(i, k + 1, new QTableWidgetItem(textos[k]));
+    }
+    TDataSet *d = dataSet();
+    aplicarEdicaoColunas(d && d->editando());
+}
+
+void TFormLP::aplicarEdicaoColunas(bool editando)
+{
+    for (int i = 0; i < GradeColunas->rowCount(); ++i)
+        for (int k = 0; k < GradeColunas->columnCount(); ++k)
+            if (QTableWidgetItem *it = GradeColunas->item(i, k)) {
+                Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                if (editando && k == 0) f |= Qt::ItemIsUserCheckable;
+                if (editando && k >= 4) f |= Qt::ItemIsEditable;
+                it->setFlags(f);
+            }
 }
 
 void TFormLP::tbGravarClick()
@@ -110,9 +161,22 @@ void TFormLP::tbGravarClick()
     ExecutarGravacao([this] {
         TDataSet &q = DM->QLP;
         try {
+            std::vector<TColunaLivro> colunas;
+            for (int i = 0; i < GradeColunas->rowCount(); ++i) {
+                TColunaLivro c;
+                c.coluna = GradeColunas->item(i, 1)->text().toInt();
+                c.oferecida = GradeColunas->item(i, 0)->checkState() == Qt::Checked;
+                c.percentual = TextoParaValor(GradeColunas->item(i, 4)->text());
+                c.desconto = TextoParaValor(GradeColunas->item(i, 5)->text());
+                c.financeiro = TextoParaValor(GradeColunas->item(i, 6)->text());
+                c.prorrogacao = GradeColunas->item(i, 7)->text().trimmed().toInt();
+                colunas.push_back(c);
+            }
             TControleTransacao::Executar(this, [&] {
                 controle()->Gravar();
-                DM->AplicarLivroBase(q.campo(QStringLiteral("lpcod")).inteiro(), q.campo(QStringLiteral("lplpcod")).inteiro());
+                const int livro = q.campo(QStringLiteral("lpcod")).inteiro();
+                GravarColunasLivro(livro, colunas);
+                DM->AplicarLivroBase(livro, q.campo(QStringLiteral("lplpcod")).inteiro());
             });
         } catch (const Excecao &) {
             // nothing was kept: the book goes back to edit as typed

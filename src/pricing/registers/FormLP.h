@@ -10,6 +10,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 
 class TFormLP : public TFormCRUDModulo<TDMLP> {
     Q_OBJECT
@@ -25,9 +26,15 @@ public:
     QCheckBox *DBCheckMargem = nullptr;    // lpaplicmgideallpbase
     QCheckBox *DBCheckDesconto = nullptr;  // lpaplicdesclpbase
     QCheckBox *DBCheckAumento = nullptr;   // lpaplicaumlpbase
+    // the price columns the book offers (lpclp), edited with the book and saved in its save:
+    // "Oferece" ticked, then the column, description, day count, "%Preço", "%Desconto",
+    // "%Fin." and "Prorrog."
+    QTableWidget *GradeColunas = nullptr;
 
     void tbGravarClick() override;
 
 private:
     void atualizarBotoes();
+    void carregarColunas();
+    void aplicarEdicaoColunas(bool editando);
 };
