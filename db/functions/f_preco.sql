@@ -114,3 +114,13 @@ begin
      limit p_limite;
 end;
 $$;
+
+-- Every priced packaging of the book for a sale (the basket order's and the proposals' row
+-- source): the seven-argument form with no product filter and no limit.
+create or replace function f_preco(p_lp integer, p_rca integer, p_cli integer, p_plano integer, p_tc integer)
+returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercdesctab numeric,
+               fprvlven numeric, fprpercdesc numeric, fprpercaumtab numeric, fprpromcod integer,
+               fprmens text, fprindicest numeric, fprindiceipi numeric)
+language sql stable as $$
+    select * from f_preco(p_lp, p_rca, p_cli, p_plano, p_tc, null::text, null::integer)
+$$;
