@@ -4,6 +4,7 @@
 #include "pricing/PoliticaCusto.h"
 #include "pricing/registers/FormCLP.h"
 #include "pricing/registers/FormLP.h"
+#include "pricing/updates/FormAtuPre.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasPreco()
@@ -14,4 +15,5 @@ void RegistrarRotinasPreco()
     DefinirCriadorFormDuvida([](QWidget *pai) -> std::unique_ptr<IFormDuvida> { return std::make_unique<TFormDuvida>(pai); });
     RegistrarRotina<TFormCLP>(QStringLiteral("formclp"));
     RegistrarRotina<TFormLP>(QStringLiteral("formlp"));
+    RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));
 }
