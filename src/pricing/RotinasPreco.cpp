@@ -4,6 +4,7 @@
 #include "pricing/PoliticaCusto.h"
 #include "pricing/registers/FormCLP.h"
 #include "pricing/registers/FormLP.h"
+#include "pricing/updates/FormAtuCReal.h"
 #include "pricing/updates/FormAtuPre.h"
 #include "shell/RegistroRotinas.h"
 
@@ -16,4 +17,5 @@ void RegistrarRotinasPreco()
     RegistrarRotina<TFormCLP>(QStringLiteral("formclp"));
     RegistrarRotina<TFormLP>(QStringLiteral("formlp"));
     RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));
+    RegistrarRotina<TFormAtuCReal>(QStringLiteral("formatucreal"));
 }
