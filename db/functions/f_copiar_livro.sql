@@ -1,15 +1,15 @@
 -- Brings a base book's prices into a book derived from it: future and current prices raised
 -- by the book's markup (lplpperc), the ideal margin, discount and increase taken from the base
 -- book where the book says so (lpaplicmgideallpbase, lpaplicdesclpbase, lpaplicaumlpbase),
--- kept otherwise (0 in a new row). Then the books derived from this one, in the same
--- transaction. Returns the number of price rows written in the book.
+-- kept otherwise (0 in a new row). The writes refresh the book's channel prices and reach the
+-- books derived from this one through the triggers of preco, in the same transaction.
+-- Returns the number of price rows written in the book.
 create or replace function f_copiar_livro(p_lp integer)
 returns integer
 language plpgsql as $$
 declare
     v_lp      lp%rowtype;
     v_linhas  integer := 0;
-    v_derivado integer;
 begin
     select * into v_lp from lp where lpcod = p_lp;
     if not found or coalesce(v_lp.lplpcod, 0) <= 0 or v_lp.lplpcod = p_lp then
@@ -32,10 +32,6 @@ begin
            precopercdesc = case when v_lp.lpaplicdesclpbase = 'S' then excluded.precopercdesc else preco.precopercdesc end,
            precopercaum = case when v_lp.lpaplicaumlpbase = 'S' then excluded.precopercaum else preco.precopercaum end;
     get diagnostics v_linhas = row_count;
-    -- links never loop (f_lp_verificar_vinculo), so the walk down the derived books ends
-    for v_derivado in select lpcod from lp where lplpcod = p_lp and lpcod <> p_lp order by lpcod loop
-        perform f_copiar_livro(v_derivado);
-    end loop;
     return v_linhas;
 end
 $$;

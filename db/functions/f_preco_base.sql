@@ -3,10 +3,13 @@
 -- starts from it.
 create or replace function f_preco_base()
 returns table (fprbaselpcod integer, fprbaseprocod integer, fprbaseembcod integer, fprbasevl1 numeric)
-language sql stable as $$
+language plpgsql stable as $$
+begin
+    return query
     select pr.precolpcod, pr.precoprocod, u.uvecod,
-           round(pr.precovlvendaatual * u.uvemult * (1 + u.uvepercdifpreco / 100), 4)
+           f_preco_base_embalagem(pr.precovlvendaatual, u.uvemult, u.uvepercdifpreco)
       from preco pr
       join uve u on u.uveprocod = pr.precoprocod and u.uvedispven = 'S'
-     where pr.precovlvendaatual > 0
+     where pr.precovlvendaatual > 0;
+end
 $$;

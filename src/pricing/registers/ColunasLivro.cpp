@@ -40,4 +40,6 @@ void GravarColunasLivro(int livro, const std::vector<TColunaLivro> &colunas)
                         {livro, c.coluna, QVariant::fromValue(c.percentual), QVariant::fromValue(c.desconto),
                          QVariant::fromValue(c.financeiro), c.prorrogacao});
     }
+    // the book's column prices follow its columns
+    ExecutarComando(QStringLiteral("select f_atualizar_tabelas_preco(:0, array(select precoprocod from preco where precolpcod = :0))"), livro);
 }
