@@ -5,7 +5,7 @@ const Decimal Cem(100);
 }
 
 EPrecoIndeterminado::EPrecoIndeterminado()
-    : std::runtime_error("A soma do STP com a margem ideal chega a 100%: não há preço que a cubra.")
+    : Excecao(QStringLiteral("A soma do STP com a margem ideal chega a 100%: não há preço que a cubra."))
 {
 }
 

@@ -6,11 +6,11 @@
 // operation is computed afresh from the fields; only the ideal price is rounded (4 places,
 // a half to the even digit).
 #include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
 
-#include <stdexcept>
-
-// STP + wanted margin reach 100 %: no price can carry them.
-class EPrecoIndeterminado : public std::runtime_error {
+// STP + wanted margin reach 100 %: no price can carry them (shown as a message by the window's
+// action handler).
+class EPrecoIndeterminado : public Excecao {
 public:
     EPrecoIndeterminado();
 };

@@ -36,6 +36,7 @@ protected:
     static int base(int livro) { return Contar(QStringLiteral("select coalesce(lplpcod, 0) from lp where lpcod = :0"), livro); }
     void alterarBase(TFormLP *j, int livro, const QString &novaBase)
     {
+        Reativar(j);   // after a save's wait box
         MostrarRegistro(j, livro);
         Clicar(j, "tbAlterar");
         j->LivroBase.codigo->setFocus();

@@ -93,7 +93,7 @@ TEST(PoliticaPrecoTest, STPMaisMargemCemEErroTipado)
         p.PrecoFinalIdeal();
         FAIL();
     } catch (const EPrecoIndeterminado &e) {
-        EXPECT_FALSE(QString::fromUtf8(e.what()).isEmpty());
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A soma do STP com a margem ideal chega a 100%: não há preço que a cubra."));
     }
     // the current price's values need no ideal price
     p.PrecoAtual = Dec("400");

@@ -7,6 +7,7 @@
 #include "framework/crud/PainelCadastro.h"
 #include "framework/crud/TratamentoGravacao.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/input/CompCtrl.h"
 #include "pricing/registers/ColunasLivro.h"
 #include "pricing/registers/Marcacao.h"
@@ -161,6 +162,7 @@ void TFormLP::tbGravarClick()
     ExecutarGravacao([this] {
         TDataSet &q = DM->QLP;
         try {
+            TAguardeProcessando aguarde;
             std::vector<TColunaLivro> colunas;
             for (int i = 0; i < GradeColunas->rowCount(); ++i) {
                 TColunaLivro c;
