@@ -53,7 +53,7 @@ void GerarProdutosCopia(int quantidade)
     ExecutarComando(QStringLiteral("delete from preco where precolpcod = 39700 and precoprocod > :0"), PrimeiroProdutoCopia + quantidade);
     ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta, lplpcod, lplpperc) values (39701, 'LIVRO DERIVADO BENCH', 'SP', 'A', 39700, 10) "
                                    "on conflict (lpcod) do update set lplpcod = 39700, lplpperc = 10"));
-    ExecutarComando(QStringLiteral("create table if not exists bench_preco_copia (like preco)"));
+    ExecutarComando(QStringLiteral("create table if not exists bench_preco_copia (like preco including defaults)"));
     for (const char *tabela : {"pro", "uve", "preco", "lpclp"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(tabela));
     g_geradosCopia = quantidade;
 }
@@ -79,9 +79,10 @@ void CopiarLivro(benchmark::State &s)
 void InsertSelect(benchmark::State &s)
 {
     Medir(s, "insert select", QStringLiteral("truncate bench_preco_copia"),
-          QStringLiteral("insert into bench_preco_copia (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual, precomargideal, "
-                         "precopercdesc, precopercaum) select 39701, precoprocod, precovlvendafuturo * 1.1, precovlvendaatual * 1.1, "
-                         "precomargideal, precopercdesc, precopercaum from preco where precolpcod = 39700"));
+          QStringLiteral("insert into bench_preco_copia (acao, precocadhorario, precodisp, precoperccom, precolpcod, precoprocod, "
+                         "precovlvendafuturo, precovlvendaatual, precomargideal, precopercdesc, precopercaum) "
+                         "select 'PRECIFICAÇÃO - CÓPIA DE LIVRO', now(), precodisp, precoperccom, 39701, precoprocod, precovlvendafuturo * 1.1, "
+                         "precovlvendaatual * 1.1, precomargideal, precopercdesc, precopercaum from preco where precolpcod = 39700"));
 }
 
 double Tempo(const char *caso, int n)

@@ -12,17 +12,19 @@ declare
     v_cols text;
     v_vals text;
 begin
-    insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_preco_venda, tp_preco_venda_balcao, tp_preco_venda_forca,
-                               tp_preco_venda_telem, tp_desconto_produto, tp_acrescimo_produto, tp_mg_ideal)
-    select p.precolpcod, p.precoprocod, p.precovlvendaatual, p.precovlvendaatual, p.precovlvendaatual, p.precovlvendaatual,
-           p.precopercdesc, p.precopercaum, p.precomargideal
+    insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_preco_venda, tp_preco_venda_balcao, tp_preco_venda_forca,
+                               tp_preco_venda_telem, tp_desconto_produto, tp_acrescimo_produto, tp_mg_ideal, tp_comissao,
+                               tp_percncontricms)
+    select p.precolpcod, p.precoprocod, p.precodisp, p.precovlvendaatual, p.precovlvendaatual, p.precovlvendaatual,
+           p.precovlvendaatual, p.precopercdesc, p.precopercaum, p.precomargideal, p.precoperccom, coalesce(p.precopercncontr, 0)
       from preco p
      where p.precolpcod = p_lp and p.precoprocod = any (p_produtos)
     on conflict (tp_lp_codigo, tp_pro_codigo) do update set
            tp_preco_venda = excluded.tp_preco_venda, tp_preco_venda_balcao = excluded.tp_preco_venda_balcao,
            tp_preco_venda_forca = excluded.tp_preco_venda_forca, tp_preco_venda_telem = excluded.tp_preco_venda_telem,
            tp_desconto_produto = excluded.tp_desconto_produto, tp_acrescimo_produto = excluded.tp_acrescimo_produto,
-           tp_mg_ideal = excluded.tp_mg_ideal;
+           tp_mg_ideal = excluded.tp_mg_ideal, tp_disp = excluded.tp_disp, tp_comissao = excluded.tp_comissao,
+           tp_percncontricms = excluded.tp_percncontricms;
     delete from tabelas_preco t
      where t.tp_lp_codigo = p_lp and t.tp_pro_codigo = any (p_produtos)
        and not exists (select 1 from preco p where p.precolpcod = t.tp_lp_codigo and p.precoprocod = t.tp_pro_codigo);

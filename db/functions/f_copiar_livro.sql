@@ -15,9 +15,9 @@ begin
     if not found or coalesce(v_lp.lplpcod, 0) <= 0 or v_lp.lplpcod = p_lp then
         return 0;
     end if;
-    insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual, precomargideal,
-                       precopercdesc, precopercaum)
-    select p_lp, b.precoprocod,
+    insert into preco (acao, precocadhorario, precodisp, precoperccom, precolpcod, precoprocod, precovlvendafuturo,
+                       precovlvendaatual, precomargideal, precopercdesc, precopercaum)
+    select 'PRECIFICAÇÃO - CÓPIA DE LIVRO', now(), b.precodisp, b.precoperccom, p_lp, b.precoprocod,
            b.precovlvendafuturo * (1 + v_lp.lplpperc / 100),
            b.precovlvendaatual * (1 + v_lp.lplpperc / 100),
            case when v_lp.lpaplicmgideallpbase = 'S' then b.precomargideal else 0 end,
@@ -26,6 +26,9 @@ begin
       from preco b
      where b.precolpcod = v_lp.lplpcod
     on conflict (precolpcod, precoprocod) do update set
+           acao = excluded.acao,
+           precodisp = excluded.precodisp,
+           precoperccom = excluded.precoperccom,
            precovlvendafuturo = excluded.precovlvendafuturo,
            precovlvendaatual = excluded.precovlvendaatual,
            precomargideal = case when v_lp.lpaplicmgideallpbase = 'S' then excluded.precomargideal else preco.precomargideal end,

@@ -84,6 +84,9 @@ TEST_F(FormLPTest, LivroNovoELivroDerivado)
     j->DBCheckMargem->click();
     Clicar(j, "tbGravar");
     EXPECT_EQ(base(97907), 97909);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from preco where precolpcod = 97907 and precoprocod = 97801 "
+                                    "and acao = 'PRECIFICAÇÃO - CÓPIA DE LIVRO' and precoaltusuparcod is null and precoalthorario is null")),
+              1);
     const struct {
         int produto;
         const char *futuro, *atual, *margem, *desconto;
