@@ -6,6 +6,7 @@
 // operation is computed afresh from the fields; only the ideal price is rounded (4 places,
 // a half to the even digit).
 #include "framework/core/Decimal.h"
+#include "framework/business/CalculoPreco.h"
 #include "framework/core/Excecao.h"
 
 // STP + wanted margin reach 100 %: no price can carry them (shown as a message by the window's
@@ -83,17 +84,8 @@ private:
     Decimal markup(const Decimal &preco) const;
 };
 
-// The values the update of entries and the purchase-order item give to the model.
-struct TEntradaPoliticaPreco {
-    Decimal AliqPIS, AliqCOFINS, CustoContabil, PercComissao, PercComercial, PercFrete, AliqICMS,
-        PercDespesaFixa, MargemIdeal, PrecoFuturo, PrecoAtual, PercIRPJ, PercCSLL, AliqIBSMunicipal,
-        PercReducaoIBSMunicipal, AliqIBSEstadual, PercReducaoIBSEstadual, AliqCBS, PercReducaoCBS;
-};
-
-struct TResultadoPoliticaPreco {
-    Decimal PercentualFederal, ValorPMZ, PrecoIdeal, MargemFutura, MargemAtual, PrecoFinalIdeal;
-};
-
+// The values and results (TEntradaPoliticaPreco, TResultadoPoliticaPreco) are declared where
+// the earlier modules reach them.
 // Builds a model from the values (other expenses, IPI and purchase cost 0) and returns its
 // six results; raises EPrecoIndeterminado as the model does.
 TResultadoPoliticaPreco CalcularPoliticaPreco(const TEntradaPoliticaPreco &e);

@@ -1,7 +1,9 @@
 #include "pricing/RotinasPreco.h"
 
+#include "pricing/CustoItemNF.h"
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
+#include "pricing/PoliticaPreco.h"
 #include "pricing/registers/FormCLP.h"
 #include "pricing/registers/FormLP.h"
 #include "pricing/updates/FormAtuCReal.h"
@@ -14,6 +16,7 @@ void RegistrarRotinasPreco()
         return std::make_unique<TPoliticaCusto>(produto, fornecedor);
     });
     DefinirCriadorFormDuvida([](QWidget *pai) -> std::unique_ptr<IFormDuvida> { return std::make_unique<TFormDuvida>(pai); });
+    DefinirCalculosPreco(&CalcularPoliticaPreco, &CalcularCustoItemNF);
     RegistrarRotina<TFormCLP>(QStringLiteral("formclp"));
     RegistrarRotina<TFormLP>(QStringLiteral("formlp"));
     RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));

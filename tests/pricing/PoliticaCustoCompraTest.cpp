@@ -1,7 +1,9 @@
 // Purchase cost of an item: per-unit components from the invoice or the supplier's rules,
 // the credits of the real cost, and the cost of a stored purchase invoice item.
 #include "framework/session/Sessao.h"
+#include "framework/business/CalculoPreco.h"
 #include "pricing/CustoItemNF.h"
+#include "pricing/RotinasPreco.h"
 #include "pricing/PoliticaCusto.h"
 #include "ImpressaoDecimal.h"
 #include "support/BancoTeste.h"
@@ -172,6 +174,11 @@ TEST_F(PoliticaCustoFornecedorTest, CustoDoItemDaNotaGravada)
     std::vector<Decimal> r;
     CalcularCustoItemNF(nullptr, nullptr, 97999, 9711, QStringLiteral("T"), false, r);
     EXPECT_EQ(r, (std::vector<Decimal>{Decimal(), Decimal()}));
+    // what goods entry reaches gives the same
+    RegistrarRotinasPreco();
+    std::vector<Decimal> registrado;
+    CalcularCustoItemNFRegistrado(nullptr, nullptr, 97001, 9711, QStringLiteral("T"), false, registrado);
+    EXPECT_EQ(registrado, (std::vector<Decimal>{Dec("106.5"), Dec("84.9")}));
 }
 
 } // namespace

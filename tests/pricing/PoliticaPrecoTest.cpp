@@ -1,6 +1,7 @@
 // The price formation model: ideal price, PMZ, margins, markups and final prices in Decimal,
 // and the one error when no price can carry the loads.
 #include "pricing/PoliticaPreco.h"
+#include "pricing/RotinasPreco.h"
 #include "ImpressaoDecimal.h"
 
 #include <gtest/gtest.h>
@@ -122,8 +123,14 @@ TEST(PoliticaPrecoTest, CalcularPoliticaPrecoDevolveOsSeisResultados)
     EXPECT_EQ(r.MargemFutura, Dec("30"));
     EXPECT_EQ(r.MargemAtual, Dec("20"));
     EXPECT_EQ(r.PrecoFinalIdeal, Dec("200"));
+    // the same through what the earlier modules reach
+    RegistrarRotinasPreco();
+    const TResultadoPoliticaPreco registrado = CalcularPoliticaPrecoRegistrada(e);
+    EXPECT_EQ(registrado.PrecoIdeal, r.PrecoIdeal);
+    EXPECT_EQ(registrado.MargemAtual, r.MargemAtual);
     e.MargemIdeal = Dec("70");
     EXPECT_THROW(CalcularPoliticaPreco(e), EPrecoIndeterminado);
+    EXPECT_THROW(CalcularPoliticaPrecoRegistrada(e), EPrecoIndeterminado);
 }
 
 } // namespace
