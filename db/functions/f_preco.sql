@@ -69,7 +69,7 @@ begin
     return query
     with base as (
         select p.procod, u.uvecod, u.uvemult,
-               round(pr.precovlvendaatual * u.uvemult * (1 + u.uvepercdifpreco / 100), 4) as vlbase,
+               f_preco_base_embalagem(pr.precovlvendaatual, u.uvemult, u.uvepercdifpreco) as vlbase,
                pr.precopercdesc, pr.precopercaum,
                coalesce(e.estaliqipi, 0) / 100 as indipi
           from preco pr
@@ -89,8 +89,8 @@ begin
          order by b.procod, b.uvecod, v.pvprioridade desc, (v.pvuvecod is not null) desc, v.pvpromcod desc
     ), calc as (
         select b.*, pm.pvpromcod, pm.pvdescricao,
-               round(b.vlbase * (1 + v_perc / 100), 2) as vltab,
-               case when pm.pvpromcod is null then round(round(b.vlbase * (1 + v_perc / 100), 2) * (1 - v_lp.lppercdesc / 100), 2)
+               f_preco_coluna(b.vlbase, v_perc) as vltab,
+               case when pm.pvpromcod is null then round(f_preco_coluna(b.vlbase, v_perc) * (1 - v_lp.lppercdesc / 100), 2)
                     when pm.pvtipo = 1 then round(pm.pvvalor * b.uvemult, 2)
                     else round(b.vlbase * (1 - pm.pvvalor / 100), 2)
                end as vlven
@@ -113,4 +113,14 @@ begin
      order by x.procod, x.uvecod
      limit p_limite;
 end;
+$$;
+
+-- Every priced packaging of the book for a sale (the basket order's and the proposals' row
+-- source): the seven-argument form with no product filter and no limit.
+create or replace function f_preco(p_lp integer, p_rca integer, p_cli integer, p_plano integer, p_tc integer)
+returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercdesctab numeric,
+               fprvlven numeric, fprpercdesc numeric, fprpercaumtab numeric, fprpromcod integer,
+               fprmens text, fprindicest numeric, fprindiceipi numeric)
+language sql stable as $$
+    select * from f_preco(p_lp, p_rca, p_cli, p_plano, p_tc, null::text, null::integer)
 $$;

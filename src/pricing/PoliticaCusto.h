@@ -1,38 +1,56 @@
 #pragma once
-// Cost policy: the purchase cost of an entry's unit values and its real cost, less the
-// credits the company uses. All in Decimal.
+// Cost policy of one purchased item: the purchase cost (item value plus freight, IPI,
+// ICMS-ST, other expenses, supplier's expenses and further costs, less the discount; each
+// component per unit through TFPECusto and multiplied back by the units, rounded to 4 places)
+// and the real cost (the purchase cost less the credits the company uses). All in Decimal.
 #include "framework/business/CustoProduto.h"
+#include "pricing/FPECusto.h"
+#include "pricing/PoliticaCustoContabil.h"
 
 class TPoliticaCusto : public IPoliticaCusto {
 public:
-    // supplier and product of the entry; both 0 in the product windows
-    TPoliticaCusto(int fornecedor = 0, int produto = 0) : m_fornecedor(fornecedor), m_produto(produto) {}
+    static constexpr int QuantidadeReservas = 8;
 
-    int fornecedor() const { return m_fornecedor; }
-    int produto() const { return m_produto; }
+    // product and supplier of the entry; both 0 (the product windows): every component
+    // comes from the values given
+    explicit TPoliticaCusto(int produto = 0, int fornecedor = 0);
 
-    void definirValorItem(const Decimal &v) override { m_valorItem = v; }
-    void definirIPI(const Decimal &v) override { m_ipi = v; }
-    void definirFrete(const Decimal &v) override { m_frete = v; }
-    void definirOutrasDespesas(const Decimal &v) override { m_outras = v; }
-    void definirOutrasDespesasFornecedor(const Decimal &v) override { m_outrasFornecedor = v; }
-    void definirDesconto(const Decimal &v) override { m_desconto = v; }
-    void definirST(const Decimal &v) override { m_st = v; }
-    void definirCreditoICMS(const Decimal &v) override { m_creditoICMS = v; }
-    void definirCreditoPISCOFINS(const Decimal &v) override { m_creditoPISCOFINS = v; }
-    void definirAproveitaCreditoICMS(bool a) override { m_aproveitaICMS = a; }
-    void definirAproveitaCreditoPISCOFINS(bool a) override { m_aproveitaPISCOFINS = a; }
+    TPoliticaCustoContabil Contabil;
+    TFPECusto FPE;
+    int Produto = 0;
+    Decimal ValorFrete, ValorIPI, ValorST, ValorOutrasDespesas, ValorOutrasDespesasFornecedor;
+    std::array<Decimal, QuantidadeReservas> Reservas{}; // spare cost amounts, counted like the import costs
+    Decimal ValorSiscomex, ValorMarinhaMercante, ValorImpostoImportacao, ValorPISImportacao,
+        ValorCOFINSImportacao, ValorICMSImportacao;
+    Decimal ValorItem;
+    Decimal ValorDespesasNaoRateadas, ValorFreteConhecimento, ValorSeguro, ValorDesconto;
+    Decimal Quantidade, Multiplicador; // not above 0: counts as 1
 
-    // item + IPI + freight + other expenses + supplier's other expenses - discount + ST
+    void DefinirCreditoICMS(const Decimal &v) { Contabil.CreditoICMS = v; }
+    void DefinirCreditoICMSEfetivo(const Decimal &v) { Contabil.CreditoICMSEfetivo = v; }
+    void DefinirCreditoPISCOFINS(const Decimal &v) { Contabil.CreditoPISCOFINS = v; }
+    void DefinirCreditoIPI(const Decimal &v) { Contabil.CreditoIPI = v; }
+    void DefinirAproveitaCreditoICMS(bool a) { Contabil.AproveitaCreditoICMS = a; }
+    void DefinirAproveitaCreditoPISCOFINS(bool a) { Contabil.AproveitaCreditoPISCOFINS = a; }
+    void DefinirAproveitaCreditoIPI(bool a) { Contabil.AproveitaCreditoIPI = a; }
+
+    // Quantidade x Multiplicador, each replaced by 1 in the policy when not above 0
+    Decimal QuantidadeUnidades();
+    Decimal CustoCompra();
+    Decimal CustoReal();
+
+    // what the earlier modules reach
+    void definirValorItem(const Decimal &v) override { ValorItem = v; }
+    void definirIPI(const Decimal &v) override { ValorIPI = v; }
+    void definirFrete(const Decimal &v) override { ValorFrete = v; }
+    void definirOutrasDespesas(const Decimal &v) override { ValorOutrasDespesas = v; }
+    void definirOutrasDespesasFornecedor(const Decimal &v) override { ValorOutrasDespesasFornecedor = v; }
+    void definirDesconto(const Decimal &v) override { ValorDesconto = v; }
+    void definirST(const Decimal &v) override { ValorST = v; }
+    void definirCreditoICMS(const Decimal &v) override { DefinirCreditoICMS(v); }
+    void definirCreditoPISCOFINS(const Decimal &v) override { DefinirCreditoPISCOFINS(v); }
+    void definirAproveitaCreditoICMS(bool a) override { DefinirAproveitaCreditoICMS(a); }
+    void definirAproveitaCreditoPISCOFINS(bool a) override { DefinirAproveitaCreditoPISCOFINS(a); }
     Decimal custoCompra() const override;
-    // purchase cost less each used credit, the credits rounded to 4 decimals
     Decimal custoReal() const override;
-
-private:
-    int m_fornecedor;
-    int m_produto;
-    Decimal m_valorItem, m_ipi, m_frete, m_outras, m_outrasFornecedor, m_desconto, m_st;
-    Decimal m_creditoICMS, m_creditoPISCOFINS;
-    bool m_aproveitaICMS = false;
-    bool m_aproveitaPISCOFINS = false;
 };

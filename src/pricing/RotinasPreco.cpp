@@ -1,12 +1,24 @@
 #include "pricing/RotinasPreco.h"
 
+#include "pricing/CustoItemNF.h"
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
+#include "pricing/PoliticaPreco.h"
+#include "pricing/registers/FormCLP.h"
+#include "pricing/registers/FormLP.h"
+#include "pricing/updates/FormAtuCReal.h"
+#include "pricing/updates/FormAtuPre.h"
+#include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasPreco()
 {
-    DefinirCriadorPoliticaCusto([](int fornecedor, int produto) -> std::unique_ptr<IPoliticaCusto> {
-        return std::make_unique<TPoliticaCusto>(fornecedor, produto);
+    DefinirCriadorPoliticaCusto([](int produto, int fornecedor) -> std::unique_ptr<IPoliticaCusto> {
+        return std::make_unique<TPoliticaCusto>(produto, fornecedor);
     });
     DefinirCriadorFormDuvida([](QWidget *pai) -> std::unique_ptr<IFormDuvida> { return std::make_unique<TFormDuvida>(pai); });
+    DefinirCalculosPreco(&CalcularPoliticaPreco, &CalcularCustoItemNF);
+    RegistrarRotina<TFormCLP>(QStringLiteral("formclp"));
+    RegistrarRotina<TFormLP>(QStringLiteral("formlp"));
+    RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));
+    RegistrarRotina<TFormAtuCReal>(QStringLiteral("formatucreal"));
 }

@@ -34,6 +34,19 @@ TEST_F(DemonstracaoPrecosTest, ProdutosDaDemonstracaoTemPrecoRegraEPromocao)
         {"select (fprvlven * 100)::integer from f_preco(1, 0, 0, 0, 0, '90115', null) where fprembcod = "
          "(select uvecod from uve where uveprocod = 90115 and uvemult = 1)", 1161},
         {"select count(*) from f_preco(2, 0, 0, 0, 0, 'REFRIGERANTE%', null)", 10},
+        // the five-argument form: the whole book, as the seven-argument one without filter
+        {"select count(*) >= 80 from f_preco(1, 0, 0, 0, 0)", 1},
+        {"select (select count(*) from f_preco(1, 0, 0, 0, 0)) - (select count(*) from f_preco(1, 0, 0, 0, 0, null, null))", 0},
+        {"select count(*) from f_preco(1, 0, 0, 0, 0) a full join f_preco(1, 0, 0, 0, 0, null, null) b "
+         "on a.fprembcod = b.fprembcod where a.fprvlven is distinct from b.fprvlven", 0},
+        // the base price of the box of 6 with -3 %, before any column
+        {"select (fprbasevl1 * 10000)::bigint from f_preco_base() where fprbaselpcod = 1 and fprbaseembcod = "
+         "(select uvecod from uve where uveprocod = 90101 and uvemult = 6)", 1449180},
+        // the wholesale book: the standard book's prices + 5 %, in every column of its own
+        {"select (select count(*) from preco where precolpcod = 5) - (select count(*) from preco where precolpcod = 1)", 0},
+        {"select (precovlvendaatual * 10000)::integer from preco where precolpcod = 5 and precoprocod = 90101", 261450},
+        {"select count(*) from lpclp where lpclplpcod = 5", 4},
+        {"select count(*) from clp where clpqtdedias = 90", 1},
     };
     for (const auto &c : casos) EXPECT_EQ(Contar(QString::fromUtf8(c.sql)), c.esperado) << c.sql;
 }

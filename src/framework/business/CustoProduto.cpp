@@ -12,8 +12,8 @@ CriadorPoliticaCusto &criadorPoliticaCusto()
 
 void DefinirCriadorPoliticaCusto(CriadorPoliticaCusto criador) { criadorPoliticaCusto() = std::move(criador); }
 
-std::unique_ptr<IPoliticaCusto> CriarPoliticaCusto(int fornecedor, int produto)
+std::unique_ptr<IPoliticaCusto> CriarPoliticaCusto(int produto, int fornecedor)
 {
     if (!criadorPoliticaCusto()) throw Excecao(QStringLiteral("O cálculo de custo não está disponível."));
-    return criadorPoliticaCusto()(fornecedor, produto);
+    return criadorPoliticaCusto()(produto, fornecedor);
 }

@@ -26,8 +26,8 @@ public:
     virtual Decimal custoReal() const = 0;
 };
 
-using CriadorPoliticaCusto = std::function<std::unique_ptr<IPoliticaCusto>(int fornecedor, int produto)>;
+using CriadorPoliticaCusto = std::function<std::unique_ptr<IPoliticaCusto>(int produto, int fornecedor)>;
 void DefinirCriadorPoliticaCusto(CriadorPoliticaCusto criador);
-// The cost policy of a supplier and product (0 and 0 in the product windows); raises when
+// The cost policy of a product and supplier (0 and 0 in the product windows); raises when
 // the pricing module did not register one.
-std::unique_ptr<IPoliticaCusto> CriarPoliticaCusto(int fornecedor = 0, int produto = 0);
+std::unique_ptr<IPoliticaCusto> CriarPoliticaCusto(int produto = 0, int fornecedor = 0);

@@ -1,0 +1,102 @@
+-- The price refresh: tabelas_preco and the channel column-price tables of a book's products
+-- derived from its book prices (preco) by the one price rule (f_preco_base_embalagem,
+-- f_preco_coluna). Run by the triggers of preco in the writer's own statement, so every
+-- writer (formation and retail saves, book copy, bulk updates, the LAN import) keeps them in
+-- step, and a base book's change reaches its derived books in the same transaction. Table
+-- names come only from the fixed channel list, column names only from integer column codes.
+create or replace function f_atualizar_tabelas_preco(p_lp integer, p_produtos integer[])
+returns void
+language plpgsql as $$
+declare
+    v_tab  text;
+    v_cols text;
+    v_vals text;
+begin
+    insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_preco_venda, tp_preco_venda_balcao, tp_preco_venda_forca,
+                               tp_preco_venda_telem, tp_desconto_produto, tp_acrescimo_produto, tp_mg_ideal, tp_comissao,
+                               tp_percncontricms)
+    select p.precolpcod, p.precoprocod, p.precodisp, p.precovlvendaatual, p.precovlvendaatual, p.precovlvendaatual,
+           p.precovlvendaatual, p.precopercdesc, p.precopercaum, p.precomargideal, p.precoperccom, coalesce(p.precopercncontr, 0)
+      from preco p
+     where p.precolpcod = p_lp and p.precoprocod = any (p_produtos)
+    on conflict (tp_lp_codigo, tp_pro_codigo) do update set
+           tp_preco_venda = excluded.tp_preco_venda, tp_preco_venda_balcao = excluded.tp_preco_venda_balcao,
+           tp_preco_venda_forca = excluded.tp_preco_venda_forca, tp_preco_venda_telem = excluded.tp_preco_venda_telem,
+           tp_desconto_produto = excluded.tp_desconto_produto, tp_acrescimo_produto = excluded.tp_acrescimo_produto,
+           tp_mg_ideal = excluded.tp_mg_ideal, tp_disp = excluded.tp_disp, tp_comissao = excluded.tp_comissao,
+           tp_percncontricms = excluded.tp_percncontricms;
+    delete from tabelas_preco t
+     where t.tp_lp_codigo = p_lp and t.tp_pro_codigo = any (p_produtos)
+       and not exists (select 1 from preco p where p.precolpcod = t.tp_lp_codigo and p.precoprocod = t.tp_pro_codigo);
+
+    select string_agg(format('%I', 'tp_cl_' || x.lpclpclpcod), ', ' order by x.lpclpclpcod),
+           string_agg(format('f_preco_coluna(b.vlbase, (select y.lpclpperc from lpclp y where y.lpclplpcod = $1 and y.lpclpclpcod = %s))',
+                             x.lpclpclpcod), ', ' order by x.lpclpclpcod)
+      into v_cols, v_vals
+      from lpclp x join clp c on c.clpcod = x.lpclpclpcod
+     where x.lpclplpcod = p_lp;
+
+    foreach v_tab in array array['tp_tl', 'tp_bl', 'tp_av', 'tp_tl_ncontr', 'tp_bl_ncontr', 'tp_av_ncontr'] loop
+        execute format('delete from %I where tp_cl_lpcod = $1 and tp_cl_procod = any ($2)', v_tab) using p_lp, p_produtos;
+        execute format('insert into %I (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod%s) '
+                       'select $1, b.procod, b.sseg%s from ('
+                       '  select distinct on (u.uveprocod, coalesce(u.uvessegcod, u.uvecod)) u.uveprocod as procod, '
+                       '         coalesce(u.uvessegcod, u.uvecod) as sseg, '
+                       '         f_preco_base_embalagem(p.precovlvendaatual, u.uvemult, u.uvepercdifpreco) as vlbase '
+                       '    from preco p join uve u on u.uveprocod = p.precoprocod and u.uvedispven = ''S'' '
+                       '   where p.precolpcod = $1 and p.precoprocod = any ($2) and p.precovlvendaatual > 0 '
+                       '   order by u.uveprocod, coalesce(u.uvessegcod, u.uvecod), u.uvecod) b',
+                       v_tab, coalesce(', ' || v_cols, ''), coalesce(', ' || v_vals, ''))
+            using p_lp, p_produtos;
+    end loop;
+end
+$$;
+
+-- A book's products refreshed, then the books derived from it take its prices again (which
+-- refreshes them in turn; links never loop, f_lp_verificar_vinculo).
+create or replace function f_atualizar_livro_e_derivados(p_lp integer, p_produtos integer[])
+returns void
+language plpgsql as $$
+declare
+    v_derivado integer;
+begin
+    perform f_atualizar_tabelas_preco(p_lp, p_produtos);
+    for v_derivado in select lpcod from lp where lplpcod = p_lp and lpcod <> p_lp order by lpcod loop
+        perform f_copiar_livro(v_derivado);
+    end loop;
+end
+$$;
+
+-- After each statement on preco: the books and products it touched.
+create or replace function f_preco_atualizar_tabelas()
+returns trigger
+language plpgsql as $$
+declare
+    r record;
+begin
+    if tg_op = 'INSERT' then
+        for r in select precolpcod as lp, array_agg(distinct precoprocod) as produtos from novas group by precolpcod loop
+            perform f_atualizar_livro_e_derivados(r.lp, r.produtos);
+        end loop;
+    elsif tg_op = 'DELETE' then
+        for r in select precolpcod as lp, array_agg(distinct precoprocod) as produtos from velhas group by precolpcod loop
+            perform f_atualizar_livro_e_derivados(r.lp, r.produtos);
+        end loop;
+    else
+        for r in select l.lp, array_agg(distinct l.pro) as produtos
+                   from (select precolpcod as lp, precoprocod as pro from novas
+                         union all select precolpcod, precoprocod from velhas) l
+                  group by l.lp loop
+            perform f_atualizar_livro_e_derivados(r.lp, r.produtos);
+        end loop;
+    end if;
+    return null;
+end
+$$;
+
+create or replace trigger preco_tabelas_ins after insert on preco
+    referencing new table as novas for each statement execute function f_preco_atualizar_tabelas();
+create or replace trigger preco_tabelas_upd after update on preco
+    referencing old table as velhas new table as novas for each statement execute function f_preco_atualizar_tabelas();
+create or replace trigger preco_tabelas_del after delete on preco
+    referencing old table as velhas for each statement execute function f_preco_atualizar_tabelas();

@@ -1,0 +1,81 @@
+// The channel prices brought to the sale price: offered only when some differ in the current
+// company's books; only the differing rows of that company change.
+#include "registers/parties/CadastroTeste.h"
+
+#include "pricing/updates/FormAtuPre.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class FormAtuPreTest : public CadastroTeste {
+protected:
+    void SetUp() override
+    {
+        CadastroTeste::SetUp();
+        for (const char *c : {"insert into par (parcod, pardes) values (9791, 'EMPRESA DOS PRECOS'), (9792, 'OUTRA EMPRESA') on conflict do nothing",
+                              "insert into emp (empparcod) values (9791), (9792) on conflict do nothing",
+                              "insert into lp (lpcod, lpdes, lpempparcod) values (97991, 'LIVRO 1', 9791), (97992, 'LIVRO 2', 9791), "
+                              "(97993, 'DA OUTRA', 9792) on conflict do nothing",
+                              "delete from tabelas_preco where tp_lp_codigo in (97991, 97992, 97993)"})
+            ExecutarComando(QString::fromLatin1(c));
+        EmpresaAtual = 9791;
+    }
+    void TearDown() override
+    {
+        EmpresaAtual = 0;
+        CadastroTeste::TearDown();
+    }
+    static void linha(int livro, int produto, const char *venda, const char *balcao, const char *forca, const char *telem)
+    {
+        ExecutarComando(QStringLiteral("insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_preco_venda, tp_preco_venda_balcao, "
+                                       "tp_preco_venda_forca, tp_preco_venda_telem) values (:0, :1, :2, :3, :4, :5)"),
+                        {livro, produto, QString::fromLatin1(venda), QString::fromLatin1(balcao), QString::fromLatin1(forca),
+                         QString::fromLatin1(telem)});
+    }
+};
+
+TEST_F(FormAtuPreTest, NadaDiferenteNadaOferecido)
+{
+    linha(97991, 1, "10", "10", "10", "10");
+    linha(97993, 1, "10", "9", "10", "10");   // another company's book
+    QPointer<TFormAtuPre> j = abrir<TFormAtuPre>();
+    EXPECT_TRUE(j->EditEmpDes->text().isEmpty());
+    EXPECT_FALSE(j->tbAtualizar->isEnabled());
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+    QTRY_VERIFY(j.isNull() || !j->isVisible());
+    delete j;
+}
+
+TEST_F(FormAtuPreTest, SoAsLinhasDiferentesDosLivrosDaEmpresa)
+{
+    linha(97991, 1, "10", "10", "10", "10");
+    linha(97991, 2, "12.5", "12", "12.5", "12.5");
+    linha(97992, 1, "7", "7", "7", "6.9");
+    linha(97993, 1, "10", "9", "10", "10");
+    const QString xminIgual = ValorTexto(SelecionarValor(QStringLiteral("select xmin::text from tabelas_preco where tp_lp_codigo = 97991 and tp_pro_codigo = 1")));
+    QPointer<TFormAtuPre> j = abrir<TFormAtuPre>();
+    EXPECT_EQ(j->EditEmpDes->text(), QStringLiteral("EMPRESA DOS PRECOS"));
+    ASSERT_TRUE(j->tbAtualizar->isEnabled());
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbAtualizar->click();
+    ASSERT_EQ(resp.textos().size(), 2);
+    EXPECT_TRUE(resp.textos()[0].endsWith(QStringLiteral("Deseja realmente atualizar os preços dos produtos?")));
+    EXPECT_TRUE(resp.textos()[1].endsWith(QStringLiteral("Preços atualizados!")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tabelas_preco where tp_lp_codigo in (97991, 97992) and (tp_preco_venda <> tp_preco_venda_balcao "
+                                    "or tp_preco_venda <> tp_preco_venda_forca or tp_preco_venda <> tp_preco_venda_telem)")),
+              0);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select xmin::text from tabelas_preco where tp_lp_codigo = 97991 and tp_pro_codigo = 1"))), xminIgual)
+        << "a row that matched is not touched";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tabelas_preco where tp_lp_codigo = 97993 and tp_preco_venda_balcao = 9")), 1);
+    EXPECT_EQ(j->PanelCodigo->text(), QStringLiteral(" Código => 00000000 "));
+    EXPECT_TRUE(j->EditEmpDes->text().isEmpty());
+    EXPECT_FALSE(j->tbAtualizar->isEnabled());
+    delete j;
+}
+
+} // namespace
