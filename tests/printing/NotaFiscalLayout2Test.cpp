@@ -1,11 +1,20 @@
 // The control copy of layout 2: the file and queue routes against hand-written goldens, and the
 // blocks that move (instalments four to a line, groupings, the discount line, the count).
+#include "framework/output/ImpressaoTexto.h"
 #include "framework/output/SaidaTexto.h"
 #include "framework/session/Sessao.h"
 #include "printing/invoice-layouts/NotaFiscalLayout2.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "sales/invoicing/ImpressaoNotasTexto.h"
+#include "support/DesktopTeste.h"
+#include "support/LerArquivo.h"
 #include "support/BancoTeste.h"
 #include "support/Gabarito.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTime>
 
 namespace {
@@ -50,12 +59,12 @@ protected:
 
     // An invoice of three items (one ungrouped worth 50, two of grouping 7: 2 worth 10 and 3
     // worth 20), with parcelas instalments of 25 each.
-    static int Nota(int nfnum, int parcelas, const QString &obs = QString())
+    static int Nota(int nfnum, int parcelas, const QString &obs = QString(), int carregamento = 4321)
     {
         const int nfcod = ValorInteiro(SelecionarValor(
             QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfvl, nfpesobruto, nfcarcod, nfobs, nfnumvol)"
-                           " values (37001, 37020, :0, '1', 'FT', 37100, date '2026-12-01', 80, 12.5, 4321, :1, 3) returning nfcod"),
-            QVariantList{nfnum, obs}));
+                           " values (37001, 37020, :0, '1', 'FT', 37100, date '2026-12-01', 80, 12.5, :1, :2, 3) returning nfcod"),
+            QVariantList{nfnum, carregamento, obs}));
         ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfippcod, nfipprocod, nfiqtde, nfivt, nfipuveun, nfiseq, nfigtcfopcod, nfi_val_vendido)"
                                        " values (:0, 37300, 37201, 1, 50, 'UN', 1, 5102, 50), (:0, 37300, 37202, 2, 10, 'UN', 2, 5102, 5),"
                                        " (:0, 37300, 37203, 3, 20, 'UN', 3, 5102, 0)"),
@@ -184,6 +193,155 @@ TEST_F(NotaFiscalLayout2Test, ImpressoraVaziaRecusada)
 {
     const int nf = Nota(570, 1);
     EXPECT_ANY_THROW(ImprimirNotaFiscalLayout2({nf}, QString()));
+}
+
+// A stand-in for lp: keeps its arguments and the job, and ends with the code given.
+class LpLayout2 {
+public:
+    explicit LpLayout2(int codigoSaida = 0)
+    {
+        m_script = m_pasta.filePath(QStringLiteral("lp"));
+        QFile f(m_script);
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\n"
+                "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$(dirname \"$0\")/argumentos\"\n"
+                "cat >> \"$(dirname \"$0\")/trabalho\"\n");
+        if (codigoSaida != 0) f.write("echo 'lp: The printer or class does not exist.' >&2\nexit " + QByteArray::number(codigoSaida) + "\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        DefinirProgramaImpressao(m_script);
+    }
+    ~LpLayout2() { DefinirProgramaImpressao(QString()); }
+    QString argumentos() const { return QString::fromUtf8(LerArquivo(m_pasta.filePath(QStringLiteral("argumentos")))); }
+    QByteArray trabalho() const { return LerArquivo(m_pasta.filePath(QStringLiteral("trabalho"))); }
+
+private:
+    QTemporaryDir m_pasta;
+    QString m_script;
+};
+
+class DespachanteLayout2Test : public NotaFiscalLayout2Test {
+protected:
+    void SetUp() override
+    {
+        NotaFiscalLayout2Test::SetUp();
+        RegistrarLayoutsNotaFiscal();
+        ExecutarComando(QStringLiteral("insert into el (elempparcod, ellaycod, elimp) values (37001, 2, 'fila_l2') on conflict (elempparcod, ellaycod)"
+                                       " do update set elimp = excluded.elimp, elserie = '1'"));
+    }
+    static int Imprimir(int carregamento, const QString &impressora, const QString &observacao = QString(), const QString &impressas = QStringLiteral("N"),
+                        const TFiltroSQL &serie = {})
+    {
+        return ImprimirNotasFiscaisTexto(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, serie,
+                                         QStringLiteral("S"), impressora, observacao, impressas, QString(), 1, 0);
+    }
+    static int Marcadas(int carregamento)
+    {
+        return Contar(QStringLiteral("select count(*) from nf where nfpvcarcod = :0 and nfempparcod = 37001 and nfsta = 'IM'"), carregamento);
+    }
+    static int LinhasIM(int carregamento)
+    {
+        return Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie"
+                                     " and nfsnfparcod = nfparcod where nfpvcarcod = :0 and nfempparcod = 37001 and nfsnfsta = 'IM'"),
+                      carregamento);
+    }
+};
+
+TEST_F(DespachanteLayout2Test, CarregamentoNoArquivoMarcaEReimprime)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Pedido.txt");
+    QFile::remove(arquivo);
+    for (int n = 601; n <= 603; ++n) Nota(n, 1, QString(), 4601);
+    EXPECT_EQ(Imprimir(4601, MarcadorArquivoNF), 3);
+    QString texto = QString::fromLatin1(LerArquivo(arquivo));
+    texto.replace(QRegularExpression(QStringLiteral("HORA: \\d\\d:\\d\\d:\\d\\d")), QStringLiteral("HORA: 14:05:09"));
+    CompararComGabarito(texto.toLatin1(), CaminhoGabarito(__FILE__, QStringLiteral("nf-layout2-carregamento.txt")));
+    EXPECT_EQ(desktop.abertas.size(), 1);
+    EXPECT_EQ(Marcadas(4601), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie"
+                                    " and nfsnfparcod = nfparcod where nfpvcarcod = 4601 and nfsnfsta = 'IM' and nfsdhf is null and nfsparcod = 37010")),
+              3);
+
+    // a first print again finds nothing; a reprint with its reason keeps the status
+    EXPECT_EQ(Imprimir(4601, MarcadorArquivoNF), 0);
+    EXPECT_EQ(LinhasIM(4601), 3);
+    EXPECT_EQ(Imprimir(4601, MarcadorArquivoNF, QStringLiteral("papel rasgou"), QStringLiteral("S")), 3);
+    EXPECT_EQ(Marcadas(4601), 3);
+    EXPECT_EQ(LinhasIM(4601), 6);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie"
+                                    " and nfsnfparcod = nfparcod where nfpvcarcod = 4601 and nfsdhf is null and nfsobs = 'papel rasgou'")),
+              3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie"
+                                    " and nfsnfparcod = nfparcod where nfpvcarcod = 4601 and nfsdhf is not null and coalesce(nfsobs, '') = ''")),
+              3);
+}
+
+TEST_F(DespachanteLayout2Test, ImpressoraDoLayoutFilaESpooler)
+{
+    struct {
+        const char *impressora;   // of the call
+        const char *elimp;        // of the layout
+        int saidaLp;
+        bool imprime;
+        const char *fila;
+    } casos[] = {
+        {"", "fila_l2", 0, true, "fila_l2"},
+        {"<Impressora>", "fila_l2", 0, true, "fila_l2"},
+        {"outra_fila", "fila_l2", 0, true, "outra_fila"},
+        {"", "", 0, false, ""},             // no printer for the layout: refused, nothing marked
+        {"fila_l2", "fila_l2", 1, false, "fila_l2"},   // the spooler refuses the job
+    };
+    int carregamento = 4700;
+    for (const auto &c : casos) {
+        ++carregamento;
+        SCOPED_TRACE(carregamento);
+        ExecutarComando(QStringLiteral("update el set elimp = :0 where elempparcod = 37001 and ellaycod = 2"), QString::fromUtf8(c.elimp));
+        Nota(carregamento * 10 + 1, 1, QString(), carregamento);
+        Nota(carregamento * 10 + 2, 1, QString(), carregamento);
+        LpLayout2 lp(c.saidaLp);
+        if (c.imprime) {
+            EXPECT_EQ(Imprimir(carregamento, QString::fromUtf8(c.impressora)), 2);
+            const QByteArray job = lp.trabalho();
+            EXPECT_TRUE(job.startsWith(QByteArray("\x1b\x78\x00\x1b\x50\x1b\x0f\x1b\x30", 9)));
+            EXPECT_EQ(job.count('\x0c'), 2);
+            EXPECT_TRUE(lp.argumentos().contains(QString::fromUtf8(c.fila) + u'\n'));
+            EXPECT_EQ(Marcadas(carregamento), 2);
+            EXPECT_EQ(LinhasIM(carregamento), 2);
+        } else {
+            EXPECT_ANY_THROW(Imprimir(carregamento, QString::fromUtf8(c.impressora)));
+            EXPECT_EQ(Marcadas(carregamento), 0);
+            EXPECT_EQ(LinhasIM(carregamento), 0);
+        }
+    }
+}
+
+TEST_F(DespachanteLayout2Test, SerieComAspaEDado)
+{
+    Nota(4801, 1, QString(), 4801);
+    LpLayout2 lp;
+    EXPECT_EQ(Imprimir(4801, QString(), QString(), QStringLiteral("N"), TFiltroSQL{QStringLiteral("nfserie = :0"), {QStringLiteral("1' or '1'='1")}}), 0);
+    EXPECT_EQ(Marcadas(4801), 0);
+    EXPECT_TRUE(lp.trabalho().isEmpty());
+}
+
+TEST_F(DespachanteLayout2Test, RegraDaSerieG)
+{
+    // conf_imprimenotag "N" and a layout of series G: the printer of the call, not elimp
+    ExecutarComando(QStringLiteral("update conf set conf_imprimenotag = 'N' where confempparcod = 37001"));
+    ExecutarComando(QStringLiteral("update el set elserie = 'g', elimp = 'fila_l2' where elempparcod = 37001 and ellaycod = 2"));
+    Nota(4901, 1, QString(), 4901);
+    {
+        LpLayout2 lp;
+        EXPECT_ANY_THROW(Imprimir(4901, QString()));
+        EXPECT_EQ(Marcadas(4901), 0);
+        EXPECT_TRUE(lp.trabalho().isEmpty());
+    }
+    LpLayout2 lp;
+    EXPECT_EQ(Imprimir(4901, QStringLiteral("fila_g")), 1);
+    EXPECT_TRUE(lp.argumentos().contains(QStringLiteral("fila_g\n")));
+    ExecutarComando(QStringLiteral("update conf set conf_imprimenotag = 'S' where confempparcod = 37001"));
+    ExecutarComando(QStringLiteral("update el set elserie = '1' where elempparcod = 37001 and ellaycod = 2"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "finance/cash/ImpressaoCobranca.h"
 #include "printing/invoice-layouts/CobrancaTexto.h"
+#include "printing/invoice-layouts/NotaFiscalLayout2.h"
 
 #include "framework/core/Decimal.h"
 #include "framework/business/HistoricoNF.h"
@@ -27,12 +28,77 @@ QString numeroNF(const Decimal &v, int largura) { return AlinharTexto(v.paraText
 struct TNotaDesenhadaRegistrada {
     TImpressaoNotasDesenhadas imprimir;
     bool marcarImpressa = true;
+    // a text layout: written to a queue or to the desktop file, marked after its output
+    bool texto = false;
 };
 
 QMap<int, TNotaDesenhadaRegistrada> &notasDesenhadas()
 {
     static QMap<int, TNotaDesenhadaRegistrada> m;
     return m;
+}
+
+bool ehLayoutTexto(int layout)
+{
+    const auto it = notasDesenhadas().constFind(layout);
+    return it != notasDesenhadas().cend() && it->texto;
+}
+
+// Where a text layout's group goes: the printer given, or, when the dispatcher is left to
+// choose (empty or MarcadorImpressoraNF), the layout's own printer (el.elimp); the series-G
+// rule (conf_imprimenotag "N", layout series G, outgoing) keeps the printer given. Empty
+// when none is known.
+QString destinoLayoutTexto(int empresa, int layout, const QString &natureza, const QString &impressora)
+{
+    const QVariantList el = SelecionarValor(QStringLiteral("select coalesce(elimp, ''), coalesce(elserie, '') from el where elempparcod = :0 and ellaycod = :1"),
+                                            QVariantList{empresa, layout})
+                                .toList();
+    const bool serieG = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_imprimenotag, 'S') from conf where confempparcod = :0"), empresa))
+                                .trimmed()
+                                .toUpper() == QLatin1String("N") &&
+                        ValorTexto(el.value(1)).trimmed().toUpper() == QLatin1String("G") && natureza.toUpper() == QLatin1String("S");
+    if (serieG) return impressora == MarcadorImpressoraNF ? QString() : impressora.trimmed();
+    if (impressora.trimmed().isEmpty() || impressora == MarcadorImpressoraNF) return ValorTexto(el.value(0)).trimmed();
+    return impressora.trimmed();
+}
+
+// A text layout's group under its row locks, in one transaction: on a first print only the
+// invoices still unprinted once the locks are held (a station printing them meanwhile made
+// them "IM"), written out, then marked: "IM" with its history row on a first print, a new
+// history row with the reason on a reprint. A failed output marks nothing. The ones printed.
+QList<int> imprimirGrupoTexto(const TNotaDesenhadaRegistrada &layout, int codigo, const QList<int> &notas, const QString &destino,
+                              bool primeira, const QString &observacao)
+{
+    QList<int> impressas;
+    static const char dono = 0;
+    TControleTransacao::Executar(&dono, [&] {
+        ExecutarComando(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) order by nfcod for update"),
+                        ArrayInteirosSQL(notas));
+        QList<int> livres = notas;
+        if (primeira) {
+            QList<int> ainda;
+            const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) and coalesce(nfsta, '') not in ('IM', 'EX') "
+                                                        "and not exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum "
+                                                        "and nfsnfserie = nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')"),
+                                         ArrayInteirosSQL(notas));
+            for (q->primeiro(); !q->eof(); q->proximo()) ainda << ValorInteiro(q->valor(0));
+            livres.removeIf([&ainda](int nf) { return !ainda.contains(nf); });
+        }
+        if (livres.isEmpty() || !layout.imprimir(codigo, livres, destino)) return;
+        if (primeira) {
+            ReservarNotasPrimeiraImpressao(livres);
+        } else {
+            const QDateTime agora = DataHoraServidor();
+            for (int nf : std::as_const(livres)) {
+                const QVariantList chave =
+                    SelecionarValor(QStringLiteral("select nfempparcod, nfnum, nfserie, nfparcod from nf where nfcod = :0"), nf).toList();
+                RegistrarHistoricoNF(nullptr, ValorInteiro(chave.value(0)), ValorInteiro(chave.value(1)), ValorTexto(chave.value(2)),
+                                     ValorInteiro(chave.value(3)), QStringLiteral("IM"), observacao, agora, ParceiroUsuarioLogado);
+            }
+        }
+        impressas = livres;
+    });
+    return impressas;
 }
 
 } // namespace
@@ -110,6 +176,15 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         for (q->primeiro(); !q->eof(); q->proximo()) grupos[ValorInteiro(q->valor(1))] << ValorInteiro(q->valor(0));
     }
     if (grupos.isEmpty()) return 0;
+    // the text layouts' printers, all known before anything goes out
+    QMap<int, QString> destinosTexto;
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        if (!ehLayoutTexto(it.key())) continue;
+        const QString d = destinoLayoutTexto(empresa.toInt(), it.key(), natureza, impressora);
+        if (d.isEmpty())
+            throw Excecao(QStringLiteral("O layout %1 não tem impressora configurada. Informe a impressora do layout e imprima novamente.").arg(it.key()));
+        destinosTexto.insert(it.key(), d);
+    }
     // a first print claims its invoices before anything goes out: under their row locks, in
     // one transaction, the ones still unprinted become "IM" with their history row; a second
     // station printing the same invoices at once waits here and then finds them printed (the
@@ -119,12 +194,12 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         QList<int> marcar;
         for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
             const auto desenhada = notasDesenhadas().constFind(it.key());
-            if (desenhada == notasDesenhadas().cend() || desenhada->marcarImpressa) marcar += it.value();
+            if (desenhada == notasDesenhadas().cend() || (desenhada->marcarImpressa && !desenhada->texto)) marcar += it.value();
         }
         const QList<int> reservadas = ReservarNotasPrimeiraImpressao(marcar);
         for (auto it = grupos.begin(); it != grupos.end();) {
             const auto desenhada = notasDesenhadas().constFind(it.key());
-            if (desenhada == notasDesenhadas().cend() || desenhada->marcarImpressa)
+            if (desenhada == notasDesenhadas().cend() || (desenhada->marcarImpressa && !desenhada->texto))
                 it.value().removeIf([&reservadas](int nf) { return !reservadas.contains(nf); });
             it = it.value().isEmpty() ? grupos.erase(it) : std::next(it);
         }
@@ -135,8 +210,13 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
     if (destino.isEmpty() || destino == MarcadorArquivoNF) destino = PortaArquivo;
     // every group on its layout first; the history only once all went out
     QList<int> impressas_;
+    int impressasTexto = 0;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
         const auto desenhada = notasDesenhadas().constFind(it.key());
+        if (desenhada != notasDesenhadas().cend() && desenhada->texto) {
+            impressasTexto += int(imprimirGrupoTexto(*desenhada, it.key(), it.value(), destinosTexto.value(it.key()), primeira, observacao).size());
+            continue;
+        }
         if (desenhada != notasDesenhadas().cend()) {
             // drawn on the printer chosen (not the raw-text route)
             const QString impressoraDesenho = destino == PortaArquivo ? QString() : destino;
@@ -146,7 +226,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         EnviarTextoImpressora(destino, TextoNotasFiscais(it.value()), 1, QStringLiteral("Notas Fiscais"));
         impressas_ += it.value();
     }
-    if (primeira) return int(impressas_.size());   // marked when claimed
+    if (primeira) return int(impressas_.size()) + impressasTexto;   // marked when claimed
     static const char dono = 0;
     TControleTransacao::Executar(&dono, [&] {
         const QDateTime agora = DataHoraServidor();
@@ -157,7 +237,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
             if (observacao.isEmpty()) ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0 and nfsta <> 'EX'"), nf);
         }
     });
-    return int(impressas_.size());
+    return int(impressas_.size()) + impressasTexto;
 }
 
 QString SqlReservaPrimeiraImpressao()
@@ -189,11 +269,18 @@ QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas)
 void RegistrarLayoutsNotaFiscal()
 {
     DefinirImpressaoNotasTexto(&ImprimirNotasFiscaisTexto);
+    RegistrarNotaFiscalTexto(2, [](int, const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout2(notas, impressora); });
     DefinirLayoutsCobranca(&ImprimirBoletosPorBanco, &ImprimirDuplicatasTexto, &ImprimirPromissoriasTexto);
 }
 
 void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir, bool marcarImpressa)
 {
-    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), marcarImpressa});
+    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), marcarImpressa, false});
+    else notasDesenhadas().remove(layout);
+}
+
+void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir)
+{
+    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), true, true});
     else notasDesenhadas().remove(layout);
 }

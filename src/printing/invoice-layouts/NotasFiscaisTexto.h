@@ -41,3 +41,11 @@ void RegistrarLayoutsNotaFiscal();
 // every group went out; otherwise (layout 39) their status is left alone.
 using TImpressaoNotasDesenhadas = std::function<bool(int layout, const QList<int> &notas, const QString &impressora)>;
 void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir, bool marcarImpressa);
+
+// A text layout for an invoice layout code (layout 2 is installed by RegistrarLayoutsNotaFiscal):
+// it writes the invoices (in order) to the destination (a printer queue, or "<Arquivo>" for
+// its desktop file) and answers whether it printed. The dispatcher gives it the printer of
+// the call or, when left to it, the layout's own (el.elimp; a layout without one is refused
+// before anything prints), holds the invoices' row locks across the output and marks them
+// once the output was handed over; a failed output marks nothing.
+void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir);
