@@ -6,7 +6,11 @@
 #include "printing/invoice-layouts/NotaFiscalLayout2.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "sales/invoicing/ImpressaoNotasTexto.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/FiltroSQL.h"
+#include "framework/output/FormImpressoras.h"
 #include "support/DesktopTeste.h"
+#include "support/RespondedorDialogos.h"
 #include "support/LerArquivo.h"
 #include "support/BancoTeste.h"
 #include "support/Gabarito.h"
@@ -15,7 +19,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTime>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -253,7 +262,10 @@ TEST_F(DespachanteLayout2Test, CarregamentoNoArquivoMarcaEReimprime)
     const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Pedido.txt");
     QFile::remove(arquivo);
     for (int n = 601; n <= 603; ++n) Nota(n, 1, QString(), 4601);
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_EQ(Imprimir(4601, MarcadorArquivoNF), 3);
+    EXPECT_EQ(RespondedorDialogos::instancia().textos().join(u'|').trimmed(), QStringLiteral("Foram impressas 3"));
     QString texto = QString::fromLatin1(LerArquivo(arquivo));
     texto.replace(QRegularExpression(QStringLiteral("HORA: \\d\\d:\\d\\d:\\d\\d")), QStringLiteral("HORA: 14:05:09"));
     CompararComGabarito(texto.toLatin1(), CaminhoGabarito(__FILE__, QStringLiteral("nf-layout2-carregamento.txt")));
@@ -266,6 +278,7 @@ TEST_F(DespachanteLayout2Test, CarregamentoNoArquivoMarcaEReimprime)
     // a first print again finds nothing; a reprint with its reason keeps the status
     EXPECT_EQ(Imprimir(4601, MarcadorArquivoNF), 0);
     EXPECT_EQ(LinhasIM(4601), 3);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_EQ(Imprimir(4601, MarcadorArquivoNF, QStringLiteral("papel rasgou"), QStringLiteral("S")), 3);
     EXPECT_EQ(Marcadas(4601), 3);
     EXPECT_EQ(LinhasIM(4601), 6);
@@ -342,6 +355,105 @@ TEST_F(DespachanteLayout2Test, RegraDaSerieG)
     EXPECT_TRUE(lp.argumentos().contains(QStringLiteral("fila_g\n")));
     ExecutarComando(QStringLiteral("update conf set conf_imprimenotag = 'S' where confempparcod = 37001"));
     ExecutarComando(QStringLiteral("update el set elserie = '1' where elempparcod = 37001 and ellaycod = 2"));
+}
+
+// Layouts 2, 91 and 92 (91 and 92 recording what they get) with "Escolhe": the chooser before
+// each, naming the layout; the second cancelled prints and marks the first and the third only.
+TEST_F(DespachanteLayout2Test, EscolheAntesDeCadaLayout)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    QMap<int, QList<int>> gravadas;
+    for (int layout : {91, 92})
+        RegistrarNotaFiscalTexto(layout, [&gravadas](int codigo, const QList<int> &notas, const QString &) {
+            gravadas[codigo] += notas;
+            return true;
+        });
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (37191, 'VENDA 91', 'VE', 'S', 'GC'),"
+                                   " (37192, 'VENDA 92', 'VE', 'S', 'GC') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37191, 91), (37001, 37192, 92) on conflict do nothing"));
+    const int a = Nota(5011, 1, QString(), 5001);
+    const int b = Nota(5012, 1, QString(), 5001);
+    const int c = Nota(5013, 1, QString(), 5001);
+    ExecutarComando(QStringLiteral("update nf set nfopnfcod = 37191 where nfcod = :0"), b);
+    ExecutarComando(QStringLiteral("update nf set nfopnfcod = 37192 where nfcod = :0"), c);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    const auto arquivo = [](QWidget *d) {
+        auto *f = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_NE(f, nullptr);
+        f->CheckArq->setChecked(true);
+        f->BotaoOK->click();
+    };
+    r.responderCom(arquivo);
+    r.responder(QStringLiteral("OK"));
+    r.responder(QStringLiteral("Cancelar"));
+    r.responderCom(arquivo);
+    r.responder(QStringLiteral("OK"));
+    EXPECT_EQ(Imprimir(5001, ImpressoraEscolhidaNF), 2);
+    const QString textos = r.textos().join(u'|');
+    EXPECT_TRUE(textos.contains(QStringLiteral("Prepare a impressora com o Layout : 2"))) << textos.toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Prepare a impressora com o Layout : 91")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Prepare a impressora com o Layout : 92")));
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(gravadas.value(91), QList<int>());
+    EXPECT_EQ(gravadas.value(92), QList<int>{c});
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfsta, ',' order by nfnum) from nf where nfcod in (:0, :1, :2)"),
+                                         QVariantList{a, b, c})),
+              QStringLiteral("IM,FT,IM"));
+    for (int layout : {91, 92}) RegistrarNotaFiscalTexto(layout, nullptr);
+}
+
+// Two stations first-printing the same invoices: station A holds them; this one waits, then
+// prints none of them and says so. One "IM" row each.
+TEST_F(DespachanteLayout2Test, DuasEstacoesImprimemUmaVez)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Pedido.txt");
+    QList<int> notas;
+    for (int n = 5101; n <= 5103; ++n) notas << Nota(n, 1, QString(), 5101);
+    const std::atomic<int> pidEu{ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")))};
+    std::atomic<bool> reservou{false}, bloqueado{false};
+    std::thread t([&] {
+        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_l2"));
+        a->iniciarTransacao();
+        TConsulta qa(SqlReservaPrimeiraImpressao(), a.get());
+        qa.definirParametros({ArrayInteirosSQL(notas)});
+        qa.abrir();
+        TConsulta historico(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                                           "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 37010 from nf where nfpvcarcod = 5101"),
+                            a.get());
+        historico.executar();
+        reservou = true;
+        bloqueado = BancoTeste::aguardarBloqueio(pidEu);
+        a->confirmarTransacao();
+    });
+    while (!reservou) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    QFile::remove(arquivo);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    const int impressas = Imprimir(5101, MarcadorArquivoNF);
+    t.join();
+    EXPECT_TRUE(bloqueado);
+    EXPECT_EQ(impressas, 0);
+    EXPECT_FALSE(QFileInfo::exists(arquivo)) << "nothing written";
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Não existe nada a ser impresso."));
+    EXPECT_EQ(LinhasIM(5101), 3);
+}
+
+// A failure while marking (the history refused for the last invoice) leaves no row of the run
+// and every status as it was.
+TEST_F(DespachanteLayout2Test, FalhaAoMarcarNaoDeixaLinhas)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    for (int n = 5201; n <= 5203; ++n) Nota(n, 1, QString(), 5201);
+    ExecutarComando(QStringLiteral("create or replace function f_teste_nfs_5203() returns trigger language plpgsql as $$ begin "
+                                   "if new.nfsnfnum = 5203 then raise exception 'historico recusado'; end if; return new; end $$"));
+    ExecutarComando(QStringLiteral("create trigger teste_nfs_5203 before insert on nfs for each row execute function f_teste_nfs_5203()"));
+    EXPECT_ANY_THROW(Imprimir(5201, MarcadorArquivoNF));
+    ExecutarComando(QStringLiteral("drop trigger teste_nfs_5203 on nfs"));
+    EXPECT_EQ(LinhasIM(5201), 0);
+    EXPECT_EQ(Marcadas(5201), 0);
 }
 
 } // namespace

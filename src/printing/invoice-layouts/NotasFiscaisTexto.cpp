@@ -11,6 +11,8 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/output/LayoutTexto.h"
 #include "framework/session/Sessao.h"
@@ -167,7 +169,7 @@ QByteArray TextoNotasFiscais(const QList<int> &notas)
 
 int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido, const TFiltroSQL &numero,
                               const TFiltroSQL &serie, const QString &natureza, const QString &impressora, const QString &observacao,
-                              const QString &impressas, const QString &statusOculto, int, int)
+                              const QString &impressas, const QString &statusOculto, int interativo, int)
 {
     const TFiltroSQL s = SelecaoNotasFiscaisTexto(empresa, carregamento, pedido, numero, serie, natureza, impressas, statusOculto);
     QMap<int, QList<int>> grupos;
@@ -177,9 +179,10 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
     }
     if (grupos.isEmpty()) return 0;
     // the text layouts' printers, all known before anything goes out
+    // ("Escolhe": asked before each layout)
     QMap<int, QString> destinosTexto;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
-        if (!ehLayoutTexto(it.key())) continue;
+        if (!ehLayoutTexto(it.key()) || impressora == ImpressoraEscolhidaNF) continue;
         const QString d = destinoLayoutTexto(empresa.toInt(), it.key(), natureza, impressora);
         if (d.isEmpty())
             throw Excecao(QStringLiteral("O layout %1 não tem impressora configurada. Informe a impressora do layout e imprima novamente.").arg(it.key()));
@@ -211,10 +214,24 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
     // every group on its layout first; the history only once all went out
     QList<int> impressas_;
     int impressasTexto = 0;
+    bool houveTexto = false;
+    // a printer given and the interactive flag: every layout after the first is asked for
+    const bool impressoraDada = !impressora.trimmed().isEmpty() && impressora != MarcadorImpressoraNF;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
         const auto desenhada = notasDesenhadas().constFind(it.key());
         if (desenhada != notasDesenhadas().cend() && desenhada->texto) {
-            impressasTexto += int(imprimirGrupoTexto(*desenhada, it.key(), it.value(), destinosTexto.value(it.key()), primeira, observacao).size());
+            QString destinoTexto = destinosTexto.value(it.key());
+            if (impressora == ImpressoraEscolhidaNF || (interativo != 0 && impressoraDada && it != grupos.cbegin())) {
+                const QVariant escolha =
+                    SelecionarImpressora(destinoTexto, QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(it.key()));
+                if (!escolha.isValid()) continue;   // this layout skipped: nothing printed, nothing marked
+                destinoTexto = ValorTexto(escolha.toList().value(0)).trimmed();
+                if (destinoTexto.isEmpty()) continue;
+            }
+            houveTexto = true;
+            const int n = int(imprimirGrupoTexto(*desenhada, it.key(), it.value(), destinoTexto, primeira, observacao).size());
+            impressasTexto += n;
+            if (n > 0 && interativo != 0) MostrarMensagem(MensagemNotasImpressas(n), tmInformacao);
             continue;
         }
         if (desenhada != notasDesenhadas().cend()) {
@@ -226,6 +243,9 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         EnviarTextoImpressora(destino, TextoNotasFiscais(it.value()), 1, QStringLiteral("Notas Fiscais"));
         impressas_ += it.value();
     }
+    // a first print whose invoices another station printed meanwhile
+    if (houveTexto && impressas_.isEmpty() && impressasTexto == 0 && interativo != 0)
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
     if (primeira) return int(impressas_.size()) + impressasTexto;   // marked when claimed
     static const char dono = 0;
     TControleTransacao::Executar(&dono, [&] {
@@ -243,7 +263,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
 QString SqlReservaPrimeiraImpressao()
 {
     return QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[])) "
-                          "and coalesce(nfsta, '') not in ('IM', 'EX') returning nfcod, nfnum, nfserie, nfparcod");
+                          "and coalesce(nfsta, '') not in ('IM', 'EX') returning nfcod, nfempparcod, nfnum, nfserie, nfparcod");
 }
 
 QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas)
@@ -258,8 +278,9 @@ QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas)
         const QDateTime agora = DataHoraServidor();
         const auto q = AbrirConsulta(SqlReservaPrimeiraImpressao(), ArrayInteirosSQL(notas));
         for (q->primeiro(); !q->eof(); q->proximo()) {
-            RegistrarHistoricoNF(q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")), q->inteiro(QStringLiteral("nfparcod")),
-                                 QStringLiteral("IM"), QString(), agora);
+            // the history of the invoice's own company (a producer invoice may be another's)
+            RegistrarHistoricoNF(nullptr, q->inteiro(QStringLiteral("nfempparcod")), q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")),
+                                 q->inteiro(QStringLiteral("nfparcod")), QStringLiteral("IM"), QString(), agora, ParceiroUsuarioLogado);
             reservadas << q->inteiro(QStringLiteral("nfcod"));
         }
     });

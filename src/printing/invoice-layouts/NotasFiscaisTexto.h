@@ -11,6 +11,9 @@
 #include <QList>
 #include <QString>
 
+// The printer argument that asks for the printer before each text layout.
+inline const QString ImpressoraEscolhidaNF = QStringLiteral("Escolhe");
+
 int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido, const TFiltroSQL &numero,
                               const TFiltroSQL &serie, const QString &natureza, const QString &impressora, const QString &observacao,
                               const QString &impressas, const QString &statusOculto, int a, int b);
