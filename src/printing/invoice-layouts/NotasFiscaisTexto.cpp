@@ -64,43 +64,11 @@ QString destinoLayoutTexto(int empresa, int layout, const QString &natureza, con
     return impressora.trimmed();
 }
 
-// A text layout's group under its row locks, in one transaction: on a first print only the
-// invoices still unprinted once the locks are held (a station printing them meanwhile made
-// them "IM"), written out, then marked: "IM" with its history row on a first print, a new
-// history row with the reason on a reprint. A failed output marks nothing. The ones printed.
+// A text layout's group: printed and marked by the one printed-mark routine of every layout.
 QList<int> imprimirGrupoTexto(const TNotaDesenhadaRegistrada &layout, int codigo, const QList<int> &notas, const QString &destino,
-                              bool primeira, const QString &observacao)
+                              const QString &observacao)
 {
-    QList<int> impressas;
-    static const char dono = 0;
-    TControleTransacao::Executar(&dono, [&] {
-        ExecutarComando(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) order by nfcod for update"),
-                        ArrayInteirosSQL(notas));
-        QList<int> livres = notas;
-        if (primeira) {
-            QList<int> ainda;
-            const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) and coalesce(nfsta, '') not in ('IM', 'EX') "
-                                                        "and not exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum "
-                                                        "and nfsnfserie = nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')"),
-                                         ArrayInteirosSQL(notas));
-            for (q->primeiro(); !q->eof(); q->proximo()) ainda << ValorInteiro(q->valor(0));
-            livres.removeIf([&ainda](int nf) { return !ainda.contains(nf); });
-        }
-        if (livres.isEmpty() || !layout.imprimir(codigo, livres, destino)) return;
-        if (primeira) {
-            ReservarNotasPrimeiraImpressao(livres);
-        } else {
-            const QDateTime agora = DataHoraServidor();
-            for (int nf : std::as_const(livres)) {
-                const QVariantList chave =
-                    SelecionarValor(QStringLiteral("select nfempparcod, nfnum, nfserie, nfparcod from nf where nfcod = :0"), nf).toList();
-                RegistrarHistoricoNF(nullptr, ValorInteiro(chave.value(0)), ValorInteiro(chave.value(1)), ValorTexto(chave.value(2)),
-                                     ValorInteiro(chave.value(3)), QStringLiteral("IM"), observacao, agora, ParceiroUsuarioLogado);
-            }
-        }
-        impressas = livres;
-    });
-    return impressas;
+    return MarcarNotasImpressas(notas, observacao, [&](const QList<int> &livres) { return layout.imprimir(codigo, livres, destino); });
 }
 
 } // namespace
@@ -229,7 +197,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
                 if (destinoTexto.isEmpty()) continue;
             }
             houveTexto = true;
-            const int n = int(imprimirGrupoTexto(*desenhada, it.key(), it.value(), destinoTexto, primeira, observacao).size());
+            const int n = int(imprimirGrupoTexto(*desenhada, it.key(), it.value(), destinoTexto, observacao).size());
             impressasTexto += n;
             if (n > 0 && interativo != 0) MostrarMensagem(MensagemNotasImpressas(n), tmInformacao);
             continue;
