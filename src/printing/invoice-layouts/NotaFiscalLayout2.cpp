@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QHash>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -49,6 +50,16 @@ struct TGrupoCadastro {
 // The groupings read in one run, by id.
 using TCacheGrupos = QHash<int, TGrupoCadastro>;
 
+// What one run reads once: the groupings, the company's stock-keeping setting, and the party
+// of the last invoice (consecutive invoices of one customer read it once).
+struct TExecucaoLayout2 {
+    TCacheGrupos grupos;
+    bool abastecimento = false;
+    int parceiro = -1;
+    std::unique_ptr<TConsulta> parte;
+    QVariantList localidade;
+};
+
 const TGrupoCadastro &grupoCadastro(TCacheGrupos &cache, int id)
 {
     auto it = cache.find(id);
@@ -62,7 +73,7 @@ const TGrupoCadastro &grupoCadastro(TCacheGrupos &cache, int id)
 
 QString textoCampo(const TConsulta &q, const char *nome) { return q.texto(QString::fromLatin1(nome)); }
 
-void escreverNota(int nfcod, const QTime &hora, TCacheGrupos &cache, TLinhasNotaTexto &l)
+void escreverNota(int nfcod, const QTime &hora, TExecucaoLayout2 &ex, TLinhasNotaTexto &l)
 {
     const auto nf = AbrirConsulta(
         QStringLiteral("select nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfdemi, coalesce(nfpvcarcod, 0) as car,"
@@ -116,7 +127,7 @@ void escreverNota(int nfcod, const QTime &hora, TCacheGrupos &cache, TLinhasNota
         if (i.agrupamento <= 0) continue;
         auto it = grupos.find(i.agrupamento);
         if (it == grupos.end()) {
-            const TGrupoCadastro &c = grupoCadastro(cache, i.agrupamento);
+            const TGrupoCadastro &c = grupoCadastro(ex.grupos, i.agrupamento);
             TGrupoNF g;
             g.id = i.agrupamento;
             g.ref = c.ref;
@@ -141,7 +152,9 @@ void escreverNota(int nfcod, const QTime &hora, TCacheGrupos &cache, TLinhasNota
                                                        QVariantList{pedido, EmpresaAtual}))
                                 .trimmed();
     // a customer gives its delivery address, any other party its own (locality 0)
-    const auto c = AbrirConsulta(
+    if (ex.parceiro != parceiro) {
+        ex.parceiro = parceiro;
+        ex.parte = AbrirConsulta(
         QStringLiteral("select p.parcod, coalesce(p.pardes, '') as pardes, coalesce(p.parcnpjcpf, '') as cnpj, coalesce(p.parierg, '') as ie,"
                        " coalesce(p.parfan, '') as fan,"
                        " coalesce(case when c.cliparcod is null then p.parrua else c.cliruaent end, '') as rua,"
@@ -153,9 +166,12 @@ void escreverNota(int nfcod, const QTime &hora, TCacheGrupos &cache, TLinhasNota
                        " left join mun m on m.muncod = case when c.cliparcod is null then p.parmuncod else c.climuncodent end"
                        " where p.parcod = :0"),
         parceiro);
-    const QVariantList loc = SelecionarValor(QStringLiteral("select loccod, locdes from loc where loccod = :0"),
-                                             c->vazia() ? 0 : c->inteiro(QStringLiteral("loc")))
-                                 .toList();
+        ex.localidade = SelecionarValor(QStringLiteral("select loccod, locdes from loc where loccod = :0"),
+                                        ex.parte->vazia() ? 0 : ex.parte->inteiro(QStringLiteral("loc")))
+                            .toList();
+    }
+    const TConsulta *c = ex.parte.get();
+    const QVariantList &loc = ex.localidade;
 
     // header block
     l.linha(1, esq(QStringLiteral("PEDIDO: ") + num(QStringLiteral("0000000"), pedido), 30) + QStringLiteral("CONTROLE: ") +
@@ -179,8 +195,7 @@ void escreverNota(int nfcod, const QTime &hora, TCacheGrupos &cache, TLinhasNota
                    QStringLiteral("    FONE: ") + campo("fone"));
     l.linha(0, QStringLiteral("LOCALIDADE: ") + ValorTexto(loc.value(0)) + QStringLiteral(" - ") + ValorTexto(loc.value(1)) + QString(kEsc) +
                    QStringLiteral("0"));
-    if (ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_abastecimento from conf where confempparcod = :0"), EmpresaAtual)).trimmed() ==
-        QLatin1String("S")) {
+    if (ex.abastecimento) {
         const QVariantList r = SelecionarValor(QStringLiteral("select clirespabas, clirespabasfunparcod,"
                                                               " (select pardes from par where parcod = clirespabasfunparcod)"
                                                               " from cli where cliparcod = :0"),
@@ -274,10 +289,12 @@ void EscreverNotasFiscaisLayout2(const QList<int> &notas, const QTime &hora, TSa
             saida.descarregar();
         }
     }
-    TCacheGrupos cache;
+    TExecucaoLayout2 ex;
+    ex.abastecimento = ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_abastecimento from conf where confempparcod = :0"), EmpresaAtual))
+                           .trimmed() == QLatin1String("S");
     for (int nf : notas) {
         TLinhasNotaTexto l;
-        escreverNota(nf, hora, cache, l);
+        escreverNota(nf, hora, ex, l);
         saida.escrever(l.dados());
         if (saida.impressora()) {
             saida.escrever(QByteArray("\x0c", 1));
