@@ -456,4 +456,34 @@ TEST_F(DespachanteLayout2Test, FalhaAoMarcarNaoDeixaLinhas)
     EXPECT_EQ(Marcadas(5201), 0);
 }
 
+// A printer given with the interactive flag: the first layout prints on it without a question,
+// every later one asks first.
+TEST_F(DespachanteLayout2Test, ImpressoraDadaPerguntaDoSegundoLayoutEmDiante)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    QList<int> gravadas;
+    RegistrarNotaFiscalTexto(93, [&gravadas](int, const QList<int> &notas, const QString &) {
+        gravadas += notas;
+        return true;
+    });
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (37193, 'VENDA 93', 'VE', 'S', 'GC')"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37193, 93) on conflict do nothing"));
+    const int a = Nota(5301, 1, QString(), 5301);
+    const int b = Nota(5302, 1, QString(), 5301);
+    ExecutarComando(QStringLiteral("update nf set nfopnfcod = 37193 where nfcod = :0"), b);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));          // "Foi impressa uma" of layout 2
+    r.responder(QStringLiteral("Cancelar"));    // the chooser of layout 93
+    EXPECT_EQ(Imprimir(5301, MarcadorArquivoNF), 1);
+    ASSERT_EQ(r.textos().size(), 2) << r.textos().join(u'|').toStdString();
+    EXPECT_EQ(r.textos().at(0).trimmed(), QStringLiteral("Foi impressa uma"));
+    EXPECT_TRUE(r.textos().at(1).contains(QStringLiteral("Prepare a impressora com o Layout : 93")));
+    EXPECT_TRUE(gravadas.isEmpty());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfsta, ',' order by nfnum) from nf where nfcod in (:0, :1)"), QVariantList{a, b})),
+              QStringLiteral("IM,FT"));
+    RegistrarNotaFiscalTexto(93, nullptr);
+}
+
 } // namespace

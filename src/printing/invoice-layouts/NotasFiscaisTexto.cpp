@@ -64,13 +64,6 @@ QString destinoLayoutTexto(int empresa, int layout, const QString &natureza, con
     return impressora.trimmed();
 }
 
-// A text layout's group: printed and marked by the one printed-mark routine of every layout.
-QList<int> imprimirGrupoTexto(const TNotaDesenhadaRegistrada &layout, int codigo, const QList<int> &notas, const QString &destino,
-                              const QString &observacao)
-{
-    return MarcarNotasImpressas(notas, observacao, [&](const QList<int> &livres) { return layout.imprimir(codigo, livres, destino); });
-}
-
 } // namespace
 
 TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido,
@@ -146,8 +139,8 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         for (q->primeiro(); !q->eof(); q->proximo()) grupos[ValorInteiro(q->valor(1))] << ValorInteiro(q->valor(0));
     }
     if (grupos.isEmpty()) return 0;
-    // the text layouts' printers, all known before anything goes out
-    // ("Escolhe": asked before each layout)
+    // the text layouts' printers, all known before anything goes out ("Escolhe": asked
+    // before each layout)
     QMap<int, QString> destinosTexto;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
         if (!ehLayoutTexto(it.key()) || impressora == ImpressoraEscolhidaNF) continue;
@@ -156,38 +149,21 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
             throw Excecao(QStringLiteral("O layout %1 não tem impressora configurada. Informe a impressora do layout e imprima novamente.").arg(it.key()));
         destinosTexto.insert(it.key(), d);
     }
-    // a first print claims its invoices before anything goes out: under their row locks, in
-    // one transaction, the ones still unprinted become "IM" with their history row; a second
-    // station printing the same invoices at once waits here and then finds them printed (the
-    // reprint, with its reason, prints them again)
-    const bool primeira = observacao.isEmpty() && impressas != QLatin1String("S");
-    if (primeira) {
-        QList<int> marcar;
-        for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
-            const auto desenhada = notasDesenhadas().constFind(it.key());
-            if (desenhada == notasDesenhadas().cend() || (desenhada->marcarImpressa && !desenhada->texto)) marcar += it.value();
-        }
-        const QList<int> reservadas = ReservarNotasPrimeiraImpressao(marcar);
-        for (auto it = grupos.begin(); it != grupos.end();) {
-            const auto desenhada = notasDesenhadas().constFind(it.key());
-            if (desenhada == notasDesenhadas().cend() || (desenhada->marcarImpressa && !desenhada->texto))
-                it.value().removeIf([&reservadas](int nf) { return !reservadas.contains(nf); });
-            it = it.value().isEmpty() ? grupos.erase(it) : std::next(it);
-        }
-        if (grupos.isEmpty()) return 0;
-    }
     QString destino = impressora;
     if (destino == MarcadorImpressoraNF) destino = QPrinterInfo::defaultPrinterName();
-    if (destino.isEmpty() || destino == MarcadorArquivoNF) destino = PortaArquivo;
-    // every group on its layout first; the history only once all went out
-    QList<int> impressas_;
-    int impressasTexto = 0;
-    bool houveTexto = false;
+    if (destino.isEmpty() || destino == MarcadorArquivoNF || destino == ImpressoraEscolhidaNF) destino = PortaArquivo;
+    // each layout's group printed and marked on its own, by the one printed-mark routine: its
+    // invoices locked across the output (a station printing them at the same time waits and
+    // then finds them printed), marked once the output went; a failed group marks nothing of
+    // its own and leaves the groups before it printed and marked
+    int total = 0;
+    bool algumaLivre = false;
     // a printer given and the interactive flag: every layout after the first is asked for
     const bool impressoraDada = !impressora.trimmed().isEmpty() && impressora != MarcadorImpressoraNF;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
         const auto desenhada = notasDesenhadas().constFind(it.key());
-        if (desenhada != notasDesenhadas().cend() && desenhada->texto) {
+        const bool registrada = desenhada != notasDesenhadas().cend();
+        if (registrada && desenhada->texto) {
             QString destinoTexto = destinosTexto.value(it.key());
             if (impressora == ImpressoraEscolhidaNF || (interativo != 0 && impressoraDada && it != grupos.cbegin())) {
                 const QVariant escolha =
@@ -196,36 +172,37 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
                 destinoTexto = ValorTexto(escolha.toList().value(0)).trimmed();
                 if (destinoTexto.isEmpty()) continue;
             }
-            houveTexto = true;
-            const int n = int(imprimirGrupoTexto(*desenhada, it.key(), it.value(), destinoTexto, observacao).size());
-            impressasTexto += n;
+            const int n = int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                                  algumaLivre = true;
+                                  return desenhada->imprimir(it.key(), livres, destinoTexto);
+                              }).size());
+            total += n;
             if (n > 0 && interativo != 0) MostrarMensagem(MensagemNotasImpressas(n), tmInformacao);
             continue;
         }
-        if (desenhada != notasDesenhadas().cend()) {
+        if (registrada) {
             // drawn on the printer chosen (not the raw-text route)
             const QString impressoraDesenho = destino == PortaArquivo ? QString() : destino;
-            if (desenhada->imprimir(it.key(), it.value(), impressoraDesenho) && desenhada->marcarImpressa) impressas_ += it.value();
+            if (!desenhada->marcarImpressa) {   // layout 39: drawn, its status left alone
+                algumaLivre = true;
+                if (desenhada->imprimir(it.key(), it.value(), impressoraDesenho)) total += int(it.value().size());
+                continue;
+            }
+            total += int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                             algumaLivre = true;
+                             return desenhada->imprimir(it.key(), livres, impressoraDesenho);
+                         }).size());
             continue;
         }
-        EnviarTextoImpressora(destino, TextoNotasFiscais(it.value()), 1, QStringLiteral("Notas Fiscais"));
-        impressas_ += it.value();
+        total += int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                         algumaLivre = true;
+                         EnviarTextoImpressora(destino, TextoNotasFiscais(livres), 1, QStringLiteral("Notas Fiscais"));
+                         return true;
+                     }).size());
     }
     // a first print whose invoices another station printed meanwhile
-    if (houveTexto && impressas_.isEmpty() && impressasTexto == 0 && interativo != 0)
-        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
-    if (primeira) return int(impressas_.size()) + impressasTexto;   // marked when claimed
-    static const char dono = 0;
-    TControleTransacao::Executar(&dono, [&] {
-        const QDateTime agora = DataHoraServidor();
-        for (int nf : std::as_const(impressas_)) {
-            const QVariantList chave = SelecionarValor(QStringLiteral("select nfnum, nfserie, nfparcod from nf where nfcod = :0"), nf).toList();
-            RegistrarHistoricoNF(ValorInteiro(chave.value(0)), ValorTexto(chave.value(1)), ValorInteiro(chave.value(2)), QStringLiteral("IM"),
-                                 observacao, agora);
-            if (observacao.isEmpty()) ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0 and nfsta <> 'EX'"), nf);
-        }
-    });
-    return int(impressas_.size()) + impressasTexto;
+    if (!algumaLivre && interativo != 0) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+    return total;
 }
 
 QString SqlReservaPrimeiraImpressao()
