@@ -192,6 +192,43 @@ TEST_F(NotaFiscalLayout2Test, ItensSemAgrupamentoQuantidadeZeroEContagem)
     EXPECT_TRUE(texto.contains(QStringLiteral("QTDE DE ITENS: 0004")));
 }
 
+TEST_F(NotaFiscalLayout2Test, ResponsavelPeloAbastecimento)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_usa_abastecimento = 'S' where confempparcod = 37001"));
+    struct {
+        int resp;
+        const char *linha;
+    } casos[] = {{0, "        RESP. ABAST.: CLIENTE \x1b" "0"}, {1, "        RESP. ABAST.: ENTREGADOR \x1b" "0"},
+                 {2, "        RESP. ABAST.: 37030 - VENDEDOR\x1b" "0"}};
+    int numero = 580;
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update cli set clirespabas = :0, clirespabasfunparcod = 37030 where cliparcod = 37020"), c.resp);
+        const QStringList l = Linhas(Escrever({Nota(++numero, 1)}, false));
+        EXPECT_EQ(l.value(14), QString::fromLatin1(c.linha)) << c.resp;
+        EXPECT_EQ(l.value(15), QStringLiteral("        COND. PAGAMENTO")) << c.resp;
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_usa_abastecimento = 'N' where confempparcod = 37001"));
+}
+
+// A party that is no customer: its own address, no locality.
+TEST_F(NotaFiscalLayout2Test, ParceiroSemCadastroDeCliente)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parrua, parbai, parcep, parfone, parmuncod)"
+                                   " values (37040, 'FORNECEDOR DEVOLUCAO', 'FORN', '11144477735', '', 'AV 2', 'SETOR SUL', '74100000', '6233330000', 37501)"
+                                   " on conflict do nothing"));
+    const int nf = Nota(590, 0);
+    ExecutarComando(QStringLiteral("update nf set nfparcod = 37040 where nfcod = :0"), nf);
+    const QStringList l = Linhas(Escrever({nf}, false));
+    EXPECT_EQ(l.value(8), QStringLiteral("        \x1b" "2CLIENTE: 000037040 - FORNECEDOR DEVOLUCAO"));
+    EXPECT_EQ(l.value(10), QStringLiteral("        C.N.P.J./C.P.F.: 111.444.777-35       I.E.: "));
+    EXPECT_EQ(l.value(11), QStringLiteral("        ENDERECO: AV 2 SETOR SUL"));
+    EXPECT_EQ(l.value(12), QStringLiteral("        CIDADE: GOIANIA-GO    CEP: 74100000    FONE: 6233330000"));
+    // locality 0, as the register holds it (or nothing)
+    const QVariantList loc = SelecionarValor(QStringLiteral("select loccod, locdes from loc where loccod = 0")).toList();
+    EXPECT_EQ(l.value(13), QStringLiteral("        LOCALIDADE: ") + ValorTexto(loc.value(0)) + QStringLiteral(" - ") + ValorTexto(loc.value(1)) +
+                               QStringLiteral("\x1b" "0"));
+}
+
 TEST_F(NotaFiscalLayout2Test, MensagemDeContagem)
 {
     EXPECT_EQ(MensagemNotasImpressas(1), QStringLiteral("Foi impressa uma"));
