@@ -431,6 +431,11 @@ TEST_F(DespachanteLayout2Test, EscolheAntesDeCadaLayout)
     EXPECT_TRUE(textos.contains(QStringLiteral("Prepare a impressora com o Layout : 2"))) << textos.toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("Prepare a impressora com o Layout : 91")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Prepare a impressora com o Layout : 92")));
+    // in ascending layout code, each layout's count after its print
+    const auto pos = [&](const QString &t) { return textos.indexOf(t); };
+    EXPECT_LT(pos(QStringLiteral("Layout : 2")), pos(QStringLiteral("Foi impressa uma")));
+    EXPECT_LT(pos(QStringLiteral("Foi impressa uma")), pos(QStringLiteral("Layout : 91")));
+    EXPECT_LT(pos(QStringLiteral("Layout : 91")), pos(QStringLiteral("Layout : 92")));
     EXPECT_EQ(r.pendentes(), 0);
     EXPECT_EQ(gravadas.value(91), QList<int>());
     EXPECT_EQ(gravadas.value(92), QList<int>{c});
