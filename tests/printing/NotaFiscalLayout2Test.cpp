@@ -445,6 +445,60 @@ TEST_F(DespachanteLayout2Test, EscolheAntesDeCadaLayout)
     for (int layout : {91, 92}) RegistrarNotaFiscalTexto(layout, nullptr);
 }
 
+// A loading with an invoice of layout 2 and one of another code: the code without a procedure
+// of its own (14, or an operation with no layout at all, 0) prints and marks nothing and the
+// run names it with its invoice; a dot-matrix invoice form still waiting for its own
+// procedure (19) prints in the generic text. Layout 2's invoice is printed and marked.
+TEST_F(DespachanteLayout2Test, LayoutSemProcedimentoNaoImprimeNemMarca)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    LpLayout2 lp;   // each layout on its own printer: layout 2 on its queue
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (37194, 'VENDA 14', 'VE', 'S', 'GC'),"
+                                   " (37195, 'VENDA 19', 'VE', 'S', 'GC'), (37196, 'VENDA SEM LAYOUT', 'VE', 'S', 'GC') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37194, 14), (37001, 37195, 19) on conflict do nothing"));
+    const struct {
+        int operacao, layout;
+        bool imprime;
+    } casos[] = {{37194, 14, false}, {37196, 0, false}, {37195, 19, true}};
+    int carregamento = 5020;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.layout);
+        ++carregamento;
+        const int nota2 = Nota(carregamento * 10 + 1, 1, QString(), carregamento);
+        const int outra = Nota(carregamento * 10 + 2, 1, QString(), carregamento);
+        ExecutarComando(QStringLiteral("update nf set nfopnfcod = :0 where nfcod = :1"), QVariantList{c.operacao, outra});
+        auto &r = RespondedorDialogos::instancia();
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        r.responder(QStringLiteral("OK"));
+        r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(Imprimir(carregamento, QString()), c.imprime ? 2 : 1);
+        const QString textos = r.textos().join(u'|');
+        const QString numero = QStringLiteral("%1-1").arg(carregamento * 10 + 2, 6, 10, QLatin1Char('0'));
+        if (c.imprime) {
+            EXPECT_FALSE(textos.contains(QStringLiteral("não foram impressas"))) << textos.toStdString();
+        } else {
+            EXPECT_TRUE(textos.contains(QStringLiteral("As notas fiscais abaixo não foram impressas"))) << textos.toStdString();
+            EXPECT_TRUE(textos.contains(QStringLiteral("Layout %1: %2").arg(c.layout).arg(numero))) << textos.toStdString();
+        }
+        EXPECT_FALSE(textos.contains(QStringLiteral("Não existe nada a ser impresso.")));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nota2)), QStringLiteral("IM"));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), outra)), c.imprime ? QStringLiteral("IM") : QStringLiteral("FT"));
+        EXPECT_EQ(LinhasIM(carregamento), c.imprime ? 2 : 1);
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    // only invoices without a procedure: the message, nothing else
+    const int sozinha = Nota(50301, 1, QString(), 5030);
+    ExecutarComando(QStringLiteral("update nf set nfopnfcod = 37194 where nfcod = :0"), sozinha);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    EXPECT_EQ(Imprimir(5030, QString()), 0);
+    EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Layout 14: 050301-1"))) << r.textos().join(u'|').toStdString();
+    EXPECT_FALSE(r.textos().join(u'|').contains(QStringLiteral("Não existe nada a ser impresso.")));
+    EXPECT_EQ(LinhasIM(5030), 0);
+}
+
 // Two stations first-printing the same invoices: station A holds them; this one waits, then
 // prints none of them and says so. One "IM" row each.
 TEST_F(DespachanteLayout2Test, DuasEstacoesImprimemUmaVez)
@@ -458,9 +512,9 @@ TEST_F(DespachanteLayout2Test, DuasEstacoesImprimemUmaVez)
     std::thread t([&] {
         auto a = BancoTeste::novaConexao(QStringLiteral("estacao_l2"));
         a->iniciarTransacao();
-        TConsulta qa(SqlReservaPrimeiraImpressao(), a.get());
+        TConsulta qa(QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[]))"), a.get());
         qa.definirParametros({ArrayInteirosSQL(notas)});
-        qa.abrir();
+        qa.executar();
         TConsulta historico(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
                                            "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 37010 from nf where nfpvcarcod = 5101"),
                             a.get());

@@ -10,7 +10,6 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
@@ -158,6 +157,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
     // its own and leaves the groups before it printed and marked
     int total = 0;
     bool algumaLivre = false;
+    QMap<int, QList<int>> semProcedimento;
     // a printer given and the interactive flag: every layout after the first is asked for
     const bool impressoraDada = !impressora.trimmed().isEmpty() && impressora != MarcadorImpressoraNF;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
@@ -194,42 +194,45 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
                          }).size());
             continue;
         }
+        if (!ImprimeNoTextoGenerico(it.key())) {
+            // no procedure for this code: nothing printed, nothing marked, told after the run
+            semProcedimento.insert(it.key(), it.value());
+            continue;
+        }
         total += int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
                          algumaLivre = true;
                          EnviarTextoImpressora(destino, TextoNotasFiscais(livres), 1, QStringLiteral("Notas Fiscais"));
                          return true;
                      }).size());
     }
+    if (!semProcedimento.isEmpty()) {
+        MostrarMensagem(MensagemLayoutsSemImpressao(semProcedimento), tmAdvertencia);
+        return total;
+    }
     // a first print whose invoices another station printed meanwhile
     if (!algumaLivre && interativo != 0) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
     return total;
 }
 
-QString SqlReservaPrimeiraImpressao()
+bool ImprimeNoTextoGenerico(int layout)
 {
-    return QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[])) "
-                          "and coalesce(nfsta, '') not in ('IM', 'EX') returning nfcod, nfempparcod, nfnum, nfserie, nfparcod");
+    // the dot-matrix invoice forms and the draft still waiting for their own procedures
+    static const QList<int> codigos{6, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40};
+    return codigos.contains(layout);
 }
 
-QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas)
+QString MensagemLayoutsSemImpressao(const QMap<int, QList<int>> &notasPorLayout)
 {
-    QList<int> reservadas;
-    if (notas.isEmpty()) return reservadas;
-    static const char dono = 0;
-    TControleTransacao::Executar(&dono, [&] {
-        // the rows locked in one order, so two stations claiming crossing sets never deadlock
-        ExecutarComando(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) order by nfcod for update"),
-                        ArrayInteirosSQL(notas));
-        const QDateTime agora = DataHoraServidor();
-        const auto q = AbrirConsulta(SqlReservaPrimeiraImpressao(), ArrayInteirosSQL(notas));
-        for (q->primeiro(); !q->eof(); q->proximo()) {
-            // the history of the invoice's own company (a producer invoice may be another's)
-            RegistrarHistoricoNF(nullptr, q->inteiro(QStringLiteral("nfempparcod")), q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")),
-                                 q->inteiro(QStringLiteral("nfparcod")), QStringLiteral("IM"), QString(), agora, ParceiroUsuarioLogado);
-            reservadas << q->inteiro(QStringLiteral("nfcod"));
-        }
-    });
-    return reservadas;
+    QString m = QStringLiteral("As notas fiscais abaixo não foram impressas: o layout da sua operação não tem impressão.");
+    for (auto it = notasPorLayout.cbegin(); it != notasPorLayout.cend(); ++it) {
+        QStringList numeros;
+        const auto q = AbrirConsulta(QStringLiteral("select nfnum, nfserie from nf where nfcod = any(cast(:0 as integer[])) order by nfserie, nfnum, nfcod"),
+                                     ArrayInteirosSQL(it.value()));
+        for (q->primeiro(); !q->eof(); q->proximo())
+            numeros << QStringLiteral("%1-%2").arg(ValorInteiro(q->valor(0)), 6, 10, QLatin1Char('0')).arg(ValorTexto(q->valor(1)).trimmed());
+        m += QStringLiteral("\nLayout %1: %2").arg(it.key()).arg(numeros.join(QStringLiteral(", ")));
+    }
+    return m;
 }
 
 void RegistrarLayoutsNotaFiscal()

@@ -1,14 +1,16 @@
 #pragma once
-// The dot-matrix invoice print dispatcher in its least form: it selects the invoices of its
-// arguments (every value bound), groups them by the layout of their operation, prints each
-// group with the generic text layout and records "IM" in the history of every invoice
-// printed (the header's status too, on a first print). The arguments are those of
+// The dot-matrix invoice print dispatcher: it selects the invoices of its arguments (every
+// value bound), groups them by the layout of their operation and hands each group, in
+// ascending code, to the procedure registered for that code (text or drawn); each group is
+// printed and marked "IM" in the history of its invoices (the header's status too, on a
+// first print) by the one printed-mark routine. The arguments are those of
 // TImpressaoNotasTexto (sales/invoicing/ImpressaoNotasTexto.h).
 #include "framework/db/FiltroSQL.h"
 
 #include <QByteArray>
 #include <functional>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // The printer argument that asks for the printer before each text layout.
@@ -28,12 +30,14 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
 // form feed after each.
 QByteArray TextoNotasFiscais(const QList<int> &notas);
 
-// The first print's claim: of the invoices given, those neither printed nor cancelled become
-// "IM" with their history row, under their row locks, in one transaction; the ones claimed.
-// A station that claims the same invoices meanwhile waits and then gets none of them.
-QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas);
-// Its statement (":0" the invoice codes as an integer array).
-QString SqlReservaPrimeiraImpressao();
+// Whether a layout code without a procedure of its own still prints in the generic text
+// layout above (the draft, 6, and the dot-matrix invoice forms 19 to 40). Any other code
+// without a registered procedure prints nothing and marks nothing: the dispatcher names it.
+bool ImprimeNoTextoGenerico(int layout);
+
+// The message after a run that met layout codes without a procedure: each code with the
+// numbers and series of its invoices, left unprinted.
+QString MensagemLayoutsSemImpressao(const QMap<int, QList<int>> &notasPorLayout);
 
 // Installs the dispatcher into the invoicing module; called at start-up.
 void RegistrarLayoutsNotaFiscal();
