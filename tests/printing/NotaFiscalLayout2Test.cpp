@@ -373,6 +373,14 @@ TEST_F(DespachanteLayout2Test, SerieComAspaEDado)
     EXPECT_EQ(Imprimir(4801, QString(), QString(), QStringLiteral("N"), TFiltroSQL{QStringLiteral("nfserie = :0"), {QStringLiteral("1' or '1'='1")}}), 0);
     EXPECT_EQ(Marcadas(4801), 0);
     EXPECT_TRUE(lp.trabalho().isEmpty());
+    // nothing selected: said also without the interactive flag
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_EQ(ImprimirNotasFiscaisTexto(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {4801}}, {}, {},
+                                        TFiltroSQL{QStringLiteral("nfserie = :0"), {QStringLiteral("1' or '1'='1")}}, QStringLiteral("S"), QString(),
+                                        QString(), QStringLiteral("N"), QString(), 0, 0),
+              0);
+    EXPECT_EQ(RespondedorDialogos::instancia().textos().join(u'|').trimmed(), QStringLiteral("Não existe nada a ser impresso."));
 }
 
 TEST_F(DespachanteLayout2Test, RegraDaSerieG)
@@ -497,6 +505,40 @@ TEST_F(DespachanteLayout2Test, LayoutSemProcedimentoNaoImprimeNemMarca)
     EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Layout 14: 050301-1"))) << r.textos().join(u'|').toStdString();
     EXPECT_FALSE(r.textos().join(u'|').contains(QStringLiteral("Não existe nada a ser impresso.")));
     EXPECT_EQ(LinhasIM(5030), 0);
+}
+
+// The draft's layout (6): printed as the company's draft on the layout's printer, the invoice
+// keeping its status; under the series-G rule an outgoing run marks it printed and prints the
+// draft only with the draft flag.
+TEST_F(DespachanteLayout2Test, RascunhoPelaRegraDaSerieG)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (37197, 'VENDA RASCUNHO', 'VE', 'S', 'GC')"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37197, 6) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into el (elempparcod, ellaycod, elimp) values (37001, 6, 'fila_rascunho') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update conf set conflayrascunho = '1' where confempparcod = 37001"));
+    const struct {
+        const char *regraG;
+        int flagRascunho;
+        bool imprime, marca;
+    } casos[] = {{"S", 0, true, false}, {"N", 0, false, true}, {"N", 1, true, true}};
+    int carregamento = 5040;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.regraG) + std::to_string(c.flagRascunho));
+        ++carregamento;
+        ExecutarComando(QStringLiteral("update conf set conf_imprimenotag = :0 where confempparcod = 37001"), QString::fromLatin1(c.regraG));
+        const int nota = Nota(carregamento * 10, 1, QString(), carregamento);
+        ExecutarComando(QStringLiteral("update nf set nfopnfcod = 37197 where nfcod = :0"), nota);
+        LpLayout2 lp;
+        RespondedorDialogos::instancia().limpar();
+        ImprimirNotasFiscaisTexto(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
+                                  QStringLiteral("S"), QString(), QString(), QStringLiteral("N"), QString(), 0, c.flagRascunho);
+        EXPECT_EQ(lp.trabalho().contains("RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL"), c.imprime);
+        if (c.imprime) EXPECT_TRUE(lp.argumentos().contains(QStringLiteral("fila_rascunho\n"))) << lp.argumentos().toStdString();
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nota)), c.marca ? QStringLiteral("IM") : QStringLiteral("FT"));
+        EXPECT_EQ(LinhasIM(carregamento), c.marca ? 1 : 0);
+    }
+    ExecutarComando(QStringLiteral("update conf set conf_imprimenotag = 'S' where confempparcod = 37001"));
 }
 
 // Two stations first-printing the same invoices: station A holds them; this one waits, then

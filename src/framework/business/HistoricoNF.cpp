@@ -5,7 +5,6 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/db/FiltroSQL.h"
-#include "framework/db/TransacaoAtomica.h"
 #include "framework/session/Sessao.h"
 
 #include <QVariantList>
@@ -32,26 +31,6 @@ void RegistrarHistoricoNF(int numero, const QString &serie, int parceiro, const 
     TControleTransacao::Executar(&dono, [&] {
         RegistrarHistoricoNF(nullptr, EmpresaAtual, numero, serie, parceiro, status, observacao, horario, ParceiroUsuarioLogado);
     });
-}
-
-int MarcarNotasImpressas(const QList<int> &notas)
-{
-    int marcadas = 0;
-    for (int n : notas) {
-        TTransacaoAtomica t;
-        // the guarded update takes the row: a second station waits here and then finds it "IM"
-        auto q = AbrirConsulta(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0 and coalesce(nfsta, '') <> 'IM' "
-                                              "returning nfempparcod, nfnum, nfserie, nfparcod"),
-                               n);
-        if (!q->vazia()) {
-            RegistrarHistoricoNF(nullptr, q->inteiro(QStringLiteral("nfempparcod")), q->inteiro(QStringLiteral("nfnum")),
-                                 q->texto(QStringLiteral("nfserie")), q->inteiro(QStringLiteral("nfparcod")), QStringLiteral("IM"), QString(),
-                                 DataHoraServidor(), ParceiroUsuarioLogado);
-            ++marcadas;
-        }
-        t.confirmar();
-    }
-    return marcadas;
 }
 
 QList<int> MarcarNotasImpressas(const QList<int> &notas, const QString &observacao, const std::function<bool(const QList<int> &)> &imprimir)

@@ -17,12 +17,8 @@ void RegistrarHistoricoNF(int numero, const QString &serie, int parceiro, const 
 void RegistrarHistoricoNF(TBancoDados *banco, int empresa, int numero, const QString &serie, int parceiro,
                           const QString &status, const QString &observacao, const QDateTime &horario, int usuario);
 
-// The invoice's printed mark: each invoice (nfcod) not yet "IM" becomes "IM" with its history
-// row, both or neither. The status is changed only where it is not "IM" yet, so when two
-// stations mark the same invoice only the first writes the row. The number marked.
-int MarcarNotasImpressas(const QList<int> &notas);
-
-// The printed mark of a print run, in one transaction held across its output: the invoices'
+// The printed mark of a print run (every invoice layout, the NF-e send after its DANFE, the
+// retail cashier's draft), in one transaction held across its output: the invoices'
 // rows locked (in code order); on a first print (empty note) only those neither printed nor
 // cancelled once the locks are held go on (a station that printed them meanwhile made them
 // "IM"); imprimir gets them and answers whether their output was handed over (file written

@@ -2,6 +2,7 @@
 
 #include "finance/cash/ImpressaoCobranca.h"
 #include "printing/invoice-layouts/CobrancaTexto.h"
+#include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "printing/invoice-layouts/NotaFiscalLayout2.h"
 
 #include "framework/core/Decimal.h"
@@ -49,15 +50,20 @@ bool ehLayoutTexto(int layout)
 // choose (empty or MarcadorImpressoraNF), the layout's own printer (el.elimp); the series-G
 // rule (conf_imprimenotag "N", layout series G, outgoing) keeps the printer given. Empty
 // when none is known.
+// The series-G rule: the company prints no invoice of series G (conf_imprimenotag "N").
+bool regraSerieG(int empresa)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_imprimenotag, 'S') from conf where confempparcod = :0"), empresa))
+               .trimmed()
+               .toUpper() == QLatin1String("N");
+}
+
 QString destinoLayoutTexto(int empresa, int layout, const QString &natureza, const QString &impressora)
 {
     const QVariantList el = SelecionarValor(QStringLiteral("select coalesce(elimp, ''), coalesce(elserie, '') from el where elempparcod = :0 and ellaycod = :1"),
                                             QVariantList{empresa, layout})
                                 .toList();
-    const bool serieG = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_imprimenotag, 'S') from conf where confempparcod = :0"), empresa))
-                                .trimmed()
-                                .toUpper() == QLatin1String("N") &&
-                        ValorTexto(el.value(1)).trimmed().toUpper() == QLatin1String("G") && natureza.toUpper() == QLatin1String("S");
+    const bool serieG = regraSerieG(empresa) && ValorTexto(el.value(1)).trimmed().toUpper() == QLatin1String("G") && natureza.toUpper() == QLatin1String("S");
     if (serieG) return impressora == MarcadorImpressoraNF ? QString() : impressora.trimmed();
     if (impressora.trimmed().isEmpty() || impressora == MarcadorImpressoraNF) return ValorTexto(el.value(0)).trimmed();
     return impressora.trimmed();
@@ -129,7 +135,7 @@ QByteArray TextoNotasFiscais(const QList<int> &notas)
 
 int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido, const TFiltroSQL &numero,
                               const TFiltroSQL &serie, const QString &natureza, const QString &impressora, const QString &observacao,
-                              const QString &impressas, const QString &statusOculto, int interativo, int)
+                              const QString &impressas, const QString &statusOculto, int interativo, int rascunho)
 {
     const TFiltroSQL s = SelecaoNotasFiscaisTexto(empresa, carregamento, pedido, numero, serie, natureza, impressas, statusOculto);
     QMap<int, QList<int>> grupos;
@@ -137,7 +143,11 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         const auto q = AbrirConsulta(s.sql, s.valores);
         for (q->primeiro(); !q->eof(); q->proximo()) grupos[ValorInteiro(q->valor(1))] << ValorInteiro(q->valor(0));
     }
-    if (grupos.isEmpty()) return 0;
+    if (grupos.isEmpty()) {
+        // said whatever the interactive flag: the caller asked for a print
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+        return 0;
+    }
     // the text layouts' printers, all known before anything goes out ("Escolhe": asked
     // before each layout)
     QMap<int, QString> destinosTexto;
@@ -194,6 +204,27 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
                          }).size());
             continue;
         }
+        if (it.key() == LayoutRascunhoNF) {
+            // the draft: the invoices keep their status; under the series-G rule an outgoing
+            // run marks them printed and prints the draft only when the caller asks for it
+            QString destinoRascunho = destinoLayoutTexto(empresa.toInt(), it.key(), natureza, impressora);
+            if (impressora == ImpressoraEscolhidaNF) {
+                const QVariant escolha =
+                    SelecionarImpressora(destinoRascunho, QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(it.key()));
+                if (!escolha.isValid()) continue;
+                destinoRascunho = ValorTexto(escolha.toList().value(0)).trimmed();
+            }
+            algumaLivre = true;
+            if (regraSerieG(empresa.toInt()) && natureza.toUpper() == QLatin1String("S")) {
+                total += int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                                 if (rascunho != 0) ImprimirRascunhoNF(empresa.toInt(), livres, destinoRascunho);
+                                 return true;
+                             }).size());
+            } else {
+                total += ImprimirRascunhoNF(empresa.toInt(), it.value(), destinoRascunho);
+            }
+            continue;
+        }
         if (!ImprimeNoTextoGenerico(it.key())) {
             // no procedure for this code: nothing printed, nothing marked, told after the run
             semProcedimento.insert(it.key(), it.value());
@@ -216,8 +247,8 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
 
 bool ImprimeNoTextoGenerico(int layout)
 {
-    // the dot-matrix invoice forms and the draft still waiting for their own procedures
-    static const QList<int> codigos{6, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40};
+    // the dot-matrix invoice forms still waiting for their own procedures
+    static const QList<int> codigos{19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40};
     return codigos.contains(layout);
 }
 

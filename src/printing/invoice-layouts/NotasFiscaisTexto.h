@@ -30,9 +30,14 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
 // form feed after each.
 QByteArray TextoNotasFiscais(const QList<int> &notas);
 
+// The draft's layout code: its invoices print as the company's draft (ImprimirRascunhoNF) and
+// keep their status; under the series-G rule an outgoing run marks them printed and prints
+// the draft only with the draft flag (the last argument).
+inline constexpr int LayoutRascunhoNF = 6;
+
 // Whether a layout code without a procedure of its own still prints in the generic text
-// layout above (the draft, 6, and the dot-matrix invoice forms 19 to 40). Any other code
-// without a registered procedure prints nothing and marks nothing: the dispatcher names it.
+// layout above (the dot-matrix invoice forms 19 to 40). Any other code without a registered
+// procedure prints nothing and marks nothing: the dispatcher names it.
 bool ImprimeNoTextoGenerico(int layout);
 
 // The message after a run that met layout codes without a procedure: each code with the
