@@ -1,5 +1,6 @@
 // The control copy of layout 2: the file and queue routes against hand-written goldens, and the
 // blocks that move (instalments four to a line, groupings, the discount line, the count).
+#include "framework/core/Excecao.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/output/SaidaTexto.h"
 #include "framework/session/Sessao.h"
@@ -537,6 +538,34 @@ TEST_F(DespachanteLayout2Test, RascunhoPelaRegraDaSerieG)
         if (c.imprime) EXPECT_TRUE(lp.argumentos().contains(QStringLiteral("fila_rascunho\n"))) << lp.argumentos().toStdString();
         EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nota)), c.marca ? QStringLiteral("IM") : QStringLiteral("FT"));
         EXPECT_EQ(LinhasIM(carregamento), c.marca ? 1 : 0);
+    }
+    // a draft that would print and has no printer: refused, naming the layout, before anything
+    // goes out; under the rule without the draft flag it only marks, and needs none
+    ExecutarComando(QStringLiteral("update el set elimp = null where elempparcod = 37001 and ellaycod = 6"));
+    for (const char *regraG : {"S", "N"}) {
+        SCOPED_TRACE(regraG);
+        ExecutarComando(QStringLiteral("update conf set conf_imprimenotag = :0 where confempparcod = 37001"), QString::fromLatin1(regraG));
+        ++carregamento;
+        const int nota = Nota(carregamento * 10, 1, QString(), carregamento);
+        ExecutarComando(QStringLiteral("update nf set nfopnfcod = 37197 where nfcod = :0"), nota);
+        LpLayout2 lp;
+        const auto imprimir = [&] {
+            return ImprimirNotasFiscaisTexto(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
+                                             QStringLiteral("S"), QString(), QString(), QStringLiteral("N"), QString(), 0, 0);
+        };
+        if (QLatin1String(regraG) == QLatin1String("S")) {
+            try {
+                imprimir();
+                ADD_FAILURE() << "no refusal";
+            } catch (const Excecao &e) {
+                EXPECT_TRUE(e.mensagem().contains(QStringLiteral("O layout 6 não tem impressora configurada"))) << e.mensagem().toStdString();
+            }
+            EXPECT_EQ(LinhasIM(carregamento), 0);
+        } else {
+            EXPECT_EQ(imprimir(), 1);
+            EXPECT_EQ(LinhasIM(carregamento), 1);
+        }
+        EXPECT_TRUE(lp.trabalho().isEmpty());
     }
     ExecutarComando(QStringLiteral("update conf set conf_imprimenotag = 'S' where confempparcod = 37001"));
 }

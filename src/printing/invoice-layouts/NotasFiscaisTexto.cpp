@@ -148,11 +148,13 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
         return 0;
     }
-    // the text layouts' printers, all known before anything goes out ("Escolhe": asked
-    // before each layout)
+    // the text layouts' printers (and the draft's, when it prints), all known before anything
+    // goes out ("Escolhe": asked before each layout)
+    const bool rascunhoSoMarca = rascunho == 0 && regraSerieG(empresa.toInt()) && natureza.toUpper() == QLatin1String("S");
     QMap<int, QString> destinosTexto;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
-        if (!ehLayoutTexto(it.key()) || impressora == ImpressoraEscolhidaNF) continue;
+        const bool rascunhoImprime = it.key() == LayoutRascunhoNF && !rascunhoSoMarca;
+        if ((!ehLayoutTexto(it.key()) && !rascunhoImprime) || impressora == ImpressoraEscolhidaNF) continue;
         const QString d = destinoLayoutTexto(empresa.toInt(), it.key(), natureza, impressora);
         if (d.isEmpty())
             throw Excecao(QStringLiteral("O layout %1 não tem impressora configurada. Informe a impressora do layout e imprima novamente.").arg(it.key()));
@@ -213,6 +215,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
                     SelecionarImpressora(destinoRascunho, QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(it.key()));
                 if (!escolha.isValid()) continue;
                 destinoRascunho = ValorTexto(escolha.toList().value(0)).trimmed();
+                if (destinoRascunho.isEmpty() && !rascunhoSoMarca) continue;
             }
             algumaLivre = true;
             if (regraSerieG(empresa.toInt()) && natureza.toUpper() == QLatin1String("S")) {
