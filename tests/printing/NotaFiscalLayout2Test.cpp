@@ -535,7 +535,9 @@ TEST_F(DespachanteLayout2Test, RascunhoPelaRegraDaSerieG)
         ImprimirNotasFiscaisTexto(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
                                   QStringLiteral("S"), QString(), QString(), QStringLiteral("N"), QString(), 0, c.flagRascunho);
         EXPECT_EQ(lp.trabalho().contains("RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL"), c.imprime);
-        if (c.imprime) EXPECT_TRUE(lp.argumentos().contains(QStringLiteral("fila_rascunho\n"))) << lp.argumentos().toStdString();
+        if (c.imprime) {
+            EXPECT_TRUE(lp.argumentos().contains(QStringLiteral("fila_rascunho\n"))) << lp.argumentos().toStdString();
+        }
         EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nota)), c.marca ? QStringLiteral("IM") : QStringLiteral("FT"));
         EXPECT_EQ(LinhasIM(carregamento), c.marca ? 1 : 0);
     }
