@@ -4,6 +4,12 @@
 #include "estrada/EstradaTeste.h"
 
 #include "framework/db/Consulta.h"
+#include "framework/db/FiltroSQL.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "sales/invoicing/ImpressaoNotasTexto.h"
+#include "support/DesktopTeste.h"
+#include "support/LerArquivo.h"
+#include "support/RespondedorDialogos.h"
 
 namespace {
 
@@ -35,4 +41,22 @@ TEST_F(NotasDemonstracaoTest, NotasDaDemonstracaoGeramNFeValida)
     for (q->primeiro(); !q->eof(); q->proximo()) notas << q->inteiro(QStringLiteral("nfcod"));
     ASSERT_FALSE(notas.isEmpty());
     for (int nf : notas) ConferirNFeDemo(emissor, nf);
+}
+
+// The demo's loading of layout 2 invoices not printed yet: its first print writes the three
+// control copies to the desktop's Pedido.txt and marks them printed.
+TEST_F(NotasDemonstracaoTest, CarregamentoDoLayout2ImprimeNoArquivo)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select min(nfcarcod) from nf where nfempparcod = 1 and nfopnfcod = 2190")));
+    ASSERT_GT(carregamento, 0);
+    const int impressas = ImprimirNotasFiscais(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
+                                               QStringLiteral("S"), MarcadorArquivoNF, QString(), QStringLiteral("N"), QStringLiteral("EF"), 1, 0);
+    EXPECT_EQ(impressas, 3);
+    const QByteArray pedido = LerArquivo(PastaAreaTrabalho() + QStringLiteral("/Pedido.txt"));
+    EXPECT_EQ(pedido.count("        PEDIDO: "), 3);
+    EXPECT_EQ(pedido.count("QTDE DE ITENS: "), 3) << pedido.toStdString();
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfcarcod = :0 and nfsta = 'IM'"), carregamento)), 3);
 }

@@ -21,6 +21,10 @@ protected:
     void SetUp() override
     {
         BaseFaturamento::SetUp();
+        // the sale operation's series on layout 2: its invoices print their control copy
+        ExecutarComando(QStringLiteral("insert into lay (laycod, laydes) values (2, 'PEDIDO DE CONTROLE') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update el set ellaycod = 2 where elempparcod = 900 and ellaycod = 9001"));
+        ExecutarComando(QStringLiteral("update eol set eollaycod = 2 where eolempparcod = 900 and eolopnfcod = 9001"));
         ASSERT_TRUE(fila.isValid());
         saida = fila.filePath(QStringLiteral("fila.bin"));
         const QString lp = fila.filePath(QStringLiteral("lp"));
@@ -73,11 +77,15 @@ TEST_F(ImpressoesNotaBalcaoTest, NotaDoBalcaoNaImpressoraDaEmpresaUmaVez)
     EXPECT_TRUE(enviado().isEmpty());
     EXPECT_NE(status(nota), QStringLiteral("IM"));
 
-    // its service printer: the generic layout goes out, the invoice is marked printed
+    // its service printer: the control copy of layout 2 goes out, the invoice is marked printed
     ExecutarComando(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = 'N' where confempparcod = 900"));
     EXPECT_EQ(ImprimirNFBalcao(Empresa, nota, ninguem), 1);
     EXPECT_EQ(escolhas, 1);
-    EXPECT_EQ(enviado(), TextoNotasFiscais({nota}));
+    const QByteArray copia = enviado();
+    EXPECT_TRUE(copia.startsWith(QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "0", 9))) << copia.toStdString();
+    EXPECT_TRUE(copia.contains(QStringLiteral("CONTROLE: %1").arg(ValorInteiro(SelecionarValor(QStringLiteral("select nfnum from nf where nfcod = :0"), nota)), 6, 10,
+                                                                 QLatin1Char('0')).toLatin1()));
+    EXPECT_EQ(copia.count('\x0c'), 1);
     EXPECT_EQ(status(nota), QStringLiteral("IM"));
     // printed already: not again
     EXPECT_EQ(ImprimirNFBalcao(Empresa, nota, ninguem), 0);

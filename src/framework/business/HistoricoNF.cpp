@@ -4,7 +4,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
-#include "framework/db/TransacaoAtomica.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 
 #include <QVariantList>
@@ -33,22 +33,35 @@ void RegistrarHistoricoNF(int numero, const QString &serie, int parceiro, const 
     });
 }
 
-int MarcarNotasImpressas(const QList<int> &notas)
+QList<int> MarcarNotasImpressas(const QList<int> &notas, const QString &observacao, const std::function<bool(const QList<int> &)> &imprimir)
 {
-    int marcadas = 0;
-    for (int n : notas) {
-        TTransacaoAtomica t;
-        // the guarded update takes the row: a second station waits here and then finds it "IM"
-        auto q = AbrirConsulta(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0 and coalesce(nfsta, '') <> 'IM' "
-                                              "returning nfempparcod, nfnum, nfserie, nfparcod"),
-                               n);
-        if (!q->vazia()) {
-            RegistrarHistoricoNF(nullptr, q->inteiro(QStringLiteral("nfempparcod")), q->inteiro(QStringLiteral("nfnum")),
-                                 q->texto(QStringLiteral("nfserie")), q->inteiro(QStringLiteral("nfparcod")), QStringLiteral("IM"), QString(),
-                                 DataHoraServidor(), ParceiroUsuarioLogado);
-            ++marcadas;
+    QList<int> marcadas;
+    if (notas.isEmpty()) return marcadas;
+    static const char dono = 0;
+    TControleTransacao::Executar(&dono, [&] {
+        ExecutarComando(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) order by nfcod for update"),
+                        ArrayInteirosSQL(notas));
+        QList<int> livres = notas;
+        if (observacao.isEmpty()) {
+            QList<int> ainda;
+            const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) and coalesce(nfsta, '') not in ('IM', 'EX') "
+                                                        "and not exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum "
+                                                        "and nfsnfserie = nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')"),
+                                         ArrayInteirosSQL(notas));
+            for (q->primeiro(); !q->eof(); q->proximo()) ainda << ValorInteiro(q->valor(0));
+            livres.removeIf([&ainda](int nf) { return !ainda.contains(nf); });
         }
-        t.confirmar();
-    }
+        if (livres.isEmpty() || !imprimir(livres)) return;
+        const QDateTime agora = DataHoraServidor();
+        const auto q = AbrirConsulta(QStringLiteral("select nfcod, nfempparcod, nfnum, nfserie, nfparcod from nf where nfcod = any(cast(:0 as integer[]))"),
+                                     ArrayInteirosSQL(livres));
+        for (q->primeiro(); !q->eof(); q->proximo()) {
+            RegistrarHistoricoNF(nullptr, q->inteiro(QStringLiteral("nfempparcod")), q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")),
+                                 q->inteiro(QStringLiteral("nfparcod")), QStringLiteral("IM"), observacao, agora, ParceiroUsuarioLogado);
+        }
+        if (observacao.isEmpty())
+            ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[]))"), ArrayInteirosSQL(livres));
+        marcadas = livres;
+    });
     return marcadas;
 }

@@ -37,8 +37,9 @@ int ImprimirNFBalcao(int empresa, int nota, const std::function<QString()> &esco
     if (impressora.isEmpty() && escolher) impressora = escolher();
     if (impressora.isEmpty()) return 0;
     TFiltroSQL numero{QStringLiteral("nfcod = :0"), {nota}};
+    // the draft flag: a draft layout still prints its draft under the series-G rule
     return ImprimirNotasFiscaisTexto(QString::number(empresa), {}, {}, numero, {}, QStringLiteral("S"), impressora, QString(), QStringLiteral("N"),
-                                     QString(), 0, 0);
+                                     QString(), 0, 1);
 }
 
 int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &impressora, const std::function<void(const QString &)> &avisar,

@@ -2,6 +2,8 @@
 
 #include "finance/cash/ImpressaoCobranca.h"
 #include "printing/invoice-layouts/CobrancaTexto.h"
+#include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
+#include "printing/invoice-layouts/NotaFiscalLayout2.h"
 
 #include "framework/core/Decimal.h"
 #include "framework/business/HistoricoNF.h"
@@ -9,7 +11,8 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/ControleTransacao.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/output/LayoutTexto.h"
 #include "framework/session/Sessao.h"
@@ -27,12 +30,43 @@ QString numeroNF(const Decimal &v, int largura) { return AlinharTexto(v.paraText
 struct TNotaDesenhadaRegistrada {
     TImpressaoNotasDesenhadas imprimir;
     bool marcarImpressa = true;
+    // a text layout: written to a queue or to the desktop file, marked after its output
+    bool texto = false;
 };
 
 QMap<int, TNotaDesenhadaRegistrada> &notasDesenhadas()
 {
     static QMap<int, TNotaDesenhadaRegistrada> m;
     return m;
+}
+
+bool ehLayoutTexto(int layout)
+{
+    const auto it = notasDesenhadas().constFind(layout);
+    return it != notasDesenhadas().cend() && it->texto;
+}
+
+// Where a text layout's group goes: the printer given, or, when the dispatcher is left to
+// choose (empty or MarcadorImpressoraNF), the layout's own printer (el.elimp); the series-G
+// rule (conf_imprimenotag "N", layout series G, outgoing) keeps the printer given. Empty
+// when none is known.
+// The series-G rule: the company prints no invoice of series G (conf_imprimenotag "N").
+bool regraSerieG(int empresa)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_imprimenotag, 'S') from conf where confempparcod = :0"), empresa))
+               .trimmed()
+               .toUpper() == QLatin1String("N");
+}
+
+QString destinoLayoutTexto(int empresa, int layout, const QString &natureza, const QString &impressora)
+{
+    const QVariantList el = SelecionarValor(QStringLiteral("select coalesce(elimp, ''), coalesce(elserie, '') from el where elempparcod = :0 and ellaycod = :1"),
+                                            QVariantList{empresa, layout})
+                                .toList();
+    const bool serieG = regraSerieG(empresa) && ValorTexto(el.value(1)).trimmed().toUpper() == QLatin1String("G") && natureza.toUpper() == QLatin1String("S");
+    if (serieG) return impressora == MarcadorImpressoraNF ? QString() : impressora.trimmed();
+    if (impressora.trimmed().isEmpty() || impressora == MarcadorImpressoraNF) return ValorTexto(el.value(0)).trimmed();
+    return impressora.trimmed();
 }
 
 } // namespace
@@ -101,7 +135,7 @@ QByteArray TextoNotasFiscais(const QList<int> &notas)
 
 int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido, const TFiltroSQL &numero,
                               const TFiltroSQL &serie, const QString &natureza, const QString &impressora, const QString &observacao,
-                              const QString &impressas, const QString &statusOculto, int, int)
+                              const QString &impressas, const QString &statusOculto, int interativo, int rascunho)
 {
     const TFiltroSQL s = SelecaoNotasFiscaisTexto(empresa, carregamento, pedido, numero, serie, natureza, impressas, statusOculto);
     QMap<int, QList<int>> grupos;
@@ -109,91 +143,147 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         const auto q = AbrirConsulta(s.sql, s.valores);
         for (q->primeiro(); !q->eof(); q->proximo()) grupos[ValorInteiro(q->valor(1))] << ValorInteiro(q->valor(0));
     }
-    if (grupos.isEmpty()) return 0;
-    // a first print claims its invoices before anything goes out: under their row locks, in
-    // one transaction, the ones still unprinted become "IM" with their history row; a second
-    // station printing the same invoices at once waits here and then finds them printed (the
-    // reprint, with its reason, prints them again)
-    const bool primeira = observacao.isEmpty() && impressas != QLatin1String("S");
-    if (primeira) {
-        QList<int> marcar;
-        for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
-            const auto desenhada = notasDesenhadas().constFind(it.key());
-            if (desenhada == notasDesenhadas().cend() || desenhada->marcarImpressa) marcar += it.value();
-        }
-        const QList<int> reservadas = ReservarNotasPrimeiraImpressao(marcar);
-        for (auto it = grupos.begin(); it != grupos.end();) {
-            const auto desenhada = notasDesenhadas().constFind(it.key());
-            if (desenhada == notasDesenhadas().cend() || desenhada->marcarImpressa)
-                it.value().removeIf([&reservadas](int nf) { return !reservadas.contains(nf); });
-            it = it.value().isEmpty() ? grupos.erase(it) : std::next(it);
-        }
-        if (grupos.isEmpty()) return 0;
+    if (grupos.isEmpty()) {
+        // said whatever the interactive flag: the caller asked for a print
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+        return 0;
+    }
+    // the text layouts' printers (and the draft's, when it prints), all known before anything
+    // goes out ("Escolhe": asked before each layout)
+    const bool rascunhoSoMarca = rascunho == 0 && regraSerieG(empresa.toInt()) && natureza.toUpper() == QLatin1String("S");
+    QMap<int, QString> destinosTexto;
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        const bool rascunhoImprime = it.key() == LayoutRascunhoNF && !rascunhoSoMarca;
+        if ((!ehLayoutTexto(it.key()) && !rascunhoImprime) || impressora == ImpressoraEscolhidaNF) continue;
+        const QString d = destinoLayoutTexto(empresa.toInt(), it.key(), natureza, impressora);
+        if (d.isEmpty())
+            throw Excecao(QStringLiteral("O layout %1 não tem impressora configurada. Informe a impressora do layout e imprima novamente.").arg(it.key()));
+        destinosTexto.insert(it.key(), d);
     }
     QString destino = impressora;
     if (destino == MarcadorImpressoraNF) destino = QPrinterInfo::defaultPrinterName();
-    if (destino.isEmpty() || destino == MarcadorArquivoNF) destino = PortaArquivo;
-    // every group on its layout first; the history only once all went out
-    QList<int> impressas_;
+    if (destino.isEmpty() || destino == MarcadorArquivoNF || destino == ImpressoraEscolhidaNF) destino = PortaArquivo;
+    // each layout's group printed and marked on its own, by the one printed-mark routine: its
+    // invoices locked across the output (a station printing them at the same time waits and
+    // then finds them printed), marked once the output went; a failed group marks nothing of
+    // its own and leaves the groups before it printed and marked
+    int total = 0;
+    bool algumaLivre = false;
+    QMap<int, QList<int>> semProcedimento;
+    // a printer given and the interactive flag: every layout after the first is asked for
+    const bool impressoraDada = !impressora.trimmed().isEmpty() && impressora != MarcadorImpressoraNF;
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
         const auto desenhada = notasDesenhadas().constFind(it.key());
-        if (desenhada != notasDesenhadas().cend()) {
-            // drawn on the printer chosen (not the raw-text route)
-            const QString impressoraDesenho = destino == PortaArquivo ? QString() : destino;
-            if (desenhada->imprimir(it.key(), it.value(), impressoraDesenho) && desenhada->marcarImpressa) impressas_ += it.value();
+        const bool registrada = desenhada != notasDesenhadas().cend();
+        if (registrada && desenhada->texto) {
+            QString destinoTexto = destinosTexto.value(it.key());
+            if (impressora == ImpressoraEscolhidaNF || (interativo != 0 && impressoraDada && it != grupos.cbegin())) {
+                const QVariant escolha =
+                    SelecionarImpressora(destinoTexto, QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(it.key()));
+                if (!escolha.isValid()) continue;   // this layout skipped: nothing printed, nothing marked
+                destinoTexto = ValorTexto(escolha.toList().value(0)).trimmed();
+                if (destinoTexto.isEmpty()) continue;
+            }
+            const int n = int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                                  algumaLivre = true;
+                                  return desenhada->imprimir(it.key(), livres, destinoTexto);
+                              }).size());
+            total += n;
+            if (n > 0 && interativo != 0) MostrarMensagem(MensagemNotasImpressas(n), tmInformacao);
             continue;
         }
-        EnviarTextoImpressora(destino, TextoNotasFiscais(it.value()), 1, QStringLiteral("Notas Fiscais"));
-        impressas_ += it.value();
+        if (registrada) {
+            // drawn on the printer chosen (not the raw-text route)
+            const QString impressoraDesenho = destino == PortaArquivo ? QString() : destino;
+            if (!desenhada->marcarImpressa) {   // layout 39: drawn, its status left alone
+                algumaLivre = true;
+                if (desenhada->imprimir(it.key(), it.value(), impressoraDesenho)) total += int(it.value().size());
+                continue;
+            }
+            total += int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                             algumaLivre = true;
+                             return desenhada->imprimir(it.key(), livres, impressoraDesenho);
+                         }).size());
+            continue;
+        }
+        if (it.key() == LayoutRascunhoNF) {
+            // the draft: the invoices keep their status; under the series-G rule an outgoing
+            // run marks them printed and prints the draft only when the caller asks for it
+            QString destinoRascunho = destinoLayoutTexto(empresa.toInt(), it.key(), natureza, impressora);
+            if (impressora == ImpressoraEscolhidaNF) {
+                const QVariant escolha =
+                    SelecionarImpressora(destinoRascunho, QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(it.key()));
+                if (!escolha.isValid()) continue;
+                destinoRascunho = ValorTexto(escolha.toList().value(0)).trimmed();
+                if (destinoRascunho.isEmpty() && !rascunhoSoMarca) continue;
+            }
+            algumaLivre = true;
+            if (regraSerieG(empresa.toInt()) && natureza.toUpper() == QLatin1String("S")) {
+                total += int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                                 if (rascunho != 0) ImprimirRascunhoNF(empresa.toInt(), livres, destinoRascunho);
+                                 return true;
+                             }).size());
+            } else {
+                total += ImprimirRascunhoNF(empresa.toInt(), it.value(), destinoRascunho);
+            }
+            continue;
+        }
+        if (!ImprimeNoTextoGenerico(it.key())) {
+            // no procedure for this code: nothing printed, nothing marked, told after the run
+            semProcedimento.insert(it.key(), it.value());
+            continue;
+        }
+        total += int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                         algumaLivre = true;
+                         EnviarTextoImpressora(destino, TextoNotasFiscais(livres), 1, QStringLiteral("Notas Fiscais"));
+                         return true;
+                     }).size());
     }
-    if (primeira) return int(impressas_.size());   // marked when claimed
-    static const char dono = 0;
-    TControleTransacao::Executar(&dono, [&] {
-        const QDateTime agora = DataHoraServidor();
-        for (int nf : std::as_const(impressas_)) {
-            const QVariantList chave = SelecionarValor(QStringLiteral("select nfnum, nfserie, nfparcod from nf where nfcod = :0"), nf).toList();
-            RegistrarHistoricoNF(ValorInteiro(chave.value(0)), ValorTexto(chave.value(1)), ValorInteiro(chave.value(2)), QStringLiteral("IM"),
-                                 observacao, agora);
-            if (observacao.isEmpty()) ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0 and nfsta <> 'EX'"), nf);
-        }
-    });
-    return int(impressas_.size());
+    if (!semProcedimento.isEmpty()) {
+        MostrarMensagem(MensagemLayoutsSemImpressao(semProcedimento), tmAdvertencia);
+        return total;
+    }
+    // a first print whose invoices another station printed meanwhile
+    if (!algumaLivre && interativo != 0) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+    return total;
 }
 
-QString SqlReservaPrimeiraImpressao()
+bool ImprimeNoTextoGenerico(int layout)
 {
-    return QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[])) "
-                          "and coalesce(nfsta, '') not in ('IM', 'EX') returning nfcod, nfnum, nfserie, nfparcod");
+    // the dot-matrix invoice forms still waiting for their own procedures
+    static const QList<int> codigos{19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40};
+    return codigos.contains(layout);
 }
 
-QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas)
+QString MensagemLayoutsSemImpressao(const QMap<int, QList<int>> &notasPorLayout)
 {
-    QList<int> reservadas;
-    if (notas.isEmpty()) return reservadas;
-    static const char dono = 0;
-    TControleTransacao::Executar(&dono, [&] {
-        // the rows locked in one order, so two stations claiming crossing sets never deadlock
-        ExecutarComando(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) order by nfcod for update"),
-                        ArrayInteirosSQL(notas));
-        const QDateTime agora = DataHoraServidor();
-        const auto q = AbrirConsulta(SqlReservaPrimeiraImpressao(), ArrayInteirosSQL(notas));
-        for (q->primeiro(); !q->eof(); q->proximo()) {
-            RegistrarHistoricoNF(q->inteiro(QStringLiteral("nfnum")), q->texto(QStringLiteral("nfserie")), q->inteiro(QStringLiteral("nfparcod")),
-                                 QStringLiteral("IM"), QString(), agora);
-            reservadas << q->inteiro(QStringLiteral("nfcod"));
-        }
-    });
-    return reservadas;
+    QString m = QStringLiteral("As notas fiscais abaixo não foram impressas: o layout da sua operação não tem impressão.");
+    for (auto it = notasPorLayout.cbegin(); it != notasPorLayout.cend(); ++it) {
+        QStringList numeros;
+        const auto q = AbrirConsulta(QStringLiteral("select nfnum, nfserie from nf where nfcod = any(cast(:0 as integer[])) order by nfserie, nfnum, nfcod"),
+                                     ArrayInteirosSQL(it.value()));
+        for (q->primeiro(); !q->eof(); q->proximo())
+            numeros << QStringLiteral("%1-%2").arg(ValorInteiro(q->valor(0)), 6, 10, QLatin1Char('0')).arg(ValorTexto(q->valor(1)).trimmed());
+        m += QStringLiteral("\nLayout %1: %2").arg(it.key()).arg(numeros.join(QStringLiteral(", ")));
+    }
+    return m;
 }
 
 void RegistrarLayoutsNotaFiscal()
 {
     DefinirImpressaoNotasTexto(&ImprimirNotasFiscaisTexto);
+    RegistrarNotaFiscalTexto(2, [](int, const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout2(notas, impressora); });
     DefinirLayoutsCobranca(&ImprimirBoletosPorBanco, &ImprimirDuplicatasTexto, &ImprimirPromissoriasTexto);
 }
 
 void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir, bool marcarImpressa)
 {
-    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), marcarImpressa});
+    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), marcarImpressa, false});
+    else notasDesenhadas().remove(layout);
+}
+
+void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir)
+{
+    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), true, true});
     else notasDesenhadas().remove(layout);
 }

@@ -1,15 +1,20 @@
 #pragma once
-// The dot-matrix invoice print dispatcher in its least form: it selects the invoices of its
-// arguments (every value bound), groups them by the layout of their operation, prints each
-// group with the generic text layout and records "IM" in the history of every invoice
-// printed (the header's status too, on a first print). The arguments are those of
+// The dot-matrix invoice print dispatcher: it selects the invoices of its arguments (every
+// value bound), groups them by the layout of their operation and hands each group, in
+// ascending code, to the procedure registered for that code (text or drawn); each group is
+// printed and marked "IM" in the history of its invoices (the header's status too, on a
+// first print) by the one printed-mark routine. The arguments are those of
 // TImpressaoNotasTexto (sales/invoicing/ImpressaoNotasTexto.h).
 #include "framework/db/FiltroSQL.h"
 
 #include <QByteArray>
 #include <functional>
 #include <QList>
+#include <QMap>
 #include <QString>
+
+// The printer argument that asks for the printer before each text layout.
+inline const QString ImpressoraEscolhidaNF = QStringLiteral("Escolhe");
 
 int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido, const TFiltroSQL &numero,
                               const TFiltroSQL &serie, const QString &natureza, const QString &impressora, const QString &observacao,
@@ -25,12 +30,19 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
 // form feed after each.
 QByteArray TextoNotasFiscais(const QList<int> &notas);
 
-// The first print's claim: of the invoices given, those neither printed nor cancelled become
-// "IM" with their history row, under their row locks, in one transaction; the ones claimed.
-// A station that claims the same invoices meanwhile waits and then gets none of them.
-QList<int> ReservarNotasPrimeiraImpressao(const QList<int> &notas);
-// Its statement (":0" the invoice codes as an integer array).
-QString SqlReservaPrimeiraImpressao();
+// The draft's layout code: its invoices print as the company's draft (ImprimirRascunhoNF) and
+// keep their status; under the series-G rule an outgoing run marks them printed and prints
+// the draft only with the draft flag (the last argument).
+inline constexpr int LayoutRascunhoNF = 6;
+
+// Whether a layout code without a procedure of its own still prints in the generic text
+// layout above (the dot-matrix invoice forms 19 to 40). Any other code without a registered
+// procedure prints nothing and marks nothing: the dispatcher names it.
+bool ImprimeNoTextoGenerico(int layout);
+
+// The message after a run that met layout codes without a procedure: each code with the
+// numbers and series of its invoices, left unprinted.
+QString MensagemLayoutsSemImpressao(const QMap<int, QList<int>> &notasPorLayout);
 
 // Installs the dispatcher into the invoicing module; called at start-up.
 void RegistrarLayoutsNotaFiscal();
@@ -41,3 +53,11 @@ void RegistrarLayoutsNotaFiscal();
 // every group went out; otherwise (layout 39) their status is left alone.
 using TImpressaoNotasDesenhadas = std::function<bool(int layout, const QList<int> &notas, const QString &impressora)>;
 void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir, bool marcarImpressa);
+
+// A text layout for an invoice layout code (layout 2 is installed by RegistrarLayoutsNotaFiscal):
+// it writes the invoices (in order) to the destination (a printer queue, or "<Arquivo>" for
+// its desktop file) and answers whether it printed. The dispatcher gives it the printer of
+// the call or, when left to it, the layout's own (el.elimp; a layout without one is refused
+// before anything prints), holds the invoices' row locks across the output and marks them
+// once the output was handed over; a failed output marks nothing.
+void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir);

@@ -15,7 +15,9 @@ inline const QString MarcadorImpressoraNF = QStringLiteral("<Impressora>");
 // series conditions (empty sql: none; their values are bound); nature "S" or "E"; printer
 // name or marker; note of the history rows (the reprint reason, empty on a first print); "N"
 // only never-printed invoices or "S" only printed ones; loading status whose invoices are left
-// out ("AT" or "EF"); 1; 0. Returns the number of invoices printed.
+// out ("AT" or "EF"); the interactive flag (questions and count messages); the draft flag (a
+// draft layout prints its draft also under the series-G rule). Returns the number of
+// invoices printed.
 using TImpressaoNotasTexto = std::function<int(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido,
                                                const TFiltroSQL &numero, const TFiltroSQL &serie, const QString &natureza,
                                                const QString &impressora, const QString &observacao, const QString &impressas,

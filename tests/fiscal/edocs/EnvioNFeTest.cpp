@@ -184,7 +184,7 @@ TEST_F(EnvioNFeTest, LoteComProtocolosForaDeOrdemGravaCadaNotaPelaSuaChave)
             // marked printed once: a second station marking it again writes nothing
             EXPECT_EQ(situacaoNota(n.nfcod), QStringLiteral("IM"));
             EXPECT_EQ(linhasImpressa(n.nfcod), 1);
-            EXPECT_EQ(MarcarNotasImpressas({n.nfcod}), 0);
+            EXPECT_TRUE(MarcarNotasImpressas({n.nfcod}, QString(), [](const QList<int> &) { return true; }).isEmpty());
             EXPECT_EQ(linhasImpressa(n.nfcod), 1);
             const QStringList proc = arquivosSob(pastaInstalacao(), n.Id + QStringLiteral("-procNFe.xml"));
             ASSERT_EQ(proc.size(), 1);

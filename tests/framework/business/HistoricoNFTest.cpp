@@ -3,6 +3,8 @@
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 
+#include <stdexcept>
+
 namespace {
 class HistoricoNFTest : public TesteComBanco {
 protected:
@@ -53,4 +55,51 @@ TEST_F(HistoricoNFTest, FalhaNaInclusaoNaoFechaOAberto)
     ExecutarComando(QStringLiteral("drop trigger t_falha on nfs"));
     // the invoice still has its open row
     EXPECT_EQ(contar(QStringLiteral("nfsnfnum = 1600 and nfsdhf is null and nfsnfsta = 'IM'")), 1);
+}
+
+// The printed mark of a run: only the unprinted invoices reach a first print's output, each
+// marked under its own company once the output went; a refused or failed output marks none;
+// a reprint's note leaves the status.
+TEST_F(HistoricoNFTest, MarcaDaImpressaoDepoisDaSaida)
+{
+    const auto nota = [](int empresa, int numero, const char *sta) {
+        return ValorInteiro(SelecionarValor(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta) values (:0, 300, :1, '7', :2)"
+                                                           " returning nfcod"),
+                                            QVariantList{empresa, numero, QString::fromLatin1(sta)}));
+    };
+    const int a = nota(10, 1701, "FT");
+    const int b = nota(11, 1702, "FT");   // a producer invoice of another company
+    const int c = nota(10, 1703, "IM");   // printed already
+    const auto status = [&] {
+        return ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfsta, ',' order by nfnum) from nf where nfcod in (:0, :1, :2)"),
+                                          QVariantList{a, b, c}));
+    };
+    const auto linhas = [] { return ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfs where nfsnfnum between 1701 and 1703"))); };
+
+    // refused and failed outputs: nothing
+    QList<int> recebidas;
+    EXPECT_TRUE(MarcarNotasImpressas({a, b, c}, QString(), [&](const QList<int> &n) {
+                    recebidas = n;
+                    return false;
+                }).isEmpty());
+    EXPECT_EQ(recebidas, (QList<int>{a, b}));
+    EXPECT_ANY_THROW(MarcarNotasImpressas({a, b}, QString(), [](const QList<int> &) -> bool { throw std::runtime_error("fila recusou"); }));
+    EXPECT_EQ(status(), QStringLiteral("FT,FT,IM"));
+    EXPECT_EQ(linhas(), 0);
+
+    // the first print
+    EXPECT_EQ(MarcarNotasImpressas({a, b, c}, QString(), [](const QList<int> &) { return true; }), (QList<int>{a, b}));
+    EXPECT_EQ(status(), QStringLiteral("IM,IM,IM"));
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfs where nfsnfnum = 1702 and nfsnfempparcod = 11 and nfsparcod = 77"))), 1);
+    // a second first print gets nothing to print
+    bool chamou = false;
+    EXPECT_TRUE(MarcarNotasImpressas({a, b}, QString(), [&](const QList<int> &) { return chamou = true; }).isEmpty());
+    EXPECT_FALSE(chamou);
+
+    // a reprint with its reason
+    ExecutarComando(QStringLiteral("update nf set nfsta = 'EN' where nfcod = :0"), a);
+    EXPECT_EQ(MarcarNotasImpressas({a}, QStringLiteral("papel rasgou"), [](const QList<int> &) { return true; }), QList<int>{a});
+    EXPECT_EQ(status(), QStringLiteral("EN,IM,IM"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsobs from nfs where nfsnfnum = 1701 and nfsdhf is null"))), QStringLiteral("papel rasgou"));
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfs where nfsnfnum = 1701 and nfsdhf is not null"))), 1);
 }

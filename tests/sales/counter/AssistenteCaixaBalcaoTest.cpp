@@ -644,7 +644,7 @@ TEST_F(AssistenteNFeTest, NFeAutorizadaSegueAoRecebimentoEDenegadaFicaNoProgress
         if (autorizada) {
             EXPECT_EQ(situacaoNota, QStringLiteral("IM"));
             EXPECT_EQ(linhasImpressa(), 1);
-            EXPECT_EQ(MarcarNotasImpressas({nota}), 0);
+            EXPECT_TRUE(MarcarNotasImpressas({nota}, QString(), [](const QList<int> &) { return true; }).isEmpty());
             EXPECT_EQ(linhasImpressa(), 1);
         } else {
             EXPECT_NE(situacaoNota, QStringLiteral("IM"));

@@ -1,5 +1,6 @@
 #include "FaturamentoTeste.h"
 
+#include "framework/business/HistoricoNF.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/ImpressaoTexto.h"
@@ -30,6 +31,10 @@ protected:
         BaseFaturamento::SetUp();
         RespondedorDialogos::instancia().limpar();
         RegistrarLayoutsNotaFiscal();
+        // the sale operation prints its control copy (layout 2, to the desktop file here)
+        ExecutarComando(QStringLiteral("insert into lay (laycod, laydes) values (2, 'PEDIDO DE CONTROLE') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into el (elempparcod, ellaycod, elserie, elimp) values (900, 2, '1', 'matricial') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("update eol set eollaycod = 2 where eolempparcod = 900 and eolopnfcod = 9001"));
         // invoices 1 to 30 of series 1, never printed
         ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfvl) "
                                        "select 900, 901, n, '1', 'FT', 9001, current_date, n from generate_series(1, 30) n"));
@@ -59,12 +64,12 @@ TEST_F(ImpressaoNFTest, FormulaImprimeExatamenteAsNotasENaoDuasVezes)
     EXPECT_EQ(n, 18);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfsta = 'IM'")), 18);
     ASSERT_EQ(mensagens.size(), 1) << "one form, one question";
-    EXPECT_TRUE(mensagens.at(0).endsWith(QStringLiteral(", prepare a impressora com o formulário: 9001-NFE"))) << mensagens.at(0).toStdString();
+    EXPECT_TRUE(mensagens.at(0).endsWith(QStringLiteral(", prepare a impressora com o formulário: 2-PEDIDO DE CONTROLE"))) << mensagens.at(0).toStdString();
     ASSERT_EQ(desktop.abertas.size(), 1);
     const QByteArray texto = LerArquivo(desktop.abertas.at(0).toLocalFile());
-    EXPECT_EQ(texto.count('\x0c'), 18) << "one form per invoice";
-    EXPECT_TRUE(texto.contains("NOTA FISCAL 000012 SERIE 1"));
-    EXPECT_FALSE(texto.contains("NOTA FISCAL 000004 "));
+    EXPECT_EQ(texto.count("        PEDIDO: "), 18) << "one control copy per invoice";
+    EXPECT_TRUE(texto.contains("CONTROLE: 000012"));
+    EXPECT_FALSE(texto.contains("CONTROLE: 000004"));
     // printed ones are not offered again
     EXPECT_FALSE(servico.Imprimir(u'I', s));
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Não existe nada a ser impresso.")));
@@ -136,9 +141,9 @@ TEST_F(ImpressaoNFTest, DuasEstacoesNaPrimeiraImpressaoImprimemUmaVez)
     std::thread t([&] {
         auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a"));
         a->iniciarTransacao();
-        TConsulta qa(SqlReservaPrimeiraImpressao(), a.get());
-        qa.definirParametros({ArrayInteirosSQL({nf})});
-        qa.abrir();
+        TConsulta qa(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0"), a.get());
+        qa.definirParametros({nf});
+        qa.executar();
         TConsulta historico(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
                                            "values (900, 901, 5, '1', 'IM', localtimestamp, 903)"),
                             a.get());
@@ -158,11 +163,21 @@ TEST_F(ImpressaoNFTest, DuasEstacoesNaPrimeiraImpressaoImprimemUmaVez)
     EXPECT_EQ(impressas, 0);
     EXPECT_TRUE(desktop.abertas.isEmpty()) << "nothing went to the printer";
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM' and nfsnfnum = 5")), 1);
-    // the claim alone: one station claims, the next finds nothing
-    EXPECT_EQ(ReservarNotasPrimeiraImpressao({nf}), QList<int>());
+    // the printed mark alone: a first print of a printed invoice prints nothing; of a printed
+    // and an unprinted one, the unprinted one only; a second first print of it, nothing
     const int outra = ValorInteiro(SelecionarValor(QStringLiteral("select nfcod from nf where nfnum = 7 and nfserie = '1'")));
-    EXPECT_EQ(ReservarNotasPrimeiraImpressao({outra, nf}), QList<int>{outra});
-    EXPECT_EQ(ReservarNotasPrimeiraImpressao({outra}), QList<int>());
+    const struct {
+        QList<int> pedidas, impressas;
+    } casos[] = {{{nf}, {}}, {{outra, nf}, {outra}}, {{outra}, {}}};
+    for (const auto &c : casos) {
+        QList<int> saida;
+        EXPECT_EQ(MarcarNotasImpressas(c.pedidas, QString(), [&](const QList<int> &n) {
+                      saida = n;
+                      return true;
+                  }),
+                  c.impressas);
+        EXPECT_EQ(saida, c.impressas) << "only what is marked goes out";
+    }
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs where nfsnfsta = 'IM' and nfsnfnum = 7")), 1);
 }
 

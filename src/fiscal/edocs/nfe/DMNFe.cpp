@@ -456,7 +456,8 @@ void TDMNFe::concluirAutorizadas(const QList<QPair<int, TProtocoloNFe>> &autoriz
         // printed or not, an authorised note leaves the queue of notes to print
         log(QStringLiteral("Definindo nota como impressa..."));
         try {
-            MarcarNotasImpressas({n.nfcod});
+            // its own print went before (the DANFE): marked once, as a first print
+            MarcarNotasImpressas({n.nfcod}, QString(), [](const QList<int> &) { return true; });
         } catch (const std::exception &e) {
             falhaAposAutorizacao(n, QStringLiteral("definir a nota como impressa"), texto(e));
         }

@@ -251,7 +251,8 @@ void FinalizarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const Oper
     const QString falhaImpressao = QStringLiteral("Erro na Impressão!\r\n1 - Verifique se a impressora está on-line.\r\n2 - Utilize o ambiente de ReImpressão da Nota Fiscal.");
     ImprimirPassoVarejo(r, [&] {
         if (op.status == QLatin1String("G") && conf.rascunhoAutomatico) {
-            MarcarNotasImpressas(r.notas);
+            // the draft prints later: the sale's invoices marked as a first print, together
+            MarcarNotasImpressas(r.notas, QString(), [](const QList<int> &) { return true; });
         } else if (imp.ImprimirNFBalcao) {
             for (int n : r.notas) imp.ImprimirNFBalcao(p.empresa, n);
         }
