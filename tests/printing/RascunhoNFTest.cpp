@@ -271,14 +271,15 @@ TEST_F(RascunhoNFTest, EntradaDoRascunhoEscolheOLayoutPelaConfiguracao)
         int conf;
         const TPlanoRascunho &(*plano)();
         const char *gabarito;
+        const char *marca;  // a text only that layout prints, once per invoice
     } casos[] = {
-        {1, &PlanoRascunhoLay0001, "rascunho-lay0001-pedido.txt"},
-        {2, &PlanoRascunhoEspecial1, "rascunho-conf2-especial1.txt"},
-        {3, &PlanoRascunhoEspecial2, "rascunho-conf3-especial2.txt"},
-        {4, &PlanoRascunhoEspecial3, "rascunho-conf4-especial3.txt"},
-        {5, &PlanoRascunhoLay0003, "rascunho-conf5-lay0003.txt"},
-        {6, &PlanoRascunhoEspecial4, "rascunho-conf6-especial4.txt"},
-        {7, &PlanoRascunhoEspecial5, "rascunho-conf7-especial5.txt"},
+        {1, &PlanoRascunhoLay0001, "rascunho-lay0001-pedido.txt", "QUANTIDADE  DESCRICAO                          EMBALAGEM"},
+        {2, &PlanoRascunhoEspecial1, "rascunho-conf2-especial1.txt", "QTDE UN  DESCRICAO                                    CODIGO   PR.UNIT  PR.TOTAL"},
+        {3, &PlanoRascunhoEspecial2, "rascunho-conf3-especial2.txt", "ROMANEIO DE ENTREGA E SEPARA"},
+        {4, &PlanoRascunhoEspecial3, "rascunho-conf4-especial3.txt", "REFERENCIA   PR.UNIT  PR.TOTAL"},
+        {5, &PlanoRascunhoLay0003, "rascunho-conf5-lay0003.txt", "RASCUNHO"},
+        {6, &PlanoRascunhoEspecial4, "rascunho-conf6-especial4.txt", "QTDE DE VOL: 0000"},
+        {7, &PlanoRascunhoEspecial5, "rascunho-conf7-especial5.txt", "SUB TOTAL: "},
     };
     DesktopTeste desktop(QStringLiteral("file"));
     TLeitorRascunhoNF leitor;
@@ -293,6 +294,7 @@ TEST_F(RascunhoNFTest, EntradaDoRascunhoEscolheOLayoutPelaConfiguracao)
         EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foram impressos 2 rascunhos."))) << c.conf << ultima().toStdString();
         const QByteArray t = SemHora(LerArquivo(arquivo()));
         CompararComGabarito(t, CaminhoGabarito(__FILE__, QString::fromLatin1(c.gabarito)));
+        EXPECT_EQ(t.count(c.marca), 2) << c.conf;
         EXPECT_EQ(t, SemHora(TextoRascunhosNF(c.plano(), notas, TCopiaRascunho::Normal, false, QStringLiteral("00:00:00")))) << c.conf;
         EXPECT_FALSE(vistos.contains(t)) << c.conf << " prints what another value printed";
         vistos.insert(t);
