@@ -7,7 +7,22 @@
 #include <QVBoxLayout>
 
 TPreviaA4::TPreviaA4(const QString &titulo, QPageLayout::Orientation orientacao, TDesenhoPaginas desenhar, QWidget *pai)
-    : QDialog(pai), m_impressora(QPrinter::HighResolution), m_desenhar(std::move(desenhar))
+    : TPreviaA4(titulo, orientacao,
+                [desenhar = std::move(desenhar)](QPrinter *p) {
+                    QPainter pintor(p);
+                    QFont fonte(QStringLiteral("Arial"));
+                    fonte.setPointSizeF(10);
+                    pintor.setFont(fonte);
+                    pintor.setPen(Qt::black);
+                    TPaginaDesenhada pagina(pintor, *p);
+                    if (desenhar) desenhar(pagina);
+                },
+                pai)
+{
+}
+
+TPreviaA4::TPreviaA4(const QString &titulo, QPageLayout::Orientation orientacao, std::function<void(QPrinter *)> pintar, QWidget *pai)
+    : QDialog(pai), m_impressora(QPrinter::HighResolution), m_pintar(std::move(pintar))
 {
     setObjectName(QStringLiteral("PreviaA4"));
     setWindowTitle(titulo);
@@ -39,13 +54,7 @@ TPreviaA4::TPreviaA4(const QString &titulo, QPageLayout::Orientation orientacao,
     layout->addWidget(Previa, 1);
 
     connect(Previa, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
-        QPainter pintor(p);
-        QFont fonte(QStringLiteral("Arial"));
-        fonte.setPointSizeF(10);
-        pintor.setFont(fonte);
-        pintor.setPen(Qt::black);
-        TPaginaDesenhada pagina(pintor, *p);
-        if (m_desenhar) m_desenhar(pagina);
+        if (m_pintar) m_pintar(p);
     });
     connect(btImprimir, &QPushButton::clicked, this, &TPreviaA4::Imprimir);
     connect(btAnterior, &QPushButton::clicked, this, [this] { Previa->setCurrentPage(Previa->currentPage() - 1); });

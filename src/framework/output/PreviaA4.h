@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QPrinter>
 
+#include <functional>
+
 class QPrintPreviewWidget;
 class QPushButton;
 
@@ -15,6 +17,8 @@ class TPreviaA4 : public QDialog {
     Q_OBJECT
 public:
     TPreviaA4(const QString &titulo, QPageLayout::Orientation orientacao, TDesenhoPaginas desenhar, QWidget *pai = nullptr);
+    // A report that paints the printer itself (the listings).
+    TPreviaA4(const QString &titulo, QPageLayout::Orientation orientacao, std::function<void(QPrinter *)> pintar, QWidget *pai = nullptr);
 
     QPrinter &Impressora() { return m_impressora; }
     // The pages to the printer, no dialog.
@@ -25,5 +29,5 @@ public:
 
 private:
     QPrinter m_impressora;
-    TDesenhoPaginas m_desenhar;
+    std::function<void(QPrinter *)> m_pintar;
 };

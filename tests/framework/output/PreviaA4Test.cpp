@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -83,6 +84,25 @@ TEST(PreviaA4Test, ImprimirVaiDiretoParaAImpressoraSemDialogo)
     const QByteArray b = pdf.readAll();
     EXPECT_TRUE(b.startsWith("%PDF"));
     EXPECT_EQ(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page "), 2) << "both pages";
+    previa.close();
+}
+
+// A report that paints the printer itself (the listings) gets the same page and printer.
+TEST(PreviaA4Test, RelatorioQuePintaAImpressora)
+{
+    int pintadas = 0;
+    TPreviaA4 previa(QStringLiteral("Listagem"), QPageLayout::Landscape, [&pintadas](QPrinter *p) {
+        ++pintadas;
+        QPainter pintor(p);
+        pintor.drawText(100, 100, QStringLiteral("LINHA"));
+    });
+    EXPECT_EQ(previa.Impressora().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(previa.Impressora().pageLayout().pageSize().id(), QPageSize::A4);
+    previa.setWindowState(Qt::WindowMaximized);
+    previa.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return previa.Previa->pageCount() == 1; }, 3000));
+    EXPECT_GE(pintadas, 1);
     previa.close();
 }
 
