@@ -76,7 +76,9 @@ void InstalarImpressoesVarejo()
     TImpressoesVarejo imp;
     imp.ImprimirNFBalcao = [](int empresa, int nota) { ImprimirNFBalcao(empresa, nota, &EscolherImpressora); };
     imp.ImprimirBoletosNota = [](int empresa, int nota) { ImprimirBoletosCarregamento(empresa, 0, QString(), nullptr, nota, &EscolherImpressora); };
-    imp.ImprimirRascunhoNF = [](int empresa, int nota) { ImprimirRascunhoNF(empresa, {nota}, ImpressoraServicoVarejo(empresa, QStringLiteral("RC"))); };
+    imp.ImprimirRascunhoNF = [](int empresa, int nota) {
+        ImprimirRascunhoNF(empresa, {nota}, ImpressoraServicoVarejo(empresa, QStringLiteral("RC")), false, true);
+    };
     imp.ImprimirMapaSeparacao = [](int empresa, const QString &pedidos) {
         const QString impressora = ImpressoraServicoVarejo(empresa, QStringLiteral("MP"));
         if (!impressora.isEmpty()) ImprimirMapaSeparacaoLayout0(empresa, 0, pedidos, impressora, true);

@@ -31,7 +31,7 @@ const QString kPedidos = QStringLiteral(
     " pvsta = 'FT' and pvempparcod = :1 and exists (select 1 from nf join opnf on opnfcod = nfopnfcod"
     " where nfpvcod = pvcod and nfempparcod = :1 and coalesce(nfsta, '') <> 'EX' and opnfnat = 'S')");
 // The company's invoices, not deleted, outgoing or customer returns.
-const QString kCondicaoNotasRascunho = QStringLiteral(
+const QString kNotasRascunho = QStringLiteral(
     " nfempparcod = :1 and coalesce(nfsta, '') <> 'EX' and (opnfnat = 'S' or opnftopnfcod = 'DC')");
 
 QLineEdit *Edit(QWidget *pai, const char *nome, bool leitura)
@@ -127,11 +127,11 @@ TFormImprRascNF::TFormImprRascNF(QWidget *pai) : TFormBase(pai)
                                              {});
     vincular(EditNum, bbLNum,
                                              QStringLiteral("select nfserie, nfcod from nf join opnf on opnfcod = nfopnfcod"
-                                                            " where nfnum = :0 and") + kCondicaoNotasRascunho + QStringLiteral(" order by nfserie, nfcod"),
+                                                            " where nfnum = :0 and") + kNotasRascunho + QStringLiteral(" order by nfserie, nfcod"),
                                              QStringLiteral("select nfnum as \"Numero\", nfserie as \"Serie\", nfcod as \"Codigo\","
                                                             " nfparcod as \"Parceiro\", pardes as \"Razao\" from nf join opnf on opnfcod = nfopnfcod"
                                                             " left join par on parcod = nfparcod where cast(nfnum as varchar(254)) like :0 and") +
-                                                 kCondicaoNotasRascunho + QStringLiteral(" order by nfnum desc, nfserie desc, nfparcod, nfempparcod"),
+                                                 kNotasRascunho + QStringLiteral(" order by nfnum desc, nfserie desc, nfparcod, nfempparcod"),
                                              {EditSerie, EditNFCod});
     // a new invoice number forgets the invoice found
     connect(EditNum, &QLineEdit::textEdited, this, [this] {

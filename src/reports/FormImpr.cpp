@@ -6,6 +6,7 @@
 #include "framework/output/FormExportaArq.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/PaginaDesenhada.h"
+#include "framework/output/PreviaA4.h"
 #include "framework/session/Sessao.h"
 #include "reports/ListagemImpressa.h"
 
@@ -19,7 +20,6 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTableView>
 #include <QTextEdit>
@@ -181,19 +181,15 @@ int TFormImpr::imprimir(QPrinter *impressora, QStringList *textos)
 
 void TFormImpr::tbImprimirClick()
 {
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setFullPage(true);
-    impressora.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), DisporColunasListagem(listagem().colunas).orientacao, QMarginsF(0, 0, 0, 0)));
-    QPrintPreviewDialog previa(&impressora, this);
-    previa.setWindowTitle(windowTitle());
-    connect(&previa, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *i) {
+    // the A4 preview of the drawn reports, maximised for the listing
+    TPreviaA4 previa(windowTitle(), DisporColunasListagem(listagem().colunas).orientacao, [this](QPrinter *i) {
         try {
             imprimir(i);
         } catch (const std::exception &e) {
             TratarExcecaoAplicacao(e);
         }
-    });
+    }, this);
+    previa.setWindowState(Qt::WindowMaximized);
     previa.exec();
 }
 

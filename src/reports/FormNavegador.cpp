@@ -5,12 +5,11 @@
 #include "framework/net/RequisicaoHTTP.h"
 #include "reports/VisualizadorResultado.h"
 
-#include <QDesktopServices>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -54,7 +53,20 @@ TFormNavegador::TFormNavegador(QWidget *pai) : TFormBase(pai)
     LabelCarregando->setWordWrap(true);
     LabelCarregando->setTextInteractionFlags(Qt::TextSelectableByMouse);
     painel->addWidget(LabelCarregando);
-    layout->addWidget(PanelCarregando, 1);
+    PanelWebBrowser = new QWidget(corpo());
+    PanelWebBrowser->setObjectName(QStringLiteral("PanelWebBrowser"));
+    auto *navegador = new QVBoxLayout(PanelWebBrowser);
+    navegador->setContentsMargins(0, 0, 0, 0);
+    WebBrowser1 = new TVisualizadorResultado(PanelWebBrowser);
+    navegador->addWidget(WebBrowser1);
+    // the two panels fill the same area, the loading one in front while a report is fetched
+    auto *area = new QWidget(corpo());
+    m_paineis = new QStackedLayout(area);
+    m_paineis->setContentsMargins(0, 0, 0, 0);
+    m_paineis->addWidget(PanelCarregando);
+    m_paineis->addWidget(PanelWebBrowser);
+    layout->addWidget(area, 1);
+    mostrarCarregando(true);
     connect(tbAtualizar, &QPushButton::clicked, this, [this] { tbAtualizarClick(); });
     LigarBotaoAjuda(this);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
@@ -62,24 +74,27 @@ TFormNavegador::TFormNavegador(QWidget *pai) : TFormBase(pai)
     resize(900, 600);
 }
 
-QString TFormNavegador::Situacao() const { return LabelCarregando->text(); }
+QString TFormNavegador::Situacao() const { return m_paineis->currentWidget() == PanelCarregando ? LabelCarregando->text() : WebBrowser1->Texto(); }
+
+void TFormNavegador::mostrarCarregando(bool carregando)
+{
+    m_paineis->setCurrentWidget(carregando ? PanelCarregando : PanelWebBrowser);
+}
 
 void TFormNavegador::Navegar(const QUrl &url)
 {
     m_url = url;
     EditURL->setText(url.toString(QUrl::FullyEncoded));
     if (formatoDoEndereco(url) == QLatin1String("html")) {
-        // the page is the system browser's, with its links and its own error pages
         m_carregando = false;
-        const bool aberto = QDesktopServices::openUrl(url);
-        LabelCarregando->setText(aberto ? QStringLiteral("O relatório foi aberto no navegador.")
-                                        : QStringLiteral("Não foi possível abrir o navegador."));
-        emit Terminou(aberto);
+        mostrarCarregando(false);
+        emit Terminou(WebBrowser1->AbrirNoNavegador(url));
         return;
     }
-    m_carregando = true;
     const int pedido = ++m_pedido;
     LabelCarregando->setText(QStringLiteral("Carregando o relatório..."));
+    m_carregando = true;
+    mostrarCarregando(true);
     if (StatusBar1) StatusBar1->definirTextoPainel(2, QStringLiteral("Carregando"));
     ObterHTTP(url, {}, TempoLimiteMs, this, [this, pedido](const TRespostaHTTP &r) {
         if (pedido != m_pedido) return;   // a newer fetch replaced this one
@@ -95,25 +110,23 @@ void TFormNavegador::tbAtualizarClick()
 void TFormNavegador::receber(const TRespostaHTTP &resposta)
 {
     m_carregando = false;
+    mostrarCarregando(false);
     if (!resposta.ok) {
         QString motivo = resposta.tempoEsgotado ? QStringLiteral("o servidor de relatórios não respondeu a tempo.") : resposta.erro;
         if (motivo.isEmpty()) motivo = QStringLiteral("resposta %1 do servidor de relatórios.").arg(resposta.status);
-        LabelCarregando->setText(QStringLiteral("Não foi possível obter o relatório: ") + motivo);
+        WebBrowser1->MostrarAviso(QStringLiteral("Não foi possível obter o relatório: ") + motivo);
         if (StatusBar1) StatusBar1->definirTextoPainel(2, QStringLiteral("Falhou"));
         emit Terminou(false);
         return;
     }
     const QString formato = formatoDoEndereco(m_url);
     const QString extensao = formato == QLatin1String("xls") || formato == QLatin1String("txt") ? formato : QStringLiteral("pdf");
-    const QString arquivo = GravarRelatorioTemporario(resposta.corpo, extensao);
-    if (arquivo.isEmpty()) {
-        LabelCarregando->setText(QStringLiteral("Não foi possível gravar o relatório na pasta temporária."));
+    if (!WebBrowser1->MostrarArquivo(resposta.corpo, extensao)) {
+        if (StatusBar1) StatusBar1->definirTextoPainel(2, QStringLiteral("Falhou"));
         emit Terminou(false);
         return;
     }
-    m_arquivo = arquivo;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
-    LabelCarregando->setText(QStringLiteral("Relatório aberto: ") + QDir::toNativeSeparators(arquivo));
+    m_arquivo = WebBrowser1->Arquivo();
     if (StatusBar1) StatusBar1->definirTextoPainel(2, QStringLiteral("Concluído"));
     emit Terminou(true);
 }

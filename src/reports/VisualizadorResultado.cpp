@@ -39,19 +39,41 @@ void TVisualizadorResultado::Limpar()
     m_arquivo.clear();
 }
 
-void TVisualizadorResultado::Mostrar(const QByteArray &corpo, int formato)
+QString TVisualizadorResultado::Texto() const { return Navegador->toPlainText(); }
+
+void TVisualizadorResultado::MostrarAviso(const QString &texto)
 {
     Limpar();
-    if (formato != 1 && formato != 2) {
-        CarregarHTMLNavegador(Navegador, QString::fromUtf8(corpo));
-        return;
-    }
-    const QString arquivo = GravarRelatorioTemporario(corpo, formato == 1 ? QStringLiteral("pdf") : QStringLiteral("xls"));
+    Navegador->setPlainText(texto);
+}
+
+bool TVisualizadorResultado::Mostrar(const QByteArray &corpo, int formato)
+{
+    if (formato == 1 || formato == 2) return MostrarArquivo(corpo, formato == 1 ? QStringLiteral("pdf") : QStringLiteral("xls"));
+    Limpar();
+    CarregarHTMLNavegador(Navegador, QString::fromUtf8(corpo));
+    return true;
+}
+
+bool TVisualizadorResultado::MostrarArquivo(const QByteArray &corpo, const QString &extensao)
+{
+    Limpar();
+    const QString arquivo = GravarRelatorioTemporario(corpo, extensao);
     if (arquivo.isEmpty()) {
         Navegador->setPlainText(QStringLiteral("Não foi possível gravar o relatório na pasta temporária."));
-        return;
+        return false;
     }
     m_arquivo = arquivo;
     Navegador->setPlainText(QStringLiteral("Relatório gerado em %1.").arg(QDir::toNativeSeparators(arquivo)));
     QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+    return true;
+}
+
+bool TVisualizadorResultado::AbrirNoNavegador(const QUrl &endereco)
+{
+    Limpar();
+    // the page is the system browser's, with its links and its own error pages
+    const bool aberto = QDesktopServices::openUrl(endereco);
+    Navegador->setPlainText(aberto ? QStringLiteral("O relatório foi aberto no navegador.") : QStringLiteral("Não foi possível abrir o navegador."));
+    return aberto;
 }

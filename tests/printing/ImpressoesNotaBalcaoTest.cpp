@@ -1,6 +1,6 @@
 // The counter sale's prints after the invoicing: the invoice in its text layout to the
 // company's printer (or the one chosen), marked printed once; the bank slips of this sale's
-// invoice only when it has no loading; the draft in the company's layout family. A stub
+// invoice only when it has no loading; the draft in the company's draft layout. A stub
 // print command stands for the queue and keeps what it was sent.
 #include "sales/invoicing/FaturamentoTeste.h"
 
@@ -9,9 +9,11 @@
 #include "framework/output/ImpressaoTexto.h"
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "printing/RascunhoNFDados.h"
 #include "support/LerArquivo.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -56,6 +58,10 @@ protected:
         const QByteArray b = QFile::exists(saida) ? LerArquivo(saida) : QByteArray();
         QFile::remove(saida);
         return b;
+    }
+    static QByteArray SemHora(QByteArray t)
+    {
+        return QString::fromLatin1(t).replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")), QStringLiteral("hh:mm:ss")).toLatin1();
     }
     static QString status(int nota) { return ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nota)).trimmed(); }
 
@@ -125,20 +131,24 @@ TEST_F(ImpressoesNotaBalcaoTest, RascunhoNaFamiliaDaEmpresa)
     const int nota = faturar(91105, Carteira);
     ASSERT_GT(nota, 0);
     const QString antes = status(nota);
+    TLeitorRascunhoNF leitor;
+    const QList<TNotaRascunho> notas = leitor.ler(TSelecaoRascunhoNF::Notas(Empresa, {nota}));
+    ASSERT_EQ(notas.size(), 1);
     struct Caso {
         int familia;
-        int impressas;
+        const TPlanoRascunho *plano;  // none: nothing printed
     };
-    for (const Caso c : {Caso{2, 0}, Caso{1, 1}}) {
+    for (const Caso c : {Caso{2, &PlanoRascunhoEspecial1()}, Caso{1, &PlanoRascunhoLay0001()}, Caso{8, nullptr}}) {
         ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 900"), {c.familia});
-        EXPECT_EQ(ImprimirRascunhoNF(Empresa, {nota}, QStringLiteral("matricial")), c.impressas) << c.familia;
+        EXPECT_EQ(ImprimirRascunhoNF(Empresa, {nota}, QStringLiteral("matricial")), c.plano ? 1 : 0) << c.familia;
         const QByteArray b = enviado();
-        EXPECT_EQ(b.isEmpty(), c.impressas == 0) << c.familia;
-        if (c.impressas) {
-            EXPECT_EQ(b, TextoRascunhoNF({nota}));
+        EXPECT_EQ(b.isEmpty(), c.plano == nullptr) << c.familia;
+        if (c.plano) {
+            // the printer's bytes of the family's layout: its set-up, the draft, a final feed
+            EXPECT_EQ(SemHora(b), SemHora(TextoRascunhosNF(*c.plano, notas, TCopiaRascunho::Normal, true, QStringLiteral("00:00:00")))) << c.familia;
+            EXPECT_TRUE(b.endsWith('\x0c')) << c.familia;
         }
     }
-    EXPECT_TRUE(TextoRascunhoNF({nota}).startsWith("RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL\r\n"));
     EXPECT_EQ(status(nota), antes);
 }
 

@@ -13,6 +13,7 @@
 #include "printing/RascunhoNF.h"
 #include "printing/RascunhoNFDados.h"
 #include "printing/RegistroImpressao.h"
+#include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "framework/output/FormImpressoras.h"
 #include "support/DesktopTeste.h"
 #include "support/Gabarito.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace rascunho_nf_teste {
@@ -254,6 +256,100 @@ TEST_F(RascunhoNFTest, CadaChaveChegaAoSeuLayout)
             EXPECT_TRUE(l.trimmed().endsWith("0,00      0,00")) << l.constData();
         }
     EXPECT_TRUE(achou);
+}
+
+// The draft entry of the invoice windows and the counter sale: the company's conflayrascunho
+// chooses the layout, each value its own (golden per value, the same bytes the layout builds
+// from the same invoices); a value naming none prints nothing and says nothing; invoices that
+// are not the company's say there is nothing to print.
+TEST_F(RascunhoNFTest, EntradaDoRascunhoEscolheOLayoutPelaConfiguracao)
+{
+    Nota(9501, 501, 901, 9101, 7001, 0, 3);
+    Nota(9502, 502, 901, 9102, 7001, 0, 2);
+    ExecutarComando(QStringLiteral("update pv set pvobs = 'Observacao do pedido.' where pvcod = 7001"));
+    const struct {
+        int conf;
+        const TPlanoRascunho &(*plano)();
+        const char *gabarito;
+        const char *marca;  // a text only that layout prints, once per invoice
+    } casos[] = {
+        {1, &PlanoRascunhoLay0001, "rascunho-lay0001-pedido.txt", "QUANTIDADE  DESCRICAO                          EMBALAGEM"},
+        {2, &PlanoRascunhoEspecial1, "rascunho-conf2-especial1.txt", "QTDE UN  DESCRICAO                                    CODIGO   PR.UNIT  PR.TOTAL"},
+        {3, &PlanoRascunhoEspecial2, "rascunho-conf3-especial2.txt", "ROMANEIO DE ENTREGA E SEPARA"},
+        {4, &PlanoRascunhoEspecial3, "rascunho-conf4-especial3.txt", "REFERENCIA   PR.UNIT  PR.TOTAL"},
+        {5, &PlanoRascunhoLay0003, "rascunho-conf5-lay0003.txt", "RASCUNHO"},
+        {6, &PlanoRascunhoEspecial4, "rascunho-conf6-especial4.txt", "QTDE DE VOL: 0000"},
+        {7, &PlanoRascunhoEspecial5, "rascunho-conf7-especial5.txt", "SUB TOTAL: "},
+    };
+    DesktopTeste desktop(QStringLiteral("file"));
+    TLeitorRascunhoNF leitor;
+    const QList<TNotaRascunho> notas = leitor.ler(TSelecaoRascunhoNF::Notas(900, {9501, 9502}));
+    ASSERT_EQ(notas.size(), 2);
+    QSet<QByteArray> vistos;
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 900"), {c.conf});
+        QFile::remove(arquivo());
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        EXPECT_EQ(ImprimirRascunhoNF(900, {9501, 9502}, PortaArquivo, true, false), 2) << c.conf;
+        EXPECT_TRUE(ultima().endsWith(QStringLiteral("Foram impressos 2 rascunhos."))) << c.conf << ultima().toStdString();
+        const QByteArray t = SemHora(LerArquivo(arquivo()));
+        CompararComGabarito(t, CaminhoGabarito(__FILE__, QString::fromLatin1(c.gabarito)));
+        EXPECT_EQ(t.count(c.marca), 2) << c.conf;
+        EXPECT_EQ(t, SemHora(TextoRascunhosNF(c.plano(), notas, TCopiaRascunho::Normal, false, QStringLiteral("00:00:00")))) << c.conf;
+        EXPECT_FALSE(vistos.contains(t)) << c.conf << " prints what another value printed";
+        vistos.insert(t);
+    }
+    // no layout for the value: nothing printed, nothing said
+    for (int conf : {0, 8}) {
+        ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 900"), {conf});
+        QFile::remove(arquivo());
+        RespondedorDialogos::instancia().limpar();
+        EXPECT_EQ(ImprimirRascunhoNF(900, {9501, 9502}, PortaArquivo, true, false), 0) << conf;
+        EXPECT_FALSE(QFile::exists(arquivo())) << conf;
+        EXPECT_TRUE(ultima().isEmpty()) << conf << ultima().toStdString();
+    }
+    // invoices that are not the company's (or none): nothing to print, whatever the layout;
+    // the counter sale, which asks for no message, is told nothing
+    PrepararEmpresa(Empresa2, 300);
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfsta) values (9601, 1, '1', 901, 910, 9101, 'IM')"));
+    for (int conf : {1, 7}) {
+        ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 900"), {conf});
+        for (const QList<int> &sel : {QList<int>{9601}, QList<int>{}}) {
+            QFile::remove(arquivo());
+            RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+            EXPECT_EQ(ImprimirRascunhoNF(900, sel, PortaArquivo, true, false), 0) << conf;
+            EXPECT_TRUE(ultima().endsWith(QStringLiteral("Não existe nada a ser impresso."))) << conf << ultima().toStdString();
+            EXPECT_FALSE(QFile::exists(arquivo())) << conf;
+        }
+        RespondedorDialogos::instancia().limpar();
+        EXPECT_EQ(ImprimirRascunhoNF(900, {9601}, PortaArquivo, false, true), 0) << conf;
+        EXPECT_TRUE(ultima().isEmpty()) << conf;
+    }
+    // with the copies asked for and an "AU" printer: every draft again, but never in Especial5
+    ExecutarComando(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (900, 'AU', 0, '<Arquivo>')"));
+    for (const auto &[conf, impressos] : {std::pair{1, 4}, std::pair{7, 2}}) {
+        ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 900"), {conf});
+        EXPECT_EQ(ImprimirRascunhoNF(900, {9501, 9502}, PortaArquivo, false, true), impressos) << conf;
+        EXPECT_EQ(LerArquivo(arquivo()).count("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA"), impressos - 2) << conf;
+    }
+    // the unknown key and the empty selection of the print manager's row
+    Nota(9503, 503, 902, 9101, 7002, 0, 1);
+    const struct {
+        const char *layout;
+        const char *parametros;
+        const char *mensagem;
+    } gerenciador[] = {
+        {"LAY_RASCUNHO_ESPECIAL9", "P_PVCOD=7002", "Layout: LAY_RASCUNHO_ESPECIAL9 não configurado no sistema."},
+        {"LAY_RASCUNHO_ESPECIAL9", "P_PVCOD=7999", "Não existe nada a ser impresso."},
+        {"LAY_RASCUNHO_ESPECIAL5", "P_PVCOD=7999", "Não existe nada a ser impresso."},
+    };
+    for (const auto &c : gerenciador) {
+        QFile::remove(arquivo());
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        EXPECT_FALSE(ImprimirRascunhoNFGerenciador(QString::fromLatin1(c.layout), LerParametrosImpressao(QString::fromLatin1(c.parametros)), PortaArquivo));
+        EXPECT_TRUE(ultima().endsWith(QString::fromUtf8(c.mensagem))) << c.layout << ultima().toStdString();
+        EXPECT_FALSE(QFile::exists(arquivo())) << c.layout;
+    }
 }
 
 // To printer queues (a stub print command keeps each job): the drafts and the copies are two

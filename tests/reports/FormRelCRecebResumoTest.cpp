@@ -8,6 +8,7 @@
 #include "reports/VisualizadorRelatorios.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/search/CriadorLookup.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "reports/windows/FormRelCRecebResumo.h"
 #include "support/BancoTeste.h"
 
@@ -19,6 +20,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -72,6 +75,29 @@ TEST_F(FormRelCRecebResumoTest, PadroesChegamComoUmArgumentoCadaNaOrdemDaLinha)
                            "P_ANTECIPACAO=0"}));
     ASSERT_TRUE(JavaTeste::esperarMensagens(1));
     EXPECT_TRUE(RespondedorDialogos::instancia().textos().front().endsWith(QStringLiteral("Arquivo gerado com sucesso na sua Área de trabalho.")));
+}
+
+// The window opens centred on the screen; the lookups' description edits are read-only in the
+// information colour, the code edits keep the entry colour.
+TEST_F(FormRelCRecebResumoTest, CentradaNaTelaComDescricoesNaCorDeInformacao)
+{
+    auto *f = new TFormRelCRecebResumo;
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    const QPoint centro = f->screen()->availableGeometry().center();
+    EXPECT_LE((f->frameGeometry().center() - centro).manhattanLength(), 2) << f->frameGeometry().x() << "," << f->frameGeometry().y();
+    int descricoes = 0;
+    for (const QString &p : {QStringLiteral("P_EMP"), QStringLiteral("P_CLI")}) {
+        const int i = f->IndiceFiltro(p);
+        auto *des = qobject_cast<QLineEdit *>(f->DescricaoFiltro(i));
+        ASSERT_TRUE(des) << p.toStdString();
+        EXPECT_TRUE(des->isReadOnly());
+        EXPECT_EQ(des->palette().color(QPalette::Base), CorInfoBk) << p.toStdString();
+        EXPECT_NE(f->ControleFiltro(i)->palette().color(QPalette::Base), CorInfoBk) << p.toStdString();
+        ++descricoes;
+    }
+    EXPECT_EQ(descricoes, 2);
+    f->close();
 }
 
 TEST_F(FormRelCRecebResumoTest, ValoresEscolhidosEFormatos)

@@ -7,8 +7,10 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/Sessao.h"
+#include "reports/FormBaseRelJasper.h"
 #include "reports/FormNavegador.h"
 #include "reports/RelatorioWebBrowser.h"
+#include "reports/VisualizadorResultado.h"
 #include "support/BancoTeste.h"
 #include "support/DesktopTeste.h"
 #include "support/ServidorHttpStub.h"
@@ -21,7 +23,13 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <type_traits>
+
 namespace {
+
+// The report base window and the report browser show their results through one viewer widget.
+static_assert(std::is_same_v<decltype(TFormNavegador::WebBrowser1), TVisualizadorResultado *>);
+static_assert(std::is_same_v<decltype(TFormBaseRelJasper::WebBrowser1), TVisualizadorResultado *>);
 
 const QString kAlvo = QStringLiteral("/jasperphp/gerarRelatorio.php?relatorio=zb_x&formato=pdf&P_USU=15&P_OBS=A%20%26%20B%3DC");
 
@@ -79,9 +87,16 @@ TEST_F(RelatorioWebTest, PDFChegaInteiroEAbertoPeloDesktop)
     QPointer<TFormNavegador> f = r.Exibir(1);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Visualizador de Relatórios Jasper"));
+    // the white loading panel in front while it fetches, the viewer once the report is in
+    EXPECT_TRUE(f->PanelCarregando->isVisibleTo(f));
+    EXPECT_FALSE(f->PanelWebBrowser->isVisibleTo(f));
     QSignalSpy fim(f.data(), &TFormNavegador::Terminou);
     ASSERT_TRUE(fim.wait(10000));
     EXPECT_TRUE(fim.front().front().toBool()) << f->Situacao().toStdString();
+    EXPECT_FALSE(f->PanelCarregando->isVisibleTo(f));
+    EXPECT_TRUE(f->PanelWebBrowser->isVisibleTo(f));
+    EXPECT_EQ(f->WebBrowser1->Arquivo(), f->ArquivoGerado());
+    EXPECT_EQ(f->Situacao(), QStringLiteral("Relatório gerado em %1.").arg(QDir::toNativeSeparators(f->ArquivoGerado())));
     EXPECT_EQ(m_stub.pedidos(), QStringList{kAlvo});
     ASSERT_EQ(desktop.abertas.size(), 1);
     const QString arquivo = desktop.abertas.front().toLocalFile();
@@ -176,6 +191,13 @@ TEST_F(RelatorioWebTest, JanelaDeFiltrosAbreOEndereco)
     ASSERT_EQ(navegador.abertas.size(), 1);
     EXPECT_EQ(navegador.abertas.front().toString(QUrl::FullyEncoded),
               m_stub.base() + QStringLiteral("/jasperphp/gerarRelatorio.php?relatorio=kx_tabpreco_paisagem&formato=html&P_USU=JOSE%20%26%20CIA&P_EMP=1"));
+    // the viewer says where the page went; nothing was fetched here
+    auto *f = qobject_cast<TFormNavegador *>(w.data());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->WebBrowser1->Texto(), QStringLiteral("O relatório foi aberto no navegador."));
+    EXPECT_TRUE(f->PanelWebBrowser->isVisibleTo(f));
+    EXPECT_TRUE(f->ArquivoGerado().isEmpty());
+    EXPECT_TRUE(m_stub.pedidos().isEmpty());
     w->close();
 }
 

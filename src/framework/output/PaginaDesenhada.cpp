@@ -1,5 +1,6 @@
 #include "framework/output/PaginaDesenhada.h"
 
+#include "framework/output/PreviaA4.h"
 #include "framework/output/TextoRelatorio.h"
 
 #include <QFontMetricsF>
@@ -7,7 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace {
@@ -97,18 +97,7 @@ void ExecutarRvSystemA4(const QString &titulo, QPageLayout::Orientation orientac
         executorA4Definido()(titulo, orientacao, desenhar);
         return;
     }
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(0, 0, 0, 0)));
-    impressora.setFullPage(true);
-    impressora.setDocName(titulo);
-    QPrintPreviewDialog previa(&impressora);
-    previa.setWindowTitle(titulo);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&desenhar](QPrinter *p) {
-        QPainter pintor(p);
-        prepararPintorA4(pintor);
-        TPaginaDesenhada pagina(pintor, *p);
-        desenhar(pagina);
-    });
+    TPreviaA4 previa(titulo, orientacao, desenhar);
     previa.exec();
 }
 

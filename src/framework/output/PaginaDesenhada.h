@@ -54,8 +54,9 @@ private:
 // A report drawn in code: draws every page on the page it is given.
 using TDesenhoPaginas = std::function<void(TPaginaDesenhada &pagina)>;
 
-// Runs a report on A4 with margins 0 in centimetres: the print preview (modal, printing from
-// it), in the orientation given.
+// Runs a report on A4 with margins 0 in centimetres: the print preview (TPreviaA4: modal, in
+// its normal state, the printer's own copies, printing from it with no set-up dialog), in the
+// orientation given.
 void ExecutarRvSystemA4(const QString &titulo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar);
 
 // Tests (and exports) route the runs elsewhere; an empty executor restores the preview.

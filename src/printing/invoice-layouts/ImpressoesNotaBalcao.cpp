@@ -6,13 +6,13 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/output/ImpressaoTexto.h"
+#include "framework/forms/Mensagem.h"
+#include "printing/RascunhoNF.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 
 #include <QPair>
 
 namespace {
-
-const QByteArray kBannerRascunho = QByteArrayLiteral("RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL\r\n");
 
 QString ConfEmpresaBalcao(int empresa, const char *sql)
 {
@@ -87,17 +87,15 @@ int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &im
     return impressos;
 }
 
-QByteArray TextoRascunhoNF(const QList<int> &notas)
+int ImprimirRascunhoNF(int empresa, const QList<int> &notas, const QString &impressora, bool mensagem, bool autorizacao)
 {
-    QByteArray r;
-    for (int n : notas) r += kBannerRascunho + TextoNotasFiscais({n});
-    return r;
-}
-
-int ImprimirRascunhoNF(int empresa, const QList<int> &notas, const QString &impressora)
-{
-    if (notas.isEmpty() || impressora.trimmed().isEmpty()) return 0;
-    if (ConfEmpresaBalcao(empresa, "select conflayrascunho from conf where confempparcod = :0") != QLatin1String("1")) return 0;
-    EnviarTextoImpressora(impressora, TextoRascunhoNF(notas), 1, QStringLiteral("Rascunho"));
-    return int(notas.size());
+    if (impressora.trimmed().isEmpty()) return 0;
+    const QString layout = LayoutRascunhoConf(ValorInteiro(SelecionarValor(QStringLiteral("select conflayrascunho from conf where confempparcod = :0"), empresa)));
+    if (layout.isEmpty()) return 0;
+    const TSelecaoRascunhoNF selecao = TSelecaoRascunhoNF::Notas(empresa, notas);
+    if (!ExisteRascunhoNF(selecao)) {
+        if (mensagem) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+        return 0;
+    }
+    return ImprimirRascunhosNF(layout, selecao, impressora, mensagem, autorizacao);
 }

@@ -25,10 +25,10 @@ int ImprimirNFBalcao(int empresa, int nota, const std::function<QString()> &esco
 int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &impressora, const std::function<void(const QString &)> &avisar,
                                 int nota, const std::function<QString()> &escolher);
 
-// The invoices as draft invoices in the layout family of the company's conflayrascunho: 1 is
-// the generic text layout under the banner "RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL";
-// any other family prints nothing. The invoices keep their status. Returns how many.
-int ImprimirRascunhoNF(int empresa, const QList<int> &notas, const QString &impressora);
-
-// The draft's bytes (tests and the print above).
-QByteArray TextoRascunhoNF(const QList<int> &notas);
+// The invoices as draft invoices in the company's draft layout (conflayrascunho: 1 lay0001,
+// 2 Especial1, 3 Especial2, 4 Especial3, 5 lay0003, 6 Especial4, 7 Especial5; any other value
+// prints nothing and says nothing) to the printer or PortaArquivo. With mensagem the closing
+// count is shown, and "Não existe nada a ser impresso." when none of the invoices is the
+// company's; with autorizacao every draft is printed again on the company's "AU" printer
+// (Especial5 never does). The invoices keep their status. Returns how many drafts printed.
+int ImprimirRascunhoNF(int empresa, const QList<int> &notas, const QString &impressora, bool mensagem = false, bool autorizacao = false);

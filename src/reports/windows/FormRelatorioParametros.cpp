@@ -8,6 +8,7 @@
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/grid/GradeAutoEdicao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -151,6 +154,10 @@ void TFormRelatorioParametros::criarFiltros()
             auto *des = new QLineEdit(GroupBoxFiltros);
             des->setReadOnly(true);
             des->setFocusPolicy(Qt::NoFocus);
+            // the description is information, not an entry: the information colour
+            QPalette cor = des->palette();
+            cor.setColor(QPalette::Base, CorInfoBk);
+            des->setPalette(cor);
             const QString sqlDes = f.sqlDescricao, sqlLista = f.sqlLista;
             lookup = TCriadorLookup::Create(codigo, {des}, lista, [sqlDes, sqlLista](QWidget *, int tipo, QString &sql) {
                 sql = tipo == slDescricao ? sqlDes : tipo == slLista ? sqlLista : QString();
@@ -241,4 +248,12 @@ void TFormRelatorioParametros::bbImprimirClick()
     } catch (const std::exception &e) {
         MostrarExcecao(this, e);
     }
+}
+
+void TFormRelatorioParametros::showEvent(QShowEvent *evento)
+{
+    TFormBase::showEvent(evento);
+    if (m_centralizada || evento->spontaneous()) return;
+    m_centralizada = true;
+    if (QScreen *tela = screen()) move(tela->availableGeometry().center() - frameGeometry().center() + pos());
 }

@@ -59,6 +59,8 @@ public:
     QButtonGroup *BotoesFormato;
 
 protected:
+    // Shown centred on the screen the first time.
+    void showEvent(QShowEvent *evento) override;
     // A window's own check before the request ("Informe a Empresa."): raise to refuse.
     virtual void ValidarFiltros() const {}
 
@@ -69,4 +71,5 @@ private:
     QList<QAbstractButton *> m_botoes;
     QList<TCriadorLookup *> m_lookups;
     QList<QButtonGroup *> m_grupos;
+    bool m_centralizada = false;
 };
