@@ -508,8 +508,8 @@ TEST_F(DespachanteLayout2Test, LayoutSemProcedimentoNaoImprimeNemMarca)
     EXPECT_EQ(LinhasIM(5030), 0);
 }
 
-// The draft's layout (6): printed as the company's draft on the layout's printer, the invoice
-// keeping its status; under the series-G rule an outgoing run marks it printed and prints the
+// The draft's layout (6): printed as the company's draft (its lay0001 here) on the layout's
+// printer, the invoice keeping its status; under the series-G rule an outgoing run marks it printed and prints the
 // draft only with the draft flag.
 TEST_F(DespachanteLayout2Test, RascunhoPelaRegraDaSerieG)
 {
@@ -534,7 +534,7 @@ TEST_F(DespachanteLayout2Test, RascunhoPelaRegraDaSerieG)
         RespondedorDialogos::instancia().limpar();
         ImprimirNotasFiscaisTexto(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
                                   QStringLiteral("S"), QString(), QString(), QStringLiteral("N"), QString(), 0, c.flagRascunho);
-        EXPECT_EQ(lp.trabalho().contains("RASCUNHO DE NOTA FISCAL - SEM VALOR FISCAL"), c.imprime);
+        EXPECT_EQ(lp.trabalho().contains("DATA DE EMISSAO:"), c.imprime);
         if (c.imprime) {
             EXPECT_TRUE(lp.argumentos().contains(QStringLiteral("fila_rascunho\n"))) << lp.argumentos().toStdString();
         }
