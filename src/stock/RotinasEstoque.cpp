@@ -2,8 +2,10 @@
 
 #include "shell/RegistroRotinas.h"
 #include "stock/adjustments/FormAjusteEst.h"
+#include "stock/counts/FrmCtrlContagemEst.h"
 
 void RegistrarRotinasEstoque()
 {
     RegistrarRotina<TFormAjusteEst>(QStringLiteral("formajusteest"));
+    RegistrarRotina<TFrmCtrlContagemEst>(QStringLiteral("frmctrlcontagemest"));
 }

@@ -37,7 +37,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcontagemest", "frmcota_venda",
-    "frmctrlcontagemest", "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
+    "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
     "frmmetarca", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelest", "frmrelestpreco", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",

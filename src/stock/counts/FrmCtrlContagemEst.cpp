@@ -1,0 +1,283 @@
+#include "stock/counts/FrmCtrlContagemEst.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/crud/ExcecaoEdit.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
+#include "stock/counts/AberturaInventario.h"
+#include "stock/counts/ContagemInventario.h"
+#include "stock/counts/FechamentoInventario.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *campo(QWidget *pai, const char *nome, bool somenteLeitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(somenteLeitura);
+    return e;
+}
+
+QString situacao(const QString &sta)
+{
+    if (sta == QLatin1String("AB")) return QStringLiteral("Contagem Aberta");
+    if (sta == QLatin1String("FA")) return QStringLiteral("Contagem Finalizada e Aplicada");
+    if (sta == QLatin1String("FN")) return QStringLiteral("Contagem Finalizada e Não Aplicada");
+    return QString();
+}
+
+const QStringList kColunas = {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"), QStringLiteral("Ref"),
+                              QStringLiteral("Cod.barras"), QStringLiteral("Contagem 1"), QStringLiteral("Contagem 2"),
+                              QStringLiteral("Contábil"), QStringLiteral("Dif. Contagens"), QStringLiteral("Qtde Estoque"),
+                              QStringLiteral("Dif. estoque"), QStringLiteral("Dif. estoque cont."), QStringLiteral("Usuário da Contagem 1"),
+                              QStringLiteral("Usuário da Contagem 2")};
+
+} // namespace
+
+TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FrmCtrlContagemEst"));
+    setWindowTitle(QString::fromLatin1(kTituloControleContagem));
+    auto *v = new QVBoxLayout(corpo());
+    v->addWidget(CriarBarraCadastro(this, {{"tbAbrir", "&Abrir", "Abre uma contagem de estoque"},
+                                           {"tbGravar", "&Finalizar", "Finaliza a contagem de estoque"}, BotaoAjuda, BotaoSair}));
+    tbAbrir = BotaoBarra(this, QStringLiteral("tbAbrir"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
+    auto *titulo = new QLabel(QStringLiteral("Controle da Contagem de Estoque"), this);
+    titulo->setObjectName(QStringLiteral("PanelTitulo"));
+    v->addWidget(titulo);
+
+    auto *cab = new QFormLayout;
+    EditContagem = campo(this, "EditContagem", true);
+    EditDataAbertura = campo(this, "EditDataAbertura", true);
+    EditUsuario = campo(this, "EditUsuario", true);
+    EditSituacao = campo(this, "EditSituacao", true);
+    EditUltimaContagem = campo(this, "EditUltimaContagem", true);
+    cab->addRow(QStringLiteral("Contagem"), EditContagem);
+    cab->addRow(QStringLiteral("Data de Abertura"), EditDataAbertura);
+    cab->addRow(QStringLiteral("Usuário que Liberou"), EditUsuario);
+    cab->addRow(QStringLiteral("Situação"), EditSituacao);
+    cab->addRow(QStringLiteral("Ultima Contagem"), EditUltimaContagem);
+    v->addLayout(cab);
+
+    auto *linha = new QHBoxLayout;
+    auto *vazios = new QGroupBox(QStringLiteral("Campos Vazios"), this);
+    auto *hv = new QHBoxLayout(vazios);
+    RadioNaoZerar = new QRadioButton(QStringLiteral("Não Zerar Estoque"), vazios);
+    RadioZerar = new QRadioButton(QStringLiteral("Zerar Estoque"), vazios);
+    RadioNaoZerar->setChecked(true);
+    hv->addWidget(RadioNaoZerar);
+    hv->addWidget(RadioZerar);
+    linha->addWidget(vazios);
+    CheckRotativo = new QCheckBox(QStringLiteral("Inventário ROTATIVO"), this);
+    CheckRotativo->setObjectName(QStringLiteral("CheckRotativo"));
+    linha->addWidget(CheckRotativo);
+    v->addLayout(linha);
+
+    GroupFiltros = new QGroupBox(QStringLiteral("Filtros"), this);
+    GroupFiltros->setObjectName(QStringLiteral("GroupFiltros"));
+    auto *g = new QGridLayout(GroupFiltros);
+    EditForn = campo(GroupFiltros, "EditForn");
+    EditDep = campo(GroupFiltros, "EditDep");
+    EditSec = campo(GroupFiltros, "EditSec");
+    EditCat = campo(GroupFiltros, "EditCat");
+    EditSCat = campo(GroupFiltros, "EditSCat");
+    EditApp = campo(GroupFiltros, "EditApp");
+    EditMarca = campo(GroupFiltros, "EditMarca");
+    EditFam = campo(GroupFiltros, "EditFam");
+    EditPro = campo(GroupFiltros, "EditPro");
+    EditProDes = campo(GroupFiltros, "EditProDes");
+    const QList<std::pair<const char *, QLineEdit *>> filtros = {
+        {"Forn. Principal", EditForn}, {"Departamento", EditDep}, {"Seção", EditSec}, {"Categoria", EditCat},
+        {"SubCategoria", EditSCat},    {"Aplicação", EditApp},    {"Marcas", EditMarca}, {"Família", EditFam},
+        {"Produto", EditPro}};
+    int l = 0;
+    for (const auto &[rotulo, e] : filtros) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), GroupFiltros), l, 0);
+        g->addWidget(e, l, 1);
+        ++l;
+    }
+    g->addWidget(EditProDes, l - 1, 2);
+    CheckDispVenda = new QCheckBox(QStringLiteral("Somente os disponíveis para venda."), GroupFiltros);
+    g->addWidget(CheckDispVenda, l, 0, 1, 3);
+    GroupFiltros->setVisible(false);
+    v->addWidget(GroupFiltros);
+    connect(CheckRotativo, &QCheckBox::toggled, GroupFiltros, &QWidget::setVisible);
+
+    auto *produtos = new QGroupBox(QStringLiteral("Produtos"), this);
+    auto *vp = new QVBoxLayout(produtos);
+    GridProdutos = new QTableView(produtos);
+    GridProdutos->setObjectName(QStringLiteral("GridProdutos"));
+    GridProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_itens = new QStandardItemModel(0, int(kColunas.size()), this);
+    m_itens->setHorizontalHeaderLabels(kColunas);
+    GridProdutos->setModel(m_itens);
+    vp->addWidget(GridProdutos);
+    v->addWidget(produtos, 1);
+
+    connect(tbAbrir, &QToolButton::clicked, this, [this] { tbAbrirClick(); });
+    connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
+    // opening inserts an inventory; finishing alters it
+    protegerAcao(tbAbrir, TDireito::Incluir);
+    protegerAcao(tbGravar, TDireito::Alterar);
+    resize(900, 640);
+    MostrarInventario(LerInventarioAberto(EmpresaAtual).numero);
+}
+
+void TFrmCtrlContagemEst::MostrarInventario(int inventario)
+{
+    m_inventario = 0;
+    m_situacao.clear();
+    for (QLineEdit *e : {EditContagem, EditDataAbertura, EditUsuario, EditSituacao, EditUltimaContagem}) e->clear();
+    m_itens->removeRows(0, m_itens->rowCount());
+    auto q = AbrirConsulta(QStringLiteral("select inv_id, inv_dt, coalesce(pardes, '') as pardes, inv_sta, inv_ultcont from inventario "
+                                          "left join par on parcod = inv_usrid where inv_id = :0 and inv_empparcod = :1"),
+                           {inventario, EmpresaAtual});
+    if (!q->vazia()) {
+        m_inventario = inventario;
+        m_situacao = q->texto(QStringLiteral("inv_sta"));
+        EditContagem->setText(QString::number(inventario));
+        EditDataAbertura->setText(q->dataHora(QStringLiteral("inv_dt")).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        EditUsuario->setText(q->texto(QStringLiteral("pardes")));
+        EditSituacao->setText(situacao(m_situacao));
+        EditUltimaContagem->setText(QString::number(q->inteiro(QStringLiteral("inv_ultcont"))));
+        auto i = AbrirConsulta(QStringLiteral(
+            "select procod, prodes, coalesce(uvedes, '') as uvedes, coalesce(proref, '') as proref, coalesce(uvecodbar, '') as uvecodbar, "
+            "i_qtde1, i_qtde2, i_qtdecont, coalesce(i_qtde1, 0) - coalesce(i_qtde2, 0) as difcont, estqtde, i_dif_estoque, "
+            "i_dif_estoque_cont, coalesce(u1.pardes, '') as usu1, coalesce(u2.pardes, '') as usu2 "
+            "from itens_inventario join pro on procod = i_proid "
+            "join est on estempparcod = i_estempparcod and estprocod = i_proid "
+            "left join uve on uveprocod = i_proid and uvetipo = 'P' "
+            "left join par u1 on u1.parcod = i_usr1 left join par u2 on u2.parcod = i_usr2 "
+            "where i_inv_id = :0 order by prodes, procod"),
+            inventario);
+        for (i->primeiro(); !i->eof(); i->proximo()) {
+            QList<QStandardItem *> linha;
+            for (int c = 0; c < kColunas.size(); ++c) {
+                const QVariant v = i->valor(c);
+                QString t;
+                if (!v.isNull()) t = c >= 5 && c <= 11 ? FormatarNumero(QStringLiteral("#,##0.00"), v.value<Decimal>()) : v.toString();
+                linha << new QStandardItem(t);
+            }
+            m_itens->appendRow(linha);
+        }
+    }
+    atualizarEstado();
+}
+
+void TFrmCtrlContagemEst::atualizarEstado()
+{
+    const bool mostrado = m_inventario > 0 && m_itens->rowCount() > 0;
+    tbAbrir->setEnabled(!mostrado);
+    CheckRotativo->setEnabled(!mostrado);
+    GroupFiltros->setEnabled(!mostrado);
+    tbGravar->setEnabled(m_inventario > 0 && m_situacao == QLatin1String("AB"));
+}
+
+QLineEdit *TFrmCtrlContagemEst::campoFiltro(const QString &membro) const
+{
+    const QHash<QString, QLineEdit *> campos = {{QStringLiteral("produto"), EditPro},      {QStringLiteral("fornecedor"), EditForn},
+                                                {QStringLiteral("aplicacao"), EditApp},    {QStringLiteral("departamento"), EditDep},
+                                                {QStringLiteral("secao"), EditSec},        {QStringLiteral("categoria"), EditCat},
+                                                {QStringLiteral("subcategoria"), EditSCat}, {QStringLiteral("marca"), EditMarca},
+                                                {QStringLiteral("familia"), EditFam}};
+    return campos.value(membro);
+}
+
+TFiltroInventario TFrmCtrlContagemEst::filtro() const
+{
+    TFiltroInventario f;
+    f.produto = EditPro->text();
+    if (f.produto.trimmed() == QString::fromUtf8(kProdutoVarios)) {
+        for (const QString &c : EditProDes->text().split(u',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int codigo = c.trimmed().toInt(&ok);
+            if (!ok) throw TExcecaoEdit(QStringLiteral("Código inválido: ") + c.trimmed(), EditProDes);
+            f.produtos << codigo;
+        }
+    }
+    f.fornecedor = EditForn->text();
+    f.aplicacao = EditApp->text();
+    f.departamento = EditDep->text();
+    f.secao = EditSec->text();
+    f.categoria = EditCat->text();
+    f.subcategoria = EditSCat->text();
+    f.marca = EditMarca->text();
+    f.familia = EditFam->text();
+    f.disponiveisVenda = CheckDispVenda->isChecked();
+    return f;
+}
+
+void TFrmCtrlContagemEst::tbAbrirClick()
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    const bool rotativo = CheckRotativo->isChecked();
+    const QStringList falhas = VerificarAberturaInventario(EmpresaAtual, rotativo);
+    for (const QString &m : falhas) MostrarMensagem(m, tmAdvertencia);
+    if (!falhas.isEmpty()) return;
+    try {
+        MostrarInventario(AbrirInventario(EmpresaAtual, ParceiroUsuarioLogado, rotativo, filtro(), this));
+    } catch (const ErroFiltroInventario &e) {
+        MostrarExcecaoEdit(TExcecaoEdit(e.mensagem(), campoFiltro(e.campo())));
+    } catch (const TExcecaoEdit &e) {
+        MostrarExcecaoEdit(e);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFrmCtrlContagemEst::tbGravarClick()
+{
+    if (!exigirDireito(TDireito::Alterar)) return;
+    if (m_inventario <= 0 || m_situacao != QLatin1String("AB")) return;
+    const int inventario = m_inventario;
+    const bool zerar = RadioZerar->isChecked();
+    try {
+        const QDateTime horario = DataHoraServidor();
+        if (const auto lotes = VerificarLotesInventario(inventario)) {
+            MostrarMensagem(*lotes, tmAdvertencia);
+            return;
+        }
+        if (MostrarMensagem(QStringLiteral("Deseja realmente finalizar este processo de contagem?"), tmConfirmacao) != mrYes) return;
+        if (zerar && MostrarMensagem(QStringLiteral("Você selecionou a opção para zerar o estoque dos produtos com os campos vazios. "
+                                                    "Tem certeza de que quer fazer isso?"),
+                                     tmConfirmacao) != mrYes)
+            return;
+        bool aplicar = HaContagemAplicar(inventario, zerar) &&
+                       MostrarMensagem(QStringLiteral("Deseja aplicar esta contagem no estoque?"), tmConfirmacao) == mrYes;
+        if (aplicar && ContagensProdutosDivergentes(inventario) &&
+            MostrarMensagem(QStringLiteral("As contagens de Produtos estão divergentes!\r\nDeseja realmente aplicar no estoque a Contagem1?"),
+                            tmConfirmacao) != mrYes)
+            return;
+        if (aplicar && ContagensLotesDivergentes(inventario) &&
+            MostrarMensagem(QStringLiteral("As contagens de Lotes estão divergentes!\r\nDeseja realmente aplicar no estoque a Contagem1?"),
+                            tmConfirmacao) != mrYes)
+            return;
+        FecharInventario(EmpresaAtual, inventario, ParceiroUsuarioLogado, aplicar, zerar, horario, this);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        MostrarInventario(inventario);
+        return;
+    }
+    MostrarInventario(0);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// "Controle da Contagem de Estoque" (frmctrlcontagemest): opens an inventory of the logged
+// company, full or rotating (the filters choosing its products), shows its items and
+// finishes it, applied or not (AberturaInventario, FechamentoInventario).
+#include "framework/forms/FormBase.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QStandardItemModel;
+class QTableView;
+class QToolButton;
+struct TFiltroInventario;
+
+class TFrmCtrlContagemEst : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFrmCtrlContagemEst(QWidget *pai = nullptr);
+
+    // The header and items of the inventory (0: none shown).
+    void MostrarInventario(int inventario);
+    int InventarioMostrado() const { return m_inventario; }
+    void tbAbrirClick();
+    void tbGravarClick();
+
+    QLineEdit *EditContagem = nullptr;
+    QLineEdit *EditDataAbertura = nullptr;
+    QLineEdit *EditUsuario = nullptr;
+    QLineEdit *EditSituacao = nullptr;
+    QLineEdit *EditUltimaContagem = nullptr;
+    QToolButton *tbAbrir = nullptr;
+    QToolButton *tbGravar = nullptr;
+    QToolButton *tbSair = nullptr;
+    QRadioButton *RadioNaoZerar = nullptr;
+    QRadioButton *RadioZerar = nullptr;
+    QCheckBox *CheckRotativo = nullptr;
+    QGroupBox *GroupFiltros = nullptr;
+    QLineEdit *EditForn = nullptr;
+    QLineEdit *EditDep = nullptr;
+    QLineEdit *EditSec = nullptr;
+    QLineEdit *EditCat = nullptr;
+    QLineEdit *EditSCat = nullptr;
+    QLineEdit *EditApp = nullptr;
+    QLineEdit *EditMarca = nullptr;
+    QLineEdit *EditFam = nullptr;
+    QLineEdit *EditPro = nullptr;
+    QLineEdit *EditProDes = nullptr;   // with "VÁRIOS": the chosen codes separated by commas
+    QCheckBox *CheckDispVenda = nullptr;
+    QTableView *GridProdutos = nullptr;
+
+private:
+    TFiltroInventario filtro() const;
+    QLineEdit *campoFiltro(const QString &membro) const;
+    void atualizarEstado();
+    QStandardItemModel *m_itens = nullptr;
+    int m_inventario = 0;
+    QString m_situacao;
+};
