@@ -2,10 +2,12 @@
 
 #include "shell/RegistroRotinas.h"
 #include "stock/adjustments/FormAjusteEst.h"
+#include "stock/counts/FrmContagemEst.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
 
 void RegistrarRotinasEstoque()
 {
     RegistrarRotina<TFormAjusteEst>(QStringLiteral("formajusteest"));
+    RegistrarRotina<TFrmContagemEst>(QStringLiteral("frmcontagemest"));
     RegistrarRotina<TFrmCtrlContagemEst>(QStringLiteral("frmctrlcontagemest"));
 }
