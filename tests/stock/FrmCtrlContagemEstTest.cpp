@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
 
@@ -36,10 +38,19 @@ TEST_F(FrmCtrlContagemEstTest, AbreMostraEFinalizaAplicando)
     EXPECT_FALSE(j->tbAbrir->isEnabled());
     EXPECT_TRUE(j->tbGravar->isEnabled());
 
-    TomarContagem(n, 1, Funcionario);
-    GravarContagem(Empresa, 1, Funcionario, {{72001, Decimal(12), Decimal(10)}}, this);
-    j->MostrarInventario(n);
+    // a count typed in the grid is written at once with its difference; one below the
+    // committed stock (FEIJAO, 5 reserved) is refused
+    auto *itens = qobject_cast<QStandardItemModel *>(j->GridProdutos->model());
+    itens->item(0, 5)->setText(QStringLiteral("12"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(j->GridProdutos->model()->index(0, 10).data().toString(), QStringLiteral("2,00"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from itens_inventario where i_proid = 72001 and i_qtde1 = 12 and i_dif_estoque = 2")), 1);
+    resp.responder(QStringLiteral("OK"));
+    qobject_cast<QStandardItemModel *>(j->GridProdutos->model())->item(1, 5)->setText(QStringLiteral("4"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Soma: 5")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from itens_inventario where i_qtde1 is not null")), 1);
+    EXPECT_EQ(j->GridProdutos->model()->index(1, 5).data().toString(), QString());
     for (const char *r : {"Sim", "Sim", "Sim"}) resp.responder(QString::fromLatin1(r));   // finish, apply, counts differ
     j->tbGravar->click();
     const QStringList perguntas = resp.textos().mid(resp.textos().size() - 3);

@@ -11,6 +11,7 @@
 #include "stock/counts/AberturaInventario.h"
 #include "stock/counts/ContagemInventario.h"
 #include "stock/counts/FechamentoInventario.h"
+#include "stock/counts/RevisaoInventario.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,6 +44,17 @@ QString situacao(const QString &sta)
     if (sta == QLatin1String("FA")) return QStringLiteral("Contagem Finalizada e Aplicada");
     if (sta == QLatin1String("FN")) return QStringLiteral("Contagem Finalizada e Não Aplicada");
     return QString();
+}
+
+constexpr int kColunaContagem1 = 5;
+constexpr int kColunaContabil = 7;
+
+std::optional<Decimal> quantidadeRevisao(const QString &texto)
+{
+    const QString t = QString(texto).remove(u'.').replace(u',', u'.').trimmed();
+    Decimal d;
+    if (t.isEmpty() || !Decimal::tentarLer(t, d)) return std::nullopt;
+    return d;
 }
 
 const QStringList kColunas = {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"), QStringLiteral("Ref"),
@@ -127,8 +140,10 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     auto *vp = new QVBoxLayout(produtos);
     GridProdutos = new QTableView(produtos);
     GridProdutos->setObjectName(QStringLiteral("GridProdutos"));
-    GridProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_itens = new QStandardItemModel(0, int(kColunas.size()), this);
+    connect(m_itens, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) {
+        if (!m_carregando && (i->column() == kColunaContagem1 || i->column() == kColunaContabil)) GravarLinha(i->row());
+    });
     m_itens->setHorizontalHeaderLabels(kColunas);
     GridProdutos->setModel(m_itens);
     vp->addWidget(GridProdutos);
@@ -149,7 +164,9 @@ void TFrmCtrlContagemEst::MostrarInventario(int inventario)
     m_inventario = 0;
     m_situacao.clear();
     for (QLineEdit *e : {EditContagem, EditDataAbertura, EditUsuario, EditSituacao, EditUltimaContagem}) e->clear();
+    m_carregando = true;
     m_itens->removeRows(0, m_itens->rowCount());
+    m_linhas.clear();
     auto q = AbrirConsulta(QStringLiteral("select inv_id, inv_dt, coalesce(pardes, '') as pardes, inv_sta, inv_ultcont from inventario "
                                           "left join par on parcod = inv_usrid where inv_id = :0 and inv_empparcod = :1"),
                            {inventario, EmpresaAtual});
@@ -164,7 +181,7 @@ void TFrmCtrlContagemEst::MostrarInventario(int inventario)
         auto i = AbrirConsulta(QStringLiteral(
             "select procod, prodes, coalesce(uvedes, '') as uvedes, coalesce(proref, '') as proref, coalesce(uvecodbar, '') as uvecodbar, "
             "i_qtde1, i_qtde2, i_qtdecont, coalesce(i_qtde1, 0) - coalesce(i_qtde2, 0) as difcont, estqtde, i_dif_estoque, "
-            "i_dif_estoque_cont, coalesce(u1.pardes, '') as usu1, coalesce(u2.pardes, '') as usu2 "
+            "i_dif_estoque_cont, coalesce(u1.pardes, '') as usu1, coalesce(u2.pardes, '') as usu2, estqtdecont "
             "from itens_inventario join pro on procod = i_proid "
             "join est on estempparcod = i_estempparcod and estprocod = i_proid "
             "left join uve on uveprocod = i_proid and uvetipo = 'P' "
@@ -178,11 +195,46 @@ void TFrmCtrlContagemEst::MostrarInventario(int inventario)
                 QString t;
                 if (!v.isNull()) t = c >= 5 && c <= 11 ? FormatarNumero(QStringLiteral("#,##0.00"), v.value<Decimal>()) : v.toString();
                 linha << new QStandardItem(t);
+                // only the counts of an open inventory are typed here
+                linha.back()->setEditable(m_situacao == QLatin1String("AB") && (c == kColunaContagem1 || c == kColunaContabil));
             }
             m_itens->appendRow(linha);
+            m_linhas << Linha{i->inteiro(QStringLiteral("procod")), i->valor(QStringLiteral("i_qtde2")), i->decimal(QStringLiteral("estqtde")),
+                              i->decimal(QStringLiteral("estqtdecont"))};
         }
     }
+    m_carregando = false;
     atualizarEstado();
+}
+
+bool TFrmCtrlContagemEst::GravarLinha(int linha)
+{
+    if (linha < 0 || linha >= m_linhas.size() || m_situacao != QLatin1String("AB")) return false;
+    if (!exigirDireito(TDireito::Alterar)) return false;
+    const Linha &l = m_linhas[linha];
+    TItemRevisao item;
+    item.produto = l.produto;
+    item.contagem1 = quantidadeRevisao(m_itens->item(linha, kColunaContagem1)->text());
+    item.contabil = quantidadeRevisao(m_itens->item(linha, kColunaContabil)->text());
+    if (!l.contagem2.isNull()) item.contagem2 = l.contagem2.value<Decimal>();
+    item.estoque = l.estoque;
+    item.estoqueContabil = l.estoqueContabil;
+    bool ok = true;
+    try {
+        GravarItemRevisao(m_inventario, item, this);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        ok = false;
+    }
+    // the row shown again as stored (its differences); a refused count back in edit
+    const int inventario = m_inventario;
+    QTimer::singleShot(0, this, [this, inventario, linha, ok] {
+        MostrarInventario(inventario);
+        const QModelIndex i = m_itens->index(linha, kColunaContagem1);
+        GridProdutos->setCurrentIndex(i);
+        if (!ok) GridProdutos->edit(i);
+    });
+    return ok;
 }
 
 void TFrmCtrlContagemEst::atualizarEstado()

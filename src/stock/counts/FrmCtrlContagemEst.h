@@ -2,7 +2,10 @@
 // "Controle da Contagem de Estoque" (frmctrlcontagemest): opens an inventory of the logged
 // company, full or rotating (the filters choosing its products), shows its items and
 // finishes it, applied or not (AberturaInventario, FechamentoInventario).
+#include "framework/core/Decimal.h"
 #include "framework/forms/FormBase.h"
+
+#include <QVariant>
 
 class QCheckBox;
 class QGroupBox;
@@ -23,6 +26,8 @@ public:
     int InventarioMostrado() const { return m_inventario; }
     void tbAbrirClick();
     void tbGravarClick();
+    // A typed "Contagem 1" or "Contábil" of an item row: checked and written at once.
+    bool GravarLinha(int linha);
 
     QLineEdit *EditContagem = nullptr;
     QLineEdit *EditDataAbertura = nullptr;
@@ -53,6 +58,13 @@ private:
     TFiltroInventario filtro() const;
     QLineEdit *campoFiltro(const QString &membro) const;
     void atualizarEstado();
+    struct Linha {
+        int produto = 0;
+        QVariant contagem2;
+        Decimal estoque, estoqueContabil;
+    };
+    QList<Linha> m_linhas;
+    bool m_carregando = false;
     QStandardItemModel *m_itens = nullptr;
     int m_inventario = 0;
     QString m_situacao;
