@@ -4,6 +4,7 @@
 
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "shell/GuardasMenuClassico.h"
 #include "stock/counts/AberturaInventario.h"
 
 #include <atomic>
@@ -129,6 +130,26 @@ TEST_F(AberturaInventarioTest, ChecagensDoInventarioCompleto)
         ExecutarComando(QString::fromLatin1(sql));
     EXPECT_EQ(VerificarAberturaInventario(Empresa, false), (QStringList{pedidos, bloqueado, divergente}));
     EXPECT_TRUE(VerificarAberturaInventario(Empresa, true).isEmpty());   // a rotating one opens anyway
+}
+
+// The menu's guard: a full inventory closes the goods-moving windows, a rotating one only the
+// passive telesales order.
+TEST_F(AberturaInventarioTest, InventarioAbertoFechaAsJanelasQueMovemEstoque)
+{
+    struct Caso {
+        bool rotativo;
+        bool fechaTodas, fechaPassivo;
+    };
+    for (const Caso &c : {Caso{false, true, true}, Caso{true, false, true}}) {
+        ExecutarComando(QStringLiteral("delete from ilotes_inventario"));
+        ExecutarComando(QStringLiteral("delete from itens_inventario"));
+        ExecutarComando(QStringLiteral("delete from inventario"));
+        EXPECT_FALSE(ContagemEstoqueAberta(Empresa, true));
+        AbrirInventario(Empresa, Funcionario, c.rotativo, {}, this);
+        EXPECT_EQ(ContagemEstoqueAberta(Empresa, false), c.fechaTodas) << c.rotativo;
+        EXPECT_EQ(ContagemEstoqueAberta(Empresa, true), c.fechaPassivo) << c.rotativo;
+        EXPECT_FALSE(ContagemEstoqueAberta(Empresa + 1, true));
+    }
 }
 
 // Station X opens an inventory of the company and holds its transaction; this station's
