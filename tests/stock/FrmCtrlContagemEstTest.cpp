@@ -2,6 +2,7 @@
 // the refusals of the opening shown one after another, a bad filter code on its field.
 #include "InventarioTeste.h"
 
+#include "framework/output/RelatorioJasper.h"
 #include "stock/counts/ContagemInventario.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
 
@@ -60,6 +61,10 @@ TEST_F(FrmCtrlContagemEstTest, AbreMostraEFinalizaAplicando)
     ASSERT_EQ(perguntas.size(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(perguntas[i].contains(esperadas[i])) << perguntas[i].toStdString();
     EXPECT_EQ(j->InventarioMostrado(), 0);
+    EXPECT_FALSE(j->tbLista->isEnabled());
+    resp.responder(QStringLiteral("OK"));
+    j->tbInventario->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Busque um inventário.")));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from inventario where inv_sta = 'FA'")), 1);
     EXPECT_EQ(Contar(QStringLiteral("select estqtde::int from est where estempparcod = 7200 and estprocod = 72001")), 12);
     EXPECT_EQ(resp.naoEsperados(), 0);

@@ -7,6 +7,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/output/RelatorioJasper.h"
 #include "framework/session/Sessao.h"
 #include "stock/counts/AberturaInventario.h"
 #include "stock/counts/ContagemInventario.h"
@@ -71,9 +72,13 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QString::fromLatin1(kTituloControleContagem));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbAbrir", "&Abrir", "Abre uma contagem de estoque"},
-                                           {"tbGravar", "&Finalizar", "Finaliza a contagem de estoque"}, BotaoAjuda, BotaoSair}));
+                                           {"tbGravar", "&Finalizar", "Finaliza a contagem de estoque"},
+                                           {"tbLista", "&Lista de Produtos", "Lista os produtos do inventário"},
+                                           {"tbInventario", "&Inventário", "Relatório do inventário"}, BotaoAjuda, BotaoSair}));
     tbAbrir = BotaoBarra(this, QStringLiteral("tbAbrir"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbLista = BotaoBarra(this, QStringLiteral("tbLista"));
+    tbInventario = BotaoBarra(this, QStringLiteral("tbInventario"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *titulo = new QLabel(QStringLiteral("Controle da Contagem de Estoque"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
@@ -151,6 +156,8 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
 
     connect(tbAbrir, &QToolButton::clicked, this, [this] { tbAbrirClick(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    connect(tbLista, &QToolButton::clicked, this, [this] { tbListaClick(); });
+    connect(tbInventario, &QToolButton::clicked, this, [this] { tbInventarioClick(); });
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     // opening inserts an inventory; finishing alters it
     protegerAcao(tbAbrir, TDireito::Incluir);
@@ -237,10 +244,49 @@ bool TFrmCtrlContagemEst::GravarLinha(int linha)
     return ok;
 }
 
+void TFrmCtrlContagemEst::visualizar(const QString &relatorio)
+{
+    TRelatorioVisualizador r(relatorio);
+    r.AdicionarParametroInteiro(QStringLiteral("P_INVCOD"), m_inventario);
+    // the filter codes as typed; what is not a code goes as none
+    for (const auto &[nome, e] : {std::pair{"P_FORN", EditForn}, std::pair{"P_DEPP", EditDep}, std::pair{"P_SECP", EditSec},
+                                  std::pair{"P_CAT", EditCat}, std::pair{"P_SCAT", EditSCat}, std::pair{"P_MARCA", EditMarca},
+                                  std::pair{"P_FAM", EditFam}}) {
+        bool ok = false;
+        const int codigo = e->text().trimmed().toInt(&ok);
+        r.AdicionarParametro(QString::fromLatin1(nome), ok && codigo > 0 ? QString::number(codigo) : QString());
+    }
+    r.AdicionarParametro(QStringLiteral("P_DISPVEN"), CheckDispVenda->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+    try {
+        r.Visualizar(frVisualizar);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
+
+void TFrmCtrlContagemEst::tbListaClick()
+{
+    if (m_inventario <= 0) {
+        MostrarMensagem(QStringLiteral("Inicie uma contagem ou busque um inventário."), tmInformacao);
+        return;
+    }
+    visualizar(QStringLiteral("zb_contagem_estoque_inventario"));
+}
+
+void TFrmCtrlContagemEst::tbInventarioClick()
+{
+    if (m_inventario <= 0) {
+        MostrarMensagem(QStringLiteral("Busque um inventário."), tmInformacao);
+        return;
+    }
+    visualizar(QStringLiteral("zb_inventario"));
+}
+
 void TFrmCtrlContagemEst::atualizarEstado()
 {
     const bool mostrado = m_inventario > 0 && m_itens->rowCount() > 0;
     tbAbrir->setEnabled(!mostrado);
+    tbLista->setEnabled(mostrado);
     CheckRotativo->setEnabled(!mostrado);
     GroupFiltros->setEnabled(!mostrado);
     tbGravar->setEnabled(m_inventario > 0 && m_situacao == QLatin1String("AB"));

@@ -26,6 +26,10 @@ public:
     int InventarioMostrado() const { return m_inventario; }
     void tbAbrirClick();
     void tbGravarClick();
+    // "&Lista de Produtos" (zb_contagem_estoque_inventario) and "&Inventário" (zb_inventario)
+    // of the shown inventory with the filter codes.
+    void tbListaClick();
+    void tbInventarioClick();
     // A typed "Contagem 1" or "Contábil" of an item row: checked and written at once.
     bool GravarLinha(int linha);
 
@@ -36,6 +40,8 @@ public:
     QLineEdit *EditUltimaContagem = nullptr;
     QToolButton *tbAbrir = nullptr;
     QToolButton *tbGravar = nullptr;
+    QToolButton *tbLista = nullptr;
+    QToolButton *tbInventario = nullptr;
     QToolButton *tbSair = nullptr;
     QRadioButton *RadioNaoZerar = nullptr;
     QRadioButton *RadioZerar = nullptr;
@@ -58,6 +64,7 @@ private:
     TFiltroInventario filtro() const;
     QLineEdit *campoFiltro(const QString &membro) const;
     void atualizarEstado();
+    void visualizar(const QString &relatorio);
     struct Linha {
         int produto = 0;
         QVariant contagem2;
