@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -152,7 +153,25 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     m_itens->setHorizontalHeaderLabels(kColunas);
     GridProdutos->setModel(m_itens);
     vp->addWidget(GridProdutos);
-    v->addWidget(produtos, 1);
+    auto *divisor = new QSplitter(Qt::Vertical, this);
+    divisor->addWidget(produtos);
+    auto *lotes = new QGroupBox(QStringLiteral("Lotes"), this);
+    auto *vl = new QVBoxLayout(lotes);
+    GridLotes = new QTableView(lotes);
+    GridLotes->setObjectName(QStringLiteral("GridLotes"));
+    m_modeloLotes = new QStandardItemModel(0, 9, this);
+    m_modeloLotes->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Partida"),
+                                              QStringLiteral("Contagem 1"), QStringLiteral("Contagem 2"), QStringLiteral("Contábil"),
+                                              QStringLiteral("Dif. Contagens"), QStringLiteral("Qtde Estoque"), QStringLiteral("Dif. Estoque")});
+    GridLotes->setModel(m_modeloLotes);
+    vl->addWidget(GridLotes);
+    divisor->addWidget(lotes);
+    v->addWidget(divisor, 1);
+    connect(GridProdutos->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &atual) { MostrarLotes(atual.row()); });
+    connect(m_modeloLotes, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) {
+        if (!m_carregando && (i->column() == 3 || i->column() == 5)) GravarLote(i->row());
+    });
 
     connect(tbAbrir, &QToolButton::clicked, this, [this] { tbAbrirClick(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
@@ -211,6 +230,7 @@ void TFrmCtrlContagemEst::MostrarInventario(int inventario)
         }
     }
     m_carregando = false;
+    MostrarLotes(GridProdutos->currentIndex().row());
     atualizarEstado();
 }
 
@@ -280,6 +300,66 @@ void TFrmCtrlContagemEst::tbInventarioClick()
         return;
     }
     visualizar(QStringLiteral("zb_inventario"));
+}
+
+void TFrmCtrlContagemEst::MostrarLotes(int linha)
+{
+    m_carregando = true;
+    m_modeloLotes->removeRows(0, m_modeloLotes->rowCount());
+    m_lotes.clear();
+    if (linha >= 0 && linha < m_linhas.size()) {
+        auto q = AbrirConsulta(QStringLiteral(
+            "select illotecod, lotedes, lotepartida, coalesce(ilqtde1, 0) as c1, coalesce(ilqtde2, 0) as c2, ilqtdecont, "
+            "coalesce(ilqtde1, 0) - coalesce(ilqtde2, 0) as dif, coalesce(estloteqtde, 0) as estoque, ildifestoque, ilqtde2 "
+            "from ilotes_inventario join lote on lotecod = illotecod "
+            "left join estlote on estloteempparcod = ilestempparcod and estloteprocod = ilprocod and estlotelotecod = illotecod "
+            "where ilinvcod = :0 and ilprocod = :1 order by lotedes, illotecod"),
+            {m_inventario, m_linhas[linha].produto});
+        const bool editavel = m_situacao == QLatin1String("AB");
+        for (q->primeiro(); !q->eof(); q->proximo()) {
+            QList<QStandardItem *> l;
+            for (int c = 0; c < 9; ++c) {
+                const QVariant v = q->valor(c);
+                QString t;
+                if (!v.isNull()) t = c >= 3 ? FormatarNumero(QStringLiteral("#,##0.00"), v.value<Decimal>()) : v.toString();
+                l << new QStandardItem(t);
+                l.back()->setEditable(editavel && (c == 3 || c == 5));
+            }
+            m_modeloLotes->appendRow(l);
+            m_lotes << LinhaLote{m_linhas[linha].produto, q->inteiro(QStringLiteral("illotecod")), q->valor(QStringLiteral("ilqtde2")),
+                                 q->decimal(QStringLiteral("estoque"))};
+        }
+    }
+    m_carregando = false;
+}
+
+bool TFrmCtrlContagemEst::GravarLote(int linha)
+{
+    if (linha < 0 || linha >= m_lotes.size() || m_situacao != QLatin1String("AB")) return false;
+    if (!exigirDireito(TDireito::Alterar)) return false;
+    const LinhaLote &l = m_lotes[linha];
+    TLoteRevisao lote;
+    lote.produto = l.produto;
+    lote.lote = l.lote;
+    lote.contagem1 = quantidadeRevisao(m_modeloLotes->item(linha, 3)->text());
+    lote.contabil = quantidadeRevisao(m_modeloLotes->item(linha, 5)->text());
+    if (!l.contagem2.isNull()) lote.contagem2 = l.contagem2.value<Decimal>();
+    lote.estoque = l.estoque;
+    bool ok = true;
+    try {
+        GravarLoteRevisao(m_inventario, lote, this);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        ok = false;
+    }
+    const int item = GridProdutos->currentIndex().row();
+    QTimer::singleShot(0, this, [this, item, linha, ok] {
+        MostrarLotes(item);
+        const QModelIndex i = m_modeloLotes->index(linha, 3);
+        GridLotes->setCurrentIndex(i);
+        if (!ok) GridLotes->edit(i);
+    });
+    return ok;
 }
 
 void TFrmCtrlContagemEst::atualizarEstado()

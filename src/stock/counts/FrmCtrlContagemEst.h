@@ -59,6 +59,10 @@ public:
     QLineEdit *EditProDes = nullptr;   // with "VÁRIOS": the chosen codes separated by commas
     QCheckBox *CheckDispVenda = nullptr;
     QTableView *GridProdutos = nullptr;
+    QTableView *GridLotes = nullptr;   // the lot lines of the current item's product
+    // The lot lines of the product of the item row (typed ones written as GravarLinha does).
+    void MostrarLotes(int linha);
+    bool GravarLote(int linha);
 
 private:
     TFiltroInventario filtro() const;
@@ -73,6 +77,13 @@ private:
     QList<Linha> m_linhas;
     bool m_carregando = false;
     QStandardItemModel *m_itens = nullptr;
+    struct LinhaLote {
+        int produto = 0, lote = 0;
+        QVariant contagem2;
+        Decimal estoque;
+    };
+    QList<LinhaLote> m_lotes;
+    QStandardItemModel *m_modeloLotes = nullptr;
     int m_inventario = 0;
     QString m_situacao;
 };
