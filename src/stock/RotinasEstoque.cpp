@@ -5,6 +5,7 @@
 #include "stock/collector/FormHoneyWell.h"
 #include "stock/counts/FrmContagemEst.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
+#include "stock/reports/FrmRelEst.h"
 
 void RegistrarRotinasEstoque()
 {
@@ -12,4 +13,5 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFormHoneyWell>(QStringLiteral("formhoneywell"));
     RegistrarRotina<TFrmContagemEst>(QStringLiteral("frmcontagemest"));
     RegistrarRotina<TFrmCtrlContagemEst>(QStringLiteral("frmctrlcontagemest"));
+    RegistrarRotina<TFrmRelEst>(QStringLiteral("frmrelest"));
 }
