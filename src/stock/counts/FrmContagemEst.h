@@ -49,6 +49,7 @@ public:
     QStandardItemModel *Itens = nullptr;
 
 protected:
+    int topicoAjudaJanela() const override { return 108; }
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void closeEvent(QCloseEvent *evento) override;
 
