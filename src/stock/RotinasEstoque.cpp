@@ -2,8 +2,16 @@
 
 #include "shell/RegistroRotinas.h"
 #include "stock/adjustments/FormAjusteEst.h"
+#include "stock/collector/FormHoneyWell.h"
+#include "stock/counts/FrmContagemEst.h"
+#include "stock/counts/FrmCtrlContagemEst.h"
+#include "stock/reports/FrmRelEst.h"
 
 void RegistrarRotinasEstoque()
 {
     RegistrarRotina<TFormAjusteEst>(QStringLiteral("formajusteest"));
+    RegistrarRotina<TFormHoneyWell>(QStringLiteral("formhoneywell"));
+    RegistrarRotina<TFrmContagemEst>(QStringLiteral("frmcontagemest"));
+    RegistrarRotina<TFrmCtrlContagemEst>(QStringLiteral("frmctrlcontagemest"));
+    RegistrarRotina<TFrmRelEst>(QStringLiteral("frmrelest"));
 }

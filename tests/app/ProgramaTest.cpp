@@ -28,7 +28,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
-    "formdravel", "formentrcega", "formentrlote", "formhoneywell", "formicustoprod", "formimportaecf",
+    "formdravel", "formentrcega", "formentrlote", "formicustoprod", "formimportaecf",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
     "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg", "formnf",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
@@ -36,10 +36,10 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formrellistacliente",
     "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
-    "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcontagemest", "frmcota_venda",
-    "frmctrlcontagemest", "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
+    "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
+    "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
     "frmmetarca", "frmreagvisitas", "frmrelclicomppro",
-    "frmrelcliqtdeanimais", "frmrelest", "frmrelestpreco", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
+    "frmrelcliqtdeanimais", "frmrelestpreco", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
 };
 

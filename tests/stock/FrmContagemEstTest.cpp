@@ -1,0 +1,95 @@
+// The count entry window offscreen: a count typed and saved, a count below the committed
+// stock refused, the give-up and the closing freeing only the user's own hold.
+#include "InventarioTeste.h"
+
+#include "stock/counts/AberturaInventario.h"
+#include "stock/counts/ContagemInventario.h"
+#include "stock/counts/FrmContagemEst.h"
+
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+class FrmContagemEstTest : public InventarioTeste {
+protected:
+    static QString marcas()
+    {
+        return ValorTexto(SelecionarValor(QStringLiteral(
+            "select inv_funparcod_contando_1 || '/' || inv_funparcod_contando_2 from inventario where inv_sta = 'AB'")));
+    }
+    static int linhaDe(TFrmContagemEst *j, int produto)
+    {
+        for (int r = 0; r < j->Itens->rowCount(); ++r)
+            if (j->Itens->item(r, 0)->text() == QString::number(produto)) return r;
+        return -1;
+    }
+};
+
+TEST_F(FrmContagemEstTest, ContagemDigitadaEGravada)
+{
+    const int n = AbrirInventario(Empresa, Funcionario, false, {}, this);
+    QPointer<TFrmContagemEst> j = abrir<TFrmContagemEst>();
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    j->tbNova->click();
+    ASSERT_TRUE(j->Digitando()) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(marcas(), QStringLiteral("7210/0"));
+    EXPECT_EQ(j->Itens->rowCount(), 3);
+    EXPECT_EQ(j->Itens->item(0, 1)->text(), QStringLiteral("ARROZ"));   // by description
+    // below the committed stock of FEIJAO (5 reserved): refused, nothing stored
+    resp.responder(QStringLiteral("OK"));
+    j->Itens->item(linhaDe(j, 72002), 5)->setText(QStringLiteral("4"));
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Soma: 5"))) << resp.ultimoTexto().toStdString();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Contagem: 4"))) << resp.ultimoTexto().toStdString();
+    j->Itens->item(linhaDe(j, 72002), 5)->setText(QStringLiteral("5"));
+    j->Itens->item(linhaDe(j, 72001), 5)->setText(QStringLiteral("12,5"));
+    resp.responder(QStringLiteral("Sim"));
+    j->tbGravar->click();
+    EXPECT_FALSE(j->Digitando());
+    EXPECT_EQ(marcas(), QStringLiteral("0/0"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral(
+                  "select string_agg(i_proid || '=' || coalesce(i_qtde1::text, '-') || '/' || coalesce(i_dif_estoque::text, '-'), ',' "
+                  "order by i_proid) from itens_inventario where i_inv_id = :0"), n)),
+              QStringLiteral("72001=12.5000/2.5000,72002=5.0000/-15.0000,72003=-/-"));
+    EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+TEST_F(FrmContagemEstTest, ContagemDeOutroEFechamentoGuardamAMarca)
+{
+    AbrirInventario(Empresa, Funcionario, false, {}, this);
+    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao_outro"));
+    ExecutarComando(QStringLiteral("update inventario set inv_funparcod_contando_1 = 7211, inv_sessao_contando_1 = :0"), outra->sessao());
+    QPointer<TFrmContagemEst> j = abrir<TFrmContagemEst>();
+    resp.responder(QStringLiteral("OK"));
+    j->tbNova->click();
+    EXPECT_FALSE(j->Digitando());
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("A contagem 1 já está sendo realizada pelo usuário: 7211 - CONTADOR DOIS")));
+    // count 2 is free; Esc gives it up
+    j->RadioContagem2->click();
+    j->tbNova->click();
+    ASSERT_TRUE(j->Digitando());
+    EXPECT_EQ(marcas(), QStringLiteral("7211/7210"));
+    resp.responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(j->Desistir());
+    EXPECT_EQ(marcas(), QStringLiteral("7211/0"));
+    // closing while typing: "Não" goes on without saving; the other's hold stays
+    j->tbNova->click();
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+    EXPECT_EQ(marcas(), QStringLiteral("7211/0"));
+    EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+TEST_F(FrmContagemEstTest, SemInventarioSoParaImpressao)
+{
+    QPointer<TFrmContagemEst> j = abrir<TFrmContagemEst>();
+    resp.responder(QStringLiteral("Sim"));
+    j->tbNova->click();
+    EXPECT_FALSE(j->Digitando());
+    EXPECT_EQ(j->Itens->rowCount(), 4);   // every in-line product, without count
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// The count control window offscreen: an inventory opened and finished as the user does it,
+// the refusals of the opening shown one after another, a bad filter code on its field.
+#include "InventarioTeste.h"
+
+#include "framework/output/RelatorioJasper.h"
+#include "stock/counts/ContagemInventario.h"
+#include "stock/counts/FrmCtrlContagemEst.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+class FrmCtrlContagemEstTest : public InventarioTeste {};
+
+TEST_F(FrmCtrlContagemEstTest, AbreMostraEFinalizaAplicando)
+{
+    QPointer<TFrmCtrlContagemEst> j = abrir<TFrmCtrlContagemEst>();
+    EXPECT_EQ(j->windowTitle().left(46), QStringLiteral("CONTROLE DA CONTAGEM DE ESTOQUE [v24.08.19.01]"));
+    EXPECT_TRUE(j->tbAbrir->isEnabled());
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    EXPECT_FALSE(j->GroupFiltros->isVisibleTo(j));
+    j->CheckRotativo->click();
+    EXPECT_TRUE(j->GroupFiltros->isVisibleTo(j));
+    j->CheckRotativo->click();
+    j->tbAbrir->click();
+    const int n = j->InventarioMostrado();
+    ASSERT_GT(n, 0) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(j->EditSituacao->text(), QStringLiteral("Contagem Aberta"));
+    EXPECT_EQ(j->EditUsuario->text(), QStringLiteral("CONTADOR UM"));
+    EXPECT_EQ(j->GridProdutos->model()->rowCount(), 3);
+    EXPECT_EQ(j->GridProdutos->model()->index(0, 1).data().toString(), QStringLiteral("ARROZ"));
+    EXPECT_FALSE(j->tbAbrir->isEnabled());
+    EXPECT_TRUE(j->tbGravar->isEnabled());
+
+    // a count typed in the grid is written at once with its difference; one below the
+    // committed stock (FEIJAO, 5 reserved) is refused
+    auto *itens = qobject_cast<QStandardItemModel *>(j->GridProdutos->model());
+    itens->item(0, 5)->setText(QStringLiteral("12"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j->GridProdutos->model()->index(0, 10).data().toString(), QStringLiteral("2,00"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from itens_inventario where i_proid = 72001 and i_qtde1 = 12 and i_dif_estoque = 2")), 1);
+    resp.responder(QStringLiteral("OK"));
+    qobject_cast<QStandardItemModel *>(j->GridProdutos->model())->item(1, 5)->setText(QStringLiteral("4"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Soma: 5")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from itens_inventario where i_qtde1 is not null")), 1);
+    EXPECT_EQ(j->GridProdutos->model()->index(1, 5).data().toString(), QString());
+    for (const char *r : {"Sim", "Sim", "Sim"}) resp.responder(QString::fromLatin1(r));   // finish, apply, counts differ
+    j->tbGravar->click();
+    const QStringList perguntas = resp.textos().mid(resp.textos().size() - 3);
+    const QStringList esperadas = {QStringLiteral("Deseja realmente finalizar este processo de contagem?"),
+                                   QStringLiteral("Deseja aplicar esta contagem no estoque?"),
+                                   QStringLiteral("As contagens de Produtos estão divergentes!")};
+    ASSERT_EQ(perguntas.size(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(perguntas[i].contains(esperadas[i])) << perguntas[i].toStdString();
+    EXPECT_EQ(j->InventarioMostrado(), 0);
+    EXPECT_FALSE(j->tbLista->isEnabled());
+    resp.responder(QStringLiteral("OK"));
+    j->tbInventario->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Busque um inventário.")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from inventario where inv_sta = 'FA'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select estqtde::int from est where estempparcod = 7200 and estprocod = 72001")), 12);
+    EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+TEST_F(FrmCtrlContagemEstTest, RecusasDaAberturaEFiltroInvalido)
+{
+    ExecutarComando(QStringLiteral("update est set estqtdediverg = 1 where estempparcod = 7200 and estprocod = 72002"));
+    QPointer<TFrmCtrlContagemEst> j = abrir<TFrmCtrlContagemEst>();
+    resp.responder(QStringLiteral("OK"));
+    j->tbAbrir->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Existem produtos com estoque 'DIVERGENTE'.")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from inventario")), 0);
+    // a rotating one opens anyway; a letter in a code is refused on its field
+    j->CheckRotativo->click();
+    j->EditFam->setText(QStringLiteral("9x"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbAbrir->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Código inválido: 9x")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from inventario")), 0);
+    j->EditFam->setText(QStringLiteral("9"));
+    j->tbAbrir->click();
+    EXPECT_GT(j->InventarioMostrado(), 0);
+    EXPECT_EQ(j->GridProdutos->model()->rowCount(), 1);
+    // "Não": finished without applying
+    for (const char *r : {"Sim", "Não"}) resp.responder(QString::fromUtf8(r));
+    ExecutarComando(QStringLiteral("update itens_inventario set i_qtde1 = 30"));
+    j->tbGravar->click();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from inventario where inv_sta = 'FN' and inv_usrfinid = 7210")), 1);
+    EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+} // namespace
