@@ -20,12 +20,20 @@
 --   fprmens         how the price was obtained
 --   fprindicest     ST of one unit of sale value (f_retornar_st in the book's company)
 --   fprindiceipi    IPI rate of the product's stock row in the book's company, as a fraction
+--   fprstp          STP of the product in the book, the price formation's load percentage:
+--                   PIS + COFINS (the stock row's situation under the company's regime) +
+--                   commission + the book's freight + commercial + other sales expenses
+--                   (preco) + the effective ICMS rate of the product's tax group for the
+--                   book's state (less its output reduction gtbenefredaliqsaida %) + the
+--                   fixed expenses (preco, else the company's)
 -- Prices are rounded to cents. A product without a price in the book gives no row.
+drop function if exists f_preco(integer, integer, integer, integer, integer);
+drop function if exists f_preco(integer, integer, integer, integer, integer, text, integer);
 create or replace function f_preco(p_lp integer, p_rca integer, p_cli integer, p_plano integer,
                                    p_tc integer, p_produto text, p_limite integer)
 returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercdesctab numeric,
                fprvlven numeric, fprpercdesc numeric, fprpercaumtab numeric, fprpromcod integer,
-               fprmens text, fprindicest numeric, fprindiceipi numeric)
+               fprmens text, fprindicest numeric, fprindiceipi numeric, fprstp numeric)
 language plpgsql stable as $$
 declare
     v_lp       lp%rowtype;
@@ -71,11 +79,20 @@ begin
         select p.procod, u.uvecod, u.uvemult,
                f_preco_base_embalagem(pr.precovlvendaatual, u.uvemult, u.uvepercdifpreco) as vlbase,
                pr.precopercdesc, pr.precopercaum,
-               coalesce(e.estaliqipi, 0) / 100 as indipi
+               coalesce(e.estaliqipi, 0) / 100 as indipi,
+               coalesce(c.cstpiscofins_aliq_pis, 0) + coalesce(c.cstpiscofins_aliq_cofins, 0)
+               + coalesce(pr.precoperccom, 0) + coalesce(v_lp.lppercfrete, 0) + coalesce(pr.precoperccomercial, 0)
+               + coalesce(pr.precopercoutrasdespvenda, 0)
+               + coalesce(g.gtaliqefet, 0) * case when coalesce(g.gtbenefredaliqsaida, 0) > 0
+                                                  then 1 - g.gtbenefredaliqsaida / 100 else 1 end
+               + coalesce(pr.precopercdespfixa, em.emppercdespfixa, 0) as stp
           from preco pr
           join pro p on p.procod = pr.precoprocod
           join uve u on u.uveprocod = p.procod and u.uvedispven = 'S'
           left join est e on e.estprocod = p.procod and e.estempparcod = v_lp.lpempparcod
+          left join emp em on em.empparcod = v_lp.lpempparcod
+          left join cstpiscofins c on c.cstpiscofins_cod = e.estcstpiscofinscod and c.cstpiscofins_regtribcod = em.empregtribcod
+          left join gt g on g.gtcod = f_gt_produto(v_lp.lpempparcod, p.procod, v_lp.lpuf)
          where pr.precolpcod = p_lp
            and pr.precovlvendaatual > 0
            and (v_codigo is null or p.procod = v_codigo)
@@ -108,7 +125,8 @@ begin
            case when x.vlven > 0 and v_lp.lpempparcod is not null
                 then round((select s.frrstvlst from f_retornar_st(v_lp.lpempparcod, p_lp, x.procod, x.vlven, 1) s) / x.vlven, 6)
                 else 0::numeric end,
-           x.indipi
+           x.indipi,
+           x.stp
       from calc x
      order by x.procod, x.uvecod
      limit p_limite;
@@ -120,7 +138,7 @@ $$;
 create or replace function f_preco(p_lp integer, p_rca integer, p_cli integer, p_plano integer, p_tc integer)
 returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercdesctab numeric,
                fprvlven numeric, fprpercdesc numeric, fprpercaumtab numeric, fprpromcod integer,
-               fprmens text, fprindicest numeric, fprindiceipi numeric)
+               fprmens text, fprindicest numeric, fprindiceipi numeric, fprstp numeric)
 language sql stable as $$
     select * from f_preco(p_lp, p_rca, p_cli, p_plano, p_tc, null::text, null::integer)
 $$;

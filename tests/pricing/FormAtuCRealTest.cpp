@@ -5,6 +5,8 @@
 
 #include "pricing/updates/FormAtuCReal.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace {
@@ -80,6 +82,46 @@ TEST_F(FormAtuCRealTest, CustoDigitadoSoNaEmpresaAtual)
               Decimal::deTexto(QStringLiteral("6.1234")));
     EXPECT_EQ(Contar(QStringLiteral("select estcre from est where estempparcod = 9772 and estprocod = 97701")), 5) << "another company's row stays";
     EXPECT_EQ(Contar(QStringLiteral("select estcre from est where estempparcod = 9771 and estprocod = 97702")), 7);
+    delete j;
+}
+
+// In edit, Enter in a cost's editor keeps the typing and goes to the next row's cost; Enter on
+// the grid does the same; out of edit Enter moves nothing.
+TEST_F(FormAtuCRealTest, EnterAvancaParaACustoDaProximaLinha)
+{
+    EmpresaAtual = 9771;
+    QPointer<TFormAtuCReal> j = abrir<TFormAtuCReal>();
+    j->tbSelecionar->click();
+    ASSERT_EQ(j->DBGrid1->rowCount(), 2);
+    EXPECT_GT(j->DBGrid1->width(), 500) << "the grid fills the window";
+    j->DBGrid1->setCurrentCell(0, 1);
+    QTest::keyClick(j->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(j->DBGrid1->currentRow(), 0) << "browsing: Enter moves nothing";
+    EXPECT_EQ(j->DBGrid1->currentColumn(), 1);
+
+    j->tbAlterar->click();
+    j->DBGrid1->setCurrentCell(0, 1);
+    QTest::keyClick(j->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(j->DBGrid1->currentRow(), 0);
+    EXPECT_EQ(j->DBGrid1->currentColumn(), TFormAtuCReal::ColunaCusto) << "the next editable column";
+
+    QCoreApplication::processEvents();
+    j->DBGrid1->editItem(j->DBGrid1->item(0, TFormAtuCReal::ColunaCusto));
+    QCoreApplication::processEvents();
+    auto *editor = j->DBGrid1->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("8,5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j->DBGrid1->item(0, TFormAtuCReal::ColunaCusto)->text(), QStringLiteral("8,5"));
+    EXPECT_EQ(j->DBGrid1->currentRow(), 1) << "past the last column: the next row";
+    EXPECT_EQ(j->DBGrid1->currentColumn(), TFormAtuCReal::ColunaCusto);
+
+    const int produto = j->DBGrid1->item(0, 0)->text().toInt();
+    j->tbGravar->click();
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estcre from est where estempparcod = 9771 and estprocod = :0"), produto)),
+              Decimal::deTexto(QStringLiteral("8.5")));
     delete j;
 }
 

@@ -4,9 +4,13 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GradeEdicao.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QTableWidget>
@@ -17,7 +21,7 @@ TFormAtuCReal::TFormAtuCReal(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormAtuCReal"));
     setWindowTitle(QStringLiteral("Atualizar Custo Real"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {BotaoAlterar, BotaoGravar, {"tbSelecionar", "Selecio&nar", "Seleciona Custo Real"}, BotaoAjuda,
                                            BotaoSair}));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
@@ -40,8 +44,26 @@ TFormAtuCReal::TFormAtuCReal(QWidget *pai) : TFormBase(pai)
     connect(tbGravar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbGravarClick(); }); });
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { localizarNaColuna(c); });
+    // in edit, Enter moves to the next editable column and, past the last one, posts the row and
+    // goes on to the next row: on the grid, and in a cell's editor once it gave its typing back
+    InstalarRotinaTecla(DBGrid1, [this](QChar &t) {
+        // an editor's Enter reaches the grid too: its close below moves once
+        if (m_editando && !editorAberto()) AvancarColunaGradeSimples(DBGrid1, t);
+    });
+    connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget *, QAbstractItemDelegate::EndEditHint dica) {
+        if (!m_editando || dica != QAbstractItemDelegate::SubmitModelCache) return;
+        QChar t(Tecla::Enter);
+        AvancarColunaGradeSimples(DBGrid1, t);
+    });
     definirEdicao(false);
     resize(640, 420);
+}
+
+bool TFormAtuCReal::editorAberto() const
+{
+    for (const QWidget *w : DBGrid1->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) return true;
+    return false;
 }
 
 void TFormAtuCReal::FormShow(QObject *sender)

@@ -33,6 +33,7 @@ public:
 
 private:
     void carregar();
+    bool editorAberto() const;
     void definirEdicao(bool editando);
     std::vector<TCustoReal> m_custos;
     bool m_editando = false;

@@ -19,7 +19,7 @@ TFormAtuPre::TFormAtuPre(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormAtuPre"));
     setWindowTitle(QStringLiteral("Atualização de Preços"));
-    auto *v = new QVBoxLayout(this);
+    auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbAtualizar", "&Atualizar", "Atualiza Valores de Venda (Força de Vendas e Telemarketing)"},
                                            BotaoAjuda, BotaoSair}));
     tbAtualizar = BotaoBarra(this, QStringLiteral("tbAtualizar"));
@@ -43,7 +43,7 @@ TFormAtuPre::TFormAtuPre(QWidget *pai) : TFormBase(pai)
 void TFormAtuPre::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
-    EditEmpDes->setText(PrecosCanaisDivergentes(EmpresaAtual) ? NomeEmpresa() : QString());
+    EditEmpDes->setText(PrecosCanaisDivergentes(EmpresaAtual, ParceiroUsuarioLogado) ? NomeEmpresa() : QString());
     tbAtualizar->setEnabled(!EditEmpDes->text().isEmpty());
 }
 
@@ -60,7 +60,7 @@ void TFormAtuPre::tbAtualizarClick()
     try {
         TAguardeProcessando aguarde;
         QApplication::processEvents();
-        AtualizarPrecosCanais(EmpresaAtual);
+        AtualizarPrecosCanais(EmpresaAtual, ParceiroUsuarioLogado);
     } catch (...) {
         tbSair->setEnabled(true);
         tbAtualizar->setEnabled(true);

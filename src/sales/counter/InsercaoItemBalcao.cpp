@@ -51,8 +51,8 @@ Decimal CalcularSTIPI(TInsercaoItemBalcao &d)
 {
     const Decimal quantidade = LerNumeroDigitado(d.item.quantidade);
     const Decimal valor = quantidade * d.item.venda;
-    d.st = ValorDecimal(SelecionarValor(QStringLiteral("select frrstvlst from f_retornar_st(:0, :1, :2, cast(:3 as numeric))"),
-                                        {d.ctx.empresa, d.ctx.livro, d.item.produto, QVariant::fromValue(valor)}));
+    d.st = ValorDecimal(SelecionarValor(QStringLiteral("select frrstvlst from f_retornar_st(:0, :1, :2, cast(:3 as numeric), cast(:4 as numeric))"),
+                                        {d.ctx.empresa, d.ctx.livro, d.item.produto, QVariant::fromValue(valor), QVariant::fromValue(quantidade)}));
     TPoliticaPVI p;
     p.venda = d.item.venda;
     p.tabela = d.item.precoProduto;

@@ -2,7 +2,7 @@
 // The item insert dialog of the counter product search, without its window: the product's
 // price row for the order, the quantity-discount band of the typed quantity (a fraction counts
 // as its whole part), the sale price and applied discount kept in step, and the final value of
-// the item with its ST (f_retornar_st, four-value form, bound).
+// the item with its ST (f_retornar_st on the line's total and quantity, bound).
 #include "framework/core/Decimal.h"
 #include "sales/counter/PVBalcao.h"
 

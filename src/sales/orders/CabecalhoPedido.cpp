@@ -217,9 +217,9 @@ TContextoItemPedido ContextoItemCabecalho(const TCabecalhoPedido &c)
     ctx.plano = c.plano;
     ctx.cobranca = c.cobranca;
     if (!c.status.isEmpty()) ctx.statusPedido = c.status;
-    const QVariantList r = SelecionarValor(QStringLiteral("select coalesce(f_livro_do_cliente(cast(:0 as integer), cast(:1 as integer)), 0), "
-                                                          "coalesce((select trim(opnfsta) from opnf where opnfcod = :2), '')"),
-                                           {c.cliente, c.empresa, c.operacao})
+    const QVariantList r = SelecionarValor(QStringLiteral("select coalesce(f_retorna_livro(cast(:0 as integer), cast(:1 as integer), cast(:2 as integer)), 0), "
+                                                          "coalesce((select trim(opnfsta) from opnf where opnfcod = :3), '')"),
+                                           {c.rca, c.cliente, c.empresa, c.operacao})
                                .toList();
     ctx.livro = ValorInteiro(r.value(0));
     ctx.statusOperacao = ValorTexto(r.value(1));

@@ -1174,8 +1174,8 @@ void TFormPV::MostrarCodigos()
     EditCliEndDes->setText(d.endereco);
     LabelClienteTopo->setText(d.cliente);
     LabelFantasiaTopo->setText(d.fantasia);
-    LabelTabelaPreco->setText(c.cliente > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select lpdes from lp where lpcod = f_livro_do_cliente(:0, :1)"),
-                                                                         {c.cliente, c.empresa}))
+    LabelTabelaPreco->setText(c.cliente > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select lpdes from lp where lpcod = f_retorna_livro(:0, :1, :2)"),
+                                                                         {c.rca, c.cliente, c.empresa}))
                                             : QString());
     GroupBoxEntrega->setVisible(c.endereco > 0 || (c.cliente > 0 && ::ExisteRegistro(QStringLiteral("select 1 from cliend where cliendcliparcod = :0 "
                                                                                                     "and cliendtipo = 'E'"),

@@ -33,7 +33,7 @@ TContextoItemPedido ContextoItemPedido(int pedido, int empresa)
     auto q = AbrirConsulta(QStringLiteral("select pvcod, pvempparcod, coalesce(pvcliparcod, 0) as cli, coalesce(pvrcaparcod, 0) as rca, "
                                           "coalesce(pvplpgcod, 0) as plano, coalesce(pvtccod, 0) as tc, coalesce(pvcanal, '') as canal, "
                                           "coalesce(pvsta, '') as sta, coalesce(opnfsta, '') as opsta, coalesce(pvvldesc, 0) as vldesc, "
-                                          "coalesce(f_livro_do_cliente(pvcliparcod, pvempparcod), 0) as livro "
+                                          "coalesce(f_retorna_livro(pvrcaparcod, pvcliparcod, pvempparcod), 0) as livro "
                                           "from pv left join opnf on opnfcod = pvopnfcod where pvcod = :0 and pvempparcod = :1"),
                            {pedido, empresa});
     if (q->vazia()) return c;

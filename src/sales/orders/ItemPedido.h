@@ -15,7 +15,7 @@
 struct TContextoItemPedido {
     int empresa = 0;
     int pedido = 0;
-    int livro = 0;              // f_livro_do_cliente(customer, company)
+    int livro = 0;              // f_retorna_livro(rep, customer, company)
     int rca = 0;
     int cliente = 0;
     int plano = 0;

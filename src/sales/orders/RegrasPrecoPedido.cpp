@@ -33,7 +33,7 @@ ColunaProrrogacao ColunaProrrogacaoPlano(int cliente, int plano, int livro)
 void GravarColunasPrecoPedido(int empresa, int pedido)
 {
     const QVariantList pv = SelecionarValor(QStringLiteral("select coalesce(pvcliparcod, 0), coalesce(pvplpgcod, 0), "
-                                                           "coalesce(f_livro_do_cliente(pvcliparcod, pvempparcod), 0), "
+                                                           "coalesce(f_retorna_livro(pvrcaparcod, pvcliparcod, pvempparcod), 0), "
                                                            "coalesce((select ppclpcod from pp where ppcod = pvplpgcod), 0) "
                                                            "from pv where pvcod = :0 and pvempparcod = :1"),
                                             {pedido, empresa})
@@ -53,20 +53,27 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
 {
     JustificativaPreco j;
     if (ctx.livro <= 0) return j;
-    // where the book came from: the customer's own (per company or general), else its locality's
+    // where the book came from, by the rule that chose it (f_retorna_livro): the rep's special
+    // book, else the customer's own (per company or general), else its locality's
     auto origem = AbrirConsulta(QStringLiteral("select lp.lpcod, lp.lpdes, p.pardes, "
+                                               "exists (select 1 from rca r where r.rcaparcod = :0 and r.rcalpcod = lp.lpcod) as dorca, "
+                                               "coalesce((select pardes from par where parcod = :1), '') as rcades, "
                                                "exists (select 1 from clilp where clilpcliparcod = c.cliparcod and clilplpcod = lp.lpcod) "
                                                "or coalesce(c.clilpcod, 0) = lp.lpcod as docliente, "
                                                "coalesce(c.cliloccod, 0) as loc, coalesce(l.locdes, '') as locdes "
-                                               "from lp left join cli c on c.cliparcod = :0 left join par p on p.parcod = c.cliparcod "
-                                               "left join loc l on l.loccod = c.cliloccod where lp.lpcod = :1"),
-                                {ctx.cliente, ctx.livro});
+                                               "from lp left join cli c on c.cliparcod = :2 left join par p on p.parcod = c.cliparcod "
+                                               "left join loc l on l.loccod = c.cliloccod where lp.lpcod = :3"),
+                                {ctx.rca, ctx.rca, ctx.cliente, ctx.livro});
     const QString livro = QString::number(ctx.livro) + QStringLiteral(" - ") + origem->texto(QStringLiteral("lpdes"));
-    j.livro = origem->logico(QStringLiteral("docliente"))
-                  ? QStringLiteral("Livro ") + livro + QStringLiteral(" obtido através do Cliente ") + QString::number(ctx.cliente) + QStringLiteral(" - ")
-                        + origem->texto(QStringLiteral("pardes")) + QStringLiteral("\r\n")
-                  : QStringLiteral("Livro ") + livro + QStringLiteral(" obtido através da Localidade ") + QString::number(origem->inteiro(QStringLiteral("loc")))
-                        + QStringLiteral(" - ") + origem->texto(QStringLiteral("locdes")) + QStringLiteral("\r\n");
+    if (origem->logico(QStringLiteral("dorca")))
+        j.livro = QStringLiteral("Livro especial ") + livro + QStringLiteral(" obtido através do RCA ") + QString::number(ctx.rca) + QStringLiteral(" - ")
+                  + origem->texto(QStringLiteral("rcades")) + QStringLiteral("\r\n");
+    else
+        j.livro = origem->logico(QStringLiteral("docliente"))
+                      ? QStringLiteral("Livro ") + livro + QStringLiteral(" obtido através do Cliente ") + QString::number(ctx.cliente) + QStringLiteral(" - ")
+                            + origem->texto(QStringLiteral("pardes")) + QStringLiteral("\r\n")
+                      : QStringLiteral("Livro ") + livro + QStringLiteral(" obtido através da Localidade ") + QString::number(origem->inteiro(QStringLiteral("loc")))
+                            + QStringLiteral(" - ") + origem->texto(QStringLiteral("locdes")) + QStringLiteral("\r\n");
     j.livro += ctx.canal == QLatin1String("TL")   ? QStringLiteral("Canal : Telemarketing. \r\n")
                : ctx.canal == QLatin1String("BL") ? QStringLiteral("Canal : Balcão. \r\n")
                                                   : QStringLiteral("Canal : Força de Vendas. \r\n");

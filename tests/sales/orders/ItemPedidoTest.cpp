@@ -2,6 +2,7 @@
 // a typed item, the write of a line with its discount request, tiers, the item arithmetic,
 // the repricing for a new plan and the negotiated instalments.
 #include "sales/orders/BuscaPedido.h"
+#include "sales/orders/CabecalhoPedido.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/EdicaoAprovacao.h"
 #include "sales/orders/BuscaProdutoPedido.h"
@@ -20,6 +21,7 @@
 
 #include "framework/business/OperacaoFiscal.h"
 
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/Consulta.h"
 #include "framework/documents/RotinasNFe.h"
 #include "support/JanelaTeste.h"
@@ -214,6 +216,46 @@ TEST_F(ItemPedidoTest, JustificativaDoPrecoDoItem)
         EXPECT_EQ(j.informacao, QString::fromUtf8(c.informacao)) << c.caso;
         EXPECT_EQ(j.preco, QString::fromUtf8(c.preco)) << c.caso;
     }
+}
+
+// The rep's special book (rca.rcalpcod) prices the order before the customer's, and the price
+// explanation names that same book; an inactive or foreign special book leaves the customer's.
+TEST_F(ItemPedidoTest, LivroEspecialDoRepresentantePrecificaEExplica)
+{
+    const int pedido = pedidoNovo();
+    ExecutarTodos({QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lpsta) values (7050, 'LIVRO RCA', 'SP', 7000, 'A'), "
+                                  "(7051, 'LIVRO RCA OUTRA', 'SP', 7099, 'A') on conflict do nothing"),
+                   QStringLiteral("delete from preco where precolpcod = 7050"),
+                   QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual) values (7050, 7100, 20)")});
+    const struct {
+        const char *caso;
+        int especial;
+        const char *sta;
+        int livro;
+        const char *origem;
+        const char *preco;
+    } casos[] = {
+        {"livro especial do RCA", 7050, "A", 7050, "Livro especial 7050 - LIVRO RCA obtido através do RCA 7002 - RCA\r\n", "Preço Final: 20,00"},
+        {"livro especial inativo", 7050, "I", 7000, "Livro 7000 - LIVRO SP obtido através do Cliente 7001 - CLIENTE 7001\r\n", "Preço Final: 12,50"},
+        {"livro especial de outra empresa", 7051, "A", 7000, "Livro 7000 - LIVRO SP obtido através do Cliente 7001 - CLIENTE 7001\r\n",
+         "Preço Final: 12,50"},
+        {"sem livro especial", 0, "A", 7000, "Livro 7000 - LIVRO SP obtido através do Cliente 7001 - CLIENTE 7001\r\n", "Preço Final: 12,50"},
+    };
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update lp set lpsta = :0 where lpcod = 7050"), QString::fromLatin1(c.sta));
+        ExecutarComando(QStringLiteral("update rca set rcalpcod = nullif(:0, 0) where rcaparcod = 7002"), c.especial);
+        const TContextoItemPedido ctx = ContextoItemPedido(pedido, 7000);
+        EXPECT_EQ(ctx.livro, c.livro) << c.caso;
+        EXPECT_EQ(ContextoItemCabecalho(cabecalho(pedido)).livro, c.livro) << c.caso;
+        const JustificativaPreco j = JustificarPrecoItem(ctx, 7100, 71001);
+        EXPECT_TRUE(j.livro.startsWith(QString::fromUtf8(c.origem))) << c.caso << " " << j.livro.toStdString();
+        EXPECT_EQ(j.preco, QString::fromUtf8(c.preco)) << c.caso;
+        // the line's price comes from the book the explanation names
+        const ProdutoLocalizado achado = LocalizarProdutoPedido(ctx, BuscaProdutoPedido::Codigo, QStringLiteral("7100"));
+        const TProdutoPedido p = CarregarProdutoPedido(ctx, achado.produto, achado.embalagem);
+        EXPECT_EQ(QStringLiteral("Preço Final: ") + FormatarNumero(QStringLiteral("#,##0.00"), p.tabela), j.preco) << c.caso;
+    }
+    ExecutarComando(QStringLiteral("update rca set rcalpcod = null where rcaparcod = 7002"));
 }
 
 // The shared quantity, discount and stock rules of the order windows.

@@ -9,7 +9,7 @@ namespace {
 // Company 9591 in SP (regime 1); books 9591 (SP), 9592 (RJ, 10 % book discount), 9593 of
 // another company, 9594 inactive. Products: 95911 SABAO EM PO (NCM 34022000: group 9591
 // with ST), 95912 SABONETE (NCM rule 9591, its own rule 9592 without ST), 95913 SABAO PASTA
-// (ST list price 200), 95914 without price.
+// (its own rule 9593: ST pauta 200 per unit), 95914 without price.
 void CriarCenarioPrecos()
 {
     static bool criado = false;
@@ -51,7 +51,9 @@ void CriarCenarioPrecos()
              "(9592, 'SEM ST', 18, 0, 0)",
              "insert into trib (tribregtribcod, tribuforig, tribufdest, tribncm, tribgtcod) values (1, 'SP', 'SP', '34022000', 9591), "
              "(1, 'SP', 'SP', '34011190', 9591)",
-             "insert into tribpro (tribproregtribcod, tribprouforig, tribproufdest, tribproprocod, tribprogtcod) values (1, 'SP', 'SP', 95912, 9592)"})
+             "insert into gt (gtcod, gtdes, gtaliqicms, gtstaliqicms, gtpautaret) values (9593, 'PAUTA ST', 12, 18, 200)",
+             "insert into tribpro (tribproregtribcod, tribprouforig, tribproufdest, tribproprocod, tribprogtcod) values (1, 'SP', 'SP', 95912, 9592), "
+             "(1, 'SP', 'SP', 95913, 9593)"})
         ExecutarComando(QString::fromUtf8(sql));
 }
 
