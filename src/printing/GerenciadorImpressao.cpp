@@ -76,13 +76,18 @@ bool imprimirRelatorioServidor(const TLayoutImpressao &layout, const QString &pa
 
 } // namespace
 
-QList<TLayoutImpressao> LayoutsImpressao(const QString &operacao)
+namespace {
+
+// The layouts whose operation meets the condition (program text over operacaogerimpr, one
+// parameter), in code order.
+QList<TLayoutImpressao> lerLayouts(const QString &condicao, const QVariant &valor)
 {
     QList<TLayoutImpressao> layouts;
-    auto q = AbrirConsulta(QStringLiteral("select gerimpr.*, opgerimprsigla from gerimpr"
+    auto q = AbrirConsulta(QStringLiteral("select gerimprcodigo, gerimpropgerimprcodigo, gerimprrelatorio, gerimprarquivo, gerimprtipo,"
+                                          " gerimprpadrao, opgerimprsigla from gerimpr"
                                           " join operacaogerimpr on gerimpropgerimprcodigo = opgerimprcodigo"
-                                          " where opgerimprsigla = :0 order by gerimprcodigo"),
-                           operacao);
+                                          " where ") + condicao + QStringLiteral(" order by gerimprcodigo"),
+                           valor);
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TLayoutImpressao l;
         l.codigo = q->inteiro(QStringLiteral("gerimprcodigo"));
@@ -95,6 +100,18 @@ QList<TLayoutImpressao> LayoutsImpressao(const QString &operacao)
         layouts << l;
     }
     return layouts;
+}
+
+} // namespace
+
+QList<TLayoutImpressao> LayoutsImpressao(const QString &operacao)
+{
+    return lerLayouts(QStringLiteral("opgerimprsigla = :0"), operacao);
+}
+
+QList<TLayoutImpressao> LayoutsDaOperacao(int operacao)
+{
+    return lerLayouts(QStringLiteral("opgerimprcodigo = :0"), operacao);
 }
 
 int LayoutPadrao(const QList<TLayoutImpressao> &layouts)

@@ -24,6 +24,8 @@ struct TLayoutImpressao {
 
 // The rows of the key, in the order of their codes.
 QList<TLayoutImpressao> LayoutsImpressao(const QString &operacao);
+// The layouts of the operation by its code (its register window), in code order.
+QList<TLayoutImpressao> LayoutsDaOperacao(int operacao);
 // The row that starts selected: the first "S", else the last; -1 without rows.
 int LayoutPadrao(const QList<TLayoutImpressao> &layouts);
 

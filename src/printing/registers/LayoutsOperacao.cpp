@@ -4,27 +4,6 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 
-QList<TLayoutImpressao> LayoutsDaOperacao(int operacao)
-{
-    QList<TLayoutImpressao> layouts;
-    auto q = AbrirConsulta(QStringLiteral("select gerimprcodigo, gerimprrelatorio, gerimprarquivo, gerimprtipo, gerimprpadrao, opgerimprsigla"
-                                          " from gerimpr join operacaogerimpr on opgerimprcodigo = gerimpropgerimprcodigo"
-                                          " where gerimpropgerimprcodigo = :0 order by gerimprcodigo"),
-                           operacao);
-    for (q->primeiro(); !q->eof(); q->proximo()) {
-        TLayoutImpressao l;
-        l.codigo = q->inteiro(QStringLiteral("gerimprcodigo"));
-        l.operacao = operacao;
-        l.relatorio = q->texto(QStringLiteral("gerimprrelatorio")).trimmed();
-        l.arquivo = q->texto(QStringLiteral("gerimprarquivo")).trimmed();
-        l.tipo = q->texto(QStringLiteral("gerimprtipo")).trimmed();
-        l.padrao = q->texto(QStringLiteral("gerimprpadrao")).trimmed();
-        l.sigla = q->texto(QStringLiteral("opgerimprsigla"));
-        layouts << l;
-    }
-    return layouts;
-}
-
 int IncluirLayoutOperacao(int operacao, const TNovoLayout &layout)
 {
     if (operacao <= 0 || !ExisteRegistro(QStringLiteral("select 1 from operacaogerimpr where opgerimprcodigo = :0"), operacao))

@@ -7,8 +7,7 @@
 #include <QList>
 #include <QString>
 
-// The layouts of the operation (code), in code order.
-QList<TLayoutImpressao> LayoutsDaOperacao(int operacao);
+// LayoutsDaOperacao (GerenciadorImpressao.h) lists them in code order.
 
 struct TNovoLayout {
     QString relatorio;   // "Descrição"
