@@ -6,11 +6,12 @@
 //                 from nf alone are printed beside it for information;
 //   aplicar       a driver and a loading applied to 200 and 2 000 invoices (AplicarAdmCarreg,
 //                 one transaction), against the bare UPDATEs of the same rows: at most 3x.
-// The rows are generated for company 39101 and stay in the database; run it on a database of
-// its own (scripts/bench.sh and bench/fumaca.sh create one).
+// The rows are generated for company 39101, set-based with the tables' row triggers off
+// (CargaNotas.h), and stay in the database; run it on a database of its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
 //   bench_carregamento_notas [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "finance/titles/model/ConexaoServico.h"
@@ -52,16 +53,23 @@ void GerarNotas(int quantidade)
         geradas = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfempparcod = :0"), EmpresaNotas));
     }
     if (geradas >= quantidade) return;
-    for (int inicio = geradas + 1; inicio <= quantidade; inicio += 200000) {
-        const int fim = std::min(quantidade, inicio + 199999);
-        ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfvl, nfcarcod)"
-                                       " select :0, :1, n, '1', 'FT', 39100, current_date, 100, case when n % 200 = 0 then null else 39100000 end"
-                                       " from generate_series(cast(:2 as integer), cast(:3 as integer)) as g(n)"),
-                        {EmpresaNotas, ClienteNotas, inicio, fim});
-        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfippcod, nfipprocod, nfiqtde, nfivt) select nfcod, 39100000, 1, 1, 100 from nf"
-                                       " where nfempparcod = :0 and nfnum between cast(:1 as integer) and cast(:2 as integer)"),
-                        {EmpresaNotas, inicio, fim});
-    }
+    // set-based, with the row triggers off (CargaNotas.h): 2 000 000 invoices in a minute or so
+    CarregarNotasSemGatilhos([&] {
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfdemi, nfvl, nfvc,"
+                                       " nfcarcod, nfpvcarcod, nfcadhorario, nfdlan, nfhlan, %1)"
+                                       " select nextval('nf_nfcod_seq'), :0, :1, n, '1', 'FT', 39100, current_date, current_date, 100, 100,"
+                                       " case when n % 200 = 0 then null else 39100000 end, case when n % 200 = 0 then null else 39100000 end,"
+                                       " localtimestamp, cast(localtimestamp as date), cast(localtimestamp as time), %2"
+                                       " from generate_series(cast(:2 as integer), cast(:3 as integer)) as g(n)")
+                            .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
+                        {EmpresaNotas, ClienteNotas, geradas + 1, quantidade});
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfippcod, nfiprocod, nfipprocod,"
+                                       " nfiqtde, nfivl, nfivt, %1)"
+                                       " select nfcod, nfempparcod, nfparcod, nfnum, nfserie, 39100000, 1, 1, 1, 100, 100, %2 from nf"
+                                       " where nfempparcod = :0 and nfnum between cast(:1 as integer) and cast(:2 as integer)")
+                            .arg(QLatin1String(kNfiGemeasZero), ZerosGemeas(kNfiGemeasZero)),
+                        {EmpresaNotas, geradas + 1, quantidade});
+    });
     geradas = quantidade;
     ExecutarComando(QStringLiteral("vacuum analyze nf"));
     ExecutarComando(QStringLiteral("vacuum analyze nfi"));

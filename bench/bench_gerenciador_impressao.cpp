@@ -151,12 +151,12 @@ void Lay02Ger(benchmark::State &s)
     });
 }
 
-void RazaoGer(const char *nome, const char *caso, int tamanho, const char *base, int tamanhoBase, double limite)
+// The ratio of two cases' times as a target (bench/Alvos.h); not measured when either did not run.
+bool AlvoGer(const char *nome, const char *caso, int tamanho, const char *base, int tamanhoBase, double limite)
 {
     const auto a = g_temposGer.find({caso, tamanho}), b = g_temposGer.find({base, tamanhoBase});
-    if (a == g_temposGer.end() || b == g_temposGer.end() || b->second <= 0) return;
-    const double r = a->second / b->second;
-    std::printf("  %-34s %9.3f ms / %9.3f ms = %.2f %s\n", nome, a->second * 1e3, b->second * 1e3, r, r <= limite ? "(ok)" : "(ACIMA DO LIMITE)");
+    const bool medido = a != g_temposGer.end() && b != g_temposGer.end() && b->second > 0;
+    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, limite);
 }
 
 } // namespace
@@ -177,14 +177,11 @@ int main(int argc, char **argv)
         }
         for (int64_t n : zvbench::Tamanhos({150, 300})) zvbench::Caso("Lay02", Lay02Ger)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            std::printf("\nCusto relativo:\n");
-            RazaoGer("passes, 300 pedidos / select", "passes", 300, "select itens", 300, 2.0);
-            RazaoGer("layout 2, 300 / 150 pedidos", "lay02", 300, "lay02", 150, 2.2);
-        }
+        if (!AlvoGer("passes, 300 pedidos / select dos itens", "passes", 300, "select itens", 300, 2.0)) status = 1;
+        if (!AlvoGer("layout 2, 300 / 150 pedidos", "lay02", 300, "lay02", 150, 2.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_gerenciador_impressao: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

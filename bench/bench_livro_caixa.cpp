@@ -3,7 +3,9 @@
 //
 // Targets (checked after a full run, reported always):
 //   - one box-month statement (TExtratoCaixa::SQLMovimentos) costs at most 3x the bare select
-//     of its rows: its balances never scan the box's history;
+//     of its rows: its balances never scan the box's history; both measured as a station
+//     repeats them (each run untimed until the server keeps its plan), the first run of the
+//     session printed apart;
 //   - f_retornar_saldo_anterior for every box at the end of the fifth year costs at most 2x
 //     the same call at the end of the first year.
 //
@@ -71,15 +73,28 @@ void Extrato(benchmark::State &s)
     const TFiltroSQL sql = TExtratoCaixa::SQLMovimentos(f);
     double extrato = 0, linhas = 0;
     int n = 0;
+    const QString linhasSql = QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmvsta = 'B' and cxmv_d_conc between :1 and :2"
+                                             " order by cxmv_d_conc, cxmvcod");
+    // both statements run untimed first, as a station that has opened the statement before: from
+    // its second run the query layer executes a statement prepared on the connection, and the
+    // server plans a prepared statement afresh for its first five executions before it keeps a
+    // plan; the first run's cost (parsing and planning the statement's view) is printed apart
+    if (!zvbench::Fumaca()) {
+        const auto t = std::chrono::steady_clock::now();
+        AbrirConsulta(sql.sql, sql.valores);
+        std::printf("extrato, primeira execução na sessão: %.2f ms\n", Segundos(t) * 1e3);
+        for (int i = 0; i < 6; ++i) {
+            AbrirConsulta(sql.sql, sql.valores);
+            AbrirConsulta(linhasSql, {f.caixas.first(), f.de, f.ate});
+        }
+    }
     for (auto _ : s) {
         auto t = std::chrono::steady_clock::now();
         const auto q = AbrirConsulta(sql.sql, sql.valores);
         extrato += Segundos(t);
         s.PauseTiming();
         t = std::chrono::steady_clock::now();
-        const auto b = AbrirConsulta(QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmvsta = 'B' and cxmv_d_conc between :1 and :2"
-                                                    " order by cxmv_d_conc, cxmvcod"),
-                                     {f.caixas.first(), f.de, f.ate});
+        const auto b = AbrirConsulta(linhasSql, {f.caixas.first(), f.de, f.ate});
         linhas += Segundos(t);
         if (q->quantidadeLinhas() != b->quantidadeLinhas() || q->vazia()) throw std::runtime_error("extrato incompleto");
         ++n;

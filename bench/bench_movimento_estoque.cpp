@@ -4,10 +4,11 @@
 // Every session has its own connection; the movements of a session are spread over the
 // products, so sessions meet on a row now and then, as stations do.
 //
-// Targets (checked after a full run, reported always; the machine should be otherwise idle,
-// since the scaling of eight sessions needs eight free cores):
+// Targets (checked after a full run, reported through bench/Alvos.h; the machine should be
+// otherwise idle, since the scaling of eight sessions needs eight free cores):
 //   - one f_insert_estmv costs at most 2x the bare UPDATE + INSERT pair of the same run;
-//   - 8 sessions give at least 4x the throughput of one (the movement takes no global lock).
+//   - 8 sessions give at least 4x the throughput of one (the movement takes no global lock):
+//     reported as one session's throughput over eight's, at most 0.25.
 //
 //   bench_movimento_estoque [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, a few movements per session, no target checked.
@@ -137,16 +138,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_movimento_estoque: %s\n", e.what());
         return 1;
     }
-    if (g_nus > 0 && g_vazao.count(1) && g_vazao.count(8)) {
-        const double custo = (1.0 / g_vazao[1]) / g_nus;
-        const double escala = g_vazao[8] / g_vazao[1];
-        std::printf("movimento / comandos nus: %.2f (alvo <= 2); 8 sessões / 1: %.2f (alvo >= 4)\n", custo, escala);
-        if (g_vazaoNus.count(1) && g_vazaoNus.count(8))
-            std::printf("comandos nus, 8 sessões / 1: %.2f (o que a máquina dá, para comparar)\n", g_vazaoNus[8] / g_vazaoNus[1]);
-        if (!zvbench::Fumaca() && (custo > 2.0 || escala < 4.0)) {
-            std::fprintf(stderr, "alvo de desempenho dos movimentos de estoque não atingido\n");
-            status = status ? status : 1;
-        }
-    }
-    return status;
+    // the scaling target (8 sessions give at least 4x the throughput of one) is stated as its
+    // inverse, so that every target reads "at most": one session's throughput over eight's <= 0.25
+    const bool custoMedido = g_nus > 0 && g_vazao.count(1);
+    const bool escalaMedida = g_vazao.count(1) && g_vazao.count(8) && g_vazao[8] > 0;
+    if (!zvbench::Alvo("movimento / update + insert nus", custoMedido ? (1.0 / g_vazao[1]) / g_nus : -1, 2.0)) status = 1;
+    if (!zvbench::Alvo("vazão de 1 sessão / de 8 sessões", escalaMedida ? g_vazao[1] / g_vazao[8] : -1, 0.25)) status = 1;
+    if (!zvbench::Fumaca() && g_vazaoNus.count(1) && g_vazaoNus.count(8))
+        std::printf("comandos nus, 8 sessões / 1: %.2f (o que a máquina dá, para comparar)\n", g_vazaoNus[8] / g_vazaoNus[1]);
+    return zvbench::Concluir(status);
 }

@@ -5,11 +5,13 @@
 //  2. The counter NF-e's source statements (invoices, the parties they name, items, products)
 //     for 100 invoices over 2 million generated items, against a bare SELECT of those items
 //     by key; the target is at most 2x (compare Nosso_ConsultaNFe100Notas with
-//     Libpq_ItensPorChave100Notas). The items are generated once into the database.
+//     Libpq_ItensPorChave100Notas). The items are generated once into the database,
+//     set-based with the tables' row triggers off (CargaNotas.h), so a full run takes minutes.
 //
 //   bench_nfe [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once on its smallest size, no timing asserted (fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
@@ -164,14 +166,24 @@ void gerarItens(int64_t itens)
                                    "from generate_series(1, 50) g on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes) select 2790000 + g, 2790000 + g, 'UN' "
                                    "from generate_series(1, 50) g on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nftipoemissao, nfdtemi, nfvl, nftipofrete) "
-                                   "select :0, 27902, g, '1', 27991, 'P', date '2026-12-10', 200, 'C' from generate_series(cast(:1 as integer), cast(:2 as integer)) g"),
-                    {kEmpresa, existentes + 1, notas});
-    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiprocod, nfiuvecod, nfiuveun, nfiqtde, nfivlunit, nfivl, "
-                                   "nficfopcod, nficstcod, nficstpiscofinscod) "
-                                   "select nfcod, :0, 2790000 + i, 2790000 + i, 'UN', 2, 10, 20, 5102, '000', '04' "
-                                   "from nf cross join generate_series(1, 10) i where nfempparcod = :1 and nfnum > :2"),
-                    {kEmpresa, kEmpresa, existentes});
+    // set-based, with the row triggers off (CargaNotas.h): 2 000 000 items in well under a minute
+    CarregarNotasSemGatilhos([&] {
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nftipoemissao, nfdtemi, nfdemi, "
+                                       "nfvl, nfvc, nftipofrete, nftf, nfcadhorario, nfdlan, nfhlan, %1) "
+                                       "select nextval('nf_nfcod_seq'), :0, 27902, g, '1', 27991, 'P', date '2026-12-10', date '2026-12-10', "
+                                       "200, 200, 'C', 'C', localtimestamp, cast(localtimestamp as date), cast(localtimestamp as time), %2 "
+                                       "from generate_series(cast(:1 as integer), cast(:2 as integer)) g")
+                            .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
+                        {kEmpresa, existentes + 1, notas});
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiprocod, nfipprocod, "
+                                       "nfiuvecod, nfiuveun, nfiqtde, nfivlunit, nfivv, nfivl, nfivt, nficfopcod, nfigtcfopcod, nficstcod, "
+                                       "nfigtcst, nficstpiscofinscod, %1) "
+                                       "select nfcod, nfempparcod, nfparcod, nfnum, nfserie, 2790000 + i, 2790000 + i, 2790000 + i, 'UN', 2, "
+                                       "10, 10, 20, 20, 5102, 5102, '000', '000', '04', %2 "
+                                       "from nf cross join generate_series(1, 10) i where nfempparcod = :0 and nfnum > :1")
+                            .arg(QLatin1String(kNfiGemeasZero), ZerosGemeas(kNfiGemeasZero)),
+                        {kEmpresa, existentes});
+    });
     ExecutarComando(QStringLiteral("analyze nf"));
     ExecutarComando(QStringLiteral("analyze nfi"));
 }

@@ -74,6 +74,57 @@ begin
     end if;
     v_perc := coalesce(v_perc, 0);
 
+    -- one product (the order item's price, each row of a search page) has a statement of its
+    -- own: its plan, kept for the session, reads the product by its key whatever the size of
+    -- the book; a condition "code is null or code = ..." would make a kept plan read the book
+    if v_codigo is not null then
+        return query
+        with base as (
+            select p.procod, u.uvecod, u.uvemult,
+                   round(pr.precovlvendaatual * u.uvemult * (1 + u.uvepercdifpreco / 100), 4) as vlbase,
+                   pr.precopercdesc, pr.precopercaum,
+                   coalesce(e.estaliqipi, 0) / 100 as indipi
+              from preco pr
+              join pro p on p.procod = pr.precoprocod
+              join uve u on u.uveprocod = p.procod and u.uvedispven = 'S'
+              left join est e on e.estprocod = p.procod and e.estempparcod = v_lp.lpempparcod
+             where pr.precolpcod = p_lp
+               and pr.precovlvendaatual > 0
+               and p.procod = v_codigo
+             order by p.procod, u.uvecod
+        ), promo as (
+            select distinct on (b.procod, b.uvecod) b.procod, b.uvecod, v.pvpromcod, v.pvvalor, v.pvdescricao, v.pvtipo
+              from base b
+              join f_promocao_vigente(null, p_plano, p_cli, p_rca, v_lp.lpempparcod, p_tc) v
+                on v.pvprocod = b.procod and (v.pvuvecod is null or v.pvuvecod = b.uvecod)
+             order by b.procod, b.uvecod, v.pvprioridade desc, (v.pvuvecod is not null) desc, v.pvpromcod desc
+        ), calc as (
+            select b.*, pm.pvpromcod, pm.pvdescricao,
+                   round(b.vlbase * (1 + v_perc / 100), 2) as vltab,
+                   case when pm.pvpromcod is null then round(round(b.vlbase * (1 + v_perc / 100), 2) * (1 - v_lp.lppercdesc / 100), 2)
+                        when pm.pvtipo = 1 then round(pm.pvvalor * b.uvemult, 2)
+                        else round(b.vlbase * (1 - pm.pvvalor / 100), 2)
+                   end as vlven
+              from base b
+              left join promo pm on pm.procod = b.procod and pm.uvecod = b.uvecod
+        )
+        select x.procod, x.uvecod, x.vltab, v_lp.lppercdesc, x.vlven,
+               case when x.pvpromcod is null then x.precopercdesc else 0::numeric end,
+               case when x.pvpromcod is null then x.precopercaum else 0::numeric end,
+               coalesce(x.pvpromcod, 0),
+               v_cab
+               || case when x.pvpromcod is null then ''
+                       else 'Promoção ' || x.pvpromcod || ' - ' || x.pvdescricao || E'\r\n' end
+               || 'Preço: ' || translate(to_char(x.vlven, 'FM999,999,990.00'), ',.', '.,'),
+               case when x.vlven > 0 and v_lp.lpempparcod is not null
+                    then round((select s.frrstvlst from f_retornar_st(v_lp.lpempparcod, p_lp, x.procod, x.vlven, 1) s) / x.vlven, 6)
+                    else 0::numeric end,
+               x.indipi
+          from calc x
+         order by x.procod, x.uvecod
+         limit p_limite;
+        return;
+    end if;
     return query
     with base as (
         select p.procod, u.uvecod, u.uvemult,
