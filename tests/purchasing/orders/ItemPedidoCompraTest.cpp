@@ -5,11 +5,11 @@
 
 #include "pricing/RotinasPreco.h"
 
+#include "ValoresPedidoCompra.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 class ItemPedidoCompraTest : public ::testing::Test {
 protected:
