@@ -1,6 +1,8 @@
 // The save and exclusion of a purchase order without its window: sums, items, instalments
 // adding to value + IPI, the quantity on order, the refusals that write nothing, a second
 // buyer's save of a changed order and the exclusion of an order invoiced meanwhile.
+#include "purchasing/orders/CopiaPedidoCompra.h"
+#include "purchasing/orders/FornecedorPedido.h"
 #include "purchasing/orders/GravacaoPedidoCompra.h"
 
 #include "framework/core/Excecao.h"
@@ -27,7 +29,9 @@ protected:
                  "delete from est where estprocod in (90001, 90002)", "delete from uve where uveprocod in (90001, 90002)",
                  "delete from pro where procod in (90001, 90002)",
                  "insert into par (parcod, pardes) values (9000, 'EMPRESA COMPRA'), (9001, 'OUTRA EMPRESA'), (9010, 'FORNECEDOR ARROZ'), "
-                 "(9020, 'COMPRADOR UM'), (9021, 'COMPRADOR DOIS') on conflict do nothing",
+                 "(9020, 'COMPRADOR UM'), (9021, 'COMPRADOR DOIS'), (9011, 'FORNECEDOR SEM PADRAO') on conflict do nothing",
+                 "delete from forn where forparcod in (9010, 9011)",
+                 "insert into forn (forparcod, fortf, forpze, fortccod, forcpg) values (9010, 'C', 10, 3, '30;60'), (9011, null, 0, 0, '7;14;21;99')",
                  "insert into emp (empparcod) values (9000), (9001) on conflict do nothing",
                  "insert into plpg (plpgcod, plpgdes, plpgcondicao) values (9000, '30/60', '30;60') on conflict (plpgcod) do update set plpgcondicao = '30;60'",
                  "insert into pro (procod, prodes, pronaocompra) values (90001, 'ARROZ 5KG', 'N'), (90002, 'FEIJAO 1KG', 'N')",
@@ -226,6 +230,55 @@ TEST_F(GravacaoPedidoCompraTest, QuantidadeEmPedidoDaEmpresa)
     ExecutarComando(QStringLiteral("update pc set pcsta = 'FT' where pccod = :0"), codigo);
     ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(9000)"));
     EXPECT_EQ(QtdeCompra(), QStringLiteral("9000:90001=0.00 9000:90002=0.00 9001:90001=7.00"));
+}
+
+// "C", lead time 10, charge type 3 and "30;60" fill freight, delivery, charge type and plan;
+// a supplier with none keeps what the order had, a condition no plan has clears the plan.
+TEST_F(GravacaoPedidoCompraTest, DadosDoFornecedor)
+{
+    const QDateTime lancamento(QDate(2026, 3, 30), QTime(17, 45));
+    TPedidoCompra p;
+    EXPECT_TRUE(AplicarDadosFornecedor(p, Fornecedor, lancamento));
+    EXPECT_EQ(p.tipoFrete, QStringLiteral("C"));
+    EXPECT_EQ(p.dataProgramacao, QDate(2026, 4, 9));
+    EXPECT_EQ(p.cobranca, 3);
+    EXPECT_EQ(p.plano, Contar(QStringLiteral("select min(plpgcod) from plpg where plpgcondicao = '30;60'")));
+    TPedidoCompra q;
+    q.cobranca = 5;
+    q.plano = 9000;
+    q.dataProgramacao = QDate(2026, 5, 1);
+    EXPECT_TRUE(AplicarDadosFornecedor(q, 9011, lancamento));
+    EXPECT_EQ(q.tipoFrete, QString());
+    EXPECT_EQ(q.dataProgramacao, QDate(2026, 5, 1));
+    EXPECT_EQ(q.cobranca, 5);
+    EXPECT_EQ(q.plano, 0);
+    TPedidoCompra r;
+    EXPECT_FALSE(AplicarDadosFornecedor(r, 999999, lancamento));
+    EXPECT_EQ(r.tipoFrete, QStringLiteral("F"));
+}
+
+TEST_F(GravacaoPedidoCompraTest, SalvarComoCopiaCabecalhoItensEParcelas)
+{
+    TPedidoCompra p = Pedido();
+    const int codigo = GravarPedidoCompra(p, this);
+    ExecutarComando(QStringLiteral("update pc set pcsta = 'FT', pccadhorario = localtimestamp - interval '40 days' where pccod = :0"), codigo);
+    ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(9000)"));
+    ParceiroUsuarioLogado = 9021;
+    const int novo = CopiarPedidoCompra(codigo, this);
+    EXPECT_GT(novo, codigo);
+    EXPECT_EQ(MensagemPedidoCopiado(codigo, novo), QStringLiteral("O pedido %1 foi copiado com sucesso.\r\nPedido Novo:%2").arg(codigo).arg(novo));
+    EXPECT_EQ(Texto(QStringLiteral("select concat_ws(';', pcsta, pcempparcod, pcforparcod, pccadusuparcod, pccadhorario::date = current_date, "
+                                   "pcvltotal::numeric(15,2), pcvlipi::numeric(15,2), pcversao) from pc where pccod = :0"),
+                    novo),
+              QStringLiteral("AA;9000;9010;9021;t;374.66;36.00;0"));
+    const QString itens = QStringLiteral("select string_agg(concat_ws(';', pciprocod, pciqtde::int, pcivl, pcipercipi, pcicustoreal), '|' "
+                                         "order by pciprocod) from pci where pcipccod = :0");
+    EXPECT_EQ(Texto(itens, novo), Texto(itens, codigo));
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(pcpgcod || '=' || pcpgvl || '@' || (pcpgdtvenc - current_date), ' ' order by pcpgcod) "
+                                   "from pcpg where pcpgpccod = :0"),
+                    novo),
+              QStringLiteral("1=205.33@30 2=205.33@60"));
+    EXPECT_EQ(QtdeCompra(), QStringLiteral("9000:90001=36.00 9000:90002=2.00 9001:90001=7.00"));
 }
 
 } // namespace
