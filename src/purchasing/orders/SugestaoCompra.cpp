@@ -26,8 +26,10 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
     QString filtrosBase;
     if (!f.busca.trimmed().isEmpty()) {
         const QString padrao = padraoBusca(f.busca.trimmed());
-        filtrosBase += QStringLiteral(" and (cast(e.est_pro_cod as text) like %1 or e.est_pro_des like %2 or e.est_uve_des like %3)")
-                           .arg(ParametroSQL(v, padrao), ParametroSQL(v, padrao), ParametroSQL(v, padrao));
+        const QString p1 = ParametroSQL(v, padrao);
+        const QString p2 = ParametroSQL(v, padrao);
+        const QString p3 = ParametroSQL(v, padrao);
+        filtrosBase += QStringLiteral(" and (cast(e.est_pro_cod as text) like %1 or e.est_pro_des like %2 or e.est_uve_des like %3)").arg(p1, p2, p3);
     }
     const struct {
         int valor;
