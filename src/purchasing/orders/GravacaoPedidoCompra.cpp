@@ -182,6 +182,25 @@ bool ParcelasConferem(const QList<TParcelaPedido> &parcelas, const Decimal &valo
     return soma.arredondado(2) == valor.arredondado(2);
 }
 
+QString PerguntaRecalculoParcelas(const QList<TParcelaPedido> &parcelas, const Decimal &valor)
+{
+    if (ParcelasConferem(parcelas, valor)) return {};
+    Decimal soma;
+    for (const TParcelaPedido &p : parcelas) soma += p.valor;
+    return QStringLiteral("Valor do pedido difere do valor das contas a pagar lançadas.\r\nValor do pedido:  %1\r\nValor das Contas: %2\r\n"
+                          "Deseja que o sistema recalcule automaticamente?")
+        .arg(valor.paraTextoBR(2), soma.paraTextoBR(2));
+}
+
+QString PerguntaValorMinimo(int fornecedor, const Decimal &valor)
+{
+    const Decimal minimo = ValorDecimal(SelecionarValor(QStringLiteral("select fornvlminpedcompra from forn where forparcod = :0"), fornecedor));
+    if (minimo <= Decimal(0) || minimo <= valor) return {};
+    return QStringLiteral("O valor do pedido é menor do que o valor mínimo para pedido para esse fornecedor.\r\nTem certeza que deseja "
+                          "continuar?\r\nValor Mínimo:%1\r\nValor Pedido:%2")
+        .arg(minimo.paraTextoBR(2), valor.paraTextoBR(2));
+}
+
 void ValidarParcelaDigitada(const TParcelaPedido &p)
 {
     if (p.numero <= 0) falhar(QStringLiteral("Informe o codigo da parcela."));

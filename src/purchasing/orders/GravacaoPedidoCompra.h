@@ -62,6 +62,12 @@ QList<TParcelaPedido> GerarParcelasPedido(int plano, const Decimal &valor, int c
 // Whether the instalments add to the amount at two decimals.
 bool ParcelasConferem(const QList<TParcelaPedido> &parcelas, const Decimal &valor);
 
+// The save's questions: the instalments' sum and the order's amount differing at two
+// decimals (empty when they agree), and an amount below the supplier's minimum order (empty
+// when the supplier has none or the amount reaches it).
+QString PerguntaRecalculoParcelas(const QList<TParcelaPedido> &parcelas, const Decimal &valor);
+QString PerguntaValorMinimo(int fornecedor, const Decimal &valor);
+
 // One typed instalment: number, charge type, value, a due date after today (the first
 // failure raised as the system's message).
 void ValidarParcelaDigitada(const TParcelaPedido &p);

@@ -281,4 +281,25 @@ TEST_F(GravacaoPedidoCompraTest, SalvarComoCopiaCabecalhoItensEParcelas)
     EXPECT_EQ(QtdeCompra(), QStringLiteral("9000:90001=36.00 9000:90002=2.00 9001:90001=7.00"));
 }
 
+TEST_F(GravacaoPedidoCompraTest, PerguntasDaGravacao)
+{
+    const QDate amanha = QDate::currentDate().addDays(1);
+    // equal at two decimals asks nothing, even when the third differs
+    EXPECT_EQ(PerguntaRecalculoParcelas({{1, 1, D("100.004"), amanha}}, D("100")), QString());
+    EXPECT_EQ(PerguntaRecalculoParcelas({{1, 1, D("60"), amanha}, {2, 1, D("1234.5"), amanha}}, D("1300")),
+              QStringLiteral("Valor do pedido difere do valor das contas a pagar lançadas.\r\nValor do pedido:  1.300,00\r\n"
+                             "Valor das Contas: 1.294,50\r\nDeseja que o sistema recalcule automaticamente?"));
+    const struct {
+        const char *minimo, *valor;
+        bool pergunta;
+    } casos[] = {{"0", "10", false}, {"500", "499.99", true}, {"500", "500", false}};
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update forn set fornvlminpedcompra = :0 where forparcod = 9010"), QVariant::fromValue(D(c.minimo)));
+        EXPECT_EQ(!PerguntaValorMinimo(Fornecedor, D(c.valor)).isEmpty(), c.pergunta) << c.minimo << " " << c.valor;
+    }
+    EXPECT_EQ(PerguntaValorMinimo(Fornecedor, D("499.99")),
+              QStringLiteral("O valor do pedido é menor do que o valor mínimo para pedido para esse fornecedor.\r\nTem certeza que deseja "
+                             "continuar?\r\nValor Mínimo:500,00\r\nValor Pedido:499,99"));
+}
+
 } // namespace
