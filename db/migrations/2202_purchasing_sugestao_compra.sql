@@ -54,3 +54,4 @@ select e.estempparcod                    as est_emp_cod,
                       where f.fat_emp_cod = e.estempparcod and f.fat_pro_cod = e.estprocod
                         and coalesce(f.fat_nf_sta, '') <> 'EX' and f.fat_opnftipo_cod in ('VE', 'VI', 'VV')
                         and f.fat_nf_dtemi >= current_date - 90 and f.fat_nf_dtemi <= current_date) g on true;
+create index if not exists est_qtdecompra_ix on est (estempparcod, estprocod) where estqtdecompra <> 0;
