@@ -12,31 +12,33 @@ declare
     v_zeradas integer;
 begin
     perform pg_advisory_xact_lock(hashtext('f_tratar_estoquecompra'), coalesce(p_empresa, 0));
-    create temporary table if not exists tmp_estoquecompra (procod integer primary key, qtde numeric) on commit drop;
-    truncate tmp_estoquecompra;
-    insert into tmp_estoquecompra (procod, qtde)
-    select i.pciprocod,
-           sum(i.pciqtde * case when coalesce(i.pcimultentr, 0) > 0 then i.pcimultentr else 1 end)
-      from pc p
-      join pci i on i.pcipccod = p.pccod
-     where p.pcempparcod = p_empresa
-       and p.pcsta = 'AA'
-       and (p_pedido is null
-            or i.pciprocod in (select pciprocod from pci where pcipccod = p_pedido))
-     group by i.pciprocod;
-    update est e
-       set estqtdecompra = s.qtde
-      from tmp_estoquecompra s
-     where e.estempparcod = p_empresa
-       and e.estprocod = s.procod
-       and e.estqtdecompra is distinct from s.qtde;
-    get diagnostics v_linhas = row_count;
+    with soma as (
+        select i.pciprocod as procod,
+               sum(i.pciqtde * case when coalesce(i.pcimultentr, 0) > 0 then i.pcimultentr else 1 end) as qtde
+          from pc p
+          join pci i on i.pcipccod = p.pccod
+         where p.pcempparcod = p_empresa
+           and p.pcsta = 'AA'
+           and (p_pedido is null
+                or i.pciprocod in (select pciprocod from pci where pcipccod = p_pedido))
+         group by i.pciprocod
+    ), alterados as (
+        update est e
+           set estqtdecompra = s.qtde
+          from soma s
+         where e.estempparcod = p_empresa
+           and e.estprocod = s.procod
+           and e.estqtdecompra is distinct from s.qtde
+        returning 1
+    )
+    select count(*) into v_linhas from alterados;
     update est e
        set estqtdecompra = 0
      where e.estempparcod = p_empresa
        and e.estqtdecompra <> 0
        and (p_pedido is null or e.estprocod in (select pciprocod from pci where pcipccod = p_pedido))
-       and not exists (select 1 from tmp_estoquecompra s where s.procod = e.estprocod);
+       and not exists (select 1 from pci i join pc p on p.pccod = i.pcipccod
+                        where i.pciprocod = e.estprocod and p.pcempparcod = p_empresa and p.pcsta = 'AA');
     get diagnostics v_zeradas = row_count;
     return v_linhas + v_zeradas;
 end;
