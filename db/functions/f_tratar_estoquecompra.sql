@@ -1,15 +1,14 @@
 -- The quantity on order of every product of a company (est.estqtdecompra): the sum of
 -- quantity x multiplier (a multiplier of 0 or none counts as 1) over the company's open ("AA")
 -- orders, zero for every other stock row. Set-based and touching only the rows whose value
--- changes: the sums of the open items, then the rows still carrying a quantity they no longer
--- have (found through the partial index est_qtdecompra_ix). One caller per company at a time
+-- changes: the sums of the open items joined to the rows still carrying a quantity (found
+-- through the partial index est_qtdecompra_ix), in one update. One caller per company at a time
 -- (transaction advisory lock). The two-argument form recomputes only the products of one order.
 create or replace function f_tratar_estoquecompra(p_empresa integer, p_pedido integer)
 returns integer
 language plpgsql as $$
 declare
     v_linhas integer;
-    v_zeradas integer;
 begin
     perform pg_advisory_xact_lock(hashtext('f_tratar_estoquecompra'), coalesce(p_empresa, 0));
     with soma as (
@@ -22,25 +21,26 @@ begin
            and (p_pedido is null
                 or i.pciprocod in (select pciprocod from pci where pcipccod = p_pedido))
          group by i.pciprocod
-    ), alterados as (
-        update est e
-           set estqtdecompra = s.qtde
+    ), carregados as (
+        -- rows still carrying a quantity on order (partial index est_qtdecompra_ix)
+        select estprocod
+          from est
+         where estempparcod = p_empresa
+           and estqtdecompra <> 0
+           and (p_pedido is null or estprocod in (select pciprocod from pci where pcipccod = p_pedido))
+    ), alvo as (
+        select coalesce(s.procod, c.estprocod) as procod, coalesce(s.qtde, 0) as qtde
           from soma s
-         where e.estempparcod = p_empresa
-           and e.estprocod = s.procod
-           and e.estqtdecompra is distinct from s.qtde
-        returning 1
+          full join carregados c on c.estprocod = s.procod
     )
-    select count(*) into v_linhas from alterados;
     update est e
-       set estqtdecompra = 0
+       set estqtdecompra = a.qtde
+      from alvo a
      where e.estempparcod = p_empresa
-       and e.estqtdecompra <> 0
-       and (p_pedido is null or e.estprocod in (select pciprocod from pci where pcipccod = p_pedido))
-       and not exists (select 1 from pci i join pc p on p.pccod = i.pcipccod
-                        where i.pciprocod = e.estprocod and p.pcempparcod = p_empresa and p.pcsta = 'AA');
-    get diagnostics v_zeradas = row_count;
-    return v_linhas + v_zeradas;
+       and e.estprocod = a.procod
+       and e.estqtdecompra is distinct from a.qtde;
+    get diagnostics v_linhas = row_count;
+    return v_linhas;
 end;
 $$;
 
