@@ -41,6 +41,7 @@
 #include "sales/counter/RotinasBalcao.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
+#include "purchasing/orders/RotinasCompras.h"
 #include "stock/RotinasEstoque.h"
 
 namespace {
@@ -105,6 +106,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     RegistrarRotinasEstoque();
+    RegistrarRotinasCompras();
     RegistrarRotinasFinanceiro();
     RegistrarRotinasCaixaFinanceiro();
     RegistrarRotinasPedidos();

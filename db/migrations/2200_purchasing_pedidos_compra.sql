@@ -1,0 +1,132 @@
+-- Purchase orders: the header (pc), its items (pci) and its planned payable instalments
+-- (pcpg), completing the least forms the party, stock and finance registers made. Codes come
+-- from the one global sequence pc_pccod_seq (unique over all companies). Amounts numeric.
+create sequence if not exists pc_pccod_seq;
+select setval('pc_pccod_seq', greatest((select coalesce(max(pccod), 0) from pc), 1),
+              (select coalesce(max(pccod), 0) from pc) > 0);
+
+alter table pc
+    add column if not exists pcsta           char(2) not null default 'AA',
+    add column if not exists pcopnfcod       integer,
+    add column if not exists pcplpgcod       integer,
+    add column if not exists pctccod         integer,
+    add column if not exists pcdtprog        date,
+    add column if not exists pctipofrete     char(1) default 'F',
+    add column if not exists pcqtdedias      numeric(15,4),
+    add column if not exists pcvltotal       numeric(15,4) not null default 0,
+    add column if not exists pcvlfrete       numeric(15,4) not null default 0,
+    add column if not exists pcvlipi         numeric(15,4) not null default 0,
+    add column if not exists pcvlst          numeric(15,4) not null default 0,
+    add column if not exists pcvloutrasdesp  numeric(15,4) not null default 0,
+    add column if not exists pcvldespforn    numeric(15,4) not null default 0,
+    add column if not exists pcvldesc        numeric(15,4) not null default 0,
+    add column if not exists pcvlicms        numeric(15,4) not null default 0,
+    add column if not exists pcvlpiscofins   numeric(15,4) not null default 0,
+    add column if not exists pcpeso          numeric(15,4) not null default 0,
+    add column if not exists pcobs           text,
+    add column if not exists pcacao          text,
+    add column if not exists pccadhorario    timestamp,
+    add column if not exists pcalthorario    timestamp,
+    -- the earlier layout, read by the entry against an order
+    add column if not exists pcdlan          date,
+    add column if not exists pcvt            numeric(15,4),
+    add column if not exists pcgcefunparcod  integer,
+    add column if not exists pcfunparcod     integer,
+    add column if not exists pcstab          char(2),
+    add column if not exists pcpze           integer,
+    add column if not exists pcdpe           date,
+    add column if not exists pcqtdetitens    numeric(15,4),
+    add column if not exists pcqtdetitensent numeric(15,4),
+    add column if not exists pcqtdetitensb   numeric(15,4),
+    add column if not exists pcqtdetitensentb numeric(15,4),
+    add column if not exists pcvtent         numeric(15,4),
+    add column if not exists pcvtentb        numeric(15,4),
+    add column if not exists pcea            char(1),
+    add column if not exists pcdue           date,
+    add column if not exists pctranspparcod  integer,
+    add column if not exists pctranspforparcod integer,
+    add column if not exists pcantecipa      char(1),
+    add column if not exists pcppcod         integer,
+    add column if not exists pcdentrega      timestamp,
+    add column if not exists pc_diasestoque  numeric(15,4),
+    add column if not exists pcdemi          date,
+    add column if not exists pc_opnfsta      char(2),
+    add column if not exists pc_pcsobs       text;
+alter table pc alter column pccod set default nextval('pc_pccod_seq');
+create index if not exists pc_empresa_sta on pc (pcempparcod, pcsta);
+
+alter table pci
+    add column if not exists pcipccod          integer,
+    add column if not exists pcipcempparcod    integer,
+    add column if not exists pciuvecod         integer,
+    add column if not exists pciuvedes         varchar(40),
+    add column if not exists pciuveun          varchar(6),
+    add column if not exists pciuvemult        numeric(15,4),
+    add column if not exists pcimultentr       numeric(15,4),
+    add column if not exists pcivlun           numeric(15,4) not null default 0,
+    add column if not exists pcivl             numeric(15,4) not null default 0,
+    add column if not exists pcipercfrete      numeric(15,2) not null default 0,
+    add column if not exists pcivlunfrete      numeric(15,4) not null default 0,
+    add column if not exists pcivlfrete        numeric(15,4) not null default 0,
+    add column if not exists pcipercipi        numeric(15,2) not null default 0,
+    add column if not exists pcivlunipi        numeric(15,4) not null default 0,
+    add column if not exists pcivlipi          numeric(15,4) not null default 0,
+    add column if not exists pcipercst         numeric(15,2) not null default 0,
+    add column if not exists pcivlunst         numeric(15,4) not null default 0,
+    add column if not exists pcivlst           numeric(15,4) not null default 0,
+    add column if not exists pcipercoutrasdesp numeric(15,2) not null default 0,
+    add column if not exists pcivlunoutrasdesp numeric(15,4) not null default 0,
+    add column if not exists pcivloutrasdesp   numeric(15,4) not null default 0,
+    add column if not exists pcipercdespforn   numeric(15,2) not null default 0,
+    add column if not exists pcivlundespforn   numeric(15,4) not null default 0,
+    add column if not exists pcivldespforn     numeric(15,4) not null default 0,
+    add column if not exists pcipercdesc       numeric(15,2) not null default 0,
+    add column if not exists pcivlundesc       numeric(15,4) not null default 0,
+    add column if not exists pcivldesc         numeric(15,4) not null default 0,
+    add column if not exists pcipercicms       numeric(15,2) not null default 0,
+    add column if not exists pcivlunicms       numeric(15,4) not null default 0,
+    add column if not exists pcivlicms         numeric(15,4) not null default 0,
+    add column if not exists pcipercpiscofins  numeric(15,2) not null default 0,
+    add column if not exists pcivlunpiscofins  numeric(15,4) not null default 0,
+    add column if not exists pcivlpiscofins    numeric(15,4) not null default 0,
+    add column if not exists pcicustocompra    numeric(15,4) not null default 0,
+    add column if not exists pcicustoreal      numeric(15,4) not null default 0,
+    add column if not exists pcivlvensug       numeric(15,4),
+    add column if not exists pcipeso           numeric(15,4) not null default 0,
+    add column if not exists pcicadusuparcod   integer,
+    add column if not exists pcicadhorario     timestamp,
+    add column if not exists pcialtusuparcod   integer,
+    add column if not exists pcialthorario     timestamp,
+    add column if not exists pciacao           text,
+    -- the earlier layout
+    add column if not exists pciuvessegcod     integer,
+    add column if not exists pciprcompra       numeric(15,4),
+    add column if not exists pciprcompraun     numeric(15,4),
+    add column if not exists pciprbruto        numeric(15,4),
+    add column if not exists pciqtdeent        numeric(15,4),
+    add column if not exists pcidue            date,
+    add column if not exists pcipcsta          char(2),
+    add column if not exists pci_opnfsta       char(2);
+create unique index if not exists pci_pedido_produto on pci (pcipccod, pciprocod);
+
+create table if not exists pcpg (
+    pcpgpcempparcod integer,
+    pcpgpccod       integer not null,
+    pcpgcod         integer not null,
+    pcpgtccod       integer,
+    pcpgvl          numeric(15,2) not null default 0,
+    pcpgdtvenc      date,
+    -- the earlier layout
+    pcpgpz          integer,
+    pcpgperc        numeric(15,4),
+    pcpgdvenc       date,
+    pcpgvalor       numeric(15,2),
+    primary key (pcpgpccod, pcpgcod)
+);
+
+alter table pctbon add column if not exists pctbonpcempparcod integer;
+alter table pcib
+    add column if not exists pcibpctbonpcempparcod integer,
+    add column if not exists pcibprocod            integer,
+    add column if not exists pcibqtde              numeric(15,4),
+    add column if not exists pcibqtdeent           numeric(15,4);

@@ -1,0 +1,268 @@
+#include "purchasing/orders/GravacaoPedidoCompra.h"
+
+#include "framework/calendar/ParcelamentoPlano.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/session/Sessao.h"
+
+#include <QSet>
+
+namespace {
+
+QVariant dec(const Decimal &d) { return QVariant::fromValue(d); }
+
+void falhar(const QString &mensagem) { throw Excecao(mensagem); }
+
+Decimal porEmbalagem(const TItemPedidoGravar &i, TComponenteCusto c)
+{
+    return i.calculo.componente(c).valorEmbalagem * i.calculo.quantidade;
+}
+
+void conferir(const TPedidoCompra &p)
+{
+    if (p.cobranca <= 0) falhar(QStringLiteral("Selecione o Tipo de Cobrança do pedido."));
+    if (p.fornecedor <= 0) falhar(QStringLiteral("Selecione o Fornecedor do pedido."));
+    if (p.operacao <= 0) falhar(QStringLiteral("Selecione a Operação do pedido."));
+    if (p.plano <= 0) falhar(QStringLiteral("Selecione o Plano de Pagamento do pedido."));
+    if (!p.dataProgramacao.isValid())
+        falhar(QStringLiteral("É obrigatório o preenchimento do campo Dt Programação"));
+    if (p.dataLancamento.isValid() && p.dataLancamento > p.dataProgramacao)
+        falhar(QStringLiteral("A data de programação para entrega não pode ser anterior à data de lançamento do pedido."));
+    if (p.itens.isEmpty()) falhar(QStringLiteral("Informe os itens de pedido."));
+    QSet<int> produtos;
+    for (const TItemPedidoGravar &i : p.itens) {
+        if (i.produto <= 0) falhar(QStringLiteral("Selecione o Produto."));
+        if (i.calculo.valorUnitario <= Decimal(0)) falhar(QStringLiteral("O campo Pr.Compra precisa ser prenchido"));
+        if (i.calculo.quantidade <= Decimal(0)) falhar(QStringLiteral("O campo Qt.Compra precisa ser prenchido"));
+        if (produtos.contains(i.produto)) falhar(QStringLiteral("O produto %1 está repetido no pedido.").arg(i.produto));
+        produtos.insert(i.produto);
+        if (ValorTexto(SelecionarValor(QStringLiteral("select pronaocompra from pro where procod = :0"), i.produto)) == QLatin1String("S"))
+            falhar(QStringLiteral("Produto bloqueado para compra."));
+    }
+}
+
+// Locks an order being changed; refuses it when no longer open or saved by someone else
+// since it was read.
+void travar(const TPedidoCompra &p)
+{
+    const QVariantList r = SelecionarValor(
+        QStringLiteral("select p.pcsta, p.pcversao, coalesce(u.pardes, '') from pc p left join par u on u.parcod = p.pcaltusuparcod "
+                       "where p.pccod = :0 and p.pcempparcod = :1 for update of p"),
+        {p.codigo, p.empresa}).toList();
+    if (r.value(0).toString().isEmpty())
+        falhar(QStringLiteral("O pedido %1 não existe nesta empresa.").arg(p.codigo));
+    if (r.value(0).toString() != QLatin1String("AA"))
+        falhar(QStringLiteral("Gravação Cancelada! O pedido %1 não está mais em aberto (situação %2).").arg(p.codigo).arg(r.value(0).toString()));
+    if (r.value(1).toInt() != p.versao)
+        falhar(QStringLiteral("Gravação Cancelada! O pedido %1 foi alterado por %2 depois de aberto nesta tela.")
+                   .arg(p.codigo).arg(r.value(2).toString()));
+}
+
+void gravarCabecalho(TPedidoCompra &p, const TTotaisPedido &t)
+{
+    if (p.codigo == 0) {
+        p.codigo = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pc_pccod_seq')")));
+        ExecutarComando(QStringLiteral("insert into pc (pccod, pcsta, pccadusuparcod, pccadhorario, pcversao) "
+                                       "values (:0, 'AA', :1, localtimestamp, 0)"),
+                        {p.codigo, ParceiroUsuarioLogado});
+        p.versao = 0;
+    } else {
+        ExecutarComando(QStringLiteral("update pc set pcaltusuparcod = :0, pcalthorario = localtimestamp where pccod = :1"),
+                        {ParceiroUsuarioLogado, p.codigo});
+    }
+    const QVariantList v{p.empresa, p.fornecedor, CodigoOuNulo(p.representante), p.operacao, p.plano, p.cobranca,
+                         p.dataProgramacao, p.tipoFrete, dec(p.qtdeDias), dec(t.total), dec(t.frete), dec(t.ipi), dec(t.st),
+                         dec(t.outrasDesp), dec(t.despForn), dec(t.desconto), dec(t.icms), dec(t.pisCofins),
+                         p.observacao, p.codigo};
+    ExecutarComando(QStringLiteral(
+        "update pc set pcempparcod = :0, pcforparcod = :1, pcrepparcod = :2, pcopnfcod = :3, pcplpgcod = :4, pctccod = :5, "
+        "pcdtprog = :6, pctipofrete = :7, pcqtdedias = :8, pcvltotal = :9, pcvlfrete = :10, pcvlipi = :11, pcvlst = :12, "
+        "pcvloutrasdesp = :13, pcvldespforn = :14, pcvldesc = :15, pcvlicms = :16, pcvlpiscofins = :17, pcobs = :18, "
+        "pcversao = pcversao + 1 where pccod = :19"),
+                    QVariant(v));
+    ++p.versao;
+}
+
+void gravarItens(const TPedidoCompra &p)
+{
+    QVariantList produtos;
+    for (const TItemPedidoGravar &i : p.itens) produtos << i.produto;
+    ExecutarComando(QStringLiteral("delete from pci where pcipccod = :0 and not (pciprocod = any (string_to_array(:1::text, ',')::int[]))"),
+                    {p.codigo, [&] {
+                         QStringList t;
+                         for (const QVariant &v : produtos) t << v.toString();
+                         return t.join(QLatin1Char(','));
+                     }()});
+    static const TComponenteCusto ordem[] = {TComponenteCusto::Frete, TComponenteCusto::IPI, TComponenteCusto::ST,
+                                             TComponenteCusto::OutrasDesp, TComponenteCusto::DespForn, TComponenteCusto::Desconto,
+                                             TComponenteCusto::CredICMS, TComponenteCusto::CredPisCofins};
+    for (const TItemPedidoGravar &i : p.itens) {
+        const TItemPedidoCompra &c = i.calculo;
+        // every placeholder is bound by its place in the statement
+        QVariantList v{p.codigo, p.empresa, i.produto, CodigoOuNulo(i.embalagem), i.descricaoEmbalagem, i.unidade,
+                       dec(c.multiplicador), dec(c.multiplicador), dec(c.quantidade), dec(c.valorUnitario), dec(c.valorEmbalagem),
+                       dec(c.valorEmbalagem), dec(c.custoCompra()), dec(c.custoReal()), ParceiroUsuarioLogado};
+        for (TComponenteCusto k : ordem) {
+            const TValoresComponente &l = c.componente(k);
+            v << dec(l.percentual) << dec(l.valorUnitario) << dec(l.valorEmbalagem);
+        }
+        v << dec(c.quantidade) << dec(c.multiplicador) << CodigoOuNulo(i.embalagem) << i.produto;
+        ExecutarComando(QStringLiteral(
+            "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvedes, pciuveun, pciuvemult, pcimultentr, pciqtde, "
+            "pcivlun, pcivl, pcivlvensug, pcicustocompra, pcicustoreal, pcicadusuparcod, pcicadhorario, "
+            "pcipercfrete, pcivlunfrete, pcivlfrete, pcipercipi, pcivlunipi, pcivlipi, pcipercst, pcivlunst, pcivlst, "
+            "pcipercoutrasdesp, pcivlunoutrasdesp, pcivloutrasdesp, pcipercdespforn, pcivlundespforn, pcivldespforn, "
+            "pcipercdesc, pcivlundesc, pcivldesc, pcipercicms, pcivlunicms, pcivlicms, pcipercpiscofins, pcivlunpiscofins, pcivlpiscofins, "
+            "pcipeso) "
+            "select :0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, localtimestamp, "
+            ":15, :16, :17, :18, :19, :20, :21, :22, :23, :24, :25, :26, :27, :28, :29, :30, :31, :32, :33, :34, :35, :36, :37, :38, "
+            ":39::numeric * :40::numeric * coalesce((select uvepesobruto from uve where uvecod = :41 and uveprocod = :42), 0) "
+            "on conflict (pcipccod, pciprocod) do update set pcipcempparcod = excluded.pcipcempparcod, pciuvecod = excluded.pciuvecod, "
+            "pciuvedes = excluded.pciuvedes, pciuveun = excluded.pciuveun, pciuvemult = excluded.pciuvemult, "
+            "pcimultentr = excluded.pcimultentr, pciqtde = excluded.pciqtde, pcivlun = excluded.pcivlun, pcivl = excluded.pcivl, "
+            "pcivlvensug = excluded.pcivlvensug, pcicustocompra = excluded.pcicustocompra, pcicustoreal = excluded.pcicustoreal, "
+            "pcialtusuparcod = excluded.pcicadusuparcod, pcialthorario = excluded.pcicadhorario, "
+            "pcipercfrete = excluded.pcipercfrete, pcivlunfrete = excluded.pcivlunfrete, pcivlfrete = excluded.pcivlfrete, "
+            "pcipercipi = excluded.pcipercipi, pcivlunipi = excluded.pcivlunipi, pcivlipi = excluded.pcivlipi, "
+            "pcipercst = excluded.pcipercst, pcivlunst = excluded.pcivlunst, pcivlst = excluded.pcivlst, "
+            "pcipercoutrasdesp = excluded.pcipercoutrasdesp, pcivlunoutrasdesp = excluded.pcivlunoutrasdesp, "
+            "pcivloutrasdesp = excluded.pcivloutrasdesp, pcipercdespforn = excluded.pcipercdespforn, "
+            "pcivlundespforn = excluded.pcivlundespforn, pcivldespforn = excluded.pcivldespforn, "
+            "pcipercdesc = excluded.pcipercdesc, pcivlundesc = excluded.pcivlundesc, pcivldesc = excluded.pcivldesc, "
+            "pcipercicms = excluded.pcipercicms, pcivlunicms = excluded.pcivlunicms, pcivlicms = excluded.pcivlicms, "
+            "pcipercpiscofins = excluded.pcipercpiscofins, pcivlunpiscofins = excluded.pcivlunpiscofins, "
+            "pcivlpiscofins = excluded.pcivlpiscofins, pcipeso = excluded.pcipeso"),
+                        QVariant(v));
+    }
+}
+
+void gravarParcelas(const TPedidoCompra &p)
+{
+    ExecutarComando(QStringLiteral("delete from pcpg where pcpgpccod = :0"), p.codigo);
+    for (const TParcelaPedido &pg : p.parcelas)
+        ExecutarComando(QStringLiteral("insert into pcpg (pcpgpcempparcod, pcpgpccod, pcpgcod, pcpgtccod, pcpgvl, pcpgdtvenc) "
+                                       "values (:0, :1, :2, :3, :4, :5)"),
+                        {p.empresa, p.codigo, pg.numero, CodigoOuNulo(pg.cobranca), dec(pg.valor.arredondado(2)), pg.vencimento});
+}
+
+} // namespace
+
+TTotaisPedido SomarTotaisPedido(const QList<TItemPedidoGravar> &itens)
+{
+    TTotaisPedido t;
+    for (const TItemPedidoGravar &i : itens) {
+        t.total += i.calculo.valorEmbalagem * i.calculo.quantidade;
+        t.frete += porEmbalagem(i, TComponenteCusto::Frete);
+        t.ipi += porEmbalagem(i, TComponenteCusto::IPI);
+        t.st += porEmbalagem(i, TComponenteCusto::ST);
+        t.outrasDesp += porEmbalagem(i, TComponenteCusto::OutrasDesp);
+        t.despForn += porEmbalagem(i, TComponenteCusto::DespForn);
+        t.desconto += porEmbalagem(i, TComponenteCusto::Desconto);
+        t.icms += porEmbalagem(i, TComponenteCusto::CredICMS);
+        t.pisCofins += porEmbalagem(i, TComponenteCusto::CredPisCofins);
+    }
+    return t;
+}
+
+QList<TParcelaPedido> GerarParcelasPedido(int plano, const Decimal &valor, int cobranca)
+{
+    QList<TParcelaPedido> r;
+    if (valor <= Decimal(0)) return r;
+    const TParcelamentoPlano plan(plano, valor.arredondado(2));
+    for (const TParcela &p : plan.Parcelas()) r.append({p.Numero, cobranca, p.Valor, p.Vencimento.date()});
+    return r;
+}
+
+bool ParcelasConferem(const QList<TParcelaPedido> &parcelas, const Decimal &valor)
+{
+    Decimal soma;
+    for (const TParcelaPedido &p : parcelas) soma += p.valor;
+    return soma.arredondado(2) == valor.arredondado(2);
+}
+
+QString PerguntaRecalculoParcelas(const QList<TParcelaPedido> &parcelas, const Decimal &valor)
+{
+    if (ParcelasConferem(parcelas, valor)) return {};
+    Decimal soma;
+    for (const TParcelaPedido &p : parcelas) soma += p.valor;
+    return QStringLiteral("Valor do pedido difere do valor das contas a pagar lançadas.\r\nValor do pedido:  %1\r\nValor das Contas: %2\r\n"
+                          "Deseja que o sistema recalcule automaticamente?")
+        .arg(valor.paraTextoBR(2), soma.paraTextoBR(2));
+}
+
+QString PerguntaValorMinimo(int fornecedor, const Decimal &valor)
+{
+    const Decimal minimo = ValorDecimal(SelecionarValor(QStringLiteral("select fornvlminpedcompra from forn where forparcod = :0"), fornecedor));
+    if (minimo <= Decimal(0) || minimo <= valor) return {};
+    return QStringLiteral("O valor do pedido é menor do que o valor mínimo para pedido para esse fornecedor.\r\nTem certeza que deseja "
+                          "continuar?\r\nValor Mínimo:%1\r\nValor Pedido:%2")
+        .arg(minimo.paraTextoBR(2), valor.paraTextoBR(2));
+}
+
+void ValidarParcelaDigitada(const TParcelaPedido &p)
+{
+    if (p.numero <= 0) falhar(QStringLiteral("Informe o codigo da parcela."));
+    if (p.cobranca <= 0) falhar(QStringLiteral("Informe a cobrança da parcela."));
+    if (p.valor <= Decimal(0)) falhar(QStringLiteral("Informe o valor da parcela."));
+    if (!p.vencimento.isValid()) falhar(QStringLiteral("Informe a data de vencimento da parcela."));
+    if (p.vencimento <= DataHoraServidor().date())
+        falhar(QStringLiteral("A data de vencimento da parcela deve ser posterior à data de hoje."));
+}
+
+int GravarPedidoCompra(TPedidoCompra &pedido, const void *dono)
+{
+    TPedidoCompra p = pedido;
+    if (p.empresa == 0) p.empresa = EmpresaAtual;
+    if (p.codigo == 0 && !p.dataLancamento.isValid()) p.dataLancamento = DataHoraServidor().date();
+    conferir(p);
+    const TTotaisPedido totais = SomarTotaisPedido(p.itens);
+    if (p.parcelas.isEmpty()) p.parcelas = GerarParcelasPedido(p.plano, totais.totalComIPI(), p.cobranca);
+    for (const TParcelaPedido &pg : p.parcelas) ValidarParcelaDigitada(pg);
+    if (!ParcelasConferem(p.parcelas, totais.totalComIPI()))
+        falhar(QStringLiteral("Valor do pedido difere do valor das contas a pagar lançadas.\r\nValor do pedido:  %1\r\nValor das Contas: %2")
+                   .arg(totais.totalComIPI().paraTextoBR(2), [&] {
+                       Decimal s;
+                       for (const TParcelaPedido &pg : p.parcelas) s += pg.valor;
+                       return s.paraTextoBR(2);
+                   }()));
+    TControleTransacao::Executar(dono, [&] {
+        const bool novo = p.codigo == 0;
+        if (!novo) travar(p);
+        // products that leave the order lose their quantity on order too
+        const bool saemProdutos = !novo && [&] {
+            QStringList t;
+            for (const TItemPedidoGravar &i : p.itens) t << QString::number(i.produto);
+            return ExisteRegistro(QStringLiteral("select 1 from pci where pcipccod = :0 and not (pciprocod = any (string_to_array(:1::text, ',')::int[]))"),
+                                  {p.codigo, t.join(QLatin1Char(','))});
+        }();
+        gravarCabecalho(p, totais);
+        gravarItens(p);
+        ExecutarComando(QStringLiteral("update pc set pcpeso = (select coalesce(sum(pcipeso), 0) from pci where pcipccod = :0) where pccod = :0"),
+                        p.codigo);
+        gravarParcelas(p);
+        if (saemProdutos)
+            ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), p.empresa);
+        else
+            ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0, :1)"), {p.empresa, p.codigo});
+    });
+    pedido.codigo = p.codigo;
+    pedido.versao = p.versao;
+    pedido.empresa = p.empresa;
+    pedido.dataLancamento = p.dataLancamento;
+    pedido.parcelas = p.parcelas;
+    return p.codigo;
+}
+
+void ExcluirPedidoCompra(int codigo, int empresa, const void *dono)
+{
+    TControleTransacao::Executar(dono, [&] {
+        const int n = ExecutarComando(
+            QStringLiteral("update pc set pcsta = 'EX', pcobs = :0, pcaltusuparcod = :1, pcalthorario = localtimestamp, pcversao = pcversao + 1 "
+                           "where pccod = :2 and pcempparcod = :3 and pcsta = 'AA'"),
+            {kObservacaoPedidoExcluido, ParceiroUsuarioLogado, codigo, empresa});
+        if (n == 0) throw Excecao(QStringLiteral("Exclusão Cancelada! Este pedido não mais está disponível para exclusão."));
+        ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0, :1)"), {empresa, codigo});
+    });
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the purchase windows by their menu keys (start-up).
+void RegistrarRotinasCompras();
