@@ -105,5 +105,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     for (int64_t n : zvbench::Tamanhos({500, 100000}))
         zvbench::Caso("Nosso_Listagem", Listagem)->Arg(n)->Iterations(1)->Unit(benchmark::kMillisecond);
-    return zvbench::Executar(argc, argv);
+    const int status = zvbench::Executar(argc, argv);
+    zvbench::Alvo("listagem de 100 000 em PDF / as mesmas paginas da memoria", zvbench::Contador("Nosso_Listagem/100000", "razao_pdf_memoria"), 2.0);
+    zvbench::Alvo("listagem de 200 000 / 100 000", zvbench::Contador("Nosso_Listagem/100000", "razao_dobro"), 2.2);
+    return zvbench::Concluir(status);
 }

@@ -146,9 +146,11 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_Layout2", Nosso_Layout2)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
+        zvbench::AlvoRazao("500 notas x 30 itens / selecoes nuas", "Nosso_Layout2/500", "Base_SelecoesNuas/500", 2.0);
+        zvbench::AlvoRazao("1 000 / 500 notas", "Nosso_Layout2/1000", "Nosso_Layout2/500", 2.2);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_nota_layout2: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }

@@ -94,14 +94,11 @@ int main(int argc, char **argv)
             std::printf("  %d notas: cliente lido %d vezes%s\n", notas, leituras, leituras == (notas + 1) / 2 ? " (ok)" : " (ESPERADO UMA VEZ POR PAR)");
             if (leituras != (notas + 1) / 2) status = 1;
         }
-        if (!zvbench::Fumaca() && g_temposRasc.count(150) && g_temposRasc.count(300) && g_temposRasc[150] > 0) {
-            const double r = g_temposRasc[300] / g_temposRasc[150];
-            std::printf("  rascunhos, 300 / 150 notas: %.3f ms / %.3f ms = %.2f %s\n", g_temposRasc[300] * 1e3, g_temposRasc[150] * 1e3, r,
-                        r <= 2.2 ? "(ok)" : "(ACIMA DO LIMITE)");
-        }
+        zvbench::Alvo("rascunhos, 300 / 150 notas",
+                      g_temposRasc.count(150) && g_temposRasc.count(300) && g_temposRasc[150] > 0 ? g_temposRasc[300] / g_temposRasc[150] : -1, 2.2);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_rascunho_nf: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }
