@@ -81,13 +81,22 @@ begin
         return query
         with base as (
             select p.procod, u.uvecod, u.uvemult,
-                   round(pr.precovlvendaatual * u.uvemult * (1 + u.uvepercdifpreco / 100), 4) as vlbase,
+                   f_preco_base_embalagem(pr.precovlvendaatual, u.uvemult, u.uvepercdifpreco) as vlbase,
                    pr.precopercdesc, pr.precopercaum,
-                   coalesce(e.estaliqipi, 0) / 100 as indipi
+                   coalesce(e.estaliqipi, 0) / 100 as indipi,
+                   coalesce(c.cstpiscofins_aliq_pis, 0) + coalesce(c.cstpiscofins_aliq_cofins, 0)
+                   + coalesce(pr.precoperccom, 0) + coalesce(v_lp.lppercfrete, 0) + coalesce(pr.precoperccomercial, 0)
+                   + coalesce(pr.precopercoutrasdespvenda, 0)
+                   + coalesce(g.gtaliqefet, 0) * case when coalesce(g.gtbenefredaliqsaida, 0) > 0
+                                                      then 1 - g.gtbenefredaliqsaida / 100 else 1 end
+                   + coalesce(pr.precopercdespfixa, em.emppercdespfixa, 0) as stp
               from preco pr
               join pro p on p.procod = pr.precoprocod
               join uve u on u.uveprocod = p.procod and u.uvedispven = 'S'
               left join est e on e.estprocod = p.procod and e.estempparcod = v_lp.lpempparcod
+              left join emp em on em.empparcod = v_lp.lpempparcod
+              left join cstpiscofins c on c.cstpiscofins_cod = e.estcstpiscofinscod and c.cstpiscofins_regtribcod = em.empregtribcod
+              left join gt g on g.gtcod = f_gt_produto(v_lp.lpempparcod, p.procod, v_lp.lpuf)
              where pr.precolpcod = p_lp
                and pr.precovlvendaatual > 0
                and p.procod = v_codigo
@@ -100,8 +109,8 @@ begin
              order by b.procod, b.uvecod, v.pvprioridade desc, (v.pvuvecod is not null) desc, v.pvpromcod desc
         ), calc as (
             select b.*, pm.pvpromcod, pm.pvdescricao,
-                   round(b.vlbase * (1 + v_perc / 100), 2) as vltab,
-                   case when pm.pvpromcod is null then round(round(b.vlbase * (1 + v_perc / 100), 2) * (1 - v_lp.lppercdesc / 100), 2)
+                   f_preco_coluna(b.vlbase, v_perc) as vltab,
+                   case when pm.pvpromcod is null then round(f_preco_coluna(b.vlbase, v_perc) * (1 - v_lp.lppercdesc / 100), 2)
                         when pm.pvtipo = 1 then round(pm.pvvalor * b.uvemult, 2)
                         else round(b.vlbase * (1 - pm.pvvalor / 100), 2)
                    end as vlven
@@ -119,7 +128,8 @@ begin
                case when x.vlven > 0 and v_lp.lpempparcod is not null
                     then round((select s.frrstvlst from f_retornar_st(v_lp.lpempparcod, p_lp, x.procod, x.vlven, 1) s) / x.vlven, 6)
                     else 0::numeric end,
-               x.indipi
+               x.indipi,
+               x.stp
           from calc x
          order by x.procod, x.uvecod
          limit p_limite;

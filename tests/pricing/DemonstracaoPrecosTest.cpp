@@ -39,6 +39,10 @@ TEST_F(DemonstracaoPrecosTest, ProdutosDaDemonstracaoTemPrecoRegraEPromocao)
         {"select (select count(*) from f_preco(1, 0, 0, 0, 0)) - (select count(*) from f_preco(1, 0, 0, 0, 0, null, null))", 0},
         {"select count(*) from f_preco(1, 0, 0, 0, 0) a full join f_preco(1, 0, 0, 0, 0, null, null) b "
          "on a.fprembcod = b.fprembcod where a.fprvlven is distinct from b.fprvlven", 0},
+        // one product's own statement gives the rows of the whole book's, column for column
+        {"select count(*) from (select * from f_preco(1, 0, 0, 5, 0, '90115', null) except "
+         "select * from f_preco(1, 0, 0, 5, 0, null, null) where fprprocod = 90115) d", 0},
+        {"select count(*) from f_preco(1, 0, 0, 5, 0, '90115', null)", 2},
         // the base price of the box of 6 with -3 %, before any column
         {"select (fprbasevl1 * 10000)::bigint from f_preco_base() where fprbaselpcod = 1 and fprbaseembcod = "
          "(select uvecod from uve where uveprocod = 90101 and uvemult = 6)", 1449180},
