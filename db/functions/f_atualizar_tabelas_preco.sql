@@ -52,44 +52,99 @@ begin
 end
 $$;
 
--- A book's products refreshed, then the books derived from it take its prices again (which
--- refreshes them in turn; links never loop, f_lp_verificar_vinculo).
-create or replace function f_atualizar_livro_e_derivados(p_lp integer, p_produtos integer[])
-returns void
-language plpgsql as $$
-declare
-    v_derivado integer;
-begin
-    perform f_atualizar_tabelas_preco(p_lp, p_produtos);
-    for v_derivado in select lpcod from lp where lplpcod = p_lp and lpcod <> p_lp order by lpcod loop
-        perform f_copiar_livro(v_derivado);
-    end loop;
-end
-$$;
-
--- After each statement on preco: the books and products it touched.
+-- After each statement on preco: the refresh of every book and product the statement touched,
+-- set-based over its transition tables (novas, velhas): one write per target table whatever
+-- the number of books, the same rows f_atualizar_tabelas_preco writes. The packaging base
+-- prices are computed once and feed the six channel tables in one statement. A statement that
+-- only inserted price rows has no channel or tabelas_preco rows of them to drop. Then the books
+-- derived from a touched book take its prices again (refreshing them in turn; links never
+-- loop, f_lp_verificar_vinculo).
 create or replace function f_preco_atualizar_tabelas()
 returns trigger
 language plpgsql as $$
 declare
-    r record;
+    v_chaves   text;
+    v_tab      text;
+    v_cols     text;
+    v_vals     text;
+    v_pivo     text;
+    v_ctes     text := '';
+    v_derivado integer;
 begin
-    if tg_op = 'INSERT' then
-        for r in select precolpcod as lp, array_agg(distinct precoprocod) as produtos from novas group by precolpcod loop
-            perform f_atualizar_livro_e_derivados(r.lp, r.produtos);
-        end loop;
-    elsif tg_op = 'DELETE' then
-        for r in select precolpcod as lp, array_agg(distinct precoprocod) as produtos from velhas group by precolpcod loop
-            perform f_atualizar_livro_e_derivados(r.lp, r.produtos);
-        end loop;
-    else
-        for r in select l.lp, array_agg(distinct l.pro) as produtos
-                   from (select precolpcod as lp, precoprocod as pro from novas
-                         union all select precolpcod, precoprocod from velhas) l
-                  group by l.lp loop
-            perform f_atualizar_livro_e_derivados(r.lp, r.produtos);
+    v_chaves := case tg_op
+                    when 'INSERT' then 'select precolpcod as lp, precoprocod as pro from novas'
+                    when 'DELETE' then 'select precolpcod as lp, precoprocod as pro from velhas'
+                    else 'select precolpcod as lp, precoprocod as pro from novas '
+                         'union select precolpcod, precoprocod from velhas' end;
+
+    execute format(
+        'insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_preco_venda, tp_preco_venda_balcao, tp_preco_venda_forca, '
+        '                           tp_preco_venda_telem, tp_desconto_produto, tp_acrescimo_produto, tp_mg_ideal, tp_comissao, '
+        '                           tp_percncontricms) '
+        'select p.precolpcod, p.precoprocod, p.precodisp, p.precovlvendaatual, p.precovlvendaatual, p.precovlvendaatual, '
+        '       p.precovlvendaatual, p.precopercdesc, p.precopercaum, p.precomargideal, p.precoperccom, coalesce(p.precopercncontr, 0) '
+        '  from (select distinct lp, pro from (%s) k0) k '
+        '  join preco p on p.precolpcod = k.lp and p.precoprocod = k.pro '
+        'on conflict (tp_lp_codigo, tp_pro_codigo) do update set '
+        '       tp_preco_venda = excluded.tp_preco_venda, tp_preco_venda_balcao = excluded.tp_preco_venda_balcao, '
+        '       tp_preco_venda_forca = excluded.tp_preco_venda_forca, tp_preco_venda_telem = excluded.tp_preco_venda_telem, '
+        '       tp_desconto_produto = excluded.tp_desconto_produto, tp_acrescimo_produto = excluded.tp_acrescimo_produto, '
+        '       tp_mg_ideal = excluded.tp_mg_ideal, tp_disp = excluded.tp_disp, tp_comissao = excluded.tp_comissao, '
+        '       tp_percncontricms = excluded.tp_percncontricms', v_chaves);
+
+    if tg_op <> 'INSERT' then
+        execute format(
+            'delete from tabelas_preco t using (select distinct lp, pro from (%s) k0) k '
+            ' where t.tp_lp_codigo = k.lp and t.tp_pro_codigo = k.pro '
+            '   and not exists (select 1 from preco p where p.precolpcod = t.tp_lp_codigo and p.precoprocod = t.tp_pro_codigo)',
+            v_chaves);
+        foreach v_tab in array array['tp_tl', 'tp_bl', 'tp_av', 'tp_tl_ncontr', 'tp_bl_ncontr', 'tp_av_ncontr'] loop
+            execute format('delete from %I t using (select distinct lp, pro from (%s) k0) k '
+                           ' where t.tp_cl_lpcod = k.lp and t.tp_cl_procod = k.pro', v_tab, v_chaves);
         end loop;
     end if;
+
+    -- every column offered by a touched book: its price where the book offers it, null elsewhere
+    execute format(
+        'select string_agg(format(''%%I'', ''tp_cl_'' || c.clpcod), '', '' order by c.clpcod), '
+        '       string_agg(format(''case when q.tem_%%s then f_preco_coluna(b.vlbase, q.perc_%%s) end as %%I'', c.clpcod, c.clpcod, ''tp_cl_'' || c.clpcod), '', '' order by c.clpcod), '
+        '       string_agg(format(''bool_or(x.lpclpclpcod = %%s) as tem_%%s, max(x.lpclpperc) filter (where x.lpclpclpcod = %%s) as perc_%%s'', '
+        '                         c.clpcod, c.clpcod, c.clpcod, c.clpcod), '', '' order by c.clpcod) '
+        '  from clp c '
+        ' where exists (select 1 from lpclp x where x.lpclpclpcod = c.clpcod '
+        '                  and x.lpclplpcod in (select lp from (%s) k0))', v_chaves)
+        into v_cols, v_vals, v_pivo;
+
+    foreach v_tab in array array['tp_tl', 'tp_bl', 'tp_av', 'tp_tl_ncontr', 'tp_bl_ncontr', 'tp_av_ncontr'] loop
+        v_ctes := v_ctes || format(', %I as (insert into %I (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod%s) '
+                                   'select lp, procod, sseg%s from v)',
+                                   'i_' || v_tab, v_tab, coalesce(', ' || v_cols, ''), coalesce(', ' || v_cols, ''));
+    end loop;
+    execute format(
+        'with b as materialized ('
+        '  select distinct on (p.precolpcod, u.uveprocod, coalesce(u.uvessegcod, u.uvecod)) p.precolpcod as lp, u.uveprocod as procod, '
+        '         coalesce(u.uvessegcod, u.uvecod) as sseg, '
+        '         f_preco_base_embalagem(p.precovlvendaatual, u.uvemult, u.uvepercdifpreco) as vlbase '
+        '    from (select distinct lp, pro from (%s) k0) k '
+        '    join preco p on p.precolpcod = k.lp and p.precoprocod = k.pro '
+        '    join uve u on u.uveprocod = p.precoprocod and u.uvedispven = ''S'' '
+        '   where p.precovlvendaatual > 0 '
+        '   order by p.precolpcod, u.uveprocod, coalesce(u.uvessegcod, u.uvecod), u.uvecod), '
+        'v as materialized (select b.lp, b.procod, b.sseg%s from b%s)%s '
+        'select 1',
+        v_chaves,
+        coalesce(', ' || v_vals, ''),
+        case when v_pivo is null then ''
+             else format(' left join (select x.lpclplpcod as lp, %s from lpclp x join clp c on c.clpcod = x.lpclpclpcod '
+                         'group by x.lpclplpcod) q on q.lp = b.lp', v_pivo) end,
+        v_ctes);
+
+    for v_derivado in
+        execute format('select distinct d.lpcod from lp d where d.lplpcod in (select lp from (%s) k0) and d.lpcod <> d.lplpcod '
+                       'order by d.lpcod', v_chaves)
+    loop
+        perform f_copiar_livro(v_derivado);
+    end loop;
     return null;
 end
 $$;
