@@ -105,19 +105,12 @@ int main(int argc, char **argv)
             zvbench::Caso("CopiarLivro", CopiarLivro)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::Fumaca()) {
-            const double copia = Tempo("f_copiar_livro", 100000), bruto = Tempo("insert select", 100000),
-                         metade = Tempo("f_copiar_livro", 50000);
-            if (bruto > 0 && metade > 0) {
-                std::printf("\nf_copiar_livro de 100 000 / INSERT ... SELECT: %.1f ms / %.1f ms = %.2f %s\n", copia * 1e3, bruto * 1e3,
-                            copia / bruto, copia / bruto <= 2 ? "(ok, <= 2)" : "(ACIMA DE 2)");
-                std::printf("f_copiar_livro de 100 000 / 50 000: %.1f ms / %.1f ms = %.2f %s\n", copia * 1e3, metade * 1e3, copia / metade,
-                            copia / metade <= 2.2 ? "(ok, <= 2.2)" : "(ACIMA DE 2.2)");
-            }
-        }
+        const double copia = Tempo("f_copiar_livro", 100000), bruto = Tempo("insert select", 100000), metade = Tempo("f_copiar_livro", 50000);
+        zvbench::Alvo("f_copiar_livro de 100 000 / INSERT ... SELECT", copia > 0 && bruto > 0 ? copia / bruto : -1, 2.0);
+        zvbench::Alvo("f_copiar_livro de 100 000 / 50 000", copia > 0 && metade > 0 ? copia / metade : -1, 2.2);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_copiar_livro: %s\n", e.what());
         status = 1;
     }
-    return status;
+    return zvbench::Concluir(status);
 }
