@@ -53,14 +53,14 @@ begin
 end;
 $$;
 
--- Charges of a late receivable, as f_calc_juros gives them; resolved when called, so the view
--- below does not depend on the order in which the server functions are installed.
+-- Charges of a late receivable: its body is db/functions/f_creceb_juros.sql, installed after
+-- the migrations; this first form only lets the view below be built here.
 create or replace function f_creceb_juros(p_emp integer, p_dvenc timestamp, p_valor numeric, p_tipo text, p_dpag timestamp)
 returns numeric
 language plpgsql stable
 as $$
 begin
-    return f_calc_juros(p_emp, p_dvenc, p_valor, p_tipo, p_dpag);
+    return null;
 end;
 $$;
 
