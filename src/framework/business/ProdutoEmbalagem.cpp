@@ -47,6 +47,25 @@ BuscaProduto BuscaDoBotao(const QString &legenda)
     return BuscaProduto::CodigoBarras;
 }
 
+namespace {
+
+// The product a lookup statement found: description, packaging, packaging description, count of
+// packagings and product code, in that order; empty when the statement found none.
+ProdutoEncontrado produtoEncontrado(const QVariantList &v)
+{
+    ProdutoEncontrado r;
+    if (v.size() == 5) {
+        r.descricao = ValorTexto(v[0]);
+        r.embalagem = ValorInteiro(v[1]);
+        r.descricaoEmbalagem = ValorTexto(v[2]);
+        r.embalagens = ValorInteiro(v[3]);
+        r.produto = ValorInteiro(v[4]);
+    }
+    return r;
+}
+
+} // namespace
+
 ProdutoEncontrado LocalizarProdutoEmbalagem(const QString &texto, BuscaProduto busca, int empresa)
 {
     QVariantList valores;
@@ -83,15 +102,7 @@ ProdutoEncontrado LocalizarProdutoEmbalagem(const QString &texto, BuscaProduto b
                          "where ")
         + condicao + QStringLiteral(" limit 1");
     const QVariantList v = SelecionarValor(sql, valores).toList();
-    ProdutoEncontrado r;
-    if (v.size() == 5) {
-        r.descricao = ValorTexto(v[0]);
-        r.embalagem = ValorInteiro(v[1]);
-        r.descricaoEmbalagem = ValorTexto(v[2]);
-        r.embalagens = ValorInteiro(v[3]);
-        r.produto = ValorInteiro(v[4]);
-    }
-    return r;
+    return produtoEncontrado(v);
 }
 
 QString SQLEmbalagensProduto(int produto, int empresa)
@@ -177,15 +188,7 @@ ProdutoEncontrado LocalizarProdutoUve(const QString &texto, BuscaProduto busca, 
                             + condicao + QStringLiteral(" order by uvecod limit 1"),
                         valores)
             .toList();
-    ProdutoEncontrado r;
-    if (v.size() == 5) {
-        r.descricao = ValorTexto(v[0]);
-        r.embalagem = ValorInteiro(v[1]);
-        r.descricaoEmbalagem = ValorTexto(v[2]);
-        r.embalagens = ValorInteiro(v[3]);
-        r.produto = ValorInteiro(v[4]);
-    }
-    return r;
+    return produtoEncontrado(v);
 }
 
 QString SQLEmbalagensUve()
