@@ -24,6 +24,7 @@
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
 #include "pricing/RotinasPreco.h"
+#include "commercial/RotinasRepresentantesVerbas.h"
 #include "printing/FormGerImpr.h"
 #include "printing/RegistroImpressao.h"
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
@@ -112,6 +113,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPedidos();
     RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
+    RegistrarRotinasRepresentantesVerbas();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
     // the print manager's window in front of the registry

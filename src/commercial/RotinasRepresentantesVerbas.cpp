@@ -1,0 +1,13 @@
+#include "commercial/RotinasRepresentantesVerbas.h"
+
+#include "commercial/representatives/FormRCAMv.h"
+#include "commercial/restrictions/FormGCE.h"
+#include "commercial/restrictions/FormRestrVenda.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasRepresentantesVerbas()
+{
+    RegistrarRotina<TFormRCAMv>(QStringLiteral("formrcamv"));
+    RegistrarRotina<TFormRestrVenda>(QStringLiteral("formrestrvenda"));
+    RegistrarRotina<TFormGCE>(QStringLiteral("formgce"));
+}
