@@ -52,6 +52,7 @@ TFormRestrVenda::TFormRestrVenda(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormRestrVenda"));
     setWindowTitle(QStringLiteral("Restrição de Produtos"));
+    definirKeyPreview(true);   // Enter in "Dias" reaches FormKeyPress
     auto *layout = new QVBoxLayout(corpo());
     auto *titulo = new QLabel(QStringLiteral("RESTRIÇÃO DE VENDA"), corpo());
     titulo->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -98,15 +99,13 @@ TFormRestrVenda::TFormRestrVenda(QWidget *pai) : TFormBase(pai)
     }
     linha->addWidget(EditUVECod);
     layout->addWidget(gbPro);
+    // the lookup first: it takes the code's exit, which then asks about a product in the grid
+    m_lookupProduto = TCriadorLookup::Create(EditProcod, {EditUVECod, EditProDes, EditUVEDes, EditUn, EditMult}, bbPro,
+                                             [](QWidget *, int tipo, QString &sql) { sql = tipo == slDescricao ? kDescricaoProduto : kListaProdutos; });
     TCompCtrl::Create(EditProcod)->SomenteNumeros();
     TCompCtrl::Create(EditQtde)->SomenteValorDecimal();
     TCompCtrl::Create(EditDias)->SomenteNumeros();
-    m_lookupProduto = TCriadorLookup::Create(EditProcod, {EditUVECod, EditProDes, EditUVEDes, EditUn, EditMult}, bbPro,
-                                             [](QWidget *, int tipo, QString &sql) { sql = tipo == slDescricao ? kDescricaoProduto : kListaProdutos; });
-    connect(EditProcod, &QLineEdit::editingFinished, this, [this] {
-        if (m_lookupProduto && !EditProcod->text().trimmed().isEmpty()) m_lookupProduto->Pesquisar(EditProcod);
-        SairProduto();
-    });
+    connect(EditProcod, &QLineEdit::editingFinished, this, &TFormRestrVenda::SairProduto);
     // leaving the entry line for a control outside it clears it
     connect(qApp, &QApplication::focusChanged, gbPro, [this](QWidget *antes, QWidget *agora) {
         if (antes && agora && gbPro->isAncestorOf(antes) && !gbPro->isAncestorOf(agora) && isAncestorOf(agora)) LimparEntrada();
