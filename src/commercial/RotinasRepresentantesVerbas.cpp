@@ -1,6 +1,7 @@
 #include "commercial/RotinasRepresentantesVerbas.h"
 
 #include "commercial/representatives/FormRCAMv.h"
+#include "commercial/representatives/FormRCAPro.h"
 #include "commercial/restrictions/FormGCE.h"
 #include "commercial/restrictions/FormRestrVenda.h"
 #include "shell/RegistroRotinas.h"
@@ -8,6 +9,7 @@
 void RegistrarRotinasRepresentantesVerbas()
 {
     RegistrarRotina<TFormRCAMv>(QStringLiteral("formrcamv"));
+    RegistrarRotina<TFormRCAPro>(QStringLiteral("formrcapro"));
     RegistrarRotina<TFormRestrVenda>(QStringLiteral("formrestrvenda"));
     RegistrarRotina<TFormGCE>(QStringLiteral("formgce"));
 }

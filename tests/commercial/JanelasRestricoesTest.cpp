@@ -5,6 +5,7 @@
 #include "registers/parties/CadastroSimplesTeste.h"
 
 #include "commercial/representatives/FormRCAMv.h"
+#include "commercial/representatives/FormRCAPro.h"
 #include "commercial/restrictions/FormGCE.h"
 #include "commercial/restrictions/FormRestrVenda.h"
 #include "framework/crud/PainelCadastro.h"
@@ -201,6 +202,60 @@ TEST_F(JanelasRestricoesTest, UmGerentePorCategoria)
     ExecutarComando(QStringLiteral("delete from gce where gceempparcod = 98201"));
     Clicar(j, "tbGravar");
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from gce where gceempparcod = 98201 and gcefunparcod = 98205 and gcecatcod = 982")), 1);
+    j->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelasRestricoesTest, ProdutosDeDoisRepresentantesPelaJanela)
+{
+    for (const char *c : {"insert into par (parcod, pardes) values (98206, 'RCA DOIS JANELAS'), (98207, 'FORNECEDOR JANELAS') on conflict do nothing",
+                          "insert into rca (rcaparcod) values (98206) on conflict do nothing",
+                          "insert into forn (forparcod) values (98207) on conflict do nothing",
+                          "update uve set uvetipo = 'P' where uvecod = 982211",
+                          "insert into est (estempparcod, estprocod) values (98201, 98221) on conflict do nothing",
+                          "insert into fpe (fpeprocod, fpeempparcod, fpetipo, fpeforparcod) values (98221, 98201, 'P', 98207) on conflict do nothing",
+                          "delete from rcapro where rcaprorcaparcod in (98203, 98206)"})
+        ExecutarComando(QString::fromLatin1(c));
+    QPointer<TFormRCAPro> j = abrir<TFormRCAPro>();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbSelecionar");
+    EXPECT_EQ(resp.ultimoTexto().section(u'\n', -1), QStringLiteral("Informe o Rca."));
+    Reativar(j);
+    EXPECT_FALSE(j->tbAlterar->isEnabled()) << "nothing listed yet";
+
+    // two representatives chosen in the list: "VÁRIOS" and their codes
+    j->EditRcaCod->setText(QStringLiteral("VÁRIOS"));
+    j->EditRcaDes->setText(QStringLiteral("98203,98206"));
+    Clicar(j, "tbSelecionar");
+    ASSERT_EQ(j->Grade->rowCount(), 1);
+    EXPECT_EQ(j->Grade->item(0, 1)->text(), QStringLiteral("98221"));
+    EXPECT_TRUE(j->Grade->item(0, 0)->text().isEmpty());
+    EXPECT_TRUE(j->Grade->horizontalHeaderItem(0)->text().isEmpty()) << "the check column has no title";
+    j->AlternarMarca(0);
+    EXPECT_TRUE(j->Grade->item(0, 0)->text().isEmpty()) << "consulting: the marks stay";
+
+    Clicar(j, "tbAlterar");
+    EXPECT_TRUE(j->EditRcaCod->isReadOnly());
+    emit j->Grade->cellDoubleClicked(0, 0);
+    EXPECT_EQ(j->Grade->item(0, 0)->text(), QStringLiteral("X"));
+    resp.responder(QStringLiteral("Sim"));
+    Clicar(j, "tbGravar");
+    Reativar(j);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from rcapro where rcaproprocod = 98221 and rcaprorcaparcod in (98203, 98206)")), 2);
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+
+    // selecting again shows the saved mark; unchecking it takes it off both lists
+    Clicar(j, "tbSelecionar");
+    EXPECT_EQ(j->Grade->item(0, 0)->text(), QStringLiteral("X"));
+    Clicar(j, "tbAlterar");
+    emit j->Grade->cellDoubleClicked(0, 0);
+    resp.responder(QStringLiteral("Sim"));
+    Clicar(j, "tbGravar");
+    Reativar(j);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from rcapro where rcaprorcaparcod in (98203, 98206)")), 0);
     j->close();
 }
 

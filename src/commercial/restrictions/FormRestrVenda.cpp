@@ -33,7 +33,7 @@ const QString kListaProdutos = QStringLiteral(
     ",cast(proref as varchar(15)) as Referencia,cast(uvecodbar as varchar(20)) as Codigo_Barra from pro      join uve on uveprocod = procod "
     "where prodes like :0 order by prodes");
 
-enum ColunaRestricao { cCod, cRef, cProduto, cEmbalagem, cQtde, cDias };
+enum ColunaRestricao { cRestrCod, cRestrRef, cRestrProduto, cRestrEmbalagem, cRestrQtde, cRestrDias };
 
 QLineEdit *EditRestricao(QWidget *pai, const char *nome, int largura, bool somenteLeitura = false)
 {
@@ -118,7 +118,7 @@ TFormRestrVenda::TFormRestrVenda(QWidget *pai) : TFormBase(pai)
     Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grade->setSelectionMode(QAbstractItemView::SingleSelection);
     Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grade->horizontalHeader()->setSectionResizeMode(cProduto, QHeaderView::Stretch);
+    Grade->horizontalHeader()->setSectionResizeMode(cRestrProduto, QHeaderView::Stretch);
     Grade->verticalHeader()->hide();
     // a double click takes the row's product into the entry line
     connect(Grade, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
@@ -161,7 +161,7 @@ void TFormRestrVenda::mostrarLinhas()
                                  FormatarNumero(QStringLiteral("#,##0.####"), l.quantidade), QString::number(l.dias)};
         for (int c = 0; c < textos.size(); ++c) {
             auto *item = new QTableWidgetItem(textos.at(c));
-            if (c == cCod || c == cQtde || c == cDias) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == cRestrCod || c == cRestrQtde || c == cRestrDias) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Grade->setItem(i, c, item);
         }
     }
