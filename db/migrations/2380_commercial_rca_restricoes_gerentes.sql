@@ -14,7 +14,7 @@ create table if not exists rcamv (
     rcamvempparcod      integer not null,
     rcamvrcaparcod      integer not null,
     rcamvpvacao         varchar(254),
-    rcamvsta            char(5) not null default 'A',
+    rcamvsta            varchar(5) not null default 'A',
     rcamvdtlanc         date not null,
     rcamvvalor          numeric(15,2) not null check (rcamvvalor > 0),
     rcamvnatureza       char(1) not null default 'D' check (rcamvnatureza in ('C', 'D')),

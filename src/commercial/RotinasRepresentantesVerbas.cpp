@@ -4,6 +4,8 @@
 #include "commercial/representatives/FormRCAPro.h"
 #include "commercial/restrictions/FormGCE.h"
 #include "commercial/restrictions/FormRestrVenda.h"
+#include "commercial/verba/FormContratoVerba.h"
+#include "commercial/verba/FormUtilizacaoVerba.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasRepresentantesVerbas()
@@ -12,4 +14,6 @@ void RegistrarRotinasRepresentantesVerbas()
     RegistrarRotina<TFormRCAPro>(QStringLiteral("formrcapro"));
     RegistrarRotina<TFormRestrVenda>(QStringLiteral("formrestrvenda"));
     RegistrarRotina<TFormGCE>(QStringLiteral("formgce"));
+    RegistrarRotina<TFormContratoVerba>(QStringLiteral("formcontratoverba"));
+    RegistrarRotina<TFormUtilizacaoVerba>(QStringLiteral("formutilizacaoverba"));
 }

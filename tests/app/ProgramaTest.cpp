@@ -27,7 +27,7 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
-    "formclipp", "formcomppro", "formconsultaop", "formcontratoverba", "formcrce", "formcrtc", "formdevforncar",
+    "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod", "formimportaecf",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
     "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg", "formnf",
@@ -35,7 +35,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom", "formrelcontratoverba", "formrelcrecebaberto",
     "formrellistacliente",
     "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
-    "formutilizacaoverba", "formvinscr", "formvlnscr",
+    "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
     "frmmetarca", "frmreagvisitas", "frmrelclicomppro",
