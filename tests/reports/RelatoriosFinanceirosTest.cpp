@@ -192,6 +192,33 @@ TEST_F(RelatoriosFinanceirosTest, CabecalhosETitulos)
     }
 }
 
+// Every lookup of the thirteen windows asks the database what it names: its list answers for
+// "%" and its describe for a code, with the user bound where the lookup binds it.
+TEST_F(RelatoriosFinanceirosTest, ConsultasDosLookupsValem)
+{
+    int consultas = 0;
+    for (const TDefinicaoJanelaRelatorio &d : DefinicoesRelatoriosFinanceiros()) {
+        for (const TFiltroRelatorio &f : d.filtros) {
+            SCOPED_TRACE((d.classe + u' ' + f.parametro).toStdString());
+            const QVariantList extra = f.doUsuario ? QVariantList{9127} : QVariantList{};
+            if (!f.sqlLista.isEmpty()) {
+                QString lista = f.sqlLista.trimmed();
+                if (lista.endsWith(u';')) lista.chop(1);
+                EXPECT_NO_THROW(SelecionarValor(QStringLiteral("select count(*) from (") + lista + QStringLiteral(") x"),
+                                                QVariantList{QStringLiteral("%")} + extra));
+                ++consultas;
+            }
+            if (!f.sqlDescricao.isEmpty()) {
+                const QVariant codigo = f.somenteNumeros ? QVariant(1) : QVariant(QStringLiteral("CT"));
+                EXPECT_NO_THROW(SelecionarValor(f.sqlDescricao, QVariantList{codigo} + extra));
+                ++consultas;
+            }
+            if (!f.sqlValores.isEmpty()) EXPECT_NO_THROW(SelecionarValor(f.sqlValores));
+        }
+    }
+    EXPECT_GT(consultas, 100);
+}
+
 // Open payables: the documents as "X" + text; the value's comma becomes a point when the
 // edit is left, sent as a pattern by the payables windows and as text by the receivables ones;
 // "Tipo de Cobrança" on "Todos" in its three forms.
