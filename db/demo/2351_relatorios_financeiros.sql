@@ -1,6 +1,6 @@
 -- Demo data: the finance report windows under "Relatórios" (the open receivables' entry is
--- already there), the demo login's access to them, and two freight bills of the carrier so
--- the freight report's supplier list is not empty.
+-- already there), the demo login's access to them, two freight bills of the carrier and a
+-- freight-bill operation (type "CT") so the freight report's lists are not empty.
 insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto) values
     (23501, 'Contas a Pagar em Aberto', 800, '23501', 'formrelcpagaberto', 'S', 'N'),
     (23502, 'Contas a Pagar Quitado', 800, '23502', 'formrelcpagquitado', 'S', 'N'),
@@ -30,3 +30,7 @@ select 1, n, parcod
 from par, (values (1501), (1502)) c(n)
 where pardes = 'TRANSPORTES RODOVIA RAPIDA LTDA'
   and not exists (select 1 from cfrete);
+
+insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfsit, opnfesp)
+values (1353, 'AQUISICAO DE SERVICO DE TRANSPORTE', 'E', 'CT', 'GC', 'A', 'CT')
+on conflict (opnfcod) do nothing;
