@@ -219,6 +219,44 @@ TEST_F(RelatoriosFinanceirosTest, ConsultasDosLookupsValem)
     EXPECT_GT(consultas, 100);
 }
 
+// The builder's own forms, headless: "X" + trimmed text, emptiness of a code, quoted code
+// lists (quotes inside doubled), a pair sent with one report only.
+TEST_F(RelatoriosFinanceirosTest, FormasDosValoresSemJanela)
+{
+    TFiltroRelatorio x;
+    x.tipo = TTipoFiltro::Texto;
+    x.parametro = QStringLiteral("P_NF");
+    x.prefixo = QStringLiteral("X");
+    TFiltroRelatorio vazio;
+    vazio.tipo = TTipoFiltro::LookupVazio;
+    vazio.parametro = QStringLiteral("P_TOPNFA");
+    TFiltroRelatorio codigos;
+    codigos.tipo = TTipoFiltro::CodigosSQL;
+    codigos.parametro = QStringLiteral("P_TOPNF");
+    TFiltroRelatorio so;
+    so.tipo = TTipoFiltro::Indice;
+    so.parametro = QStringLiteral("P_SIT");
+    so.somenteRelatorios = {QStringLiteral("r1")};
+    struct Caso {
+        QString texto, codigosSQL, relatorio;
+        QStringList esperado;
+    } casos[] = {
+        {QString(), QString(), QStringLiteral("r1"), {"P_NF=X", "P_TOPNFA=S", "P_TOPNF='0'", "P_SIT=0"}},
+        {QStringLiteral(" 12 "), QStringLiteral("'12'"), QStringLiteral("r2"), {"P_NF=X12", "P_TOPNFA=N", "P_TOPNF='0','12'"}},
+        {QStringLiteral("A'B"), QStringLiteral("'A''B'"), QStringLiteral("r1"), {"P_NF=XA'B", "P_TOPNFA=N", "P_TOPNF='0','A''B'", "P_SIT=0"}},
+        {QStringLiteral("VÁRIOS"), QStringLiteral("'CT','VE'"), QStringLiteral("r2"), {"P_NF=XVÁRIOS", "P_TOPNFA=N", "P_TOPNF='CT','VE'"}},
+    };
+    for (const Caso &c : casos) {
+        TValorFiltro v;
+        v.texto = c.texto;
+        v.codigosSQL = c.codigosSQL;
+        QStringList pares;
+        for (const auto &[n, valor] : ParametrosFiltros({x, vazio, codigos, so}, {v, v, v, v}, TDestinoParametros::Visualizador, c.relatorio))
+            pares << n + u'=' + valor;
+        EXPECT_EQ(pares, c.esperado) << c.texto.toStdString();
+    }
+}
+
 // Open payables: the documents as "X" + text; the value's comma becomes a point when the
 // edit is left, sent as a pattern by the payables windows and as text by the receivables ones;
 // "Tipo de Cobrança" on "Todos" in its three forms.
@@ -408,6 +446,9 @@ TEST_F(RelatoriosFinanceirosTest, TiposDeOperacaoEEmpresasDoUsuario)
     tipos.sort();
     EXPECT_EQ(tipos, (QStringList{"'CT'", "'VE'"}));
     EXPECT_EQ(Nomes(f->Parametros()).constLast(), QStringLiteral("P_CARCOD"));
+    // a quote typed in a code stays doubled in the quoted list
+    tipo->setText(QStringLiteral("A'"));
+    EXPECT_EQ(Valor(f->Parametros(), "P_TOPNF"), QStringLiteral("'0','A'''"));
     EXPECT_EQ(f->Controle<QLineEdit>(QStringLiteral("P_COB"))->maxLength(), 3);
     EXPECT_EQ(f->Controle<QLineEdit>(QStringLiteral("P_PLPG"))->maxLength(), 3);
 
