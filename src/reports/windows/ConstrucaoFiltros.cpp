@@ -124,7 +124,7 @@ TSQLLookup Cobranca()
 TSQLLookup CarteiraFinanceira()
 {
     return {QStringLiteral("select cartdes from carteiras where cartcod=:0"),
-            QStringLiteral("select cartcod as cart_codigo, cartdes as Descrição from carteiras where cartdes like :0 order by Descrição")};
+            QStringLiteral("select cartcod as Código, cartdes as Descrição from carteiras where cartdes like :0 order by Descrição")};
 }
 
 TSQLLookup CarteiraClientes()
