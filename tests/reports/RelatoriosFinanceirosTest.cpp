@@ -484,6 +484,43 @@ TEST_F(RelatoriosFinanceirosTest, TiposDeOperacaoEEmpresasDoUsuario)
     delete guarda.data();
 }
 
+// The loading of invoiced against financial: no description; a typed loading that has
+// invoices is taken from the list as typed, one without invoices is not offered.
+TEST_F(RelatoriosFinanceirosTest, CarregamentoDoFaturadoXFinanceiro)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (9161, 'EMPRESA CARGA Z'), (9162, 'MOTORISTA CARGA Z') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into emp (empparcod) values (9161) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carmotparcod) values (91611, 9161, 5, 9162), (91612, 9161, 6, 9162) "
+                                   "on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvl, nfcarcod) values "
+                                   "(91611, 9161, 9162, 1, '1', 'FT', 10, 91611) on conflict do nothing"));
+    auto *f = new TFormRelatorioParametros(DefinicaoRelFatXFinanceiro());
+    QPointer<TFormRelatorioParametros> guarda(f);
+    AtivarJanela(f);
+    const int i = f->IndiceFiltro(QStringLiteral("P_CARCOD"));
+    EXPECT_EQ(f->DescricaoFiltro(i), nullptr);
+    auto *carga = qobject_cast<QLineEdit *>(f->ControleFiltro(i));
+    ASSERT_TRUE(carga);
+    carga->setFocus();
+    carga->setText(QStringLiteral("91611"));
+    f->Controle<QLineEdit>(QStringLiteral("P_NF"))->setFocus();
+    EXPECT_EQ(carga->text(), QStringLiteral("91611"));
+    EXPECT_EQ(Valor(f->Parametros(), "P_CARCOD"), QStringLiteral("91611"));
+    // the list: loadings with invoices only, with their driver
+    QStringList linhas;
+    RespondedorDialogos::instancia().responderCom([&linhas](QWidget *d) {
+        if (auto *v = d->findChild<QTableView *>())
+            for (int r = 0; r < v->model()->rowCount(); ++r)
+                linhas << v->model()->index(r, 0).data().toString() + u'|' + v->model()->index(r, 3).data().toString();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    AtivarJanela(f);
+    f->BotaoFiltro(i)->click();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("91611|MOTORISTA CARGA Z"))) << linhas.join(u',').toStdString();
+    EXPECT_FALSE(linhas.join(u',').contains(QStringLiteral("91612")));
+    delete guarda.data();
+}
+
 // Payables by cost centre and by account group, printed at once; the order of the grouping;
 // inactive accounts and cost centres outside levels 2 and 3 are not found.
 TEST_F(RelatoriosFinanceirosTest, PagarPorCentroDeCustoEGrupoDeConta)
