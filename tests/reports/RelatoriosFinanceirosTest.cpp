@@ -521,6 +521,39 @@ TEST_F(RelatoriosFinanceirosTest, CarregamentoDoFaturadoXFinanceiro)
     delete guarda.data();
 }
 
+// Freight: only the operations of the freight-bill type and only the carriers of freight
+// bills are offered or described.
+TEST_F(RelatoriosFinanceirosTest, FreteSoOperacoesEFornecedoresDeConhecimentos)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (9171, 'TRANSPORTADORA Z'), (9172, 'OUTRO FORNECEDOR Z') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into cfrete (cfrete_id, cfrete_empparcod, cfrete_conhecimento, cfrete_fornecedor_cod) values "
+                                   "(9171, 1, 10, 9171), (9172, 1, 11, 9171) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod) values (9173, 'FRETE Z', 'E', 'CT'), "
+                                   "(9174, 'VENDA Z', 'S', 'VE') on conflict do nothing"));
+    const TDefinicaoJanelaRelatorio d = DefinicaoRelFrete();
+    auto filtro = [&d](const char *p) {
+        for (const TFiltroRelatorio &f : d.filtros)
+            if (f.parametro == QLatin1String(p)) return f;
+        return TFiltroRelatorio{};
+    };
+    const TFiltroRelatorio fornecedor = filtro("P_FORN"), operacao = filtro("P_OPNF");
+    struct Caso {
+        const TFiltroRelatorio *f;
+        int codigo;
+        int linhas;
+    } casos[] = {{&fornecedor, 9171, 1}, {&fornecedor, 9172, 0}, {&operacao, 9173, 1}, {&operacao, 9174, 0}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + c.f->sqlDescricao + QStringLiteral(") x"), c.codigo), c.linhas)
+            << c.f->parametro.toStdString() << " " << c.codigo;
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + fornecedor.sqlLista + QStringLiteral(") x where x.\"código\" in (9171, 9172)"),
+                     QStringLiteral("%")),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + operacao.sqlLista + QStringLiteral(") x where opnfcod in (9173, 9174)"),
+                     QStringLiteral("%")),
+              1);
+    EXPECT_EQ(SelecionarValor(operacao.sqlDescricao, 9173).toString(), QStringLiteral("FRETE Z - GC"));
+}
+
 // Payables by cost centre and by account group, printed at once; the order of the grouping;
 // inactive accounts and cost centres outside levels 2 and 3 are not found.
 TEST_F(RelatoriosFinanceirosTest, PagarPorCentroDeCustoEGrupoDeConta)
