@@ -138,6 +138,8 @@ TResultadoSintegra GerarArquivoSintegra(const TParametrosSintegra &p)
     if (!banco) throw Excecao(QStringLiteral("Sem conexão com o banco de dados."));
     if (!QFileInfo(p.pasta).isDir()) throw Excecao(MensagemLocalInexistente());
 
+    // every read of the generation, the settings included, in one snapshot
+    TLeituraSintegra leitura(banco);
     // the settings that name a column or shape the queries, checked before any invoice is read
     TConsulta conf(QStringLiteral("select coalesce(conf_sint_data_nf_sai, ''), coalesce(conf_faturar_end_cad, 'N') from conf "
                                   "where confempparcod = :0"),
@@ -155,20 +157,17 @@ TResultadoSintegra GerarArquivoSintegra(const TParametrosSintegra &p)
         TContextoSintegra ctx(p, arquivo, banco);
         ctx.colunaDataSaida = colunaData;
         ctx.faturarEnderecoCadastro = faturarCadastro;
-        {
-            TLeituraSintegra leitura(banco);
-            EscreverRegistro10(ctx);
-            if (p.finalidade == TFinalidadeSintegra::Desfazimento) ctx.condicaoCancelamento = QStringLiteral("and nf.nfsta = 'EX' ");
-            EscreverRegistro11(ctx);
-            EscreverRegistros50(ctx);
-            Etapa(p, "50");
-            EscreverRegistros53(ctx);
-            Etapa(p, "53");
-            EscreverRegistros54(ctx);
-            Etapa(p, "54");
-            EscreverRegistro90(ctx);
-            leitura.encerrar();
-        }
+        EscreverRegistro10(ctx);
+        if (p.finalidade == TFinalidadeSintegra::Desfazimento) ctx.condicaoCancelamento = QStringLiteral("and nf.nfsta = 'EX' ");
+        EscreverRegistro11(ctx);
+        EscreverRegistros50(ctx);
+        Etapa(p, "50");
+        EscreverRegistros53(ctx);
+        Etapa(p, "53");
+        EscreverRegistros54(ctx);
+        Etapa(p, "54");
+        EscreverRegistro90(ctx);
+        leitura.encerrar();
         r.linhas = ctx.linhas;
         if (!arquivo.commit()) throw Excecao(arquivo.errorString());
     } catch (...) {
