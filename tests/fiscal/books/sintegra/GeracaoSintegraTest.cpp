@@ -140,6 +140,15 @@ TEST_F(GeracaoSintegraTest, CasosDosRegistrosDeNotas)
          {"update conf set conf_sint_data_nf_sai = 'nfdtemi' where confempparcod = 501", "update nf set nfcadhorario = '2024-03-15 14:00' where nfcod = 1003"},
          [](TParametrosSintegra &p) { p.direcao = TDirecaoSintegra::Saidas; },
          [](const QList<QByteArray> &ls) { EXPECT_EQ(campo(doTipo(ls, "50")[0], 31, 8), "20240316"); }},
+        {"ultimo instante do mes",
+         {"update nf set nfdtemi = '2024-03-31' where nfcod = 1004", "update nf set nfcadhorario = '2024-03-31 23:59:59.5' where nfcod = 1002"},
+         {"update nf set nfdtemi = '2024-03-20' where nfcod = 1004", "update nf set nfcadhorario = '2024-03-10 09:00' where nfcod = 1002"}, nada,
+         [](const QList<QByteArray> &ls) {
+             const QList<QByteArray> r50 = doTipo(ls, "50");
+             ASSERT_EQ(r50.size(), 5);
+             EXPECT_EQ(campo(r50[1], 31, 8), "20240331");   // the return, entered at the month's last second
+             EXPECT_EQ(campo(r50[4], 31, 8), "20240331");   // the cancelled sale, issued on the last day
+         }},
         {"itens pela chave mesmo reescritos", {"update nfi set nfiqtde = nfiqtde where nfinfcod = 1003 and nfiprocod = 20"}, {},
          [](TParametrosSintegra &p) { p.direcao = TDirecaoSintegra::Saidas; },
          [](const QList<QByteArray> &ls) {
