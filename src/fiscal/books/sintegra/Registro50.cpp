@@ -4,6 +4,7 @@
 #include "fiscal/books/sintegra/LeiautesSintegra.h"
 #include "fiscal/books/sintegra/NotasSintegra.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace {
