@@ -3,6 +3,7 @@
 #include "SintegraTeste.h"
 
 #include "fiscal/books/sintegra/FormSintegra.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/FormsAbertos.h"
 
 #include <QApplication>
@@ -150,6 +151,7 @@ TEST_F(FormSintegraTest, GeraOMesERecusaEntradaRuim)
     EXPECT_TRUE(ultima().startsWith(QStringLiteral("Ocorreu erro na geração do arquivo.\n"))) << ultima().toStdString();
     EXPECT_TRUE(ultima().contains(QStringLiteral("\"AB\"")));
     EXPECT_FALSE(j->prontoParaGerar());
+    EXPECT_EQ(FormAguarde, nullptr);   // the wait box is gone
     EXPECT_FALSE(QFile::exists(arquivoMarco()));
     EXPECT_EQ(texto("select confdirsintegra from conf where confempparcod = 501"), QString());
     // the month written, the settings kept
@@ -162,6 +164,7 @@ TEST_F(FormSintegraTest, GeraOMesERecusaEntradaRuim)
     EXPECT_EQ(texto("select confdirsintegra || '|' || confmessintegra || '|' || confanosintegra from conf where confempparcod = 501"),
               m_pasta.path() + QStringLiteral("|2|2024"));
     EXPECT_FALSE(j->tbGerar->isEnabled());
+    EXPECT_EQ(FormAguarde, nullptr);
     delete j.data();
 }
 

@@ -5,6 +5,12 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ControleTransacao.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
 
 #include <QtConcurrent/QtConcurrent>
 
@@ -348,6 +354,38 @@ TEST_F(GeracaoSintegraTest, DuasGeracoesAoMesmoTempo)
     EXPECT_EQ(f2.result(), 14);
     CompararComGabarito(ler(arquivoMarco()), CaminhoGabarito(__FILE__, QStringLiteral("Sintegra01-03-2024ate31-03-2024.txt")));
     EXPECT_EQ(QDir(m_pasta.path()).entryList(QDir::Files).size(), 1);
+}
+
+// A generation never runs inside a transaction someone else keeps open on its connection.
+TEST_F(GeracaoSintegraTest, RecusaDentroDeOutraTransacao)
+{
+    static const char dono = 0;
+    TControleTransacao::IniciarTransacao(&dono);
+    try {
+        GerarArquivoSintegra(marco());
+        ADD_FAILURE() << "generated";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("transação aberta"))) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(TControleTransacao::Dono(), &dono);
+    TControleTransacao::CancelarTransacao(&dono);
+    EXPECT_FALSE(QFile::exists(arquivoMarco()));
+    EXPECT_EQ(texto("select confanosintegra from conf where confempparcod = 501"), QStringLiteral("0"));
+}
+
+// The record-54 CNPJ is the installation's setting, in the program's INI beside the program.
+TEST_F(GeracaoSintegraTest, CNPJDoRegistro54DaInstalacao)
+{
+    QTemporaryDir programa;
+    DefinirPastaPrograma(programa.path());
+    EXPECT_EQ(CNPJEspecialRegistro54Instalacao(), QString());   // none by default
+    const QString ini = QDir(programa.path()).filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini"));
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Sintegra/CNPJRegistro54"), QStringLiteral(" 11.222.333/0001-81 "));
+    }
+    EXPECT_EQ(CNPJEspecialRegistro54Instalacao(), QStringLiteral("11.222.333/0001-81"));
+    DefinirPastaPrograma(QString());
 }
 
 } // namespace
