@@ -12,7 +12,6 @@
 class QSaveFile;
 class TBancoDados;
 struct TLeiauteFixo;
-class TValorFixo;
 
 // Which invoices the file takes (ComboNat).
 enum class TDirecaoSintegra { Entradas = 0, Saidas = 1, EntradasESaidas = 2 };
