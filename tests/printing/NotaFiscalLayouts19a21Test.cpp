@@ -9,7 +9,9 @@
 #include "framework/output/SaidaTexto.h"
 #include "framework/session/Sessao.h"
 #include "printing/invoice-layouts/MotorNotaTexto.h"
+#include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
+#include "framework/output/FormImpressoras.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "sales/invoicing/ImpressaoNotasTexto.h"
 #include "support/BancoTeste.h"
@@ -563,6 +565,90 @@ TEST_F(DespachanteLayouts19a21Test, ParcelasOmitidasNaMensagemFinal)
     EXPECT_EQ(Imprimir(4601, QString()), 2);
     EXPECT_EQ(r.textos().join(u'|').trimmed().toStdString(),
               QStringLiteral("Foram impressas 2 Notas Fiscais.\nO formulário comporta 6 parcelas; as demais não foram impressas nas notas fiscais: 004601-1 (7 parcelas).").toStdString());
+}
+
+// ---- the counter sale and the draft entry --------------------------------------------------
+
+// A counter sale on layout 20: "S" asks for the printer of the layout and shows the count;
+// "N" or nothing prints silently on the layout's printer, without one on the company's "NF"
+// printer.
+TEST_F(DespachanteLayouts19a21Test, BalcaoPerguntaOuImprimeNaImpressoraDoLayout)
+{
+    ExecutarComando(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (38001, 'NF', 0, 'fila_nf') on conflict do nothing"));
+    const struct {
+        const char *conf;   // conf_balcao_nf_escolhe_impr (null: none)
+        const char *elimp;
+        const char *fila;   // the queue the job went to
+        const char *mensagens;
+    } casos[] = {
+        {"S", "fila20", "fila_escolhida", "Prepare a impressora com o Layout : 20|Foi impressa 1 Nota Fiscal."},
+        {"N", "fila20", "fila20", ""},
+        {nullptr, "fila20", "fila20", ""},
+        {"N", "", "fila_nf", ""},
+    };
+    int numero = 4800;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.conf ? c.conf : "null") + "/" + c.elimp);
+        ExecutarComando(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = :0 where confempparcod = 38001"),
+                        QString::fromLatin1(c.conf ? c.conf : ""));   // the column keeps no null: empty stands for it
+        ExecutarComando(QStringLiteral("update el set elimp = :0 where elempparcod = 38001 and ellaycod = 20"), QString::fromLatin1(c.elimp));
+        const int nf = Nota(38120, ++numero, 2, 1, QString(), 0);
+        LpLayouts19a21 lp;
+        auto &r = RespondedorDialogos::instancia();
+        r.limpar();
+        if (c.conf && QLatin1String(c.conf) == QLatin1String("S")) {
+            r.responderCom([](QWidget *d) {
+                auto *f = qobject_cast<TFormImpressoras *>(d);
+                ASSERT_NE(f, nullptr);
+                f->LabelPorta->setText(QStringLiteral("fila_escolhida"));
+                f->BotaoOK->click();
+            });
+            r.responder(QStringLiteral("OK"));
+        }
+        int escolhas = 0;
+        EXPECT_EQ(ImprimirNFBalcao(Empresa, nf, [&] { ++escolhas; return QStringLiteral("fila_errada"); }), 1);
+        EXPECT_EQ(escolhas, 0);
+        // each dialog's text ends with the expected one (the chooser's labels and the login before it)
+        const QStringList esperadas = QString::fromUtf8(c.mensagens).split(u'|', Qt::SkipEmptyParts);
+        ASSERT_EQ(r.textos().size(), esperadas.size()) << r.textos().join(u'|').toStdString();
+        for (int i = 0; i < esperadas.size(); ++i) EXPECT_TRUE(r.textos().at(i).trimmed().endsWith(esperadas.at(i))) << r.textos().at(i).toStdString();
+        EXPECT_TRUE(lp.argumentos().contains(QString::fromLatin1(c.fila) + u'\n')) << lp.argumentos().toStdString();
+        EXPECT_TRUE(lp.trabalho().startsWith(QByteArray("\x1b\x78\x00\x1b\x50\x1b\x0f\x1b\x30\x1b\x4f\x1b\x43\x58", 14)));
+        EXPECT_EQ(Status(nf), QStringLiteral("IM"));
+        EXPECT_EQ(LinhasIM(nf), 1);
+    }
+}
+
+// The draft entry: the company's family 3 is the second special draft (Rascunho.txt on the
+// desktop), 7 never prints a second copy, 8 warns and prints nothing.
+TEST_F(DespachanteLayouts19a21Test, RascunhoPelaFamiliaDaEmpresa)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Rascunho.txt");
+    ExecutarComando(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (38001, 'AU', 0, 'fila_au') on conflict do nothing"));
+    const int nf = Nota(38119, 4901, 2, 1, QString(), 0);
+    const struct {
+        const char *familia;
+        int impressos;      // drafts printed, the AU copies included
+        const char *aviso;
+    } casos[] = {{"3", 2, ""}, {"7", 1, ""}, {"8", 0, "Layout: 8 não configurado no sistema."}, {"0", 0, "Layout: 0 não configurado no sistema."}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.familia);
+        ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 38001"),
+                        QString::fromLatin1(c.familia).toInt());
+        QFile::remove(arquivo);
+        LpLayouts19a21 lp;
+        auto &r = RespondedorDialogos::instancia();
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        // the second copy asked: only a family that prints it sends it to the AU printer
+        EXPECT_EQ(ImprimirRascunhoNF(Empresa, {nf}, PortaArquivo, false, true), c.impressos);
+        EXPECT_EQ(QFileInfo::exists(arquivo), c.impressos > 0);
+        if (c.impressos > 0) EXPECT_TRUE(r.textos().isEmpty()) << r.textos().join(u'|').toStdString();
+        else EXPECT_TRUE(r.textos().join(u'|').trimmed().endsWith(QString::fromUtf8(c.aviso))) << r.textos().join(u'|').toStdString();
+        EXPECT_EQ(lp.argumentos().contains(QStringLiteral("fila_au")), QLatin1String(c.familia) == QLatin1String("3"));
+        EXPECT_EQ(Status(nf), QStringLiteral("FT"));
+    }
 }
 
 // Two connections first-printing the same three invoices: this one waits on the other's locks and

@@ -171,6 +171,8 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
     // its own and leaves the groups before it printed and marked
     int total = 0;
     bool algumaLivre = false;
+    // a layout the user skipped in the printer chooser: not "nothing to print"
+    bool cancelada = false;
     QMap<int, QList<int>> semProcedimento;
     // a printer given and the interactive flag: every layout after the first is asked for
     const bool impressoraDada = !impressora.trimmed().isEmpty() && impressora != MarcadorImpressoraNF;
@@ -182,7 +184,10 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
             if (impressora == ImpressoraEscolhidaNF || (interativo != 0 && impressoraDada && it != grupos.cbegin())) {
                 const QVariant escolha =
                     SelecionarImpressora(destinoTexto, QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(it.key()));
-                if (!escolha.isValid()) continue;   // this layout skipped: nothing printed, nothing marked
+                if (!escolha.isValid()) {   // this layout skipped: nothing printed, nothing marked
+                    cancelada = true;
+                    continue;
+                }
                 destinoTexto = ValorTexto(escolha.toList().value(0)).trimmed();
                 if (destinoTexto.isEmpty()) continue;
             }
@@ -260,7 +265,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         return total;
     }
     // a first print whose invoices another station printed meanwhile
-    if (!algumaLivre && interativo != 0) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+    if (!algumaLivre && !cancelada && interativo != 0) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
     return total;
 }
 
