@@ -517,6 +517,36 @@ TEST_F(DespachanteLayouts19a21Test, ArquivoNaoMarcaEReimpressaoComObservacao)
     }
 }
 
+// The closing order of the file route: layout 19 says the count, then opens Notas.txt;
+// layout 21 opens Nota.txt, then says the count.
+TEST_F(DespachanteLayouts19a21Test, OrdemDaMensagemEDoEditor)
+{
+    const struct {
+        int operacao;
+        const char *arquivo;
+        int abertasNaMensagem;
+    } casos[] = {{38119, "Notas.txt", 0}, {38121, "Nota.txt", 1}};
+    int carregamento = 4900;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        ++carregamento;
+        DesktopTeste desktop(QStringLiteral("file"));
+        ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carparcod) values (:0, 38001, 38040) on conflict do nothing"), carregamento);
+        Nota(c.operacao, carregamento * 10, 1, 1, QString(), carregamento);
+        int abertas = -1;
+        auto &r = RespondedorDialogos::instancia();
+        r.limpar();
+        r.responderCom([&](QWidget *d) {
+            abertas = int(desktop.abertas.size());
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+        });
+        EXPECT_EQ(Imprimir(carregamento, MarcadorArquivoNF), 1);
+        EXPECT_EQ(abertas, c.abertasNaMensagem);
+        ASSERT_EQ(desktop.abertas.size(), 1);
+        EXPECT_TRUE(desktop.abertas.front().toLocalFile().endsWith(QString::fromLatin1(c.arquivo)));
+    }
+}
+
 TEST_F(DespachanteLayouts19a21Test, RecusasNaoMarcamNada)
 {
     DesktopTeste desktop(QStringLiteral("file"));

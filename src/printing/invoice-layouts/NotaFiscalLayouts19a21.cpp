@@ -11,6 +11,11 @@
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/output/LayoutTexto.h"
 #include "framework/output/SaidaTexto.h"
+#include "framework/forms/Mensagem.h"
+
+#include <QDesktopServices>
+#include <QSaveFile>
+#include <QUrl>
 
 #include <memory>
 
@@ -367,7 +372,7 @@ const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo)
     }
 }
 
-bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas)
+bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas, QString *abrirDepois)
 {
     const TLayoutNotaTexto &layout = LayoutNotaFiscalTexto(codigo);
     const QString destino = impressora.trimmed();
@@ -379,30 +384,55 @@ bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QS
     // the whole job built first, then handed over at once (queue or file)
     TSaidaMemoria memoria(destino != PortaArquivo);
     const TResultadoNotasTexto r = EscreverNotasFiscaisTexto(layout, notas, DataHoraServidor().time(), memoria);
-    auto saida = AbrirSaidaTexto(destino, layout.arquivo);
-    saida->escrever(memoria.dados());
-    saida->fechar();
+    if (destino == PortaArquivo && abrirDepois && !layout.editorAntesMensagem) {
+        // written whole now, opened after the closing message
+        const QString arquivo = PastaAreaTrabalho() + QLatin1Char('/') + layout.arquivo;
+        QSaveFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly) || f.write(memoria.dados()) != memoria.dados().size() || !f.commit())
+            throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+        *abrirDepois = arquivo;
+    } else {
+        auto saida = AbrirSaidaTexto(destino, layout.arquivo);
+        saida->escrever(memoria.dados());
+        saida->fechar();
+    }
     if (omitidas) *omitidas << r.parcelasOmitidas;
     return true;
 }
 
+void AbrirArquivoNotaTexto(const QString &arquivo)
+{
+    if (arquivo.isEmpty()) return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo))) MostrarMensagem(QStringLiteral("Arquivo gravado em: %1").arg(arquivo), tmInformacao);
+}
+
 void RegistrarNotaFiscalLayouts19a21()
 {
+    struct TEstadoRegistro {
+        QStringList omitidas;
+        QString abrir;
+    };
     for (int codigo : {19, 20, 21}) {
-        auto omitidas = std::make_shared<QStringList>();
+        auto estado = std::make_shared<TEstadoRegistro>();
         TOpcoesNotaFiscalTexto opcoes;
         opcoes.marcaNoArquivo = LayoutNotaFiscalTexto(codigo).marcaNoArquivo;
         opcoes.mensagem = &MensagemNotasFiscaisImpressas;
-        opcoes.aviso = [omitidas] {
-            const QStringList notas = *omitidas;
-            omitidas->clear();
+        opcoes.aviso = [estado] {
+            const QStringList notas = estado->omitidas;
+            estado->omitidas.clear();
             return notas.isEmpty() ? QString() : MensagemParcelasOmitidas(notas, 6);
+        };
+        opcoes.depoisMensagem = [estado] {
+            const QString arquivo = estado->abrir;
+            estado->abrir.clear();
+            AbrirArquivoNotaTexto(arquivo);
         };
         RegistrarNotaFiscalTexto(
             codigo,
-            [omitidas](int layout, const QList<int> &notas, const QString &impressora) {
-                omitidas->clear();
-                return ImprimirNotaFiscalLayout19a21(layout, notas, impressora, omitidas.get());
+            [estado](int layout, const QList<int> &notas, const QString &impressora) {
+                estado->omitidas.clear();
+                estado->abrir.clear();
+                return ImprimirNotaFiscalLayout19a21(layout, notas, impressora, &estado->omitidas, &estado->abrir);
             },
             opcoes);
     }

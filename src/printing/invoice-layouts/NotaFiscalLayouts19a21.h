@@ -14,8 +14,14 @@ const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo);
 // The run of a layout on a printer queue or, for "<Arquivo>", on its desktop file ("Notas.txt"
 // for 19, "Nota.txt" for 21; replaced whole and opened in the editor). Refused before anything
 // is written: no printer, layout 20 to "<Arquivo>", items per form below 2. Answers whether it
-// printed; the invoices whose instalments did not fit are added to omitidas.
-bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas = nullptr);
+// printed; the invoices whose instalments did not fit are added to omitidas. With abrirDepois
+// a layout that opens its file only after its closing message (19) writes the file and leaves
+// its path there for the caller to open (AbrirArquivoNotaTexto) after the message.
+bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas = nullptr,
+                                   QString *abrirDepois = nullptr);
+
+// Opens a file written by a layout in the desktop's editor (told where it is when none opens).
+void AbrirArquivoNotaTexto(const QString &arquivo);
 
 // Registers layouts 19, 20 and 21 with the invoice print dispatcher.
 void RegistrarNotaFiscalLayouts19a21();

@@ -211,6 +211,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
             } else if (!aviso.isEmpty()) {
                 MostrarMensagem(aviso, tmAdvertencia);
             }
+            if (opcoes.depoisMensagem) opcoes.depoisMensagem();
             continue;
         }
         if (registrada) {

@@ -66,10 +66,12 @@ void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir);
 // marks its invoices (false: the file is written and nothing is marked), the count message
 // after its print (none: MensagemNotasImpressas) and a warning read once after each of its
 // groups went out (shown when not empty: with the count when interactive, on its own
-// otherwise).
+// otherwise) and what comes after the message (a file the layout opens in the editor only
+// once the count was said; run also when nothing is said).
 struct TOpcoesNotaFiscalTexto {
     bool marcaNoArquivo = true;
     std::function<QString(int)> mensagem;
     std::function<QString()> aviso;
+    std::function<void()> depoisMensagem;
 };
 void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir, TOpcoesNotaFiscalTexto opcoes);
