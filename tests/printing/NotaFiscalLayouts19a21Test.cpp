@@ -299,6 +299,45 @@ TEST_F(NotaFiscalLayouts19a21Test, Layout20Operacao214SemDataEHoraDeSaida)
     }
 }
 
+// The notes of layouts 20 and 21: the observation only for the return types, the tax messages
+// of a contributing customer's items (of a supplier's on a return), the company's message;
+// the CFOP field "Diversos" with two CFOPs; the substitute registration of the customer's state.
+TEST_F(NotaFiscalLayouts19a21Test, NotasCfopEInscricaoSubstituto)
+{
+    ExecutarComando(QStringLiteral("insert into forn (forparcod) values (38040) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (38122, 'DEVOLUCAO DE COMPRA', 'DF', 'S', 'GC')"
+                                   " on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (38001, 38122, 20) on conflict do nothing"));
+    const struct {
+        int operacao, cliente;
+        const char *contribuinte;
+        bool observacao, mensagemFiscal;
+        const char *cfop, *substituto;
+    } casos[] = {
+        {38120, 38020, "S", false, true, "Diversos", ""},
+        {38120, 38021, "N", false, false, "Diversos", "1099887766"},
+        {38122, 38040, "S", true, true, "Diversos", ""},
+    };
+    int numero = 5100;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.operacao * 100000 + c.cliente);
+        ExecutarComando(QStringLiteral("update cli set clicontricms = :0 where cliparcod = :1"), QVariantList{QString::fromLatin1(c.contribuinte), c.cliente});
+        const int nf = Nota(c.operacao, ++numero, 2, 0, QStringLiteral("MERCADORIA COM AVARIA"), 4321, c.cliente);
+        ExecutarComando(QStringLiteral("update nfi set nfigtmens = 'ICMS RECOLHIDO POR SUBSTITUICAO TRIBUTARIA', nfigtcfopcod = 5102 + nfiseq * 1000"
+                                       " where nfinfcod = :0"),
+                        nf);
+        const QStringList l = Linhas(Escrever(20, {nf}, false));
+        const QString texto = l.join(u'\n');
+        EXPECT_EQ(texto.contains(QStringLiteral("MERCADORIA COM AVARIA")), c.observacao);
+        EXPECT_EQ(texto.contains(QStringLiteral("ICMS RECOLHIDO POR SUBSTITUICAO TRIBUTARIA")), c.mensagemFiscal);
+        EXPECT_TRUE(texto.contains(QStringLiteral("OBRIGADO PELA PREFERÊNCIA")));
+        // line 13: description (47), CFOP (6, centred, cut), substitute registration (30, centred)
+        EXPECT_EQ(l.value(12).mid(3 + 47, 6), AlinharTexto(QString::fromLatin1(c.cfop), 6, QStringLiteral("c"), true));
+        EXPECT_EQ(l.value(12).mid(3 + 53).trimmed(), QString::fromLatin1(c.substituto));
+    }
+    ExecutarComando(QStringLiteral("update cli set clicontricms = 'S' where cliparcod in (38020, 38021)"));
+}
+
 // ---- baskets (layout 21) -----------------------------------------------------------------
 
 class CestaLayout21Test : public NotaFiscalLayouts19a21Test {
