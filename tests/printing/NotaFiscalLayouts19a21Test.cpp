@@ -188,31 +188,53 @@ TEST_F(NotaFiscalLayouts19a21Test, Layout19LinhaNaoContadaEMargem)
 
 // ---- paging ------------------------------------------------------------------------------
 
-// Items per form 10 (threshold 8). Layout 19 has one notes line (observation, blank and message
-// flow into one), so the line count is items + 1.
+// Items per form 10 (threshold 8). Layout 19's notes flow into one paragraph: one line here,
+// two with the long observation, so the line count is items + 1 (or + 2).
 TEST_F(NotaFiscalLayouts19a21Test, QuebraDePagina)
 {
+    const QString longa = QString(QStringLiteral("PALAVRA ")).repeated(16);
     const struct {
         int itens;
-        int folhas;   // pages printed
-        const char *folha1;
+        bool obsLonga;
+        int folhas;        // pages printed
+        int itensFolha1;   // item lines before the first break
     } casos[] = {
-        {9, 1, "FOLHA 01/01"},    // line count 10 = items per form: never breaks
-        {8, 2, "FOLHA 01/02"},    // one line fewer: breaks before the last item line
-        {7, 1, "FOLHA 01/01"},    // 7 items and the notes line within the threshold
-        {20, 3, "FOLHA 01/03"},
+        {9, false, 1, 9},   // line count 10 = items per form: never breaks
+        {8, false, 2, 8},   // one line fewer: breaks before the notes line, and says 02/02 (not 02/01)
+        {9, true, 2, 8},    // nine items and two notes lines: breaks before the last item
+        {7, false, 1, 7},
+        {20, false, 3, 8},
     };
     int numero = 3100;
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.itens);
-        const QByteArray d = Escrever(19, {Nota(38119, ++numero, c.itens, 1)}, true);
+        SCOPED_TRACE(std::to_string(c.itens) + (c.obsLonga ? " longa" : ""));
+        const QByteArray d = Escrever(19, {Nota(38119, ++numero, c.itens, 1, c.obsLonga ? longa : QString())}, true);
         EXPECT_EQ(d.count('\x0c'), c.folhas);   // one per page break and one after the invoice
         EXPECT_EQ(d.count(" Continua "), c.folhas - 1);
-        EXPECT_TRUE(d.contains(c.folha1));
-        for (int p = 2; p <= c.folhas; ++p)
+        const int marca = d.indexOf(" Continua ");
+        EXPECT_EQ(d.left(marca < 0 ? d.size() : marca).count("5102 000  UN"), c.itensFolha1);
+        for (int p = 1; p <= c.folhas; ++p)
             EXPECT_TRUE(d.contains(QStringLiteral("FOLHA %1/%2").arg(p, 2, 10, QLatin1Char('0')).arg(c.folhas, 2, 10, QLatin1Char('0')).toLatin1()))
                 << d.toStdString();
     }
+}
+
+// Two-page invoices against their goldens: layout 19 with one item line fewer than items per
+// form breaks before its last item (continuation footer, FOLHA 02/02); layout 20 with a full
+// page of items breaks once before its notes (the notes' shorter mark).
+TEST_F(NotaFiscalLayouts19a21Test, PaginasIguaisAosGabaritos)
+{
+    const int nf19 = Nota(38119, 3901, 8, 1);
+    CompararComGabarito(Escrever(19, {nf19}, true), CaminhoGabarito(__FILE__, QStringLiteral("nf-layout19-duas-folhas.txt")));
+    const int nf20 = Nota(38120, 3902, 8, 1);
+    ExecutarComando(QStringLiteral("update nfi set nfigtmens = 'ICMS RECOLHIDO ANTERIORMENTE POR SUBSTITUICAO TRIBUTARIA CONFORME O REGULAMENTO DO ICMS DO ESTADO' || nfiseq"
+                                   " where nfinfcod = :0 and nfiseq < 3"),
+                    nf20);
+    const QByteArray d20 = Escrever(20, {nf20}, true);
+    CompararComGabarito(d20, CaminhoGabarito(__FILE__, QStringLiteral("nf-layout20-duas-folhas.txt")));
+    EXPECT_TRUE(d20.contains(RepetirCaractere(QLatin1Char('*'), 105).toLatin1() + " Continua ******\r\n"));
+    EXPECT_FALSE(d20.contains(RepetirCaractere(QLatin1Char('*'), 119).toLatin1() + " Continua "));
+    EXPECT_TRUE(d20.contains("FOLHA 02/02"));
 }
 
 TEST_F(NotaFiscalLayouts19a21Test, ObservacoesAposPaginaCheiaQuebramUmaVez)
