@@ -122,26 +122,26 @@ public:
         m_mensagemEmpresa = ValorTexto(SelecionarValor(QStringLiteral("select confmensnf from conf where confempparcod = :0"), EmpresaAtual));
     }
 
-    void imprimirNota(const TConsulta &nf, TResultadoNotasTexto &r)
+    void ImprimirNota(const TConsulta &nf, TResultadoNotasTexto &r)
     {
         m_n.nf = &nf;
-        preparar(r);
+        PrepararNota(r);
         m_n.pagina = 1;
-        cabecalho();
+        ImprimirCabecalho();
         m_n.quantidadeTotal = Decimal();
         const QList<TLinhaCorpoNota> corpo = m_corpo;
         bool itensAcabaram = false;
         for (const TLinhaCorpoNota &l : corpo) {
             if (l.tipo == TLinhaCorpoNota::Observacao && !itensAcabaram) {
                 itensAcabaram = true;
-                if (m_layout.separadorAposItens) escreverNaLinha(QStringLiteral(" "), 0);
+                if (m_layout.separadorAposItens) EscreverNaLinha(QStringLiteral(" "), 0);
             }
             if (!(m_n.linhasNota == m_n.itensPorFormulario || m_n.contadorItens <= m_n.itensPorFormulario - m_layout.folgaQuebra))
                 quebrarPagina(l.tipo == TLinhaCorpoNota::Observacao);
-            linhaCorpo(l);
+            ImprimirItem(l);
         }
-        if (!itensAcabaram && m_layout.separadorAposItens) escreverNaLinha(QStringLiteral(" "), 0);
-        escreverPlano(m_layout.rodape);
+        if (!itensAcabaram && m_layout.separadorAposItens) EscreverNaLinha(QStringLiteral(" "), 0);
+        ImprimirRodape(1);
     }
 
     void escreverSetup()
@@ -165,7 +165,7 @@ private:
         m_dados += "\r\n";
     }
 
-    void escreverNaLinha(const QString &texto, int linha)
+    void EscreverNaLinha(const QString &texto, int linha)
     {
         if (linha != 0)
             while (m_n.contadorLinhas < linha - 1) {
@@ -181,7 +181,7 @@ private:
         if (l.quando && !l.quando(m_n)) return;
         const QString texto = montarSegmentos(l.segmentos, m_n);
         if (l.naoContada) escreverBruto(texto);
-        else escreverNaLinha(texto, l.linha);
+        else EscreverNaLinha(texto, l.linha);
     }
 
     void escreverPlano(const TPlanoNota &plano)
@@ -189,7 +189,10 @@ private:
         for (const TLinhaNota &l : plano) escreverLinhaPlano(l);
     }
 
-    void cabecalho()
+    // kind 1: the full footer of the invoice's last page; any other: the continuation footer
+    void ImprimirRodape(int tipo) { escreverPlano(tipo == 1 ? m_layout.rodape : m_layout.rodapeContinua); }
+
+    void ImprimirCabecalho()
     {
         if (!m_layout.inicioCabecalho.isEmpty() && (m_saida.impressora() || m_layout.inicioCabecalhoNoArquivo)) m_dados += m_layout.inicioCabecalho;
         m_n.contadorLinhas = 0;
@@ -197,15 +200,15 @@ private:
         bool parcelasFeitas = m_layout.parcelas.grupo.isEmpty();
         for (const TLinhaNota &l : m_layout.cabecalho) {
             if (!parcelasFeitas && l.linha > m_layout.parcelas.linha) {
-                parcelas();
+                ImprimirParcelas();
                 parcelasFeitas = true;
             }
             escreverLinhaPlano(l);
         }
-        if (!parcelasFeitas) parcelas();
+        if (!parcelasFeitas) ImprimirParcelas();
     }
 
-    void parcelas()
+    void ImprimirParcelas()
     {
         const TParcelasNota &p = m_layout.parcelas;
         int naLinha = 0, linhas = 0, total = 0;
@@ -215,20 +218,20 @@ private:
             if (linhas >= p.maxLinhas) continue;
             pendente += montarSegmentos(p.grupo, m_n);
             if (++naLinha == p.porLinha) {
-                escreverNaLinha(p.prefixo + pendente, linhas == 0 ? p.linha : 0);
+                EscreverNaLinha(p.prefixo + pendente, linhas == 0 ? p.linha : 0);
                 ++linhas;
                 naLinha = 0;
                 pendente.clear();
             }
         }
-        if (!pendente.isEmpty()) escreverNaLinha(p.prefixo + pendente, linhas == 0 ? p.linha : 0);
+        if (!pendente.isEmpty()) EscreverNaLinha(p.prefixo + pendente, linhas == 0 ? p.linha : 0);
         m_parcelasTotal = total;
     }
 
-    void linhaCorpo(const TLinhaCorpoNota &l)
+    void ImprimirItem(const TLinhaCorpoNota &l)
     {
         switch (l.tipo) {
-        case TLinhaCorpoNota::Observacao: escreverNaLinha(l.texto, m_layout.linhaNotas); return;
+        case TLinhaCorpoNota::Observacao: EscreverNaLinha(l.texto, m_layout.linhaNotas); return;
         case TLinhaCorpoNota::ResumoCesta:
             escreverLinhas(m_layout.resumoCesta, m_layout.linhaItens);
             ++m_n.contadorItens;
@@ -246,16 +249,16 @@ private:
     // a one-line plan of the body written at the body's line
     void escreverLinhas(const TPlanoNota &plano, int linha)
     {
-        for (const TLinhaNota &l : plano) escreverNaLinha(montarSegmentos(l.segmentos, m_n), linha);
+        for (const TLinhaNota &l : plano) EscreverNaLinha(montarSegmentos(l.segmentos, m_n), linha);
     }
 
     void quebrarPagina(bool entreNotas)
     {
-        escreverNaLinha(entreNotas && !m_layout.marcaNotas.isEmpty() ? m_layout.marcaNotas : m_layout.marcaItens, m_layout.linhaMarca);
-        escreverPlano(m_layout.rodapeContinua);
+        EscreverNaLinha(entreNotas && !m_layout.marcaNotas.isEmpty() ? m_layout.marcaNotas : m_layout.marcaItens, m_layout.linhaMarca);
+        ImprimirRodape(2);
         if (m_saida.impressora() || m_layout.avancoQuebraNoArquivo) m_dados += '\x0c';
         ++m_n.pagina;
-        cabecalho();
+        ImprimirCabecalho();
     }
 
     QVariantList chaveNota() const
@@ -263,7 +266,7 @@ private:
         return {m_n.nfInteiro("nfnum"), m_n.nfTexto("nfserie"), m_n.nfInteiro("nfparcod"), m_n.nfInteiro("nfempparcod")};
     }
 
-    void preparar(TResultadoNotasTexto &r)
+    void PrepararNota(TResultadoNotasTexto &r)
     {
         const QVariantList chave = chaveNota();
         // CFOP
@@ -420,7 +423,7 @@ TResultadoNotasTexto EscreverNotasFiscaisTexto(const TLayoutNotaTexto &layout, c
     nf.definirParametros(ArrayInteirosSQL(notas));
     nf.executar();
     for (nf.primeiro(); !nf.eof(); nf.proximo()) {
-        ex.imprimirNota(nf, r);
+        ex.ImprimirNota(nf, r);
         ++r.notas;
         ex.avancoNota();
         ex.descarregar();

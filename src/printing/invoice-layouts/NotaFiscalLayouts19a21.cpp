@@ -34,7 +34,7 @@ TValorNota itemNum(const char *coluna, const char *formato)
 {
     return [coluna, formato](const TNotaTexto &n) { return numNota(formato, n.itemDecimal(coluna)); };
 }
-TValorNota texto(const QString &t)
+TValorNota literalNota(const QString &t)
 {
     return [t](const TNotaTexto &) { return t; };
 }
@@ -153,19 +153,19 @@ TLayoutNotaTexto layout19()
               SegCen(4, [](const TNotaTexto &n) { return n.transportadoraTexto("munufsigla"); }),
               SegCen(18, [](const TNotaTexto &n) { return n.transportadoraTexto("parierg"); })},
          {}, false},
-        {66, {SegEsq(19, [](const TNotaTexto &n) { return numNota("#,##0", n.quantidadeTotal); }), SegCen(19, texto(QStringLiteral("Diversas"))),
-              SegCen(20, texto(QStringLiteral("Diversas"))), SegBrancos(21), SegCen(18, nfNum("nfpesob", "#,##0.00")), SegCen(18, nfNum("nfpesol", "#,##0.00"))},
+        {66, {SegEsq(19, [](const TNotaTexto &n) { return numNota("#,##0", n.quantidadeTotal); }), SegCen(19, literalNota(QStringLiteral("Diversas"))),
+              SegCen(20, literalNota(QStringLiteral("Diversas"))), SegBrancos(21), SegCen(18, nfNum("nfpesob", "#,##0.00")), SegCen(18, nfNum("nfpesol", "#,##0.00"))},
          {}, false},
         {68, {SegEsq(25, folha), SegEsq(25, [](const TNotaTexto &n) {
                   return QStringLiteral("No Carga: ") + (n.nfInteiro("nfpvcarcod") > 0 ? numNota("#0000", n.nfInteiro("nfpvcarcod")) : QString());
               })},
          {}, false},
-        {0, {SegCen(5, texto({})), SegCen(20, [](const TNotaTexto &n) { return numNota("#0000", n.pedidoUltimoItem); })}, {}, false},
-        {0, {SegCen(10, texto({})), SegCen(15, [](const TNotaTexto &n) { return n.pedido.data; })}, {}, false},
-        {0, {SegCen(6, texto({})), SegCen(20, [](const TNotaTexto &n) { return numNota("#0000", n.clienteTexto("cliparcod").toInt()); })},
+        {0, {SegCen(5, literalNota({})), SegCen(20, [](const TNotaTexto &n) { return numNota("#0000", n.pedidoUltimoItem); })}, {}, false},
+        {0, {SegCen(10, literalNota({})), SegCen(15, [](const TNotaTexto &n) { return n.pedido.data; })}, {}, false},
+        {0, {SegCen(6, literalNota({})), SegCen(20, [](const TNotaTexto &n) { return numNota("#0000", n.clienteTexto("cliparcod").toInt()); })},
          {}, false},
-        {0, {SegEsq(7, texto({})), SegEsq(18, [](const TNotaTexto &n) { return n.pedido.nome; })}, {}, false},
-        {0, {SegEsq(6, texto({})), SegEsq(19, [](const TNotaTexto &n) { return QStringLiteral("Cel.: ") + n.pedido.celular; })}, {}, false},
+        {0, {SegEsq(7, literalNota({})), SegEsq(18, [](const TNotaTexto &n) { return n.pedido.nome; })}, {}, false},
+        {0, {SegEsq(6, literalNota({})), SegEsq(19, [](const TNotaTexto &n) { return QStringLiteral("Cel.: ") + n.pedido.celular; })}, {}, false},
         {0, {SegEsq(25, [](const TNotaTexto &n) { return QStringLiteral("Ped.Cli: ") + n.pedido.pedidoCliente; })}, {}, false},
         {0, {SegEsq(25, devolucao)}, temDevolucao, false},
         canhoto,
@@ -259,8 +259,8 @@ TLayoutNotaTexto layoutLargo(int codigo)
               SegCen(4, [](const TNotaTexto &n) { return n.transportadoraTexto("munufsigla"); }),
               SegCen(18, [](const TNotaTexto &n) { return n.transportadoraTexto("parierg"); })},
          {}, false},
-        {72, {SegEsq(23, [](const TNotaTexto &n) { return numNota("#,##0.00", n.quantidadeTotal); }), SegCen(19, texto(QStringLiteral("Diversas"))),
-              SegCen(24, texto(QStringLiteral("Diversas"))), SegBrancos(24), SegCen(20, nfNum("nfpesob", "#,##0.00")), SegCen(18, nfNum("nfpesol", "#,##0.00"))},
+        {72, {SegEsq(23, [](const TNotaTexto &n) { return numNota("#,##0.00", n.quantidadeTotal); }), SegCen(19, literalNota(QStringLiteral("Diversas"))),
+              SegCen(24, literalNota(QStringLiteral("Diversas"))), SegBrancos(24), SegCen(20, nfNum("nfpesob", "#,##0.00")), SegCen(18, nfNum("nfpesol", "#,##0.00"))},
          {}, false},
         {75, {SegEsq(18, [](const TNotaTexto &n) { return QStringLiteral("Carregamento: ") + numNota("#0000", n.nfInteiro("nfpvcarcod")); })}, {}, false},
         {0, {SegEsq(18, [](const TNotaTexto &n) { return QStringLiteral("Ped.Zorvane: ") + numNota("#0000", n.pedidoUltimoItem); })}, {}, false},
@@ -344,7 +344,7 @@ TLayoutNotaTexto layout21()
     l.resumoCesta = {{0,
                       {SegEsq(8, [](const TNotaTexto &n) { return numNota("#0000", n.cesta); }), SegEsq(61, [](const TNotaTexto &n) { return n.cestaDescricao; }),
                        SegCen(7, [](const TNotaTexto &n) { return n.cestaCfop; }), SegCen(9, [](const TNotaTexto &n) { return n.cestaCst; }),
-                       SegEsq(4, texto(QStringLiteral("UN"))), SegDir(10, nfNum("nf_qtde_cestas", "#000")),
+                       SegEsq(4, literalNota(QStringLiteral("UN"))), SegDir(10, nfNum("nf_qtde_cestas", "#000")),
                        // a basket count of 0 gives the unit 0,00
                        SegDir(14, [](const TNotaTexto &n) { return numNota("#,##0.00", divisao(n.cestaTotal, n.nfDecimal("nf_qtde_cestas"))); }),
                        SegDir(16, [](const TNotaTexto &n) { return numNota("#,##0.00", n.cestaTotal); }),
@@ -399,6 +399,10 @@ bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QS
     if (omitidas) *omitidas << r.parcelasOmitidas;
     return true;
 }
+
+bool ImprimirNotaFiscalLayout19(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout19a21(19, notas, impressora); }
+bool ImprimirNotaFiscalLayout20(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout19a21(20, notas, impressora); }
+bool ImprimirNotaFiscalLayout21(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout19a21(21, notas, impressora); }
 
 void AbrirArquivoNotaTexto(const QString &arquivo)
 {

@@ -20,6 +20,11 @@ const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo);
 bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas = nullptr,
                                    QString *abrirDepois = nullptr);
 
+// The entries of each layout (the registry's procedures for codes 19, 20 and 21).
+bool ImprimirNotaFiscalLayout19(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout20(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout21(const QList<int> &notas, const QString &impressora);
+
 // Opens a file written by a layout in the desktop's editor (told where it is when none opens).
 void AbrirArquivoNotaTexto(const QString &arquivo);
 
