@@ -1,7 +1,8 @@
 -- Invoicing of an order, step 1: the invoice header of the order under the number and series
 -- given, status "FT", dated by the server's time (issue) and the departure given. A generic
 -- bank slip of the order (charge type "BO" tied to no bank) or one that may change at
--- invoicing takes the bank slip chosen for the run. With NF-e in use, the NF-e record of the
+-- invoicing takes the bank slip chosen for the run. The order's number of baskets goes with
+-- it (its items' baskets are copied by f_fat_itens). With NF-e in use, the NF-e record of the
 -- invoice is created for the issuing program. Returns the invoice code.
 create or replace function f_fat_cabecalho(p_funcionario integer, p_empresa integer, p_pedido integer,
                                            p_tcboleto integer, p_agora timestamp, p_saida timestamp,
@@ -28,13 +29,14 @@ begin
     insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nftipoemissao, nfmodelo, nfespecie, nfopnfcod,
                     nfdtemi, nfdtsai, nfhrsai, nfcadusuparcod, nfcadhorario, nfpvcod, nfplpgcod, nftccod,
                     nfrcaparcod, nfsupparcod, nfrcaauxparcod, nfcarcod, nfcarcodorig, nftranspcod, nfveicod,
-                    nfmotparcod, nfvlfrete, nfvlseguro, nftipofrete, nfobs, nfpesobruto)
+                    nfmotparcod, nfvlfrete, nfvlseguro, nftipofrete, nfobs, nfpesobruto, nf_qtde_cestas)
     values (p_empresa, p.pvcliparcod, p_numero, p_serie, 'FT', 'P', '55', p.opnfesp, p.pvopnfcod,
             p_agora::date, coalesce(p_saida, p_agora)::date, coalesce(p_saida, p_agora)::time, p_funcionario, p_agora,
             p.pvcod, p.pvplpgcod, v_tc, p.pvrcaparcod, p.pvsupparcod, p.pvrcaauxparcod,
             nullif(p.pvcarcod, 0), nullif(coalesce(p.pvcarcodorig, p.pvcarcod), 0),
             nullif(p_transportadora, 0), nullif(p_veiculo, 0), nullif(p_motorista, 0),
-            p.pvvlfrete, p.pvvlseguro, case when p.pvtipofrete = '1' then 'F' else 'C' end, p.pvobsnf, 0)
+            p.pvvlfrete, p.pvvlseguro, case when p.pvtipofrete = '1' then 'F' else 'C' end, p.pvobsnf, 0,
+            coalesce(p.pv_qtde_cestas, 0))
     returning nfcod into v_nfcod;
     if exists (select 1 from conf where confempparcod = p_empresa and conf_usa_nfe = 'S') then
         insert into nfe (nfenfcod, nfenfempparcod, nfenfnum, nfenfserie, nfenfparcod, nfecadhorario, nfecadusuparcod)

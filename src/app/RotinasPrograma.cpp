@@ -7,6 +7,7 @@
 #include "finance/titles/model/ServicoEfetivacao.h"
 #include "finance/titles/model/ServicoMarcarComoEfetivada.h"
 #include "sales/invoicing/EfetivacaoAutomaticaNota.h"
+#include "fiscal/books/RotinasLivrosFiscais.h"
 #include "fiscal/edocs/cte/RotinasCTe.h"
 #include "fiscal/edocs/correction/RotinasCartaCorrecao.h"
 #include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
@@ -116,6 +117,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasRepresentantesVerbas();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
+    RegistrarRotinasLivrosFiscais();
     // the print manager's window in front of the registry
     RegistrarGerenciadorImpressao();
     // the report of effectivations (finance/cash draws it) through the print manager

@@ -241,4 +241,17 @@
     X(Flag, confalterarcobplpgpedidopromocaocxbalcao) \
     X(Texto, confpvobsprop) \
     X(Flag, conf_precisa_refazer) \
-    X(Inteiro, confnumcasadecpreco)
+    X(Inteiro, confnumcasadecpreco) \
+    X(Inteiro, confanosintegra) \
+    X(Inteiro, confconvsintegra) \
+    X(Texto, confdirsintegra) \
+    X(Texto, confespsintegra) \
+    X(Inteiro, conffinsintegra) \
+    X(Inteiro, confmessintegra) \
+    X(Texto, confmodnfdevsintegra) \
+    X(Texto, confmodnfsintegra) \
+    X(Inteiro, confnatsintegra) \
+    X(Data, confdtisintegra) \
+    X(Data, confdtfsintegra) \
+    X(Flag, confsintegraparcial) \
+    X(Texto, conf_sint_data_nf_sai)

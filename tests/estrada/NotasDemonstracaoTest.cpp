@@ -11,6 +11,9 @@
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 class NotasDemonstracaoTest : public EstradaTeste {};
@@ -59,4 +62,40 @@ TEST_F(NotasDemonstracaoTest, CarregamentoDoLayout2ImprimeNoArquivo)
     EXPECT_EQ(pedido.count("        PEDIDO: "), 3);
     EXPECT_EQ(pedido.count("QTDE DE ITENS: "), 3) << pedido.toStdString();
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfcarcod = :0 and nfsta = 'IM'"), carregamento)), 3);
+}
+
+// The demo's loading of the dot-matrix forms 19, 20 and 21, printed on each layout's printer:
+// three jobs (the forms' set-up bytes), the count of each layout and the seven-instalment
+// invoice named, all five invoices marked printed.
+TEST_F(NotasDemonstracaoTest, CarregamentoDosFormularios19a21ImprimeNaFila)
+{
+    QTemporaryDir pasta;
+    const QString lp = pasta.filePath(QStringLiteral("lp"));
+    {
+        QFile f(lp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ncat >> \"$(dirname \"$0\")/trabalho\"\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    DefinirProgramaImpressao(lp);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    for (int i = 0; i < 3; ++i) r.responder(QStringLiteral("OK"));
+    const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select min(nfcarcod) from nf where nfempparcod = 1 and nfnum = 2330001")));
+    ASSERT_GT(carregamento, 0);
+    const int impressas = ImprimirNotasFiscais(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
+                                               QStringLiteral("S"), QString(), QString(), QStringLiteral("N"), QStringLiteral("EF"), 1, 0);
+    DefinirProgramaImpressao(QString());
+    EXPECT_EQ(impressas, 5);
+    const QString textos = r.textos().join(u'|');
+    EXPECT_TRUE(textos.contains(QStringLiteral("Foram impressas 2 Notas Fiscais.\nO formulário comporta 6 parcelas; as demais não foram impressas nas "
+                                               "notas fiscais: 2330002-1 (7 parcelas)."))) << textos.toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Foi impressa 1 Nota Fiscal."))) << textos.toStdString();
+    const QByteArray job = LerArquivo(pasta.filePath(QStringLiteral("trabalho")));
+    EXPECT_EQ(job.count(QByteArray("\x1b\x78\x00\x1b\x50\x1b\x0f\x1b\x30\x1b\x4f\x1b\x2b\x58", 14)), 1);
+    EXPECT_EQ(job.count(QByteArray("\x1b\x78\x00\x1b\x50\x1b\x0f\x1b\x30\x1b\x4f\x1b\x43\x58", 14)), 2);
+    EXPECT_TRUE(job.contains("CESTA BASICA FAMILIA DEMO"));
+    EXPECT_TRUE(job.contains("Dev.NF:001234-1"));
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfcarcod = :0 and nfsta = 'IM'"), carregamento)), 5);
 }

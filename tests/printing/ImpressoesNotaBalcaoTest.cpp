@@ -11,6 +11,7 @@
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "printing/RascunhoNFDados.h"
 #include "support/LerArquivo.h"
+#include "support/RespondedorDialogos.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -75,18 +76,24 @@ TEST_F(ImpressoesNotaBalcaoTest, NotaDoBalcaoNaImpressoraDaEmpresaUmaVez)
     ASSERT_GT(nota, 0);
     int escolhas = 0;
     const auto ninguem = [&] { ++escolhas; return QString(); };
-    // the company asks for the printer each time and nothing is chosen: nothing printed
+    // the company asks for the printer each time (the dispatcher's chooser for the layout) and
+    // the user cancels: nothing printed, nothing more said
     ExecutarComando(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = 'S' where confempparcod = 900"));
     ExecutarComando(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (900, 'NF', 0, 'matricial') on conflict do nothing"));
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("Cancelar"));
     EXPECT_EQ(ImprimirNFBalcao(Empresa, nota, ninguem), 0);
-    EXPECT_EQ(escolhas, 1);
+    ASSERT_EQ(r.textos().size(), 1);
+    EXPECT_TRUE(r.textos().front().trimmed().endsWith(QStringLiteral("Prepare a impressora com o Layout : 2"))) << r.textos().front().toStdString();
+    EXPECT_EQ(escolhas, 0);
     EXPECT_TRUE(enviado().isEmpty());
     EXPECT_NE(status(nota), QStringLiteral("IM"));
 
     // its service printer: the control copy of layout 2 goes out, the invoice is marked printed
     ExecutarComando(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = 'N' where confempparcod = 900"));
     EXPECT_EQ(ImprimirNFBalcao(Empresa, nota, ninguem), 1);
-    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(escolhas, 0);
     const QByteArray copia = enviado();
     EXPECT_TRUE(copia.startsWith(QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "0", 9))) << copia.toStdString();
     EXPECT_TRUE(copia.contains(QStringLiteral("CONTROLE: %1").arg(ValorInteiro(SelecionarValor(QStringLiteral("select nfnum from nf where nfcod = :0"), nota)), 6, 10,
@@ -140,7 +147,12 @@ TEST_F(ImpressoesNotaBalcaoTest, RascunhoNaFamiliaDaEmpresa)
     };
     for (const Caso c : {Caso{2, &PlanoRascunhoEspecial1()}, Caso{1, &PlanoRascunhoLay0001()}, Caso{8, nullptr}}) {
         ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 900"), {c.familia});
+        RespondedorDialogos::instancia().limpar();
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
         EXPECT_EQ(ImprimirRascunhoNF(Empresa, {nota}, QStringLiteral("matricial")), c.plano ? 1 : 0) << c.familia;
+        // a value outside 1 to 7 warns and prints nothing
+        EXPECT_EQ(RespondedorDialogos::instancia().textos().join(u'|').trimmed().endsWith(QStringLiteral("Layout: 8 não configurado no sistema.")),
+                  c.plano == nullptr) << c.familia;
         const QByteArray b = enviado();
         EXPECT_EQ(b.isEmpty(), c.plano == nullptr) << c.familia;
         if (c.plano) {

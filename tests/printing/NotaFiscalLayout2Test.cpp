@@ -457,18 +457,18 @@ TEST_F(DespachanteLayout2Test, EscolheAntesDeCadaLayout)
 // A loading with an invoice of layout 2 and one of another code: the code without a procedure
 // of its own (14, or an operation with no layout at all, 0) prints and marks nothing and the
 // run names it with its invoice; a dot-matrix invoice form still waiting for its own
-// procedure (19) prints in the generic text. Layout 2's invoice is printed and marked.
+// procedure (22) prints in the generic text. Layout 2's invoice is printed and marked.
 TEST_F(DespachanteLayout2Test, LayoutSemProcedimentoNaoImprimeNemMarca)
 {
     DesktopTeste desktop(QStringLiteral("file"));
     LpLayout2 lp;   // each layout on its own printer: layout 2 on its queue
     ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (37194, 'VENDA 14', 'VE', 'S', 'GC'),"
-                                   " (37195, 'VENDA 19', 'VE', 'S', 'GC'), (37196, 'VENDA SEM LAYOUT', 'VE', 'S', 'GC') on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37194, 14), (37001, 37195, 19) on conflict do nothing"));
+                                   " (37195, 'VENDA 22', 'VE', 'S', 'GC'), (37196, 'VENDA SEM LAYOUT', 'VE', 'S', 'GC') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37194, 14), (37001, 37195, 22) on conflict do nothing"));
     const struct {
         int operacao, layout;
         bool imprime;
-    } casos[] = {{37194, 14, false}, {37196, 0, false}, {37195, 19, true}};
+    } casos[] = {{37194, 14, false}, {37196, 0, false}, {37195, 22, true}};
     int carregamento = 5020;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.layout);

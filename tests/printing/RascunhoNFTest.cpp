@@ -260,7 +260,7 @@ TEST_F(RascunhoNFTest, CadaChaveChegaAoSeuLayout)
 
 // The draft entry of the invoice windows and the counter sale: the company's conflayrascunho
 // chooses the layout, each value its own (golden per value, the same bytes the layout builds
-// from the same invoices); a value naming none prints nothing and says nothing; invoices that
+// from the same invoices); a value naming none prints nothing and names the value; invoices that
 // are not the company's say there is nothing to print.
 TEST_F(RascunhoNFTest, EntradaDoRascunhoEscolheOLayoutPelaConfiguracao)
 {
@@ -299,14 +299,15 @@ TEST_F(RascunhoNFTest, EntradaDoRascunhoEscolheOLayoutPelaConfiguracao)
         EXPECT_FALSE(vistos.contains(t)) << c.conf << " prints what another value printed";
         vistos.insert(t);
     }
-    // no layout for the value: nothing printed, nothing said
+    // no layout for the value: nothing printed, and the value named
     for (int conf : {0, 8}) {
         ExecutarComando(QStringLiteral("update conf set conflayrascunho = :0 where confempparcod = 900"), {conf});
         QFile::remove(arquivo());
         RespondedorDialogos::instancia().limpar();
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
         EXPECT_EQ(ImprimirRascunhoNF(900, {9501, 9502}, PortaArquivo, true, false), 0) << conf;
         EXPECT_FALSE(QFile::exists(arquivo())) << conf;
-        EXPECT_TRUE(ultima().isEmpty()) << conf << ultima().toStdString();
+        EXPECT_TRUE(ultima().endsWith(QStringLiteral("Layout: %1 não configurado no sistema.").arg(conf))) << conf << ultima().toStdString();
     }
     // invoices that are not the company's (or none): nothing to print, whatever the layout;
     // the counter sale, which asks for no message, is told nothing

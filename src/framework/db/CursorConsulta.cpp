@@ -3,6 +3,8 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 
+#include <atomic>
+
 namespace {
 
 QString semPontoEVirgulaFinal(QString sql)
@@ -18,8 +20,16 @@ TCursorConsulta::TCursorConsulta(QString sql, QVariant argumentos, int tamanhoLo
       m_tamanhoLote(tamanhoLote > 0 ? tamanhoLote : 1000)
 {
     // the cursor's name is made here, from a counter: never from outside
-    static int contador = 0;
+    static std::atomic<int> contador = 0;
     m_nome = QStringLiteral("zv_cursor_%1").arg(++contador);
+}
+
+TCursorConsulta::TCursorConsulta(QString sql, QVariant argumentos, int tamanhoLote, TBancoDados *banco)
+    : m_sql(semPontoEVirgulaFinal(std::move(sql))), m_argumentos(std::move(argumentos)),
+      m_tamanhoLote(tamanhoLote > 0 ? tamanhoLote : 1000), m_banco(banco), m_lote(banco)
+{
+    static std::atomic<int> contadorConexao = 0;
+    m_nome = QStringLiteral("zv_cursor_c%1").arg(++contadorConexao);
 }
 
 TCursorConsulta::~TCursorConsulta() { abandonar(); }
@@ -27,10 +37,10 @@ TCursorConsulta::~TCursorConsulta() { abandonar(); }
 void TCursorConsulta::abrir()
 {
     fechar();
-    TControleTransacao::IniciarTransacao(this);
+    if (!m_banco) TControleTransacao::IniciarTransacao(this);
     m_aberto = true;
     try {
-        TConsulta declarar(QStringLiteral("declare %1 no scroll cursor for ").arg(m_nome) + m_sql);
+        TConsulta declarar(QStringLiteral("declare %1 no scroll cursor for ").arg(m_nome) + m_sql, m_banco);
         declarar.definirParametros(m_argumentos);
         declarar.executar();
         m_lote.definirSQL(QStringLiteral("fetch forward %1 from %2").arg(m_tamanhoLote).arg(m_nome));
@@ -69,13 +79,13 @@ void TCursorConsulta::fechar()
 {
     if (!m_aberto) return;
     try {
-        TConsulta(QStringLiteral("close %1").arg(m_nome)).executar();
+        TConsulta(QStringLiteral("close %1").arg(m_nome), m_banco).executar();
     } catch (...) {
         abandonar();
         throw;
     }
     m_aberto = false;
-    TControleTransacao::ConfirmarTransacao(this);
+    if (!m_banco) TControleTransacao::ConfirmarTransacao(this);
 }
 
 void TCursorConsulta::abandonar() noexcept
@@ -83,8 +93,8 @@ void TCursorConsulta::abandonar() noexcept
     if (!m_aberto) return;
     m_aberto = false;
     try {
-        if (TControleTransacao::Dono() == this) TControleTransacao::CancelarTransacao(this);
-        else TConsulta(QStringLiteral("close %1").arg(m_nome)).executar();   // inside someone else's transaction
+        if (!m_banco && TControleTransacao::Dono() == this) TControleTransacao::CancelarTransacao(this);
+        else TConsulta(QStringLiteral("close %1").arg(m_nome), m_banco).executar();   // inside someone else's transaction
     } catch (...) {
         // the transaction is already gone
     }
@@ -92,5 +102,8 @@ void TCursorConsulta::abandonar() noexcept
 
 bool TCursorConsulta::vazia()
 {
-    return !SelecionarValor(QStringLiteral("select exists (") + m_sql + QStringLiteral(")"), m_argumentos).toBool();
+    TConsulta q(QStringLiteral("select exists (") + m_sql + QStringLiteral(")"), m_banco);
+    q.definirParametros(m_argumentos);
+    q.abrir();
+    return !q.valor(0).toBool();
 }

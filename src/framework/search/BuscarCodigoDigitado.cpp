@@ -77,7 +77,7 @@ bool BuscarCodigoDigitado(TFonteDados *fonte, QLineEdit *codigo, const QList<QWi
 
 bool BuscarCodigoDigitadoVarios(TFonteDados *fonte, QLineEdit *codigo, const QList<QWidget *> &descricoes,
                                 const QString &sqlDescricao, const QString &sqlLista, QAbstractButton *botao,
-                                bool primeirasColunas, bool limitarLinhas)
+                                bool primeirasColunas, bool limitarLinhas, bool somenteNumeros, const QVariantList &parametros)
 {
     if (PesquisaAberta || !codigo) return false;
     if (codigo->text().isEmpty()) {
@@ -85,20 +85,20 @@ bool BuscarCodigoDigitadoVarios(TFonteDados *fonte, QLineEdit *codigo, const QLi
         PodeMemorizar = true;
         return false;
     }
-    const QString digitos = ApenasNumeros(codigo->text());
+    if (codigo->text() == TextoVarios) return true;
+    const QString digitos = somenteNumeros ? ApenasNumeros(codigo->text()) : codigo->text().trimmed();
     if (digitos.isEmpty()) {
-        if (codigo->text() == TextoVarios) return true;
-        PesquisarVarios(fonte, {codigo}, descricoes, sqlLista, FocoNoBotao(codigo, botao), primeirasColunas, limitarLinhas);
+        PesquisarVarios(fonte, {codigo}, descricoes, sqlLista, FocoNoBotao(codigo, botao), primeirasColunas, limitarLinhas, parametros);
         return true;
     }
     if (digitos != codigo->text()) codigo->setText(digitos);
-    const DetalheBusca::Descricao d = DetalheBusca::Descrever(sqlDescricao, digitos);
+    const DetalheBusca::Descricao d = DetalheBusca::Descrever(sqlDescricao, digitos, parametros);
     if (d.encontrado) {
         DetalheBusca::MostrarDescricoes(descricoes, d.textos);
         PodeMemorizar = true;
         return true;
     }
-    return PesquisarVarios(fonte, {codigo}, descricoes, sqlLista, FocoNoBotao(codigo, botao), primeirasColunas, limitarLinhas);
+    return PesquisarVarios(fonte, {codigo}, descricoes, sqlLista, FocoNoBotao(codigo, botao), primeirasColunas, limitarLinhas, parametros);
 }
 
 QString CodigosDaSelecao(const QLineEdit *codigo, const QWidget *lista, bool prefixoVirgula)

@@ -18,10 +18,13 @@ class TFonteDados;
 bool BuscarCodigoDigitado(TFonteDados *fonte, QLineEdit *codigo, const QList<QWidget *> &descricoes, const QString &sqlDescricao,
                           const QString &sqlLista, QAbstractButton *botao, bool primeirasColunas = true, bool limitarLinhas = true);
 // The same for several codes: the code is reduced to its digits first; "VÁRIOS" stands; any
-// other text without digits opens the multiple choice (PesquisarVarios).
+// other text without digits opens the multiple choice (PesquisarVarios). Codes of letters
+// (somenteNumeros off) are described as typed. parametros are bound after the code or the
+// pattern (":1", ":2" ...).
 bool BuscarCodigoDigitadoVarios(TFonteDados *fonte, QLineEdit *codigo, const QList<QWidget *> &descricoes,
                                 const QString &sqlDescricao, const QString &sqlLista, QAbstractButton *botao,
-                                bool primeirasColunas = true, bool limitarLinhas = false);
+                                bool primeirasColunas = true, bool limitarLinhas = false, bool somenteNumeros = true,
+                                const QVariantList &parametros = {});
 
 // The code edit's text, or, when it reads "VÁRIOS", the comma list of the list control (with a
 // "," in front when asked; empty when the list is empty).

@@ -128,7 +128,7 @@ bool TCriadorLookup::Pesquisar(QObject *sender)
     if (!Controle) return false;
     if (Botao && sender == Botao) {
         const QString lista = SQLDoProvedor(ProvedorSQL, Controle, slLista);
-        if (MultiplaSelecao) return PesquisarVarios(nullptr, {Controle}, Descricoes, lista, true, true, false);
+        if (MultiplaSelecao) return PesquisarVarios(nullptr, {Controle}, Descricoes, lista, true, true, false, ParametrosAdicionais);
         if (m_temDestaque)
             return PesquisarCodigoDestacando(nullptr, {Controle}, Descricoes, lista, true, true, m_destaque.Campo, m_destaque.Valor,
                                              m_destaque.Cor, true, ParametrosAdicionais);
@@ -151,7 +151,9 @@ bool TCriadorLookup::descreverOuListar()
     if (!DescreverCodigo) return PesquisarDireto();
     const QString descricao = SQLDoProvedor(ProvedorSQL, Controle, slDescricao);
     const QString lista = SQLDoProvedor(ProvedorSQL, Controle, slLista);
-    if (MultiplaSelecao) return BuscarCodigoDigitadoVarios(nullptr, Controle, Descricoes, descricao, lista, Botao, true, false);
+    if (MultiplaSelecao)
+        return BuscarCodigoDigitadoVarios(nullptr, Controle, Descricoes, descricao, lista, Botao, true, false, SomenteNumeros,
+                                          ParametrosAdicionais);
     if (PesquisaAberta) return false;
     DetalheBusca::Descricao d;
     if (!descricao.isEmpty()) {

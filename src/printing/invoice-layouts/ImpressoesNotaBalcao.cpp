@@ -31,15 +31,23 @@ QString ImpressoraServicoEmpresa(int empresa, const QString &servico)
 int ImprimirNFBalcao(int empresa, int nota, const std::function<QString()> &escolher)
 {
     if (nota <= 0) return 0;
-    QString impressora;
-    if (ConfEmpresaBalcao(empresa, "select conf_balcao_nf_escolhe_impr from conf where confempparcod = :0") != QLatin1String("S"))
-        impressora = ImpressoraServicoEmpresa(empresa, QStringLiteral("NF"));
-    if (impressora.isEmpty() && escolher) impressora = escolher();
-    if (impressora.isEmpty()) return 0;
+    // "S": the dispatcher asks for the printer of the invoice's layout and shows the count
+    const bool escolhe = ConfEmpresaBalcao(empresa, "select conf_balcao_nf_escolhe_impr from conf where confempparcod = :0") == QLatin1String("S");
+    QString impressora = ImpressoraEscolhidaNF;
+    if (!escolhe) {
+        // the printer of the invoice's layout, else the company's "NF" printer, else the one chosen
+        impressora = ValorTexto(SelecionarValor(QStringLiteral("select elimp from nf join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
+                                                               "join el on elempparcod = eolempparcod and ellaycod = eollaycod where nfcod = :0"),
+                                                nota))
+                         .trimmed();
+        if (impressora.isEmpty()) impressora = ImpressoraServicoEmpresa(empresa, QStringLiteral("NF"));
+        if (impressora.isEmpty() && escolher) impressora = escolher();
+        if (impressora.isEmpty()) return 0;
+    }
     TFiltroSQL numero{QStringLiteral("nfcod = :0"), {nota}};
     // the draft flag: a draft layout still prints its draft under the series-G rule
     return ImprimirNotasFiscaisTexto(QString::number(empresa), {}, {}, numero, {}, QStringLiteral("S"), impressora, QString(), QStringLiteral("N"),
-                                     QString(), 0, 1);
+                                     QString(), escolhe ? 1 : 0, 1);
 }
 
 int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &impressora, const std::function<void(const QString &)> &avisar,
@@ -90,8 +98,15 @@ int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &im
 int ImprimirRascunhoNF(int empresa, const QList<int> &notas, const QString &impressora, bool mensagem, bool autorizacao)
 {
     if (impressora.trimmed().isEmpty()) return 0;
-    const QString layout = LayoutRascunhoConf(ValorInteiro(SelecionarValor(QStringLiteral("select conflayrascunho from conf where confempparcod = :0"), empresa)));
-    if (layout.isEmpty()) return 0;
+    const QString valor = ValorTexto(SelecionarValor(QStringLiteral("select conflayrascunho from conf where confempparcod = :0"), empresa)).trimmed();
+    bool numero = false;
+    const int familia = valor.toInt(&numero);
+    const QString layout = numero ? LayoutRascunhoConf(familia) : QString();
+    if (layout.isEmpty()) {
+        // a value outside 1 to 7 prints nothing and says so
+        MostrarMensagem(QStringLiteral("Layout: ") + valor + QStringLiteral(" não configurado no sistema."), tmAdvertencia);
+        return 0;
+    }
     const TSelecaoRascunhoNF selecao = TSelecaoRascunhoNF::Notas(empresa, notas);
     if (!ExisteRascunhoNF(selecao)) {
         if (mensagem) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);

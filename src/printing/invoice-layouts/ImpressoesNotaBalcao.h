@@ -10,10 +10,12 @@
 QString ImpressoraServicoEmpresa(int empresa, const QString &servico);
 
 // The invoice of a counter sale in its text layout through the invoice print dispatcher
-// (marked printed, "IM" in its history): to the printer chosen by `escolher` when the
-// company's conf_balcao_nf_escolhe_impr is "S", else to its "NF" printer (esi), else the one
-// chosen. Nothing chosen, or an invoice already printed: nothing printed. The number of
-// invoices printed comes back.
+// (marked printed, "IM" in its history). When the company's conf_balcao_nf_escolhe_impr is
+// "S" the dispatcher asks for the printer ("Prepare a impressora com o Layout : <n>") and
+// shows the count; otherwise it prints silently on the printer of the invoice's layout
+// (el.elimp), else on the company's "NF" printer (esi), else on the one `escolher` gives.
+// Nothing chosen, or an invoice already printed: nothing printed. The number of invoices
+// printed comes back.
 int ImprimirNFBalcao(int empresa, int nota, const std::function<QString()> &escolher);
 
 // The bank slips (charge type "BO", instalments neither "D" nor "X") of the company's
@@ -27,7 +29,8 @@ int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &im
 
 // The invoices as draft invoices in the company's draft layout (conflayrascunho: 1 lay0001,
 // 2 Especial1, 3 Especial2, 4 Especial3, 5 lay0003, 6 Especial4, 7 Especial5; any other value
-// prints nothing and says nothing) to the printer or PortaArquivo. With mensagem the closing
+// prints nothing and warns "Layout: <value> não configurado no sistema.") to the printer or
+// PortaArquivo. With mensagem the closing
 // count is shown, and "Não existe nada a ser impresso." when none of the invoices is the
 // company's; with autorizacao every draft is printed again on the company's "AU" printer
 // (Especial5 never does). The invoices keep their status. Returns how many drafts printed.

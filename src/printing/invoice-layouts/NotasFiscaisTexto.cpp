@@ -4,6 +4,7 @@
 #include "printing/invoice-layouts/CobrancaTexto.h"
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "printing/invoice-layouts/NotaFiscalLayout2.h"
+#include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
 
 #include "framework/core/Decimal.h"
 #include "framework/business/HistoricoNF.h"
@@ -32,6 +33,7 @@ struct TNotaDesenhadaRegistrada {
     bool marcarImpressa = true;
     // a text layout: written to a queue or to the desktop file, marked after its output
     bool texto = false;
+    TOpcoesNotaFiscalTexto opcoes;
 };
 
 QMap<int, TNotaDesenhadaRegistrada> &notasDesenhadas()
@@ -169,6 +171,8 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
     // its own and leaves the groups before it printed and marked
     int total = 0;
     bool algumaLivre = false;
+    // a layout the user skipped in the printer chooser: not "nothing to print"
+    bool cancelada = false;
     QMap<int, QList<int>> semProcedimento;
     // a printer given and the interactive flag: every layout after the first is asked for
     const bool impressoraDada = !impressora.trimmed().isEmpty() && impressora != MarcadorImpressoraNF;
@@ -180,16 +184,34 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
             if (impressora == ImpressoraEscolhidaNF || (interativo != 0 && impressoraDada && it != grupos.cbegin())) {
                 const QVariant escolha =
                     SelecionarImpressora(destinoTexto, QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(it.key()));
-                if (!escolha.isValid()) continue;   // this layout skipped: nothing printed, nothing marked
+                if (!escolha.isValid()) {   // this layout skipped: nothing printed, nothing marked
+                    cancelada = true;
+                    continue;
+                }
                 destinoTexto = ValorTexto(escolha.toList().value(0)).trimmed();
                 if (destinoTexto.isEmpty()) continue;
             }
-            const int n = int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
-                                  algumaLivre = true;
-                                  return desenhada->imprimir(it.key(), livres, destinoTexto);
-                              }).size());
+            const TOpcoesNotaFiscalTexto &opcoes = desenhada->opcoes;
+            int n = 0;
+            if (!opcoes.marcaNoArquivo && destinoTexto == MarcadorArquivoNF) {
+                // a layout whose file copy marks nothing
+                algumaLivre = true;
+                if (desenhada->imprimir(it.key(), it.value(), destinoTexto)) n = int(it.value().size());
+            } else {
+                n = int(MarcarNotasImpressas(it.value(), observacao, [&](const QList<int> &livres) {
+                            algumaLivre = true;
+                            return desenhada->imprimir(it.key(), livres, destinoTexto);
+                        }).size());
+            }
             total += n;
-            if (n > 0 && interativo != 0) MostrarMensagem(MensagemNotasImpressas(n), tmInformacao);
+            const QString aviso = opcoes.aviso ? opcoes.aviso() : QString();
+            if (n > 0 && interativo != 0) {
+                const QString contagem = opcoes.mensagem ? opcoes.mensagem(n) : MensagemNotasImpressas(n);
+                MostrarMensagem(aviso.isEmpty() ? contagem : contagem + QStringLiteral("\n") + aviso, tmInformacao);
+            } else if (!aviso.isEmpty()) {
+                MostrarMensagem(aviso, tmAdvertencia);
+            }
+            if (opcoes.depoisMensagem) opcoes.depoisMensagem();
             continue;
         }
         if (registrada) {
@@ -244,14 +266,14 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         return total;
     }
     // a first print whose invoices another station printed meanwhile
-    if (!algumaLivre && interativo != 0) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+    if (!algumaLivre && !cancelada && interativo != 0) MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
     return total;
 }
 
 bool ImprimeNoTextoGenerico(int layout)
 {
     // the dot-matrix invoice forms still waiting for their own procedures
-    static const QList<int> codigos{19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40};
+    static const QList<int> codigos{22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40};
     return codigos.contains(layout);
 }
 
@@ -273,6 +295,7 @@ void RegistrarLayoutsNotaFiscal()
 {
     DefinirImpressaoNotasTexto(&ImprimirNotasFiscaisTexto);
     RegistrarNotaFiscalTexto(2, [](int, const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout2(notas, impressora); });
+    RegistrarNotaFiscalLayouts19a21();
     DefinirLayoutsCobranca(&ImprimirBoletosPorBanco, &ImprimirDuplicatasTexto, &ImprimirPromissoriasTexto);
 }
 
@@ -284,6 +307,11 @@ void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir
 
 void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir)
 {
-    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), true, true});
+    RegistrarNotaFiscalTexto(layout, std::move(imprimir), TOpcoesNotaFiscalTexto{});
+}
+
+void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir, TOpcoesNotaFiscalTexto opcoes)
+{
+    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), true, true, std::move(opcoes)});
     else notasDesenhadas().remove(layout);
 }

@@ -36,7 +36,7 @@ QByteArray TextoNotasFiscais(const QList<int> &notas);
 inline constexpr int LayoutRascunhoNF = 6;
 
 // Whether a layout code without a procedure of its own still prints in the generic text
-// layout above (the dot-matrix invoice forms 19 to 40). Any other code without a registered
+// layout above (the dot-matrix invoice forms 22 to 40 not yet on the text engine). Any other code without a registered
 // procedure prints nothing and marks nothing: the dispatcher names it.
 bool ImprimeNoTextoGenerico(int layout);
 
@@ -61,3 +61,17 @@ void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir
 // before anything prints), holds the invoices' row locks across the output and marks them
 // once the output was handed over; a failed output marks nothing.
 void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir);
+
+// What a text layout may change of the dispatcher's handling: whether a run to "<Arquivo>"
+// marks its invoices (false: the file is written and nothing is marked), the count message
+// after its print (none: MensagemNotasImpressas) and a warning read once after each of its
+// groups went out (shown when not empty: with the count when interactive, on its own
+// otherwise) and what comes after the message (a file the layout opens in the editor only
+// once the count was said; run also when nothing is said).
+struct TOpcoesNotaFiscalTexto {
+    bool marcaNoArquivo = true;
+    std::function<QString(int)> mensagem;
+    std::function<QString()> aviso;
+    std::function<void()> depoisMensagem;
+};
+void RegistrarNotaFiscalTexto(int layout, TImpressaoNotasDesenhadas imprimir, TOpcoesNotaFiscalTexto opcoes);

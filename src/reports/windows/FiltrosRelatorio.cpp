@@ -17,22 +17,32 @@ QString valorFiltro(const TFiltroRelatorio &f, const TValorFiltro &v, TDestinoPa
     case TTipoFiltro::LookupVarios:
         return v.texto.trimmed() == kTextoVarios ? v.descricao.trimmed() : v.texto.trimmed();
     case TTipoFiltro::Lookup: return v.texto.trimmed();
-    case TTipoFiltro::Texto: return v.texto;
+    case TTipoFiltro::Texto: return f.prefixo.isEmpty() ? v.texto : f.prefixo + v.texto.trimmed();
     case TTipoFiltro::Padrao: return v.texto.isEmpty() ? QString() : u'%' + v.texto + u'%';
     case TTipoFiltro::Marcado: return v.marcado ? f.marcado : f.desmarcado;
     case TTipoFiltro::Crescente: return v.marcado ? QStringLiteral("A") : QStringLiteral("D");
     case TTipoFiltro::ListaBanco: return v.texto;
+    case TTipoFiltro::LookupVazio: return v.texto.trimmed().isEmpty() ? QStringLiteral("S") : QStringLiteral("N");
+    case TTipoFiltro::CodigosSQL: {
+        const QString zero = QStringLiteral("'0'");
+        if (v.texto.trimmed().isEmpty() || v.codigosSQL.isEmpty()) return zero;
+        if (v.texto.trimmed() == kTextoVarios) return v.codigosSQL;
+        return zero + u',' + v.codigosSQL;
+    }
     }
     return {};
 }
 
 } // namespace
 
-TParametros ParametrosFiltros(const QList<TFiltroRelatorio> &filtros, const QList<TValorFiltro> &valores, TDestinoParametros destino)
+TParametros ParametrosFiltros(const QList<TFiltroRelatorio> &filtros, const QList<TValorFiltro> &valores, TDestinoParametros destino,
+                              const QString &relatorio)
 {
     if (filtros.size() != valores.size()) throw Excecao(QStringLiteral("Os valores não correspondem aos filtros do relatório."));
     TParametros pares;
     for (qsizetype i = 0; i < filtros.size(); ++i) {
+        const QStringList &so = filtros.at(i).somenteRelatorios;
+        if (!so.isEmpty() && !so.contains(relatorio)) continue;
         const QString valor = valorFiltro(filtros.at(i), valores.at(i), destino);
         pares.append({filtros.at(i).parametro, valor.isEmpty() ? QStringLiteral("0") : valor});
     }

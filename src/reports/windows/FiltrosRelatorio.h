@@ -23,6 +23,9 @@ enum class TTipoFiltro {
     Marcado,       // check box: `marcado` / `desmarcado`
     Crescente,     // check box "Crescente": "A" / "D"
     ListaBanco,    // list filled from the database, "Todos" first: the text chosen
+    LookupVazio,   // whether a code edit is empty: "S" when it is, "N" when a code is there
+    CodigosSQL,    // code edit with its list of several rows, sent as quoted SQL literals: '0'
+                   // when empty, '0','CT' for one code, 'CT','VE' for a multiple choice
 };
 
 struct TFiltroRelatorio {
@@ -47,6 +50,22 @@ struct TFiltroRelatorio {
     QString sqlLista;
     // ListaBanco: the SELECT of the distinct values
     QString sqlValores;
+    // Texto: sent as prefixo + the text without its outer blanks (an empty edit sends prefixo)
+    QString prefixo;
+    // Texto, Padrao: every "," turned into "." when the edit is left
+    bool virgulaParaPonto = false;
+    // Lookup: digits only (off: codes of letters); the code's length; described by the describe
+    // SELECT (off: the typed code is searched in the list); a description edit; the logged
+    // user's employee bound as ":1" of both SELECTs
+    bool somenteNumeros = true;
+    int tamanhoMaximo = 0;
+    bool descrever = true;
+    bool comDescricao = true;
+    bool doUsuario = false;
+    // The filter has no control of its own: it reads the control of the filter of this parameter
+    QString controleDe;
+    // Sent only when the window asks one of these reports (empty: always)
+    QStringList somenteRelatorios;
 };
 
 // A filter's value as the window's controls hold it.
@@ -56,6 +75,7 @@ struct TValorFiltro {
     QDateTime data;
     bool marcado = false;
     int indice = 0;
+    QString codigosSQL;  // a lookup's chosen codes as quoted literals (CodigosSelecionadosSQL)
 };
 
 enum class TDestinoParametros { Visualizador, Gerenciador };
@@ -64,8 +84,10 @@ inline const QString kTextoVarios = QStringLiteral("VÁRIOS");
 
 using TParametros = QList<QPair<QString, QString>>;
 
-// One pair per filter, in the filters' order. Raises when the two lists differ in size.
-TParametros ParametrosFiltros(const QList<TFiltroRelatorio> &filtros, const QList<TValorFiltro> &valores, TDestinoParametros destino);
+// One pair per filter, in the filters' order, leaving out the filters that the report asked
+// (relatorio) does not take. Raises when the two lists differ in size.
+TParametros ParametrosFiltros(const QList<TFiltroRelatorio> &filtros, const QList<TValorFiltro> &valores, TDestinoParametros destino,
+                              const QString &relatorio = {});
 
 // "NAME=value&" per pair (ParametroURL), "0" for an empty value.
 QString TextoGerenciador(const TParametros &pares);

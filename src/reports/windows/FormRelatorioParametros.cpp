@@ -7,6 +7,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
+#include "framework/session/Sessao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/grid/GradeAutoEdicao.h"
 
@@ -34,7 +35,9 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     definirKeyPreview(true);
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(4, 4, 4, 4);
-    Panel5 = new QLabel(m_definicao.titulo.toUpper() + QStringLiteral(" [") + m_definicao.versao + u']', corpo());
+    Panel5 = new QLabel(m_definicao.cabecalho.isEmpty() ? m_definicao.titulo.toUpper() + QStringLiteral(" [") + m_definicao.versao + u']'
+                                                        : m_definicao.cabecalho,
+                        corpo());
     Panel5->setObjectName(QStringLiteral("Panel5"));
     QFont fonte = Panel5->font();
     fonte.setBold(true);
@@ -57,6 +60,11 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     }
     if (auto *b = BotoesFormato->button(0)) b->setChecked(true);
     comando->addWidget(bbImprimir);
+    if (!m_definicao.variante.isEmpty()) {
+        cbVariante = new QCheckBox(m_definicao.variante, corpo());
+        cbVariante->setObjectName(QStringLiteral("cbVariante"));
+        comando->addWidget(cbVariante);
+    }
     comando->addWidget(rgFormato, 1);
     layout->addLayout(comando);
     criarFiltros();
@@ -107,7 +115,7 @@ void TFormRelatorioParametros::criarFiltros()
         case TTipoFiltro::QualquerData:
         case TTipoFiltro::Marcado:
         case TTipoFiltro::Crescente: {
-            const QString texto = f.tipo == TTipoFiltro::QualquerData ? QStringLiteral("Qualquer data")
+            const QString texto = f.tipo == TTipoFiltro::QualquerData ? (f.rotulo.isEmpty() ? QStringLiteral("Qualquer data") : f.rotulo)
                                   : f.tipo == TTipoFiltro::Crescente ? QStringLiteral("Crescente")
                                                                      : f.rotulo;
             auto *c = new QCheckBox(texto, GroupBoxFiltros);
@@ -146,7 +154,8 @@ void TFormRelatorioParametros::criarFiltros()
             break;
         }
         case TTipoFiltro::Lookup:
-        case TTipoFiltro::LookupVarios: {
+        case TTipoFiltro::LookupVarios:
+        case TTipoFiltro::CodigosSQL: {
             auto *codigo = new QLineEdit(GroupBoxFiltros);
             codigo->setMaximumWidth(90);
             auto *lista = new QToolButton(GroupBoxFiltros);
@@ -158,26 +167,51 @@ void TFormRelatorioParametros::criarFiltros()
             QPalette cor = des->palette();
             cor.setColor(QPalette::Base, CorInfoBk);
             des->setPalette(cor);
+            if (!f.comDescricao) {
+                delete des;
+                des = nullptr;
+            }
             const QString sqlDes = f.sqlDescricao, sqlLista = f.sqlLista;
-            lookup = TCriadorLookup::Create(codigo, {des}, lista, [sqlDes, sqlLista](QWidget *, int tipo, QString &sql) {
-                sql = tipo == slDescricao ? sqlDes : tipo == slLista ? sqlLista : QString();
-            });
-            lookup->MultiplaSelecao = f.tipo == TTipoFiltro::LookupVarios;
+            lookup = TCriadorLookup::Create(codigo, des ? QList<QWidget *>{des} : QList<QWidget *>{}, lista,
+                                            [sqlDes, sqlLista](QWidget *, int tipo, QString &sql) {
+                                                sql = tipo == slDescricao ? sqlDes : tipo == slLista ? sqlLista : QString();
+                                            });
+            lookup->MultiplaSelecao = f.tipo != TTipoFiltro::Lookup;
+            lookup->SomenteNumeros = f.somenteNumeros;
+            lookup->DescreverCodigo = f.descrever;
+            if (f.doUsuario) lookup->ParametrosAdicionais = {ParceiroUsuarioLogado};
+            if (f.tamanhoMaximo > 0) codigo->setMaxLength(f.tamanhoMaximo);
             controle = codigo;
             descricao = des;
             botao = lista;
             linhaAtual->addWidget(codigo);
             linhaAtual->addWidget(lista);
-            linhaAtual->addWidget(des, 1);
+            if (des) linhaAtual->addWidget(des, 1);
             break;
         }
         case TTipoFiltro::Texto:
-        case TTipoFiltro::Padrao:
-            controle = new QLineEdit(GroupBoxFiltros);
+        case TTipoFiltro::Padrao: {
+            auto *e = new QLineEdit(GroupBoxFiltros);
+            if (f.virgulaParaPonto)
+                connect(e, &QLineEdit::editingFinished, e, [e] {
+                    if (e->text().contains(u',')) e->setText(QString(e->text()).replace(u',', u'.'));
+                });
+            controle = e;
             break;
         }
+        case TTipoFiltro::LookupVazio:
+            break;   // they read the control of another filter (controleDe)
+        }
+        if (!controle) {
+            m_controles << nullptr;
+            m_descricoes << nullptr;
+            m_botoes << nullptr;
+            m_lookups << nullptr;
+            m_grupos << nullptr;
+            continue;
+        }
         controle->setObjectName(f.parametro);
-        if (!f.radio && f.tipo != TTipoFiltro::Lookup && f.tipo != TTipoFiltro::LookupVarios) linhaAtual->addWidget(controle);
+        if (!f.radio && !lookup) linhaAtual->addWidget(controle);
         m_controles << controle;
         m_descricoes << descricao;
         m_botoes << botao;
@@ -186,6 +220,17 @@ void TFormRelatorioParametros::criarFiltros()
     }
     for (QHBoxLayout *l : linhasCriadas) l->addStretch(1);
     grade->setRowStretch(metade, 1);
+    // the filters that read another's control share its widgets
+    for (int i = 0; i < m_definicao.filtros.size(); ++i) {
+        const QString &de = m_definicao.filtros.at(i).controleDe;
+        const int j = de.isEmpty() ? -1 : IndiceFiltro(de);
+        if (j < 0 || m_controles.at(i)) continue;
+        m_controles[i] = m_controles.at(j);
+        m_descricoes[i] = m_descricoes.at(j);
+        m_botoes[i] = m_botoes.at(j);
+        m_lookups[i] = m_lookups.at(j);
+        m_grupos[i] = m_grupos.at(j);
+    }
 }
 
 int TFormRelatorioParametros::IndiceFiltro(const QString &parametro) const
@@ -201,7 +246,9 @@ QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
     for (int i = 0; i < m_definicao.filtros.size(); ++i) {
         TValorFiltro v;
         QWidget *c = m_controles.at(i);
-        if (m_grupos.at(i)) {
+        if (TCriadorLookup *l = m_lookups.at(i)) v.codigosSQL = l->CodigosSelecionadosSQL();
+        if (!c) {
+        } else if (m_grupos.at(i)) {
             v.indice = m_grupos.at(i)->checkedId();
             if (v.indice < 0) v.indice = 0;
         } else if (auto *d = qobject_cast<QDateEdit *>(c)) {
@@ -220,12 +267,18 @@ QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
     return valores;
 }
 
-QString TFormRelatorioParametros::NomeRelatorio() const { return m_definicao.relatorios.value(0); }
+QString TFormRelatorioParametros::NomeRelatorio() const
+{
+    const bool variante = (cbVariante && cbVariante->isChecked())
+                          || (m_definicao.formatoVariante >= 0 && BotoesFormato->checkedId() == m_definicao.formatoVariante);
+    return m_definicao.relatorios.value(variante ? 1 : 0);
+}
 
 TParametros TFormRelatorioParametros::Parametros() const
 {
     return ParametrosFiltros(m_definicao.filtros, ValoresFiltros(),
-                             m_definicao.operacao.isEmpty() ? TDestinoParametros::Visualizador : TDestinoParametros::Gerenciador);
+                             m_definicao.operacao.isEmpty() ? TDestinoParametros::Visualizador : TDestinoParametros::Gerenciador,
+                             NomeRelatorio());
 }
 
 int TFormRelatorioParametros::Formato() const

@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -19,10 +20,15 @@ class QWidget;
 class TCriadorLookup;
 
 struct TDefinicaoJanelaRelatorio {
+    QString classe;     // the window's class name: its single-instance slot
     QString titulo;     // the caption
     QString versao;     // the header's tag, "v26.08.13.1"
+    QString cabecalho;  // the header's whole text, when it is not the caption in capitals + " [tag]"
     QString chave;      // menu key
-    QStringList relatorios;   // the first is sent unless EscolherRelatorio chooses
+    QStringList relatorios;   // the first is sent, the second when the variant is chosen
+    // the variant: a check box of this caption beside "&Imprimir", or this item of "Formato"
+    QString variante;
+    int formatoVariante = -1;
     QList<TFiltroRelatorio> filtros;
     // print manager route: the operation key; empty: the local viewer
     QString operacao;
@@ -51,12 +57,16 @@ public:
     QAbstractButton *BotaoFiltro(int i) const { return m_botoes.value(i); }
     TCriadorLookup *LookupFiltro(int i) const { return m_lookups.value(i); }
     int IndiceFiltro(const QString &parametro) const;
+    // The control of the filter of a parameter, as its widget type (nullptr when it is another).
+    template <class W>
+    W *Controle(const QString &parametro) const { return qobject_cast<W *>(ControleFiltro(IndiceFiltro(parametro))); }
 
     QLabel *Panel5;
     QGroupBox *GroupBoxFiltros;
     QPushButton *bbImprimir;
     QGroupBox *rgFormato;
     QButtonGroup *BotoesFormato;
+    QCheckBox *cbVariante = nullptr;   // the variant's check box, when the window has one
 
 protected:
     // Shown centred on the screen the first time.

@@ -1,6 +1,29 @@
 #include "reports/windows/JanelasRelatorios.h"
 
+#include "reports/windows/DefinicoesRelatoriosFinanceiros.h"
 #include "reports/windows/FormRelCRecebResumo.h"
 #include "shell/RegistroRotinas.h"
 
-void RegistrarJanelasRelatorios() { RegistrarRotina<TFormRelCRecebResumo>(QStringLiteral("formrelcrecebresumo")); }
+QList<TDefinicaoJanelaRelatorio> DefinicoesRelatoriosFinanceiros()
+{
+    return {DefinicaoRelCPagAberto(),     DefinicaoRelCPagQuitado(),      DefinicaoRelCRecebAberto(),    DefinicaoRelCRecebQuitado(),
+            DefinicaoRelDemonstrativoConta(), DefinicaoRelCPagResumo(),   DefinicaoRelDemFluxoCaixa(),   DefinicaoRelCRecebAbertoCob(),
+            DefinicaoRelHistTitulos(),    DefinicaoRelFatXFinanceiro(),   DefinicaoRelFrete(),           DefinicaoRelCPagCentroCusto(),
+            DefinicaoRelCPagGrupoConta()};
+}
+
+void RegistrarJanelaRelatorio(const TDefinicaoJanelaRelatorio &definicao)
+{
+    const TDefinicaoJanelaRelatorio d = definicao;
+    RegistrarRotina(d.chave, d.classe, [d]() -> QWidget * {
+        auto *janela = new TFormRelatorioParametros(d);
+        janela->setObjectName(d.classe);
+        return janela;
+    });
+}
+
+void RegistrarJanelasRelatorios()
+{
+    RegistrarRotina<TFormRelCRecebResumo>(QStringLiteral("formrelcrecebresumo"));
+    for (const TDefinicaoJanelaRelatorio &d : DefinicoesRelatoriosFinanceiros()) RegistrarJanelaRelatorio(d);
+}

@@ -229,6 +229,27 @@ TEST_F(ExportacaoTest, FalhaNaoDeixaArquivoPelaMetade)
     EXPECT_THROW(GravarArquivoTexto(c, arquivo(QStringLiteral("nao/existe.txt"))), Excecao);
 }
 
+// A cursor on a connection of its own lives in its caller's transaction there: the program's
+// connection and its controller are never touched, and the cursor sees its caller's snapshot.
+TEST_F(ExportacaoTest, CursorNumaConexaoPropria)
+{
+    auto outra = BancoTeste::novaConexao(QStringLiteral("cursor_proprio"));
+    outra->iniciarTransacao();
+    TConsulta(QStringLiteral("create temporary table so_nesta (x integer)"), outra.get()).executar();
+    TConsulta(QStringLiteral("insert into so_nesta select generate_series(1, 5)"), outra.get()).executar();
+    TCursorConsulta c(QStringLiteral("select x from so_nesta where x > :0 order by x"), 1, 2, outra.get());
+    EXPECT_FALSE(c.vazia());
+    c.abrir();
+    QStringList lidos;
+    while (c.proximo()) lidos << c.valor(0).toString();
+    c.fechar();
+    EXPECT_EQ(lidos, QStringList({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_TRUE(outra->emTransacao());   // the caller's transaction goes on
+    EXPECT_EQ(TControleTransacao::Dono(), nullptr);
+    EXPECT_FALSE(emTransacao());
+    outra->cancelarTransacao();
+}
+
 TEST_F(ExportacaoTest, CursorComParametros)
 {
     const QString sql = QStringLiteral("select x from generate_series(1, :0::integer) x where :1::text <> 'x''; drop table par; --';");

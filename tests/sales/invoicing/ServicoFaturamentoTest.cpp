@@ -250,3 +250,29 @@ TEST_F(ServicoFaturamentoTest, FiltrosSaoValoresLigados)
 }
 
 } // namespace
+
+// A basket order: the invoice takes the order's number of baskets and each item the basket of
+// its order item, which the basket form of the invoice prints.
+TEST_F(ServicoFaturamentoTest, CestasDoPedidoPassamParaANota)
+{
+    instalarProgramaNFe();
+    CriarPedido(91011, 901);
+    CriarPedido(91012, 901);
+    ExecutarComando(QStringLiteral("insert into cesta (cesta_id, cesta_descricao) values (9901, 'CESTA TESTE') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update pv set pv_qtde_cestas = 2 where pvcod = 91011"));
+    ExecutarComando(QStringLiteral("update pvi set pvi_cesta_id = 9901 where pvipvcod = 91011 and pviprocod = 9001"));
+    const TResultadoFaturamento r = faturar({91011, 91012});
+    ASSERT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+    const struct {
+        int pedido, cestas;
+        const char *itens;   // product=basket of the items
+    } casos[] = {{91011, 2, "9001=9901,9002=0"}, {91012, 0, "9001=0,9002=0"}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select nf_qtde_cestas from nf where nfpvcod = :0"), c.pedido)), c.cestas) << c.pedido;
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfipprocod || '=' || coalesce(nfi_cesta_id, 0), ',' order by nfipprocod) "
+                                                            "from nfi join nf on nfinfcod = nfcod where nfpvcod = :0"),
+                                             c.pedido)),
+                  QString::fromLatin1(c.itens))
+            << c.pedido;
+    }
+}

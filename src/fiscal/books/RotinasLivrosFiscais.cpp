@@ -1,0 +1,6 @@
+#include "fiscal/books/RotinasLivrosFiscais.h"
+
+#include "fiscal/books/sintegra/FormSintegra.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasLivrosFiscais() { RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra")); }

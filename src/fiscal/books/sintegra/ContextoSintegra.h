@@ -1,0 +1,80 @@
+#pragma once
+// What one generation of the Sintegra file works with: the window's choices
+// (TParametrosSintegra) and the generation context every record writer shares
+// (TContextoSintegra: the connection and its read transaction, the file, the company's CNPJ
+// and state, the outgoing invoices' date column, the cancellation condition and one counter
+// per record type).
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class QSaveFile;
+class TBancoDados;
+struct TLeiauteFixo;
+
+// Which invoices the file takes (ComboNat).
+enum class TDirecaoSintegra { Entradas = 0, Saidas = 1, EntradasESaidas = 2 };
+// Nature of the informed operations (ComboNatureza).
+enum class TNaturezaSintegra { InterestaduaisComST = 0, Interestaduais = 1, Totalidade = 2 };
+// Purpose of the file (ComboFinalidade); Desfazimento is written as 5.
+enum class TFinalidadeSintegra { Normal = 0, RetificacaoTotal = 1, RetificacaoAditiva = 2, Desfazimento = 3 };
+
+struct TParametrosSintegra {
+    int empresa = 0;
+    QDateTime inicio, fim;
+    QString pasta;                 // folder of the file
+    int convenio = 0;              // ComboConvenio index
+    TNaturezaSintegra natureza = TNaturezaSintegra::Totalidade;
+    TFinalidadeSintegra finalidade = TFinalidadeSintegra::Normal;
+    TDirecaoSintegra direcao = TDirecaoSintegra::EntradasESaidas;
+    QString especie;               // opnfesp of the operations taken
+    QString modeloNF = QStringLiteral("01");      // model of invoices without one of their own
+    QString modeloNFDev = QStringLiteral("01");   // kept with the settings only
+    // the window's inputs saved with a successful generation
+    QString anoTexto;              // EditAno as typed
+    int mes = 0;                   // ComboMes index 0..11
+    QDate dtIni, dtFim;
+    // the one CNPJ whose output items of record 54 are written with the value rounded to
+    // cents and no discount (installation setting; empty: none)
+    QString cnpjEspecial54;
+    // the connection to read and save on (none: the program's); its own transaction
+    TBancoDados *banco = nullptr;
+    // called after each step of the generation with the record type just written ("50",
+    // "53", "54" ...): tests use it to act between two steps
+    std::function<void(const QString &registro)> aposEtapa;
+};
+
+// What a successful generation wrote.
+struct TResultadoSintegra {
+    QString arquivo;
+    int linhas = 0;
+};
+
+// The record counters of the file.
+struct TContadoresSintegra {
+    int r50 = 0, r51 = 0, r53 = 0, r54 = 0, r60 = 0, r70 = 0, r74 = 0, r75 = 0;
+    int soma() const { return r50 + r51 + r53 + r54 + r60 + r70 + r74 + r75; }
+};
+
+class TContextoSintegra {
+public:
+    TContextoSintegra(const TParametrosSintegra &parametros, QSaveFile &arquivo, TBancoDados *banco)
+        : p(parametros), banco(banco), m_arquivo(arquivo) {}
+
+    const TParametrosSintegra &p;
+    TBancoDados *banco;
+    QString cnpjEmpresa;           // parcnpjcpf as stored, kept by record 10
+    QString ufEmpresa;             // munufsigla of the company, kept by record 10
+    QString colunaDataSaida;       // the nf date column of outgoing invoices (checked)
+    QString condicaoCancelamento;  // " and nf.nfsta = 'EX'" for the purpose 5, else empty
+    bool faturarEnderecoCadastro = false;   // conf_faturar_end_cad of the company
+    TContadoresSintegra contadores;
+    int linhas = 0;
+
+    // Writes one line of the record; raises when it is not exactly the record's width.
+    void escreverLinha(const TLeiauteFixo &leiaute, const QString &linha);
+
+private:
+    QSaveFile &m_arquivo;
+};

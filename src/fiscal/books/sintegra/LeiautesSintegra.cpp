@@ -1,0 +1,94 @@
+#include "fiscal/books/sintegra/LeiautesSintegra.h"
+
+namespace {
+
+constexpr auto N = TFormatoCampoFixo::N;
+constexpr auto X = TFormatoCampoFixo::X;
+
+// Informant: identification of the establishment.
+constexpr TCampoFixo kCampos10[] = {
+    {"tipo", 1, 2, N},           {"cnpj", 3, 14, N},           {"inscricao estadual", 17, 14, X},
+    {"razao social", 31, 35, X}, {"municipio", 66, 30, X},     {"uf", 96, 2, X},
+    {"fax", 98, 10, N},          {"data inicial", 108, 8, N},  {"data final", 116, 8, N},
+    {"convenio", 124, 1, X},     {"natureza", 125, 1, X},      {"finalidade", 126, 1, X},
+};
+
+// Informant: address and contact.
+constexpr TCampoFixo kCampos11[] = {
+    {"tipo", 1, 2, N},    {"logradouro", 3, 34, X}, {"numero", 37, 5, N},  {"complemento", 42, 22, X},
+    {"bairro", 64, 15, X}, {"cep", 79, 8, N},       {"contato", 87, 28, X}, {"telefone", 115, 12, N},
+};
+
+// Invoice totals by CFOP and ICMS rate.
+constexpr TCampoFixo kCampos50[] = {
+    {"tipo", 1, 2, N},         {"cnpj", 3, 14, N},           {"inscricao estadual", 17, 14, X},
+    {"data", 31, 8, N},        {"uf", 39, 2, X},             {"modelo", 41, 2, N},
+    {"serie", 43, 3, X},       {"numero", 46, 6, N},         {"cfop", 52, 4, N},
+    {"emitente", 56, 1, X},    {"valor total", 57, 13, N},   {"base icms", 70, 13, N},
+    {"valor icms", 83, 13, N}, {"isenta ou nao tributada", 96, 13, N}, {"outras", 109, 13, N},
+    {"aliquota", 122, 4, N},   {"situacao", 126, 1, X},
+};
+
+// ICMS tax substitution by CFOP.
+constexpr TCampoFixo kCampos53[] = {
+    {"tipo", 1, 2, N},          {"cnpj", 3, 14, N},          {"inscricao estadual", 17, 14, X},
+    {"data", 31, 8, N},         {"uf", 39, 2, X},            {"modelo", 41, 2, N},
+    {"serie", 43, 3, X},        {"numero", 46, 6, N},        {"cfop", 52, 4, N},
+    {"emitente", 56, 1, X},     {"base icms st", 57, 13, N}, {"icms retido", 70, 13, N},
+    {"despesas acessorias", 83, 13, N}, {"situacao", 96, 1, X}, {"codigo da antecipacao", 97, 1, X},
+    {"brancos", 98, 29, X},
+};
+
+// Invoice items.
+constexpr TCampoFixo kCampos54[] = {
+    {"tipo", 1, 2, N},           {"cnpj", 3, 14, N},          {"modelo", 17, 2, N},
+    {"serie", 19, 3, X},         {"numero", 22, 6, N},        {"cfop", 28, 4, N},
+    {"cst", 32, 3, X},           {"item", 35, 3, N},          {"produto", 38, 14, X},
+    {"quantidade", 52, 11, N},   {"valor do produto", 63, 12, N}, {"desconto", 75, 12, N},
+    {"base icms", 87, 12, N},    {"base icms st", 99, 12, N}, {"valor ipi", 111, 12, N},
+    {"aliquota", 123, 4, N},
+};
+
+// Totals of the file: nine pairs of record type and count.
+constexpr TCampoFixo kCampos90[] = {
+    {"tipo", 1, 2, N},        {"cnpj", 3, 14, N},       {"inscricao estadual", 17, 14, X},
+    {"tipo 50", 31, 2, N},    {"total 50", 33, 8, N},   {"tipo 51", 41, 2, N},  {"total 51", 43, 8, N},
+    {"tipo 53", 51, 2, N},    {"total 53", 53, 8, N},   {"tipo 54", 61, 2, N},  {"total 54", 63, 8, N},
+    {"tipo 60", 71, 2, N},    {"total 60", 73, 8, N},   {"tipo 70", 81, 2, N},  {"total 70", 83, 8, N},
+    {"tipo 74", 91, 2, N},    {"total 74", 93, 8, N},   {"tipo 75", 101, 2, N}, {"total 75", 103, 8, N},
+    {"tipo 99", 111, 2, N},   {"total geral", 113, 8, N}, {"brancos", 121, 5, X},
+    {"numero de registros 90", 126, 1, N},
+};
+
+} // namespace
+
+const TLeiauteFixo &LeiauteSintegra10()
+{
+    static const TLeiauteFixo l{"10", TamanhoLinhaSintegra, kCampos10};
+    return l;
+}
+const TLeiauteFixo &LeiauteSintegra11()
+{
+    static const TLeiauteFixo l{"11", TamanhoLinhaSintegra, kCampos11};
+    return l;
+}
+const TLeiauteFixo &LeiauteSintegra50()
+{
+    static const TLeiauteFixo l{"50", TamanhoLinhaSintegra, kCampos50};
+    return l;
+}
+const TLeiauteFixo &LeiauteSintegra53()
+{
+    static const TLeiauteFixo l{"53", TamanhoLinhaSintegra, kCampos53};
+    return l;
+}
+const TLeiauteFixo &LeiauteSintegra54()
+{
+    static const TLeiauteFixo l{"54", TamanhoLinhaSintegra, kCampos54};
+    return l;
+}
+const TLeiauteFixo &LeiauteSintegra90()
+{
+    static const TLeiauteFixo l{"90", TamanhoLinhaSintegra, kCampos90};
+    return l;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The field tables of the Sintegra records (Convênio ICMS 57/95 layout, lines of 126
+// positions): one table per record type.
+#include "fiscal/books/LeiauteFixo.h"
+
+inline constexpr int TamanhoLinhaSintegra = 126;
+
+const TLeiauteFixo &LeiauteSintegra10();
+const TLeiauteFixo &LeiauteSintegra11();
+const TLeiauteFixo &LeiauteSintegra50();
+const TLeiauteFixo &LeiauteSintegra53();
+const TLeiauteFixo &LeiauteSintegra54();
+const TLeiauteFixo &LeiauteSintegra90();

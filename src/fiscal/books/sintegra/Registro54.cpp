@@ -1,0 +1,37 @@
+// Record 54: every item of each invoice, numbered from 1 per invoice in the items' key order.
+#include "fiscal/books/sintegra/CamposSintegra.h"
+#include "fiscal/books/sintegra/EscritoresSintegra.h"
+#include "fiscal/books/sintegra/LeiautesSintegra.h"
+#include "fiscal/books/sintegra/NotasSintegra.h"
+
+namespace {
+
+void EscreverNota54(TContextoSintegra &ctx, const TNotaSintegra &nota, const std::vector<TItemNotaSintegra> &itens, bool especial)
+{
+    if (itens.empty()) return;
+    const QString doc = DocumentoSintegra(nota.documento, nota.parceiro, QStringLiteral("54"));
+    const QString modelo = ModeloSintegra(nota.modelo, ctx.p.modeloNF);
+    // the configured CNPJ's outputs: value rounded to cents, no discount
+    const bool arredondar = especial && !nota.entrada;
+    const TLeiauteFixo &l = LeiauteSintegra54();
+    int item = 0;
+    for (const TItemNotaSintegra &i : itens) {
+        const Decimal valor = (arredondar ? i.vl.arredondado(2) : i.vl) + i.vlfrete + i.vlseguro;
+        const Decimal desconto = arredondar ? Decimal(0) : i.vldesc;
+        ctx.escreverLinha(l, MontarLinhaFixa(l, {"54", doc, modelo, nota.serie, NumeroNotaSintegra(nota.numero), i.cfop, i.cst, ++item,
+                                                 QString::number(i.produto), QuantidadeFixa3(i.qtde), ValorFixo2(valor),
+                                                 ValorFixo2(desconto), ValorFixo2(i.bcicms), ValorFixo2(i.bcicmsst), ValorFixo2(i.vlipi),
+                                                 ValorFixo2(i.aliquota)}));
+        ++ctx.contadores.r54;
+    }
+}
+
+} // namespace
+
+void EscreverRegistros54(TContextoSintegra &ctx)
+{
+    const bool especial = MesmoDocumentoSintegra(ctx.p.cnpjEspecial54, ctx.cnpjEmpresa);
+    for (const bool entradas : DirecoesSintegra(ctx.p))
+        PercorrerNotasSintegra(ctx, TRegistroNotaSintegra::R54, entradas,
+                               [&](const TNotaSintegra &n, const std::vector<TItemNotaSintegra> &i) { EscreverNota54(ctx, n, i, especial); });
+}
