@@ -5,6 +5,7 @@
 #include "commercial/restrictions/FormGCE.h"
 #include "commercial/restrictions/FormRestrVenda.h"
 #include "commercial/verba/FormContratoVerba.h"
+#include "commercial/verba/FormRelContratoVerba.h"
 #include "commercial/verba/FormUtilizacaoVerba.h"
 #include "shell/RegistroRotinas.h"
 
@@ -16,4 +17,5 @@ void RegistrarRotinasRepresentantesVerbas()
     RegistrarRotina<TFormGCE>(QStringLiteral("formgce"));
     RegistrarRotina<TFormContratoVerba>(QStringLiteral("formcontratoverba"));
     RegistrarRotina<TFormUtilizacaoVerba>(QStringLiteral("formutilizacaoverba"));
+    RegistrarRotina<TFormRelContratoVerba>(QStringLiteral("formrelcontratoverba"));
 }

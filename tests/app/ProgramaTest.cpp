@@ -32,7 +32,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
     "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg", "formnf",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
-    "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom", "formrelcontratoverba",
+    "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formrellistacliente",
     "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",

@@ -315,15 +315,22 @@ void TFormContratoVerba::tbGravarClick()
     if (!exigirDireito(direitoGravacao())) return;
     ExecutarGravacao([this] {
         TDataSet &q = DM->QContratoVerba;
+        const QList<NotaContratoVerba> notas = m_notas;   // the post shows the record again and rereads its list
         try {
             TAguardeProcessando aguarde;
+            int contrato = 0;
             TControleTransacao::Executar(this, [&] {
                 controle()->Gravar();
-                GravarNotasContratoVerba(q.campo(QStringLiteral("contratoverbacod")).inteiro(), m_notas);
+                contrato = q.campo(QStringLiteral("contratoverbacod")).inteiro();
+                GravarNotasContratoVerba(contrato, notas);
             });
+            m_notas = LerNotasContratoVerba(contrato);
+            mostrarNotas();
         } catch (const Excecao &) {
-            // nothing was kept: the contract goes back to edit as typed
+            // nothing was kept: the contract and its invoices go back to edit as typed
             if (q.ativo() && !q.editando()) q.editar();
+            m_notas = notas;
+            mostrarNotas();
             throw;
         }
     });
