@@ -5,6 +5,7 @@
 #include "commercial/representatives/ProdutosRCA.h"
 #include "commercial/restrictions/RestricaoVenda.h"
 #include "commercial/verba/UtilizacaoVerba.h"
+#include "registers/parties/representatives/DMRCA.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
@@ -227,6 +228,47 @@ TEST_F(ServicosComerciaisTest, DuasEstacoesGastandoOMesmoSaldo)
     EXPECT_EQ(mensagem, kMensagemSaldoVerbaExcedido);
     EXPECT_EQ(SaldoDisponivelVerba(kContrato), Decimal(30));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccod = 98132 and docdesc = 0")), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The representative register's lists: the debit/credit of an approved order and of a sale
+// invoice since the representative's start date, and the representatives' list.
+TEST_F(ServicosComerciaisTest, DebitoCreditoDoRepresentante)
+{
+    for (const char *c :
+         {"update rca set rca_d_debcred = current_date - 10, rca_debcred = 12.5, rca_tipo_comissao = 'C' where rcaparcod = 98103",
+          "delete from pvi where pvipvcod = 98141", "delete from pv where pvcod = 98141",
+          "insert into pv (pvcod, pvempparcod, pvrcaparcod, pvsta, pvcadhorario) values (98141, 98101, 98103, 'AP', localtimestamp)",
+          "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pvivlven, pvivltab) "
+          "values (98141, 98101, 98121, 981211, 1, 2, 9, 10)",
+          "insert into opnf (opnfcod, opnfdes, opnftopnfcod) values (98141, 'VENDA RCA', 'VE') on conflict do nothing",
+          "delete from nfi where nfinfcod in (select nfcod from nf where nfempparcod = 98101 and nfnum = 98141)",
+          "delete from nf where nfempparcod = 98101 and nfnum = 98141",
+          "insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfrcaparcod, nfdtemi) "
+          "values (98101, 98102, 98141, '1', 'AB', 98141, 98103, current_date)",
+          "insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfiqtde, nfivl, nfivltab, nfiseq) "
+          "select nfcod, 98121, 981211, 4, 44, 10, 1 from nf where nfempparcod = 98101 and nfnum = 98141"})
+        ExecutarComando(QString::fromLatin1(c));
+    TDMRCA dm;
+    dm.AbrirDebitoCredito(kEmpresa, kRcaA);
+    ASSERT_EQ(dm.QDCPed.quantidadeRegistros(), 1);
+    EXPECT_EQ(dm.QDCPed.campo(QStringLiteral("vl_vendido")).decimal(), Decimal(18));
+    EXPECT_EQ(dm.QDCPed.campo(QStringLiteral("vl_tabela")).decimal(), Decimal(20));
+    EXPECT_EQ(dm.QDCPed.campo(QStringLiteral("perc_diferenca")).decimal(), Decimal(-10));
+    ASSERT_EQ(dm.QDCFat.quantidadeRegistros(), 1);
+    EXPECT_EQ(dm.QDCFat.campo(QStringLiteral("vl_diferenca")).decimal(), Decimal(4));
+    dm.AbrirRelacao();
+    bool achado = false;
+    for (dm.QRelacao.primeiro(); !dm.QRelacao.eof(); dm.QRelacao.proximo())
+        if (dm.QRelacao.campo(QStringLiteral("rcaparcod")).inteiro() == kRcaA) {
+            achado = true;
+            EXPECT_EQ(dm.QRelacao.campo(QStringLiteral("tipo_comissao")).texto(), QStringLiteral("Cobrança"));
+            EXPECT_EQ(dm.QRelacao.campo(QStringLiteral("rca_debcred")).decimal(), Decimal::deTexto(u"12.5"));
+        }
+    EXPECT_TRUE(achado);
 }
 
 } // namespace

@@ -23,6 +23,9 @@ TDMRCA::TDMRCA(QObject *dono)
       dsTroca(&QueryTroca), DSCart(&QCart), DsBon(&QueryBon)
 {
     QueryCli.nome = QStringLiteral("QueryCli");
+    QRelacao.nome = QStringLiteral("QRelacao");
+    QDCPed.nome = QStringLiteral("QDCPed");
+    QDCFat.nome = QStringLiteral("QDCFat");
     QueryTit.nome = QStringLiteral("QueryTit");
     QueryTitCob.nome = QStringLiteral("QueryTitCob");
     QueryNFDev.nome = QStringLiteral("QueryNFDev");
@@ -61,9 +64,43 @@ void TDMRCA::AbrirTrocas(int empresa, int rca, const TFiltroPaginaRCA &f) { abri
 void TDMRCA::AbrirBonificacoes(int empresa, int rca, const TFiltroPaginaRCA &f) { abrir(QueryBon, SQLBonificacoesRCA(empresa, rca, f)); }
 void TDMRCA::AbrirCobranca(int empresa, int rca, const TFiltroPaginaRCA &f) { abrir(QCart, SQLCobrancaCarteiraRCA(empresa, rca, f)); }
 
+void TDMRCA::AbrirRelacao()
+{
+    abrir(QRelacao, {QStringLiteral(
+                         "select r.rcaparcod, p.pardes, r.rcacrcod, c.crdes, coalesce(r.rca_debcred, 0) as rca_debcred, "
+                         "case when r.rca_tipo_comissao = 'P' then 'Produto' else 'Cobrança' end as tipo_comissao, p.par_end_numero, "
+                         "p.par_end_complemento, m.mundes, m.munufsigla, p.parsit, r.rca_cva_id from rca r join par p on p.parcod = r.rcaparcod "
+                         "left join cr c on c.crcod = r.rcacrcod left join mun m on m.muncod = p.parmuncod order by p.pardes"),
+                     {}});
+}
+
+void TDMRCA::AbrirDebitoCredito(int empresa, int rca)
+{
+    // value sold, at table prices, the difference and its percentage of the table value
+    const QString colunas = QStringLiteral(
+        "sum(%1) as vl_vendido, sum(%2) as vl_tabela, sum(%1) - sum(%2) as vl_diferenca, "
+        "case when sum(%2) = 0 then 0 else round((sum(%1) - sum(%2)) * 100 / sum(%2), 2) end as perc_diferenca");
+    abrir(QDCPed, {QStringLiteral("select pv.pvcod, pv.pvcadhorario, pv.pvsta, ")
+                       + colunas.arg(QStringLiteral("round(i.pviqtde * i.pvivlven, 2)"), QStringLiteral("round(i.pviqtde * coalesce(i.pvivltab, 0), 2)"))
+                       + QStringLiteral(" from pv join pvi i on i.pvipvcod = pv.pvcod join rca r on r.rcaparcod = pv.pvrcaparcod "
+                                        "where pv.pvempparcod = :0 and pv.pvrcaparcod = :1 and pv.pvsta in ('AP', 'AA') "
+                                        "and pv.pvcadhorario::date >= coalesce(r.rca_d_debcred, date '1900-01-01') "
+                                        "group by pv.pvcod, pv.pvcadhorario, pv.pvsta order by pv.pvcod"),
+                   {empresa, rca}});
+    abrir(QDCFat, {QStringLiteral("select nf.nfcod, nf.nfnum, nf.nfserie, nf.nfdtemi, ")
+                       + colunas.arg(QStringLiteral("i.nfivl"), QStringLiteral("round(i.nfiqtde * coalesce(i.nfivltab, 0), 2)"))
+                       + QStringLiteral(" from nf join nfi i on i.nfinfcod = nf.nfcod join opnf o on o.opnfcod = nf.nfopnfcod "
+                                        "join rca r on r.rcaparcod = nf.nfrcaparcod where nf.nfempparcod = :0 and nf.nfrcaparcod = :1 "
+                                        "and nf.nfsta <> 'EX' and o.opnftopnfcod = 'VE' "
+                                        "and coalesce(nf.nfdtemi, nf.nfcadhorario::date) >= coalesce(r.rca_d_debcred, date '1900-01-01') "
+                                        "group by nf.nfcod, nf.nfnum, nf.nfserie, nf.nfdtemi order by nf.nfcod"),
+                   {empresa, rca}});
+}
+
 void TDMRCA::FecharTodos()
 {
-    for (TDataSet *ds : {&QueryTit, &QueryTitCob, &QueryCli, &QueryNFDev, &QueryDevMot, &QueryTroca, &QCart, &QueryBon}) ds->fechar();
+    for (TDataSet *ds : {&QueryTit, &QueryTitCob, &QueryCli, &QueryNFDev, &QueryDevMot, &QueryTroca, &QCart, &QueryBon, &QRelacao, &QDCPed, &QDCFat})
+        ds->fechar();
 }
 
 TDataSet &TDMRCA::DataSetPagina(TPaginaRCA pagina) { return *FontePagina(pagina).dataSet(); }

@@ -26,6 +26,11 @@ public:
     explicit TDMRCA(QObject *dono = nullptr);
 
     TDataSet QueryCli, QueryTit, QueryTitCob, QueryNFDev, QueryDevMot, QueryTroca, QCart, QueryBon;
+    // The register's lists: the representatives (category, debit/credit balance, commission
+    // kind, address, situation) and, since a representative's debit/credit start date, its
+    // open orders and its invoices with the value sold, at table prices, the difference and
+    // its percentage.
+    TDataSet QRelacao, QDCPed, QDCFat;
     TFonteDados dsCli, dsTit, dsTitCob, dsNFDev, dsDevMot, dsTroca, DSCart, DsBon;
 
     // Each rebuilds its statement from the filters and opens it (:0 the company where the
@@ -36,6 +41,8 @@ public:
     void AbrirTrocas(int empresa, int rca, const TFiltroPaginaRCA &f);
     void AbrirBonificacoes(int empresa, int rca, const TFiltroPaginaRCA &f);
     void AbrirCobranca(int empresa, int rca, const TFiltroPaginaRCA &f);
+    void AbrirRelacao();
+    void AbrirDebitoCredito(int empresa, int rca);   // QDCPed and QDCFat
     void FecharTodos();
 
     // The dataset a page shows.
