@@ -1,5 +1,5 @@
 // The slip print window over a loading's invoices: banks 237 and 341, one prompt per bank,
-// "Boleto.txt" holding that bank's marked slips; loadings dispatched or excluded are refused.
+// "Boleto_<bank>.txt" holding that bank's marked slips; loadings dispatched or excluded are refused.
 #include "finance/cash/FormImprBol.h"
 #include "finance/cash/FormImprDP.h"
 #include "framework/db/ConsultasSQL.h"
@@ -8,6 +8,7 @@
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/session/Sessao.h"
+#include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "support/BancoTeste.h"
 #include "support/DesktopTeste.h"
@@ -82,9 +83,8 @@ TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
     ASSERT_TRUE(w->Lista.Q.localizar(QStringLiteral("cprpgv"), QVariant::fromValue(Decimal::deTexto(QStringLiteral("150")))));
     w->MarcarLinha();
 
-    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Boleto.txt");
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Boleto_237.txt");
     QFile::remove(arquivo);
-    QByteArray do237;
     auto &r = RespondedorDialogos::instancia();
     r.responderCom([](QWidget *d) {
         auto *f = qobject_cast<TFormImpressoras *>(d);
@@ -92,13 +92,8 @@ TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
         f->CheckArq->setChecked(true);
         f->BotaoOK->click();
     });
-    r.responder(QStringLiteral("OK"));
-    // at the second bank's prompt the file holds the first bank's pass
-    r.responderCom([&](QWidget *d) {
-        do237 = LerArquivo(arquivo);
-        if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->accept();
-        else d->close();
-    });
+    r.responder(QStringLiteral("OK"));   // the prompt of 237
+    r.responder(QStringLiteral("OK"));   // 341 has no layout: said, nothing opened
     w->Imprimir();
     const QStringList textos = r.textos();
     const auto posicao = [&](const char *t) {
@@ -107,12 +102,15 @@ TEST_F(BoletosJanelaTest, BancoABancoDoCarregamento)
         return -1;
     };
     EXPECT_GE(posicao("Coloque o Layout do \"BOLETO BRADESCO\" na impressora e clique \"OK\""), 0) << textos.join(u'|').toStdString();
-    EXPECT_GT(posicao("Coloque o Layout do \"BOLETO ITAU\" na impressora e clique \"OK\""),
+    EXPECT_EQ(posicao("Coloque o Layout do \"BOLETO ITAU\" na impressora e clique \"OK\""), -1);
+    EXPECT_GT(posicao("O banco 341 não possui layout de boleto. Seus boletos não foram impressos."),
               posicao("Coloque o Layout do \"BOLETO BRADESCO\" na impressora e clique \"OK\""));
+    const QByteArray do237 = LerArquivo(arquivo);
     EXPECT_EQ(do237.count('\f'), 1);
     EXPECT_TRUE(do237.contains("100,00"));
     EXPECT_FALSE(do237.contains("150,00"));
     EXPECT_FALSE(do237.contains("80,00"));
+    EXPECT_FALSE(QFile::exists(PastaAreaTrabalho() + QStringLiteral("/Boleto_341.txt")));
 
     // dispatched and excluded loadings print nothing
     for (const auto &[sta, mensagem] : {std::pair{"ET", "Este carregamento já foi expedido!"}, std::pair{"EX", "Este carregamento foi excluído."}}) {
@@ -199,6 +197,42 @@ TEST_F(BoletosJanelaTest, DuplicatasTextoEPagina)
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select conflayduplicata from conf where confempparcod = :0"), EmpresaBol)), 1);
     delete w;
     EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// The loading's slips without a printer argument: the bank without a layout is said and opens
+// nothing; no printer configured and the chooser cancelled, the bank is said and skipped. A
+// printer argument overrides the configured ones.
+TEST_F(BoletosJanelaTest, ImpressorasDosBancosDoCarregamento)
+{
+    ExecutarComando(QStringLiteral("delete from esi where esiempparcod = :0 and esiserv = 'BO'"), EmpresaBol);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    r.responder(QStringLiteral("OK"));
+    int escolhas = 0;
+    QStringList prompts;
+    EXPECT_EQ(ImprimirBoletosCarregamento(EmpresaBol, CarBol, QString(), [&](const QString &m) { prompts << m; }, 0, [&] {
+                  ++escolhas;
+                  return QString();
+              }),
+              0);
+    EXPECT_EQ(escolhas, 1) << "only the bank with a layout asks for a printer";
+    EXPECT_TRUE(prompts.isEmpty());
+    ASSERT_EQ(r.textos().size(), 2);
+    // in the order of the banks: 237, then 341
+    EXPECT_TRUE(r.textos()[1].endsWith(QStringLiteral("Seus boletos não foram impressos."))) << r.textos()[1].toStdString();
+    EXPECT_TRUE(r.textos()[1].contains(QStringLiteral("341")));
+    EXPECT_TRUE(r.textos()[0].endsWith(QStringLiteral("Nenhuma impressora foi escolhida para os boletos do \"BOLETO BRADESCO\". Eles não foram impressos.")))
+        << r.textos()[0].toStdString();
+
+    DesktopTeste desktop(QStringLiteral("file"));
+    QFile::remove(PastaAreaTrabalho() + QStringLiteral("/Boleto_237.txt"));
+    ExecutarComando(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (:0, 'BO', 237, 'fila_inexistente')"), EmpresaBol);
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    EXPECT_EQ(ImprimirBoletosCarregamento(EmpresaBol, CarBol, PortaArquivo, [&](const QString &m) { prompts << m; }, 0, {}), 2);
+    EXPECT_EQ(LerArquivo(PastaAreaTrabalho() + QStringLiteral("/Boleto_237.txt")).count('\f'), 2) << "the argument, not the configured queue";
+    EXPECT_EQ(prompts.size(), 1);
 }
 
 } // namespace

@@ -56,11 +56,18 @@ TEST_F(CobrancaTextoTest, BoletosPorBanco)
                                " (date '2027-01-20', 'NF11-1', 50.0, 341, 'X'), (date '2027-01-30', 'NF12-1', 70.0, 237, ' '),"
                                " (date '2027-02-10', 'NF10-2', 80.00, 237, 'X')) v(dvenc, documento, valor, tcban, marca) order by v.dvenc"));
     ds.abrir();
-    EXPECT_EQ(ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 237), GabaritoCobranca("boleto-237.txt"));
-    // a bank without a layout prints nothing, even marked
-    EXPECT_TRUE(ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 341).isEmpty());
+    if (qEnvironmentVariableIntValue("ZV_GRAVAR_GABARITOS") == 1) {
+        QFile f(CaminhoGabaritoCobranca(QStringLiteral("cobranca/boleto-237.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 237, 0).dados);
+    }
+    EXPECT_EQ(ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 237, 0).dados, GabaritoCobranca("boleto-237.txt"));
+    // a bank without a layout prints nothing, even marked, and says so
+    const TBoletosBanco itau = ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 341, 0);
+    EXPECT_TRUE(itau.dados.isEmpty());
+    EXPECT_EQ(itau.avisos, QStringList{QStringLiteral("O banco 341 não possui layout de boleto. Seus boletos não foram impressos.")});
     // without a mark column every row with a layout prints: the three of 237
-    EXPECT_EQ(ImprimirBoletosPorBanco(ds, QString(), 0).count('\f'), 3);
+    EXPECT_EQ(ImprimirBoletosPorBanco(ds, QString(), 0, 0).dados.count('\f'), 3);
 }
 
 TEST_F(CobrancaTextoTest, PromissoriasEDuplicatas)
@@ -84,8 +91,8 @@ TEST_F(CobrancaTextoTest, PromissoriasEDuplicatas)
     EXPECT_TRUE(ImprimirDuplicatasTexto(PortaArquivo, dup, 4, QStringLiteral("check")).isEmpty());
 }
 
-// The slips of a loading bank by bank: one prompt per bank; "Boleto.txt" holds only the
-// bank's marked rows; to a queue the printer's set-up goes first. Nothing marked: refused.
+// The slips of a loading bank by bank: one prompt per bank; the bank's desktop file holds only
+// its marked rows; to a queue the printer's set-up goes first. Nothing marked: refused.
 TEST_F(CobrancaTextoTest, BoletosBancoABancoPorUmaSoEstrada)
 {
     RegistrarLayoutsNotaFiscal();
@@ -97,9 +104,9 @@ TEST_F(CobrancaTextoTest, BoletosBancoABancoPorUmaSoEstrada)
                                " (date '2027-02-10', 'NF10-2', 80.00, 237, 'X')) v(dvenc, documento, valor, tcban, marca) order by v.dvenc"));
     ds.abrir();
     QStringList avisos;
-    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Boleto.txt");
+    const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Boleto_237.txt");
     QFile::remove(arquivo);
-    ImprimirBoletosBancos(ds, {{237, QStringLiteral("BRADESCO")}}, PortaArquivo, [&](const QString &m) { avisos << m; });
+    ImprimirBoletosBancos(ds, {{237, QStringLiteral("BRADESCO")}}, PortaArquivo, [&](const QString &m) { avisos << m; }, 0);
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Coloque o Layout do \"BRADESCO\" na impressora e clique \"OK\"")});
     EXPECT_EQ(LerArquivo(arquivo), GabaritoCobranca("boleto-237.txt"));
 
@@ -114,11 +121,11 @@ TEST_F(CobrancaTextoTest, BoletosBancoABancoPorUmaSoEstrada)
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString anterior = ProgramaImpressao();
     DefinirProgramaImpressao(lp);
-    ImprimirBoletosBancos(ds, {{237, QStringLiteral("BRADESCO")}}, QStringLiteral("matricial"), {});
+    ImprimirBoletosBancos(ds, {{237, QStringLiteral("BRADESCO")}}, QStringLiteral("matricial"), {}, 0);
     DefinirProgramaImpressao(anterior);
     EXPECT_EQ(LerArquivo(saida), PreparacaoBoletos() + GabaritoCobranca("boleto-237.txt"));
 
-    EXPECT_THROW(ImprimirBoletosBancos(ds, {}, PortaArquivo, {}), Excecao);
+    EXPECT_THROW(ImprimirBoletosBancos(ds, {}, PortaArquivo, {}, 0), Excecao);
     TDataSet nada(QStringLiteral("select ' ' as check, 1 as empcod, 4210 as clicod, 12 as codigo"));
     nada.abrir();
     EXPECT_THROW(ImprimirPromissorias(nada, 0, QStringLiteral("check"), PortaArquivo), Excecao);

@@ -117,6 +117,16 @@ TEST_F(ImpressoesNotaBalcaoTest, BoletosSoDaNotaDaVendaSemCarregamento)
     ASSERT_GT(parcelas, 0);
     QStringList avisos;
     const auto avisar = [&](const QString &m) { avisos << m; };
+    // Banco do Brasil without its configuration: said, nothing printed
+    ExecutarComando(QStringLiteral("delete from boleto where bolcodban = 1"));
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    EXPECT_EQ(ImprimirBoletosCarregamento(Empresa, 0, QStringLiteral("matricial"), avisar, nota, {}), 0);
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("É necessário configurar o Layout Banco do Brasil."))) << resp.ultimoTexto().toStdString();
+    EXPECT_TRUE(enviado().isEmpty());
+    EXPECT_TRUE(avisos.isEmpty()) << "no prompt for a bank that prints nothing";
+    ExecutarComando(QStringLiteral("insert into boleto (boldes, bolcodban, bolmulta, boljuros, boldiasprot) values ('BB', 1, 2, 6, 5)"));
     EXPECT_EQ(ImprimirBoletosCarregamento(Empresa, 0, QStringLiteral("matricial"), avisar, nota, {}), parcelas);
     EXPECT_EQ(avisos.size(), 1);
     const QByteArray b = enviado();

@@ -152,7 +152,7 @@ void TFormImprBol::Imprimir()
     if (!m_selecionado || !Lista.Q.ativo()) return;
     const QString porta = EscolherImpressora();
     if (porta.isEmpty()) return;
-    ComControleDesabilitado(EditCar, [&] { ImprimirBoletosBancos(Lista.Q, Bancos, porta, [](const QString &aviso) { MostrarMensagem(aviso, tmInformacao); }); });
+    ComControleDesabilitado(EditCar, [&] { ImprimirBoletosBancos(Lista.Q, Bancos, porta, [](const QString &aviso) { MostrarMensagem(aviso, tmInformacao); }, EmpresaAtual); });
 }
 
 void TFormImprBol::Listagem()

@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
 #include "framework/output/ImpressaoTexto.h"
 
 namespace {
@@ -49,18 +50,33 @@ QString VerificarCarregamentoBoleto(const QString &codigoDigitado, int empresa)
 
 QByteArray PreparacaoBoletos() { return QByteArray("\x1bx\x00\x1b!\x01\x1b\x0f\x1b" "0\x1b" "C\x20\x1bO", 15); }
 
+QString ArquivoBoletosBanco(int banco) { return QStringLiteral("Boleto_%1.txt").arg(banco); }
+
 QStringList ImprimirBoletosBancos(TDataSet &selecao, const QList<QPair<int, QString>> &bancos, const QString &porta,
-                                  const std::function<void(const QString &)> &avisar)
+                                  const std::function<void(const QString &)> &avisar, int empresa)
 {
     if (bancos.isEmpty()) throw Excecao(QStringLiteral("Não existem parcelas a serem impressas!"));
     ExigirLayoutCobranca(bool(LayoutsCobrancaInstalados().boletos));
+    const auto informar = [](const QStringList &avisos) {
+        for (const QString &a : avisos) MostrarMensagem(a, tmAdvertencia);
+    };
     QStringList arquivos;
     for (const auto &[banco, descricao] : bancos) {
+        TBoletosBanco boletos = LayoutsCobrancaInstalados().boletos(selecao, QStringLiteral("chk"), banco, empresa);
+        if (boletos.dados.isEmpty()) {
+            informar(boletos.avisos);
+            continue;
+        }
         if (avisar) avisar(QStringLiteral("Coloque o Layout do \"") + descricao.trimmed() + QStringLiteral("\" na impressora e clique \"OK\""));
-        QByteArray dados = LayoutsCobrancaInstalados().boletos(selecao, QStringLiteral("chk"), banco);
-        if (porta != PortaArquivo) dados.prepend(PreparacaoBoletos());
-        const QString arquivo = EnviarTextoImpressora(porta, dados, QStringLiteral("Boleto.txt"), 1);
-        if (!arquivo.isEmpty()) arquivos << arquivo;
+        informar(boletos.avisos);
+        if (porta != PortaArquivo) boletos.dados.prepend(PreparacaoBoletos());
+        try {
+            const QString arquivo = EnviarTextoImpressora(porta, boletos.dados, ArquivoBoletosBanco(banco), 1);
+            if (!arquivo.isEmpty()) arquivos << arquivo;
+        } catch (const Excecao &e) {
+            // this bank's job refused: told, and the next banks still print
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+        }
     }
     return arquivos;
 }

@@ -44,9 +44,9 @@ TFiltroSQL SQLBoletos(const TFiltrosBoletos &f, int empresa)
     const QString colunas =
         f.efetivados
             ? QStringLiteral("select docdvenc as cprpgdvenc, docdlan as cprdlan, cast(doc_notafiscal as varchar(40)) as documento, docv as cprpgv,"
-                             " doccod as cprpgcprcod, 1 as cprpgcod")
+                             " doccod as cprpgcprcod, 1 as cprpgcod, docnn as cprpgnn, doctccod as tccod")
             : QStringLiteral("select cprpgdvenc, cprdlan, cast(nfnum || '-' || coalesce(nfserie, '') || '/' || cprpgcod as varchar(40)) as documento, cprpgv,"
-                             " cprpgcprcod, cprpgcod");
+                             " cprpgcprcod, cprpgcod, cprpgnn, cprpgtccod as tccod");
     r.sql = colunas +
             QStringLiteral(", par.parcod, par.pardes, par.parcnpjcpf, par.parierg, cliruacob, clibaicob, clicepcob, mundes, munufsigla, tcban, tcdes,"
                            " cast('X' as varchar(1)) as chk, nfpvcarcod, nfrcaparcod, rca.parfan as apelido") +

@@ -4,6 +4,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/ImpressaoTexto.h"
+#include "printing/invoice-layouts/BoletosBancarios.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -23,12 +24,6 @@ QString CampoCobranca(TDataSet &ds, int linha, const QString &nome)
     if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
     return ValorTexto(v).trimmed();
-}
-
-QString CampoPosicaoCobranca(TDataSet &ds, int linha, int coluna)
-{
-    const TCampo *c = ds.campo(coluna);
-    return c ? CampoCobranca(ds, linha, c->nome()) : QString();
 }
 
 QString ValorCobranca(const QString &texto)
@@ -90,33 +85,8 @@ QByteArray ImprimirPromissoriasTexto(const QString &impressora, TDataSet &dados,
     return r;
 }
 
-bool BancoComLayoutBoleto(int banco)
+TBoletosBanco ImprimirBoletosPorBanco(TDataSet &dados, const QString &marca, int banco, int empresa)
 {
-    switch (banco) {
-    case 1: case 104: case 237: case 356: case 399: case 409: return true;
-    default: return false;
-    }
-}
-
-QByteArray ImprimirBoletosPorBanco(TDataSet &dados, const QString &marca, int banco)
-{
-    QByteArray r;
-    for (int i = 0; i < dados.quantidadeRegistros(); ++i) {
-        const int tcban = CampoCobranca(dados, i, QStringLiteral("tcban")).toInt();
-        if (!marca.isEmpty() && (!MarcadaCobranca(dados, i, marca) || tcban != banco)) continue;
-        if (!BancoComLayoutBoleto(tcban)) continue;
-        QString t = QStringLiteral("BOLETO %1\n").arg(tcban);
-        const char *posicionais[] = {"vencimento", "lancamento", "documento", "valor"};
-        for (int c = 0; c < 4; ++c) {
-            QString v = CampoPosicaoCobranca(dados, i, c);
-            if (c == 3) v = ValorCobranca(v);
-            t += QString::fromLatin1(posicionais[c]).leftJustified(12, QLatin1Char(' ')) + QStringLiteral(": ") + v + QLatin1Char('\n');
-        }
-        QStringList nomes{QStringLiteral("pardes"), QStringLiteral("parcnpjcpf"), QStringLiteral("cliruacob"), QStringLiteral("clibaicob"),
-                          QStringLiteral("clicepcob"), QStringLiteral("mundes"), QStringLiteral("munufsigla")};
-        if (tcban == 237 || tcban == 409) nomes << QStringLiteral("apelido") << QStringLiteral("nfrcaparcod") << QStringLiteral("nfpvcarcod");
-        for (const QString &n : nomes) t += n.leftJustified(12, QLatin1Char(' ')) + QStringLiteral(": ") + CampoCobranca(dados, i, n) + QLatin1Char('\n');
-        r += t.toLatin1() + '\f';
-    }
-    return r;
+    const TResultadoBoletos r = BoletosDasLinhas(dados, marca, banco, empresa);
+    return {r.dados, r.avisos};
 }

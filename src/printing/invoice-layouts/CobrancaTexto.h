@@ -3,6 +3,8 @@
 // notes and pre-printed bank slips. Each walks the dataset from its first row and returns
 // the text of the rows it prints (Latin-1, one paper per row, a form feed after each); the
 // caller sends it through EnviarTextoImpressora (a validated queue or the fixed desktop file).
+#include "finance/cash/ImpressaoCobranca.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,8 +18,6 @@ QByteArray ImprimirDuplicatasTexto(const QString &impressora, TDataSet &dados, i
 QByteArray ImprimirPromissoriasTexto(const QString &impressora, TDataSet &dados, int layout, const QString &marca);
 
 // With a mark name: the marked rows whose tcban is the bank; without: every row. Each row in
-// the layout of its own tcban, one of 1, 104, 237, 356, 399, 409; other banks print nothing.
-QByteArray ImprimirBoletosPorBanco(TDataSet &dados, const QString &marca, int banco);
-
-// Whether a bank has a slip layout.
-bool BancoComLayoutBoleto(int banco);
+// the layout of its own tcban (BoletosBancarios.h); rows that do not print are named in the
+// notices.
+TBoletosBanco ImprimirBoletosPorBanco(TDataSet &dados, const QString &marca, int banco, int empresa);

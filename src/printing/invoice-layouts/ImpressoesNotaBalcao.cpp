@@ -1,5 +1,7 @@
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 
+#include "printing/invoice-layouts/BoletosBancarios.h"
+
 #include "finance/cash/ImpressaoCobranca.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
@@ -57,22 +59,22 @@ int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &im
     // a loading's invoices, or the one invoice of a sale without a loading
     const QString condicao = carregamento > 0 ? QStringLiteral("coalesce(nfpvcarcod, 0) = :1 ") : QStringLiteral("nfcod = :1 ");
     TDataSet selecao(QStringLiteral(
-        "select cprpgdvenc as vencimento, cprdemi as lancamento, "
-        "cast(cprdocnum || '-' || coalesce(cprdocserie, '') || '/' || cprpgcod as varchar(30)) as documento, cprpgv as valor, "
-        "'X' as chk, tcban, tcdes, pardes, parcnpjcpf, coalesce(parfan, '') as apelido, cliruacob, clibaicob, clicepcob, mundes, munufsigla, "
-        "nfrcaparcod, nfpvcarcod "
+        "select cprpgdvenc as vencimento, cprdlan as lancamento, "
+        "cast(cprdocnum || '-' || coalesce(cprdocserie, '') || '/' || cprpgcod as varchar(20)) as documento, cprpgv as valor, "
+        "'X' as chk, tcban, tcdes, cprpgtccod as tccod, cprpgnn, cprpgcprcod, cprpgcod, c.parcod, c.pardes, c.parcnpjcpf, "
+        "coalesce(r.parfan, '') as apelido, cliruacob, clibaicob, clicepcob, mundes, munufsigla, nfrcaparcod, nfpvcarcod "
         "from nf join cpr on cprnfcod = nfcod join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod "
-        "join tc on tccod = cprpgtccod and tctdoc = 'BO' join par on parcod = nfparcod left join cli on cliparcod = nfparcod "
-        "left join mun on muncod = parmuncod "
+        "join tc on tccod = cprpgtccod and tctdoc = 'BO' join par c on c.parcod = nfparcod left join cli on cliparcod = nfparcod "
+        "left join mun on muncod = climuncodcob left join par r on r.parcod = nfrcaparcod "
         "where nfempparcod = :0 and coalesce(nfsta, '') <> 'EX' and coalesce(cprpgsta, 'A') not in ('D', 'X') "
-        "and ") + condicao + QStringLiteral("order by tcban, nfnum, cprpgcod"));
+        "and ") + condicao + QStringLiteral("order by tcban, cprpgdvenc, c.parcod, cprpgcprcod, cprpgcod"));
     selecao.definirParametros(QVariantList{empresa, carregamento > 0 ? carregamento : nota});
     AbrirTabela(selecao);
     QList<QPair<int, QString>> bancos;
     for (int i = 0; i < selecao.quantidadeRegistros(); ++i) {
         const int banco = ValorInteiro(selecao.valorNaPosicao(i, *selecao.localizarCampo(QStringLiteral("tcban"))));
         if (bancos.isEmpty() || bancos.last().first != banco)
-            bancos << qMakePair(banco, ValorTexto(selecao.valorNaPosicao(i, *selecao.localizarCampo(QStringLiteral("tcdes")))));
+            bancos << qMakePair(banco, ValorTexto(selecao.valorNaPosicao(i, *selecao.localizarCampo(QStringLiteral("tcdes")))).trimmed());
     }
     if (bancos.isEmpty()) {
         if (avisar) throw Excecao(QStringLiteral("Não existem parcelas a serem impressas!"));
@@ -80,6 +82,14 @@ int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &im
     }
     int impressos = 0;
     for (const auto &banco : std::as_const(bancos)) {
+        // a bank without a layout: skipped before any printer or output, and said
+        if (!BancoComLayoutBoleto(banco.first)) {
+            MostrarMensagem(QStringLiteral("O banco %1 (\"%2\") não possui layout de boleto. Seus boletos não foram impressos.")
+                                .arg(banco.first)
+                                .arg(banco.second),
+                            tmAdvertencia);
+            continue;
+        }
         QString destino = impressora.trimmed();
         if (destino.isEmpty()) destino = ValorTexto(SelecionarValor(QStringLiteral("select esiimp from esi where esiserv = 'BO' and esiempparcod = :0 "
                                                                                    "and esilay = :1"),
@@ -87,10 +97,13 @@ int ImprimirBoletosCarregamento(int empresa, int carregamento, const QString &im
                                              .trimmed();
         if (destino.isEmpty()) destino = ImpressoraServicoEmpresa(empresa, QStringLiteral("BO"));
         if (destino.isEmpty() && escolher) destino = escolher();
-        if (destino.isEmpty()) continue;
-        ImprimirBoletosBancos(selecao, {banco}, destino, avisar);
-        for (int i = 0; i < selecao.quantidadeRegistros(); ++i)
-            if (ValorInteiro(selecao.valorNaPosicao(i, *selecao.localizarCampo(QStringLiteral("tcban")))) == banco.first) ++impressos;
+        if (destino.isEmpty()) {
+            MostrarMensagem(QStringLiteral("Nenhuma impressora foi escolhida para os boletos do \"%1\". Eles não foram impressos.").arg(banco.second),
+                            tmAdvertencia);
+            continue;
+        }
+        impressos += BoletosDasLinhas(selecao, QStringLiteral("chk"), banco.first, empresa).impressos;
+        ImprimirBoletosBancos(selecao, {banco}, destino, avisar, empresa);
     }
     return impressos;
 }

@@ -1,0 +1,371 @@
+#include "printing/invoice-layouts/BoletosBancarios.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/documents/CodigoBarrasBoleto.h"
+#include "framework/output/LayoutTexto.h"
+#include "framework/output/SaidaTexto.h"
+#include "framework/text/PorExtenso.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+// One printed segment: the text fitted to the width ('e' left, 'd' right, 'c' centred; 'n' as
+// it stands), cut only when asked.
+struct TSegmentoBoleto {
+    QString texto;
+    int largura = 0;
+    char modo = 'n';
+    bool corta = false;
+};
+
+QString Linha(std::initializer_list<TSegmentoBoleto> segmentos)
+{
+    QString r;
+    for (const TSegmentoBoleto &s : segmentos)
+        r += s.modo == 'n' || s.largura <= 0 ? s.texto : AlinharTexto(s.texto, s.largura, QString(QLatin1Char(s.modo)), s.corta);
+    return r;
+}
+
+QString Brancos(int n) { return QString(n, QLatin1Char(' ')); }
+QString DataCurta(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString(); }
+QString Dinheiro(const Decimal &v) { return v.arredondado(2).paraTextoBR(2, true); }
+
+const QString kPagavel = QStringLiteral("PAGAVEL EM QUALQUER AGENCIA ATE O VENCIMENTO");
+const QString kProtestoFixo = QStringLiteral("PROTESTAR 5 (CINCO) DIAS APOS VENCIMENTO.");
+
+QString Sacado(const TDadosBoleto &b) { return b.sacado + QStringLiteral(" CNPJ/CPF: ") + FormatarCPFCNPJ(b.cnpjcpf); }
+QString Endereco(const TDadosBoleto &b)
+{
+    return b.rua + QLatin1Char(' ') + b.bairro + QLatin1Char(' ') + b.cep + QLatin1Char(' ') + b.municipio + QLatin1Char('-') + b.uf;
+}
+
+// The rate of a bank other than Banco do Brasil: its configuration's when above 0, else the default.
+Decimal Taxa(const TConfiguracaoBoleto &c, bool multa, const Decimal &padrao)
+{
+    const Decimal configurada = multa ? c.multa : c.juros;
+    return c.encontrada && configurada > Decimal() ? configurada : padrao;
+}
+
+QStringList LinhasBancoDoBrasil(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+{
+    const auto instrucao = [&](int i) { return c.linhas.value(i); };
+    QString protesto = instrucao(2);
+    if (c.diasProtesto > 0)
+        protesto = QStringLiteral("PROTESTAR COM ") + QStringLiteral("%1").arg(c.diasProtesto, 2, 10, QLatin1Char('0')) + QStringLiteral(" (")
+                   + ValorPorExtenso(false, Decimal(c.diasProtesto)).toUpper() + QStringLiteral(") DIAS APOS VENCIMENTO.");
+    return {QString(),
+            QString(),
+            Linha({{DataCurta(b.vencimento), 127, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{DataCurta(b.emissao), 32, 'e'}, {b.documento, 20, 'e'}}),
+            QString(),
+            Linha({{QStringLiteral("R$"), 41, 'd'}, {Dinheiro(b.valor), 86, 'd'}}),
+            QString(),
+            QString(),
+            Linha({{c.multa > Decimal() ? LinhaMultaBoleto(b.valor, c.multa) : instrucao(0), 90, 'e'}}),
+            Linha({{c.juros > Decimal() ? LinhaJurosBoleto(b.valor, c.juros) : instrucao(1), 90, 'e'}}),
+            Linha({{protesto, 90, 'e'}}),
+            instrucao(3),
+            instrucao(4),
+            instrucao(5),
+            QString(),
+            QString(),
+            QString(),
+            Sacado(b),
+            Endereco(b),
+            QString()};
+}
+
+QStringList LinhasBradesco(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+{
+    return {QString(),
+            QString(),
+            Linha({{kPagavel, 100, 'e'}, {DataCurta(b.vencimento), 25, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{DataCurta(b.emissao), 35, 'e'}, {b.documento, 20, 'e'}, {QStringLiteral("N"), 10, 'd'}}),
+            QString(),
+            Brancos(37) + Linha({{Dinheiro(b.valor), 88, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 90, 'e'}}),
+            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(8))), 90, 'e'}}),
+            Linha({{kProtestoFixo, 90, 'e'}}),
+            Linha({{QStringLiteral("NAO EFETUAR PAGAMENTO PARA RCAs."), 90, 'e'}}),
+            Linha({{QStringLiteral("R.C.A.: ") + b.apelido + QLatin1Char('-') + b.rca + QStringLiteral(" Car: ") + b.carregamento, 90, 'e'}}),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            Sacado(b),
+            Endereco(b),
+            QString()};
+}
+
+// Caixa and Unibanco: the instruction line is the configuration's first line (bollin1).
+QStringList LinhasCaixa(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+{
+    return {QString(),
+            Linha({{kPagavel, 100, 'e'}, {DataCurta(b.vencimento), 27, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{DataCurta(b.emissao), 35, 'e'}, {b.documento, 20, 'e'}, {QStringLiteral("N"), 10, 'd'}}),
+            QString(),
+            Linha({{QStringLiteral("R$"), 37, 'd'}, {Dinheiro(b.valor), 90, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 90, 'e'}}),
+            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(6))), 90, 'e'}}),
+            Linha({{kProtestoFixo, 90, 'e'}}),
+            Linha({{c.linhas.value(0), 90, 'e'}}),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            Sacado(b),
+            Endereco(b),
+            QString()};
+}
+
+QStringList LinhasUnibanco(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+{
+    return {Linha({{kPagavel, 100, 'e'}, {DataCurta(b.vencimento), 27, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{DataCurta(b.emissao), 35, 'e'}, {b.documento, 30, 'e'}, {QStringLiteral("N"), 10, 'd'}}),
+            QString(),
+            Linha({{QStringLiteral("R$"), 43, 'd'}, {Dinheiro(b.valor), 84, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 90, 'e'}}),
+            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(6))), 90, 'e'}}),
+            Linha({{kProtestoFixo, 90, 'e'}}),
+            Linha({{QStringLiteral("Carregamento: ") + b.carregamento, 90, 'e'}}),
+            Linha({{QStringLiteral(" R.C.A.: ") + b.rca + QLatin1Char(' ') + b.apelido, 90, 'e'}}),
+            Linha({{c.linhas.value(0), 90, 'e'}}),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            Sacado(b),
+            Endereco(b),
+            QString(),
+            QString()};
+}
+
+QStringList LinhasReal(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+{
+    return {QString(),
+            Brancos(100) + Linha({{b.vencimento.isValid() ? b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 27, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{DataCurta(b.emissao), 20, 'e'}, {b.documento, 49, 'e'}, {QStringLiteral("N"), 7, 'c'}}),
+            QString(),
+            Brancos(100) + Linha({{QStringLiteral("R$ ") + Dinheiro(b.valor), 28, 'd'}}),
+            QString(),
+            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 96, 'e', true}}),
+            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(6))), 96, 'e', true}}),
+            Linha({{kProtestoFixo, 96, 'e', true}}),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{b.sacado, 82, 'e'}}) + FormatarCPFCNPJ(b.cnpjcpf),
+            Linha({{Endereco(b), 127, 'e', true}}),
+            QString()};
+}
+
+QStringList LinhasHSBC(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+{
+    return {QString(),
+            QString(),
+            Linha({{DataCurta(b.vencimento), 132, 'd'}}),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            Linha({{DataCurta(b.emissao), 20, 'e'}, {b.documento, 20, 'e'}}),
+            QString(),
+            Brancos(54) + Linha({{Dinheiro(b.valor), 73, 'd'}}),
+            QString(),
+            QString(),
+            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 90, 'e'}}),
+            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(6))), 90, 'e'}}),
+            Linha({{kProtestoFixo, 90, 'e'}}),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            Sacado(b),
+            Endereco(b),
+            QString(),
+            QString()};
+}
+
+// The our-number field of each bank's free field.
+int LimiteNossoNumero(int banco)
+{
+    switch (banco) {
+    case 1: return 17;
+    case 104: return 17;
+    case 237: return 11;
+    case 356: return 13;
+    case 399: return 13;
+    case 409: return 14;
+    default: return 0;
+    }
+}
+
+QVariant ValorLinha(TDataSet &ds, int linha, const QString &nome)
+{
+    const TCampo *c = ds.localizarCampo(nome);
+    return c ? ds.valorNaPosicao(linha, *c) : QVariant();
+}
+QVariant ValorColuna(TDataSet &ds, int linha, int coluna)
+{
+    const TCampo *c = ds.campo(coluna);
+    return c ? ds.valorNaPosicao(linha, *c) : QVariant();
+}
+QDate DataDe(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    return v.toDate();
+}
+QString TextoLinha(TDataSet &ds, int linha, const QString &nome) { return ValorTexto(ValorLinha(ds, linha, nome)).trimmed(); }
+
+} // namespace
+
+QString LinhaMultaBoleto(const Decimal &valor, const Decimal &percentual)
+{
+    return QStringLiteral("COBRAR R$ ") + Dinheiro(valor * percentual / Decimal(100)) + QStringLiteral(" DE MULTA APOS VENCIMENTO.");
+}
+
+QString LinhaJurosBoleto(const Decimal &valor, const Decimal &percentualMensal)
+{
+    return QStringLiteral("NAO DISPENSAR MORA DE R$ ") + Dinheiro(valor * percentualMensal / Decimal(100) / Decimal(30))
+           + QStringLiteral(" POR DIA DE ATRASO.");
+}
+
+bool BancoComLayoutBoleto(int banco) { return LimiteNossoNumero(banco) > 0; }
+
+TConfiguracaoBoleto LerConfiguracaoBoleto(int empresa, int tipoCobranca, int banco)
+{
+    TConfiguracaoBoleto c;
+    // the company's choice for the charge type when it is of this bank, else the bank's first
+    auto q = AbrirConsulta(QStringLiteral("select b.bolmulta, b.boljuros, b.boldiasprot, b.bollin1, b.bollin2, b.bollin3, b.bollin4, b.bollin5, b.bollin6 "
+                                          "from boleto b where b.bolcodban = :0 order by (b.bolcod = coalesce((select t.tbebolcod from tbe t "
+                                          "where t.tbeempparcod = :1 and t.tbetccod = :2), -1)) desc, b.bolcod limit 1"),
+                           {banco, empresa, tipoCobranca});
+    q->primeiro();
+    if (q->eof()) return c;
+    c.encontrada = true;
+    c.multa = ValorDecimal(q->valor(0));
+    c.juros = ValorDecimal(q->valor(1));
+    c.diasProtesto = ValorInteiro(q->valor(2));
+    for (int i = 3; i < 9; ++i) c.linhas << ValorTexto(q->valor(i));
+    return c;
+}
+
+QString RecusaBoleto(const TDadosBoleto &b)
+{
+    const QString inicio = QStringLiteral("O boleto do documento ") + b.documento + QStringLiteral(" não foi impresso: ");
+    if (CentavosBoleto(b.valor) < 0) return inicio + QStringLiteral("o valor ") + Dinheiro(b.valor) + QStringLiteral(" não cabe no código de barras do banco.");
+    if (FatorVencimentoBoleto(b.vencimento) < 0)
+        return inicio + QStringLiteral("o vencimento ") + b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" está fora do período aceito pelo banco.");
+    const int limite = LimiteNossoNumero(b.banco);
+    if (limite > 0 && b.nossoNumero.size() > limite)
+        return inicio + QStringLiteral("o nosso número ") + b.nossoNumero + QStringLiteral(" tem mais de %1 dígitos.").arg(limite);
+    return {};
+}
+
+QByteArray TextoBoleto(const TDadosBoleto &b, const TConfiguracaoBoleto &configuracao)
+{
+    QStringList linhas;
+    switch (b.banco) {
+    case 1: linhas = LinhasBancoDoBrasil(b, configuracao); break;
+    case 104: linhas = LinhasCaixa(b, configuracao); break;
+    case 237: linhas = LinhasBradesco(b, configuracao); break;
+    case 356: linhas = LinhasReal(b, configuracao); break;
+    case 399: linhas = LinhasHSBC(b, configuracao); break;
+    case 409: linhas = LinhasUnibanco(b, configuracao); break;
+    default: return {};
+    }
+    QByteArray r;
+    for (const QString &l : std::as_const(linhas)) r += CodificarCP1252(l) + "\r\n";
+    return r + '\f';
+}
+
+TResultadoBoletos BoletosDasLinhas(TDataSet &linhas, const QString &marca, int banco, int empresa)
+{
+    TResultadoBoletos r;
+    QSet<int> semLayout;
+    bool semConfiguracaoBB = false;
+    QHash<int, TConfiguracaoBoleto> configuracoes;   // by charge type and bank
+    for (int i = 0; i < linhas.quantidadeRegistros(); ++i) {
+        const int tcban = ValorInteiro(ValorLinha(linhas, i, QStringLiteral("tcban")));
+        if (!marca.isEmpty() && (TextoLinha(linhas, i, marca) != QLatin1String("X") || tcban != banco)) continue;
+        if (!BancoComLayoutBoleto(tcban)) {
+            if (!semLayout.contains(tcban))
+                r.avisos << QStringLiteral("O banco %1 não possui layout de boleto. Seus boletos não foram impressos.").arg(tcban);
+            semLayout.insert(tcban);
+            continue;
+        }
+        const int tipo = ValorInteiro(ValorLinha(linhas, i, QStringLiteral("tccod")));
+        const int chave = tipo * 1000 + tcban;
+        if (!configuracoes.contains(chave)) configuracoes.insert(chave, LerConfiguracaoBoleto(empresa, tipo, tcban));
+        const TConfiguracaoBoleto &configuracao = configuracoes[chave];
+        if (tcban == 1 && !configuracao.encontrada) {
+            if (!semConfiguracaoBB) r.avisos << QStringLiteral("É necessário configurar o Layout Banco do Brasil.");
+            semConfiguracaoBB = true;
+            continue;
+        }
+        TDadosBoleto b;
+        b.banco = tcban;
+        b.vencimento = DataDe(ValorColuna(linhas, i, 0));
+        b.emissao = DataDe(ValorColuna(linhas, i, 1));
+        b.documento = ValorTexto(ValorColuna(linhas, i, 2)).trimmed();
+        b.valor = ValorDecimal(ValorColuna(linhas, i, 3));
+        b.sacado = TextoLinha(linhas, i, QStringLiteral("pardes"));
+        b.cnpjcpf = TextoLinha(linhas, i, QStringLiteral("parcnpjcpf"));
+        b.rua = TextoLinha(linhas, i, QStringLiteral("cliruacob"));
+        b.bairro = TextoLinha(linhas, i, QStringLiteral("clibaicob"));
+        b.cep = TextoLinha(linhas, i, QStringLiteral("clicepcob"));
+        b.municipio = TextoLinha(linhas, i, QStringLiteral("mundes"));
+        b.uf = TextoLinha(linhas, i, QStringLiteral("munufsigla"));
+        b.carregamento = TextoLinha(linhas, i, QStringLiteral("nfpvcarcod"));
+        b.rca = TextoLinha(linhas, i, QStringLiteral("nfrcaparcod"));
+        b.apelido = TextoLinha(linhas, i, QStringLiteral("apelido"));
+        b.nossoNumero = TextoLinha(linhas, i, QStringLiteral("cprpgnn"));
+        const QString recusa = RecusaBoleto(b);
+        if (!recusa.isEmpty()) {
+            r.avisos << recusa;
+            continue;
+        }
+        r.dados += TextoBoleto(b, configuracao);
+        ++r.impressos;
+    }
+    return r;
+}
