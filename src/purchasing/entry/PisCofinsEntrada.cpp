@@ -8,6 +8,7 @@
 
 namespace {
 
+// (values in the order they appear: company, product, operation)
 // the product's CST in the company's regime, mapped by the operation's type to the entry
 // row of the same regime; the operation's own CST and rates win when it has them
 const char *const kSQLRegraPisCofinsEntrada =
@@ -15,13 +16,13 @@ const char *const kSQLRegraPisCofinsEntrada =
     "       case when o.opnfpiscofins = 'S' then o.opnfpis else e.cstpiscofins_aliq_pis end as aliqpis, "
     "       case when o.opnfpiscofins = 'S' then o.opnfcofins else e.cstpiscofins_aliq_cofins end as aliqcofins "
     "from opnf o "
-    "join emp on emp.empparcod = :1 "
-    "join est on est.estprocod = :2 and est.estempparcod = emp.empparcod "
+    "join emp on emp.empparcod = :0 "
+    "join est on est.estprocod = :1 and est.estempparcod = emp.empparcod "
     "left join cstpiscofins p on p.cstpiscofins_regtribcod = emp.empregtribcod and p.cstpiscofins_cod = est.estcstpiscofinscod "
     "left join cstpiscofins e on e.cstpiscofins_regtribcod = emp.empregtribcod "
     "     and e.cstpiscofins_cod = case o.opnftopnfcod when 'CO' then p.cstpiscofins_cstcompra "
     "                                                 when 'DC' then p.cstpiscofins_cstdevol end "
-    "where o.opnfcod = :0 "
+    "where o.opnfcod = :2 "
     "order by e.cstpiscofins_cod "
     "limit 1";
 
@@ -30,7 +31,7 @@ const char *const kSQLRegraPisCofinsEntrada =
 TRegraPisCofinsEntrada LerRegraPisCofinsEntrada(int operacao, int empresa, int produto)
 {
     TRegraPisCofinsEntrada r;
-    auto q = AbrirConsulta(QString::fromLatin1(kSQLRegraPisCofinsEntrada), QVariantList{operacao, empresa, produto});
+    auto q = AbrirConsulta(QString::fromLatin1(kSQLRegraPisCofinsEntrada), QVariantList{empresa, produto, operacao});
     if (q->vazia()) return r;
     r.CST = q->texto(QStringLiteral("cst")).trimmed();
     r.AliquotaPis = q->decimal(QStringLiteral("aliqpis"));
