@@ -839,11 +839,13 @@ void TFormNF::AplicarOperacao()
     LabelQtdePend->setVisible(devolucao);
     DBGrid2->setColumnHidden(6, !devolucao);
     if (codigo > 0) {
-        EditCentroCustoCod->setText(m_lanc->CentroCusto > 0 ? QString::number(m_lanc->CentroCusto) : QString());
-        EditCentroCustoDes->setText(
-            SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), m_lanc->CentroCusto).toString());
-        EditContaCod->setText(m_lanc->Conta > 0 ? QString::number(m_lanc->Conta) : QString());
-        EditContaDes->setText(SelecionarValor(QStringLiteral("select conta_descricao from conta where conta_id = :0"), m_lanc->Conta).toString());
+        const int centro = m_lanc->CentroCusto, conta = m_lanc->Conta;
+        EditCentroCustoCod->setText(centro > 0 ? QString::number(centro) : QString());
+        EditCentroCustoDes->setText(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), centro).toString());
+        EditContaCod->setText(conta > 0 ? QString::number(conta) : QString());
+        EditContaDes->setText(SelecionarValor(QStringLiteral("select conta_descricao from conta where conta_id = :0"), conta).toString());
+        m_lanc->CentroCusto = centro;
+        m_lanc->Conta = conta;
     }
     if (m_lanc->Operacao.tipoEmissaoNF == QLatin1String("P")) cbModelo->setCurrentIndex(0);
     definirEdicao(m_editando);
