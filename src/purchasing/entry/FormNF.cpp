@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -700,12 +701,35 @@ void TFormNF::ligar()
         connect(e, &QLineEdit::editingFinished, this, [this, e] { ExecutarTratandoExcecao([this, e] { gravarCabecalho(e); }); });
     }
     connect(cbModelo, &QComboBox::currentTextChanged, this, [this](const QString &t) { m_lanc->Modelo = t; });
-    connect(RadioCIF, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && m_editando) m_lanc->QueryNF.campo(QStringLiteral("nftipofrete")).definirValor(QStringLiteral("C"));
-    });
-    connect(RadioFOB, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && m_editando) m_lanc->QueryNF.campo(QStringLiteral("nftipofrete")).definirValor(QStringLiteral("F"));
-    });
+    // a freight type changed while a freight expense is among the documents goes back
+    const auto tipoFrete = [this](QRadioButton *b, const QString &codigo) {
+        connect(b, &QRadioButton::toggled, this, [this, b, codigo](bool on) {
+            if (!on || !m_editando) return;
+            const QString anterior = m_lanc->QueryNF.campo(QStringLiteral("nftipofrete")).texto().trimmed();
+            const QString recusa = m_lanc->ConferirTipoFrete(codigo, anterior);
+            if (!recusa.isEmpty()) {
+                MostrarMensagem(recusa, tmInformacao);
+                QSignalBlocker bloqueio(b);
+                (anterior == QLatin1String("F") ? RadioFOB : RadioCIF)->setChecked(true);
+                return;
+            }
+            m_lanc->QueryNF.campo(QStringLiteral("nftipofrete")).definirValor(codigo);
+        });
+    };
+    tipoFrete(RadioCIF, QStringLiteral("C"));
+    tipoFrete(RadioFOB, QStringLiteral("F"));
+    for (QLineEdit *e : {DBEdit23, DBEdit24})
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            if (!m_editando || m_lanc->tipoOperacao() != QLatin1String("DC")) return;
+            try {
+                m_lanc->ValidarNotaDevolucao();
+                EditRcaDes->setText(m_lanc->Descricoes.RcaDes);
+                DBEditRca->setText(m_lanc->QueryNF.campo(QStringLiteral("nfrcaparcod")).texto());
+            } catch (const Excecao &e) {
+                MostrarMensagem(e.mensagem(), tmAdvertencia);
+                for (QLineEdit *c : {DBEdit23, DBEdit24, DBEdit25, EditTDVNFDes, EditTDVNFPenalidade, DBEditRca, EditRcaDes}) c->clear();
+            }
+        });
     connect(DBEdit28, &QLineEdit::editingFinished, this, [this] {
         if (m_editando && m_lanc->QueryNFE.editando()) m_lanc->QueryNFE.campo(QStringLiteral("nfechave")).definirValor(DBEdit28->text());
     });
@@ -1066,6 +1090,7 @@ void TFormNF::SairProduto()
     if (achou) {
         verificarItemExistente();
         carregarEmbalagem();
+        m_ultimaEntrada = m_lanc->LerUltimaEntrada(Edit10->text().toInt(), EditUveCod->text().toInt());
     }
 }
 
@@ -1088,6 +1113,7 @@ void TFormNF::ListarProdutos()
     m_produtoAoEntrar = Edit10->text();
     verificarItemExistente();
     carregarEmbalagem();
+    m_ultimaEntrada = m_lanc->LerUltimaEntrada(Edit10->text().toInt(), EditUveCod->text().toInt());
 }
 
 void TFormNF::verificarItemExistente()
@@ -1128,9 +1154,9 @@ void TFormNF::sairValor()
     if (!m_editando) return;
     const Decimal valor = NumeroCaixa(EditValor->text());
     EditVlOutrasDespForn->setText(moedaEntrada(m_lanc->OutrasDespesasFornecedor(Edit10->text().toInt(), valor)));
-    const auto h = [this](const char *c) { return m_lanc->QueryNF.campo(QLatin1String(c)).decimal(); };
-    if (h("nfvl") > Decimal() && h("nfvldesc") > Decimal() && h("nfvlpro") > Decimal())
-        EditDesc->setText(moedaEntrada(ArredondarEntrada(valor / h("nfvlpro") * h("nfvldesc"))));
+    TPainelItemEntrada p = painel();
+    m_lanc->SugerirTributosUltimaEntrada(p, m_ultimaEntrada);
+    mostrarPainel(p);
 }
 
 void TFormNF::sairTributo(QLineEdit *caixa)

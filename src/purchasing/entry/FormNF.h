@@ -131,4 +131,6 @@ private:
     TCriadorLookup *m_lookupOp = nullptr;
     QString m_cnpjAoEntrar, m_desAoEntrar, m_fanAoEntrar, m_produtoAoEntrar;
     bool m_editando = false;
+    std::optional<TLancamentoEntrada::TUltimaEntrada> m_ultimaEntrada;
+    QString m_tipoFreteAoEntrar;
 };

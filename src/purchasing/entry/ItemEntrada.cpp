@@ -414,3 +414,78 @@ std::optional<Decimal> TLancamentoEntrada::CustoPrevisto()
     m_politica->definirAproveitaCreditoPISCOFINS(AproveitaCreditoPisCofins);
     return m_politica->custoCompra() / qtde;
 }
+
+std::optional<TLancamentoEntrada::TUltimaEntrada> TLancamentoEntrada::LerUltimaEntrada(int produto, int embalagem) const
+{
+    auto q = AbrirConsulta(
+        QStringLiteral("select nficfopcod, nficstcod, nfialiqicms, nfivlpautaicms, nfipercredbcicms, nficsosncod, nfialiqcredsn, nfialiqicmsst, "
+                       "nfivlpautaicmsst, nfipercredbcicmsst, nficstipicod, nfialiqipi, nfivlpautaipi, "
+                       "case when nfivl > 0 then nfibcicms * 100 / nfivl else 0 end as perc_bc, "
+                       "case when nfivl > 0 then nfibcicmsst * 100 / nfivl else 0 end as perc_bc_st, "
+                       "case when nfivl > 0 then nfivlisento * 100 / nfivl else 0 end as perc_isento "
+                       "from nfi join nf on nfcod = nfinfcod join opnf on opnfcod = nfopnfcod "
+                       "where nfiprocod = :0 and nfiuvecod = :1 and nfparcod = :2 and nfempparcod = :3 and opnfsta = :4 and opnftopnfcod = :5 "
+                       "and opnfnat = 'E' and opnfcv = 'S' and nfsta <> 'EX' "
+                       "order by nfdtemi desc limit 1"),
+        QVariantList{produto, embalagem, parceiro(), m_empresa, Operacao.status, Operacao.tipoOperacao});
+    if (q->vazia()) return std::nullopt;
+    TUltimaEntrada u;
+    u.CFOP = q->texto(QStringLiteral("nficfopcod"));
+    u.CST = q->texto(QStringLiteral("nficstcod")).trimmed();
+    u.CSOSN = q->texto(QStringLiteral("nficsosncod")).trimmed();
+    u.CSTIPI = q->texto(QStringLiteral("nficstipicod")).trimmed();
+    u.AliqICMS = q->decimal(QStringLiteral("nfialiqicms"));
+    u.PautaICMS = q->decimal(QStringLiteral("nfivlpautaicms"));
+    u.PercRedBC = q->decimal(QStringLiteral("nfipercredbcicms"));
+    u.AliqCredSN = q->decimal(QStringLiteral("nfialiqcredsn"));
+    u.AliqICMSST = q->decimal(QStringLiteral("nfialiqicmsst"));
+    u.PautaICMSST = q->decimal(QStringLiteral("nfivlpautaicmsst"));
+    u.PercRedBCST = q->decimal(QStringLiteral("nfipercredbcicmsst"));
+    u.AliqIPI = q->decimal(QStringLiteral("nfialiqipi"));
+    u.PautaIPI = q->decimal(QStringLiteral("nfivlpautaipi"));
+    u.PercBC = q->decimal(QStringLiteral("perc_bc"));
+    u.PercBCST = q->decimal(QStringLiteral("perc_bc_st"));
+    u.PercIsento = q->decimal(QStringLiteral("perc_isento"));
+    return u;
+}
+
+void TLancamentoEntrada::SugerirTributosUltimaEntrada(TPainelItemEntrada &p, const std::optional<TUltimaEntrada> &u) const
+{
+    const Decimal valor = NumeroCaixa(p.Valor), cem(100);
+    if (u && !p.Valor.trimmed().isEmpty()) {
+        const Decimal liquido = valor - NumeroCaixa(p.Desconto);
+        p.CFOP = u->CFOP;
+        p.CST = u->CST;
+        p.AliqICMS = formatoItem("#,##0.00", u->AliqICMS);
+        p.PautaICMS = formatoItem("#,##0.00", u->PautaICMS);
+        p.PercRedBCicms = formatoItem("#0.00", u->PercRedBC);
+        p.BCICMS = TextoCaixa(ArredondarEntrada(liquido * u->PercBC / cem));
+        TCaixasTributoEntrada t{p.Qtde, p.Valor, p.Desconto, p.AliqICMS, p.PautaICMS, p.BCICMS, p.VLICMS, p.VlOutros, p.AliqCredSN, p.VlCredSN,
+                                p.AliqICMSST, p.PautaICMSST, p.BCST, p.VLICMSST, p.AliqIPI, p.PautaIPI, p.VLIPI, {}, {}, {}, {}, {}, {}};
+        SairCaixaICMS(t);
+        p.CSOSN = u->CSOSN;
+        t.AliqCredSN = p.AliqCredSN = formatoItem("#0.00", u->AliqCredSN);
+        SairCaixaCreditoSN(t);
+        t.AliqICMSST = p.AliqICMSST = formatoItem("#0.00", u->AliqICMSST);
+        t.PautaICMSST = p.PautaICMSST = formatoItem("#,##0.00", u->PautaICMSST);
+        p.PercRedBCST = formatoItem("#0.00", u->PercRedBCST);
+        t.BCST = p.BCST = TextoCaixa(ArredondarEntrada(liquido * u->PercBCST / cem));
+        SairCaixaICMSST(t);
+        p.CSTIPI = u->CSTIPI;
+        t.AliqIPI = p.AliqIPI = formatoItem("#0.00", u->AliqIPI);
+        t.PautaIPI = p.PautaIPI = formatoItem("#,##0.00", u->PautaIPI);
+        try {
+            SairCaixaIPI(t);
+        } catch (const Excecao &) {
+        }
+        p.VLICMS = t.VLICMS;
+        p.VlOutros = t.VlOutros;
+        p.VlCredSN = t.VlCredSN;
+        p.VLICMSST = t.VLICMSST;
+        p.VLIPI = t.VLIPI;
+        p.VlIsento = formatoItem("#,##0.00", ArredondarEntrada(u->PercIsento * valor / cem));
+    }
+    const auto h = [this](const char *c) { return QueryNF.campo(QLatin1String(c)).decimal(); };
+    if (h("nfvl") > Decimal() && h("nfvldesc") > Decimal() && h("nfvlpro") > Decimal())
+        p.Desconto = formatoItem("#,##0.00", ArredondarEntrada(valor / h("nfvlpro") * h("nfvldesc")));
+}

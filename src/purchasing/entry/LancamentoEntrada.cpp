@@ -477,7 +477,8 @@ void TLancamentoEntrada::GravarParcela(const TParcelaDigitada &p)
     w("cprpg_d_lanc", lancamento);
     QueryCPRPg.gravar();
     TotalParcelas += QueryCPRPg.campo(QStringLiteral("cprpgv")).decimal();
-    // numbers 1..n in due-date order when they are out of it
+    // numbers 1..n in due-date order when the numbers are out of that order (a later
+    // number falling due before an earlier one)
     struct Linha {
         int cod;
         QDate venc;
@@ -485,12 +486,13 @@ void TLancamentoEntrada::GravarParcela(const TParcelaDigitada &p)
     std::vector<Linha> linhas;
     for (QueryCPRPg.primeiro(); !QueryCPRPg.eof(); QueryCPRPg.proximo())
         linhas.push_back({QueryCPRPg.campo(QStringLiteral("cprpgcod")).inteiro(), QueryCPRPg.campo(QStringLiteral("cprpgdvenc")).data()});
+    std::sort(linhas.begin(), linhas.end(), [](const Linha &a, const Linha &b) { return a.cod < b.cod; });
+    bool fora = false;
+    for (size_t i = 1; i < linhas.size(); ++i)
+        if (linhas[i].venc < linhas[i - 1].venc) fora = true;
+    if (!fora) return;
     std::vector<Linha> ordenadas = linhas;
     std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const Linha &a, const Linha &b) { return a.venc < b.venc; });
-    bool fora = false;
-    for (size_t i = 0; i < ordenadas.size(); ++i)
-        if (ordenadas[i].cod != int(i) + 1) fora = true;
-    if (!fora) return;
     // every row moved first to a free number, then to its place
     for (size_t i = 0; i < ordenadas.size(); ++i) {
         if (QueryCPRPg.localizar(QStringLiteral("cprpgcod"), ordenadas[i].cod)) {
@@ -518,4 +520,56 @@ void TLancamentoEntrada::ExcluirParcela(int parcela)
 Decimal TLancamentoEntrada::DiferencaParcelas() const
 {
     return (QueryNF.ativo() ? QueryNF.campo(QStringLiteral("nfvl")).decimal() : Decimal()) - TotalParcelas;
+}
+
+void TLancamentoEntrada::ValidarNotaDevolucao()
+{
+    const auto limpar = [this] {
+        for (const char *c : {"nfdevolnum", "nfdevolserie", "nfmotivdevolnfcod", "nfrcaparcod"}) QueryNF.campo(QLatin1String(c)).limpar();
+        Descricoes.RcaDes.clear();
+    };
+    try {
+        if (operacao() <= 0) throw ErroCaixaEntrada(QStringLiteral("Informe a Operação."), QStringLiteral("DBEditOPNFCod"));
+        if (parceiro() <= 0) throw ErroCaixaEntrada(QStringLiteral("Informe o Cliente."), QStringLiteral("EditCNPJ"));
+        const int numero = QueryNF.campo(QStringLiteral("nfdevolnum")).inteiro();
+        const QString serie = QueryNF.campo(QStringLiteral("nfdevolserie")).texto().trimmed();
+        if (numero <= 0 || serie.isEmpty()) return;
+        if (SelecionarValor(QStringLiteral("select opnfnaovalidanfentrada from opnf where opnfcod = :0"), operacao()).toString() != QLatin1String("N")) return;
+        auto q = AbrirConsulta(QStringLiteral("select nf.nfcod, r.parcod, r.pardes from nf "
+                                              "join opnf on opnfcod = nf.nfopnfcod and opnfsta = :0 and opnfnat = 'S' "
+                                              "left join par r on r.parcod = nf.nfrcaparcod "
+                                              "where nf.nfnum = :1 and nf.nfserie = :2 and nf.nfparcod = :3 and nf.nfempparcod = :4 "
+                                              "order by nf.nfcod desc limit 1"),
+                               QVariantList{Operacao.status, numero, serie, parceiro(), m_empresa});
+        if (q->vazia()) {
+            const TParceiroEntrada cliente = LerParceiro(parceiro());
+            const QString empresa = SelecionarValor(QStringLiteral("select parfan from par where parcod = :0"), m_empresa).toString();
+            throw ErroCaixaEntrada(QStringLiteral("Não foi possível encontrar a nota de saída informada.\r\nSta.Operação : ") + Operacao.status
+                                       + QStringLiteral("\r\nNúmero  : ") + QString::number(numero) + QStringLiteral("\r\nSérie   : ") + serie
+                                       + QStringLiteral("\r\nParceiro: ") + QString::number(parceiro()) + QStringLiteral(" - ") + cliente.Nome
+                                       + QStringLiteral("\r\nEmpresa : ") + QString::number(m_empresa) + QStringLiteral(" - ") + empresa,
+                                   QStringLiteral("DBEdit23"));
+        }
+        if (QueryNF.campo(QStringLiteral("nfdevolnfcod")).inteiro() < 1)
+            QueryNF.campo(QStringLiteral("nfdevolnfcod")).definirValor(q->inteiro(QStringLiteral("nfcod")));
+        const int rca = q->inteiro(QStringLiteral("parcod"));
+        QueryNF.campo(QStringLiteral("nfrcaparcod")).definirValor(rca > 0 ? QVariant(rca) : QVariant());
+        Descricoes.RcaDes = q->texto(QStringLiteral("pardes"));
+    } catch (...) {
+        limpar();
+        throw;
+    }
+}
+
+QString TLancamentoEntrada::ConferirTipoFrete(const QString &novo, const QString &anterior) const
+{
+    if (novo.trimmed().isEmpty() || novo == anterior || !QueryNFOD.ativo() || QueryNFOD.vazio()) return {};
+    if (SelecionarValor(QStringLiteral("select conf_critica_tfrete from conf where confempparcod = :0"), m_empresa).toString() != QLatin1String("S"))
+        return {};
+    for (int i = 0; i < QueryNFOD.quantidadeRegistros(); ++i) {
+        const int op = QueryNFOD.valorNaPosicao(i, QueryNFOD.campo(QStringLiteral("nfodopnfcod"))).toInt();
+        if (ExisteRegistro(QStringLiteral("select opnfcod from opnf where opnftopnfcod = 'CF' and opnfcod = :0"), op))
+            return QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma despesa do tipo frete em \"Outras Despesas.\"");
+    }
+    return {};
 }

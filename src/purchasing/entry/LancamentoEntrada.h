@@ -134,6 +134,13 @@ public:
     QString ConferirDataEmissao() const;
     QString ConferirDataSaida() const;
     QString ConferirDataLancamento() const;
+    // the returned sale invoice of a customer return ("DC"): its code, its representative and
+    // his name (RcaDes); a failure empties the return number, series, reason and
+    // representative and raises its message
+    void ValidarNotaDevolucao();
+    // a freight type changed while one of the documents is a freight expense ("CF") and the
+    // company checks it: the refusal, "" when the change stands
+    QString ConferirTipoFrete(const QString &novo, const QString &anterior) const;
 
     // --- items ------------------------------------------------------------------------------
     void ValidarItem(TPainelItemEntrada &painel);
@@ -149,6 +156,18 @@ public:
     // "Custo Previsto" of the current item row (empty for quantity 0)
     std::optional<Decimal> CustoPrevisto();
     Decimal OutrasDespesasFornecedor(int produto, const Decimal &valor) const;
+    // the last entry of the product and packaging from the party in the company under an
+    // operation of the same status and type that changes costs: its tax codes and rates and
+    // the shares of the value its bases and exempt value took
+    struct TUltimaEntrada {
+        QString CFOP, CST, CSOSN, CSTIPI;
+        Decimal AliqICMS, PautaICMS, PercRedBC, AliqCredSN, AliqICMSST, PautaICMSST, PercRedBCST, AliqIPI, PautaIPI;
+        Decimal PercBC, PercBCST, PercIsento;
+    };
+    std::optional<TUltimaEntrada> LerUltimaEntrada(int produto, int embalagem) const;
+    // the value typed: the last entry's taxes into the panel with their exits run, and the
+    // invoice's discount spread by value
+    void SugerirTributosUltimaEntrada(TPainelItemEntrada &painel, const std::optional<TUltimaEntrada> &ultima) const;
 
     // --- other documents and instalments ------------------------------------------------------
     bool DespesaJaLancada(const TDespesaDigitada &d) const;

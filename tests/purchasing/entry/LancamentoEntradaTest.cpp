@@ -524,4 +524,134 @@ TEST_F(LancamentoEntradaTest, ProdutoPorCodigoReferenciaECodigoDeBarras)
     EXPECT_EQ(LerEmbalagemEntrada(98302, 98303, Empresa, Cliente, QStringLiteral("DC")).Multiplicador, D("10"));
 }
 
+TEST_F(LancamentoEntradaTest, ParcelasEDocumentosDigitados)
+{
+    Iniciar(OpCusto);
+    const QDate hoje = QDate::currentDate();
+    const auto data = [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    QString caixa;
+    // typed 2 then 1 with due dates in the wrong order: renumbered by due date
+    TParcelaDigitada dois{QStringLiteral("2"), QStringLiteral("9830"), QString(), QStringLiteral("40"), data(hoje.addDays(10))};
+    TParcelaDigitada um{QStringLiteral("1"), QStringLiteral("9830"), QString(), QStringLiteral("60"), data(hoje.addDays(40))};
+    ASSERT_TRUE(l->ValidarParcela(dois, caixa));
+    l->GravarParcela(dois);
+    ASSERT_TRUE(l->ValidarParcela(um, caixa));
+    l->GravarParcela(um);
+    ASSERT_TRUE(l->QueryCPRPg.localizar(QStringLiteral("cprpgcod"), 1));
+    EXPECT_EQ(l->QueryCPRPg.campo(QStringLiteral("cprpgv")).decimal(), D("40"));
+    EXPECT_EQ(l->TotalParcelas, D("100"));
+    hd("nfvl", "100.01");
+    EXPECT_EQ(l->DiferencaParcelas(), D("0.01"));
+    // a due date before today asks once until the next new invoice
+    TParcelaDigitada vencida{QStringLiteral("3"), QStringLiteral("9830"), QString(), QStringLiteral("5"), data(hoje.addDays(-2))};
+    EXPECT_FALSE(l->ValidarParcela(vencida, caixa));
+    EXPECT_EQ(caixa, QStringLiteral("MkVenc"));
+    resposta = true;
+    EXPECT_TRUE(l->ValidarParcela(vencida, caixa));
+    resposta = false;
+    perguntas.clear();
+    EXPECT_TRUE(l->ValidarParcela(vencida, caixa));
+    EXPECT_TRUE(perguntas.isEmpty());
+    TParcelaDigitada zero{QStringLiteral("4"), QStringLiteral("9830"), QString(), QString(), data(hoje)};
+    EXPECT_FALSE(l->ValidarParcela(zero, caixa));
+    EXPECT_EQ(avisos.last(), QStringLiteral("O valor deve ser maior que zero."));
+
+    // other documents: ICMS equal to the base passes, a cent more is refused; a due date before
+    // the exit is stored only after Yes
+    const auto documento = [&](const char *vicms, const QDate &venc) {
+        return TDespesaDigitada{QStringLiteral("98315"), QStringLiteral("9832"), QStringLiteral("88"), QStringLiteral("1"), data(hoje.addDays(-3)),
+                                data(hoje.addDays(-3)), QStringLiteral("100"), QString::fromLatin1(vicms), QStringLiteral("100"), data(venc),
+                                QStringLiteral("9830"), QString()};
+    };
+    auto a = documento("100,01", hoje.addDays(30));
+    EXPECT_FALSE(l->ValidarDespesa(a, caixa));
+    EXPECT_EQ(avisos.last(), QStringLiteral("O valor da base de cálculo deve ser maior que o valor do ICMS!"));
+    auto b = documento("100", hoje.addDays(-5));
+    perguntas.clear();
+    EXPECT_FALSE(l->ValidarDespesa(b, caixa));
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0], QStringLiteral("A data de vencimento é anterior à data de saída.\r\nDeseja lançar mesmo assim?"));
+    resposta = true;
+    EXPECT_TRUE(l->ValidarDespesa(b, caixa));
+    EXPECT_EQ(b.Observacao, QStringLiteral("Lancamento automatico ref despesas entrada mercadoria"));
+    l->GravarDespesa(b);
+    l->GravarDespesa(b);   // the same supplier, number and series replaces the row
+    EXPECT_EQ(l->QueryNFOD.quantidadeRegistros(), 1);
+    EXPECT_EQ(l->TotalDespesas, D("100"));
+    EXPECT_FALSE(l->DespesaJaLancada(b));
+    // a new invoice asks the due-date question again
+    Iniciar(OpCusto);
+    EXPECT_FALSE(l->VencimentoAnteriorConfirmado);
+}
+
+TEST_F(LancamentoEntradaTest, NotaDevolvidaETipoDeFrete)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (9835, 'RCA DEVOLUCAO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into rca (rcaparcod, rcasupparcod) values (9835, 9834) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnftopnfcod) values (98318, 'VENDA', 'GC', 'S', 'VE')"));
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfrcaparcod) "
+                                   "values (98390, 9830, 9833, 555, '1', 98318, 'NA', 9835)"));
+    Iniciar(OpDevolucao, Cliente);
+    h("nfdevolnum", 556);
+    h("nfdevolserie", QStringLiteral("1"));
+    h("nfmotivdevolnfcod", 1);
+    try {
+        l->ValidarNotaDevolucao();
+        ADD_FAILURE();
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Não foi possível encontrar a nota de saída informada.\r\nSta.Operação : GC\r\nNúmero  : 556")));
+        EXPECT_TRUE(e.mensagem().endsWith(QStringLiteral("Empresa : 9830 - EMP ENTRADA"))) << e.mensagem().toStdString();
+    }
+    EXPECT_TRUE(l->QueryNF.campo(QStringLiteral("nfdevolnum")).nulo());
+    EXPECT_TRUE(l->QueryNF.campo(QStringLiteral("nfmotivdevolnfcod")).nulo());
+    h("nfdevolnum", 555);
+    h("nfdevolserie", QStringLiteral("1"));
+    l->ValidarNotaDevolucao();
+    EXPECT_EQ(l->QueryNF.campo(QStringLiteral("nfdevolnfcod")).inteiro(), 98390);
+    EXPECT_EQ(l->QueryNF.campo(QStringLiteral("nfrcaparcod")).inteiro(), 9835);
+    EXPECT_EQ(l->Descricoes.RcaDes, QStringLiteral("RCA DEVOLUCAO"));
+
+    // the freight type stays while a freight expense is among the documents and the company checks it
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnftopnfcod, opnftrat) values (98319, 'FRETE', 'G', 'E', 'CF', 'G')"));
+    Iniciar(OpCusto);
+    EXPECT_TRUE(l->ConferirTipoFrete(QStringLiteral("F"), QStringLiteral("C")).isEmpty());
+    l->GravarDespesa({QStringLiteral("98319"), QStringLiteral("9832"), QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("01/01/2026"),
+                      QStringLiteral("01/01/2026"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("01/02/2026"),
+                      QStringLiteral("9830"), QString()});
+    EXPECT_TRUE(l->ConferirTipoFrete(QStringLiteral("F"), QStringLiteral("C")).isEmpty());   // the company does not check
+    ExecutarComando(QStringLiteral("update conf set conf_critica_tfrete = 'S' where confempparcod = 9830"));
+    EXPECT_EQ(l->ConferirTipoFrete(QStringLiteral("F"), QStringLiteral("C")),
+              QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma despesa do tipo frete em \"Outras Despesas.\""));
+}
+
+TEST_F(LancamentoEntradaTest, SugestaoDaUltimaEntrada)
+{
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi) "
+                                   "values (98391, 9830, 9831, 10, '1', 98316, 'SA', current_date - 20), "
+                                   "(98392, 9830, 9831, 11, '1', 98316, 'SA', current_date - 10)"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfivl, nfibcicms, nfialiqicms, nficstcod, nficfopcod, nfivlisento, "
+                                   "nfialiqipi) values (98391, 98301, 98301, 100, 100, 7, '000', 1102, 0, 0), "
+                                   "(98392, 98301, 98301, 200, 150, 12, '020', 1403, 50, 5)"));
+    Iniciar(OpCusto);
+    const auto ultima = l->LerUltimaEntrada(98301, 98301);
+    ASSERT_TRUE(ultima.has_value());
+    auto p = Painel(98301, 98301, "1", "6", "80");
+    l->SugerirTributosUltimaEntrada(p, ultima);
+    EXPECT_EQ(p.CFOP, QStringLiteral("1403"));
+    EXPECT_EQ(p.CST, QStringLiteral("020"));
+    EXPECT_EQ(p.AliqICMS, QStringLiteral("12,00"));
+    EXPECT_EQ(p.BCICMS, QStringLiteral("60,00"));     // 75 % of 80
+    EXPECT_EQ(p.VLICMS, QStringLiteral("7,20"));
+    EXPECT_EQ(p.VlIsento, QStringLiteral("20,00"));   // 25 %
+    EXPECT_EQ(p.VLIPI, QStringLiteral("4,00"));
+    EXPECT_FALSE(l->LerUltimaEntrada(98302, 98302).has_value());
+    // the invoice's discount spread by value
+    hd("nfvl", "900");
+    hd("nfvlpro", "1000");
+    hd("nfvldesc", "100");
+    auto q = Painel(98302, 98302, "1", "1", "250");
+    l->SugerirTributosUltimaEntrada(q, std::nullopt);
+    EXPECT_EQ(q.Desconto, QStringLiteral("25,00"));
+}
+
 } // namespace
