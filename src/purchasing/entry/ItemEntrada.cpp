@@ -134,9 +134,26 @@ void TLancamentoEntrada::IncluirItemBonificacao(TPainelItemEntrada &p)
     GravarItem(p);
 }
 
+void TLancamentoEntrada::indexarItens()
+{
+    m_indiceItens.clear();
+    if (!QueryNFI.ativo()) return;
+    const int atual = QueryNFI.posicao();
+    for (QueryNFI.primeiro(); !QueryNFI.eof(); QueryNFI.proximo())
+        m_indiceItens.insert(chaveItem(QueryNFI.campo(QStringLiteral("nfiprocod")).inteiro(), QueryNFI.campo(QStringLiteral("nfiuvecod")).inteiro()),
+                             QueryNFI.marcador());
+    if (atual >= 0) QueryNFI.irParaPosicao(atual);
+}
+
 bool TLancamentoEntrada::LocalizarItem(int produto, int embalagem)
 {
-    return QueryNFI.localizar({QStringLiteral("nfiprocod"), QStringLiteral("nfiuvecod")}, {produto, embalagem});
+    const auto i = m_indiceItens.constFind(chaveItem(produto, embalagem));
+    if (i == m_indiceItens.constEnd()) return false;
+    if (QueryNFI.marcador() == i.value() || QueryNFI.irParaMarcador(i.value())) return true;
+    // the rows changed behind the index: read it again
+    indexarItens();
+    const auto j = m_indiceItens.constFind(chaveItem(produto, embalagem));
+    return j != m_indiceItens.constEnd() && QueryNFI.irParaMarcador(j.value());
 }
 
 void TLancamentoEntrada::ExcluirItem(int produto, int embalagem)
@@ -144,6 +161,7 @@ void TLancamentoEntrada::ExcluirItem(int produto, int embalagem)
     if (!LocalizarItem(produto, embalagem)) return;
     Totais.somarLinha(QueryNFI, -1);
     QueryNFI.excluir();
+    m_indiceItens.remove(chaveItem(produto, embalagem));
 }
 
 void TLancamentoEntrada::GravarItem(const TPainelItemEntrada &p)
@@ -247,6 +265,7 @@ void TLancamentoEntrada::GravarItem(const TPainelItemEntrada &p)
         m_painelEmGravacao = &p;
         QueryNFI.gravar();
         m_painelEmGravacao = nullptr;
+        m_indiceItens.insert(chaveItem(produto, embalagem), QueryNFI.marcador());
     } catch (...) {
         m_painelEmGravacao = nullptr;
         if (QueryNFI.editando()) QueryNFI.cancelar();

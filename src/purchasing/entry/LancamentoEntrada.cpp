@@ -128,6 +128,7 @@ void TLancamentoEntrada::abrirDataSets(int nfcod)
     QueryCPRPg.abrir();
     QueryNFOD.definirParametros(QVariantList{0, QString(), 0, 0});
     QueryNFOD.abrir();
+    indexarItens();
     Totais.zerar();
     TotalParcelas = Decimal();
     TotalDespesas = Decimal();

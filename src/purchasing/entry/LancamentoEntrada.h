@@ -11,6 +11,7 @@
 #include "framework/data/DataSet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -202,5 +203,10 @@ private:
     int m_funcionario;
     const TPainelItemEntrada *m_painelEmGravacao = nullptr;
     std::unique_ptr<IPoliticaCusto> m_politica;
+    // the row of each product and packaging among the items (its marker), so that finding an
+    // item does not grow with the invoice
+    QHash<qint64, qint64> m_indiceItens;
+    static qint64 chaveItem(int produto, int embalagem) { return (qint64(produto) << 32) | quint32(embalagem); }
+    void indexarItens();
     int m_politicaProduto = -1, m_politicaFornecedor = -1;
 };
