@@ -657,7 +657,7 @@ void TFormNF::ligar()
     acao(tbAjuda, [] { AbrirTopicoAjuda(53); });
     acao(tbEntradaFrete, [] { AbrirRotinaPorChave(QStringLiteral("frmcfrete_ent")); });
     acao(sbaddfor, [] { AbrirRotinaPorChave(QStringLiteral("formforn")); });
-    acao(sbaddpro, [] { AbrirRotinaPorChave(QStringLiteral("copropro")); });
+    acao(sbaddpro, [] { AbrirRotinaPorChave(QStringLiteral("formpro")); });
     acao(BitBtn2, [this] { mostrarMemo(); });
     declararSemGravacao(bbCapturarXML);
     acao(bbCapturarXML, [] { MostrarMensagem(QStringLiteral("Importação do XML do fornecedor não disponível nesta tela."), tmInformacao); });
@@ -700,6 +700,19 @@ void TFormNF::ligar()
         QLineEdit *e = this->*c.caixa;
         connect(e, &QLineEdit::editingFinished, this, [this, e] { ExecutarTratandoExcecao([this, e] { gravarCabecalho(e); }); });
     }
+    // the entry's date and time, not later than the server's
+    connect(DBEditNFCadHorario, &QLineEdit::editingFinished, this, [this] {
+        if (!m_editando) return;
+        const QDateTime t = QDateTime::fromString(DBEditNFCadHorario->text().trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        if (!t.isValid()) return;
+        m_lanc->QueryNF.campo(QStringLiteral("nfcadhorario")).definirValor(t);
+        const QString aviso = m_lanc->ConferirDataLancamento();
+        if (!aviso.isEmpty()) {
+            MostrarMensagem(aviso, tmAdvertencia);
+            DBEditNFCadHorario->setFocus();
+        }
+    });
+    connect(Mnfobs, &QPlainTextEdit::textChanged, this, [this] { m_lanc->Observacao = Mnfobs->toPlainText(); });
     connect(cbModelo, &QComboBox::currentTextChanged, this, [this](const QString &t) { m_lanc->Modelo = t; });
     // a freight type changed while a freight expense is among the documents goes back
     const auto tipoFrete = [this](QRadioButton *b, const QString &codigo) {
@@ -1473,7 +1486,7 @@ void TFormNF::CarregarNota(int nfcod)
     EditTDVNFPenalidade->setText(m_lanc->Descricoes.MotivoPenalidade);
     EditRcaDes->setText(m_lanc->Descricoes.RcaDes);
     DBEditOPNFCod->setText(m_lanc->operacao() > 0 ? QString::number(m_lanc->operacao()) : QString());
-    Mnfobs->setPlainText(SelecionarValor(QStringLiteral("select nfobs from nf where nfcod = :0"), nfcod).toString());
+    Mnfobs->setPlainText(m_lanc->Observacao);
     AplicarOperacao();
     mostrarCabecalho();
     mostrarItens();

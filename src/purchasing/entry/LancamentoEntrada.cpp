@@ -141,6 +141,7 @@ void TLancamentoEntrada::Novo()
     VencimentoAnteriorConfirmado = false;
     CentroCusto = Conta = 0;
     Descricoes = {};
+    Observacao.clear();
     const QDateTime agora = DataHoraServidor();
     QueryNF.acrescentar();
     const auto w = [this](const char *c, const QVariant &v) { QueryNF.campo(QLatin1String(c)).definirValor(v); };
@@ -173,6 +174,7 @@ void TLancamentoEntrada::Carregar(int nfcod)
 {
     abrirDataSets(nfcod);
     Descricoes = {};
+    Observacao = SelecionarValor(QStringLiteral("select nfobs from nf where nfcod = :0 "), nfcod).toString();
     auto q = AbrirConsulta(QString::fromLatin1(kSQLDescricoesEntrada), nfcod);
     if (!q->vazia()) {
         Descricoes.CNPJ = q->texto(QStringLiteral("parcnpjcpf"));

@@ -85,6 +85,7 @@ public:
     bool OperacaoNaoMovimentaEstoque = false;
     int CentroCusto = 0, Conta = 0;            // the cost-centre and account boxes
     QString Modelo = QStringLiteral("55 - NFe"); // the model box's item
+    QString Observacao;                          // the observation memo, written by the save's own statement
     QString RotuloParceiro = QStringLiteral("Fornecedor");
     bool GrupoDevolucaoVisivel = false;
     bool VencimentoAnteriorConfirmado = false;

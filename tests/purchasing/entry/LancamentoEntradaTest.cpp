@@ -654,4 +654,36 @@ TEST_F(LancamentoEntradaTest, SugestaoDaUltimaEntrada)
     EXPECT_EQ(q.Desconto, QStringLiteral("25,00"));
 }
 
+TEST_F(LancamentoEntradaTest, NotaGravadaCarregadaComDescricoesETotais)
+{
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfvl, nf_cc_id, nf_conta_id, "
+                                   "nfobs) values (98393, 9830, 9831, 77, '2', 98316, 'NA', current_date, 150, 9830, 9830, 'CONFERIR AVARIAS')"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfivl, nfibcicms, nfivlicms, nfivldespnrat) values "
+                                   "(98393, 98301, 98301, 100, 100, 18, 0), (98393, 98302, 98302, 50, 50, 6, 5)"));
+    ExecutarComando(QStringLiteral("insert into nfod (nfodnfnum, nfodnfserie, nfodnfparcod, nfodnfempparcod, nfodforparcod, nfodnum, nfodserie, "
+                                   "nfodopnfcod, nfodvc) values (77, '2', 9831, 9830, 9832, 5, '1', 98315, 5)"));
+    ExecutarComando(QStringLiteral("insert into cpr (cprcod, cprempparcod, cprtipo, cprnfcod) values (98394, 9830, 'CPF', 98393)"));
+    ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv, cprpgsta, cprpgtccod, cprpgdvenc) values "
+                                   "(9830, 98394, 1, 100, 'E', 9830, current_date + 30), (9830, 98394, 2, 50, 'E', 9830, current_date + 60), "
+                                   "(9830, 98394, 3, 70, 'D', 9830, current_date + 90)"));
+    l->Carregar(98393);
+    EXPECT_FALSE(l->editando());
+    EXPECT_EQ(l->Descricoes.CNPJ, QStringLiteral("11222333000181"));
+    EXPECT_EQ(l->Descricoes.Nome, QStringLiteral("FORNECEDOR ENTRADA LTDA"));
+    EXPECT_EQ(l->Descricoes.Fantasia, QStringLiteral("FORN ENTRADA"));
+    EXPECT_EQ(l->Descricoes.Operacao, QStringLiteral("COMPRA PARA REVENDA - GC"));
+    EXPECT_EQ(l->Observacao, QStringLiteral("CONFERIR AVARIAS"));
+    EXPECT_EQ(l->Operacao.tipoOperacao, QStringLiteral("CO"));
+    EXPECT_EQ(l->QueryNFI.quantidadeRegistros(), 2);
+    EXPECT_EQ(l->Totais.VlProdutos, D("150"));
+    EXPECT_EQ(l->Totais.VLICMS, D("24"));
+    EXPECT_EQ(l->Totais.DespNaoRateadas, D("5"));
+    EXPECT_EQ(l->TotalDespesas, D("5"));
+    EXPECT_EQ(l->TotalParcelas, D("150"));   // the replaced instalment is not shown
+    EXPECT_EQ(l->DiferencaParcelas(), D("0"));
+    EXPECT_EQ(l->CentroCusto, 9830);
+    EXPECT_TRUE(l->LocalizarItem(98302, 98302));
+    EXPECT_EQ(item("nfivl"), D("50"));
+}
+
 } // namespace
