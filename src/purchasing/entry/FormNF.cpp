@@ -779,6 +779,9 @@ void TFormNF::ligar()
     connect(EditCprpgCod, &QLineEdit::editingFinished, this, [this] {
         ExecutarTratandoExcecao([this] {
             const int n = EditCprpgCod->text().toInt();
+            // asked once per number typed
+            if (EditCprpgCod->text() == m_parcelaPerguntada) return;
+            m_parcelaPerguntada = EditCprpgCod->text();
             if (!m_editando || n <= 0 || !m_lanc->QueryCPRPg.localizar(QStringLiteral("cprpgcod"), n)) return;
             const QString r = PerguntarRegistroExistente();
             if (r == QLatin1String("mrAlterar")) {
@@ -786,28 +789,28 @@ void TFormNF::ligar()
                 EditTCDes->setText(m_lanc->QueryCPRPg.campo(QStringLiteral("tcdes")).texto());
                 EditCprpgValor->setText(moedaEntrada(m_lanc->QueryCPRPg.campo(QStringLiteral("cprpgv")).decimal()));
                 MkVenc->setText(m_lanc->QueryCPRPg.campo(QStringLiteral("cprpgdvenc")).data().toString(QStringLiteral("dd/MM/yyyy")));
-            } else if (r == QLatin1String("mrExcluir") && MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?"), tmExclusao) == mrYes) {
+            } else if (r == QLatin1String("mrExcluir")) {   // confirmed by "Tem certeza que deseja excluir?"
                 m_lanc->ExcluirParcela(n);
                 mostrarParcelas();
             }
         });
     });
+    // a row of the documents brought back through the exits of its boxes
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         if (!m_editando) return;
+        Edit3->setText(m_despesas->item(i.row(), 0)->data(Qt::UserRole).toString());
         Edit4->setText(m_despesas->item(i.row(), 1)->data(Qt::UserRole).toString());
         Edit5->setText(m_despesas->item(i.row(), 2)->text());
         Edit6->setText(m_despesas->item(i.row(), 3)->text());
-        Edit3->setText(m_despesas->item(i.row(), 0)->data(Qt::UserRole).toString());
-        const int numero = Edit5->text().toInt();
-        const int fornecedor = Edit4->text().toInt();
-        const QString serie = Edit6->text();
-        const QString r = PerguntarRegistroExistente();
-        if (r == QLatin1String("mrExcluir")) {
-            m_lanc->ExcluirDespesa(fornecedor, numero, serie);
-            mostrarDespesas();
-        }
-        if (r != QLatin1String("mrAlterar"))
-            for (QLineEdit *e : {Edit3, Edit4, Edit5, Edit6}) e->clear();
+        ExecutarTratandoExcecao([this] { VerificarDespesa(); });
+    });
+    for (QLineEdit *e : {Edit5, Edit6, Edit7, Edit8, Edit9, MKDEmi, MKDSaid})
+        connect(e, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { VerificarDespesa(); }); });
+    // leaving a page empties its typing panel
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
+        limparPainelDespesa();
+        for (QLineEdit *e : {EditCprpgCod, EditTCCod, EditTCDes, EditCprpgValor, MkVenc}) e->clear();
+        m_parcelaPerguntada.clear();
     });
 }
 
@@ -1404,9 +1407,7 @@ void TFormNF::IncluirDespesa()
     }
     m_lanc->GravarDespesa(d);
     mostrarDespesas();
-    for (QLineEdit *e : {Edit3, EditOpNFDes2, Edit4, EditForDes2, Edit5, Edit6, MKDEmi, MKDSaid, Edit7, Edit8, Edit9, MKVencDesp, EditTCODCod, EditTCODDes,
-                         EditNFODObs})
-        e->clear();
+    limparPainelDespesa();
     Edit3->setFocus();
 }
 
@@ -1436,6 +1437,7 @@ void TFormNF::IncluirParcela()
     m_lanc->GravarParcela(p);
     mostrarParcelas();
     for (QLineEdit *e : {EditCprpgCod, EditTCCod, EditTCDes, EditCprpgValor, MkVenc}) e->clear();
+    m_parcelaPerguntada.clear();
     EditCprpgCod->setFocus();
 }
 
@@ -1592,4 +1594,49 @@ void TFormNF::FormDestroy(QObject *sender)
 {
     GravarRegistroUsuario(kRegistroModoEntrada, bbPro->text());
     TFormBase::FormDestroy(sender);
+}
+
+void TFormNF::limparPainelDespesa()
+{
+    for (QLineEdit *e : {Edit3, EditOpNFDes2, Edit4, EditForDes2, Edit5, Edit6, MKDEmi, MKDSaid, Edit7, Edit8, Edit9, MKVencDesp, EditTCODCod, EditTCODDes,
+                         EditNFODObs})
+        e->clear();
+}
+
+void TFormNF::VerificarDespesa()
+{
+    if (!m_editando) return;
+    TDespesaDigitada d{Edit3->text(), Edit4->text(), Edit5->text(), Edit6->text(), MKDEmi->text(), MKDSaid->text(), Edit7->text(), Edit8->text(),
+                       Edit9->text(), MKVencDesp->text(), EditTCODCod->text(), EditNFODObs->text()};
+    if (m_lanc->DespesaJaLancada(d)) {
+        MostrarMensagem(QStringLiteral("Despesa já lançada no Sistema."), tmAdvertencia);
+        Edit6->clear();
+        return;
+    }
+    if (d.Operacao.trimmed().isEmpty() || d.Fornecedor.trimmed().isEmpty() || d.Numero.trimmed().isEmpty() || d.Serie.trimmed().isEmpty()) return;
+    TDataSet &od = m_lanc->QueryNFOD;
+    if (!od.localizar({QStringLiteral("nfodforparcod"), QStringLiteral("nfodnum"), QStringLiteral("nfodserie")},
+                      {d.Fornecedor.toInt(), d.Numero.toInt(), d.Serie}))
+        return;
+    const QString r = PerguntarRegistroExistente();
+    if (r == QLatin1String("mrAlterar")) {
+        const auto data = [&od](const char *c) { return od.campo(QLatin1String(c)).data().toString(QStringLiteral("dd/MM/yyyy")); };
+        const auto valor = [&od](const char *c) { return FormatarNumero(QStringLiteral("#0.00"), od.campo(QLatin1String(c)).decimal()); };
+        Edit3->setText(od.campo(QStringLiteral("nfodopnfcod")).texto());
+        MKDEmi->setText(data("nfoddemi"));
+        MKDSaid->setText(data("nfoddsai"));
+        Edit7->setText(valor("nfodbcicms"));
+        Edit8->setText(valor("nfodvicms"));
+        EditNFODObs->setText(od.campo(QStringLiteral("nfodobs_1")).texto());
+        EditTCODCod->setText(od.campo(QStringLiteral("nfodtccod")).texto());
+        EditTCODDes->setText(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), od.campo(QStringLiteral("nfodtccod")).inteiro()).toString());
+        Edit9->setText(valor("nfodvc"));
+        MKVencDesp->setText(data("nfoddvenc"));
+        return;
+    }
+    if (r == QLatin1String("mrExcluir")) {
+        m_lanc->ExcluirDespesa(d.Fornecedor.toInt(), d.Numero.toInt(), d.Serie);
+        mostrarDespesas();
+    }
+    limparPainelDespesa();
 }

@@ -92,6 +92,8 @@ public:
     void ListarProdutos();
     void IncluirItem();
     void IncluirDespesa();
+    // the document typed: already stored in the database, or already in the list (Alterar / Excluir / Cancelar)
+    void VerificarDespesa();
     void IncluirParcela();
     QString ObterSQLConsulta(QWidget *controle, int tipo);
 
@@ -116,6 +118,7 @@ private:
     void mostrarDespesas();
     void mostrarMemo();
     void limparPainel();
+    void limparPainelDespesa();
     void aposParceiro(const TParceiroEntrada &p);
     void verificarItemExistente();
     void carregarEmbalagem();
@@ -132,5 +135,5 @@ private:
     QString m_cnpjAoEntrar, m_desAoEntrar, m_fanAoEntrar, m_produtoAoEntrar;
     bool m_editando = false;
     std::optional<TLancamentoEntrada::TUltimaEntrada> m_ultimaEntrada;
-    QString m_tipoFreteAoEntrar;
+    QString m_parcelaPerguntada;
 };

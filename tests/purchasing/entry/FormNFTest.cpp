@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QDate>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -38,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
     }
     static void sair(QLineEdit *e, const QString &texto)
@@ -225,6 +227,65 @@ TEST_F(FormNFTest, GravarMostraAPrimeiraRecusa)
     f->tbGravar->click();
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe os itens da nota fiscal."))) << r.ultimoTexto().toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    r.responder(QStringLiteral("Não"));
+    f->close();
+}
+
+TEST_F(FormNFTest, DocumentosEParcelasNaJanela)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    sair(f->DBEdit5, QStringLiteral("100"));
+    sair(f->DBEdit14, QStringLiteral("10"));
+    EXPECT_EQ(f->DBEdit2->text(), QStringLiteral("110,00"));   // products + freight
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString mais30 = QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+
+    // an instalment typed: the labels show the total and what is left of the invoice
+    f->EditCprpgCod->setText(QStringLiteral("1"));
+    f->EditTCCod->setText(QStringLiteral("9830"));
+    f->EditCprpgValor->setText(QStringLiteral("33,33"));
+    f->MkVenc->setText(mais30);
+    f->IncluirParcela();
+    EXPECT_EQ(f->lbTotalParcelas->text(), QStringLiteral("33,33"));
+    EXPECT_EQ(f->lbDifTotalNF->text(), QStringLiteral("76,67"));
+    EXPECT_TRUE(f->EditCprpgCod->text().isEmpty());
+    // the same number again: Alterar brings it back into the panel
+    r.responder(QStringLiteral("Alterar"));
+    sair(f->EditCprpgCod, QStringLiteral("1"));
+    EXPECT_EQ(f->EditCprpgValor->text(), QStringLiteral("33,33"));
+
+    // an other document typed, then found again in the list and removed
+    f->PageControl->setCurrentIndex(1);
+    f->Edit3->setText(QStringLiteral("98315"));
+    f->Edit4->setText(QStringLiteral("9832"));
+    f->Edit5->setText(QStringLiteral("321"));
+    f->Edit6->setText(QStringLiteral("1"));
+    f->MKDEmi->setText(hoje);
+    f->MKDSaid->setText(hoje);
+    f->Edit9->setText(QStringLiteral("12,50"));
+    f->MKVencDesp->setText(mais30);
+    f->EditTCODCod->setText(QStringLiteral("9830"));
+    f->IncluirDespesa();
+    EXPECT_EQ(f->lbTotalNFOD->text(), QStringLiteral("12,50"));
+    EXPECT_TRUE(f->Edit5->text().isEmpty());
+    auto *grade = f->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    EXPECT_EQ(grade->model()->index(0, 12).data().toString(), QStringLiteral("Lancamento automatico ref despesas entrada mercadoria"));
+    f->Edit3->setText(QStringLiteral("98315"));
+    f->Edit4->setText(QStringLiteral("9832"));
+    f->Edit5->setText(QStringLiteral("321"));
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    sair(f->Edit6, QStringLiteral("1"));
+    EXPECT_EQ(grade->model()->rowCount(), 0);
+    EXPECT_EQ(f->lbTotalNFOD->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfod")) + Contar(QStringLiteral("select count(*) from cprpg")), 0);
     r.responder(QStringLiteral("Não"));
     f->close();
 }

@@ -686,4 +686,27 @@ TEST_F(LancamentoEntradaTest, NotaGravadaCarregadaComDescricoesETotais)
     EXPECT_EQ(item("nfivl"), D("50"));
 }
 
+TEST_F(LancamentoEntradaTest, PrecoDaDevolucaoPeloLivroDoCliente)
+{
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpempparcod, lpsta) values (98330, 'LIVRO ENTRADA', 9830, 'A')"));
+    ExecutarComando(QStringLiteral("update cli set clilpcod = 98330 where cliparcod = 9833"));
+    ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual) values (98330, 98302, 2.35)"));
+    const TEmbalagemEntrada caixa = LerEmbalagemEntrada(98302, 98303, Empresa, Cliente, QStringLiteral("DC"));
+    ASSERT_TRUE(caixa.Precificado);
+    EXPECT_EQ(caixa.Multiplicador, D("10"));
+    EXPECT_EQ(caixa.Valor, D("23.50"));
+    const TEmbalagemEntrada semPreco = LerEmbalagemEntrada(98301, 98301, Empresa, Cliente, QStringLiteral("DC"));
+    EXPECT_FALSE(semPreco.Precificado);
+    EXPECT_EQ(AvisoSemPrecoEntrada(semPreco),
+              QStringLiteral("Esse produto não está precificado para o livro desse cliente.\r\nLivro: 98330 LIVRO ENTRADA"));
+    // the return in the purchase packaging: 3 boxes of 10 are 30 units of the purchase packaging of 1
+    Iniciar(OpDevolucao, Cliente);
+    auto p = Painel(98302, 98303, "3", "10", "70,50", "70,50", "0", "0");
+    l->IncluirItemPedido(p);
+    EXPECT_EQ(item("nfipqtde"), D("30"));
+    EXPECT_EQ(item("nfipvlunit"), D("2.35"));
+    EXPECT_EQ(l->QueryNFI.campo(QStringLiteral("nfiuvenf")).texto(), QStringLiteral("V"));
+    EXPECT_EQ(l->QueryNFI.campo(QStringLiteral("nfipuvecod")).inteiro(), 98302);
+}
+
 } // namespace
