@@ -482,6 +482,48 @@ QWidget *TFormNF::montarItens()
         ++n;
     }
     LabelQtdePend->setObjectName(QStringLiteral("LabelQtdePend"));
+    gbpiscofins = new QGroupBox(QStringLiteral("PIS/COFINS"), painel);
+    gbpiscofins->setObjectName(QStringLiteral("gbpiscofins"));
+    auto *gp = new QHBoxLayout(gbpiscofins);
+    const auto editPis = [this](const char *nome) {
+        auto *e = new QLineEdit(gbpiscofins);
+        e->setObjectName(QLatin1String(nome));
+        return e;
+    };
+    EditCSTPisCofins = editPis("EditCSTPisCofins");
+    bbCSTPISCOFINS = new QToolButton(gbpiscofins);
+    bbCSTPISCOFINS->setObjectName(QStringLiteral("bbCSTPISCOFINS"));
+    bbCSTPISCOFINS->setText(QStringLiteral("..."));
+    bbCSTPISCOFINS->setToolTip(QStringLiteral("Listagem de CST de PIS/COFINS"));
+    bbCSTPISCOFINS->setFocusPolicy(Qt::NoFocus);
+    EditAliqPis = editPis("EditAliqPis");
+    EditPautaPis = editPis("EditPautaPis");
+    EditVlPis = editPis("EditVlPis");
+    EditAliqCofins = editPis("EditAliqCofins");
+    EditPautaCofins = editPis("EditPautaCofins");
+    EditVlCofins = editPis("EditVlCofins");
+    const struct {
+        const char *rotulo;
+        QWidget *w;
+    } pis[] = {{"CST Pis/Cofins", EditCSTPisCofins}, {"", bbCSTPISCOFINS},       {"Alíq. PIS", EditAliqPis}, {"Pauta PIS", EditPautaPis},
+               {"Vl. PIS", EditVlPis},                {"Alíq. COFINS", EditAliqCofins}, {"Pauta COFINS", EditPautaCofins}, {"Vl. COFINS", EditVlCofins}};
+    for (const auto &c : pis) {
+        if (*c.rotulo) gp->addWidget(new QLabel(QString::fromUtf8(c.rotulo), gbpiscofins));
+        gp->addWidget(c.w);
+    }
+    g->addWidget(gbpiscofins, 9, 0, 1, 12);
+    gbpiscofins->setVisible(false);
+    gbUltimasEntradas = new QGroupBox(QStringLiteral("Dados das Últimas 3 entradas"), painel);
+    gbUltimasEntradas->setObjectName(QStringLiteral("gbUltimasEntradas"));
+    auto *gu = new QVBoxLayout(gbUltimasEntradas);
+    DBGridUE = new QTableView(gbUltimasEntradas);
+    DBGridUE->setObjectName(QStringLiteral("DBGridUE"));
+    DBGridUE->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridUE->setModel(new QStandardItemModel(0, 3, DBGridUE));
+    static_cast<QStandardItemModel *>(DBGridUE->model())->setHorizontalHeaderLabels({QStringLiteral("CFOP"), QStringLiteral("CST"), QStringLiteral("Alíq. ICMS")});
+    gu->addWidget(DBGridUE);
+    g->addWidget(gbUltimasEntradas, 10, 0, 1, 12);
+    gbUltimasEntradas->setVisible(false);
     v->addWidget(painel);
     DBGrid2 = new QTableView(pagina);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
@@ -623,6 +665,7 @@ QString TFormNF::ObterSQLConsulta(QWidget *controle, int tipo)
     else if (controle == EditCST || controle == bbCST) campo = TCampoConsultaEntrada::CST;
     else if (controle == EditCSTIPI || controle == bbCSTIPI) campo = TCampoConsultaEntrada::CSTIPI;
     else if (controle == EditCSOSN || controle == bbCSOSN) campo = TCampoConsultaEntrada::CSOSN;
+    else if (controle == EditCSTPisCofins || controle == bbCSTPISCOFINS) campo = TCampoConsultaEntrada::CSTPisCofins;
     else if (controle == EditCFOP || controle == bbCFOP) {
         campo = TCampoConsultaEntrada::CFOP;
         c.OrigemCFOP = OrigemCFOPEntrada(c.Parceiro, EmpresaAtual);
@@ -687,6 +730,9 @@ void TFormNF::ligar()
     lookup(EditCSOSN, {}, bbCSOSN);
     lookup(EditCST, {}, bbCST)->SomenteNumeros = false;
     lookup(EditCFOP, {}, bbCFOP);
+    lookup(EditCSTPisCofins, {}, bbCSTPISCOFINS);
+    for (QLineEdit *e : {EditAliqPis, EditPautaPis, EditAliqCofins, EditPautaCofins})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { ExecutarTratandoExcecao([this, e] { sairTributo(e); }); });
     lookup(EditTCCod, {EditTCDes}, bbTC);
     lookup(Edit3, {EditOpNFDes2}, bbOpNF2);
     lookup(Edit4, {EditForDes2}, bbForn2);
@@ -768,6 +814,7 @@ void TFormNF::ligar()
         ExecutarTratandoExcecao([this] { SairProduto(); });
         Edit10->setFocus();
     });
+    connect(DBGridUE, &QTableView::doubleClicked, this, [this] { CopiarTributosUltimaEntrada(); });
     connect(DBGridCP, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         if (!m_editando) return;
         EditCprpgCod->setText(m_parcelas->item(i.row(), 0)->text());
@@ -1107,6 +1154,7 @@ void TFormNF::SairProduto()
         verificarItemExistente();
         carregarEmbalagem();
         m_ultimaEntrada = m_lanc->LerUltimaEntrada(Edit10->text().toInt(), EditUveCod->text().toInt());
+        mostrarUltimaEntrada();
     }
 }
 
@@ -1130,6 +1178,7 @@ void TFormNF::ListarProdutos()
     verificarItemExistente();
     carregarEmbalagem();
     m_ultimaEntrada = m_lanc->LerUltimaEntrada(Edit10->text().toInt(), EditUveCod->text().toInt());
+    mostrarUltimaEntrada();
 }
 
 void TFormNF::verificarItemExistente()
@@ -1190,7 +1239,17 @@ void TFormNF::sairTributo(QLineEdit *caixa)
     t.BCST = EditBCST->text();
     t.AliqIPI = EditAliqIPI->text();
     t.PautaIPI = EditPautaIPI->text();
-    if (caixa == EditAliqCredSN) {
+    t.AliqPis = EditAliqPis->text();
+    t.PautaPis = EditPautaPis->text();
+    t.AliqCofins = EditAliqCofins->text();
+    t.PautaCofins = EditPautaCofins->text();
+    if (caixa == EditAliqPis || caixa == EditPautaPis) {
+        SairCaixaPis(t);
+        EditVlPis->setText(t.VlPis);
+    } else if (caixa == EditAliqCofins || caixa == EditPautaCofins) {
+        SairCaixaCofins(t);
+        EditVlCofins->setText(t.VlCofins);
+    } else if (caixa == EditAliqCredSN) {
         SairCaixaCreditoSN(t);
         EditVlCredSN->setText(t.VlCredSN);
     } else if (caixa == EditAliqICMSST || caixa == EditBCST || caixa == EditPautaICMSST) {
@@ -1639,4 +1698,23 @@ void TFormNF::VerificarDespesa()
         mostrarDespesas();
     }
     limparPainelDespesa();
+}
+
+void TFormNF::mostrarUltimaEntrada()
+{
+    auto *m = static_cast<QStandardItemModel *>(DBGridUE->model());
+    m->setRowCount(0);
+    if (!m_ultimaEntrada) return;
+    m->appendRow({new QStandardItem(m_ultimaEntrada->CFOP), new QStandardItem(m_ultimaEntrada->CST),
+                  new QStandardItem(FormatarNumero(QStringLiteral("#,##0.00"), m_ultimaEntrada->AliqICMS))});
+}
+
+void TFormNF::CopiarTributosUltimaEntrada()
+{
+    if (!m_editando || !m_ultimaEntrada) return;
+    EditQtde->setFocus();
+    gbUltimasEntradas->setVisible(false);
+    EditCFOP->setText(m_ultimaEntrada->CFOP);
+    EditCST->setText(m_ultimaEntrada->CST);
+    EditAliqICMS->setText(FormatarNumero(QStringLiteral("#,##0.00"), m_ultimaEntrada->AliqICMS));
 }

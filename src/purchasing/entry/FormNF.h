@@ -72,6 +72,14 @@ public:
         *EditBCFCP, *EditVlFCP, *EditAliqICMSST, *EditPautaICMSST, *EditBCST, *EditVLICMSST, *EditPercRedBCST, *EditAliqFCPST, *EditBCFCPST,
         *EditVlFCPST, *EditCSTIPI, *EditAliqIPI, *EditPautaIPI, *EditVLIPI, *EditVlIsento, *EditVlOutros, *EditVlOutrasDespForn, *EditDespNRat;
     QLabel *LabelQtdePend;
+    // PIS/COFINS boxes, hidden: the item's PIS/COFINS always comes from the product's rule
+    QGroupBox *gbpiscofins;
+    QLineEdit *EditCSTPisCofins, *EditAliqPis, *EditPautaPis, *EditVlPis, *EditAliqCofins, *EditPautaCofins, *EditVlCofins;
+    QToolButton *bbCSTPISCOFINS;
+    // "Dados das Últimas 3 entradas", hidden: a double click copies CFOP, CST and ICMS rate
+    QGroupBox *gbUltimasEntradas;
+    QTableView *DBGridUE;
+    void CopiarTributosUltimaEntrada();
     QTableView *DBGrid2;
     QLabel *lbTotalBCICMS, *lbTotalVLICMS, *lbTotalBCICMSST, *lbTotalVLICMSST, *lbTotalFrete, *lbTotalSeguro, *lbTotalDesconto, *lbTotalIsento,
         *lbTotalIPI, *lbTotalVlProdutos, *lbTotalDespNaoRateadas;
@@ -119,6 +127,7 @@ private:
     void mostrarMemo();
     void limparPainel();
     void limparPainelDespesa();
+    void mostrarUltimaEntrada();
     void aposParceiro(const TParceiroEntrada &p);
     void verificarItemExistente();
     void carregarEmbalagem();

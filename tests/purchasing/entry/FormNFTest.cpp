@@ -290,4 +290,32 @@ TEST_F(FormNFTest, DocumentosEParcelasNaJanela)
     f->close();
 }
 
+TEST_F(FormNFTest, UltimaEntradaSugereTributos)
+{
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi) "
+                                   "values (98395, 9830, 9831, 12, '1', 98316, 'SA', current_date - 3)"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfivl, nfibcicms, nfialiqicms, nficstcod, nficfopcod) "
+                                   "values (98395, 98301, 98301, 100, 100, 12, '000', 1102)"));
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    sair(f->Edit10, QStringLiteral("98301"));
+    EXPECT_EQ(f->DBGridUE->model()->rowCount(), 1);
+    f->EditQtde->setText(QStringLiteral("1"));
+    sair(f->EditValor, QStringLiteral("80"));
+    EXPECT_EQ(f->EditCFOP->text(), QStringLiteral("1102"));
+    EXPECT_EQ(f->EditAliqICMS->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(f->EditBCICMS->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(f->EditVLICMS->text(), QStringLiteral("9,60"));
+    f->EditCFOP->clear();
+    f->CopiarTributosUltimaEntrada();
+    EXPECT_EQ(f->EditCFOP->text(), QStringLiteral("1102"));
+    r.responder(QStringLiteral("Não"));
+    f->close();
+}
+
 } // namespace
