@@ -15,6 +15,7 @@
 #include "purchasing/entry/TributosItemEntrada.h"
 #include "shell/DespachoRotinas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -853,6 +854,22 @@ void TFormNF::ligar()
     });
     for (QLineEdit *e : {Edit5, Edit6, Edit7, Edit8, Edit9, MKDEmi, MKDSaid})
         connect(e, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { VerificarDespesa(); }); });
+    // the focus leaving a typing panel (items, other documents, instalments) empties it
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        if (!antes || !isAncestorOf(antes)) return;
+        auto *itens = findChild<QGroupBox *>(QStringLiteral("PanelProduto"));
+        auto *despesas = findChild<QWidget *>(QStringLiteral("Panel5"));
+        auto *parcelas = findChild<QWidget *>(QStringLiteral("TabSheet4"));
+        const auto saiu = [&](QWidget *painel) { return painel && painel->isAncestorOf(antes) && !(depois && painel->isAncestorOf(depois)); };
+        // a dialog of the window (a list, a question) is not leaving the panel
+        if (depois && !isAncestorOf(depois)) return;
+        if (saiu(itens)) limparPainel();
+        if (saiu(despesas)) limparPainelDespesa();
+        if (saiu(parcelas)) {
+            for (QLineEdit *e : {EditCprpgCod, EditTCCod, EditTCDes, EditCprpgValor, MkVenc}) e->clear();
+            m_parcelaPerguntada.clear();
+        }
+    });
     // leaving a page empties its typing panel
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
         limparPainelDespesa();
@@ -869,6 +886,10 @@ void TFormNF::definirEdicao(bool editando)
     tbExcluir->setEnabled(!editando && m_lanc->QueryNF.ativo() && !m_lanc->QueryNF.vazio());
     tbAlterar->setEnabled(false);
     tbEntradaFrete->setEnabled(!editando);
+    tbBuscar->setEnabled(!editando);
+    const bool carregada = !editando && m_lanc->QueryNF.ativo() && !m_lanc->QueryNF.vazio();
+    tbImprimir->setEnabled(carregada);
+    tbAtualizar->setEnabled(carregada);
     cbModelo->setEnabled(editando);
     bbCapturarXML->setEnabled(editando);
     for (auto *w : findChild<QGroupBox *>(QStringLiteral("PanelProduto"))->findChildren<QWidget *>()) {
