@@ -318,4 +318,44 @@ TEST_F(FormNFTest, UltimaEntradaSugereTributos)
     f->close();
 }
 
+TEST_F(FormNFTest, EnterNosUltimosCamposLanca)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    // the item: Enter on the hand-spread expenses posts it
+    sair(f->Edit10, QStringLiteral("98301"));
+    f->EditQtde->setText(QStringLiteral("2"));
+    f->EditValor->setText(QStringLiteral("50"));
+    f->EditBCICMS->setText(QStringLiteral("50"));
+    f->EditAliqICMS->setText(QStringLiteral("12"));
+    f->EditVLICMS->setText(QStringLiteral("6"));
+    f->EditCST->setText(QStringLiteral("000"));
+    f->EditCFOP->setText(QStringLiteral("1102"));
+    f->EditDespNRat->setFocus();
+    QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
+    EXPECT_EQ(f->DBGrid2->model()->rowCount(), 1);
+    EXPECT_EQ(f->lbTotalVlProdutos->text(), QStringLiteral("50,00"));
+    // the instalment: Enter on the due date
+    f->EditCprpgCod->setText(QStringLiteral("1"));
+    f->EditTCCod->setText(QStringLiteral("9830"));
+    f->EditCprpgValor->setText(QStringLiteral("50"));
+    f->MkVenc->setText(QDate::currentDate().addDays(20).toString(QStringLiteral("dd/MM/yyyy")));
+    f->MkVenc->setFocus();
+    QTest::keyClick(f->MkVenc, Qt::Key_Return);
+    EXPECT_EQ(f->DBGridCP->model()->rowCount(), 1);
+    // a due date with no digit is refused
+    f->MkVenc->clear();
+    f->MkVenc->setFocus();
+    r.responder(QStringLiteral("OK"));
+    QTest::keyClick(f->MkVenc, Qt::Key_Return);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe uma data de vencimento válida"))) << r.ultimoTexto().toStdString();
+    r.responder(QStringLiteral("Não"));
+    f->close();
+}
+
 } // namespace
