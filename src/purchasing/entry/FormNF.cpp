@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,22 @@ TGravacaoEntrada &gravacaoEntrada()
 {
     static TGravacaoEntrada g;
     return g;
+}
+
+QHash<QString, TAcaoEntrada> &acoesEntrada()
+{
+    static QHash<QString, TAcaoEntrada> a;
+    return a;
+}
+
+void executarAcaoEntrada(const QString &acao, int nfcod)
+{
+    const auto i = acoesEntrada().constFind(acao);
+    if (i == acoesEntrada().constEnd() || !i.value()) {
+        MostrarMensagem(QStringLiteral("Rotina não disponível nesta versão."), tmInformacao);
+        return;
+    }
+    i.value()(nfcod);
 }
 
 QString moedaEntrada(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
@@ -74,6 +91,7 @@ bool ehDinheiroNF(const char *coluna)
 } // namespace
 
 void DefinirGravacaoEntrada(TGravacaoEntrada gravacao) { gravacaoEntrada() = std::move(gravacao); }
+void DefinirAcaoEntrada(const QString &acao, TAcaoEntrada executar) { acoesEntrada().insert(acao, std::move(executar)); }
 
 TFormNF::TFormNF(QWidget *pai) : TFormBase(pai), m_lanc(std::make_unique<TLancamentoEntrada>(EmpresaAtual, ParceiroUsuarioLogado))
 {
@@ -692,12 +710,13 @@ void TFormNF::ligar()
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     // a saved invoice is not changed here
     connect(tbAlterar, &QPushButton::clicked, this, [this] { exigirDireito(TDireito::Alterar); });
-    acao(tbExcluir, [this] {
+    const auto nota = [this] { return m_lanc->QueryNF.ativo() && !m_lanc->QueryNF.vazio() ? m_lanc->QueryNF.campo(QStringLiteral("nfcod")).inteiro() : 0; };
+    acao(tbExcluir, [this, nota] {
         if (!exigirDireito(TDireito::Excluir)) return;
-        AbrirRotinaPorChave(QStringLiteral("formnfexcluir"));
+        executarAcaoEntrada(QStringLiteral("excluir"), nota());
     });
-    acao(tbImprimir, [] { AbrirRotinaPorChave(QStringLiteral("formimprnfent")); });
-    acao(tbAtualizar, [] { AbrirRotinaPorChave(QStringLiteral("formatuentr")); });
+    acao(tbImprimir, [nota] { executarAcaoEntrada(QStringLiteral("imprimir"), nota()); });
+    acao(tbAtualizar, [nota] { executarAcaoEntrada(QStringLiteral("atualizar"), nota()); });
     acao(tbAjuda, [] { AbrirTopicoAjuda(53); });
     acao(tbEntradaFrete, [] { AbrirRotinaPorChave(QStringLiteral("frmcfrete_ent")); });
     acao(sbaddfor, [] { AbrirRotinaPorChave(QStringLiteral("formforn")); });

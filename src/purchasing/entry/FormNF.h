@@ -27,6 +27,11 @@ class TCriadorLookup;
 // start-up; it answers the saved invoice's code. Without one "&Gravar" says so.
 using TGravacaoEntrada = std::function<int(TLancamentoEntrada &)>;
 void DefinirGravacaoEntrada(TGravacaoEntrada gravacao);
+// What the search-and-print, deletion and entry-update routines do with the invoice on screen
+// ("excluir", "imprimir", "atualizar"), installed by their modules; without one the button
+// says the routine is not available.
+using TAcaoEntrada = std::function<void(int nfcod)>;
+void DefinirAcaoEntrada(const QString &acao, TAcaoEntrada executar);
 
 class TFormNF : public TFormBase {
     Q_OBJECT
