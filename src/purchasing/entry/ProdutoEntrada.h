@@ -10,12 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
-// The operation types whose items need not be linked to the supplier.
-bool ProdutoEntradaLivre(const QString &tipoOperacao);
-
-// By the search button's caption ("Pro.", "Ref.", anything else a barcode); produto 0 when
-// nothing was found. A code that is not a number finds nothing.
-ProdutoEncontrado LocalizarProdutoEntrada(const QString &texto, BuscaProduto busca, int empresa, int fornecedor, const QString &tipoOperacao);
+// ProdutoEntradaLivre and LocalizarProdutoEntrada: framework/business/ProdutoEmbalagem.h
 
 // The list of one product's entry packagings: ":0" the description pattern, then the values
 // of ParametrosEmbalagensEntrada.
