@@ -1,4 +1,5 @@
 #include "framework/business/ProdutoEmbalagem.h"
+#include "framework/business/ReferenciaProduto.h"
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/core/Excecao.h"
@@ -228,7 +229,12 @@ ProdutoEncontrado LocalizarProdutoEntrada(const QString &texto, BuscaProduto bus
         condicao = QStringLiteral("p.procod = :chave ");
         break;
     }
-    case BuscaProduto::Referencia: condicao = QStringLiteral("p.proref = :chave "); break;
+    case BuscaProduto::Referencia: {
+        // the reference among the supplier's products (ReferenciaProduto.h), then by its code
+        const int produto = ProdutoDaReferencia(t, ProdutoEntradaLivre(tipoOperacao) ? 0 : fornecedor, empresa);
+        if (produto <= 0) return r;
+        return LocalizarProdutoEntrada(QString::number(produto), BuscaProduto::Codigo, empresa, fornecedor, tipoOperacao);
+    }
     default: condicao = QStringLiteral("u.uvecodbar = :chave "); break;
     }
     const bool porFornecedor = !ProdutoEntradaLivre(tipoOperacao);
