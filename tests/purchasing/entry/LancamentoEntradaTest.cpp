@@ -709,4 +709,27 @@ TEST_F(LancamentoEntradaTest, PrecoDaDevolucaoPeloLivroDoCliente)
     EXPECT_EQ(l->QueryNFI.campo(QStringLiteral("nfipuvecod")).inteiro(), 98302);
 }
 
+TEST_F(LancamentoEntradaTest, QuantidadePendentePerguntaACadaPostagem)
+{
+    Iniciar(OpDevolucao, Cliente);
+    auto p = Painel(98302, 98302, "2", "1", "20", "20", "0", "0");
+    p.QtdePend = QStringLiteral("1");
+    perguntas.clear();
+    EXPECT_THROW(l->IncluirItemPedido(p), Abortar);   // declined: a silent stop, nothing posted
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0], QStringLiteral("O produto FEIJAO ENTRADA foi marcado como pendente, deseja continuar mesmo assim?"));
+    EXPECT_TRUE(l->QueryNFI.vazio());
+    EXPECT_FALSE(l->QueryNFI.editando());
+    EXPECT_EQ(l->Totais.VlProdutos, D("0"));
+    resposta = true;
+    l->IncluirItemPedido(p);
+    EXPECT_EQ(l->QueryNFI.quantidadeRegistros(), 1);
+    EXPECT_EQ(item("nfiqtdedevolpend"), D("1"));
+    // posted again, asked again
+    perguntas.clear();
+    l->IncluirItemPedido(p);
+    EXPECT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(l->Totais.VlProdutos, D("20"));
+}
+
 } // namespace
