@@ -732,4 +732,30 @@ TEST_F(LancamentoEntradaTest, QuantidadePendentePerguntaACadaPostagem)
     EXPECT_EQ(l->Totais.VlProdutos, D("20"));
 }
 
+TEST_F(LancamentoEntradaTest, NotaJaCadastradaParaAPostagem)
+{
+    // the same number, series and supplier entered before stops the posting after the notice;
+    // an excluded one, another series or an outgoing invoice does not
+    const struct {
+        const char *serie, *sta;
+        int operacao;
+        bool recusa;
+    } casos[] = {{"1", "NA", OpCusto, true}, {"1", "EX", OpCusto, false}, {"01", "NA", OpCusto, false}, {"1", "NA", 98318, false}};
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnftopnfcod) values (98318, 'VENDA', 'GC', 'S', 'VE')"));
+    int codigo = 98380;
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("delete from nf where nfcod between 98380 and 98389"));
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta) values (:0, 9830, 9831, 123, :1, :2, :3)"),
+                        {++codigo, QString::fromLatin1(c.serie), c.operacao, QString::fromLatin1(c.sta)});
+        Pronta();
+        avisos.clear();
+        const auto recusa = l->ConferirPostagem();
+        EXPECT_EQ(recusa.has_value(), c.recusa) << c.serie << c.sta;
+        if (c.recusa) {
+            EXPECT_TRUE(recusa->Silenciosa);
+            EXPECT_TRUE(avisos.contains(QStringLiteral("Nota Fiscal já cadastrada.")));
+        }
+    }
+}
+
 } // namespace
