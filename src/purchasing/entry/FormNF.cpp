@@ -740,6 +740,21 @@ void TFormNF::ligar()
     });
     m_lookupOp = lookup(DBEditOPNFCod, {EditOpNFDes}, bbOpNF);
     connect(EditCNPJ, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairCNPJ(); }); });
+    // an emptied CNPJ empties the party
+    connect(EditCNPJ, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!t.trimmed().isEmpty()) return;
+        EditForDes->clear();
+        EditForFan->clear();
+        if (m_editando && m_lanc->QueryNFI.vazio()) m_lanc->QueryNF.campo(QStringLiteral("nfparcod")).limpar();
+    });
+    // the number typed is checked against the entries already stored as it changes
+    connect(DBEditNFNum, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (!m_editando || !DBEditNFNum->hasFocus()) return;
+        bool ok = false;
+        const int n = t.trimmed().toInt(&ok);
+        m_lanc->QueryNF.campo(QStringLiteral("nfnum")).definirValor(ok ? QVariant(n) : QVariant());
+        m_lanc->VerificarNotaCadastrada(false);
+    });
     connect(bbForn, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ListarFornecedores(); }); });
     connect(bbPed, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ListarPedidos(); }); });
     lookup(EditCentroCustoCod, {EditCentroCustoDes}, bbCentroCusto);
@@ -1642,6 +1657,12 @@ void TFormNF::FormKeyPress(QObject *sender, QChar &tecla)
         return;
     }
     if (focusWidget() == Edit10 && bbPro->text() == QLatin1String("Pro.") && tecla.isPrint() && !tecla.isDigit()) {
+        tecla = QChar();
+        return;
+    }
+    // the instalment's number, value and due date take digits and the comma only
+    if ((focusWidget() == MkVenc || focusWidget() == EditCprpgCod || focusWidget() == EditCprpgValor) && tecla.isPrint() && !tecla.isDigit()
+        && tecla != QChar(u',')) {
         tecla = QChar();
         return;
     }
