@@ -172,7 +172,7 @@ std::optional<TRecusaEntrada> TLancamentoEntrada::ConferirPostagem()
 {
     const auto w = [this](const char *c, const QVariant &v) { QueryNF.campo(QLatin1String(c)).definirValor(v); };
     try {
-        if (!editando()) throw Excecao(QStringLiteral("Informe os itens da nota fiscal."));
+        if (!editando()) throw Abortar();   // only an entry being typed is posted
         const QString &status = Operacao.status, &tipo = Operacao.tipoOperacao;
         w("nfespecie", Operacao.especie);
         RatearDespesasItens();
