@@ -425,6 +425,9 @@ QWidget *TFormNF::montarItens()
     bbPro->setObjectName(QStringLiteral("bbPro"));
     bbPro->setToolTip(QStringLiteral("Listagem de Produtos"));
     bbPro->setFocusPolicy(Qt::NoFocus);
+    bbPro2 = new QPushButton(painel);
+    bbPro2->setObjectName(QStringLiteral("bbPro2"));
+    bbPro2->setVisible(false);
     bbseta = new QPushButton(QStringLiteral(">"), painel);
     bbseta->setObjectName(QStringLiteral("bbseta"));
     bbseta->setFocusPolicy(Qt::NoFocus);
@@ -835,6 +838,15 @@ void TFormNF::ligar()
     });
     connect(Edit10, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairProduto(); }); });
     connect(bbPro, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ListarProdutos(); }); });
+    // the hidden list: only while inserting; nothing for an order entry still without its order
+    connect(bbPro2, &QPushButton::clicked, this, [this] {
+        if (!m_editando || m_lanc->QueryNF.estado() != EstadoDataSet::Insercao) return;
+        const QString &sta = m_lanc->Operacao.status;
+        if (Edit10->text().trimmed().isEmpty() && (sta == QLatin1String("G") || sta == QLatin1String("GC")) && m_lanc->Operacao.flagPedido
+            && m_lanc->pedido() <= 0)
+            return;
+        ExecutarTratandoExcecao([this] { ListarProdutos(); });
+    });
     connect(EditValor, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { sairValor(); }); });
     for (QLineEdit *e : {EditAliqICMS, EditBCICMS, EditPautaICMS, EditAliqFCP, EditBCFCP, EditAliqFCPST, EditBCFCPST, EditAliqCredSN, EditAliqICMSST,
                          EditBCST, EditPautaICMSST, EditAliqIPI, EditPautaIPI})

@@ -70,7 +70,7 @@ public:
     QTableView *DBGrid1;
     QLabel *lbTotalNFOD;
     // items
-    QPushButton *bbPro, *bbseta;
+    QPushButton *bbPro, *bbseta, *bbPro2;   // bbPro2: the hidden product list button
     QToolButton *sbaddpro, *bbCFOP, *bbCST, *bbCSOSN, *bbCSTIPI;
     QLineEdit *Edit10, *EditUveCod, *EditProDes, *EditUveDes, *EditUN, *EditQtde, *EditQtdePend, *EditMult, *EditValor, *EditDesc, *EditCFOP, *EditCST,
         *EditAliqICMS, *EditPautaICMS, *EditBCICMS, *EditVLICMS, *EditPercRedBCicms, *EditCSOSN, *EditAliqCredSN, *EditVlCredSN, *EditAliqFCP,
