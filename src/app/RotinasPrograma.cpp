@@ -43,6 +43,7 @@
 #include "sales/counter/RotinasBalcao.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
+#include "purchasing/entry/RotinasEntrada.h"
 #include "purchasing/orders/RotinasCompras.h"
 #include "stock/RotinasEstoque.h"
 
@@ -108,6 +109,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     RegistrarRotinasEstoque();
+    RegistrarRotinasEntrada();
     RegistrarRotinasCompras();
     RegistrarRotinasFinanceiro();
     RegistrarRotinasCaixaFinanceiro();

@@ -47,6 +47,10 @@ public:
     void definirOutrasDespesasFornecedor(const Decimal &v) override { ValorOutrasDespesasFornecedor = v; }
     void definirDesconto(const Decimal &v) override { ValorDesconto = v; }
     void definirST(const Decimal &v) override { ValorST = v; }
+    void definirQuantidade(const Decimal &q, const Decimal &m) override { Quantidade = q; Multiplicador = m; }
+    void definirSeguro(const Decimal &v) override { ValorSeguro = v; }
+    void definirDespesasNaoRateadas(const Decimal &v) override { ValorDespesasNaoRateadas = v; }
+    void definirFreteConhecimento(const Decimal &v) override { ValorFreteConhecimento = v; }
     void definirCreditoICMS(const Decimal &v) override { DefinirCreditoICMS(v); }
     void definirCreditoPISCOFINS(const Decimal &v) override { DefinirCreditoPISCOFINS(v); }
     void definirAproveitaCreditoICMS(bool a) override { DefinirAproveitaCreditoICMS(a); }

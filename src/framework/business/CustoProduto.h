@@ -17,6 +17,12 @@ public:
     virtual void definirOutrasDespesasFornecedor(const Decimal &v) = 0;
     virtual void definirDesconto(const Decimal &v) = 0;
     virtual void definirST(const Decimal &v) = 0;
+    // an entry item's line: quantity and packaging multiplier, insurance, expenses typed by
+    // hand on the item and the freight bill's share (the entry windows)
+    virtual void definirQuantidade(const Decimal &quantidade, const Decimal &multiplicador) = 0;
+    virtual void definirSeguro(const Decimal &v) = 0;
+    virtual void definirDespesasNaoRateadas(const Decimal &v) = 0;
+    virtual void definirFreteConhecimento(const Decimal &v) = 0;
     // credits and whether the company uses them
     virtual void definirCreditoICMS(const Decimal &v) = 0;
     virtual void definirCreditoPISCOFINS(const Decimal &v) = 0;

@@ -1,4 +1,5 @@
 #include "framework/business/ProdutoEmbalagem.h"
+#include "framework/business/ReferenciaProduto.h"
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/core/Excecao.h"
@@ -203,4 +204,61 @@ QString SQLPesquisaProdutoUve()
     return QStringLiteral("select procod as Código, uvecod as Embalagem, prodes as Descrição, uvedes as Emb, proref as Referência, "
                           "uvecodbar as Código_Barras from pro join uve on uveprocod = procod "
                           "where prodes like :0 order by prodes, uvecod");
+}
+
+bool ProdutoEntradaLivre(const QString &t)
+{
+    for (const char *livre : {"DC", "TR", "AJ", "PA", "EF", "SR"})
+        if (t == QLatin1String(livre)) return true;
+    return false;
+}
+
+ProdutoEncontrado LocalizarProdutoEntrada(const QString &texto, BuscaProduto busca, int empresa, int fornecedor, const QString &tipoOperacao)
+{
+    ProdutoEncontrado r;
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return r;
+    QVariant chave = t;
+    QString condicao;
+    switch (busca) {
+    case BuscaProduto::Codigo: {
+        bool ok = false;
+        const int codigo = t.toInt(&ok);
+        if (!ok) return r;
+        chave = codigo;
+        condicao = QStringLiteral("p.procod = :chave ");
+        break;
+    }
+    case BuscaProduto::Referencia: {
+        // the reference among the supplier's products (ReferenciaProduto.h), then by its code
+        const int produto = ProdutoDaReferencia(t, ProdutoEntradaLivre(tipoOperacao) ? 0 : fornecedor, empresa);
+        if (produto <= 0) return r;
+        return LocalizarProdutoEntrada(QString::number(produto), BuscaProduto::Codigo, empresa, fornecedor, tipoOperacao);
+    }
+    default: condicao = QStringLiteral("u.uvecodbar = :chave "); break;
+    }
+    const bool porFornecedor = !ProdutoEntradaLivre(tipoOperacao);
+    // every packaging offered for entry counts; by barcode only those of the barcode
+    QString sql = QStringLiteral("select p.procod, p.prodes, u.uvecod, u.uvedes, "
+                                 "       count(*) over (partition by p.procod) as qtde "
+                                 "from pro p "
+                                 "join marcas on marcascod = p.promarcascod "
+                                 "join uve u on u.uveprocod = p.procod and u.uvedispentr = 'S' "
+                                 "join est on est.estprocod = p.procod and est.estempparcod = :empresa ");
+    if (porFornecedor) sql += QStringLiteral("join fpe on fpeprocod = p.procod and fpeempparcod = est.estempparcod and fpeforparcod = :fornecedor ");
+    sql += QStringLiteral("where ") + condicao + QStringLiteral("order by p.procod, u.uvecod limit 1");
+    TConsulta q(sql);
+    // the named values in the order they appear
+    QVariantList valores{empresa};
+    if (porFornecedor) valores << fornecedor;
+    valores << chave;
+    q.definirParametros(valores);
+    q.abrir();
+    if (q.vazia()) return r;
+    r.produto = q.inteiro(QStringLiteral("procod"));
+    r.descricao = q.texto(QStringLiteral("prodes"));
+    r.embalagens = q.inteiro(QStringLiteral("qtde"));
+    r.embalagem = q.inteiro(QStringLiteral("uvecod"));
+    r.descricaoEmbalagem = q.texto(QStringLiteral("uvedes"));
+    return r;
 }

@@ -55,3 +55,12 @@ QString SQLEmbalagensUve();
 // The product search list over every packaging whose product description is like ":0":
 // code, packaging code, description, packaging, reference and barcode, by description.
 QString SQLPesquisaProdutoUve();
+
+// The same settling over the packagings offered for entry (uvedispentr "S") of the company's
+// stocked products, as the goods-entry windows take them, by product code ("Pro."), product
+// reference ("Ref.") or a packaging's barcode ("C.B.", counting only the packagings of that
+// barcode); for most operation types only the products the supplier delivers (`fpe` of the
+// company and supplier). produto 0 when nothing was found; a code that is not a number finds
+// nothing.
+bool ProdutoEntradaLivre(const QString &tipoOperacao);   // the types whose items need no supplier link
+ProdutoEncontrado LocalizarProdutoEntrada(const QString &texto, BuscaProduto busca, int empresa, int fornecedor, const QString &tipoOperacao);

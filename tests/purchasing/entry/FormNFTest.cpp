@@ -1,0 +1,361 @@
+// The entry window offscreen, as a user types: an operation that asks for an order, the
+// supplier by CNPJ, the list of his approved orders of the logged company, items by code,
+// reference and barcode, a product he does not deliver, the tax boxes, an item posted, and
+// the supplier that cannot change any more.
+#include "EntradaTeste.h"
+
+#include "framework/business/CustoProduto.h"
+#include "framework/data/DataSet.h"
+#include "framework/search/FormPesquisa.h"
+#include "pricing/PoliticaCusto.h"
+#include "purchasing/entry/FormNF.h"
+#include "support/DireitosTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QDate>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class FormNFTest : public EntradaTeste {
+protected:
+    void SetUp() override
+    {
+        EntradaTeste::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        DefinirCriadorPoliticaCusto([](int produto, int fornecedor) -> std::unique_ptr<IPoliticaCusto> {
+            return std::make_unique<TPoliticaCusto>(produto, fornecedor);
+        });
+        UsuarioLogado = QStringLiteral("entrada98");
+        ExecutarComando(QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('entrada98', '', 9834) on conflict do nothing"));
+        DarDireitos(UsuarioLogado, QStringLiteral("formnf"), true, true, true);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+    }
+    static void sair(QLineEdit *e, const QString &texto)
+    {
+        e->setText(texto);
+        Q_EMIT e->editingFinished();
+    }
+    // the codes (first column) a search dialog lists, then the row whose code is escolher (0: none)
+    static std::function<void(QWidget *)> listar(QStringList &codigos, const QString &escolher = QString())
+    {
+        return [&codigos, escolher](QWidget *d) {
+            auto *p = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(p);
+            TDataSet &q = *p->QueryLoc;
+            for (int i = 0; i < q.quantidadeRegistros(); ++i) codigos << q.valorNaPosicao(i, *q.campo(0)).toString();
+            if (!escolher.isEmpty() && q.localizar(q.campo(0)->nome(), escolher)) {
+                QTest::keyClick(p->DBGridB, Qt::Key_Return);
+            }
+            if (p->isVisible()) p->reject();
+        };
+    }
+};
+
+TEST_F(FormNFTest, OperacaoFornecedorPedidoEItens)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Entrada de Mercadoria"));
+    EXPECT_EQ(f->PanelTitulo->text(), QStringLiteral("ENTRADA DE MERCADORIA [v26.06.03.01]"));
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+    f->tbNovo->click();
+    EXPECT_TRUE(f->tbGravar->isEnabled());
+
+    // the CNPJ before the operation is refused
+    r.responder(QStringLiteral("OK"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe a operação desta nota fiscal."))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(f->EditCNPJ->text().isEmpty());
+
+    // "CO" "G" with order
+    sair(f->DBEditOPNFCod, QStringLiteral("98310"));
+    EXPECT_EQ(f->EditOpNFDes->text(), QStringLiteral("COMPRA COM PEDIDO - G"));
+    EXPECT_TRUE(f->bbPed->isEnabled());
+    EXPECT_FALSE(f->DBRadioGroupTf->isEnabled());
+    EXPECT_EQ(f->EditCentroCustoCod->text(), QStringLiteral("9830"));
+    EXPECT_EQ(f->EditContaDes->text(), QStringLiteral("COMPRA DE MERCADORIAS"));
+    EXPECT_EQ(f->LabelFor->text(), QStringLiteral("Fornecedor"));
+
+    // the CNPJ fills the name and the trade name
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    EXPECT_EQ(f->EditForDes->text(), QStringLiteral("FORNECEDOR ENTRADA LTDA"));
+    EXPECT_EQ(f->EditForFan->text(), QStringLiteral("FORN ENTRADA"));
+    EXPECT_EQ(f->Lancamento().parceiro(), Fornecedor);
+
+    // only the supplier's approved orders of this company and of the operation's status
+    QStringList pedidos;
+    r.responderCom(listar(pedidos, QStringLiteral("98320")));
+    f->bbPed->click();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("98320")});
+    EXPECT_EQ(f->Lancamento().pedido(), Pedido);
+    EXPECT_TRUE(f->RadioFOB->isChecked());   // the order's freight type
+
+    // items: by code
+    sair(f->Edit10, QStringLiteral("98301"));
+    EXPECT_EQ(f->EditUveCod->text(), QStringLiteral("98301"));
+    EXPECT_EQ(f->EditProDes->text(), QStringLiteral("ARROZ ENTRADA"));
+    EXPECT_EQ(f->EditUN->text(), QStringLiteral("FD"));
+    EXPECT_EQ(f->EditMult->text(), QStringLiteral("6"));
+    f->Edit10->clear();
+    f->EditUveCod->clear();
+    // by reference: one entry packaging fills at once
+    f->bbseta->click();
+    EXPECT_EQ(f->bbPro->text(), QStringLiteral("Ref."));
+    sair(f->Edit10, QStringLiteral("REF1"));
+    EXPECT_EQ(f->Edit10->text(), QStringLiteral("98301"));
+    EXPECT_EQ(f->EditUveCod->text(), QStringLiteral("98301"));
+    f->Edit10->clear();
+    f->EditUveCod->clear();
+    f->EditProDes->clear();
+    // two packagings open their list
+    QStringList embalagens;
+    r.responderCom([&embalagens](QWidget *d) {
+        auto *p = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(p);
+        TDataSet &q = *p->QueryLoc;
+        for (int i = 0; i < q.quantidadeRegistros(); ++i) embalagens << q.valorNaPosicao(i, *q.campo(1)).toString();
+        q.localizar(q.campo(1)->nome(), 98303);
+        QTest::keyClick(p->DBGridB, Qt::Key_Return);
+        if (p->isVisible()) p->reject();
+    });
+    sair(f->Edit10, QStringLiteral("REF2"));
+    embalagens.sort();
+    EXPECT_EQ(embalagens, (QStringList{QStringLiteral("98302"), QStringLiteral("98303")}));
+    EXPECT_EQ(f->Edit10->text(), QStringLiteral("98302"));
+    EXPECT_EQ(f->EditUveCod->text(), QStringLiteral("98303"));
+    EXPECT_EQ(f->EditUveDes->text(), QStringLiteral("CAIXA 10"));
+    f->Edit10->clear();
+    f->EditUveCod->clear();
+    f->EditProDes->clear();
+    // by barcode
+    f->bbseta->click();
+    EXPECT_EQ(f->bbPro->text(), QStringLiteral("C.B."));
+    sair(f->Edit10, QStringLiteral("7890000983028"));
+    EXPECT_EQ(f->Edit10->text(), QStringLiteral("98302"));
+    EXPECT_EQ(f->EditUveCod->text(), QStringLiteral("98302"));
+    f->Edit10->clear();
+    f->EditUveCod->clear();
+    f->EditProDes->clear();
+    // a product the supplier does not deliver opens the product list, without it
+    f->bbseta->click();
+    EXPECT_EQ(f->bbPro->text(), QStringLiteral("Pro."));
+    QStringList produtos;
+    r.responderCom(listar(produtos));
+    sair(f->Edit10, QStringLiteral("98303"));
+    EXPECT_EQ(r.titulos().size(), r.textos().size());
+    EXPECT_FALSE(produtos.isEmpty());
+    EXPECT_FALSE(produtos.contains(QStringLiteral("98303")));
+    EXPECT_TRUE(produtos.contains(QStringLiteral("98301")));
+    f->Edit10->clear();
+    f->EditUveCod->clear();
+    f->EditProDes->clear();
+
+    // the tax boxes
+    sair(f->Edit10, QStringLiteral("98301"));
+    f->EditQtde->setText(QStringLiteral("1"));
+    f->EditValor->setText(QStringLiteral("12"));
+    Q_EMIT f->EditValor->editingFinished();
+    EXPECT_EQ(f->EditVlOutrasDespForn->text(), QStringLiteral("0,24"));   // the supplier's 2 %
+    f->EditAliqICMS->setText(QStringLiteral("18"));
+    sair(f->EditBCICMS, QStringLiteral("10"));
+    EXPECT_EQ(f->EditVLICMS->text(), QStringLiteral("1,80"));
+    EXPECT_EQ(f->EditVlOutros->text(), QStringLiteral("2,00"));
+    f->EditCST->setText(QStringLiteral("000"));
+    f->EditCFOP->setText(QStringLiteral("1102"));
+    // 12,00 for 1 against 10,00 ordered and a 10 % margin: asked, and taken on Yes
+    r.responder(QStringLiteral("Sim"));
+    f->IncluirItem();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("O valor do Item está acima da margem de fechamento!"))) << r.ultimoTexto().toStdString();
+    auto *grade = f->findChild<QTableView *>(QStringLiteral("DBGrid2"));
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    EXPECT_EQ(grade->model()->index(0, 0).data().toString(), QStringLiteral("98301"));
+    EXPECT_EQ(grade->model()->index(0, 3).data().toString(), QStringLiteral("ARROZ ENTRADA"));
+    EXPECT_EQ(f->lbTotalVlProdutos->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(f->lbTotalVLICMS->text(), QStringLiteral("1,80"));
+    EXPECT_TRUE(f->Edit10->text().isEmpty());
+    EXPECT_TRUE(f->RichEdit1->toPlainText().contains(QStringLiteral("** Tributação cadastrada com sucesso **")));
+
+    // with an item typed the supplier stays
+    r.responder(QStringLiteral("OK"));
+    sair(f->EditCNPJ, QStringLiteral("44555666000172"));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("O fornecedor não pode ser alterado quando se tem item lançado!"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(f->EditCNPJ->text(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(f->EditForDes->text(), QStringLiteral("FORNECEDOR ENTRADA LTDA"));
+    EXPECT_EQ(f->Lancamento().parceiro(), Fornecedor);
+
+    // Esc asks before giving the entry up; closing asks to save
+    int tecla = Qt::Key_Escape;
+    r.responder(QStringLiteral("Não"));
+    f->FormKeyDown(f, tecla, Qt::NoModifier);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_TRUE(f->tbGravar->isEnabled());
+    r.responder(QStringLiteral("Não"));
+    f->close();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+}
+
+TEST_F(FormNFTest, GravarMostraAPrimeiraRecusa)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    r.responder(QStringLiteral("OK"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe a chave da nota fiscal."))) << r.ultimoTexto().toStdString();
+    f->cbModelo->setCurrentIndex(1);
+    r.responder(QStringLiteral("OK"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe os itens da nota fiscal."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    r.responder(QStringLiteral("Não"));
+    f->close();
+}
+
+TEST_F(FormNFTest, DocumentosEParcelasNaJanela)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    sair(f->DBEdit5, QStringLiteral("100"));
+    sair(f->DBEdit14, QStringLiteral("10"));
+    EXPECT_EQ(f->DBEdit2->text(), QStringLiteral("110,00"));   // products + freight
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString mais30 = QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+
+    // an instalment typed: the labels show the total and what is left of the invoice
+    f->EditCprpgCod->setText(QStringLiteral("1"));
+    f->EditTCCod->setText(QStringLiteral("9830"));
+    f->EditCprpgValor->setText(QStringLiteral("33,33"));
+    f->MkVenc->setText(mais30);
+    f->IncluirParcela();
+    EXPECT_EQ(f->lbTotalParcelas->text(), QStringLiteral("33,33"));
+    EXPECT_EQ(f->lbDifTotalNF->text(), QStringLiteral("76,67"));
+    EXPECT_TRUE(f->EditCprpgCod->text().isEmpty());
+    // the same number again: Alterar brings it back into the panel
+    r.responder(QStringLiteral("Alterar"));
+    sair(f->EditCprpgCod, QStringLiteral("1"));
+    EXPECT_EQ(f->EditCprpgValor->text(), QStringLiteral("33,33"));
+
+    // an other document typed, then found again in the list and removed
+    f->PageControl->setCurrentIndex(1);
+    f->Edit3->setText(QStringLiteral("98315"));
+    f->Edit4->setText(QStringLiteral("9832"));
+    f->Edit5->setText(QStringLiteral("321"));
+    f->Edit6->setText(QStringLiteral("1"));
+    f->MKDEmi->setText(hoje);
+    f->MKDSaid->setText(hoje);
+    f->Edit9->setText(QStringLiteral("12,50"));
+    f->MKVencDesp->setText(mais30);
+    f->EditTCODCod->setText(QStringLiteral("9830"));
+    f->IncluirDespesa();
+    EXPECT_EQ(f->lbTotalNFOD->text(), QStringLiteral("12,50"));
+    EXPECT_TRUE(f->Edit5->text().isEmpty());
+    auto *grade = f->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    EXPECT_EQ(grade->model()->index(0, 12).data().toString(), QStringLiteral("Lancamento automatico ref despesas entrada mercadoria"));
+    f->Edit3->setText(QStringLiteral("98315"));
+    f->Edit4->setText(QStringLiteral("9832"));
+    f->Edit5->setText(QStringLiteral("321"));
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    sair(f->Edit6, QStringLiteral("1"));
+    EXPECT_EQ(grade->model()->rowCount(), 0);
+    EXPECT_EQ(f->lbTotalNFOD->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfod")) + Contar(QStringLiteral("select count(*) from cprpg")), 0);
+    r.responder(QStringLiteral("Não"));
+    f->close();
+}
+
+TEST_F(FormNFTest, UltimaEntradaSugereTributos)
+{
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi) "
+                                   "values (98395, 9830, 9831, 12, '1', 98316, 'SA', current_date - 3)"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfivl, nfibcicms, nfialiqicms, nficstcod, nficfopcod) "
+                                   "values (98395, 98301, 98301, 100, 100, 12, '000', 1102)"));
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    sair(f->Edit10, QStringLiteral("98301"));
+    EXPECT_EQ(f->DBGridUE->model()->rowCount(), 1);
+    f->EditQtde->setText(QStringLiteral("1"));
+    sair(f->EditValor, QStringLiteral("80"));
+    EXPECT_EQ(f->EditCFOP->text(), QStringLiteral("1102"));
+    EXPECT_EQ(f->EditAliqICMS->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(f->EditBCICMS->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(f->EditVLICMS->text(), QStringLiteral("9,60"));
+    f->EditCFOP->clear();
+    f->CopiarTributosUltimaEntrada();
+    EXPECT_EQ(f->EditCFOP->text(), QStringLiteral("1102"));
+    r.responder(QStringLiteral("Não"));
+    f->close();
+}
+
+TEST_F(FormNFTest, EnterNosUltimosCamposLanca)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    // the item: Enter on the hand-spread expenses posts it
+    sair(f->Edit10, QStringLiteral("98301"));
+    f->EditQtde->setText(QStringLiteral("2"));
+    f->EditValor->setText(QStringLiteral("50"));
+    f->EditBCICMS->setText(QStringLiteral("50"));
+    f->EditAliqICMS->setText(QStringLiteral("12"));
+    f->EditVLICMS->setText(QStringLiteral("6"));
+    f->EditCST->setText(QStringLiteral("000"));
+    f->EditCFOP->setText(QStringLiteral("1102"));
+    f->EditDespNRat->setFocus();
+    QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
+    EXPECT_EQ(f->DBGrid2->model()->rowCount(), 1);
+    EXPECT_EQ(f->lbTotalVlProdutos->text(), QStringLiteral("50,00"));
+    // the instalment: Enter on the due date
+    f->EditCprpgCod->setText(QStringLiteral("1"));
+    f->EditTCCod->setText(QStringLiteral("9830"));
+    f->EditCprpgValor->setText(QStringLiteral("50"));
+    f->MkVenc->setText(QDate::currentDate().addDays(20).toString(QStringLiteral("dd/MM/yyyy")));
+    f->MkVenc->setFocus();
+    QTest::keyClick(f->MkVenc, Qt::Key_Return);
+    EXPECT_EQ(f->DBGridCP->model()->rowCount(), 1);
+    // a due date with no digit is refused
+    f->MkVenc->clear();
+    f->MkVenc->setFocus();
+    r.responder(QStringLiteral("OK"));
+    QTest::keyClick(f->MkVenc, Qt::Key_Return);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe uma data de vencimento válida"))) << r.ultimoTexto().toStdString();
+    r.responder(QStringLiteral("Não"));
+    f->close();
+}
+
+} // namespace
