@@ -1,5 +1,5 @@
 -- Demo data: the finance report windows under "Relatórios" (the open receivables' entry is
--- already there), the demo login's access to them, two freight bills of the carrier and a
+-- already there), two freight bills of the carrier and a
 -- freight-bill operation (type "CT") so the freight report's lists are not empty.
 insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto) values
     (23501, 'Contas a Pagar em Aberto', 800, '23501', 'formrelcpagaberto', 'S', 'N'),
@@ -14,15 +14,6 @@ insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, 
     (23510, 'Relatório de Frete', 800, '23510', 'formrelfrete', 'S', 'N'),
     (23511, 'Contas a Pagar por Centro de Custo', 800, '23511', 'formrelcpagcentrocusto', 'S', 'N'),
     (23512, 'Contas a Pagar por Grupo de Contas', 800, '23512', 'formrelcpaggrupoconta', 'S', 'N')
-on conflict do nothing;
-
-insert into priv (privusulogin, priva, privi, prive, privmenuform)
-select 'demo', 'N', 'N', 'N', k
-from unnest(array['formrelcpagaberto', 'formrelcpagquitado', 'formrelcrecebaberto', 'formrelcrecebquitado',
-                  'formreldemonstrativoconta', 'formrelcpagresumo', 'formreldemfluxocaixa', 'formrelcrecebabertocob',
-                  'formrelhisttitulos', 'formrelrelacaofinanceiroxfaturado', 'formrelfrete', 'formrelcpagcentrocusto',
-                  'formrelcpaggrupoconta']) k
-where exists (select 1 from usu where usulogin = 'demo')
 on conflict do nothing;
 
 insert into cfrete (cfrete_empparcod, cfrete_conhecimento, cfrete_fornecedor_cod)
