@@ -5,6 +5,7 @@
 #include "stock/collector/FormHoneyWell.h"
 #include "stock/counts/FrmContagemEst.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
+#include "stock/counts/ImpressaoContagem.h"
 #include "stock/reports/FrmRelEst.h"
 
 void RegistrarRotinasEstoque()
@@ -14,4 +15,5 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFrmContagemEst>(QStringLiteral("frmcontagemest"));
     RegistrarRotina<TFrmCtrlContagemEst>(QStringLiteral("frmctrlcontagemest"));
     RegistrarRotina<TFrmRelEst>(QStringLiteral("frmrelest"));
+    RegistrarRelatoriosContagem();
 }
