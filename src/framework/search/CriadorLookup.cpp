@@ -128,7 +128,7 @@ bool TCriadorLookup::Pesquisar(QObject *sender)
     if (!Controle) return false;
     if (Botao && sender == Botao) {
         const QString lista = SQLDoProvedor(ProvedorSQL, Controle, slLista);
-        if (MultiplaSelecao) return PesquisarVarios(nullptr, {Controle}, Descricoes, lista, true, true, false);
+        if (MultiplaSelecao) return PesquisarVarios(nullptr, {Controle}, Descricoes, lista, true, true, false, ParametrosAdicionais);
         if (m_temDestaque)
             return PesquisarCodigoDestacando(nullptr, {Controle}, Descricoes, lista, true, true, m_destaque.Campo, m_destaque.Valor,
                                              m_destaque.Cor, true, ParametrosAdicionais);

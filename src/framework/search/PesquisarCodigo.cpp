@@ -196,7 +196,7 @@ bool PesquisarCodigoMemorizado(TFonteDados *fonte, const QList<QWidget *> &contr
 }
 
 bool PesquisarVarios(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
-                     const QString &sql, bool avancarFoco, bool primeirasColunas, bool limitarLinhas)
+                     const QString &sql, bool avancarFoco, bool primeirasColunas, bool limitarLinhas, const QVariantList &parametros)
 {
     Q_UNUSED(primeirasColunas);
     TGuardaPesquisaAberta aberta;
@@ -205,7 +205,7 @@ bool PesquisarVarios(TFonteDados *fonte, const QList<QWidget *> &controles, cons
     s = QStringLiteral("select cast('' as varchar(1)) as check, ") + s.mid(select < 0 ? 6 : select + 6).trimmed();
     TFormLAvanc form(JanelaDe(controles));
     TDataSet &consulta = *form.QueryLoc;
-    Preparar(consulta, s, limitarLinhas);
+    Preparar(consulta, s, limitarLinhas, parametros);
     consulta.abrir();
     if (consulta.vazio()) {
         ListagemVazia(controles, descricoes);

@@ -47,8 +47,10 @@ bool PesquisarCodigoMemorizado(TFonteDados *fonte, const QList<QWidget *> &contr
                                const QString &sql, bool avancarFoco, bool primeirasColunas, const QString &campoDestaque,
                                const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas = true);
 // Several rows: with more than one marked, the first control shows "VÁRIOS" and the first
-// description the comma list of their codes; with one, its code and descriptions.
+// description the comma list of their codes; with one, its code and descriptions. parametros
+// are bound after the pattern, as above.
 bool PesquisarVarios(TFonteDados *fonte, const QList<QWidget *> &controles, const QList<QWidget *> &descricoes,
-                     const QString &sql, bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = false);
+                     const QString &sql, bool avancarFoco = true, bool primeirasColunas = true, bool limitarLinhas = false,
+                     const QVariantList &parametros = {});
 
 inline const QString TextoVarios = QStringLiteral("VÁRIOS");
