@@ -7,6 +7,7 @@
 #include "stock/counts/FrmCtrlContagemEst.h"
 #include "stock/counts/ImpressaoContagem.h"
 #include "stock/reports/FrmRelEst.h"
+#include "stock/reports/FrmRelEstPreco.h"
 
 void RegistrarRotinasEstoque()
 {
@@ -15,5 +16,6 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFrmContagemEst>(QStringLiteral("frmcontagemest"));
     RegistrarRotina<TFrmCtrlContagemEst>(QStringLiteral("frmctrlcontagemest"));
     RegistrarRotina<TFrmRelEst>(QStringLiteral("frmrelest"));
+    RegistrarRotina<TFrmRelEstPreco>(QStringLiteral("frmrelestpreco"));
     RegistrarRelatoriosContagem();
 }
