@@ -6,6 +6,7 @@
 #include "stock/counts/FrmContagemEst.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
 #include "stock/counts/ImpressaoContagem.h"
+#include "stock/reports/FormListPro.h"
 #include "stock/reports/FrmRelEst.h"
 #include "stock/reports/FrmRelEstPreco.h"
 
@@ -17,5 +18,6 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFrmCtrlContagemEst>(QStringLiteral("frmctrlcontagemest"));
     RegistrarRotina<TFrmRelEst>(QStringLiteral("frmrelest"));
     RegistrarRotina<TFrmRelEstPreco>(QStringLiteral("frmrelestpreco"));
+    RegistrarRotina<TFormListPro>(QStringLiteral("formlistpro"));
     RegistrarRelatoriosContagem();
 }
