@@ -178,6 +178,15 @@ TFrmRelEstPreco::TFrmRelEstPreco(QWidget *pai) : TFormBase(pai)
         g->addWidget(w, r, 1);
         ++r;
     }
+    // what a printed position would show; kept with the filters though nothing prints it yet
+    auto *apuracao = new QGroupBox(QStringLiteral("(Impressão) Apuração do Estoque em:"), paginaFiltros);
+    auto *ha = new QHBoxLayout(apuracao);
+    for (const char *t : {"Custo Real", "Custo Compra", "Vlr. de venda", "Total"}) {
+        auto *c = new QCheckBox(QString::fromUtf8(t), apuracao);
+        c->setChecked(true);
+        ha->addWidget(c);
+    }
+    g->addWidget(apuracao, r++, 0, 1, 2);
     CheckDispVen = new QCheckBox(QStringLiteral("Disponíveis p/ Venda"), paginaFiltros);
     CheckDispVen->setChecked(true);
     g->addWidget(CheckDispVen, r, 0, 1, 2);
