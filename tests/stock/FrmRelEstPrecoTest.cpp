@@ -40,7 +40,7 @@ protected:
 TEST_F(FrmRelEstPrecoTest, SelecionaPorProdutoEFornecedorEExporta)
 {
     QPointer<TFrmRelEstPreco> j = abrir<TFrmRelEstPreco>();
-    EXPECT_TRUE(j->windowTitle().startsWith(QStringLiteral("Relatório de Estoque - Preços")));
+    EXPECT_TRUE(j->windowTitle().startsWith(QStringLiteral("Relatório de Estoque - Preços - [ZORVANE] - ["))) << j->windowTitle().toStdString();
     resp.responder(QStringLiteral("OK"));
     j->tbSelecionar->click();
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Selecione pelo menos o livro de preço.")));

@@ -125,6 +125,7 @@ TEST_F(ListagemProdutosTest, LeituraEImpressaoPelaJanelaNumaFila)
     }
     DefinirProgramaImpressao(lp);
     QPointer<TFormListPro> j = abrir<TFormListPro>();
+    EXPECT_TRUE(j->windowTitle().startsWith(QStringLiteral("Listagem de produtos - [ZORVANE] - ["))) << j->windowTitle().toStdString();
     resp.responderCom([](QWidget *d) {
         auto *f = qobject_cast<TFormImpressoras *>(d);
         ASSERT_NE(f, nullptr);

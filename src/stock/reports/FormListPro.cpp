@@ -2,6 +2,7 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/session/Sessao.h"
@@ -28,6 +29,12 @@ TFormListPro::TFormListPro(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     declararSemGravacao(tbImprimir);
     resize(420, 200);
+}
+
+void TFormListPro::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    PrepararExibicaoForm(this, nullptr);
 }
 
 void TFormListPro::tbImprimirClick()

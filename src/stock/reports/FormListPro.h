@@ -16,4 +16,7 @@ public:
 
     QToolButton *tbImprimir = nullptr;
     QToolButton *tbSair = nullptr;
+
+protected:
+    void FormShow(QObject *sender) override;
 };

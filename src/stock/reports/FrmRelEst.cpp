@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/crud/ExcecaoEdit.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
@@ -170,6 +171,7 @@ TFrmRelEst::TFrmRelEst(QWidget *pai) : TFormBase(pai)
 void TFrmRelEst::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
+    PrepararExibicaoForm(this, nullptr);
     // the current company, described at once
     EditEmp->setText(QString::number(EmpresaAtual));
     EditEmpDes->setText(ValorTexto(SelecionarValor(

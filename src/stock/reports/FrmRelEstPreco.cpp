@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/crud/ExcecaoEdit.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
@@ -231,6 +232,12 @@ TFrmRelEstPreco::TFrmRelEstPreco(QWidget *pai) : TFormBase(pai)
     declararSemGravacao(tbExportar);
     tbExportar->setEnabled(false);
     resize(1000, 660);
+}
+
+void TFrmRelEstPreco::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    PrepararExibicaoForm(this, nullptr);
 }
 
 void TFrmRelEstPreco::preencherOrdens()

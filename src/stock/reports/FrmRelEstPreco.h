@@ -53,6 +53,9 @@ public:
     QToolButton *tbExportar = nullptr;
     QToolButton *tbSair = nullptr;
 
+protected:
+    void FormShow(QObject *sender) override;
+
 private:
     TFiltroPosicaoEstoque filtro() const;
     void preencherOrdens();
