@@ -7,7 +7,11 @@
 #include "stock/reports/FrmRelEst.h"
 #include "support/EscolhaPesquisa.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include "support/LerArquivo.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -81,6 +85,24 @@ TEST_F(FrmRelEstTest, EmpresaDescritaListaDeFornecedoresELinhasPares)
     EXPECT_EQ(cor(1), QColor(204, 204, 153));
     EXPECT_NE(cor(2), QColor(204, 204, 153));
     EXPECT_NE(cor(0), QColor(204, 204, 153));
+
+    // the export as a text file, read back
+    resp.responderCom([](QWidget *d) {
+        for (auto *b : d->findChildren<QRadioButton *>())
+            if (b->text().startsWith(QStringLiteral("Exportar para Arquivo de texto"))) b->setChecked(true);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ok")) b->click();
+    });
+    resp.responder(QStringLiteral("OK"));
+    j->tbExportar->click();
+    const QString t = resp.ultimoTexto();
+    const QString arquivo = t.mid(t.indexOf(QStringLiteral("Arquivo gerado: ")) + 16).trimmed();
+    ASSERT_TRUE(arquivo.contains(QStringLiteral("RelatorioDeEstoque "))) << t.toStdString();
+    const QStringList linhas = QString::fromUtf8(LerArquivo(arquivo)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_TRUE(linhas[0].contains(QStringLiteral("Qtde. Disp.")));
+    EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("72002;F1;FEIJAO;UNIDADE;20,00;20,00;15,00;"))) << linhas[2].toStdString();
+    QFile::remove(arquivo);
     EXPECT_EQ(resp.naoEsperados(), 0);
 }
 
