@@ -10,6 +10,7 @@
 #include "framework/output/ImpressaoRAV.h"
 #include "support/EscolhaPesquisa.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -172,10 +173,20 @@ TEST_F(FrmContagemEstTest, EnterDesceNaColunaQtde)
     QPointer<TFrmContagemEst> j = abrir<TFrmContagemEst>();
     j->tbNova->click();
     ASSERT_TRUE(j->Digitando());
+    // typed in the cell's editor: Enter stores it and moves down once
     j->GridProdutos->setCurrentIndex(j->Itens->index(0, 5));
+    j->GridProdutos->edit(j->GridProdutos->currentIndex());
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("25"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();   // the editor's data is committed on the way back to the loop
+    EXPECT_EQ(j->Itens->item(0, 5)->text(), QStringLiteral("25"));
+    EXPECT_EQ(j->GridProdutos->currentIndex().row(), 1);
+    // on the grid itself, Enter goes down the column
     j->GridProdutos->setFocus();
     QTest::keyClick(j->GridProdutos, Qt::Key_Return);
-    EXPECT_EQ(j->GridProdutos->currentIndex().row(), 1);
+    EXPECT_EQ(j->GridProdutos->currentIndex().row(), 2);
     EXPECT_EQ(j->GridProdutos->currentIndex().column(), 5);
     resp.responder(QStringLiteral("Sim"));
     j->Desistir();

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QTest>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -187,6 +188,27 @@ TEST_F(FrmCtrlContagemEstTest, CondicaoDoEstoqueNaLista)
         j->MostrarInventario(n);
         EXPECT_EQ(j->GridProdutos->model()->rowCount(), c.linhas) << c.condicao;
     }
+}
+
+// A count typed in the cell's editor and confirmed with Enter is written and the next row
+// becomes current, same column.
+TEST_F(FrmCtrlContagemEstTest, EnterGravaEDesce)
+{
+    QPointer<TFrmCtrlContagemEst> j = abrir<TFrmCtrlContagemEst>();
+    j->tbAbrir->click();
+    ASSERT_GT(j->InventarioMostrado(), 0) << resp.ultimoTexto().toStdString();
+    const QModelIndex i = j->GridProdutos->model()->index(0, 5);
+    j->GridProdutos->setCurrentIndex(i);
+    j->GridProdutos->edit(i);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from itens_inventario where i_proid = 72001 and i_qtde1 = 12")), 1);
+    EXPECT_EQ(j->GridProdutos->currentIndex().row(), 1);
+    EXPECT_EQ(j->GridProdutos->currentIndex().column(), 5);
+    EXPECT_EQ(resp.naoEsperados(), 0);
 }
 
 } // namespace

@@ -262,7 +262,10 @@ void TFrmContagemEst::definirDigitando(bool digitando)
     tbSair->setEnabled(!digitando);
     tbGravar->setEnabled(digitando);
     GroupFiltros->setEnabled(!digitando);
-    GridProdutos->setEditTriggers(digitando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    // typing edits the current cell (a key, F2, a double click); moving alone opens no editor
+    GridProdutos->setEditTriggers(digitando ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                            : QAbstractItemView::NoEditTriggers);
     colorirQtde();
 }
 

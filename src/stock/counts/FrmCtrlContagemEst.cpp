@@ -39,6 +39,14 @@
 
 namespace {
 
+// Whether a cell editor of the grid is open.
+bool EditorAbertoGrade(const QTableView *grade)
+{
+    for (const QWidget *w : grade->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) return true;
+    return false;
+}
+
 // The next row of the grid, same column (a row written as it is left).
 void ProximaLinhaGrade(QTableView *grade)
 {
@@ -231,7 +239,8 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     LigarBuscaTitulosGrade(GridLotes, QStringLiteral("Busca de Lote"), QStringLiteral("Lote não encontrado."));
     for (QTableView *grade : {GridProdutos, GridLotes}) {
         InstalarRotinaTecla(grade, [grade](QChar &t) {
-            if (t == QChar(Tecla::Enter)) {
+            // an editor's Enter is the editor's: its close below moves once
+            if (t == QChar(Tecla::Enter) && !EditorAbertoGrade(grade)) {
                 t = QChar();
                 ProximaLinhaGrade(grade);
             }
@@ -328,8 +337,10 @@ bool TFrmCtrlContagemEst::GravarLinha(int linha)
     // the row shown again as stored (its differences); a refused count back in edit
     const int inventario = m_inventario;
     QTimer::singleShot(0, this, [this, inventario, linha, ok] {
+        // a stored row keeps the place Enter moved to; a refused one comes back in edit
+        const QModelIndex antes = GridProdutos->currentIndex();
         MostrarInventario(inventario);
-        const QModelIndex i = m_itens->index(linha, kColunaContagem1);
+        const QModelIndex i = ok && antes.isValid() ? m_itens->index(antes.row(), antes.column()) : m_itens->index(linha, kColunaContagem1);
         GridProdutos->setCurrentIndex(i);
         if (!ok) GridProdutos->edit(i);
     });
@@ -436,8 +447,9 @@ bool TFrmCtrlContagemEst::GravarLote(int linha)
     }
     const int item = GridProdutos->currentIndex().row();
     QTimer::singleShot(0, this, [this, item, linha, ok] {
+        const QModelIndex antes = GridLotes->currentIndex();
         MostrarLotes(item);
-        const QModelIndex i = m_modeloLotes->index(linha, 3);
+        const QModelIndex i = ok && antes.isValid() ? m_modeloLotes->index(antes.row(), antes.column()) : m_modeloLotes->index(linha, 3);
         GridLotes->setCurrentIndex(i);
         if (!ok) GridLotes->edit(i);
     });
