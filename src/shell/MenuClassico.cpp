@@ -246,6 +246,7 @@ Itens montarMenuClassico()
            R("relcliqtdeanimais", "Clientes X Qtde Animais", "frmrelcliqtdeanimais"),
            R("relvendaCPF", "Vendas para CPF", "frmrelvencpf"), R("RelMeta", "Meta X Faturamento", "relmeta"), tributacao,
            R("relprecmedio", "Preço Médio", "frmrelprecmedio"), R("relrelEst", "Relatório de Estoque", "frmrelest"),
+           R("rellistpro", "Listagem de Produtos", "formlistpro"),
            R("relvenacu", "venda acumulada", "formvenacumulada"),
            R("RelRelFechCarga", "Relatório de Fechamento de Carga", "formrelfechcarga"),
            R("RelRelNfi", "Entradas e Saidas por Produto", "frmrelnfi"),

@@ -5,7 +5,10 @@
 #include "stock/collector/FormHoneyWell.h"
 #include "stock/counts/FrmContagemEst.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
+#include "stock/counts/ImpressaoContagem.h"
+#include "stock/reports/FormListPro.h"
 #include "stock/reports/FrmRelEst.h"
+#include "stock/reports/FrmRelEstPreco.h"
 
 void RegistrarRotinasEstoque()
 {
@@ -14,4 +17,7 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFrmContagemEst>(QStringLiteral("frmcontagemest"));
     RegistrarRotina<TFrmCtrlContagemEst>(QStringLiteral("frmctrlcontagemest"));
     RegistrarRotina<TFrmRelEst>(QStringLiteral("frmrelest"));
+    RegistrarRotina<TFrmRelEstPreco>(QStringLiteral("frmrelestpreco"));
+    RegistrarRotina<TFormListPro>(QStringLiteral("formlistpro"));
+    RegistrarRelatoriosContagem();
 }

@@ -3,9 +3,13 @@
 #include "InventarioTeste.h"
 
 #include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
 #include "stock/counts/AberturaInventario.h"
 #include "stock/counts/ContagemInventario.h"
 #include "stock/counts/FechamentoInventario.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -152,6 +156,39 @@ TEST_F(FechamentoInventarioTest, MovimentoQueFalhaDeixaAberto)
     ExecutarComando(QStringLiteral("drop trigger recusar_estmv on estmv"));
     EXPECT_TRUE(msg.contains(QStringLiteral("movimento recusado"))) << msg.toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from inventario where inv_sta = 'AB' and inv_usrfinid is null")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from itens_inventario where i_estqtde is not null")), 0);
+}
+
+// Station X closes the inventory and holds its transaction; this station's closing waits on
+// the inventory row, then finds it closed and writes nothing: one closing.
+TEST_F(FechamentoInventarioTest, DuasEstacoesFecham)
+{
+    abrir();
+    contar(72001, 12, 10);
+    const int pidPrincipal = Contar(QStringLiteral("select pg_backend_pid()"));
+    std::atomic<bool> travado{false};
+    std::atomic<bool> bloqueou{false};
+    std::thread x([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_fecha"));
+        conexao->iniciarTransacao();
+        TConsulta trava(QStringLiteral("select inv_sta from inventario where inv_id = :0 for update"), conexao.get());
+        trava.definirParametro(0, inventario);
+        trava.abrir();
+        TConsulta fecha(QStringLiteral("update inventario set inv_sta = 'FA', inv_usrfinid = 7211 where inv_id = :0"), conexao.get());
+        fecha.definirParametro(0, inventario);
+        fecha.executar();
+        travado = true;
+        const std::atomic<int> pid{pidPrincipal};
+        bloqueou = BancoTeste::aguardarBloqueio(pid);
+        conexao->confirmarTransacao();
+    });
+    while (!travado) std::this_thread::yield();
+    const QString msg = fechar(true, false);
+    x.join();
+    EXPECT_TRUE(bloqueou);
+    EXPECT_EQ(msg, QStringLiteral("Este processo de contagem já foi finalizado."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from inventario where inv_sta = 'FA' and inv_usrfinid = 7211")), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from itens_inventario where i_estqtde is not null")), 0);
 }

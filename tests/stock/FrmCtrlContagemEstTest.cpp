@@ -5,8 +5,16 @@
 #include "framework/output/RelatorioJasper.h"
 #include "stock/counts/ContagemInventario.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
+#include "framework/search/FormLAvanc.h"
+#include "framework/search/FormPesquisa.h"
 
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QTest>
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QCoreApplication>
@@ -94,6 +102,112 @@ TEST_F(FrmCtrlContagemEstTest, RecusasDaAberturaEFiltroInvalido)
     ExecutarComando(QStringLiteral("update itens_inventario set i_qtde1 = 30"));
     j->tbGravar->click();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from inventario where inv_sta = 'FN' and inv_usrfinid = 7210")), 1);
+    EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+// Several products chosen in the product list open a rotating inventory of those with a
+// principal supplier; a finished one found through "&Buscar" is read-only, its count columns
+// painted; title clicks search the item and lot grids.
+TEST_F(FrmCtrlContagemEstTest, VariosProdutosBuscaSomenteLeituraEBuscaPorTitulo)
+{
+    QPointer<TFrmCtrlContagemEst> j = abrir<TFrmCtrlContagemEst>();
+    j->CheckRotativo->click();
+    resp.responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormLAvanc *>(d);
+        ASSERT_TRUE(f);
+        emit f->DBGridB->horizontalHeader()->sectionClicked(0);   // every row
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+    });
+    j->findChild<QToolButton *>(QStringLiteral("bbPro"))->click();
+    EXPECT_EQ(j->EditPro->text(), QStringLiteral("VÁRIOS"));
+    EXPECT_EQ(j->EditProDes->text().split(u',').size(), 4);   // the out-of-line one is not listed
+    j->tbAbrir->click();
+    const int n = j->InventarioMostrado();
+    ASSERT_GT(n, 0) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(j->GridProdutos->model()->rowCount(), 3);   // the one without supplier left out
+    EXPECT_EQ(j->GridProdutos->model()->columnCount(), 19);
+    EXPECT_EQ(j->GridProdutos->model()->headerData(14, Qt::Horizontal).toString(), QStringLiteral("i_estqtde"));
+    EXPECT_FALSE(j->tbBuscar->isEnabled());
+
+    ExecutarComando(QStringLiteral("update inventario set inv_sta = 'FN' where inv_id = :0"), n);
+    j->MostrarInventario(0);
+    EXPECT_TRUE(j->tbBuscar->isEnabled());
+    resp.responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);   // the newest
+    });
+    j->tbBuscar->click();
+    ASSERT_EQ(j->InventarioMostrado(), n);
+    EXPECT_EQ(j->EditSituacao->text(), QStringLiteral("Contagem Finalizada e Não Aplicada"));
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    auto *itens = qobject_cast<QStandardItemModel *>(j->GridProdutos->model());
+    for (int c : {5, 6, 7}) {
+        EXPECT_FALSE(itens->item(0, c)->isEditable());
+        EXPECT_EQ(itens->item(0, c)->background().color(), QColor(0xFF, 0xFF, 0xBF));
+    }
+    EXPECT_NE(itens->item(0, 1)->background().color(), QColor(0xFF, 0xFF, 0xBF));
+
+    const auto buscar = [](const QString &texto) {
+        return [texto](QWidget *d) {
+            auto *e = qobject_cast<QInputDialog *>(d);
+            ASSERT_NE(e, nullptr);
+            e->setTextValue(texto);
+            e->accept();
+        };
+    };
+    resp.responderCom(buscar(QStringLiteral("vac")));
+    emit j->GridProdutos->horizontalHeader()->sectionClicked(1);
+    ASSERT_EQ(itens->item(j->GridProdutos->currentIndex().row(), 1)->text(), QStringLiteral("VACINA"));
+    EXPECT_EQ(j->GridLotes->model()->rowCount(), 2);   // the lots of the current product
+    resp.responderCom(buscar(QStringLiteral("lote u")));
+    emit j->GridLotes->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(j->GridLotes->model()->index(j->GridLotes->currentIndex().row(), 1).data().toString(), QStringLiteral("LOTE UM"));
+    resp.responderCom(buscar(QStringLiteral("zz")));
+    resp.responder(QStringLiteral("OK"));
+    emit j->GridLotes->horizontalHeader()->sectionClicked(1);
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Lote não encontrado.")));
+    EXPECT_TRUE(resp.titulos().contains(QStringLiteral("Busca de Lote")));
+    EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+// The stock condition of the filters narrows the review list.
+TEST_F(FrmCtrlContagemEstTest, CondicaoDoEstoqueNaLista)
+{
+    ExecutarComando(QStringLiteral("update est set estqtde = 0 where estempparcod = 7200 and estprocod = 72001"));
+    QPointer<TFrmCtrlContagemEst> j = abrir<TFrmCtrlContagemEst>();
+    j->tbAbrir->click();
+    const int n = j->InventarioMostrado();
+    ASSERT_GT(n, 0) << resp.ultimoTexto().toStdString();
+    struct Caso {
+        int condicao;
+        int linhas;
+    };
+    for (const Caso &c : {Caso{0, 3}, Caso{1, 2}, Caso{2, 1}}) {
+        j->ComboCondicao->setCurrentIndex(c.condicao);
+        j->MostrarInventario(n);
+        EXPECT_EQ(j->GridProdutos->model()->rowCount(), c.linhas) << c.condicao;
+    }
+}
+
+// A count typed in the cell's editor and confirmed with Enter is written and the next row
+// becomes current, same column.
+TEST_F(FrmCtrlContagemEstTest, EnterGravaEDesce)
+{
+    QPointer<TFrmCtrlContagemEst> j = abrir<TFrmCtrlContagemEst>();
+    j->tbAbrir->click();
+    ASSERT_GT(j->InventarioMostrado(), 0) << resp.ultimoTexto().toStdString();
+    const QModelIndex i = j->GridProdutos->model()->index(0, 5);
+    j->GridProdutos->setCurrentIndex(i);
+    j->GridProdutos->edit(i);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from itens_inventario where i_proid = 72001 and i_qtde1 = 12")), 1);
+    EXPECT_EQ(j->GridProdutos->currentIndex().row(), 1);
+    EXPECT_EQ(j->GridProdutos->currentIndex().column(), 5);
     EXPECT_EQ(resp.naoEsperados(), 0);
 }
 

@@ -39,14 +39,9 @@ TFiltroSQL produtosEscolhidos(int empresa, const TFiltroInventario &f)
     } else {
         acrescentar(r, produto, QStringLiteral("procod"), "produto");
     }
-    acrescentar(r, f.aplicacao, QStringLiteral("estappcod"), "aplicacao");
-    acrescentar(r, f.departamento, QStringLiteral("prodeppcod"), "departamento");
-    acrescentar(r, f.secao, QStringLiteral("prosecpcod"), "secao");
-    acrescentar(r, f.categoria, QStringLiteral("procatcod"), "categoria");
-    acrescentar(r, f.subcategoria, QStringLiteral("proscatcod"), "subcategoria");
-    acrescentar(r, f.marca, QStringLiteral("promarcascod"), "marca");
-    acrescentar(r, f.familia, QStringLiteral("profamcod"), "familia");
-    if (f.disponiveisVenda) r.sql += QStringLiteral(" and estdispven = 'S'");
+    TFiltroInventario semFornecedor = f;
+    semFornecedor.fornecedor.clear();
+    JuntarFiltroSQL(r, QString(), CondicoesFiltroInventario(semFornecedor));
     // a product with a principal supplier of the company (the chosen one, when given)
     r.sql += QStringLiteral(" and exists (select 1 from fpe where fpeprocod = estprocod and fpeempparcod = estempparcod "
                             "and fpetipo = 'P'");
@@ -56,6 +51,25 @@ TFiltroSQL produtosEscolhidos(int empresa, const TFiltroInventario &f)
 }
 
 } // namespace
+
+TFiltroSQL CondicoesFiltroInventario(const TFiltroInventario &f)
+{
+    TFiltroSQL r;
+    acrescentar(r, f.aplicacao, QStringLiteral("estappcod"), "aplicacao");
+    acrescentar(r, f.departamento, QStringLiteral("prodeppcod"), "departamento");
+    acrescentar(r, f.secao, QStringLiteral("prosecpcod"), "secao");
+    acrescentar(r, f.categoria, QStringLiteral("procatcod"), "categoria");
+    acrescentar(r, f.subcategoria, QStringLiteral("proscatcod"), "subcategoria");
+    acrescentar(r, f.marca, QStringLiteral("promarcascod"), "marca");
+    acrescentar(r, f.familia, QStringLiteral("profamcod"), "familia");
+    if (f.disponiveisVenda) r.sql += QStringLiteral(" and estdispven = 'S'");
+    if (!f.fornecedor.trimmed().isEmpty()) {
+        r.sql += QStringLiteral(" and exists (select 1 from fpe where fpeprocod = estprocod and fpeempparcod = estempparcod and fpetipo = 'P'");
+        acrescentar(r, f.fornecedor, QStringLiteral("fpeforparcod"), "fornecedor");
+        r.sql += QStringLiteral(")");
+    }
+    return r;
+}
 
 QStringList VerificarAberturaInventario(int empresa, bool rotativo)
 {

@@ -4,6 +4,7 @@
 // one-open-per-company index refuses a second station), the items of the products that the
 // filters choose and the lot lines of every lot of the company's products.
 #include "framework/core/Excecao.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,10 @@ private:
 };
 
 inline constexpr const char *kProdutoVarios = "VÁRIOS";
+
+// The " and ..." conditions on est and pro of every filter but the product (the supplier as
+// the principal one); bad codes raise ErroFiltroInventario.
+TFiltroSQL CondicoesFiltroInventario(const TFiltroInventario &f);
 
 // The messages of the opening checks that fail, in order (empty: the opening may go on).
 QStringList VerificarAberturaInventario(int empresa, bool rotativo);

@@ -8,6 +8,13 @@
 #include "framework/session/Sessao.h"
 #include "stock/counts/AberturaInventario.h"
 #include "stock/counts/ContagemInventario.h"
+#include "stock/counts/ImpressaoContagem.h"
+#include "stock/common/GradesEstoque.h"
+#include "registers/products/window/LookupsProduto.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/grid/GradeEdicao.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,9 +60,11 @@ TFrmContagemEst::TFrmContagemEst(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("CONTAGEM DE ESTOQUE [V24.05.02.01]"));
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbNova", "&Nova", "Inicia a digitação da contagem"},
-                                           {"tbGravar", "&Gravar", "Grava a contagem digitada"}, BotaoAjuda, BotaoSair}));
+                                           {"tbGravar", "&Gravar", "Grava a contagem digitada"},
+                                           {"tbImprimir", "&Imprimir", "Imprime a lista de contagem"}, BotaoAjuda, BotaoSair}));
     tbNova = BotaoBarra(this, QStringLiteral("tbNova"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *titulo = new QLabel(QStringLiteral("Contagem de Estoque"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
@@ -70,13 +79,26 @@ TFrmContagemEst::TFrmContagemEst(QWidget *pai) : TFormBase(pai)
     EditSCat = campoFiltroContagem(GroupFiltros, "EditSCat");
     EditMarca = campoFiltroContagem(GroupFiltros, "EditMarca");
     EditFam = campoFiltroContagem(GroupFiltros, "EditFam");
+    // the codes described and listed: suppliers, the linked classification levels, brands, families
+    const TFiltroCodigoEstoque forn = CriarFiltroCodigoEstoque(GroupFiltros, EditForn, LookupsProduto::Fornecedor().sqlDescricao,
+                                                               LookupsProduto::Fornecedor().sqlLista);
+    const TFiltroCodigoEstoque dep = CriarFiltroCodigoEstoque(GroupFiltros, EditDep);
+    const TFiltroCodigoEstoque sec = CriarFiltroCodigoEstoque(GroupFiltros, EditSec);
+    const TFiltroCodigoEstoque cat = CriarFiltroCodigoEstoque(GroupFiltros, EditCat);
+    const TFiltroCodigoEstoque scat = CriarFiltroCodigoEstoque(GroupFiltros, EditSCat);
+    LigarDepartamentalizacaoEstoque(this, dep, sec, cat, scat);
+    const TFiltroCodigoEstoque marca =
+        CriarFiltroCodigoEstoque(GroupFiltros, EditMarca, LookupsProduto::Marca().sqlDescricao, LookupsProduto::Marca().sqlLista);
+    const TFiltroCodigoEstoque fam =
+        CriarFiltroCodigoEstoque(GroupFiltros, EditFam, LookupsProduto::Familia().sqlDescricao, LookupsProduto::Familia().sqlLista);
+    EditFornDes = forn.descricao;
     int l = 0;
-    for (const auto &[rotulo, e] : QList<std::pair<const char *, QLineEdit *>>{{"Fornecedor", EditForn}, {"Departamento", EditDep},
-                                                                              {"Seção", EditSec}, {"Categoria", EditCat},
-                                                                              {"SubCategoria", EditSCat}, {"Marcas", EditMarca},
-                                                                              {"Família", EditFam}}) {
+    for (const auto &[rotulo, f] : QList<std::pair<const char *, TFiltroCodigoEstoque>>{{"Fornecedor", forn}, {"Departamento", dep},
+                                                                                       {"Seção", sec}, {"Categoria", cat},
+                                                                                       {"SubCategoria", scat}, {"Marcas", marca},
+                                                                                       {"Família", fam}}) {
         g->addWidget(new QLabel(QString::fromUtf8(rotulo), GroupFiltros), l, 0);
-        g->addWidget(e, l, 1);
+        g->addWidget(f.linha, l, 1);
         ++l;
     }
     CheckDispVenda = new QCheckBox(QStringLiteral("Somente os disponíveis para venda."), GroupFiltros);
@@ -112,12 +134,25 @@ TFrmContagemEst::TFrmContagemEst(QWidget *pai) : TFormBase(pai)
     connect(Itens, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) {
         if (m_digitando && !m_verificando && i->column() == kColunaQtdeContagem) verificarLinha(i->row());
     });
+    LigarBuscaTitulosGrade(GridProdutos, QStringLiteral("Busca de Produto"), QStringLiteral("Produto não encontrado."));
+    // Enter in the grid moves to the next editable column and row (an editor's Enter too)
+    InstalarRotinaTecla(GridProdutos, [this](QChar &t) {
+        if (!editandoLinha()) AvancarColunaGradeSimples(GridProdutos, t);
+    });
+    connect(GridProdutos->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint dica) {
+                if (!m_digitando || dica != QAbstractItemDelegate::SubmitModelCache) return;
+                QChar t(Tecla::Enter);
+                AvancarColunaGradeSimples(GridProdutos, t);
+            });
 
     connect(tbNova, &QToolButton::clicked, this, [this] { tbNovaClick(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    connect(tbImprimir, &QToolButton::clicked, this, [this] { tbImprimirClick(); });
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     // typing the count holds it; the save writes it
     protegerAcao(tbNova, TDireito::Alterar);
+    declararSemGravacao(tbImprimir);
     definirDigitando(false);
     resize(900, 640);
 }
@@ -164,16 +199,74 @@ void TFrmContagemEst::carregar(int inventario)
         Itens->appendRow(linha);
     }
     m_verificando = false;
+    colorirQtde();
+}
+
+void TFrmContagemEst::colorirQtde()
+{
+    // "Qtde" in the window colour while typing, in the button colour (read-only) otherwise
+    const QColor cor = palette().color(m_digitando ? QPalette::Base : QPalette::Button);
+    m_verificando = true;
+    for (int r = 0; r < Itens->rowCount(); ++r) Itens->item(r, kColunaQtdeContagem)->setBackground(cor);
+    m_verificando = false;
+}
+
+QColor TFrmContagemEst::CorQtde(int linha) const
+{
+    const QStandardItem *i = Itens->item(linha, kColunaQtdeContagem);
+    return i ? i->background().color() : QColor();
+}
+
+void TFrmContagemEst::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    if (!windowTitle().contains(QLatin1String(" - ["))) setWindowTitle(windowTitle() + QStringLiteral(" - [") + UsuarioLogado.toUpper() + u']');
+}
+
+void TFrmContagemEst::tbImprimirClick()
+{
+    // a list not loaded is read for the print (the company's open inventory, or every product)
+    QList<TLinhaListaContagem> lista = m_linhas;
+    try {
+        if (Itens->rowCount() == 0) lista = LerListaContagem(EmpresaAtual, LerInventarioAberto(EmpresaAtual).numero, filtro());
+    } catch (const ErroFiltroInventario &e) {
+        mostrarErroFiltro(e);
+        return;
+    }
+    ListaContagemImpressao() = lista;
+    const QString fornecedor = EditForn->text().trimmed().isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("Fornecedor: ") + EditForn->text().trimmed() + QStringLiteral(" - ") + EditFornDes->text();
+    try {
+        ImprimirRAV(RelatorioContagem(CheckImprimeEstoque->isChecked()), {QStringLiteral("Fornecedor")}, {fornecedor});
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+    ListaContagemImpressao().clear();
+}
+
+void TFrmContagemEst::mostrarErroFiltro(const ErroFiltroInventario &e)
+{
+    const QHash<QString, QLineEdit *> campos = {{QStringLiteral("fornecedor"), EditForn}, {QStringLiteral("departamento"), EditDep},
+                                                {QStringLiteral("secao"), EditSec},       {QStringLiteral("categoria"), EditCat},
+                                                {QStringLiteral("subcategoria"), EditSCat}, {QStringLiteral("marca"), EditMarca},
+                                                {QStringLiteral("familia"), EditFam}};
+    MostrarExcecaoEdit(TExcecaoEdit(e.mensagem(), campos.value(e.campo())));
 }
 
 void TFrmContagemEst::definirDigitando(bool digitando)
 {
     m_digitando = digitando;
     tbNova->setEnabled(!digitando);
+    tbImprimir->setEnabled(!digitando);
     tbSair->setEnabled(!digitando);
     tbGravar->setEnabled(digitando);
     GroupFiltros->setEnabled(!digitando);
-    GridProdutos->setEditTriggers(digitando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    // typing edits the current cell (a key, F2, a double click); moving alone opens no editor
+    GridProdutos->setEditTriggers(digitando ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                            : QAbstractItemView::NoEditTriggers);
+    colorirQtde();
 }
 
 void TFrmContagemEst::tbNovaClick()
@@ -194,12 +287,8 @@ void TFrmContagemEst::tbNovaClick()
         carregar(inv.numero);
         definirDigitando(true);
     } catch (const ErroFiltroInventario &e) {
-        const QHash<QString, QLineEdit *> campos = {{QStringLiteral("fornecedor"), EditForn}, {QStringLiteral("departamento"), EditDep},
-                                                    {QStringLiteral("secao"), EditSec},       {QStringLiteral("categoria"), EditCat},
-                                                    {QStringLiteral("subcategoria"), EditSCat}, {QStringLiteral("marca"), EditMarca},
-                                                    {QStringLiteral("familia"), EditFam}};
         liberar();
-        MostrarExcecaoEdit(TExcecaoEdit(e.mensagem(), campos.value(e.campo())));
+        mostrarErroFiltro(e);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }

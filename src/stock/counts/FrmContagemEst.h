@@ -6,6 +6,9 @@
 #include "framework/forms/FormBase.h"
 #include "stock/counts/ListaContagem.h"
 
+#include <QColor>
+
+class ErroFiltroInventario;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -22,6 +25,10 @@ public:
 
     void tbNovaClick();
     void tbGravarClick();
+    // prints the list (loaded for the print when it is not): "ContagemEst" with the stock
+    // when "Imprime Estoque" is ticked, else "Contagem"
+    void tbImprimirClick();
+    QColor CorQtde(int linha) const;
     // Esc while typing: the give-up question; true when it gave up.
     bool Desistir();
     bool Digitando() const { return m_digitando; }
@@ -29,9 +36,11 @@ public:
 
     QToolButton *tbNova = nullptr;
     QToolButton *tbGravar = nullptr;
+    QToolButton *tbImprimir = nullptr;
     QToolButton *tbSair = nullptr;
     QGroupBox *GroupFiltros = nullptr;
     QLineEdit *EditForn = nullptr;
+    QLineEdit *EditFornDes = nullptr;
     QLineEdit *EditDep = nullptr;
     QLineEdit *EditSec = nullptr;
     QLineEdit *EditCat = nullptr;
@@ -51,12 +60,15 @@ public:
 protected:
     int topicoAjudaJanela() const override { return 108; }
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormShow(QObject *sender) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:
     TFiltroListaContagem filtro() const;
     void carregar(int inventario);
     void definirDigitando(bool digitando);
+    void colorirQtde();
+    void mostrarErroFiltro(const ErroFiltroInventario &e);
     bool verificarLinha(int linha);
     bool editandoLinha() const;
     bool gravar();

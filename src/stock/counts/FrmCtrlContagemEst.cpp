@@ -13,6 +13,13 @@
 #include "stock/counts/ContagemInventario.h"
 #include "stock/counts/FechamentoInventario.h"
 #include "stock/counts/RevisaoInventario.h"
+#include "stock/common/GradesEstoque.h"
+#include "registers/products/window/LookupsProduto.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/PesquisarCodigo.h"
+#include <QComboBox>
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -31,6 +38,22 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Whether a cell editor of the grid is open.
+bool EditorAbertoGrade(const QTableView *grade)
+{
+    for (const QWidget *w : grade->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) return true;
+    return false;
+}
+
+// The next row of the grid, same column (a row written as it is left).
+void ProximaLinhaGrade(QTableView *grade)
+{
+    const QModelIndex atual = grade->currentIndex();
+    if (!atual.isValid() || atual.row() + 1 >= grade->model()->rowCount()) return;
+    grade->setCurrentIndex(grade->model()->index(atual.row() + 1, atual.column()));
+}
 
 QLineEdit *campo(QWidget *pai, const char *nome, bool somenteLeitura = false)
 {
@@ -63,7 +86,13 @@ const QStringList kColunas = {QStringLiteral("Código"), QStringLiteral("Descri�
                               QStringLiteral("Cod.barras"), QStringLiteral("Contagem 1"), QStringLiteral("Contagem 2"),
                               QStringLiteral("Contábil"), QStringLiteral("Dif. Contagens"), QStringLiteral("Qtde Estoque"),
                               QStringLiteral("Dif. estoque"), QStringLiteral("Dif. estoque cont."), QStringLiteral("Usuário da Contagem 1"),
-                              QStringLiteral("Usuário da Contagem 2")};
+                              QStringLiteral("Usuário da Contagem 2"), QStringLiteral("i_estqtde"), QStringLiteral("i_estqtdebloq"),
+                              QStringLiteral("i_estqtdepend"), QStringLiteral("i_estqtderes"), QStringLiteral("i_estqtdiverg")};
+constexpr int kColunasNumericas[] = {5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18};
+constexpr int kColunasContagem[] = {5, 6, 7};   // painted $BFFFFF when the inventory is finished
+
+// The background of the count columns of a finished inventory (read-only).
+const QColor kCorContagemFinalizada(0xFF, 0xFF, 0xBF);
 
 } // namespace
 
@@ -74,10 +103,12 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     auto *v = new QVBoxLayout(corpo());
     v->addWidget(CriarBarraCadastro(this, {{"tbAbrir", "&Abrir", "Abre uma contagem de estoque"},
                                            {"tbGravar", "&Finalizar", "Finaliza a contagem de estoque"},
+                                           {"tbBuscar", "&Buscar", "Busca um inventário"},
                                            {"tbLista", "&Lista de Produtos", "Lista os produtos do inventário"},
                                            {"tbInventario", "&Inventário", "Relatório do inventário"}, BotaoAjuda, BotaoSair}));
     tbAbrir = BotaoBarra(this, QStringLiteral("tbAbrir"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     tbLista = BotaoBarra(this, QStringLiteral("tbLista"));
     tbInventario = BotaoBarra(this, QStringLiteral("tbInventario"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
@@ -124,20 +155,45 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     EditMarca = campo(GroupFiltros, "EditMarca");
     EditFam = campo(GroupFiltros, "EditFam");
     EditPro = campo(GroupFiltros, "EditPro");
-    EditProDes = campo(GroupFiltros, "EditProDes");
-    const QList<std::pair<const char *, QLineEdit *>> filtros = {
-        {"Forn. Principal", EditForn}, {"Departamento", EditDep}, {"Seção", EditSec}, {"Categoria", EditCat},
-        {"SubCategoria", EditSCat},    {"Aplicação", EditApp},    {"Marcas", EditMarca}, {"Família", EditFam},
-        {"Produto", EditPro}};
+    // the codes described and listed; the product list takes several ("VÁRIOS")
+    const TFiltroCodigoEstoque forn =
+        CriarFiltroCodigoEstoque(GroupFiltros, EditForn, LookupsProduto::Fornecedor().sqlDescricao, LookupsProduto::Fornecedor().sqlLista);
+    const TFiltroCodigoEstoque dep = CriarFiltroCodigoEstoque(GroupFiltros, EditDep);
+    const TFiltroCodigoEstoque sec = CriarFiltroCodigoEstoque(GroupFiltros, EditSec);
+    const TFiltroCodigoEstoque cat = CriarFiltroCodigoEstoque(GroupFiltros, EditCat);
+    const TFiltroCodigoEstoque scat = CriarFiltroCodigoEstoque(GroupFiltros, EditSCat);
+    LigarDepartamentalizacaoEstoque(this, dep, sec, cat, scat);
+    const TFiltroCodigoEstoque app =
+        CriarFiltroCodigoEstoque(GroupFiltros, EditApp, LookupsProduto::Aplicacao().sqlDescricao, LookupsProduto::Aplicacao().sqlLista);
+    const TFiltroCodigoEstoque marca =
+        CriarFiltroCodigoEstoque(GroupFiltros, EditMarca, LookupsProduto::Marca().sqlDescricao, LookupsProduto::Marca().sqlLista);
+    const TFiltroCodigoEstoque fam =
+        CriarFiltroCodigoEstoque(GroupFiltros, EditFam, LookupsProduto::Familia().sqlDescricao, LookupsProduto::Familia().sqlLista);
+    const TFiltroCodigoEstoque pro = CriarFiltroCodigoEstoque(
+        GroupFiltros, EditPro, QStringLiteral("select prodes from pro where procod = :0"),
+        QStringLiteral("select procod as Código, prodes as Descrição, uvecodbar as CodBarras from pro "
+                       "join uve on uveprocod = procod and uvetipo = 'P' "
+                       "join est on estprocod = procod and estdispven = 'S' and estforalinha = 'N' "
+                       "where prodes like :0 and estempparcod = :1 order by prodes"));
+    EditProDes = pro.descricao;
+    pro.lookup->MultiplaSelecao = true;
+    pro.lookup->ParametrosAdicionais = {EmpresaAtual};
+    const QList<std::pair<const char *, TFiltroCodigoEstoque>> filtros = {
+        {"Forn. Principal", forn}, {"Departamento", dep}, {"Seção", sec},     {"Categoria", cat}, {"SubCategoria", scat},
+        {"Aplicação", app},        {"Marcas", marca},     {"Família", fam},   {"Produto", pro}};
     int l = 0;
-    for (const auto &[rotulo, e] : filtros) {
+    for (const auto &[rotulo, f] : filtros) {
         g->addWidget(new QLabel(QString::fromUtf8(rotulo), GroupFiltros), l, 0);
-        g->addWidget(e, l, 1);
+        g->addWidget(f.linha, l, 1);
         ++l;
     }
-    g->addWidget(EditProDes, l - 1, 2);
     CheckDispVenda = new QCheckBox(QStringLiteral("Somente os disponíveis para venda."), GroupFiltros);
-    g->addWidget(CheckDispVenda, l, 0, 1, 3);
+    g->addWidget(CheckDispVenda, l, 0, 1, 2);
+    ComboCondicao = new QComboBox(GroupFiltros);
+    ComboCondicao->setObjectName(QStringLiteral("ComboCondicao"));
+    ComboCondicao->addItems({QStringLiteral("Todos"), QStringLiteral("Estoque Positivo"), QStringLiteral("Estoque Zero/Negativo")});
+    g->addWidget(new QLabel(QStringLiteral("Condição do estoque"), GroupFiltros), l + 1, 0);
+    g->addWidget(ComboCondicao, l + 1, 1);
     GroupFiltros->setVisible(false);
     v->addWidget(GroupFiltros);
     connect(CheckRotativo, &QCheckBox::toggled, GroupFiltros, &QWidget::setVisible);
@@ -175,7 +231,24 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
 
     connect(tbAbrir, &QToolButton::clicked, this, [this] { tbAbrirClick(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbLista, &QToolButton::clicked, this, [this] { tbListaClick(); });
+    declararSemGravacao(tbBuscar);
+    // a title click searches its column; Enter goes to the next row
+    LigarBuscaTitulosGrade(GridProdutos, QStringLiteral("Busca"), QStringLiteral("Registro não encontrado."));
+    LigarBuscaTitulosGrade(GridLotes, QStringLiteral("Busca de Lote"), QStringLiteral("Lote não encontrado."));
+    for (QTableView *grade : {GridProdutos, GridLotes}) {
+        InstalarRotinaTecla(grade, [grade](QChar &t) {
+            // an editor's Enter is the editor's: its close below moves once
+            if (t == QChar(Tecla::Enter) && !EditorAbertoGrade(grade)) {
+                t = QChar();
+                ProximaLinhaGrade(grade);
+            }
+        });
+        connect(grade->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [grade](QWidget *, QAbstractItemDelegate::EndEditHint dica) {
+            if (dica == QAbstractItemDelegate::SubmitModelCache) ProximaLinhaGrade(grade);
+        });
+    }
     connect(tbInventario, &QToolButton::clicked, this, [this] { tbInventarioClick(); });
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     // opening inserts an inventory; finishing alters it
@@ -204,28 +277,36 @@ void TFrmCtrlContagemEst::MostrarInventario(int inventario)
         EditUsuario->setText(q->texto(QStringLiteral("pardes")));
         EditSituacao->setText(situacao(m_situacao));
         EditUltimaContagem->setText(QString::number(q->inteiro(QStringLiteral("inv_ultcont"))));
-        auto i = AbrirConsulta(QStringLiteral(
-            "select procod, prodes, coalesce(uvedes, '') as uvedes, coalesce(proref, '') as proref, coalesce(uvecodbar, '') as uvecodbar, "
-            "i_qtde1, i_qtde2, i_qtdecont, coalesce(i_qtde1, 0) - coalesce(i_qtde2, 0) as difcont, estqtde, i_dif_estoque, "
-            "i_dif_estoque_cont, coalesce(u1.pardes, '') as usu1, coalesce(u2.pardes, '') as usu2, estqtdecont "
-            "from itens_inventario join pro on procod = i_proid "
-            "join est on estempparcod = i_estempparcod and estprocod = i_proid "
-            "left join uve on uveprocod = i_proid and uvetipo = 'P' "
-            "left join par u1 on u1.parcod = i_usr1 left join par u2 on u2.parcod = i_usr2 "
-            "where i_inv_id = :0 order by prodes, procod"),
-            inventario);
+        TFiltroSQL itens;
+        try {
+            itens = SQLItensRevisao(inventario, filtro(), ComboCondicao->currentIndex());
+        } catch (const ErroFiltroInventario &e) {
+            // a code that is not one: said on its field, the list without the filters
+            MostrarExcecaoEdit(TExcecaoEdit(e.mensagem(), campoFiltro(e.campo())));
+            itens = SQLItensRevisao(inventario, TFiltroInventario{}, ComboCondicao->currentIndex());
+        } catch (const TExcecaoEdit &e) {
+            MostrarExcecaoEdit(e);
+            itens = SQLItensRevisao(inventario, TFiltroInventario{}, ComboCondicao->currentIndex());
+        }
+        auto i = AbrirConsulta(itens.sql, itens.valores);
+        const bool aberto = m_situacao == QLatin1String("AB");
         for (i->primeiro(); !i->eof(); i->proximo()) {
             QList<QStandardItem *> linha;
             for (int c = 0; c < kColunas.size(); ++c) {
                 const QVariant v = i->valor(c);
                 QString t;
-                if (!v.isNull()) t = c >= 5 && c <= 11 ? FormatarNumero(QStringLiteral("#,##0.00"), v.value<Decimal>()) : v.toString();
+                if (!v.isNull())
+                    t = std::find(std::begin(kColunasNumericas), std::end(kColunasNumericas), c) != std::end(kColunasNumericas)
+                            ? FormatarNumero(QStringLiteral("#,##0.00"), v.value<Decimal>())
+                            : v.toString();
                 linha << new QStandardItem(t);
                 // only the counts of an open inventory are typed here
-                linha.back()->setEditable(m_situacao == QLatin1String("AB") && (c == kColunaContagem1 || c == kColunaContabil));
+                linha.back()->setEditable(aberto && (c == kColunaContagem1 || c == kColunaContabil));
+                if (!aberto && std::find(std::begin(kColunasContagem), std::end(kColunasContagem), c) != std::end(kColunasContagem))
+                    linha.back()->setBackground(kCorContagemFinalizada);
             }
             m_itens->appendRow(linha);
-            m_linhas << Linha{i->inteiro(QStringLiteral("procod")), i->valor(QStringLiteral("i_qtde2")), i->decimal(QStringLiteral("estqtde")),
+            m_linhas << Linha{i->inteiro(QStringLiteral("procod")), i->valor(QStringLiteral("qtde2")), i->decimal(QStringLiteral("estqtde")),
                               i->decimal(QStringLiteral("estqtdecont"))};
         }
     }
@@ -256,8 +337,10 @@ bool TFrmCtrlContagemEst::GravarLinha(int linha)
     // the row shown again as stored (its differences); a refused count back in edit
     const int inventario = m_inventario;
     QTimer::singleShot(0, this, [this, inventario, linha, ok] {
+        // a stored row keeps the place Enter moved to; a refused one comes back in edit
+        const QModelIndex antes = GridProdutos->currentIndex();
         MostrarInventario(inventario);
-        const QModelIndex i = m_itens->index(linha, kColunaContagem1);
+        const QModelIndex i = ok && antes.isValid() ? m_itens->index(antes.row(), antes.column()) : m_itens->index(linha, kColunaContagem1);
         GridProdutos->setCurrentIndex(i);
         if (!ok) GridProdutos->edit(i);
     });
@@ -282,6 +365,15 @@ void TFrmCtrlContagemEst::visualizar(const QString &relatorio)
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
+}
+
+void TFrmCtrlContagemEst::tbBuscarClick()
+{
+    QLineEdit escolhido;
+    if (!PesquisarCodigoSemFonte({&escolhido}, {}, SQLBuscaInventarios(), false, true, true, {EmpresaAtual})) return;
+    bool ok = false;
+    const int inventario = escolhido.text().toInt(&ok);
+    if (ok) MostrarInventario(inventario);
 }
 
 void TFrmCtrlContagemEst::tbListaClick()
@@ -324,6 +416,7 @@ void TFrmCtrlContagemEst::MostrarLotes(int linha)
                 if (!v.isNull()) t = c >= 3 ? FormatarNumero(QStringLiteral("#,##0.00"), v.value<Decimal>()) : v.toString();
                 l << new QStandardItem(t);
                 l.back()->setEditable(editavel && (c == 3 || c == 5));
+                if (!editavel && c >= 3 && c <= 5) l.back()->setBackground(kCorContagemFinalizada);
             }
             m_modeloLotes->appendRow(l);
             m_lotes << LinhaLote{m_linhas[linha].produto, q->inteiro(QStringLiteral("illotecod")), q->valor(QStringLiteral("ilqtde2")),
@@ -354,8 +447,9 @@ bool TFrmCtrlContagemEst::GravarLote(int linha)
     }
     const int item = GridProdutos->currentIndex().row();
     QTimer::singleShot(0, this, [this, item, linha, ok] {
+        const QModelIndex antes = GridLotes->currentIndex();
         MostrarLotes(item);
-        const QModelIndex i = m_modeloLotes->index(linha, 3);
+        const QModelIndex i = ok && antes.isValid() ? m_modeloLotes->index(antes.row(), antes.column()) : m_modeloLotes->index(linha, 3);
         GridLotes->setCurrentIndex(i);
         if (!ok) GridLotes->edit(i);
     });
@@ -367,6 +461,7 @@ void TFrmCtrlContagemEst::atualizarEstado()
     const bool mostrado = m_inventario > 0 && m_itens->rowCount() > 0;
     tbAbrir->setEnabled(!mostrado);
     tbLista->setEnabled(mostrado);
+    tbBuscar->setEnabled(!mostrado);
     CheckRotativo->setEnabled(!mostrado);
     GroupFiltros->setEnabled(!mostrado);
     tbGravar->setEnabled(m_inventario > 0 && m_situacao == QLatin1String("AB"));

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
@@ -29,6 +30,8 @@ public:
     // "&Lista de Produtos" (zb_contagem_estoque_inventario) and "&Inventário" (zb_inventario)
     // of the shown inventory with the filter codes.
     void tbListaClick();
+    // "&Buscar": the company's inventories, newest first; the chosen one is shown
+    void tbBuscarClick();
     void tbInventarioClick();
     // A typed "Contagem 1" or "Contábil" of an item row: checked and written at once.
     bool GravarLinha(int linha);
@@ -40,6 +43,7 @@ public:
     QLineEdit *EditUltimaContagem = nullptr;
     QToolButton *tbAbrir = nullptr;
     QToolButton *tbGravar = nullptr;
+    QToolButton *tbBuscar = nullptr;
     QToolButton *tbLista = nullptr;
     QToolButton *tbInventario = nullptr;
     QToolButton *tbSair = nullptr;
@@ -58,6 +62,7 @@ public:
     QLineEdit *EditPro = nullptr;
     QLineEdit *EditProDes = nullptr;   // with "VÁRIOS": the chosen codes separated by commas
     QCheckBox *CheckDispVenda = nullptr;
+    QComboBox *ComboCondicao = nullptr;   // Todos, Estoque Positivo, Estoque Zero/Negativo
     QTableView *GridProdutos = nullptr;
     QTableView *GridLotes = nullptr;   // the lot lines of the current item's product
     // The lot lines of the product of the item row (typed ones written as GravarLinha does).

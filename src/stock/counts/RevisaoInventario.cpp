@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "stock/counts/AberturaInventario.h"
 #include "stock/counts/ContagemInventario.h"
 
 namespace {
@@ -60,4 +61,36 @@ void GravarLoteRevisao(int inventario, const TLoteRevisao &l, const void *dono)
                                        "ildifestoque = cast(:2 as numeric) where ilinvcod = :3 and ilprocod = :4 and illotecod = :5"),
                         {valorOuNulo(l.contagem1), valorOuNulo(l.contabil), valorOuNulo(dif), inventario, l.produto, l.lote});
     });
+}
+
+TFiltroSQL SQLItensRevisao(int inventario, const TFiltroInventario &filtro, int condicao)
+{
+    TFiltroSQL s;
+    s.valores << inventario;
+    s.sql = QStringLiteral(
+        "select procod, prodes, coalesce(uvedes, '') as uvedes, coalesce(proref, '') as proref, coalesce(uvecodbar, '') as uvecodbar, "
+        "i_qtde1, i_qtde2, i_qtdecont, coalesce(i_qtde1, 0) - coalesce(i_qtde2, 0) as difcont, estqtde, i_dif_estoque, "
+        "i_dif_estoque_cont, coalesce(u1.pardes, '') as usu1, coalesce(u2.pardes, '') as usu2, "
+        "i_estqtde, i_estqtdebloq, i_estqtdepend, i_estqtderes, i_estqtdiverg, "
+        "estqtdecont, estcustoreal, coalesce(estusacontrolelote, 'N') as estusacontrolelote, i_qtde2 as qtde2 "
+        "from itens_inventario join pro on procod = i_proid "
+        "join est on estempparcod = i_estempparcod and estprocod = i_proid and coalesce(estforalinha, 'N') <> 'S' "
+        "left join uve on uveprocod = i_proid and uvetipo = 'P' "
+        "left join par u1 on u1.parcod = i_usr1 left join par u2 on u2.parcod = i_usr2 "
+        "where i_inv_id = :0");
+    JuntarFiltroSQL(s, QString(), CondicoesFiltroInventario(filtro));
+    if (condicao == 1) s.sql += QStringLiteral(" and estqtde > 0");
+    else if (condicao == 2) s.sql += QStringLiteral(" and estqtde <= 0");
+    s.sql += QStringLiteral(" order by prodes, procod");
+    return s;
+}
+
+QString SQLBuscaInventarios()
+{
+    return QStringLiteral(
+        "select inv_id as Contagem, inv_empparcod as Empresa, inv_dt as Data, coalesce(par.pardes, '') as Usuário, "
+        "case inv_sta when 'AB' then 'Contagem Aberta' when 'FA' then 'Contagem Finalizada e Aplicada' "
+        "when 'FN' then 'Contagem Finalizada e Não Aplicada' else '' end as Situação "
+        "from inventario left join par on par.parcod = inv_usrid "
+        "where cast(inv_id as varchar(20)) like :0 and inv_empparcod = :1 order by inv_id desc");
 }

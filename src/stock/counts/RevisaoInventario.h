@@ -4,6 +4,7 @@
 // against the committed stock and written at once with its differences against the stock
 // as listed. A finished inventory is never changed.
 #include "framework/core/Decimal.h"
+#include "framework/db/FiltroSQL.h"
 
 #include <optional>
 
@@ -26,3 +27,17 @@ struct TLoteRevisao {
     Decimal estoque;                    // estloteqtde as listed
 };
 void GravarLoteRevisao(int inventario, const TLoteRevisao &lote, const void *dono);
+
+struct TFiltroInventario;
+
+// The review list of an inventory's items with the window's filters and stock condition (0
+// all, 1 positive, 2 zero or negative), by description; columns in grid order: Código,
+// Descrição, Embalagem, Ref, Cod.barras, Contagem 1, Contagem 2, Contábil, Dif. Contagens,
+// Qtde Estoque, Dif. estoque, Dif. estoque cont., Usuário da Contagem 1, Usuário da Contagem 2,
+// i_estqtde, i_estqtdebloq, i_estqtdepend, i_estqtderes, i_estqtdiverg; then estqtdecont,
+// estcustoreal, estusacontrolelote and i_qtde2. Bad filter codes raise ErroFiltroInventario.
+TFiltroSQL SQLItensRevisao(int inventario, const TFiltroInventario &filtro, int condicao);
+
+// The inventories of the company, newest first, for the search: number, company, date, name of
+// the opener and the status text ("like :0" on the number).
+QString SQLBuscaInventarios();

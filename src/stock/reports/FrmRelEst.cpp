@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/crud/ExcecaoEdit.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
@@ -13,6 +14,7 @@
 #include "framework/session/Sessao.h"
 #include "stock/counts/AberturaInventario.h"
 #include "stock/reports/RelacaoEstoque.h"
+#include "stock/common/GradesEstoque.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,13 +88,36 @@ TFrmRelEst::TFrmRelEst(QWidget *pai) : TFormBase(pai)
     EditRelScatCod = campoRelEst(filtros, "EditRelScatCod");
     EditMarcasCod = campoRelEst(filtros, "EditMarcasCod");
     EditFam = campoRelEst(filtros, "EditFam");
+    // the codes described and listed; the classification levels tied (a parent chosen: only its children)
+    const auto lookup = [filtros](QLineEdit *e, const char *descrever, const char *listar) {
+        return CriarFiltroCodigoEstoque(filtros, e, QString::fromUtf8(descrever), QString::fromUtf8(listar));
+    };
+    const TFiltroCodigoEstoque emp = lookup(EditEmp, "select pardes as Descrição from emp join par on parcod = empparcod where parcod =:0 ",
+                                            "select parcod as Código, pardes as Descrição from emp join par on parcod = empparcod "
+                                            "where cast(pardes as varchar(254)) like :0 order by pardes");
+    EditEmpDes = emp.descricao;
+    const TFiltroCodigoEstoque pro = lookup(EditProCod, "select prodes as Descrição from pro join uve on procod = uveprocod where procod =:0 ",
+                                            "select procod as Código, prodes as Descrição, uvedes as Embalagem from pro join uve on procod = uveprocod "
+                                            "where cast(prodes as varchar(254)) like :0 order by prodes");
+    const TFiltroCodigoEstoque forn = lookup(EditForn, "Select pardes as Fornecedor from par join forn on parcod = :0 and parcod = forparcod Order By pardes",
+                                             "Select parcod as Código,pardes as Fornecedor,parfan as Fantasia,parcnpjcpf as CNPJ from par join forn "
+                                             "on pardes like :0 and parcod = forparcod Order By pardes");
+    const TFiltroCodigoEstoque dep = CriarFiltroCodigoEstoque(filtros, EditRelDepCod);
+    const TFiltroCodigoEstoque sec = CriarFiltroCodigoEstoque(filtros, EditRelSecpCod);
+    const TFiltroCodigoEstoque cat = CriarFiltroCodigoEstoque(filtros, EditRelCatCod);
+    const TFiltroCodigoEstoque scat = CriarFiltroCodigoEstoque(filtros, EditRelScatCod);
+    LigarDepartamentalizacaoEstoque(this, dep, sec, cat, scat);
+    const TFiltroCodigoEstoque marca =
+        lookup(EditMarcasCod, "select marcasdes from marcas where marcascod=:0", "select marcascod,marcasdes from marcas where marcasdes like :0 order by marcasdes;");
+    const TFiltroCodigoEstoque fam = lookup(EditFam, "select distinct famdes as Descrição from fam      join pro on famcod = profamcod where famcod =:0 ",
+                                            "select distinct famcod as CodFam,famdes as Descrição from fam      join pro on famcod = profamcod "
+                                            "where cast(famdes as varchar(40)) like :0 order by famdes");
     int l = 0;
-    for (const auto &[rotulo, e] : QList<std::pair<const char *, QLineEdit *>>{
-             {"Empresa", EditEmp}, {"Produto", EditProCod}, {"Fornecedor", EditForn}, {"Departamento", EditRelDepCod},
-             {"Seção", EditRelSecpCod}, {"Categoria", EditRelCatCod}, {"SubCategoria", EditRelScatCod}, {"Marcas", EditMarcasCod},
-             {"Família", EditFam}}) {
+    for (const auto &[rotulo, f] : QList<std::pair<const char *, TFiltroCodigoEstoque>>{
+             {"Empresa", emp}, {"Produto", pro}, {"Fornecedor", forn}, {"Departamento", dep}, {"Seção", sec}, {"Categoria", cat},
+             {"SubCategoria", scat}, {"Marcas", marca}, {"Família", fam}}) {
         g->addWidget(new QLabel(QString::fromUtf8(rotulo), filtros), l, 0);
-        g->addWidget(e, l, 1);
+        g->addWidget(f.linha, l, 1);
         ++l;
     }
     // changing a classification level clears the levels below it
@@ -126,6 +151,7 @@ TFrmRelEst::TFrmRelEst(QWidget *pai) : TFormBase(pai)
                                         QStringLiteral("Qtde. Cont."), QStringLiteral("Qtde"), QStringLiteral("Qtde. Disp."), QStringLiteral("Qtde Mín.")});
     DBGrid1->setModel(QRelEst);
     DBGrid1->setItemDelegate(new TDelegateDecimal(DBGrid1));
+    PintarLinhasParesGrade(DBGrid1);
     v->addWidget(DBGrid1, 1);
     LabelRegistros = new QLabel(this);
     v->addWidget(LabelRegistros);
@@ -136,8 +162,20 @@ TFrmRelEst::TFrmRelEst(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     tbExportar->setEnabled(false);
     tbImprimir->setEnabled(false);
-    EditEmp->setText(QString::number(EmpresaAtual));
+    declararSemGravacao(tbSelecionar);
+    declararSemGravacao(tbExportar);
+    declararSemGravacao(tbImprimir);
     resize(980, 640);
+}
+
+void TFrmRelEst::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    PrepararExibicaoForm(this, nullptr);
+    // the current company, described at once
+    EditEmp->setText(QString::number(EmpresaAtual));
+    EditEmpDes->setText(ValorTexto(SelecionarValor(
+        QStringLiteral("select pardes from emp join par on parcod = empparcod where parcod = :0"), EmpresaAtual)));
 }
 
 TFiltroRelacaoEstoque TFrmRelEst::filtro() const

@@ -23,6 +23,7 @@ public:
     void tbImprimirClick();
 
     QLineEdit *EditEmp = nullptr;
+    QLineEdit *EditEmpDes = nullptr;
     QLineEdit *EditProCod = nullptr;
     QLineEdit *EditForn = nullptr;
     QLineEdit *EditRelDepCod = nullptr;
@@ -44,6 +45,9 @@ public:
     QToolButton *tbExportar = nullptr;
     QToolButton *tbImprimir = nullptr;
     QToolButton *tbSair = nullptr;
+
+protected:
+    void FormShow(QObject *sender) override;
 
 private:
     TFiltroRelacaoEstoque filtro() const;
