@@ -10,6 +10,8 @@
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "support/DesktopTeste.h"
 #include "support/LerArquivo.h"
+#include "framework/output/SaidaTexto.h"
+#include "framework/text/PorExtenso.h"
 
 #include <QTemporaryDir>
 
@@ -34,6 +36,14 @@ QString CaminhoGabaritoCobranca(const QString &nome)
     return nome;
 }
 
+// With ZV_GRAVAR_GABARITOS=1 the golden is written from the output first.
+void GravarGabaritoCobranca(const char *nome, const QByteArray &dados)
+{
+    if (qEnvironmentVariableIntValue("ZV_GRAVAR_GABARITOS") != 1) return;
+    QFile f(CaminhoGabaritoCobranca(QStringLiteral("cobranca/") + QString::fromLatin1(nome)));
+    if (f.open(QIODevice::WriteOnly)) f.write(dados);
+}
+
 QByteArray GabaritoCobranca(const char *nome)
 {
     QFile f(CaminhoGabaritoCobranca(QStringLiteral("cobranca/") + QString::fromLatin1(nome)));
@@ -56,11 +66,7 @@ TEST_F(CobrancaTextoTest, BoletosPorBanco)
                                " (date '2027-01-20', 'NF11-1', 50.0, 341, 'X'), (date '2027-01-30', 'NF12-1', 70.0, 237, ' '),"
                                " (date '2027-02-10', 'NF10-2', 80.00, 237, 'X')) v(dvenc, documento, valor, tcban, marca) order by v.dvenc"));
     ds.abrir();
-    if (qEnvironmentVariableIntValue("ZV_GRAVAR_GABARITOS") == 1) {
-        QFile f(CaminhoGabaritoCobranca(QStringLiteral("cobranca/boleto-237.txt")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 237, 0).dados);
-    }
+    GravarGabaritoCobranca("boleto-237.txt", ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 237, 0).dados);
     EXPECT_EQ(ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 237, 0).dados, GabaritoCobranca("boleto-237.txt"));
     // a bank without a layout prints nothing, even marked, and says so
     const TBoletosBanco itau = ImprimirBoletosPorBanco(ds, QStringLiteral("check"), 341, 0);
@@ -76,17 +82,23 @@ TEST_F(CobrancaTextoTest, PromissoriasEDuplicatas)
                                " 'ZE' as rcafan from (values ('X', 12, date '2027-01-10', 1234.5), (' ', 15, date '2027-02-10', 10.0),"
                                " ('X', 20, date '2027-03-10', 99.9)) v(marca, codigo, dtvenc, valor) order by v.codigo"));
     ds.abrir();
-    const QByteArray impressora = ImprimirPromissoriasTexto(QStringLiteral("matricial"), ds, 0, QStringLiteral("check"));
+    // the place and date beside the signature are today's: the golden holds a mark instead
+    const QByteArray hoje = CodificarCP1252(DataComMesPorExtenso(DataHoraServidor().date()));
+    const QByteArray impressora = ImprimirPromissoriasTexto(QStringLiteral("matricial"), ds, 0, QStringLiteral("check")).replace(hoje, "<HOJE>");
+    GravarGabaritoCobranca("promissoria-impressora.txt", impressora);
     EXPECT_EQ(impressora, GabaritoCobranca("promissoria-impressora.txt"));
-    // to the file: the same notes without the printer's initialisation
-    EXPECT_EQ(ImprimirPromissoriasTexto(PortaArquivo, ds, 0, QStringLiteral("check")), impressora.mid(5));
-    EXPECT_EQ(ImprimirPromissoriasTexto(PortaArquivo, ds, 0, QString()).count('\f'), 3);
+    // to the file: the same notes without the printer's set-up and without form feeds
+    QByteArray semPreparo = impressora.mid(13);
+    semPreparo.replace('\f', QByteArray());
+    EXPECT_EQ(ImprimirPromissoriasTexto(PortaArquivo, ds, 0, QStringLiteral("check")).replace(hoje, "<HOJE>"), semPreparo);
+    EXPECT_EQ(ImprimirPromissoriasTexto(QStringLiteral("matricial"), ds, 0, QString()).count('\f'), 3);
     EXPECT_TRUE(ImprimirPromissoriasTexto(QStringLiteral("matricial"), ds, 1, QStringLiteral("check")).isEmpty());
 
     TDataSet dup(QStringLiteral("select v.marca as check, date '2027-01-10' as dvenc, date '2026-12-01' as dlan, 1234.5 as valor,") +
                  QString::fromUtf8(kEnderecoCobranca) +
                  QStringLiteral(", 'NF10-1' as documento, 'PRACA' as locdes from (values ('X'), (' ')) v(marca)"));
     dup.abrir();
+    GravarGabaritoCobranca("duplicata-1.txt", ImprimirDuplicatasTexto(PortaArquivo, dup, 1, QStringLiteral("check")));
     EXPECT_EQ(ImprimirDuplicatasTexto(PortaArquivo, dup, 1, QStringLiteral("check")), GabaritoCobranca("duplicata-1.txt"));
     EXPECT_TRUE(ImprimirDuplicatasTexto(PortaArquivo, dup, 4, QStringLiteral("check")).isEmpty());
 }

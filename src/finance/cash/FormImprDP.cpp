@@ -35,7 +35,7 @@ TFiltroSQL SQLDuplicatas(const TFiltrosDuplicatas &f, int empresa)
                            "   and t.cprpgsta not in ('D','X') where c.cprdocnum = cpr.cprdocnum and c.cprdocserie is not distinct from cpr.cprdocserie"
                            "   and c.cprparcod = cpr.cprparcod and c.cprempparcod = cpr.cprempparcod) as total,"
                            " parcod, pardes, parcnpjcpf, parierg, parcep, cliruacob, clibaicob, clifonecob, clicepcob, mundes, munufsigla, locdes, tcban,"
-                           " cprvt, cprdocnum, nfvc, nfnum"
+                           " cprvt, cprdocnum, nfvc, nfvl, nfnum"
                            " from cpr join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod and cprpgsta not in ('D','X')") +
             (ef ? QStringLiteral(" join cde on cdecprpgcprcod = cprpgcprcod and cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcod = cprpgcod"
                                  " join doc on doccod = cdedoccod and docempparcod = cdecprpgcprempparcod and docsta not in ('RN','EX','BA')"

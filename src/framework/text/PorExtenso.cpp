@@ -117,6 +117,14 @@ QString ValorPorExtenso(bool comoDinheiro, const Decimal &valor)
     return reais + juncao + cents;
 }
 
+QString NomeMes(int mes) { return mes >= 1 && mes <= 12 ? QString::fromUtf8(Meses[mes]) : QString(); }
+
+QString DataComMesPorExtenso(const QDate &data)
+{
+    if (!data.isValid()) return QString();
+    return data.toString(QStringLiteral("dd")) + QStringLiteral(" de ") + NomeMes(data.month()) + QStringLiteral(" de ") + data.toString(QStringLiteral("yyyy"));
+}
+
 QString DataPorExtenso(const QDate &data)
 {
     if (!data.isValid()) return QString();

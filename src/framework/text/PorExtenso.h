@@ -15,6 +15,11 @@ QString ValorPorExtenso(bool comoDinheiro, const Decimal &valor);
 // Day, month and year come from the database server. An invalid date gives "".
 QString DataPorExtenso(const QDate &data);
 
+// The month's name, lower case ("março"); "" outside 1..12.
+QString NomeMes(int mes);
+// "10 de janeiro de 2027": the date with the month's name (the long date of the printed notes).
+QString DataComMesPorExtenso(const QDate &data);
+
 // Helpers.
 int QuantidadeDigitos(long long valor);                   // digits of the whole number (0 has 1)
 QString AjustarTamanhoZeros(const QString &texto, int tamanho); // last tamanho chars, or "0"-filled on the left
