@@ -74,8 +74,8 @@ void Libpq_InstrucoesNuas(benchmark::State &s)
     const QByteArray forn = QByteArray::number(g_fornecedor);
     for (auto _ : s) {
         // the reduced description (the first 17 characters) is unique among the products, as
-        // the service keeps it: the sequence comes first
-        const QByteArray des = QStringLiteral("NU %1 PRODUTO BENCH %2").arg(++g_seq).arg(QCoreApplication::applicationPid()).toUtf8();
+        // the service keeps it: the run and the sequence come first
+        const QByteArray des = QStringLiteral("NU %1-%2 PRODUTO BENCH").arg(QCoreApplication::applicationPid()).arg(++g_seq).toUtf8();
         PGresult *r = PQexec(c, "begin");
         if (Falhou(s, r, PGRES_COMMAND_OK)) break;
         PQclear(r);
