@@ -78,8 +78,10 @@ void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprova
     const bool reserva = PedidoReservaEstoque(c.statusOperacao, novoStatus);
     QHash<int, Decimal> disponivel;
     if (reserva) {
+        // the order's products first, as one array: each stock row is then reached by its key,
+        // whatever the planner believes of the company's rows
         auto est = AbrirConsulta(QStringLiteral("select estprocod, ") + ExpressaoEstoqueDisponivel() + QStringLiteral("as disp from est "
-                                                "where estempparcod = :0 and estprocod in (select pviprocod from pvi where pvipvcod = :1) "
+                                                "where estempparcod = :0 and estprocod = any(array(select distinct pviprocod from pvi where pvipvcod = :1)) "
                                                 "order by estprocod for update"),
                                  {empresa, pedido});
         for (est->primeiro(); !est->eof(); est->proximo())
