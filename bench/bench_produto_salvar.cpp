@@ -73,7 +73,9 @@ void Libpq_InstrucoesNuas(benchmark::State &s)
     PGconn *c = TControleTransacao::ObterDatabase()->pg();
     const QByteArray forn = QByteArray::number(g_fornecedor);
     for (auto _ : s) {
-        const QByteArray des = QStringLiteral("PRODUTO BENCH NU %1 %2").arg(QCoreApplication::applicationPid()).arg(++g_seq).toUtf8();
+        // the reduced description (the first 17 characters) is unique among the products, as
+        // the service keeps it: the run and the sequence come first
+        const QByteArray des = QStringLiteral("NU %1-%2 PRODUTO BENCH").arg(QCoreApplication::applicationPid()).arg(++g_seq).toUtf8();
         PGresult *r = PQexec(c, "begin");
         if (Falhou(s, r, PGRES_COMMAND_OK)) break;
         PQclear(r);

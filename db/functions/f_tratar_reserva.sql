@@ -9,11 +9,12 @@ drop function if exists f_tratar_reserva(integer);
 create or replace function f_tratar_reserva(p_empparcod integer, p_pvcod integer default null)
 returns void
 language plpgsql volatile
--- planned once per session: its statements cost more to plan than to run
+-- planned once per session: the order's statements cost more to plan than to run
 set plan_cache_mode = force_generic_plan
 as $$
 declare
     v_produtos integer[];
+    v_mapa     jsonb;
 begin
     perform pg_advisory_xact_lock(17104, p_empparcod);
     if p_pvcod is not null then
@@ -41,23 +42,22 @@ begin
            and e.estqtderes is distinct from coalesce((r.mapa ->> e.estprocod::text)::numeric, 0);
         return;
     end if;
-    with reservado as (
-        select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) as qtde
-          from pvi i
-          join pv p on p.pvcod = i.pvipvcod
-         where p.pvempparcod = p_empparcod
-           and i.pvipvempparcod = p_empparcod
-           and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
-           and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = 'C')
-         group by i.pviprocod
-    )
+    -- the whole company: the sums per product into one map by a statement of its own, run as
+    -- a one-off (EXECUTE): its plan is made for this company, and, as a plain read, it may use
+    -- parallel workers, which the update below never can; then each stock row of the company
+    -- by its key, written only when its figure changes
+    execute 'select coalesce(jsonb_object_agg(r.pviprocod::text, r.qtde), ''{}'') '
+            '  from (select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) as qtde '
+            '          from pvi i join pv p on p.pvcod = i.pvipvcod '
+            '         where p.pvempparcod = $1 and i.pvipvempparcod = $1 '
+            '           and p.pvsta in (''AA'', ''AB'', ''MP'', ''MT'', ''FN'') '
+            '           and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = ''C'') '
+            '         group by i.pviprocod) r'
+       into v_mapa
+      using p_empparcod;
     update est e
-       set estqtderes = coalesce(r.qtde, 0)
-      from est a
-      left join reservado r on r.pviprocod = a.estprocod
-     where a.estempparcod = p_empparcod
-       and e.estempparcod = a.estempparcod
-       and e.estprocod = a.estprocod
-       and e.estqtderes is distinct from coalesce(r.qtde, 0);
+       set estqtderes = coalesce((v_mapa ->> e.estprocod::text)::numeric, 0)
+     where e.estempparcod = p_empparcod
+       and e.estqtderes is distinct from coalesce((v_mapa ->> e.estprocod::text)::numeric, 0);
 end;
 $$;

@@ -31,3 +31,11 @@ QString ExpressaoEstoqueVenda(const QString &est, const QString &uve)
 QString ExpressaoEstoqueDisponivel(const QString &est) { return QStringLiteral("(") + Livre(est, true) + QStringLiteral(") "); }
 
 QString ExpressaoEstoqueSemPendente(const QString &est) { return QStringLiteral("(") + Livre(est, false) + QStringLiteral(") "); }
+
+QString ExpressaoEstoqueVendaSemNulos(const QString &est, const QString &uve)
+{
+    const QString e = Prefixo(est);
+    return QStringLiteral("((coalesce(%1estqtde, 0) - coalesce(%1estqtderes, 0) - coalesce(%1estqtdebloq, 0) - coalesce(%1estqtdepend, 0) "
+                          "- coalesce(%1estqtdediverg, 0)) / coalesce(nullif(%2uvemult, 0), 1)) ")
+        .arg(e, Prefixo(uve));
+}

@@ -78,8 +78,10 @@ void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprova
     const bool reserva = PedidoReservaEstoque(c.statusOperacao, novoStatus);
     QHash<int, Decimal> disponivel;
     if (reserva) {
+        // the order's products first, as one array: each stock row is then reached by its key,
+        // whatever the planner believes of the company's rows
         auto est = AbrirConsulta(QStringLiteral("select estprocod, ") + ExpressaoEstoqueDisponivel() + QStringLiteral("as disp from est "
-                                                "where estempparcod = :0 and estprocod in (select pviprocod from pvi where pvipvcod = :1) "
+                                                "where estempparcod = :0 and estprocod = any(array(select distinct pviprocod from pvi where pvipvcod = :1)) "
                                                 "order by estprocod for update"),
                                  {empresa, pedido});
         for (est->primeiro(); !est->eof(); est->proximo())
@@ -98,6 +100,7 @@ void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprova
                                               "from pvi where pvipvcod = :0 order by pviseq"),
                                pedido);
     if (itens->vazia()) throw ErroAprovacaoPedido(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."));
+    QStringList linhas, atendidas;
     for (itens->primeiro(); !itens->eof(); itens->proximo()) {
         ItemAprovacao item;
         item.produto = itens->inteiro(QStringLiteral("pviprocod"));
@@ -113,10 +116,15 @@ void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprova
         } else if (c.statusOperacao == QLatin1String("C")) {
             item.atendida = item.pedida;
         }
-        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = :0, pviqtdeatecar = :1 where pvipvcod = :2 and pviseq = :3"),
-                        {QVariant::fromValue(item.atendida), QVariant::fromValue(item.atendida), pedido, item.linha});
+        linhas << QString::number(item.linha);
+        atendidas << item.atendida.paraTexto();
         r.itens.push_back(item);
     }
+    // every line's served quantity in one statement
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = v.qtde, pviqtdeatecar = v.qtde "
+                                   "from unnest(cast(:0 as integer[]), cast(:1 as numeric[])) as v(seq, qtde) "
+                                   "where pvipvcod = :2 and pviseq = v.seq"),
+                    {u'{' + linhas.join(u',') + u'}', u'{' + atendidas.join(u',') + u'}', pedido});
     ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
     const QVariantList t = SelecionarValor(QStringLiteral("select pvvltotal, pvvltotalate, pvqtdetitensate::int from pv where pvcod = :0"), pedido).toList();
     r.valorTotal = ValorDecimal(t.value(0));

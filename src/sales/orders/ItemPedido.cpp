@@ -1,4 +1,5 @@
 #include "sales/orders/ItemPedido.h"
+#include "framework/business/ExpressoesEstoque.h"
 
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
@@ -73,7 +74,6 @@ TProdutoPedido CarregarProdutoPedido(const TContextoItemPedido &ctx, int produto
     TProdutoPedido p;
     p.produto = produto;
     p.embalagem = embalagem;
-    // values bind in the order they appear in the text
     // one statement: the price row, its stock, tax and packaging data and the ST of one
     // packaging at the proposed value; values bind in the order they appear in the text
     auto q = AbrirConsulta(
@@ -81,8 +81,7 @@ TProdutoPedido CarregarProdutoPedido(const TContextoItemPedido &ctx, int produto
             "select round(f.fprvltab, 2) as tab, f.fprpercdesctab, round(f.fprvlven, 2) as ven, f.fprpercdesc, f.fprpercaumtab, "
             "f.fprpromcod, f.fprmens, f.fprindicest, f.fprindiceipi, "
             "coalesce((select s.frrstvlst from f_retornar_st(:0, :1, f.fprprocod, round(f.fprvlven, 2), 1) s), 0) as st, "
-            "round(coalesce(e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtderes, 0) - coalesce(e.estqtdediverg, 0) "
-            "  - coalesce(e.estqtdepend, 0), 0) / coalesce(nullif(u.uvemult, 0), 1), 3) as disp, "
+            "round(") + ExpressaoEstoqueVendaSemNulos(QStringLiteral("e"), QStringLiteral("u")) + QStringLiteral(", 3) as disp, "
             "coalesce(u.uvedivunit, 1) as divisor, coalesce(nullif(u.uvemult, 0), 1) as mult, coalesce(e.estcustocompra, 0) as custocompra, "
             "coalesce(e.estcustoreal, 0) as custoreal, coalesce(f_gt_produto(:2, pr.procod, (select lpuf from lp where lpcod = :3)), 0) as gt, "
             "e.estcstpiscofinscod is not null as fed, pr.proncm, coalesce(e.estqtdecont, 0) as loja2, pr.proref, pr.prodes, m.marcasdes, "

@@ -193,12 +193,14 @@ bool TPainelPlanoNegociado::ListarCobranca(int linha)
     m_codigoLista->clear();
     m_descricaoLista->clear();
     PesquisarCodigoSemFonte({m_codigoLista}, {m_descricaoLista}, SQLListaCobrancaParcela(), false);
-    ParcelaNegociada &p = m_parcelas[size_t(linha)];
+    // a list closed without a choice keeps the cell as it was (the code typed or held
+    // before), and the user stays in it
     const int escolhida = m_codigoLista->text().toInt();
     const bool escolheu = escolhida > 0;
-    p.cobranca = escolhida;
+    if (escolheu) m_parcelas[size_t(linha)].cobranca = escolhida;
     Mostrar();
     DBGridPvPlpg->setCurrentCell(linha, cpCobranca);
+    DBGridPvPlpg->setFocus();
     return escolheu;
 }
 

@@ -32,7 +32,8 @@ public:
     // An instalment typed in the grid (Down on the last row, or Insert): number = count + 1.
     void NovaParcela();
     // The charge-type list of a grid row (a blank in the column, or a code that does not
-    // exist); true when a charge type was chosen.
+    // exist); true when a charge type was chosen. Closed without a choice, the cell keeps its
+    // code and the focus.
     bool ListarCobranca(int linha);
     // The focus left the generation group: its edits are cleared.
     void SairGrupoGeracao();

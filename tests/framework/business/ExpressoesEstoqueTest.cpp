@@ -30,8 +30,14 @@ TEST_F(ExpressoesEstoqueTest, LivreParaVendaDisponivelESemPendente)
     } casos[] = {{QStringLiteral("trunc(") + ExpressaoEstoqueVenda(QStringLiteral("e"), QStringLiteral("u")) + u')', 1, "10"},
                  {ExpressaoEstoqueDisponivel(QStringLiteral("e")), 1, "64"},
                  {ExpressaoEstoqueSemPendente(QStringLiteral("e")), 1, "84"},
-                 {QStringLiteral("coalesce(") + ExpressaoEstoqueVenda(QStringLiteral("e"), QStringLiteral("u")) + QStringLiteral(", -1)"), 2, "-1"}};
+                 {QStringLiteral("coalesce(") + ExpressaoEstoqueVenda(QStringLiteral("e"), QStringLiteral("u")) + QStringLiteral(", -1)"), 2, "-1"},
+                 {ExpressaoEstoqueVendaSemNulos(QStringLiteral("e"), QStringLiteral("u")), 2, "64"},
+                 {QStringLiteral("round(") + ExpressaoEstoqueVendaSemNulos(QStringLiteral("e"), QStringLiteral("u")) + QStringLiteral(", 3)"), 1, "10.667"}};
     for (const auto &c : casos) EXPECT_EQ(valor(c.expressao, c.embalagem), Decimal::deTexto(QString::fromLatin1(c.esperado))) << c.expressao.toStdString();
+    // a product with no stock row (an outer join) counts 0, never null
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select ") + ExpressaoEstoqueVendaSemNulos(QStringLiteral("e"), QStringLiteral("u"))
+                                           + QStringLiteral(" from uve u left join est e on false where u.uveprocod = 99401 and u.uvecod = 1"))),
+              Decimal(0));
     EXPECT_TRUE(ExpressaoEstoqueDisponivel().startsWith(QStringLiteral("((estqtde - estqtderes")));
     EXPECT_THROW(ExpressaoEstoqueVenda(QStringLiteral("e; drop table est"), QStringLiteral("u")), Excecao);
 }

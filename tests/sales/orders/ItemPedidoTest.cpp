@@ -29,6 +29,7 @@
 #include "framework/search/CriadorLookup.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -780,6 +781,24 @@ TEST_F(ItemPedidoTest, AbaDoPlanoNegociadoCobrancasEParcelasDigitadas)
     aba.DBGridPvPlpg->setCurrentCell(1, 1);
     QTest::keyClick(aba.DBGridPvPlpg, Qt::Key_Space);
     EXPECT_EQ(aba.Parcelas()[1].cobranca, 7011);
+    EXPECT_EQ(respostas.naoEsperados(), 0);
+
+    // a list closed without a choice keeps the cell's code and the focus on it
+    const auto desistir = [](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); };
+    respostas.responderCom(desistir);
+    aba.DBGridPvPlpg->setCurrentCell(1, 1);
+    QTest::keyClick(aba.DBGridPvPlpg, Qt::Key_Space);
+    EXPECT_EQ(aba.Parcelas()[1].cobranca, 7011);
+    EXPECT_EQ(aba.DBGridPvPlpg->item(1, 1)->text(), QStringLiteral("7011"));
+    EXPECT_EQ(aba.DBGridPvPlpg->item(1, 2)->text(), QStringLiteral("DINHEIRO"));
+    respostas.responderCom(desistir);
+    aba.DBGridPvPlpg->item(0, 1)->setText(QStringLiteral("998"));
+    EXPECT_EQ(aba.DBGridPvPlpg->item(0, 1)->text(), QStringLiteral("998"));
+    EXPECT_EQ(aba.DBGridPvPlpg->currentRow(), 0);
+    EXPECT_EQ(aba.DBGridPvPlpg->currentColumn(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(aba.focusWidget(), aba.DBGridPvPlpg);
+    EXPECT_EQ(respostas.pendentes(), 0);
     EXPECT_EQ(respostas.naoEsperados(), 0);
 
     // nothing is typed while the order is only shown

@@ -1,4 +1,5 @@
 #include "registers/products/records/ServicoProduto.h"
+#include "framework/db/TransacaoAtomica.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -555,9 +556,11 @@ void criarEstoqueOutrasEmpresas(int procod)
         {EmpresaAtual, procod});
 }
 
+// the packagings without a barcode are found through their partial index (uve_codbar_pendente),
+// then joined to their product by its key
 const QString kPreencherCodBar = QStringLiteral(
     "update uve set uvecodbar = f_gerar_codbar(%1, 'EAN13') from pro p "
-    "where p.procod = uve.uveprocod and uve.ctid in (select u.ctid from uve u join pro p on p.procod = u.uveprocod "
+    "where p.procod = uve.uveprocod and uve.ctid in (select u.ctid from uve u "
     " where coalesce(trim(u.uvecodbar), '') = '' %2 %3 for update of u skip locked)");
 
 void preencherCodBarProduto(int procod)
@@ -632,14 +635,21 @@ void Salvar(Produto &produto, const Produto *carregado)
         gravarDesagregacaoConversao(p);
         criarEstoqueOutrasEmpresas(p.procod);
         if (p.fornecedoresTodasEmpresas) criarFornecedoresOutrasEmpresas(p.procod);
-        if (conf("confgerarcodbarauto") == QLatin1String("S")) {
-            preencherCodBarProduto(p.procod);
-            // the others' pending barcodes a batch at a time, so a save costs the same however many wait
-            TControleTransacao::AoConfirmar([] { PreencherPendentes(LotePendentesPorGravacao); });
-        } else {
-            // the others' missing reduced descriptions are filled by every save
-            TControleTransacao::AoConfirmar([] { PreencherDescricoesReduzidas(LotePendentesPorGravacao); });
-        }
+        const bool codigosBarras = conf("confgerarcodbarauto") == QLatin1String("S");
+        if (codigosBarras) preencherCodBarProduto(p.procod);
+        // after the commit, in one transaction of their own: the others' pending barcodes (where
+        // generated) and missing reduced descriptions, a batch at a time, so a save costs the
+        // same however many wait. What they fill is refilled by the next save if lost, so their
+        // commit does not wait for the disk
+        TControleTransacao::AoConfirmar([codigosBarras] {
+            TTransacaoAtomica t;
+            ExecutarComando(QStringLiteral("set local synchronous_commit = off"));
+            if (codigosBarras)
+                PreencherPendentes(LotePendentesPorGravacao);
+            else
+                PreencherDescricoesReduzidas(LotePendentesPorGravacao);
+            t.confirmar();
+        });
     });
     p.novo = false;
     produto = p;
@@ -686,13 +696,28 @@ int PreencherPendentes(int limite)
 
 int PreencherDescricoesReduzidas(int limite)
 {
-    // the limit is a number written by the program, never typed
-    const QString limitar = limite > 0 ? QStringLiteral("limit %1").arg(limite) : QString();
+    if (limite <= 0)
+        return ExecutarComando(QStringLiteral(
+            "update pro set prodesreduzida = trim(left(trim(prodes), 17)) where procod in (select q.procod from pro q where q.procod in ("
+            " select min(p.procod) from pro p where p.prodesreduzida is null "
+            " and not exists (select 1 from pro o where trim(o.prodesreduzida) = trim(left(trim(p.prodes), 17))) "
+            " group by trim(left(trim(p.prodes), 17))) for update skip locked)"));
+    // a batch: a window of the products without one, from a point drawn at random and going
+    // round to the lowest codes, so those whose text another product already has are not all
+    // read again at every save; of each text free in the window only its lowest code is
+    // filled, the text looked up by its index. The limit is a number written by the program,
+    // never typed.
     return ExecutarComando(QStringLiteral(
-        "update pro set prodesreduzida = trim(left(trim(prodes), 17)) where procod in (select q.procod from pro q where q.procod in ("
-        " select min(p.procod) from pro p where p.prodesreduzida is null "
-        " and not exists (select 1 from pro o where trim(o.prodesreduzida) = trim(left(trim(p.prodes), 17))) "
-        " group by trim(left(trim(p.prodes), 17)) %1) for update skip locked)").arg(limitar));
+        "with inicio as (select cast(floor(random() * (select coalesce(max(procod), 0) + 1 from pro)) as integer) as c), "
+        " janela as ((select p.procod, p.prodes from pro p where p.prodesreduzida is null and p.procod >= (select c from inicio) "
+        "             order by p.procod limit %1) "
+        "   union all (select p.procod, p.prodes from pro p where p.prodesreduzida is null and p.procod < (select c from inicio) "
+        "             order by p.procod limit %1) limit %1), "
+        " livres as (select distinct on (x.red) x.procod, x.red from (select j.procod, trim(left(trim(j.prodes), 17)) as red from janela j) x "
+        "   where x.red <> '' and (select 1 from pro o where trim(o.prodesreduzida) = x.red and nullif(trim(o.prodesreduzida), '') is not null limit 1) is null order by x.red, x.procod) "
+        "update pro set prodesreduzida = l.red from livres l "
+        " where pro.procod = l.procod and pro.procod in (select q.procod from pro q join livres v on v.procod = q.procod "
+        "   where q.prodesreduzida is null for update of q skip locked)").arg(limite));
 }
 
 } // namespace ServicoProduto

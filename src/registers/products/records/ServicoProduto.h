@@ -166,6 +166,6 @@ int PreencherPendentes(int limite = 0);   // 0: all of them
 // every product, skipping rows another session holds; returns the products filled.
 int PreencherDescricoesReduzidas(int limite = 0);   // 0: all of them
 // How many other products' pending barcodes a save fills after its commit.
-inline constexpr int LotePendentesPorGravacao = 100;
+inline constexpr int LotePendentesPorGravacao = 20;
 
 } // namespace ServicoProduto

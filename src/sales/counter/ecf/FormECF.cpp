@@ -24,6 +24,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -121,8 +122,11 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
                 if (linha->indexOf(EditCliente) >= 0) linha->insertWidget(1, sbCli);
     connect(sbCli, &QToolButton::clicked, this, [this] { sbCliClick(); });
 
-    // the unit value's caption of this window
+    // the unit value's caption of this window, which has no "Vl. Unidade"
     if (auto *r = findChild<QLabel *>(QStringLiteral("LabelEditVUn"))) r->setText(QStringLiteral("Valor Unitário"));
+    Edit_Vl_Unidade_div->hide();
+    GroupBox3->setTitle(QStringLiteral("Itens do Pedido"));
+    if (auto *r = findChild<QLabel *>(QStringLiteral("LabelEdit_Vl_Unidade_div"))) r->hide();
     // the book's increase and the promotion shown here
     for (QLineEdit *e : {Editaum, EditPromocao}) {
         e->show();

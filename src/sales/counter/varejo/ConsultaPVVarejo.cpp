@@ -74,8 +74,8 @@ TPedidoVarejo CarregarPedidoVarejo(int pedido, int empresa)
     p.indice = c->decimal(QStringLiteral("indice"));
     auto i = AbrirConsulta(QStringLiteral("select i.pviprocod, coalesce(i.pviuvecod, 0) as uve, coalesce(pr.prodes, '') as prodes, coalesce(u.uveun, '') as un, "
                                           "coalesce(nullif(i.pviuvemult, 0), 1) as mult, coalesce(i.pviqtde, 0) as qtde, coalesce(i.pviqtdeate, 0) as ate, "
-                                          "coalesce(i.pvivltab, 0) as tab, coalesce(i.pvivlven, 0) as ven, coalesce(u.uvepesobruto, 0) as peso "
-                                          "from pvi i left join pro pr on pr.procod = i.pviprocod "
+                                          "coalesce(i.pvivltab, 0) as tab, coalesce(i.pvivlven, 0) as ven, coalesce(u.uvepesobruto, 0) as peso, "
+                                          "coalesce(u.uvedivunit, 1) as divisor from pvi i left join pro pr on pr.procod = i.pviprocod "
                                           "left join uve u on u.uvecod = i.pviuvecod and u.uveprocod = i.pviprocod "
                                           "where i.pvipvcod = :0 and i.pvipvempparcod = :1 order by i.pviseq"),
                            {pedido, empresa});
@@ -91,6 +91,7 @@ TPedidoVarejo CarregarPedidoVarejo(int pedido, int empresa)
         item.tabela = i->decimal(QStringLiteral("tab"));
         item.venda = i->decimal(QStringLiteral("ven"));
         item.pesoBruto = i->decimal(QStringLiteral("peso"));
+        item.divisor = i->decimal(QStringLiteral("divisor"));
         p.itens.push_back(item);
     }
     // the header discount is what the items' prices lost against the list

@@ -42,6 +42,7 @@
 #include "sales/orders/RelatorioPV.h"
 #include "sales/orders/StatusPedido.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
@@ -218,6 +219,11 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     // tab 1: items
     auto *itens = new QWidget(PageControl1);
     auto *iv = new QVBoxLayout(itens);
+    // the item editor's controls live in the group "Dados do produto": leaving it for a
+    // control outside it empties the editor
+    GroupBox3 = new QGroupBox(QStringLiteral("Dados do produto"), itens);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    auto *grupo = new QVBoxLayout(GroupBox3);
     auto *editor = new QHBoxLayout;
     EditCodPro = EditVarejo(itens, "EditCodPro");
     EditEmb = EditVarejo(itens, "EditEmb");
@@ -262,8 +268,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     for (QWidget *w : {static_cast<QWidget *>(LabelCesta), static_cast<QWidget *>(EditCesta), static_cast<QWidget *>(sbCesta)})
         w->setVisible(Conf.cestaBasica);
     connect(sbCesta, &QToolButton::clicked, this, [this] { sbCestaClick(); });
-    iv->addLayout(editor);
-    // "Dados do produto": what the product brings, the discount typed or following the price
+    grupo->addLayout(editor);
+    // what the product brings, the discount typed or following the price
     auto *dados = new QHBoxLayout;
     EditProDes = EditVarejo(itens, "EditProDes", true);
     EditValor = EditVarejo(itens, "EditValor", true);
@@ -273,8 +279,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     EditDesc = EditVarejo(itens, "EditDesc", true);
     Editaum = EditVarejo(itens, "Editaum", true);
     EditPromocao = EditVarejo(itens, "EditPromocao", true);
+    Edit_Vl_Unidade_div = EditVarejo(itens, "Edit_Vl_Unidade_div", true);
     for (auto [rotulo, e] : {std::pair{"Descrição", EditProDes}, {"Valor", EditValor}, {"Desconto (%)", EditDesconto}, {"Vl. Un.", EditVUn},
-                             {"Estoque", EditEstoque}, {"% desc.", EditDesc}, {"% aum.", Editaum}, {"Promoção", EditPromocao}}) {
+                             {"Vl. Unidade", Edit_Vl_Unidade_div}, {"Estoque", EditEstoque}, {"% desc.", EditDesc}, {"% aum.", Editaum},
+                             {"Promoção", EditPromocao}}) {
         auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
         r->setObjectName(QStringLiteral("Label") + e->objectName());
         dados->addWidget(r);
@@ -289,29 +297,35 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     bbJustificar->setFocusPolicy(Qt::NoFocus);
     dados->addWidget(bbJustificar);
     connect(bbJustificar, &QToolButton::clicked, this, [this] { bbJustificarClick(); });
-    iv->addLayout(dados);
+    grupo->addLayout(dados);
+    iv->addWidget(GroupBox3);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        // only a move inside this window: a message or a list opened from the editor keeps it
+        if (antes && depois && GroupBox3->isAncestorOf(antes) && !GroupBox3->isAncestorOf(depois) && depois->window() == window())
+            limparEditorItem();
+    });
     for (QLineEdit *e : {EditCodPro, EditEmb})
         connect(e, &QLineEdit::editingFinished, this, [this] { mostrarDadosProduto(); });
     // the sale price and the discount keep each other, and the unit value follows
     connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
         EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
-        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+        atualizarValorUnitario();
     });
     connect(EditVunvend, &QLineEdit::textEdited, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
         EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
-        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+        atualizarValorUnitario();
     });
     connect(EditDesconto, &QLineEdit::textEdited, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
         EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
-        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+        atualizarValorUnitario();
     });
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
         EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
-        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+        atualizarValorUnitario();
     });
     GradeItens = new QTableWidget(0, int(titulosGrade().size()), itens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
@@ -590,8 +604,10 @@ QStringList TFormPVvarejo::titulosGrade() const
 
 QStringList TFormPVvarejo::textosLinhaGrade(const TItemVarejo &i) const
 {
-    return {QString::number(i.produto), i.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0), i.descricao, i.venda.paraTextoBR(4),
-            i.tabela.paraTextoBR(2), i.venda.paraTextoBR(2), (i.quantidade * i.venda).arredondado(2).paraTextoBR(2)};
+    // "Valor Unitário" is the sale price over the packaging's price divisor; "Valor Total" the
+    // list price times the quantity
+    return {QString::number(i.produto), i.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0), i.descricao, i.unitario().paraTextoBR(4),
+            i.tabela.paraTextoBR(2), i.venda.paraTextoBR(2), i.totalTabela().paraTextoBR(2)};
 }
 
 void TFormPVvarejo::mostrarItens()
@@ -810,10 +826,17 @@ void TFormPVvarejo::limparEditorItem()
 {
     ItemEmAlteracao = {0, 0};
     m_divisor = Decimal();
-    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditProDes, EditValor, EditDesconto, EditVUn, EditEstoque, EditDesc, Editaum,
-                         EditPromocao})
+    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditProDes, EditValor, EditDesconto, EditVUn, Edit_Vl_Unidade_div,
+                         EditEstoque, EditDesc, Editaum, EditPromocao})
         e->clear();
     for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(false);
+}
+
+void TFormPVvarejo::atualizarValorUnitario()
+{
+    const QString unitario = ValorUnitarioVarejo(EditVunvend->text(), m_divisor);
+    EditVUn->setText(unitario);
+    Edit_Vl_Unidade_div->setText(unitario);
 }
 
 void TFormPVvarejo::itemCarregadoEditor(const TItemVarejo &item)
@@ -864,7 +887,7 @@ void TFormPVvarejo::mostrarDadosProduto()
     EditPromocao->setText(d.promocao);
     // an item loaded for change keeps its stored prices
     if (ItemEmAlteracao == std::pair{produto, embalagem}) {
-        EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+        atualizarValorUnitario();
         return;
     }
     EditValor->setText(d.valor);
@@ -881,7 +904,7 @@ void TFormPVvarejo::mostrarDadosProduto()
         }
     }
     EditVunvend->selectAll();
-    EditVUn->setText(ValorUnitarioVarejo(EditVunvend->text(), m_divisor));
+    atualizarValorUnitario();
     if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(quantidadeInicial());
     // a promotion fixes price and discount
     const bool promocao = d.promocao.toInt() > 0;

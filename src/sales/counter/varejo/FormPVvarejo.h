@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+class QGroupBox;
 class QLabel;
 class QToolButton;
 class QLineEdit;
@@ -117,6 +118,11 @@ public:
     // "Desconto (%)"; a promotion makes price and discount read-only too)
     QLineEdit *EditProDes = nullptr, *EditValor = nullptr, *EditDesconto = nullptr, *EditVUn = nullptr, *EditEstoque = nullptr,
               *EditDesc = nullptr, *Editaum = nullptr, *EditPromocao = nullptr;
+    // "Vl. Unidade": the sale price over the price divisor, as the item keeps it
+    QLineEdit *Edit_Vl_Unidade_div = nullptr;
+    // "Dados do produto": every control of the item editor; the focus leaving it for another
+    // control of the window empties the editor
+    QGroupBox *GroupBox3 = nullptr;
     QToolButton *sbCesta = nullptr, *bbJustificar = nullptr, *bbCx = nullptr;
     // the product code's mode ("Pro.", "Ref.", "C.B.") and its arrow
     QToolButton *bbPro = nullptr, *bbseta = nullptr;
@@ -171,6 +177,8 @@ protected:
     // the item editor emptied; an item loaded into it by "Alterar"
     virtual void limparEditorItem();
     virtual void itemCarregadoEditor(const TItemVarejo &item);
+    // "Vl. Un." and "Vl. Unidade": the sale price over the loaded packaging's price divisor
+    void atualizarValorUnitario();
     // the product and packaging loaded for change (its stored prices stay), {0, 0} when none
     std::pair<int, int> ItemEmAlteracao{0, 0};
     // after every change of state (new, alter, save, cancel, load, exclusion)

@@ -1,4 +1,5 @@
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
+#include "framework/business/ExpressoesEstoque.h"
 
 #include "sales/orders/RegrasPrecoPedido.h"
 
@@ -336,7 +337,7 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
         // and what each leaves free, read in the same statement
         std::map<int, Decimal> livres;
         {
-            auto est = AbrirConsulta(QStringLiteral("select estprocod, coalesce(estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg, 0) as livre "
+            auto est = AbrirConsulta(QStringLiteral("select estprocod, coalesce(") + ExpressaoEstoqueDisponivel() + QStringLiteral(", 0) as livre "
                                                     "from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) order by estprocod for update"),
                                      {trabalho.empresa, QStringLiteral("{") + produtos.join(QLatin1Char(',')) + QStringLiteral("}")});
             for (est->primeiro(); !est->eof(); est->proximo()) livres[est->inteiro(QStringLiteral("estprocod"))] = est->decimal(QStringLiteral("livre"));

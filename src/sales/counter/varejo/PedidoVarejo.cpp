@@ -200,6 +200,7 @@ void GuardarItemVarejo(TPedidoVarejo &p, const TProdutoPedido &preco, const Deci
     i.pesoBruto = preco.pesoBruto;
     i.promocao = preco.promocao;
     i.cesta = cesta;
+    i.divisor = preco.divisor;
     for (TItemVarejo &e : p.itens)
         if (e.produto == i.produto && e.embalagem == i.embalagem) {
             e = i;

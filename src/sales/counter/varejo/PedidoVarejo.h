@@ -72,6 +72,11 @@ struct TItemVarejo {
     Decimal pesoBruto;           // per packaging
     int promocao = 0;
     int cesta = 0;
+    Decimal divisor = Decimal(1);   // the packaging's price divisor (uvedivunit)
+    // pvivunit: the sale price over the price divisor when it is above 0
+    Decimal unitario() const { return divisor > Decimal() ? venda / divisor : venda; }
+    // pvivt: the list price times the quantity
+    Decimal totalTabela() const { return (tabela * quantidade).arredondado(2); }
 };
 
 struct TPedidoVarejo {

@@ -298,4 +298,21 @@ TEST_F(ServicoProdutoTest, DescricoesReduzidasDosOutrosPreenchidasEmTodaGravacao
     ExecutarComando(QStringLiteral("update conf set confgerarcodbarauto = 'N' where confempparcod = 9501"));
 }
 
+// A batch of the others' reduced descriptions: of two products whose first 17 characters are
+// the same free text only the lowest code gets it, one whose text another product has stays
+// empty, and the batch never fails on the unique index.
+TEST_F(ServicoProdutoTest, LoteDeDescricoesReduzidasSemRepetir)
+{
+    ExecutarComando(QStringLiteral("update pro set prodesreduzida = 'P' || procod where prodesreduzida is null"));
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, prodesreduzida) values (70330, 'TEXTO JA TOMADO X', 'TEXTO JA TOMADO X')"));
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) values (70331, 'MESMO COMECO LIVRE A'), (70332, 'MESMO COMECO LIVRE B'), "
+                                   "(70333, 'TEXTO JA TOMADO X 2')"));
+    EXPECT_EQ(ServicoProduto::PreencherDescricoesReduzidas(ServicoProduto::LotePendentesPorGravacao), 1);
+    const auto reduzida = [](int procod) { return SelecionarValor(QStringLiteral("select prodesreduzida from pro where procod = :0"), procod); };
+    EXPECT_EQ(ValorTexto(reduzida(70331)), QStringLiteral("MESMO COMECO LIVR"));
+    EXPECT_TRUE(ValorTexto(reduzida(70332)).isEmpty());
+    EXPECT_TRUE(ValorTexto(reduzida(70333)).isEmpty());
+    EXPECT_EQ(ServicoProduto::PreencherDescricoesReduzidas(ServicoProduto::LotePendentesPorGravacao), 0);
+}
+
 } // namespace

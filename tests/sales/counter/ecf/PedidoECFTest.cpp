@@ -12,7 +12,9 @@
 #include "shell/RegistroRotinas.h"
 #include "support/BancoTeste.h"
 #include "support/EscolhaPesquisa.h"
+#include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <QColor>
@@ -27,11 +29,13 @@
 #include "sales/counter/FormAddCesta.h"
 #include "support/DesktopTeste.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
@@ -357,7 +361,9 @@ TEST_F(PedidoECFTest, ItemExistenteAlteradoOuExcluidoNasDuasJanelas)
                                           : QStringList{"Cod.", "Qtde", "Descrição", "Valor Unitário", "Vl. Bruto", "Vl. Liq", "Valor Total"};
         EXPECT_EQ(titulos, esperados);
         EXPECT_EQ(j.GradeItens->item(0, 0)->text(), QStringLiteral("7100"));
-        EXPECT_EQ(j.GradeItens->item(0, ecf ? 7 : 6)->text(), QStringLiteral("23,00"));   // 2 x 11,50
+        // the fiscal printer's "Vl. Total" at the sale price; the cash-and-carry's "Valor Total" is
+        // the item's list total (2 x 12,50)
+        EXPECT_EQ(j.GradeItens->item(0, ecf ? 7 : 6)->text(), ecf ? QStringLiteral("23,00") : QStringLiteral("25,00"));
 
         resp.responder(QStringLiteral("Alterar"));
         ASSERT_TRUE(j.CarregarItemGrade(0));
@@ -484,6 +490,102 @@ TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
         testar(ecf, "ECF");
     }
     UsuarioLogado = login;
+}
+
+// The item editor's group "Dados do produto" on both windows: moving inside it keeps the
+// product entered, a message opened from it keeps it too, and the focus leaving it for another
+// control of the window empties the editor. With a price divisor of 5 the cash-and-carry's
+// "Vl. Un.", "Vl. Unidade" and the grid's "Valor Unitário" show the sale price over it, and
+// "Valor Total" is the list price times the quantity.
+TEST_F(PedidoECFTest, EditorDoItemDeixadoEDivisorNasDuasJanelas)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001"),
+                   QStringLiteral("update uve set uvedivunit = 5 where uvecod = 71001")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+        AtivarJanela(&j);
+        ASSERT_TRUE(j.Novo());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.PageControl1->setCurrentIndex(1);
+        const auto entrar = [&] {
+            j.EditCodPro->setText(QStringLiteral("7100"));
+            j.EditEmb->setText(QStringLiteral("71001"));
+            emit j.EditEmb->editingFinished();
+            ASSERT_EQ(LerNumeroDigitado(j.EditValor->text()), NumeroECF("12.50"));
+        };
+        entrar();
+        ASSERT_TRUE(j.GroupBox3->isAncestorOf(j.EditCodPro));
+        EXPECT_EQ(LerNumeroDigitado(j.EditVUn->text()), NumeroECF("2.50"));   // 12,50 / 5
+        if (!ecf) EXPECT_EQ(j.Edit_Vl_Unidade_div->text(), j.EditVUn->text());
+        EXPECT_EQ(j.Edit_Vl_Unidade_div->isHidden(), ecf);
+        j.EditVunvend->setFocus();
+        QApplication::processEvents();
+        j.EditVunvend->setText(QStringLiteral("11,50"));
+        emit j.EditVunvend->editingFinished();
+        EXPECT_EQ(LerNumeroDigitado(j.EditVUn->text()), NumeroECF("2.30"));
+        // inside the group the product stays
+        j.EditQtde->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        // a refusal's message is another window: the editor keeps what was typed
+        j.EditQtde->setText(QStringLiteral("0"));
+        resp.responder(QStringLiteral("OK"));
+        EXPECT_FALSE(j.IncluirItem());
+        QApplication::processEvents();
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe a quantidade deve ser maior que zero!"))
+                    || resp.ultimoTexto().endsWith(QStringLiteral("A quantidade deve ser maior que zero!")))
+            << resp.ultimoTexto().toStdString();
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), NumeroECF("11.50"));
+        // leaving the group for the items grid empties the whole editor
+        AtivarJanela(&j);
+        j.EditQtde->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), j.EditQtde);
+        j.GradeItens->setFocus();
+        QApplication::processEvents();
+        for (QLineEdit *e : {j.EditCodPro, j.EditEmb, j.EditCesta, j.EditVunvend, j.EditQtde, j.EditProDes, j.EditValor, j.EditDesconto, j.EditVUn,
+                             j.Edit_Vl_Unidade_div, j.EditEstoque, j.EditDesc, j.Editaum, j.EditPromocao})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+
+        // the item written: the grid's unit value over the divisor, the total at the list price
+        entrar();
+        j.EditVunvend->setText(QStringLiteral("11,50"));
+        emit j.EditVunvend->editingFinished();
+        j.EditQtde->setText(QStringLiteral("2"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        ASSERT_EQ(j.GradeItens->rowCount(), 1);
+        if (!ecf) {
+            EXPECT_EQ(j.GradeItens->item(0, 3)->text(), QStringLiteral("2,3000"));   // "Valor Unitário": 11,50 / 5
+            EXPECT_EQ(j.GradeItens->item(0, 4)->text(), QStringLiteral("12,50"));    // "Vl. Bruto"
+            EXPECT_EQ(j.GradeItens->item(0, 5)->text(), QStringLiteral("11,50"));    // "Vl. Liq"
+            EXPECT_EQ(j.GradeItens->item(0, 6)->text(), QStringLiteral("25,00"));    // "Valor Total": 2 x 12,50
+            EXPECT_EQ(j.Pedido.itens[0].divisor, Decimal(5));
+        }
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        EXPECT_EQ(resp.pendentes(), 0);
+        j.Cancelar();
+        resp.limpar();
+        j.hide();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");   // every right on the windows
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    ExecutarComando(QStringLiteral("update uve set uvedivunit = 1 where uvecod = 71001"));
 }
 
 // The product code by its mode on both windows: a reference or a bar code becomes the
