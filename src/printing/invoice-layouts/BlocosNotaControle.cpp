@@ -41,25 +41,32 @@ void EscreverParteControle(const TNotaControle &n, const TOpcoesBlocosControle &
         l.linha(0, QStringLiteral("RESP. ABAST.: ") + n.responsavelAbastecimento + QString(kEscControle) + QStringLiteral("0"));
 }
 
-void EscreverParcelasControle(const TNotaControle &n, TLinhasNotaTexto &l)
+void EscreverParcelasControle(const TNotaControle &n, TLinhasNotaTexto &l, int linha)
 {
-    l.linha(15, QStringLiteral("COND. PAGAMENTO"));
+    l.linha(linha, QStringLiteral("COND. PAGAMENTO"));
     l.linha(0, SeparadorNotaTexto());
     if (n.parcelas.isEmpty()) return;
+    for (const QString &t : LinhasParcelasControle(n, 4)) l.linha(0, t);
+    l.linha(0, SeparadorNotaTexto());
+}
+
+QStringList LinhasParcelasControle(const TNotaControle &n, int porLinha)
+{
+    QStringList r;
     QString pendente;
     int naLinha = 0;
     for (const TParcelaNotaControle &p : n.parcelas) {
         if (naLinha > 0) pendente += QStringLiteral("        ");
         pendente += EsqControle(p.titulo + QStringLiteral("-") + p.parcela, 11, true) + CenControle(p.documento, 4, true) +
                     EsqControle(DataControle(p.vencimento), 11, true) + EsqControle(NumControle(QStringLiteral("#,##0.00"), p.valor), 8);
-        if (++naLinha == 4) {
-            l.linha(0, pendente);
+        if (++naLinha == porLinha) {
+            r << pendente;
             pendente.clear();
             naLinha = 0;
         }
     }
-    l.linha(0, pendente);
-    l.linha(0, SeparadorNotaTexto());
+    r << pendente;   // the pending line, empty after a full one
+    return r;
 }
 
 void EscreverCabecalhoItensControle(const TOpcoesBlocosControle &o, TLinhasNotaTexto &l)
@@ -72,9 +79,9 @@ void EscreverCabecalhoItensControle(const TOpcoesBlocosControle &o, TLinhasNotaT
     l.linha(0, QString());
 }
 
-QString LinhaItemControle(const TItemNotaControle &i, int larguraDescricao, bool cfopCentrado)
+QString LinhaItemControle(const TItemNotaControle &i, int larguraDescricao, bool cfopCentrado, bool cortaDescricao)
 {
-    return EsqControle(NumControle(QStringLiteral("#,##0.00"), i.qtde), 12) + EsqControle(i.prodes, larguraDescricao, true) + EsqControle(i.un, 9) +
+    return EsqControle(NumControle(QStringLiteral("#,##0.00"), i.qtde), 12) + EsqControle(i.prodes, larguraDescricao, cortaDescricao) + EsqControle(i.un, 9) +
            EsqControle(NumControle(QStringLiteral("0000000"), i.procod), 11) + EsqControle(i.proref, 11) +
            DirControle(NumControle(QStringLiteral("#,##0.00"), UnitarioNotaControle(i.vt, i.qtde)), 13) +
            DirControle(NumControle(QStringLiteral("#,##0.00"), i.vt), 13) + (cfopCentrado ? CenControle(i.cfop, 6) : DirControle(i.cfop, 6));

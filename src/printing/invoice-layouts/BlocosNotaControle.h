@@ -5,6 +5,7 @@
 #include "printing/invoice-layouts/DadosNotaControle.h"
 #include "printing/invoice-layouts/LinhasNotaTexto.h"
 
+#include <QStringList>
 #include <QTime>
 
 struct TOpcoesBlocosControle {
@@ -15,11 +16,14 @@ struct TOpcoesBlocosControle {
 
 void EscreverReferenciasControle(const TNotaControle &n, const QTime &hora, TLinhasNotaTexto &l);
 void EscreverParteControle(const TNotaControle &n, const TOpcoesBlocosControle &o, TLinhasNotaTexto &l);
-void EscreverParcelasControle(const TNotaControle &n, TLinhasNotaTexto &l);
+// The instalment block from the line given (15 in layouts 2, 3 and 5; 12 in layout 4).
+void EscreverParcelasControle(const TNotaControle &n, TLinhasNotaTexto &l, int linha = 15);
+// The instalment entries, porLinha to a line, and the pending line last (empty after a full one).
+QStringList LinhasParcelasControle(const TNotaControle &n, int porLinha);
 void EscreverCabecalhoItensControle(const TOpcoesBlocosControle &o, TLinhasNotaTexto &l);
 void EscreverObservacaoControle(const TNotaControle &n, TLinhasNotaTexto &l);
-// An item on its own line: quantity, description (51, cut), unit, code, reference, unit value, total, CFOP.
-QString LinhaItemControle(const TItemNotaControle &i, int larguraDescricao, bool cfopCentrado);
+// An item on its own line: quantity, description (cut unless told not), unit, code, reference, unit value, total, CFOP.
+QString LinhaItemControle(const TItemNotaControle &i, int larguraDescricao, bool cfopCentrado, bool cortaDescricao = true);
 
 // Fitted pieces (AlinharTexto), uncut unless asked, and the number formats of the family.
 QString EsqControle(const QString &t, int w, bool cortar = false);

@@ -10,6 +10,12 @@ public:
     // alvo 0: the next line.
     void linha(int alvo, const QString &texto);
     int contador() const { return m_contador; }
+    // A new page or copy: the next target lines count from 1 again (with the form feed first when asked).
+    void reiniciar(bool avanco = false)
+    {
+        if (avanco) m_dados += '\f';
+        m_contador = 0;
+    }
     // The lines written, CR LF after each, in the printers' code page.
     const QByteArray &dados() const { return m_dados; }
 

@@ -5,6 +5,7 @@
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
 #include "printing/invoice-layouts/NotaFiscalLayout2.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
+#include "printing/invoice-layouts/NotaFiscalLayoutsControle.h"
 
 #include "framework/core/Decimal.h"
 #include "framework/business/HistoricoNF.h"
@@ -296,6 +297,7 @@ void RegistrarLayoutsNotaFiscal()
     DefinirImpressaoNotasTexto(&ImprimirNotasFiscaisTexto);
     RegistrarNotaFiscalTexto(2, [](int, const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout2(notas, impressora); });
     RegistrarNotaFiscalLayouts19a21();
+    RegistrarNotaFiscalLayoutsControle();
     DefinirLayoutsCobranca(&ImprimirBoletosPorBanco, &ImprimirDuplicatasTexto, &ImprimirPromissoriasTexto);
 }
 
