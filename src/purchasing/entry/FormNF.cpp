@@ -39,6 +39,28 @@
 
 namespace {
 
+// The window's plain edits (read-only ones out of the tab order) and list buttons.
+QLineEdit *EditEntrada(QWidget *pai, const char *nome, bool leitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    if (leitura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    return e;
+}
+
+QToolButton *BotaoEntrada(QWidget *pai, const char *nome, const char *dica, const char *texto = "...")
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setText(QString::fromUtf8(texto));
+    b->setToolTip(QString::fromUtf8(dica));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
 const QString kRegistroModoEntrada = QStringLiteral("nf_bbpro_Caption");
 
 TGravacaoEntrada &gravacaoEntrada()
@@ -117,23 +139,8 @@ QWidget *TFormNF::montarCabecalho()
     auto *pagina = new QWidget;
     auto *g = new QGridLayout(pagina);
     g->setVerticalSpacing(2);
-    const auto edit = [pagina](const char *nome, bool leitura = false) {
-        auto *e = new QLineEdit(pagina);
-        e->setObjectName(QLatin1String(nome));
-        if (leitura) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        return e;
-    };
-    const auto botao = [pagina](const char *nome, const char *dica, const char *texto = "...") {
-        auto *b = new QToolButton(pagina);
-        b->setObjectName(QLatin1String(nome));
-        b->setText(QString::fromUtf8(texto));
-        b->setToolTip(QString::fromUtf8(dica));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    const auto edit = [pagina](const char *nome, bool leitura = false) { return EditEntrada(pagina, nome, leitura); };
+    const auto botao = [pagina](const char *nome, const char *dica, const char *texto = "...") { return BotaoEntrada(pagina, nome, dica, texto); };
     DBEditOPNFCod = edit("DBEditOPNFCod");
     bbOpNF = botao("bbOpNF", "Listagem de Operações da Nota Fiscal");
     EditOpNFDes = edit("EditOpNFDes", true);
@@ -317,23 +324,8 @@ QWidget *TFormNF::montarDespesas()
     auto *pagina = new QWidget;
     pagina->setObjectName(QStringLiteral("Panel5"));
     auto *g = new QGridLayout(pagina);
-    const auto edit = [pagina](const char *nome, bool leitura = false) {
-        auto *e = new QLineEdit(pagina);
-        e->setObjectName(QLatin1String(nome));
-        if (leitura) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        return e;
-    };
-    const auto botao = [pagina](const char *nome, const char *dica) {
-        auto *b = new QToolButton(pagina);
-        b->setObjectName(QLatin1String(nome));
-        b->setText(QStringLiteral("..."));
-        b->setToolTip(QString::fromUtf8(dica));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    const auto edit = [pagina](const char *nome, bool leitura = false) { return EditEntrada(pagina, nome, leitura); };
+    const auto botao = [pagina](const char *nome, const char *dica) { return BotaoEntrada(pagina, nome, dica); };
     Edit3 = edit("Edit3");
     bbOpNF2 = botao("bbOpNF2", "Listagem de Operações");
     EditOpNFDes2 = edit("EditOpNFDes2", true);
@@ -404,23 +396,8 @@ QWidget *TFormNF::montarItens()
     painel->setObjectName(QStringLiteral("PanelProduto"));
     auto *g = new QGridLayout(painel);
     g->setVerticalSpacing(1);
-    const auto edit = [painel](const char *nome, bool leitura = false) {
-        auto *e = new QLineEdit(painel);
-        e->setObjectName(QLatin1String(nome));
-        if (leitura) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        return e;
-    };
-    const auto botao = [painel](const char *nome, const char *dica, const char *texto = "...") {
-        auto *b = new QToolButton(painel);
-        b->setObjectName(QLatin1String(nome));
-        b->setText(QString::fromUtf8(texto));
-        b->setToolTip(QString::fromUtf8(dica));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    const auto edit = [painel](const char *nome, bool leitura = false) { return EditEntrada(painel, nome, leitura); };
+    const auto botao = [painel](const char *nome, const char *dica, const char *texto = "...") { return BotaoEntrada(painel, nome, dica, texto); };
     bbPro = new QPushButton(QStringLiteral("Pro."), painel);
     bbPro->setObjectName(QStringLiteral("bbPro"));
     bbPro->setToolTip(QStringLiteral("Listagem de Produtos"));
