@@ -62,20 +62,19 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
         "case when coalesce(fpemult, 0) > 0 then fpemult else 1 end as fpemult, fpecodproforn "
         "from fpe, parametros p where fpeempparcod = p.empresa and fpeforparcod = p.fornecedor and %4 "
         "order by fpeprocod, fpetipo desc), "
-        // every sold row is added once, into its product's part of the period (its month, and
-        // whether it falls in the last 90 days); the bounds are worked out once
-        "partes as (select v.fat_pro_cod, (case when v.fat_nf_dtemi >= (select m0 from meses) then 0 "
-        "when v.fat_nf_dtemi >= (select m1 from meses) then 1 when v.fat_nf_dtemi >= (select m2 from meses) then 2 "
-        "when v.fat_nf_dtemi >= (select m3 from meses) then 3 else 4 end) as mes, "
-        "(v.fat_nf_dtemi >= (select d90 from meses)) as noventa, sum(v.fat_qtmult) as qt "
+        // one reading of the period's sales per product, the month bounds worked out once
+        // (so the server may read them in parallel and group by product alone)
+        "vendas as (select v.fat_pro_cod, "
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select m3 from meses) and v.fat_nf_dtemi < (select m2 from meses)) as qtant3, "
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select m2 from meses) and v.fat_nf_dtemi < (select m1 from meses)) as qtant2, "
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select m1 from meses) and v.fat_nf_dtemi < (select m0 from meses)) as qtant1, "
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select m0 from meses)) as qtatual, "
+        // the daily turnover of sd.vw_est (the last 90 days / 90) from the same reading
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select d90 from meses)) / 90.0 as giro "
         "from sd.vw_fat v where v.fat_emp_cod = %6 and coalesce(v.fat_nf_sta, '') <> 'EX' "
         "and v.fat_opnftipo_cod in ('VE', 'VI', 'VV') "
         "and v.fat_nf_dtemi >= cast(date_trunc('month', current_date) - interval '4 months' as date) and v.fat_nf_dtemi <= current_date "
-        "and v.fat_pro_cod in (select fpeprocod from fpe where fpeempparcod = %7 and fpeforparcod = %8 and %4) group by 1, 2, 3), "
-        "vendas as (select fat_pro_cod, sum(qt) filter (where mes = 3) as qtant3, sum(qt) filter (where mes = 2) as qtant2, "
-        "sum(qt) filter (where mes = 1) as qtant1, sum(qt) filter (where mes = 0) as qtatual, "
-        // the daily turnover of sd.vw_est (the last 90 days / 90) from the same reading
-        "sum(qt) filter (where noventa) / 90.0 as giro from partes group by fat_pro_cod), "
+        "and v.fat_pro_cod in (select fpeprocod from fpe where fpeempparcod = %7 and fpeforparcod = %8 and %4) group by v.fat_pro_cod), "
         "base as (select e.est_emp_cod, e.est_pro_cod, e.est_pro_des, e.est_uve_cod, e.est_uve_des, e.est_uve_un, e.est_uve_mult, "
         "e.est_dtultentr, e.est_qtultentr, e.est_vlultentr, e.est_qt, e.est_qtdisp, e.est_qtmin, e.est_qtcompra, e.est_qtpontoped, "
         "e.est_qtpedmin, e.est_custocompra, e.est_custoreal, e.est_aprovcredicms, e.est_foralinha, e.est_depp_cod, e.est_secp_cod, "
