@@ -9,6 +9,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -141,12 +142,14 @@ const QString kListaProdutoFornecedor = QStringLiteral(
     "or exists (select 1 from fae where faeprocod = p.procod and faeempparcod = x.emp and faeforparcod = x.forn)) order by p.prodes");
 
 // the unit and supplier-package columns of the product detail panels
-const char *const kFichaTitulos[11] = {"Prazo Forn.", "Ideal", "Disponível", "A Chegar", "Excesso", "Sugestão",
-                                       "Giro(Diário)", "Mínimo", "Duração", "Margem", "Ult. Entrada"};
-const char *const kFichaUnidade[11] = {"forpze", "qtideal", "est_qtdisp", "est_qtcompra", "qtexesso", "qtsug",
-                                       "est_girodia", "est_qtmin", "est_duracaodisp", "formargsegest", "est_qtultentr"};
-const char *const kFichaFornecedor[11] = {"forpze", "for_qtideal", "for_est_qtdisp", "for_est_qtcompra", "for_qtexesso", "for_qtsug",
-                                          "for_est_girodia", "for_est_qtmin", "est_duracaodisp", "formargsegest", "for_est_qtultentr"};
+const char *const kFichaTitulos[TFormPedCompra::kCamposFicha] = {"Prazo Forn.", "Ideal", "Disponível", "A Chegar", "Excesso", "Sugestão",
+                                                 "Giro(Diário)", "Mínimo", "Duração", "Margem"};
+const char *const kFichaUnidade[TFormPedCompra::kCamposFicha] = {"forpze", "qtideal", "est_qtdisp", "est_qtcompra", "qtexesso", "qtsug",
+                                                 "est_girodia", "est_qtmin", "est_duracaodisp", "formargsegest"};
+const char *const kFichaFornecedor[TFormPedCompra::kCamposFicha] = {"forpze", "for_qtideal", "for_est_qtdisp", "for_est_qtcompra", "for_qtexesso", "for_qtsug",
+                                                    "for_est_girodia", "for_est_qtmin", "est_duracaodisp", "formargsegest"};
+// "30-" one month ago, "60-" two, "90-" three, and the current month
+const char *const kFichaNomesMeses[4] = {"des_mes_ant1", "des_mes_ant2", "des_mes_ant3", "des_mes_atual"};
 const char *const kMesesUnidade[4] = {"qtant1", "qtant2", "qtant3", "qtatual"};
 const char *const kMesesFornecedor[4] = {"for_qtant1", "for_qtant2", "for_qtant3", "for_qtatual"};
 
@@ -337,6 +340,8 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
     bbSelPro = new QPushButton(QStringLiteral("&Selecionar"), busca);
     bbSelPro->setObjectName(QStringLiteral("bbSelPro"));
     bbSelPro->setAutoDefault(false);
+    // clicking it keeps the typed search (leaving "Busca" empties it)
+    bbSelPro->setFocusPolicy(Qt::NoFocus);
     linhaBusca->addWidget(new QLabel(QStringLiteral("Busca"), busca));
     linhaBusca->addWidget(EditBusca, 1);
     linhaBusca->addWidget(bbSelPro);
@@ -351,7 +356,7 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
         auto *g = new QGroupBox(lado == 0 ? QStringLiteral("Unidade") : QStringLiteral("Embalagem de Fornecedor"), ficha);
         auto *l = new QGridLayout(g);
         QLineEdit **alvo = lado == 0 ? FichaUnidade : FichaFornecedor;
-        for (int k = 0; k < 11; ++k) {
+        for (int k = 0; k < kCamposFicha; ++k) {
             alvo[k] = EditPC(g, "", true);
             alvo[k]->setObjectName(QStringLiteral("%1%2").arg(lado == 0 ? QStringLiteral("FichaUn_") : QStringLiteral("FichaForn_"))
                                        .arg(QString::fromLatin1(lado == 0 ? kFichaUnidade[k] : kFichaFornecedor[k])));
@@ -363,7 +368,8 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
         for (int m = 0; m < 4; ++m) {
             FichaMeses[lado][m] = EditPC(g, "", true);
             FichaMeses[lado][m]->setObjectName(QStringLiteral("FichaMes%1_%2").arg(lado).arg(m));
-            l->addWidget(new QLabel(m < 3 ? QStringLiteral("%1-").arg((m + 1) * 30) : QString(), g), 5, m);
+            FichaRotulosMeses[lado][m] = new QLabel(m < 3 ? QStringLiteral("%1-").arg((m + 1) * 30) : QString(), g);
+            l->addWidget(FichaRotulosMeses[lado][m], 5, m);
             l->addWidget(FichaMeses[lado][m], 6, m);
         }
         QPushButton *chegar = BotaoListaPC(g, lado == 0 ? "BtnChegarUnidade" : "BtnChegarFornecedor", QStringLiteral(">>"));
@@ -555,6 +561,8 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
     connect(GridSugestao, &QTableWidget::cellDoubleClicked, this,
             [this](int l, int) { ExecutarTratandoExcecao([this, l] { AdicionarProdutoSugestao(l); }); });
     connect(GridSugestao, &QTableWidget::currentCellChanged, this, [this](int l) { mostrarFicha(l); });
+    connect(GridSugestao->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { BuscarNaColunaTabela(GridSugestao, c); });
     connect(GridItens, &QTableWidget::cellDoubleClicked, this,
             [this](int l, int) { ExecutarTratandoExcecao([this, l] { EditarItemPedido(l); }); });
     auto chegar = [this] {
@@ -573,6 +581,7 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
         ExecutarTratandoExcecao([this] { SairNumeroParcela(); });
     });
     EditParcela->installEventFilter(this);
+    EditBusca->installEventFilter(this);
     definirKeyPreview(true);
 
     Dialogo = new TFormPedCompraIncluiPCI(DM.get(), this);
@@ -1047,11 +1056,14 @@ void TFormPedCompra::SelecionarSugestao()
 void TFormPedCompra::mostrarFicha(int linha)
 {
     const QVariantMap l = linha >= 0 && linha < m_sugestao.size() ? m_sugestao[linha] : QVariantMap();
-    for (int k = 0; k < 11; ++k) {
+    for (int k = 0; k < kCamposFicha; ++k) {
         FichaUnidade[k]->setText(TextoValorPC(l.value(QString::fromLatin1(kFichaUnidade[k])), 2));
         FichaFornecedor[k]->setText(TextoValorPC(l.value(QString::fromLatin1(kFichaFornecedor[k])), 2));
     }
     for (int m = 0; m < 4; ++m) {
+        const QString nome = l.value(QString::fromLatin1(kFichaNomesMeses[m])).toString();
+        for (int lado = 0; lado < 2; ++lado)
+            FichaRotulosMeses[lado][m]->setText(m < 3 ? QStringLiteral("%1-%2").arg((m + 1) * 30).arg(nome) : nome);
         FichaMeses[0][m]->setText(TextoValorPC(l.value(QString::fromLatin1(kMesesUnidade[m])), 2));
         FichaMeses[1][m]->setText(TextoValorPC(l.value(QString::fromLatin1(kMesesFornecedor[m])), 2));
     }
@@ -1121,6 +1133,14 @@ void TFormPedCompra::FecharPedidosChegar()
 }
 
 // ---------------------------------------------------------------- keys
+
+bool TFormPedCompra::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // entering the instalment number remembers it; leaving "Busca" empties it
+    if (objeto == EditParcela && evento->type() == QEvent::FocusIn) m_parcelaAoEntrar = EditParcela->text();
+    if (objeto == EditBusca && evento->type() == QEvent::FocusOut) EditBusca->clear();
+    return TFormBase::eventFilter(objeto, evento);
+}
 
 void TFormPedCompra::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {

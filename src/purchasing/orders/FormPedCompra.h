@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,8 +63,10 @@ public:
     QLineEdit *EditMinimoDe, *EditMinimoAte, *EditBusca;
     QPushButton *bbSelPro;
     QTableWidget *GridSugestao;
-    QLineEdit *FichaUnidade[11], *FichaFornecedor[11];
+    static constexpr int kCamposFicha = 10;
+    QLineEdit *FichaUnidade[kCamposFicha], *FichaFornecedor[kCamposFicha];
     QLineEdit *FichaMeses[2][4];
+    QLabel *FichaRotulosMeses[2][4];
     QPushButton *BtnChegarUnidade, *BtnChegarFornecedor, *BtnChegar;
     // "Itens/Inseridos"
     QTableWidget *GridItens;
@@ -113,6 +116,7 @@ public:
     void FecharPedidosChegar();
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
