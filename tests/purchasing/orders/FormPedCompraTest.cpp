@@ -3,6 +3,7 @@
 // nothing, the exclusion, two buyers on one order, and a reopened item with its own data.
 #include "purchasing/orders/FormPedCompra.h"
 #include "purchasing/orders/FormPedCompraIncluiPCI.h"
+#include "purchasing/orders/RelatorioPedidoCompra.h"
 
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -214,6 +216,28 @@ TEST_F(FormPedCompraTest, CaminhoPrincipalDoFornecedorAoPedidoGravado)
               QStringLiteral("1=198.00 2=198.00"));
     EXPECT_EQ(Texto(QStringLiteral("select estqtdecompra::int from est where estempparcod = 9450 and estprocod = 94501")), QStringLiteral("36"));
     EXPECT_TRUE(f->tbImprimir->isEnabled());
+
+    // the print key's default layout is the drawn order page
+    EXPECT_EQ(Texto(QStringLiteral("select g.gerimprarquivo from gerimpr g join operacaogerimpr o on o.opgerimprcodigo = g.gerimpropgerimprcodigo "
+                                   "where o.opgerimprsigla = 'PEDIDO_COMPRA' and g.gerimprpadrao = 'S'")),
+              QStringLiteral("PedidoCompra"));
+    const auto pagina = DocumentoPedidoCompra(codigo);
+    ASSERT_TRUE(pagina);
+    const QString texto = pagina->toPlainText();
+    for (const QString &t : {QStringLiteral("Pedido de Compra %1").arg(codigo), QStringLiteral("FORNECEDOR JANELA"), QStringLiteral("OLEO 900ML"),
+                             QStringLiteral("198,00"), QStringLiteral("360,00")})
+        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+    EXPECT_FALSE(DocumentoPedidoCompra(codigo + 1000));
+
+    // the orders still to arrive of the product, alone on their page, and back
+    f->MostrarPedidosChegar(94501);
+    EXPECT_EQ(f->GridChegar->rowCount(), 1);
+    EXPECT_EQ(f->GridChegar->item(0, 7)->text(), QStringLiteral("36"));
+    EXPECT_TRUE(f->PageControl->isTabVisible(TFormPedCompra::PgPedidosChegar));
+    EXPECT_FALSE(f->PageControl->isTabVisible(TFormPedCompra::PgCabecalho));
+    f->FecharPedidosChegar();
+    EXPECT_FALSE(f->PageControl->isTabVisible(TFormPedCompra::PgPedidosChegar));
+    EXPECT_EQ(f->PageControl->currentIndex(), int(TFormPedCompra::PgItensBusca));
     f->close();
 }
 
