@@ -9,6 +9,7 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -96,10 +97,19 @@ TFormAjusteCusto::TFormAjusteCusto(QWidget *pai) : TFormBase(pai)
     EditSecpCod = EditAjusteCusto(filtro, "EditSecpCod");
     EditCatCod = EditAjusteCusto(filtro, "EditCatCod");
     EditScatCod = EditAjusteCusto(filtro, "EditScatCod");
-    g->addRow(QStringLiteral("Departamento"), EditDeppCod);
-    g->addRow(QStringLiteral("Seção"), EditSecpCod);
-    g->addRow(QStringLiteral("Categoria"), EditCatCod);
-    g->addRow(QStringLiteral("SubCategoria"), EditScatCod);
+    QLineEdit *descricoesClasse[4];
+    QPushButton *botoesClasse[4];
+    const QList<QPair<const char *, QLineEdit *>> classes{
+        {"Departamento", EditDeppCod}, {"Seção", EditSecpCod}, {"Categoria", EditCatCod}, {"SubCategoria", EditScatCod}};
+    for (int k = 0; k < classes.size(); ++k) {
+        descricoesClasse[k] = EditAjusteCusto(filtro, "", false);
+        botoesClasse[k] = BotaoAjusteCusto(filtro, "");
+        g->addRow(QString::fromUtf8(classes[k].first), codigo(filtro, classes[k].second, botoesClasse[k], descricoesClasse[k]));
+    }
+    // each its own code lookup, the levels tied together
+    new TCriadorLookUpDepartamentalizacao(EditDeppCod, descricoesClasse[0], botoesClasse[0], EditSecpCod, descricoesClasse[1],
+                                          botoesClasse[1], EditCatCod, descricoesClasse[2], botoesClasse[2], EditScatCod,
+                                          descricoesClasse[3], botoesClasse[3], this);
     g = grupo(QStringLiteral("Tributação"));
     ComboPossuiNCM = new QComboBox(filtro);
     ComboPossuiNCM->setObjectName(QStringLiteral("ComboPossuiNCM"));
@@ -117,9 +127,24 @@ TFormAjusteCusto::TFormAjusteCusto(QWidget *pai) : TFormBase(pai)
     EditCeCod = EditAjusteCusto(filtro, "EditCeCod");
     EditAppCod = EditAjusteCusto(filtro, "EditAppCod");
     EditFamCod = EditAjusteCusto(filtro, "EditFamCod");
-    g->addRow(QStringLiteral("Cat. Comissão"), EditCeCod);
-    g->addRow(QStringLiteral("Aplicação"), EditAppCod);
-    g->addRow(QStringLiteral("Família"), EditFamCod);
+    // commission category, application and family, each with its code lookup
+    const struct {
+        const char *rotulo;
+        QLineEdit *edit;
+        const char *descrever, *listar;
+    } outros[] = {
+        {"Cat. Comissão", EditCeCod, "select cedes from ce where cecod = :0",
+         "select cecod as \"Código\", cedes as \"Descrição\" from ce where cedes like :0 order by cedes"},
+        {"Aplicação", EditAppCod, "select appdes from app where appcod = :0",
+         "select appcod as \"Código\", appdes as \"Descrição\" from app where appdes like :0 order by appdes"},
+        {"Família", EditFamCod, "select famdes from fam where famcod = :0",
+         "select famcod as \"Código\", famdes as \"Descrição\" from fam where famdes like :0 order by famdes"}};
+    for (const auto &o : outros) {
+        QLineEdit *descricao = EditAjusteCusto(filtro, "", false);
+        QPushButton *botao = BotaoAjusteCusto(filtro, "");
+        g->addRow(QString::fromUtf8(o.rotulo), codigo(filtro, o.edit, botao, descricao));
+        VincularLookupCodigo(o.edit, botao, QString::fromUtf8(o.descrever), QString::fromUtf8(o.listar), {descricao});
+    }
     EditEmpCod = EditAjusteCusto(filtro, "EditEmpCod");
     EditEmpDes = EditAjusteCusto(filtro, "EditEmpDes", false);
     BtnEmp = BotaoAjusteCusto(filtro, "BtnEmp");

@@ -10,6 +10,7 @@
 #include "framework/grid/BuscaColuna.h"
 #include "framework/output/FonteConsulta.h"
 #include "framework/output/FormExportaArq.h"
+#include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
@@ -349,29 +350,34 @@ bool TFormConsultaPC::Exportar(const QString &nomeBase)
     return true;
 }
 
-void TFormConsultaPC::Imprimir()
+TRelatorioVisualizador TFormConsultaPC::RequisicaoImpressao() const
 {
     const TFiltroConsultaPC f = filtro();
     QStringList sta;
-    for (const QString &s : f.status) sta << QStringLiteral("'%1'").arg(s);
+    for (const QString &x : f.status) sta << QStringLiteral("'%1'").arg(x);
     auto valor = [](const QLineEdit *e) {
         return e->text().trimmed().isEmpty() ? QStringLiteral("0.00") : TextoParaValor(e->text()).paraTexto(2);
     };
-    const QString parametros = QStringList{
-        QStringLiteral("P_DTQD=") + (f.qualquerData ? QStringLiteral("S") : QStringLiteral("N")),
-        QStringLiteral("P_DTDE=") + f.de.toString(QStringLiteral("yyyy-MM-dd")),
-        QStringLiteral("P_DTATE=") + f.ate.toString(QStringLiteral("yyyy-MM-dd")),
-        QStringLiteral("P_EMP=%1").arg(EmpresaAtual),
-        QStringLiteral("P_PCCOD=") + EditPcCod->text(),
-        QStringLiteral("P_FORN=") + EditForCod->text(),
-        QStringLiteral("P_REPR=") + EditRepCod->text(),
-        QStringLiteral("P_PRO=") + EditProCod->text(),
-        QStringLiteral("P_TIPOVL=%1").arg(ComboTipoValor->currentIndex() + 1),
-        QStringLiteral("P_VLINI=") + valor(EditValor1),
-        QStringLiteral("P_VLFIN=") + valor(EditValor2),
-        QStringLiteral("P_STA=") + sta.join(QLatin1Char(',')),
-        QStringLiteral("P_ORDEM=%1").arg(ComboOrdem->currentIndex())}.join(QLatin1Char('&'));
-    AbrirVisualizadorRelatorio(QStringLiteral("zb_relacao_pedido_compra"), parametros);
+    TRelatorioVisualizador r(QStringLiteral("zb_relacao_pedido_compra"));
+    r.AdicionarParametro(QStringLiteral("P_DTQD"), f.qualquerData ? QStringLiteral("S") : QStringLiteral("N"));
+    r.AdicionarParametro(QStringLiteral("P_DTDE"), f.de.toString(QStringLiteral("yyyy-MM-dd")));
+    r.AdicionarParametro(QStringLiteral("P_DTATE"), f.ate.toString(QStringLiteral("yyyy-MM-dd")));
+    r.AdicionarParametroInteiro(QStringLiteral("P_EMP"), EmpresaAtual);
+    r.AdicionarParametro(QStringLiteral("P_PCCOD"), EditPcCod->text());
+    r.AdicionarParametro(QStringLiteral("P_FORN"), EditForCod->text());
+    r.AdicionarParametro(QStringLiteral("P_REPR"), EditRepCod->text());
+    r.AdicionarParametro(QStringLiteral("P_PRO"), EditProCod->text());
+    r.AdicionarParametroInteiro(QStringLiteral("P_TIPOVL"), ComboTipoValor->currentIndex() + 1);
+    r.AdicionarParametro(QStringLiteral("P_VLINI"), valor(EditValor1));
+    r.AdicionarParametro(QStringLiteral("P_VLFIN"), valor(EditValor2));
+    r.AdicionarParametro(QStringLiteral("P_STA"), sta.join(QLatin1Char(',')));
+    r.AdicionarParametroInteiro(QStringLiteral("P_ORDEM"), ComboOrdem->currentIndex());
+    return r;
+}
+
+void TFormConsultaPC::Imprimir()
+{
+    RequisicaoImpressao().Visualizar(frVisualizar);
 }
 
 int TFormConsultaPC::SalvarComo()

@@ -5,6 +5,7 @@
 // through the report viewer, exported, and an order copied ("Salvar Como").
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
+#include "framework/output/RelatorioJasper.h"
 
 #include <memory>
 
@@ -48,6 +49,8 @@ public:
     // The items, observation and instalments of a row of the list.
     void MostrarPedido(int linha);
     bool Exportar(const QString &nomeBase = QString());
+    // "Imprimir": "zb_relacao_pedido_compra" in the report viewer with the filters.
+    TRelatorioVisualizador RequisicaoImpressao() const;
     void Imprimir();
     // "&Salvar Como": the new order's code, 0 when nothing was copied.
     int SalvarComo();

@@ -20,6 +20,7 @@
 #include "purchasing/orders/FormPedCompraIncluiPCI.h"
 #include "purchasing/orders/FornecedorPedido.h"
 #include "purchasing/orders/SugestaoCompra.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -290,10 +291,18 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
     for (QLineEdit *e : {EditDeppCod, EditSecpCod, EditCatCod, EditScatCod}) SomenteDigitosPC(e);
     const QList<QPair<const char *, QLineEdit *>> classes{
         {"Departamento", EditDeppCod}, {"Seção", EditSecpCod}, {"Categoria", EditCatCod}, {"SubCategoria", EditScatCod}};
+    QLineEdit *descricoesClasse[4];
+    QPushButton *botoesClasse[4];
     for (int k = 0; k < classes.size(); ++k) {
+        descricoesClasse[k] = EditPC(GroupFiltros, "", true);
+        botoesClasse[k] = BotaoListaPC(GroupFiltros, "");
         gf->addWidget(new QLabel(QString::fromUtf8(classes[k].first), GroupFiltros), 0, k);
-        gf->addWidget(classes[k].second, 1, k);
+        gf->addLayout(LinhaCodigoPC(classes[k].second, botoesClasse[k], {descricoesClasse[k]}), 1, k);
     }
+    // the cascading classification lookup: each level lists the children of the levels above
+    new TCriadorLookUpDepartamentalizacao(EditDeppCod, descricoesClasse[0], botoesClasse[0], EditSecpCod, descricoesClasse[1],
+                                          botoesClasse[1], EditCatCod, descricoesClasse[2], botoesClasse[2], EditScatCod,
+                                          descricoesClasse[3], botoesClasse[3], this);
     EditFiltroProCod = EditPC(GroupFiltros, "EditFiltroProCod");
     EditFiltroProDes = EditPC(GroupFiltros, "EditFiltroProDes", true);
     BtnFiltroPro = BotaoListaPC(GroupFiltros, "BtnFiltroPro");

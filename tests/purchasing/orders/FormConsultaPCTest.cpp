@@ -110,6 +110,18 @@ TEST_F(FormConsultaPCTest, ListaCopiaEExportacao)
         ASSERT_TRUE(f->Selecionar());
         EXPECT_EQ(Lista(f->GridPedidos), QString::fromLatin1(c.lista));
     }
+    // the report's parameters: the filters as typed, the ticked statuses quoted
+    f->EditForCod->setText(QStringLiteral("9610"));
+    QStringList pares;
+    const TRelatorioVisualizador relatorio = f->RequisicaoImpressao();
+    for (const auto &p : relatorio.Parametros()) pares << p.first + QLatin1Char('=') + p.second;
+    EXPECT_EQ(relatorio.Relatorio(), QStringLiteral("zb_relacao_pedido_compra"));
+    EXPECT_TRUE(pares.join(u'&').contains(QStringLiteral("P_DTQD=N&P_DTDE=%1&P_DTATE=%1&P_EMP=9600&P_PCCOD=0&P_FORN=9610")
+                                              .arg(f->Dti->date().toString(QStringLiteral("yyyy-MM-dd")))))
+        << pares.join(u'&').toStdString();
+    EXPECT_TRUE(pares.join(u'&').contains(QStringLiteral("P_TIPOVL=1&P_VLINI=200.00&P_VLFIN=0.00&P_STA='AA','FT','EX'&P_ORDEM=0")))
+        << pares.join(u'&').toStdString();
+    f->EditForCod->clear();
     f->ComboTipoValor->setCurrentIndex(0);
     f->EditValor1->clear();
     r.responder(QStringLiteral("OK"));
