@@ -543,13 +543,6 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
     connect(BtnRepNovo, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formrep")); });
     });
-    connect(EditQtdeDias, &QLineEdit::returnPressed, this, [this] {
-        ExecutarTratandoExcecao([this] {
-            if (m_estado == Consulta) return;
-            PageControl->setCurrentIndex(PgItensBusca);
-            SelecionarSugestao();
-        });
-    });
 
     // ---- toolbar
     connect(tbNovo, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
@@ -566,7 +559,6 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
         ExecutarTratandoExcecao([this, p] { MudarPagina(p); });
     });
     connect(bbSelPro, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { SelecionarSugestao(); }); });
-    connect(EditBusca, &QLineEdit::returnPressed, this, [this] { ExecutarTratandoExcecao([this] { SelecionarSugestao(); }); });
     connect(GridSugestao, &QTableWidget::cellDoubleClicked, this,
             [this](int l, int) { ExecutarTratandoExcecao([this, l] { AdicionarProdutoSugestao(l); }); });
     connect(GridSugestao, &QTableWidget::currentCellChanged, this, [this](int l) { mostrarFicha(l); });
@@ -582,7 +574,6 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
         connect(b, &QPushButton::clicked, this, [chegar] { ExecutarTratandoExcecao(chegar); });
     connect(BtnChegarOK, &QPushButton::clicked, this, [this] { FecharPedidosChegar(); });
     connect(EditParcela, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairNumeroParcela(); }); });
-    connect(EditParcVenc, &QLineEdit::returnPressed, this, [this] { ExecutarTratandoExcecao([this] { GravarParcelaDigitada(); }); });
     connect(GridParcelas, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
         if (m_estado == Consulta || l < 0 || l >= DM->Pedido.parcelas.size()) return;
         m_parcelaAoEntrar.clear();
@@ -1164,10 +1155,29 @@ void TFormPedCompra::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifi
         Desistir();
         return;
     }
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && sender == GridSugestao) {
-        tecla = 0;
-        AdicionarProdutoSugestao(GridSugestao->currentRow());
-        return;
+    // Enter moves on, except in the grid, the due date, the days and the search
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if (sender == GridSugestao) {
+            tecla = 0;
+            ExecutarTratandoExcecao([this] { AdicionarProdutoSugestao(GridSugestao->currentRow()); });
+            return;
+        }
+        if (sender == EditParcVenc) {
+            tecla = 0;
+            ExecutarTratandoExcecao([this] { GravarParcelaDigitada(); });
+            return;
+        }
+        if (sender == EditBusca || sender == EditQtdeDias) {
+            tecla = 0;
+            if (m_estado == Consulta) return;
+            if (sender == EditQtdeDias) {
+                m_trocandoPagina = true;
+                PageControl->setCurrentIndex(PgItensBusca);
+                m_trocandoPagina = false;
+            }
+            ExecutarTratandoExcecao([this] { SelecionarSugestao(); });
+            return;
+        }
     }
     TFormBase::FormKeyDown(sender, tecla, shift);
 }

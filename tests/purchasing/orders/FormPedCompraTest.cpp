@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -283,6 +284,15 @@ TEST_F(FormPedCompraTest, RecusasNaoGravamNada)
         if (c.mensagem) EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem)));
     }
     EXPECT_EQ(f->GridParcelas->rowCount(), 3);
+    // Enter in the due date writes the instalment too
+    f->EditParcela->setText(QStringLiteral("4"));
+    f->EditParcTcCod->setText(QStringLiteral("9453"));
+    f->EditParcValor->setText(QStringLiteral("5,00"));
+    f->EditParcVenc->setText(QDate::currentDate().addDays(2).toString(QStringLiteral("dd/MM/yyyy")));
+    f->EditParcVenc->setFocus();
+    QTest::keyClick(f->EditParcVenc, Qt::Key_Return);
+    EXPECT_EQ(f->GridParcelas->rowCount(), 4);
+    f->DM->ExcluirParcela(4);
     // the sum 130,00 differs from 120,00: the question; No stops with no other message
     const int dialogos = int(r.textos().size());
     EXPECT_FALSE(GravarRespondendo(f, {"Não", "Sim", "Não"}));
