@@ -336,6 +336,17 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
     minimo->addWidget(EditMinimoAte);
     gf->addWidget(new QLabel(QStringLiteral("Estoque Mínimo"), GroupFiltros), 4, 0);
     gf->addLayout(minimo, 5, 0, 1, 2);
+    FrameSugestao = new QWidget(GroupFiltros);
+    FrameSugestao->setObjectName(QStringLiteral("FrameSugestao"));
+    auto *sugestao = new QHBoxLayout(FrameSugestao);
+    EditSugestaoDe = EditPC(FrameSugestao, "EditSugestaoDe");
+    EditSugestaoAte = EditPC(FrameSugestao, "EditSugestaoAte");
+    sugestao->addWidget(new QLabel(QStringLiteral("Sugestão de compra"), FrameSugestao));
+    sugestao->addWidget(EditSugestaoDe);
+    sugestao->addWidget(new QLabel(QStringLiteral("a"), FrameSugestao));
+    sugestao->addWidget(EditSugestaoAte);
+    gf->addWidget(FrameSugestao, 6, 0, 1, 2);
+    FrameSugestao->hide();
     ComboCondicao = new QComboBox(GroupFiltros);
     ComboCondicao->setObjectName(QStringLiteral("ComboCondicao"));
     ComboCondicao->addItems({QStringLiteral("Todos"), QStringLiteral("com sugestão de Compra"), QStringLiteral("com excesso")});
@@ -1027,6 +1038,8 @@ void TFormPedCompra::SelecionarSugestao()
     f.busca = EditBusca->text();
     f.minimoDe = EditMinimoDe->text();
     f.minimoAte = EditMinimoAte->text();
+    f.sugestaoDe = EditSugestaoDe->text();
+    f.sugestaoAte = EditSugestaoAte->text();
     f.produtosNoPedido = DM->Produtos();
     const TFiltroSQL sql = SqlSugestaoCompra(f);
     TConsulta c(sql.sql);

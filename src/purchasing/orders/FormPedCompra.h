@@ -61,6 +61,8 @@ public:
     QComboBox *ComboTipoFornecedor, *ComboOrdem, *ComboCondicao;
     QCheckBox *CheckDecrescente;
     QLineEdit *EditMinimoDe, *EditMinimoAte, *EditBusca;
+    QWidget *FrameSugestao;   // "Sugestão de compra", hidden
+    QLineEdit *EditSugestaoDe, *EditSugestaoAte;
     QPushButton *bbSelPro;
     QTableWidget *GridSugestao;
     static constexpr int kCamposFicha = 10;

@@ -127,6 +127,8 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
     Decimal d;
     if (Decimal::tentarLer(f.minimoDe, d)) r.sql += QStringLiteral(" and s.est_qtmin >= ") + ParametroSQL(v, QVariant::fromValue(d));
     if (Decimal::tentarLer(f.minimoAte, d)) r.sql += QStringLiteral(" and s.est_qtmin <= ") + ParametroSQL(v, QVariant::fromValue(d));
+    if (Decimal::tentarLer(f.sugestaoDe, d)) r.sql += QStringLiteral(" and s.qtsug >= ") + ParametroSQL(v, QVariant::fromValue(d));
+    if (Decimal::tentarLer(f.sugestaoAte, d)) r.sql += QStringLiteral(" and s.qtsug <= ") + ParametroSQL(v, QVariant::fromValue(d));
     static const char *const ordens[] = {"s.est_pro_cod", "s.est_pro_des", "s.est_girodia"};
     if (f.ordem != TFiltroSugestaoCompra::SemOrdem) {
         r.sql += QStringLiteral(" order by ") + QLatin1String(ordens[f.ordem]);
