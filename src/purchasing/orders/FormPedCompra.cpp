@@ -22,6 +22,7 @@
 #include "purchasing/orders/SugestaoCompra.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -590,6 +591,11 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
         m_parcelaAoEntrar.clear();
         EditParcela->setText(QString::number(DM->Pedido.parcelas[l].numero));
         ExecutarTratandoExcecao([this] { SairNumeroParcela(); });
+    });
+    // leaving the instalment panel clears its edits
+    connect(qApp, &QApplication::focusChanged, this, [this, painel](QWidget *antes, QWidget *depois) {
+        if (antes && painel->isAncestorOf(antes) && !(depois && painel->isAncestorOf(depois)))
+            for (QLineEdit *e : {EditParcela, EditParcTcCod, EditParcTcDes, EditParcValor, EditParcVenc}) e->clear();
     });
     EditParcela->installEventFilter(this);
     EditBusca->installEventFilter(this);

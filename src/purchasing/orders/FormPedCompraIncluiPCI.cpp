@@ -3,6 +3,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
+#include "framework/forms/FormBase.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "framework/session/Sessao.h"
@@ -10,7 +12,7 @@
 #include "purchasing/orders/DMPC.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QHideEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,9 +36,10 @@ QLineEdit *CampoPCI(QWidget *pai, const char *nome, bool somenteLeitura = true)
     return e;
 }
 
+// digits and comma only (Backspace and Enter pass)
 void SomenteValorPCI(QLineEdit *e)
 {
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), e));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
 }
 
 struct TTituloLinhaPCI {
@@ -475,10 +478,11 @@ void TFormPedCompraIncluiPCI::showEvent(QShowEvent *e)
     EditVlEmbalagem->setFocus();
 }
 
-void TFormPedCompraIncluiPCI::closeEvent(QCloseEvent *e)
+void TFormPedCompraIncluiPCI::hideEvent(QHideEvent *e)
 {
+    // closed (included, cancelled or given up): the per-unit value goes
     EditVlUnitario->clear();
-    QDialog::closeEvent(e);
+    QDialog::hideEvent(e);
 }
 
 bool TFormPedCompraIncluiPCI::eventFilter(QObject *o, QEvent *e)
@@ -495,6 +499,9 @@ void TFormPedCompraIncluiPCI::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_Escape:
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) reject();
+        return;
+    case Qt::Key_F1:
+        AbrirTopicoAjuda(TFormBase::TopicoAjuda);
         return;
     case Qt::Key_Up:
         FocarProximoControle(this, false);
