@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QDialog>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -318,7 +320,19 @@ TEST_F(FormPedCompraTest, ExclusaoEDoisCompradores)
     // two windows change the same order: the second save is refused and writes nothing
     TFormPedCompra *a = Janela();
     TFormPedCompra *b = Janela();
-    a->CarregarPedido(codigo);
+    // the first found through "&Buscar" (open orders of the company)
+    r.responderCom([](QWidget *d) {
+        auto *grade = d->findChild<QTableView *>();
+        ASSERT_NE(grade, nullptr);
+        ASSERT_EQ(grade->model()->rowCount(), 1);
+        grade->setCurrentIndex(grade->model()->index(0, 0));
+        QTest::keyClick(grade, Qt::Key_Return);
+        if (auto *dialogo = qobject_cast<QDialog *>(d); dialogo && dialogo->isVisible()) dialogo->accept();
+    });
+    a->Buscar();
+    ASSERT_EQ(a->DM->Pedido.codigo, codigo) << r.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(a->EditForDes->text(), QStringLiteral("FORNECEDOR JANELA"));
+    EXPECT_TRUE(a->tbAlterar->isEnabled());
     b->CarregarPedido(codigo);
     a->Alterar();
     b->Alterar();
