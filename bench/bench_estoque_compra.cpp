@@ -1,5 +1,6 @@
 // Cost of the quantity on order of a company (f_tratar_estoquecompra) against the bare
-// aggregate it is built on: n products with stock rows, n / 15 items of open orders.
+// aggregate it is built on (the sums per product, read out): n products with stock rows,
+// n / 15 items of open orders.
 // Target: at 300 000 products and 20 000 open items at most 1.5x the bare aggregate.
 //
 //   bench_estoque_compra [--fumaca] [Google Benchmark arguments]
@@ -61,7 +62,8 @@ void Puro_Agregado(benchmark::State &s)
 {
     Preparar(s.range(0));
     for (auto _ : s)
-        SelecionarValor(QStringLiteral("select count(*) from (select i.pciprocod, sum(i.pciqtde * i.pcimultentr) from pc p "
+        // the sums read out: a count alone lets the server drop them and group only
+        SelecionarValor(QStringLiteral("select count(*), sum(x.q) from (select i.pciprocod, sum(i.pciqtde * i.pcimultentr) as q from pc p "
                                        "join pci i on i.pcipccod = p.pccod where p.pcempparcod = 99900 and p.pcsta = 'AA' "
                                        "group by i.pciprocod) x"));
 }

@@ -31,7 +31,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formdravel", "formentrcega", "formentrlote", "formicustoprod", "formimportaecf",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
     "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg",
-    "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
+    "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formrellistacliente",
     "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formtabpreco", "formtransestoque",

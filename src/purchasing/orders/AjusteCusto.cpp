@@ -42,3 +42,52 @@ int AplicarAjusteCusto(const QList<TLinhaAjusteCusto> &linhas, const void *dono)
     });
     return gravadas;
 }
+
+TFiltroSQL SqlAjusteCusto(const TFiltroAjusteCusto &f)
+{
+    TFiltroSQL r;
+    QVariantList &v = r.valores;
+    QString s = QStringLiteral(
+        "select distinct p.procod, coalesce(p.proref, '') as proref, p.prodes, u.uveun, u.uvedes, e.estcustoreal, e.estcustocompra, "
+        "e.estempparcod, pe.pardes as empresa "
+        "from pro p join est e on e.estprocod = p.procod join par pe on pe.parcod = e.estempparcod "
+        "left join lateral (select uveun, uvedes from uve where uveprocod = p.procod and uvetipo = 'P' order by uvecod limit 1) u on true "
+        "where 1=1");
+    if (f.empresa > 0) {
+        s += QStringLiteral(" and e.estempparcod = ") + ParametroSQL(v, f.empresa);
+    } else {
+        s += QStringLiteral(" and (e.estempparcod = ") + ParametroSQL(v, f.empresaLogada);
+        s += QStringLiteral(" or e.estempparcod in (select usuempempparcod from usuemp where usuempfunparcod = ") + ParametroSQL(v, f.funcionario);
+        s += QStringLiteral("))");
+    }
+    if (f.fornecedor > 0) {
+        s += QStringLiteral(" and exists (select 1 from fpe where fpeprocod = p.procod and fpeempparcod = ") + ParametroSQL(v, f.empresaLogada);
+        s += QStringLiteral(" and fpeforparcod = ") + ParametroSQL(v, f.fornecedor) + QStringLiteral(")");
+    }
+    const struct {
+        int valor;
+        const char *coluna;
+    } codigos[] = {{f.departamento, "p.prodeppcod"}, {f.secao, "p.prosecpcod"}, {f.categoria, "p.procatcod"}, {f.subcategoria, "p.proscatcod"},
+                   {f.categoriaComissao, "e.estcecod"}, {f.aplicacao, "e.estappcod"}, {f.familia, "p.profamcod"}};
+    for (const auto &c : codigos)
+        if (c.valor > 0) s += QStringLiteral(" and ") + QLatin1String(c.coluna) + QStringLiteral(" = ") + ParametroSQL(v, c.valor);
+    if (f.possuiNCM == TFiltroAjusteCusto::Sim) s += QStringLiteral(" and coalesce(p.proncm, '') <> ''");
+    if (f.possuiNCM == TFiltroAjusteCusto::Nao) s += QStringLiteral(" and coalesce(p.proncm, '') = ''");
+    if (!f.ncm.trimmed().isEmpty()) s += QStringLiteral(" and p.proncm = ") + ParametroSQL(v, f.ncm.trimmed());
+    if (f.grupoTributacao > 0) {
+        s += QStringLiteral(" and (exists (select 1 from tribpro tp where tp.tribproprocod = p.procod and tp.tribprogtcod = ") +
+             ParametroSQL(v, f.grupoTributacao);
+        s += QStringLiteral(") or exists (select 1 from trib t where t.tribncm = p.proncm and t.tribgtcod = ") + ParametroSQL(v, f.grupoTributacao) +
+             QStringLiteral("))");
+    }
+    if (!f.cstPisCofins.trimmed().isEmpty()) s += QStringLiteral(" and e.estcstpiscofinscod = ") + ParametroSQL(v, f.cstPisCofins.trimmed());
+    if (!f.trecho.isEmpty()) {
+        static const char *const campos[] = {"p.prodes", "u.uvedes", "p.proncm", "e.estnatreceita"};
+        s += QStringLiteral(" and cast(") + QLatin1String(campos[f.campo]) + QStringLiteral(" as text) like ") +
+             ParametroSQL(v, QString(f.trecho).replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%"))
+                                 .replace(QLatin1Char('_'), QStringLiteral("\\_")) + QLatin1Char('%'));
+    }
+    s += QStringLiteral(" order by p.prodes, e.estempparcod limit ") + ParametroSQL(v, f.limite > 0 ? f.limite : 1000);
+    r.sql = s;
+    return r;
+}

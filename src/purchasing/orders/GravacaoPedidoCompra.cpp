@@ -108,17 +108,18 @@ void gravarItens(const TPedidoCompra &p)
             const TValoresComponente &l = c.componente(k);
             v << dec(l.percentual) << dec(l.valorUnitario) << dec(l.valorEmbalagem);
         }
-        v << dec(c.quantidade) << dec(c.multiplicador) << CodigoOuNulo(i.embalagem) << i.produto;
+        v << dec(c.quantidade) << dec(c.multiplicador) << CodigoOuNulo(i.embalagem) << i.produto
+          << QString(c.aproveitaCreditoICMS ? QStringLiteral("S") : QStringLiteral("N"));
         ExecutarComando(QStringLiteral(
             "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvedes, pciuveun, pciuvemult, pcimultentr, pciqtde, "
             "pcivlun, pcivl, pcivlvensug, pcicustocompra, pcicustoreal, pcicadusuparcod, pcicadhorario, "
             "pcipercfrete, pcivlunfrete, pcivlfrete, pcipercipi, pcivlunipi, pcivlipi, pcipercst, pcivlunst, pcivlst, "
             "pcipercoutrasdesp, pcivlunoutrasdesp, pcivloutrasdesp, pcipercdespforn, pcivlundespforn, pcivldespforn, "
             "pcipercdesc, pcivlundesc, pcivldesc, pcipercicms, pcivlunicms, pcivlicms, pcipercpiscofins, pcivlunpiscofins, pcivlpiscofins, "
-            "pcipeso) "
+            "pcipeso, pciaprovcredicms) "
             "select :0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, localtimestamp, "
             ":15, :16, :17, :18, :19, :20, :21, :22, :23, :24, :25, :26, :27, :28, :29, :30, :31, :32, :33, :34, :35, :36, :37, :38, "
-            ":39::numeric * :40::numeric * coalesce((select uvepesobruto from uve where uvecod = :41 and uveprocod = :42), 0) "
+            ":39::numeric * :40::numeric * coalesce((select uvepesobruto from uve where uvecod = :41 and uveprocod = :42), 0), :43 "
             "on conflict (pcipccod, pciprocod) do update set pcipcempparcod = excluded.pcipcempparcod, pciuvecod = excluded.pciuvecod, "
             "pciuvedes = excluded.pciuvedes, pciuveun = excluded.pciuveun, pciuvemult = excluded.pciuvemult, "
             "pcimultentr = excluded.pcimultentr, pciqtde = excluded.pciqtde, pcivlun = excluded.pcivlun, pcivl = excluded.pcivl, "
@@ -133,7 +134,7 @@ void gravarItens(const TPedidoCompra &p)
             "pcipercdesc = excluded.pcipercdesc, pcivlundesc = excluded.pcivlundesc, pcivldesc = excluded.pcivldesc, "
             "pcipercicms = excluded.pcipercicms, pcivlunicms = excluded.pcivlunicms, pcivlicms = excluded.pcivlicms, "
             "pcipercpiscofins = excluded.pcipercpiscofins, pcivlunpiscofins = excluded.pcivlunpiscofins, "
-            "pcivlpiscofins = excluded.pcivlpiscofins, pcipeso = excluded.pcipeso"),
+            "pcivlpiscofins = excluded.pcivlpiscofins, pcipeso = excluded.pcipeso, pciaprovcredicms = excluded.pciaprovcredicms"),
                         QVariant(v));
     }
 }

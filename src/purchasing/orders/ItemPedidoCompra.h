@@ -47,6 +47,8 @@ public:
     void DefinirValorUnitarioComponente(TComponenteCusto c, const Decimal &u);
     void DefinirValorEmbalagemComponente(TComponenteCusto c, const Decimal &v);
     const TValoresComponente &componente(TComponenteCusto c) const { return m_componentes[static_cast<int>(c)]; }
+    // A row as stored (no other row recomputed); the costs follow at RecalcularCustos.
+    void CarregarComponente(TComponenteCusto c, const TValoresComponente &v) { m_componentes[static_cast<int>(c)] = v; }
 
     // Every row from its percent, then the costs.
     void Recalcular();

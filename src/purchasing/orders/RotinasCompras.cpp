@@ -1,9 +1,17 @@
 #include "purchasing/orders/RotinasCompras.h"
 
+#include "purchasing/orders/FormAjusteCusto.h"
 #include "purchasing/orders/FormAtualCusto.h"
+#include "purchasing/orders/FormConsultaPC.h"
+#include "purchasing/orders/FormPedCompra.h"
+#include "purchasing/orders/RelatorioPedidoCompra.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasCompras()
 {
     RegistrarRotina<TFormAtualCusto>(QStringLiteral("formatualcusto"));
+    RegistrarRotina<TFormPedCompra>(QStringLiteral("formpedcompra"));
+    RegistrarRotina<TFormConsultaPC>(QStringLiteral("formconsultapc"));
+    RegistrarRotina<TFormAjusteCusto>(QStringLiteral("formajustecusto"));
+    RegistrarRelatorioPedidoCompra();
 }

@@ -23,6 +23,11 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
     const QString pEmpresa = ParametroSQL(v, f.empresa);
     const QString pFornecedor = ParametroSQL(v, f.fornecedor);
     const QString pPresentes = ParametroSQL(v, ArrayInteirosSQL(f.produtosNoPedido));
+    // the sales read bind their own copies (no reference to the parameters' row, so the server
+    // may read them in parallel)
+    const QString pEmpresaVendas = ParametroSQL(v, f.empresa);
+    const QString pEmpresaCatalogo = ParametroSQL(v, f.empresa);
+    const QString pFornecedorCatalogo = ParametroSQL(v, f.fornecedor);
     QString filtrosBase;
     if (!f.busca.trimmed().isEmpty()) {
         const QString padrao = padraoBusca(f.busca.trimmed());
@@ -45,6 +50,11 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
     r.sql = QStringLiteral(
         "with parametros as (select cast(%1 as integer) as empresa, cast(%2 as integer) as fornecedor, "
         "cast(%3 as integer[]) as presentes), "
+        "meses as (select current_date as hoje, current_date - 90 as d90, cast(date_trunc('month', current_date) as date) as m0, "
+        "cast(date_trunc('month', current_date) - interval '1 month' as date) as m1, "
+        "cast(date_trunc('month', current_date) - interval '2 months' as date) as m2, "
+        "cast(date_trunc('month', current_date) - interval '3 months' as date) as m3, "
+        "cast(date_trunc('month', current_date) - interval '4 months' as date) as m4), "
         "fornecedor_selecionado as (select f.forparcod, greatest(coalesce(f.for_freq_compra, 0), 0) as freq, "
         "greatest(coalesce(f.forpze, 0), 0) as prazo, greatest(coalesce(f.formargsegest, 0), 0) as margem "
         "from forn f, parametros p where f.forparcod = p.fornecedor), "
@@ -52,21 +62,25 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
         "case when coalesce(fpemult, 0) > 0 then fpemult else 1 end as fpemult, fpecodproforn "
         "from fpe, parametros p where fpeempparcod = p.empresa and fpeforparcod = p.fornecedor and %4 "
         "order by fpeprocod, fpetipo desc), "
+        // one reading of the period's sales per product, the month bounds worked out once
+        // (so the server may read them in parallel and group by product alone)
         "vendas as (select v.fat_pro_cod, "
-        "sum(case when v.fat_nf_dtemi >= date_trunc('month', current_date) - interval '3 months' "
-        " and v.fat_nf_dtemi < date_trunc('month', current_date) - interval '2 months' then v.fat_qtmult else 0 end) as qtant3, "
-        "sum(case when v.fat_nf_dtemi >= date_trunc('month', current_date) - interval '2 months' "
-        " and v.fat_nf_dtemi < date_trunc('month', current_date) - interval '1 month' then v.fat_qtmult else 0 end) as qtant2, "
-        "sum(case when v.fat_nf_dtemi >= date_trunc('month', current_date) - interval '1 month' "
-        " and v.fat_nf_dtemi < date_trunc('month', current_date) then v.fat_qtmult else 0 end) as qtant1, "
-        "sum(case when v.fat_nf_dtemi >= date_trunc('month', current_date) then v.fat_qtmult else 0 end) as qtatual "
-        "from sd.vw_fat v, parametros p where v.fat_emp_cod = p.empresa and coalesce(v.fat_nf_sta, '') <> 'EX' "
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select m3 from meses) and v.fat_nf_dtemi < (select m2 from meses)) as qtant3, "
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select m2 from meses) and v.fat_nf_dtemi < (select m1 from meses)) as qtant2, "
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select m1 from meses) and v.fat_nf_dtemi < (select m0 from meses)) as qtant1, "
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select m0 from meses)) as qtatual, "
+        // the daily turnover of sd.vw_est (the last 90 days / 90) from the same reading
+        "sum(v.fat_qtmult) filter (where v.fat_nf_dtemi >= (select d90 from meses)) / 90.0 as giro "
+        "from sd.vw_fat v where v.fat_emp_cod = %6 and coalesce(v.fat_nf_sta, '') <> 'EX' "
         "and v.fat_opnftipo_cod in ('VE', 'VI', 'VV') "
-        "and v.fat_nf_dtemi >= date_trunc('month', current_date) - interval '4 months' and v.fat_nf_dtemi <= current_date "
-        "and v.fat_pro_cod in (select fpeprocod from fpe_elegivel) group by v.fat_pro_cod), "
-        "base as (select e.*, fs.freq, fs.prazo, fs.margem, fe.fpemult, fe.fpecodproforn, "
+        "and v.fat_nf_dtemi >= cast(date_trunc('month', current_date) - interval '4 months' as date) and v.fat_nf_dtemi <= current_date "
+        "and v.fat_pro_cod in (select fpeprocod from fpe where fpeempparcod = %7 and fpeforparcod = %8 and %4) group by v.fat_pro_cod), "
+        "base as (select e.est_emp_cod, e.est_pro_cod, e.est_pro_des, e.est_uve_cod, e.est_uve_des, e.est_uve_un, e.est_uve_mult, "
+        "e.est_dtultentr, e.est_qtultentr, e.est_vlultentr, e.est_qt, e.est_qtdisp, e.est_qtmin, e.est_qtcompra, e.est_qtpontoped, "
+        "e.est_qtpedmin, e.est_custocompra, e.est_custoreal, e.est_aprovcredicms, e.est_foralinha, e.est_depp_cod, e.est_secp_cod, "
+        "e.est_cat_cod, e.est_scat_cod, fs.freq, fs.prazo, fs.margem, fe.fpemult, fe.fpecodproforn, "
         "coalesce(vd.qtant3, 0) as qtant3, coalesce(vd.qtant2, 0) as qtant2, coalesce(vd.qtant1, 0) as qtant1, "
-        "coalesce(vd.qtatual, 0) as qtatual, coalesce(e.est_qtdisp, 0) as disponivel, coalesce(e.est_girodia, 0) as giro, "
+        "coalesce(vd.qtatual, 0) as qtatual, coalesce(e.est_qtdisp, 0) as disponivel, coalesce(vd.giro, 0) as giro, "
         "e.est_qtmin as minimo_cadastrado, coalesce(e.est_qtcompra, 0) as chegar, coalesce(e.est_qtpontoped, 0) as pp_cadastro, "
         "e.est_qtpedmin as pedido_minimo, e.est_dtultentr as dt_entrada "
         "from sd.vw_est e join parametros p on e.est_emp_cod = p.empresa "
@@ -94,7 +108,8 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
         "to_char(date_trunc('month', current_date) - interval '2 months', 'TMMon') as des_mes_ant2, "
         "to_char(date_trunc('month', current_date) - interval '1 month', 'TMMon') as des_mes_ant1, "
         "to_char(current_date, 'TMMon') as des_mes_atual, s.qtant3, s.qtant2, s.qtant1, s.qtatual, "
-        "s.est_qt, s.est_qtdisp, s.est_girodia, s.est_duracao, s.est_duracaodisp, s.minimo_legado as est_qtmin, s.est_qtcompra, "
+        "s.est_qt, s.est_qtdisp, s.giro as est_girodia, case when s.giro > 0 then round(s.est_qt / s.giro, 2) end as est_duracao, "
+        "case when s.giro > 0 then round(s.est_qtdisp / s.giro, 2) end as est_duracaodisp, s.minimo_legado as est_qtmin, s.est_qtcompra, "
         "round(s.ideal_legado) as qtideal, round(s.sugestao_ciclo) as qtsug, s.excesso_ciclo as qtexesso, "
         "round(s.prazo) as forpze, round(s.margem) as formargsegest, s.fpecodproforn, s.fpemult, "
         "s.est_custocompra, s.est_custoreal, s.est_aprovcredicms, "
@@ -106,12 +121,14 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
         "s.est_custocompra * s.fpemult as for_est_custocompra "
         "from sugestoes s, parametros p) "
         "select distinct s.* from saida s where 1 = 1")
-                .arg(pEmpresa, pFornecedor, pPresentes, tipo, filtrosBase);
+                .arg(pEmpresa, pFornecedor, pPresentes, tipo, filtrosBase, pEmpresaVendas, pEmpresaCatalogo, pFornecedorCatalogo);
     if (f.condicao == TFiltroSugestaoCompra::ComSugestao) r.sql += QStringLiteral(" and floor(s.for_qtsug) > 0");
     if (f.condicao == TFiltroSugestaoCompra::ComExcesso) r.sql += QStringLiteral(" and floor(s.for_qtexesso) > 0");
     Decimal d;
     if (Decimal::tentarLer(f.minimoDe, d)) r.sql += QStringLiteral(" and s.est_qtmin >= ") + ParametroSQL(v, QVariant::fromValue(d));
     if (Decimal::tentarLer(f.minimoAte, d)) r.sql += QStringLiteral(" and s.est_qtmin <= ") + ParametroSQL(v, QVariant::fromValue(d));
+    if (Decimal::tentarLer(f.sugestaoDe, d)) r.sql += QStringLiteral(" and s.qtsug >= ") + ParametroSQL(v, QVariant::fromValue(d));
+    if (Decimal::tentarLer(f.sugestaoAte, d)) r.sql += QStringLiteral(" and s.qtsug <= ") + ParametroSQL(v, QVariant::fromValue(d));
     static const char *const ordens[] = {"s.est_pro_cod", "s.est_pro_des", "s.est_girodia"};
     if (f.ordem != TFiltroSugestaoCompra::SemOrdem) {
         r.sql += QStringLiteral(" order by ") + QLatin1String(ordens[f.ordem]);

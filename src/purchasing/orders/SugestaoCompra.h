@@ -19,6 +19,7 @@ struct TFiltroSugestaoCompra {
     enum Condicao { Todos, ComSugestao, ComExcesso } condicao = Todos;
     QString busca;               // in the code, the description or the packaging description
     QString minimoDe, minimoAte; // "Estoque Mínimo" range, empty for none
+    QString sugestaoDe, sugestaoAte; // "Sugestão de compra" range (hidden in the window), empty for none
     QList<int> produtosNoPedido; // "presente" = "S"
 };
 

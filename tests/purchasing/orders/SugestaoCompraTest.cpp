@@ -81,6 +81,11 @@ TEST_F(SugestaoCompraTest, IdealESugestao)
     f.condicao = TFiltroSugestaoCompra::ComSugestao;
     f.produto = 91004;
     EXPECT_EQ(Lista(f), QStringLiteral("91004:30/96/8/"));
+    // the suggestion's range
+    f.produto = 0;
+    f.sugestaoDe = QStringLiteral("61");
+    f.sugestaoAte = QStringLiteral("100");
+    EXPECT_EQ(Lista(f), QStringLiteral("91004:30/96/8/"));
 }
 
 TEST_F(SugestaoCompraTest, BuscaLiteral)
