@@ -1,0 +1,83 @@
+#include "printing/invoice-layouts/PlanoNotaTexto.h"
+
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/Consulta.h"
+#include "framework/output/LayoutTexto.h"
+
+namespace PlanoNota {
+
+QString dataNota(const QDate &d) { return d.isValid() && !EhDataVazia(d) ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString numNota(const char *formato, const Decimal &v) { return FormatarNumero(QString::fromLatin1(formato), v); }
+
+TValorNota nfNum(const char *coluna, const char *formato)
+{
+    return [coluna, formato](const TNotaTexto &n) { return numNota(formato, n.nfDecimal(coluna)); };
+}
+TValorNota itemNum(const char *coluna, const char *formato)
+{
+    return [coluna, formato](const TNotaTexto &n) { return numNota(formato, n.itemDecimal(coluna)); };
+}
+TValorNota nfCol(const char *coluna)
+{
+    return [coluna](const TNotaTexto &n) { return n.nfTexto(coluna); };
+}
+TValorNota clienteCol(const char *coluna)
+{
+    return [coluna](const TNotaTexto &n) { return n.clienteTexto(coluna); };
+}
+TValorNota itemCol(const char *coluna)
+{
+    return [coluna](const TNotaTexto &n) { return n.itemTexto(coluna); };
+}
+TValorNota transportadoraCol(const char *coluna)
+{
+    return [coluna](const TNotaTexto &n) { return n.transportadoraTexto(coluna); };
+}
+TValorNota literalNota(const QString &t)
+{
+    return [t](const TNotaTexto &) { return t; };
+}
+TValorNota asteriscos(int n)
+{
+    return [n](const TNotaTexto &) { return RepetirCaractere(QLatin1Char('*'), n); };
+}
+QString clienteComCodigo(const TNotaTexto &n, const char *nome)
+{
+    return n.clienteTexto(nome) + QStringLiteral(" - ") + n.clienteTexto("cliparcod");
+}
+QString folhaCom(const TNotaTexto &n, const QString &separador)
+{
+    return QStringLiteral("FOLHA ") + numNota("00", n.pagina) + separador + numNota("00", n.totalPaginas);
+}
+QString folha(const TNotaTexto &n) { return folhaCom(n, QStringLiteral("/")); }
+QString devolucao(const TNotaTexto &n)
+{
+    return QStringLiteral("Dev.NF:") + numNota("#000000", n.nfInteiro("nfdevnum")) + QStringLiteral("-") + n.nfTexto("nfdevserie");
+}
+bool temDevolucao(const TNotaTexto &n) { return n.nfInteiro("nfdevnum") > 0; }
+TSegmentoNota marcaNatureza(int largura)
+{
+    return {largura, 'n', false, [largura](const TNotaTexto &n) {
+                return AlinharTexto(QStringLiteral("X"), largura, n.nfTexto("opnfnat") == QLatin1String("E") ? QStringLiteral("d") : QStringLiteral("e"),
+                                    false);
+            }};
+}
+Decimal divisao(const Decimal &a, const Decimal &b) { return b.ehZero() ? Decimal() : a / b; }
+TLinhaNota linhaAsteriscos(int linha, int quantidade) { return {linha, {SegTexto(RepetirCaractere(QLatin1Char('*'), quantidade))}, {}, false}; }
+
+const QString &ConsultaItensNotaTexto()
+{
+    static const QString texto = QStringLiteral(
+        "select nfipprocod, coalesce(prodes, '') as prodes, coalesce(nfigtcst, '') as nfigtcst, coalesce(nfipuveun, '') as nfipuveun, "
+        "coalesce(nfiqtde, 0) as nfiqtde, case when coalesce(nfiqtde, 0) = 0 then 0 else coalesce(nfivt, 0) / nfiqtde end as vun, "
+        "coalesce(nfi_val_vendido, 0) * coalesce(nfiqtde, 0) as nfivt, coalesce(nfialiqicms, 0) as nfialiqicms, coalesce(proref, '') as proref, "
+        "coalesce(nfippcod, 0) as nfippcod, coalesce(nfigtcfopcod, 0) as nfigtcfopcod, coalesce(gtlegenda, '') as gtlegenda, "
+        "coalesce(nfivdesc, 0) as nfivdesc, coalesce(nfivipi, 0) as nfivipi, "
+        "coalesce((select max(pvi_cesta_id) from pvi where pvipvcod = nfippcod and pvipvempparcod = nfinfempparcod and pviprocod = nfipprocod "
+        "and (nfipuvessegcod is null or pviuvessegcod = nfipuvessegcod)), 0) as cesta "
+        "from nfi left join pro on procod = nfipprocod left join gt on nfigtcod = gtcod "
+        "where nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 order by prodes, nfiseq, nfipprocod");
+    return texto;
+}
+
+} // namespace PlanoNota
