@@ -65,7 +65,6 @@ void lerPlanoDoPedido(TNotaTexto &n)
                                                           "where pvcod = :0 and pvempparcod = :1"),
                                            QVariantList{pedido, n.nfInteiro("nfempparcod")})
                                .toList();
-    if (v.isEmpty()) return;
     n.valores.insert(QStringLiteral("pvppcod"), QString::number(ValorInteiro(v.value(0))));
     n.valores.insert(QStringLiteral("ppdes"), ValorTexto(v.value(1)));
     n.valores.insert(QStringLiteral("tctdoc"), ValorTexto(v.value(2)));
@@ -74,8 +73,8 @@ void lerPlanoDoPedido(TNotaTexto &n)
 // The customer's contact (a single blank for a party that is not a customer).
 void lerContato(TNotaTexto &n)
 {
-    const QVariant c = SelecionarValor(QStringLiteral("select coalesce(clicontato, '') from cli where cliparcod = :0"), n.nfInteiro("nfparcod"));
-    n.valores.insert(QStringLiteral("clicontato"), c.isValid() && !c.isNull() ? ValorTexto(c) : QStringLiteral(" "));
+    const QVariantList c = SelecionarValor(QStringLiteral("select 1, coalesce(clicontato, '') from cli where cliparcod = :0"), n.nfInteiro("nfparcod")).toList();
+    n.valores.insert(QStringLiteral("clicontato"), ValorInteiro(c.value(0)) == 1 ? ValorTexto(c.value(1)) : QStringLiteral(" "));
 }
 
 // The route of the customer's locality ("0000" when it has none).
@@ -89,15 +88,16 @@ void lerRota(TNotaTexto &n)
 // The first instalment's charge type description and value; marks whether the invoice has any.
 void lerPrimeiraParcela(TNotaTexto &n)
 {
-    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(tcdes, ''), coalesce(cprpgv, 0) from cpr join cprpg on cprtipo = 'CRC' "
+    // (a missing row reads as empty values: the first column tells)
+    const QVariantList v = SelecionarValor(QStringLiteral("select 1, coalesce(tcdes, ''), coalesce(cprpgv, 0) from cpr join cprpg on cprtipo = 'CRC' "
                                                           "and cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3 "
                                                           "and cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'D' "
                                                           "join tc on tccod = cprpgtccod order by cprpgcprcod, cprpgcod limit 1"),
                                            chaveNota(n))
                                .toList();
-    n.valores.insert(QStringLiteral("temParcela"), v.isEmpty() ? QString() : QStringLiteral("S"));
-    n.valores.insert(QStringLiteral("tcdes"), ValorTexto(v.value(0)));
-    n.valores.insert(QStringLiteral("cprpgv"), ValorDecimal(v.value(1)).paraTexto());
+    n.valores.insert(QStringLiteral("temParcela"), ValorInteiro(v.value(0)) == 1 ? QStringLiteral("S") : QString());
+    n.valores.insert(QStringLiteral("tcdes"), ValorTexto(v.value(1)));
+    n.valores.insert(QStringLiteral("cprpgv"), ValorDecimal(v.value(2)).paraTexto());
 }
 bool temParcela(const TNotaTexto &n) { return !n.valor("temParcela").isEmpty(); }
 
