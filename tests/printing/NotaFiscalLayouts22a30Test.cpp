@@ -164,6 +164,33 @@ TEST_F(NotaFiscalLayouts22a30Test, UmaNotaDeCadaLayoutIgualAoGabarito)
     }
 }
 
+// The same invoice on forms of 3 items with two lines of notes, its second item from another
+// order: breaks among the items and the notes (N - 2: 22, 23, 27) or before the notes (N - 1:
+// 28, 29, 30), continuation footers, the order line of a form opened by an item, 22's eight of
+// nine instalments on every header.
+TEST_F(NotaFiscalLayouts22a30Test, QuebrasIguaisAosGabaritos)
+{
+    const struct {
+        int layout, operacao, numero, parcelas;
+        bool impressora;
+        int formas;
+    } casos[] = {{22, 39122, 2251, 9, true, 3}, {23, 39123, 2351, 2, true, 3}, {27, 39127, 2751, 2, true, 3},
+                 {28, 39128, 2851, 2, true, 2}, {29, 39129, 2951, 2, true, 2}, {30, 39130, 3051, 2, false, 2}};
+    // the company's message wraps into two lines on every form
+    ExecutarComando(QStringLiteral("update conf set confmensnf = repeat('A', 100) || ' ' || repeat('B', 100) where confempparcod = 39001"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.layout);
+        ExecutarComando(QStringLiteral("update el set elqinf = 3 where elempparcod = 39001 and ellaycod = :0"), c.layout);
+        const int nf = Nota(c.operacao, c.numero, c.parcelas);
+        ExecutarComando(QStringLiteral("update nfi set nfippcod = 39301 where nfinfcod = :0 and nfiseq = 1"), nf);
+        const QByteArray d = Escrever(c.layout, {nf}, c.impressora);
+        CompararComGabarito(d, CaminhoGabarito(__FILE__, QStringLiteral("nf-layout%1-quebras.txt").arg(c.layout)));
+        EXPECT_EQ(d.count(" Continua "), c.formas - 1);
+        ExecutarComando(QStringLiteral("update el set elqinf = 20 where elempparcod = 39001 and ellaycod = :0"), c.layout);
+    }
+    ExecutarComando(QStringLiteral("update conf set confmensnf = 'OBRIGADO PELA PREFERENCIA' where confempparcod = 39001"));
+}
+
 // The set-up bytes open the printer job only; the header start (30: ESC J 12, 27: ESC J 1)
 // reaches both outputs; SO through the line addressing only to a printer (23: lines 2 and 82,
 // 29: 1 and 83); form feeds per layout.
