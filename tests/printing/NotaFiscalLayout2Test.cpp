@@ -463,12 +463,12 @@ TEST_F(DespachanteLayout2Test, LayoutSemProcedimentoNaoImprimeNemMarca)
     DesktopTeste desktop(QStringLiteral("file"));
     LpLayout2 lp;   // each layout on its own printer: layout 2 on its queue
     ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (37194, 'VENDA 14', 'VE', 'S', 'GC'),"
-                                   " (37195, 'VENDA 22', 'VE', 'S', 'GC'), (37196, 'VENDA SEM LAYOUT', 'VE', 'S', 'GC') on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37194, 14), (37001, 37195, 22) on conflict do nothing"));
+                                   " (37195, 'VENDA 31', 'VE', 'S', 'GC'), (37196, 'VENDA SEM LAYOUT', 'VE', 'S', 'GC') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37194, 14), (37001, 37195, 31) on conflict do nothing"));
     const struct {
         int operacao, layout;
         bool imprime;
-    } casos[] = {{37194, 14, false}, {37196, 0, false}, {37195, 22, true}};
+    } casos[] = {{37194, 14, false}, {37196, 0, false}, {37195, 31, true}};
     int carregamento = 5020;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.layout);
