@@ -48,7 +48,9 @@ struct TParcelasNota {
     int porLinha = 3;
     int maxLinhas = 2;
     QString prefixo;
+    QString prefixoSeguinte;      // before the lines after the first (none: prefixo)
     QString separador;            // between two groups of one line
+    bool escreveVazia = false;    // the last line is written even when no group went into it
     QList<TSegmentoNota> grupo;   // read with TNotaTexto::parcela set to the instalment row
 };
 
@@ -95,6 +97,8 @@ struct TLayoutNotaTexto {
     // porLinha x maxLinhas, none when the layout has no grid
     int parcelasCabem = -1;
     QString consultaItens;            // the item statement (:0 nfnum, :1 nfserie, :2 nfparcod, :3 nfempparcod)
+    QString consultaParcelas;         // the instalment statement (same keys); empty: every kind but 'D'
+    bool transportadoraDaNota = false; // the carrier box: the invoice's carrier, else its driver (not the loading's)
     TPlanoNota cabecalho, item, rodape, rodapeContinua;
     TParcelasNota parcelas;
     TPlanoNota resumoCesta, componenteCesta;   // layout 21's basket lines
@@ -119,6 +123,7 @@ struct TNotaTexto {
     TConsulta *itens = nullptr;                // positioned on the current item row
     const TConsulta *transportadora = nullptr;
     const TConsulta *parcela = nullptr;        // positioned on the current instalment row
+    int parcelaNumero = 0, parcelasListadas = 0; // its ordinal (from 1) among the rows of the instalment statement
     QString hora;                              // server time of the run, "hh:mm:ss"
     QString cfop, substituto, fretePagador;
     TPedidoNota pedido;
@@ -171,8 +176,10 @@ int TotalPaginasNota(const QList<TLinhaCorpoNota> &corpo, int itensPorFormulario
 // Notas Fiscais.".
 QString MensagemNotasFiscaisImpressas(int quantidade);
 
-// The warning naming the invoices whose instalments did not all fit the form.
+// The warning naming the invoices whose instalments did not all fit the form; a form that lists
+// the bank slips only says so (cabem below 0: as many slips as there are).
 QString MensagemParcelasOmitidas(const QStringList &notas, int cabem);
+QString MensagemBoletosOmitidos(const QStringList &notas, int cabem);
 
 // Segment builders of the line plans.
 TSegmentoNota SegEsq(int largura, std::function<QString(const TNotaTexto &)> valor, bool corta = true);

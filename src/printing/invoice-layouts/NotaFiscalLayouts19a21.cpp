@@ -1,6 +1,7 @@
 #include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
 
 #include "printing/invoice-layouts/NotaFiscalLayouts22a30.h"
+#include "printing/invoice-layouts/NotaFiscalLayouts31a40.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "printing/invoice-layouts/PlanoNotaTexto.h"
 
@@ -316,6 +317,7 @@ const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo)
     case 21: return l21;
     default:
         if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto22a30(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto31a40(codigo)) return *l;
         throw Excecao(QStringLiteral("O layout %1 não é um formulário de nota fiscal deste módulo.").arg(codigo));
     }
 }
@@ -364,18 +366,22 @@ void RegistrarNotaFiscalLayouts19a21()
         QStringList omitidas;
         QString abrir;
     };
-    for (int codigo : {19, 20, 21, 22, 23, 27, 28, 29, 30}) {
+    for (int codigo : {19, 20, 21, 22, 23, 27, 28, 29, 30, 32, 33, 34, 35, 36, 38}) {
         const TLayoutNotaTexto &layout = LayoutNotaFiscalTexto(codigo);
         // the instalments the form holds, named in the closing warning when an invoice has more
         const int cabem = layout.parcelasCabem >= 0 ? layout.parcelasCabem : layout.parcelas.porLinha * layout.parcelas.maxLinhas;
+        // (a form listing the bank slips only, without a limit of lines, holds them all)
+        const bool soBoletos = !layout.consultaParcelas.isEmpty();
+        const int cabemBoletos = layout.parcelas.maxLinhas >= 1000 ? -1 : cabem;
         auto estado = std::make_shared<TEstadoRegistro>();
         TOpcoesNotaFiscalTexto opcoes;
         opcoes.marcaNoArquivo = layout.marcaNoArquivo;
         opcoes.mensagem = &MensagemNotasFiscaisImpressas;
-        opcoes.aviso = [estado, cabem] {
+        opcoes.aviso = [estado, cabem, soBoletos, cabemBoletos] {
             const QStringList notas = estado->omitidas;
             estado->omitidas.clear();
-            return notas.isEmpty() ? QString() : MensagemParcelasOmitidas(notas, cabem);
+            if (notas.isEmpty()) return QString();
+            return soBoletos ? MensagemBoletosOmitidos(notas, cabemBoletos) : MensagemParcelasOmitidas(notas, cabem);
         };
         opcoes.depoisMensagem = [estado] {
             const QString arquivo = estado->abrir;

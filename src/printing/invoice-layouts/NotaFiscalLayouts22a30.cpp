@@ -16,40 +16,6 @@ using namespace PlanoNota;
 const QByteArray kSO("\x0e", 1);
 const QByteArray kDC4("\x14", 1);
 
-QString estrelas(int n) { return RepetirCaractere(QLatin1Char('*'), n); }
-QString marcaContinua(int n) { return estrelas(n) + QStringLiteral(" Continua ") + estrelas(6); }
-QString limpo(const QString &texto) { return RemoverAcentos(texto, false, false); }
-QVariantList chaveNota(const TNotaTexto &n)
-{
-    return {n.nfInteiro("nfnum"), n.nfTexto("nfserie"), n.nfInteiro("nfparcod"), n.nfInteiro("nfempparcod")};
-}
-TValorNota cnpjCliente() { return [](const TNotaTexto &n) { return FormatarCPFCNPJ(n.clienteTexto("parcnpjcpf")); }; }
-TValorNota cnpjTransportadora() { return [](const TNotaTexto &n) { return FormatarCPFCNPJ(n.transportadoraTexto("parcnpjcpf")); }; }
-TValorNota dataNf(const char *coluna)
-{
-    return [coluna](const TNotaTexto &n) { return dataNota(n.nfData(coluna)); };
-}
-TValorNota valorLayout(const char *nome)
-{
-    return [nome](const TNotaTexto &n) { return n.valor(nome); };
-}
-TValorNota quantidadeTotal(const char *formato)
-{
-    return [formato](const TNotaTexto &n) { return numNota(formato, n.quantidadeTotal); };
-}
-TValorNota freteSeg() { return [](const TNotaTexto &n) { return n.fretePagador; }; }
-TSegmentoNota controle(const QByteArray &byte) { return SegTexto(QString::fromLatin1(byte)); }
-TLinhaNota linha(int numero, QList<TSegmentoNota> segmentos, std::function<bool(const TNotaTexto &)> quando = {})
-{
-    return {numero, std::move(segmentos), std::move(quando), false};
-}
-TLinhaNota totais(int numero, const QList<std::pair<int, const char *>> &campos)
-{
-    TLinhaNota l{numero, {}, {}, false};
-    for (const auto &[largura, coluna] : campos) l.segmentos.append(SegDir(largura, nfNum(coluna, "#,##0.00")));
-    return l;
-}
-
 // The order's representative party code, payment plan (the plan register behind the older
 // plan table) and its charge type's document kind: each missing row leaves its field empty.
 void lerPlanoDoPedido(TNotaTexto &n)
@@ -68,13 +34,6 @@ void lerPlanoDoPedido(TNotaTexto &n)
     n.valores.insert(QStringLiteral("pvppcod"), QString::number(ValorInteiro(v.value(0))));
     n.valores.insert(QStringLiteral("ppdes"), ValorTexto(v.value(1)));
     n.valores.insert(QStringLiteral("tctdoc"), ValorTexto(v.value(2)));
-}
-
-// The customer's contact (a single blank for a party that is not a customer).
-void lerContato(TNotaTexto &n)
-{
-    const QVariantList c = SelecionarValor(QStringLiteral("select 1, coalesce(clicontato, '') from cli where cliparcod = :0"), n.nfInteiro("nfparcod")).toList();
-    n.valores.insert(QStringLiteral("clicontato"), ValorInteiro(c.value(0)) == 1 ? ValorTexto(c.value(1)) : QStringLiteral(" "));
 }
 
 // The route of the customer's locality ("0000" when it has none).

@@ -273,7 +273,7 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
 bool ImprimeNoTextoGenerico(int layout)
 {
     // the dot-matrix invoice forms still waiting for their own procedures
-    static const QList<int> codigos{31, 32, 33, 34, 35, 36, 37, 38, 40};
+    static const QList<int> codigos{31, 37, 40};
     return codigos.contains(layout);
 }
 

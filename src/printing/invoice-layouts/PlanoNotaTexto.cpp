@@ -2,6 +2,9 @@
 
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/documents/CPFCNPJ.h"
+#include "framework/text/Acentos.h"
 #include "framework/output/LayoutTexto.h"
 
 namespace PlanoNota {
@@ -64,6 +67,45 @@ TSegmentoNota marcaNatureza(int largura)
 }
 Decimal divisao(const Decimal &a, const Decimal &b) { return b.ehZero() ? Decimal() : a / b; }
 TLinhaNota linhaAsteriscos(int linha, int quantidade) { return {linha, {SegTexto(RepetirCaractere(QLatin1Char('*'), quantidade))}, {}, false}; }
+
+QString estrelas(int n) { return RepetirCaractere(QLatin1Char('*'), n); }
+QString marcaContinua(int n) { return estrelas(n) + QStringLiteral(" Continua ") + estrelas(6); }
+QString limpo(const QString &texto) { return RemoverAcentos(texto, false, false); }
+QVariantList chaveNota(const TNotaTexto &n)
+{
+    return {n.nfInteiro("nfnum"), n.nfTexto("nfserie"), n.nfInteiro("nfparcod"), n.nfInteiro("nfempparcod")};
+}
+TValorNota cnpjCliente() { return [](const TNotaTexto &n) { return FormatarCPFCNPJ(n.clienteTexto("parcnpjcpf")); }; }
+TValorNota cnpjTransportadora() { return [](const TNotaTexto &n) { return FormatarCPFCNPJ(n.transportadoraTexto("parcnpjcpf")); }; }
+TValorNota dataNf(const char *coluna)
+{
+    return [coluna](const TNotaTexto &n) { return dataNota(n.nfData(coluna)); };
+}
+TValorNota valorLayout(const char *nome)
+{
+    return [nome](const TNotaTexto &n) { return n.valor(nome); };
+}
+TValorNota quantidadeTotal(const char *formato)
+{
+    return [formato](const TNotaTexto &n) { return numNota(formato, n.quantidadeTotal); };
+}
+TValorNota freteSeg() { return [](const TNotaTexto &n) { return n.fretePagador; }; }
+TSegmentoNota controle(const QByteArray &byte) { return SegTexto(QString::fromLatin1(byte)); }
+TLinhaNota linha(int numero, QList<TSegmentoNota> segmentos, std::function<bool(const TNotaTexto &)> quando)
+{
+    return {numero, std::move(segmentos), std::move(quando), false};
+}
+TLinhaNota totais(int numero, const QList<std::pair<int, const char *>> &campos)
+{
+    TLinhaNota l{numero, {}, {}, false};
+    for (const auto &[largura, coluna] : campos) l.segmentos.append(SegDir(largura, nfNum(coluna, "#,##0.00")));
+    return l;
+}
+void lerContato(TNotaTexto &n)
+{
+    const QVariantList c = SelecionarValor(QStringLiteral("select 1, coalesce(clicontato, '') from cli where cliparcod = :0"), n.nfInteiro("nfparcod")).toList();
+    n.valores.insert(QStringLiteral("clicontato"), ValorInteiro(c.value(0)) == 1 ? ValorTexto(c.value(1)) : QStringLiteral(" "));
+}
 
 const QString &ConsultaItensNotaTexto()
 {

@@ -6,6 +6,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+#include <utility>
 #include <functional>
 
 namespace PlanoNota {
@@ -40,6 +42,30 @@ TSegmentoNota marcaNatureza(int largura);
 Decimal divisao(const Decimal &a, const Decimal &b);
 // A line of asterisks written unaligned at a line number.
 TLinhaNota linhaAsteriscos(int linha, int quantidade);
+
+// A run of asterisks; the continuation mark: n asterisks + " Continua " + 6 asterisks.
+QString estrelas(int n);
+QString marcaContinua(int n);
+// A text without accents (the forms' cleaning).
+QString limpo(const QString &texto);
+// The invoice's key for the statements (:0 nfnum, :1 nfserie, :2 nfparcod, :3 nfempparcod).
+QVariantList chaveNota(const TNotaTexto &n);
+// The customer's and the carrier's CNPJ/CPF punctuated; a date column of the invoice.
+TValorNota cnpjCliente();
+TValorNota cnpjTransportadora();
+TValorNota dataNf(const char *coluna);
+// A value the layout read for itself; the quantity total; the freight payer digit.
+TValorNota valorLayout(const char *nome);
+TValorNota quantidadeTotal(const char *formato);
+TValorNota freteSeg();
+// A control byte written inside a line.
+TSegmentoNota controle(const QByteArray &byte);
+// A line of the plan; a line of totals of the invoice row, right-aligned in their widths.
+TLinhaNota linha(int numero, QList<TSegmentoNota> segmentos, std::function<bool(const TNotaTexto &)> quando = {});
+TLinhaNota totais(int numero, const QList<std::pair<int, const char *>> &campos);
+// The customer's contact into the layout's values ("clicontato"; a single blank for a party
+// that is not a customer).
+void lerContato(TNotaTexto &n);
 
 // The item statement (:0 nfnum, :1 nfserie, :2 nfparcod, :3 nfempparcod), in description order:
 // unit = item total / quantity (0 for a zero quantity), the printed total = sold unit value x
