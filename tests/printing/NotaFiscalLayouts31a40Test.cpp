@@ -1,7 +1,8 @@
-// The invoice forms of layouts 38, 32, 33, 34 and 35 (also code 36) on the text engine: one
-// invoice of each against goldens derived from the line plans (gabaritos/derivar-notas-31a40.py),
-// paging, the bank-slip instalment blocks and their designations, the carrier or driver of 35,
-// the refusals and the dispatcher's runs with their printed marks.
+// The invoice forms of layouts 38, 32, 33, 34, 35 (also code 36), 37, 31 and 40 on the text
+// engine: one invoice of each against goldens derived from the line plans
+// (gabaritos/derivar-notas-31a40.py and derivar-notas-largas.py), paging, the instalment blocks
+// and their designations, the carrier or driver, the refusals and the dispatcher's runs with
+// their printed marks.
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/FiltroSQL.h"
@@ -33,7 +34,8 @@ TEST_F(NotaFiscalLayouts31a40Test, UmaNotaDeCadaLayoutIgualAoGabarito)
 {
     const struct {
         int layout, operacao, numero;
-    } casos[] = {{38, 39138, 3801}, {32, 39132, 3201}, {33, 39133, 3301}, {34, 39134, 3401}, {35, 39135, 3501}, {36, 39136, 3601}};
+    } casos[] = {{38, 39138, 3801}, {32, 39132, 3201}, {33, 39133, 3301}, {34, 39134, 3401}, {35, 39135, 3501}, {36, 39136, 3601},
+                 {37, 39137, 3701}, {31, 39131, 3101}, {40, 39140, 4001}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.layout);
         const int nf = Nota(c.operacao, c.numero);
@@ -53,7 +55,8 @@ TEST_F(NotaFiscalLayouts31a40Test, QuebrasIguaisAosGabaritos)
     ExecutarComando(QStringLiteral("update conf set confmensnf = repeat('A', 100) || ' ' || repeat('B', 100) where confempparcod = 39001"));
     const struct {
         int layout, operacao, numero;
-    } casos[] = {{38, 39138, 3851}, {32, 39132, 3251}, {33, 39133, 3351}, {34, 39134, 3451}, {35, 39135, 3551}, {36, 39136, 3651}};
+    } casos[] = {{38, 39138, 3851}, {32, 39132, 3251}, {33, 39133, 3351}, {34, 39134, 3451}, {35, 39135, 3551}, {36, 39136, 3651},
+                 {37, 39137, 3751}, {31, 39131, 3151}, {40, 39140, 4051}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.layout);
         ExecutarComando(QStringLiteral("update el set elqinf = 3 where elempparcod = 39001 and ellaycod = :0"), c.layout);
@@ -61,8 +64,9 @@ TEST_F(NotaFiscalLayouts31a40Test, QuebrasIguaisAosGabaritos)
         ExecutarComando(QStringLiteral("update nfi set nfippcod = 39301 where nfinfcod = :0 and nfiseq = 1"), nf);
         const QByteArray d = Escrever(c.layout, {nf}, true);
         CompararComGabarito(d, CaminhoGabarito(__FILE__, QStringLiteral("nf-layout%1-quebras.txt").arg(c.layout)));
-        EXPECT_TRUE(d.contains("FOLHA 01/02"));
-        EXPECT_TRUE(d.contains("FOLHA 02/02"));
+        // "FOLHA 01/02" or, on the wide forms' full footer, "FOLHA:02/02"
+        EXPECT_TRUE(d.contains("FOLHA 01/02") || d.contains("FOLHA:01/02"));
+        EXPECT_TRUE(d.contains("FOLHA 02/02") || d.contains("FOLHA:02/02"));
         ExecutarComando(QStringLiteral("update el set elqinf = 20 where elempparcod = 39001 and ellaycod = :0"), c.layout);
     }
 }
@@ -192,6 +196,45 @@ TEST_F(NotaFiscalLayouts31a40Test, Layout35SeisParcelasEMotorista)
     EXPECT_EQ(Linha(Escrever(35, {nf}, false), 64).left(61), QString(61, u' '));
 }
 
+// The wide forms: one row of at most four instalments (31's from column 40, 40's after four
+// blanks); 40's state letters in boxes; 37's returned invoice on the page line; an order without
+// a plan row keeps its representative.
+TEST_F(NotaFiscalLayouts31a40Test, FormulariosLargos)
+{
+    const auto entrada = [](int cpr, int i, const QString &data) {
+        return AlinharTexto(QStringLiteral(" |%1-%2 BO %3 25,00").arg(cpr).arg(i).arg(data), 30, QStringLiteral("d"), true);
+    };
+    const QString quatro = entrada(393102, 1, QStringLiteral("31/12/2026")) + entrada(393102, 2, QStringLiteral("30/01/2027")) +
+                           entrada(393102, 3, QStringLiteral("01/03/2027")) + entrada(393102, 4, QStringLiteral("31/03/2027"));
+    const QByteArray d31 = Escrever(31, {Nota(39131, 3102, 5)}, false);
+    EXPECT_EQ(Linha(d31, 26), QString(39, u' ') + quatro);
+    EXPECT_FALSE(d31.contains("30/04/2027"));
+    const int nf40 = Nota(39140, 3102 + 900, 1);
+    ExecutarComando(QStringLiteral("update vei set veiufplaca = 'SP' where veicod = 39901"));
+    const QByteArray d40 = Escrever(40, {nf40}, false);
+    ExecutarComando(QStringLiteral("update vei set veiufplaca = 'GO' where veicod = 39901"));
+    EXPECT_EQ(Linha(d40, 25), QStringLiteral("    ") + entrada(394002, 1, QStringLiteral("31/12/2026")));
+    EXPECT_EQ(Linha(d40, 72).mid(104, 10), QStringLiteral("  S    P  "));
+    EXPECT_EQ(Linha(d40, 9), QStringLiteral(" "));   // an exit: no entry mark
+    // an entry invoice: its mark alone on line 9
+    ExecutarComando(QStringLiteral("update opnf set opnfnat = 'E' where opnfcod = 39140"));
+    const QByteArray entradaNf = Escrever(40, {nf40}, false);
+    ExecutarComando(QStringLiteral("update opnf set opnfnat = 'S' where opnfcod = 39140"));
+    EXPECT_EQ(Linha(entradaNf, 9), QString(95, u' ') + QStringLiteral("X"));
+    EXPECT_TRUE(Linha(entradaNf, 7).startsWith(QString(96, u' ') + QString(47, u' ') + QStringLiteral("004002")));
+    // 37: a return shows the returned invoice on line 79; an order without a plan row still
+    // prints its representative
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvparcod, pvcliparcod, pvpedcli, pvppcod) values (39302, 39001, 'FT', 39030, 39020, 'PC-99', 39899)"
+                                   " on conflict do nothing"));
+    const int nf37 = Nota(39137, 3702, 1);
+    ExecutarComando(QStringLiteral("update nfi set nfippcod = 39302 where nfinfcod = :0"), nf37);
+    ExecutarComando(QStringLiteral("update nf set nfdevnum = 55, nfdevserie = '1' where nfcod = :0"), nf37);
+    const QByteArray d37 = Escrever(37, {nf37}, false);
+    EXPECT_EQ(Linha(d37, 79), QString(6, u' ') + AlinharTexto(QStringLiteral("FOLHA:01/01 Fant:BOA VISTA Car:4391 RCA:39030 MOT:0000 Ped.:39302 Dev.NF:000055-1"), 146,
+                                                              QStringLiteral("e"), true));
+    EXPECT_EQ(Linha(d37, 12).mid(6 + 45, 50), QString(50, u' '));   // no plan
+}
+
 TEST_F(NotaFiscalLayouts31a40Test, QuantidadeZeroDaUnitarioZero)
 {
     const int nf = Nota(39138, 7801);
@@ -252,7 +295,8 @@ TEST_F(DespachanteLayouts31a40Test, FilaEArquivoPorLayout)
         const char *fila, *arquivo;
         bool marcaArquivo;
     } casos[] = {{39138, "fila38", "Pedido.txt", true}, {39132, "fila32", "Nota.txt", false}, {39133, "fila33", "Nota.txt", false},
-                 {39134, "fila34", "Nota.txt", false},  {39135, "fila35", "Nota.txt", false}, {39136, "fila36", "Nota.txt", false}};
+                 {39134, "fila34", "Nota.txt", false},  {39135, "fila35", "Nota.txt", false}, {39136, "fila36", "Nota.txt", false},
+                 {39137, "fila37", "Nota.txt", false},  {39131, "fila31", "Nota.txt", false}, {39140, "fila40", "Nota.txt", false}};
     int carregamento = 8000;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.fila);

@@ -1,8 +1,8 @@
 #pragma once
-// The fixture of the invoice forms 22 to 38: company 39001, customer 39020 with contact, rate and
+// The fixture of the invoice forms 22 to 40: company 39001, customer 39020 with contact, rate and
 // route, carrier 39040 (the loading's and the invoice's), order 39300 with plan and charge type,
 // one sale operation per layout (items per form 20, a queue per layout), and the invoice of the
-// goldens (gabaritos/derivar-notas-22a30.py and derivar-notas-31a40.py).
+// goldens (gabaritos/derivar-notas-22a30.py, derivar-notas-31a40.py and derivar-notas-largas.py).
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/SaidaTexto.h"
 #include "framework/session/Sessao.h"
@@ -47,18 +47,21 @@ protected:
               " (39123, 'VENDA LONGA', 'VE', 'S', 'GC'), (39127, 'VENDA 27', 'VE', 'S', 'GC'), (39128, 'VENDA SIF', 'VE', 'S', 'GC'),"
               " (39129, 'VENDA IPI', 'VE', 'S', 'GC'), (39130, 'VENDA NARROW', 'VE', 'S', 'GC'), (214, 'REMESSA', 'VE', 'S', 'GC'),"
               " (39132, 'VENDA BOLETOS', 'VE', 'S', 'GC'), (39133, 'VENDA ESTREITA', 'VE', 'S', 'GC'), (39134, 'VENDA 96', 'VE', 'S', 'GC'),"
-              " (39135, 'VENDA 35', 'VE', 'S', 'GC'), (39136, 'VENDA 36', 'VE', 'S', 'GC'), (39138, 'VENDA 38', 'VE', 'S', 'GC')"
+              " (39135, 'VENDA 35', 'VE', 'S', 'GC'), (39136, 'VENDA 36', 'VE', 'S', 'GC'), (39138, 'VENDA 38', 'VE', 'S', 'GC'),"
+              " (39131, 'VENDA 31', 'VE', 'S', 'GC'), (39137, 'VENDA 37', 'VE', 'S', 'GC'), (39140, 'VENDA 40', 'VE', 'S', 'GC')"
               " on conflict do nothing",
               "insert into lay (laycod, laydes) values (22, 'NF 22'), (23, 'NF 23'), (27, 'NF 27'), (28, 'NF 28'), (29, 'NF 29'), (30, 'NF 30'),"
-              " (32, 'NF 32'), (33, 'NF 33'), (34, 'NF 34'), (35, 'NF 35'), (36, 'NF 36'), (38, 'NF 38')"
+              " (32, 'NF 32'), (33, 'NF 33'), (34, 'NF 34'), (35, 'NF 35'), (36, 'NF 36'), (38, 'NF 38'), (31, 'NF 31'), (37, 'NF 37'), (40, 'NF 40')"
               " on conflict do nothing",
               "insert into el (elempparcod, ellaycod, elimp, elqinf) values (39001, 22, 'fila22', 20), (39001, 23, 'fila23', 20), (39001, 27, 'fila27', 20),"
               " (39001, 28, 'fila28', 20), (39001, 29, 'fila29', 20), (39001, 30, 'fila30', 20), (39001, 32, 'fila32', 20),"
-              " (39001, 33, 'fila33', 20), (39001, 34, 'fila34', 20), (39001, 35, 'fila35', 20), (39001, 36, 'fila36', 20), (39001, 38, 'fila38', 20)"
+              " (39001, 33, 'fila33', 20), (39001, 34, 'fila34', 20), (39001, 35, 'fila35', 20), (39001, 36, 'fila36', 20), (39001, 38, 'fila38', 20),"
+              " (39001, 31, 'fila31', 20), (39001, 37, 'fila37', 20), (39001, 40, 'fila40', 20)"
               " on conflict (elempparcod, ellaycod) do update set elimp = excluded.elimp, elqinf = excluded.elqinf",
               "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (39001, 39122, 22), (39001, 39123, 23), (39001, 39127, 27),"
               " (39001, 39128, 28), (39001, 39129, 29), (39001, 39130, 30), (39001, 214, 27), (39001, 39132, 32), (39001, 39133, 33),"
-              " (39001, 39134, 34), (39001, 39135, 35), (39001, 39136, 36), (39001, 39138, 38) on conflict do nothing",
+              " (39001, 39134, 34), (39001, 39135, 35), (39001, 39136, 36), (39001, 39138, 38), (39001, 39131, 31), (39001, 39137, 37),"
+              " (39001, 39140, 40) on conflict do nothing",
               "insert into tc (tccod, tcdes, tctdoc) values (39701, 'BOLETO BANCARIO', 'BO'), (39702, 'CHEQUE', 'CH') on conflict do nothing",
               "insert into plpg (plpgcod, plpgdes) values (39801, 'A PRAZO 30 DIAS') on conflict do nothing",
               "insert into seg (segcod, segdes) values (39401, 'ARROZ'), (39402, 'FEIJAO') on conflict do nothing",

@@ -327,6 +327,7 @@ private:
             for (q.primeiro(); !q.eof(); q.proximo()) fontes << q.texto(QStringLiteral("nfigtmens"));
         }
         fontes << m_mensagemEmpresa;
+        if (m_layout.observacao == TObservacaoNota::Ultima) fontes << m_n.nfTexto("nfobs");
         if (m_layout.notasFinais) fontes << m_layout.notasFinais(m_n);
         QString notas = fontes.join(QStringLiteral("\r\n"));
         if (m_layout.removerAcentosNotas) notas = RemoverAcentos(notas, false, false);

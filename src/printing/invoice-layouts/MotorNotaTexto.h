@@ -55,7 +55,8 @@ struct TParcelasNota {
 };
 
 // Where the invoice observation enters the notes.
-enum class TObservacaoNota { Sempre, SoDevolucao };
+// (Ultima: always, after the company's message)
+enum class TObservacaoNota { Sempre, SoDevolucao, Ultima };
 // Which tax messages of the items enter the notes.
 // (a return's: the supplier's items only; any other: a contributing customer's, or every item's)
 enum class TMensagensFiscaisNota { Nenhuma, ContribuinteOuFornecedor, TodasOuFornecedor };

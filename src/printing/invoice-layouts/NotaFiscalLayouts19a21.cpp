@@ -2,6 +2,7 @@
 
 #include "printing/invoice-layouts/NotaFiscalLayouts22a30.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts31a40.h"
+#include "printing/invoice-layouts/NotaFiscalLayoutsLargos.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "printing/invoice-layouts/PlanoNotaTexto.h"
 
@@ -318,6 +319,7 @@ const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo)
     default:
         if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto22a30(codigo)) return *l;
         if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto31a40(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTextoLargo(codigo)) return *l;
         throw Excecao(QStringLiteral("O layout %1 não é um formulário de nota fiscal deste módulo.").arg(codigo));
     }
 }
@@ -366,7 +368,7 @@ void RegistrarNotaFiscalLayouts19a21()
         QStringList omitidas;
         QString abrir;
     };
-    for (int codigo : {19, 20, 21, 22, 23, 27, 28, 29, 30, 32, 33, 34, 35, 36, 38}) {
+    for (int codigo : {19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40}) {
         const TLayoutNotaTexto &layout = LayoutNotaFiscalTexto(codigo);
         // the instalments the form holds, named in the closing warning when an invoice has more
         const int cabem = layout.parcelasCabem >= 0 ? layout.parcelasCabem : layout.parcelas.porLinha * layout.parcelas.maxLinhas;

@@ -9,7 +9,7 @@
 #include <QString>
 
 // The layout's description (19, 20, 21 and the forms of NotaFiscalLayouts22a30.h and
-// NotaFiscalLayouts31a40.h); any other code raises.
+// NotaFiscalLayouts31a40.h and NotaFiscalLayoutsLargos.h); any other code raises.
 const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo);
 
 // The run of a layout on a printer queue or, for "<Arquivo>", on its desktop file ("Notas.txt"
@@ -34,6 +34,6 @@ bool ImprimirNotaFiscalLayout21(const QList<int> &notas, const QString &impresso
 // Opens a file written by a layout in the desktop's editor (told where it is when none opens).
 void AbrirArquivoNotaTexto(const QString &arquivo);
 
-// Registers the dot-matrix invoice forms (19 to 23, 27 to 30, 32 to 36 and 38) with the invoice
-// print dispatcher.
+// Registers every dot-matrix invoice form (19 to 23 and 27 to 40) with the invoice print
+// dispatcher.
 void RegistrarNotaFiscalLayouts19a21();

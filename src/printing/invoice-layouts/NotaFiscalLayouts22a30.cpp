@@ -16,26 +16,6 @@ using namespace PlanoNota;
 const QByteArray kSO("\x0e", 1);
 const QByteArray kDC4("\x14", 1);
 
-// The order's representative party code, payment plan (the plan register behind the older
-// plan table) and its charge type's document kind: each missing row leaves its field empty.
-void lerPlanoDoPedido(TNotaTexto &n)
-{
-    int pedido = 0;
-    if (n.itens && !n.itens->vazia()) {
-        n.itens->primeiro();
-        pedido = n.itens->inteiro(QStringLiteral("nfippcod"));
-    }
-    if (pedido <= 0) return;
-    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(pvppcod, 0), coalesce(plpgdes, ''), coalesce(tctdoc, '') from pv "
-                                                          "left join plpg on plpgcod = pvppcod left join tc on tccod = pvtccod "
-                                                          "where pvcod = :0 and pvempparcod = :1"),
-                                           QVariantList{pedido, n.nfInteiro("nfempparcod")})
-                               .toList();
-    n.valores.insert(QStringLiteral("pvppcod"), QString::number(ValorInteiro(v.value(0))));
-    n.valores.insert(QStringLiteral("ppdes"), ValorTexto(v.value(1)));
-    n.valores.insert(QStringLiteral("tctdoc"), ValorTexto(v.value(2)));
-}
-
 // The route of the customer's locality ("0000" when it has none).
 void lerRota(TNotaTexto &n)
 {
@@ -372,12 +352,7 @@ TLayoutNotaTexto layout29()
         if (temParcela(n)) desconto = taxa / Decimal(100) * Decimal::deTexto(n.valor("cprpgv"));
         if (desconto.negativo()) desconto = Decimal();
         n.valores.insert(QStringLiteral("desconto"), QStringLiteral("R$ ") + numNota("#,##0.00", desconto));
-        // the vehicle's plate
-        const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(veiplaca, ''), coalesce(veiufplaca, '') from vei where veicod = :0"),
-                                               n.nfInteiro("nfveicod"))
-                                   .toList();
-        n.valores.insert(QStringLiteral("placa"), ValorTexto(v.value(0)));
-        n.valores.insert(QStringLiteral("ufplaca"), ValorTexto(v.value(1)));
+        lerVeiculo(n);
         // who answers for the customer's supply
         const int responsavel = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(clirespabas, 0) from cli where cliparcod = :0"), parceiro));
         QString texto;

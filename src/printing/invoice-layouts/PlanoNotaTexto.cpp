@@ -107,6 +107,33 @@ void lerContato(TNotaTexto &n)
     n.valores.insert(QStringLiteral("clicontato"), ValorInteiro(c.value(0)) == 1 ? ValorTexto(c.value(1)) : QStringLiteral(" "));
 }
 
+void lerPlanoDoPedido(TNotaTexto &n)
+{
+    int pedido = 0;
+    if (n.itens && !n.itens->vazia()) {
+        n.itens->primeiro();
+        pedido = n.itens->inteiro(QStringLiteral("nfippcod"));
+    }
+    if (pedido <= 0) return;
+    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(pvppcod, 0), coalesce(plpgdes, ''), coalesce(tctdoc, '') from pv "
+                                                          "left join plpg on plpgcod = pvppcod left join tc on tccod = pvtccod "
+                                                          "where pvcod = :0 and pvempparcod = :1"),
+                                           QVariantList{pedido, n.nfInteiro("nfempparcod")})
+                               .toList();
+    n.valores.insert(QStringLiteral("pvppcod"), QString::number(ValorInteiro(v.value(0))));
+    n.valores.insert(QStringLiteral("ppdes"), ValorTexto(v.value(1)));
+    n.valores.insert(QStringLiteral("tctdoc"), ValorTexto(v.value(2)));
+}
+
+void lerVeiculo(TNotaTexto &n)
+{
+    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(veiplaca, ''), coalesce(veiufplaca, '') from vei where veicod = :0"),
+                                           n.nfInteiro("nfveicod"))
+                               .toList();
+    n.valores.insert(QStringLiteral("placa"), ValorTexto(v.value(0)));
+    n.valores.insert(QStringLiteral("ufplaca"), ValorTexto(v.value(1)));
+}
+
 const QString &ConsultaItensNotaTexto()
 {
     static const QString texto = QStringLiteral(

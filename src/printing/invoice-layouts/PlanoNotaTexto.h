@@ -66,6 +66,11 @@ TLinhaNota totais(int numero, const QList<std::pair<int, const char *>> &campos)
 // The customer's contact into the layout's values ("clicontato"; a single blank for a party
 // that is not a customer).
 void lerContato(TNotaTexto &n);
+// The order of the first item: its payment plan ("pvppcod", "ppdes", read from the plan
+// register) and its charge type's document kind ("tctdoc"); a missing row leaves its field empty.
+void lerPlanoDoPedido(TNotaTexto &n);
+// The invoice's vehicle: "placa" and "ufplaca" (empty without one).
+void lerVeiculo(TNotaTexto &n);
 
 // The item statement (:0 nfnum, :1 nfserie, :2 nfparcod, :3 nfempparcod), in description order:
 // unit = item total / quantity (0 for a zero quantity), the printed total = sold unit value x

@@ -158,7 +158,9 @@ class Layout:
             if not (len(corpo) == elqinf or self.cont <= elqinf - self.folga):
                 if tipo == 'i':
                     n.item = v
-                s.linha(self.marca_notas if tipo == 'n' else self.marca_itens, self.linha_marca)
+                marca = self.marca_notas if tipo == 'n' else self.marca_itens
+                if marca:   # a form without a mark line carries it in its continuation footer
+                    s.linha(marca, self.linha_marca)
                 self.rodape_continua(s, n)
                 if imp or self.ff_quebra_arquivo:
                     s.dados += FF
