@@ -79,6 +79,7 @@ TEST_F(NotaFiscalLayouts31a40Test, BytesDeControlePorLayoutESaida)
     const QByteArray setup3234("\x1b\x78\x00\x1b\x50\x1b\x0f\x1b\x30\x1b\x43\x60", 12);
     const QByteArray setup33("\x1b\x78\x00\x1b\x4d\x1b\x33\x0f\x1b\x12\x1b\x43\x56", 13);
     const QByteArray setup35("\x1b\x78\x00\x1b\x50\x1b\x0f\x1b\x30\x1b\x43\x58", 12);
+    const QByteArray largo("\x1b\x78\x00\x1b\x21\x01\x1b\x0f\x1b\x30\x1b\x43", 12);
     const struct {
         int layout, operacao;
         bool impressora;
@@ -90,6 +91,9 @@ TEST_F(NotaFiscalLayouts31a40Test, BytesDeControlePorLayoutESaida)
         {33, 39133, true, setup33 + "\x1bJ\x4d ", QByteArray("\x1bJ\x4d"), 2}, {33, 39133, false, QByteArray("\x1bJ\x4d "), QByteArray("\x1bJ\x4d"), 0},
         {34, 39134, true, setup3234 + "\x1bJ\x05", QByteArray("\x1bJ\x05"), 2}, {34, 39134, false, QByteArray("\x1bJ\x05"), QByteArray("\x1bJ\x05"), 0},
         {35, 39135, true, setup35 + "\x1bJ\x05 \r\n", QByteArray("\x1bJ\x05"), 2}, {35, 39135, false, QByteArray("\x1bJ\x05 \r\n"), QByteArray("\x1bJ\x05"), 0},
+        {37, 39137, true, largo + "X \r\n", {}, 2},   {37, 39137, false, QByteArray(" \r\n \r\n \r\n \r\n      "), {}, 0},
+        {31, 39131, true, largo + "Z \r\n", {}, 2},   {31, 39131, false, QByteArray(" \r\n"), {}, 0},
+        {40, 39140, true, largo + "Z \r\n", {}, 2},   {40, 39140, false, QByteArray(" \r\n"), {}, 0},
     };
     int numero = 7000;
     for (const auto &c : casos) {
@@ -109,6 +113,24 @@ TEST_F(NotaFiscalLayouts31a40Test, BytesDeControlePorLayoutESaida)
     EXPECT_EQ(d.count('\x0c'), 2);
     EXPECT_FALSE(d.endsWith('\x0c'));
     ExecutarComando(QStringLiteral("update el set elqinf = 20 where elempparcod = 39001 and ellaycod = 38"));
+}
+
+// Layout 34 on two forms to the file: ESC J 5 on both, the continuation footer (FOLHA 01/02,
+// six rows of 70 asterisks) and the stub on the first, the full footer on the second; no
+// set-up bytes and no form feeds.
+TEST_F(NotaFiscalLayouts31a40Test, Layout34DuasFolhasNoArquivo)
+{
+    ExecutarComando(QStringLiteral("update el set elqinf = 2 where elempparcod = 39001 and ellaycod = 34"));
+    const QByteArray d = Escrever(34, {Nota(39134, 7401)}, false);
+    ExecutarComando(QStringLiteral("update el set elqinf = 20 where elempparcod = 39001 and ellaycod = 34"));
+    EXPECT_FALSE(d.contains("\x1bx"));
+    EXPECT_EQ(d.count('\x0c'), 0);
+    EXPECT_GE(d.count("\x1bJ\x05"), 2);
+    const QStringList l = Linhas(d);
+    EXPECT_EQ(l.value(79), QStringLiteral("FOLHA 01/") + QStringLiteral("%1").arg(d.count("\x1bJ\x05"), 2, 10, QLatin1Char('0')) + QString(53 - 11, u' '));
+    for (int i = 80; i < 86; ++i) EXPECT_EQ(l.value(i), QString(70, u'*'));
+    EXPECT_TRUE(l.value(90).startsWith(QString(28, u' ') + QStringLiteral("CNPJ: 12345678000195  BOA VISTA - 39020")));
+    EXPECT_TRUE(d.contains(AlinharTexto(QStringLiteral("FOLHA %1/%1").arg(d.count("\x1bJ\x05"), 2, 10, QLatin1Char('0')), 70, QStringLiteral("e"), true).toLatin1()));
 }
 
 // ---- the instalment blocks -------------------------------------------------------------------
