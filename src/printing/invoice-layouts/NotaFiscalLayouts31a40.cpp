@@ -1,5 +1,6 @@
 #include "printing/invoice-layouts/NotaFiscalLayouts31a40.h"
 
+#include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
 #include "printing/invoice-layouts/PlanoNotaTexto.h"
 
 #include "framework/documents/CPFCNPJ.h"
@@ -294,3 +295,10 @@ const TLayoutNotaTexto *LayoutNotaFiscalTexto31a40(int codigo)
     default: return nullptr;
     }
 }
+
+bool ImprimirNotaFiscalLayout32(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(32, notas, impressora); }
+bool ImprimirNotaFiscalLayout33(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(33, notas, impressora); }
+bool ImprimirNotaFiscalLayout34(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(34, notas, impressora); }
+bool ImprimirNotaFiscalLayout35(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(35, notas, impressora); }
+bool ImprimirNotaFiscalLayout36(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(36, notas, impressora); }
+bool ImprimirNotaFiscalLayout38(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(38, notas, impressora); }

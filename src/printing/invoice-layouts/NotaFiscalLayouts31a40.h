@@ -6,5 +6,18 @@
 // the invoice text engine.
 #include "printing/invoice-layouts/MotorNotaTexto.h"
 
-// The layout's description (32, 33, 34, 35, 36 or 38); none for any other code.
+#include <QList>
+#include <QString>
+
+// The layout's description (32, 33, 34, 35, 36 or 38; 36 prints exactly as 35); none for any
+// other code.
 const TLayoutNotaTexto *LayoutNotaFiscalTexto31a40(int codigo);
+
+// The entries of each layout (the registry's procedures for these codes): the run of the layout
+// on a printer queue or, for "<Arquivo>", on its desktop file.
+bool ImprimirNotaFiscalLayout32(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout33(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout34(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout35(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout36(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout38(const QList<int> &notas, const QString &impressora);

@@ -1,5 +1,6 @@
 #include "printing/invoice-layouts/NotaFiscalLayoutsLargos.h"
 
+#include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
 #include "printing/invoice-layouts/PlanoNotaTexto.h"
 
 #include "framework/documents/CPFCNPJ.h"
@@ -285,3 +286,7 @@ const TLayoutNotaTexto *LayoutNotaFiscalTextoLargo(int codigo)
     default: return nullptr;
     }
 }
+
+bool ImprimirNotaFiscalLayout31(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(31, notas, impressora); }
+bool ImprimirNotaFiscalLayout37(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(37, notas, impressora); }
+bool ImprimirNotaFiscalLayout40(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(40, notas, impressora); }

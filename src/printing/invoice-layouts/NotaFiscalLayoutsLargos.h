@@ -7,5 +7,14 @@
 // one row of at most four instalments of any kind.
 #include "printing/invoice-layouts/MotorNotaTexto.h"
 
+#include <QList>
+#include <QString>
+
 // The layout's description (31, 37 or 40); none for any other code.
 const TLayoutNotaTexto *LayoutNotaFiscalTextoLargo(int codigo);
+
+// The entries of each layout (the registry's procedures for these codes): the run of the layout
+// on a printer queue or, for "<Arquivo>", on its desktop file.
+bool ImprimirNotaFiscalLayout31(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout37(const QList<int> &notas, const QString &impressora);
+bool ImprimirNotaFiscalLayout40(const QList<int> &notas, const QString &impressora);
