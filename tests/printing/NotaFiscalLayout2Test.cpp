@@ -456,19 +456,21 @@ TEST_F(DespachanteLayout2Test, EscolheAntesDeCadaLayout)
 
 // A loading with an invoice of layout 2 and one of another code: the code without a procedure
 // of its own (14, or an operation with no layout at all, 0) prints and marks nothing and the
-// run names it with its invoice; a dot-matrix invoice form still waiting for its own
-// procedure (22) prints in the generic text. Layout 2's invoice is printed and marked.
+// run names it with its invoice; a dot-matrix invoice form with its own procedure (31, on its
+// own queue) prints and marks. Layout 2's invoice is printed and marked.
 TEST_F(DespachanteLayout2Test, LayoutSemProcedimentoNaoImprimeNemMarca)
 {
     DesktopTeste desktop(QStringLiteral("file"));
     LpLayout2 lp;   // each layout on its own printer: layout 2 on its queue
     ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (37194, 'VENDA 14', 'VE', 'S', 'GC'),"
-                                   " (37195, 'VENDA 22', 'VE', 'S', 'GC'), (37196, 'VENDA SEM LAYOUT', 'VE', 'S', 'GC') on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37194, 14), (37001, 37195, 22) on conflict do nothing"));
+                                   " (37195, 'VENDA 31', 'VE', 'S', 'GC'), (37196, 'VENDA SEM LAYOUT', 'VE', 'S', 'GC') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (37001, 37194, 14), (37001, 37195, 31) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into lay (laycod, laydes) values (31, 'NF 31') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into el (elempparcod, ellaycod, elimp, elqinf) values (37001, 31, 'fila_l31', 20) on conflict do nothing"));
     const struct {
         int operacao, layout;
         bool imprime;
-    } casos[] = {{37194, 14, false}, {37196, 0, false}, {37195, 22, true}};
+    } casos[] = {{37194, 14, false}, {37196, 0, false}, {37195, 31, true}};
     int carregamento = 5020;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.layout);

@@ -10,6 +10,7 @@
 #include "framework/text/Acentos.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -53,7 +54,8 @@ const QString kConsultaNotas = QStringLiteral(
     "coalesce(nfvodesp, 0) as nfvodesp, coalesce(nfvipi, 0) as nfvipi, coalesce(nfvc, 0) as nfvc, coalesce(nfpesol, 0) as nfpesol, "
     "coalesce(nfpesob, 0) as nfpesob, coalesce(nfpvcarcod, 0) as nfpvcarcod, nfsta, coalesce(eollaycod, 0) as eollaycod, "
     "coalesce(nfobs, '') as nfobs, coalesce(nfdevnum, 0) as nfdevnum, coalesce(nfdevserie, '') as nfdevserie, "
-    "coalesce(nf_qtde_cestas, 0) as nf_qtde_cestas, coalesce(opnftopnfcod, '') as opnftopnfcod, coalesce(nftf, '') as nftf "
+    "coalesce(nf_qtde_cestas, 0) as nf_qtde_cestas, coalesce(opnftopnfcod, '') as opnftopnfcod, coalesce(nftf, '') as nftf, "
+    "coalesce(nfveicod, 0) as nfveicod, coalesce(nftranspcod, 0) as nftranspcod, coalesce(nfmotcod, 0) as nfmotcod "
     "from nf join opnf on opnfcod = nfopnfcod "
     "left join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
     "where nfcod = any(cast(:0 as integer[])) order by nfnum, nfpvcarcod, nfcod");
@@ -86,6 +88,16 @@ const QString kConsultaTransportadora = QStringLiteral(
     "coalesce(parbai, '') as parbai, coalesce(mundes, '') as mundes, coalesce(munufsigla, '') as munufsigla, coalesce(parierg, '') as parierg "
     "from car join par on carcod = :0 and carempparcod = :1 and carparcod = parcod join mun on parmuncod = muncod");
 
+// the invoice's carrier, or its driver when it names none
+const QString kConsultaTransportadoraNota = QStringLiteral(
+    "select coalesce(pardes, '') as pardes, coalesce(parcnpjcpf, '') as parcnpjcpf, coalesce(parrua, '') as parrua, "
+    "coalesce(parbai, '') as parbai, coalesce(mundes, '') as mundes, coalesce(munufsigla, '') as munufsigla, coalesce(parierg, '') as parierg "
+    "from par join mun on parcod = :0 and parmuncod = muncod");
+
+const QString kContarParcelas = QStringLiteral(
+    "select count(*) from cpr join cprpg on cprtipo = 'CRC' and cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3 "
+    "and cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'D' join tc on tccod = cprpgtccod");
+
 const QString kConsultaCfop = QStringLiteral(
     "select count(distinct nfigtcfopcod), coalesce(min(nfigtcfopcod), 0) from nfi "
     "where nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3");
@@ -102,6 +114,10 @@ const QString kMensagensFiscaisContribuinte = QStringLiteral(
     "select distinct(nfigtmens) as nfigtmens from nfi join cli on nfinfparcod = cliparcod and clicontricms = 'S' "
     "where trim(nfigtmens) <> '' and nfinfparcod = :0 and nfinfnum = :1 and nfinfserie = :2 and nfinfempparcod = :3 order by 1");
 
+const QString kMensagensFiscaisTodas = QStringLiteral(
+    "select distinct(nfigtmens) as nfigtmens from nfi where trim(nfigtmens) <> '' "
+    "and nfinfparcod = :0 and nfinfnum = :1 and nfinfserie = :2 and nfinfempparcod = :3 order by 1");
+
 bool ehDevolucao(const QString &tipo) { return tipo == QLatin1String("DF") || tipo == QLatin1String("AR"); }
 
 // One run: the statements set once and reopened per invoice, the output and the state of the
@@ -109,9 +125,10 @@ bool ehDevolucao(const QString &tipo) { return tipo == QLatin1String("DF") || ti
 class TExecucaoNotaTexto {
 public:
     TExecucaoNotaTexto(const TLayoutNotaTexto &layout, const QTime &hora, TSaidaTexto &saida)
-        : m_layout(layout), m_saida(saida), m_cliente(kConsultaCliente), m_parcelas(kConsultaParcelas), m_itens(layout.consultaItens),
-          m_transportadora(kConsultaTransportadora), m_cfop(kConsultaCfop), m_pedido(kConsultaPedido),
-          m_fornecedor(kMensagensFiscaisFornecedor), m_contribuinte(kMensagensFiscaisContribuinte)
+        : m_layout(layout), m_saida(saida), m_cliente(kConsultaCliente), m_parcelas(layout.consultaParcelas.isEmpty() ? kConsultaParcelas : layout.consultaParcelas),
+          m_itens(layout.consultaItens), m_transportadora(layout.transportadoraDaNota ? kConsultaTransportadoraNota : kConsultaTransportadora), m_cfop(kConsultaCfop), m_pedido(kConsultaPedido),
+          m_fornecedor(kMensagensFiscaisFornecedor), m_contribuinte(kMensagensFiscaisContribuinte), m_todas(kMensagensFiscaisTodas),
+          m_contarParcelas(kContarParcelas)
     {
         m_n.layout = &layout;
         m_n.hora = hora.toString(QStringLiteral("hh:mm:ss"));
@@ -136,8 +153,11 @@ public:
                 itensAcabaram = true;
                 if (m_layout.separadorAposItens) EscreverNaLinha(QStringLiteral(" "), 0);
             }
-            if (!(m_n.linhasNota == m_n.itensPorFormulario || m_n.contadorItens <= m_n.itensPorFormulario - m_layout.folgaQuebra))
+            if (!(m_n.linhasNota == m_n.itensPorFormulario || m_n.contadorItens <= m_n.itensPorFormulario - m_layout.folgaQuebra)) {
+                // the new form's header sees the item that opens it
+                if (l.item >= 0) m_itens.irPara(l.item);
                 quebrarPagina(l.tipo == TLinhaCorpoNota::Observacao);
+            }
             ImprimirItem(l);
         }
         if (!itensAcabaram && m_layout.separadorAposItens) EscreverNaLinha(QStringLiteral(" "), 0);
@@ -172,6 +192,7 @@ private:
                 escreverBruto(QStringLiteral(" "));
                 ++m_n.contadorLinhas;
             }
+        if (linha != 0 && m_saida.impressora() && m_layout.linhasSO.contains(linha)) m_dados += '\x0e';
         escreverBruto(QString(m_layout.margem, QLatin1Char(' ')) + texto);
         ++m_n.contadorLinhas;
     }
@@ -198,6 +219,8 @@ private:
         m_n.contadorLinhas = 0;
         m_n.contadorItens = 1;
         bool parcelasFeitas = m_layout.parcelas.grupo.isEmpty();
+        // a header without an instalment grid reads the first instalment
+        if (parcelasFeitas) m_parcelas.primeiro();
         for (const TLinhaNota &l : m_layout.cabecalho) {
             if (!parcelasFeitas && l.linha > m_layout.parcelas.linha) {
                 ImprimirParcelas();
@@ -213,18 +236,22 @@ private:
         const TParcelasNota &p = m_layout.parcelas;
         int naLinha = 0, linhas = 0, total = 0;
         QString pendente;
+        const auto prefixo = [&p](int linhas) { return linhas > 0 && !p.prefixoSeguinte.isEmpty() ? p.prefixoSeguinte : p.prefixo; };
+        m_n.parcelasListadas = m_parcelas.quantidadeLinhas();
         for (m_parcelas.primeiro(); !m_parcelas.eof(); m_parcelas.proximo()) {
-            ++total;
+            m_n.parcelaNumero = ++total;
             if (linhas >= p.maxLinhas) continue;
+            if (naLinha > 0) pendente += p.separador;
             pendente += montarSegmentos(p.grupo, m_n);
             if (++naLinha == p.porLinha) {
-                EscreverNaLinha(p.prefixo + pendente, linhas == 0 ? p.linha : 0);
+                EscreverNaLinha(prefixo(linhas) + pendente, linhas == 0 ? p.linha : 0);
                 ++linhas;
                 naLinha = 0;
                 pendente.clear();
             }
         }
-        if (!pendente.isEmpty()) EscreverNaLinha(p.prefixo + pendente, linhas == 0 ? p.linha : 0);
+        if (!pendente.isEmpty() || (p.escreveVazia && naLinha == 0 && linhas < p.maxLinhas))
+            EscreverNaLinha(prefixo(linhas) + pendente, linhas == 0 ? p.linha : 0);
         m_parcelasTotal = total;
     }
 
@@ -254,7 +281,9 @@ private:
 
     void quebrarPagina(bool entreNotas)
     {
-        EscreverNaLinha(entreNotas && !m_layout.marcaNotas.isEmpty() ? m_layout.marcaNotas : m_layout.marcaItens, m_layout.linhaMarca);
+        // a layout without a mark line carries it in its continuation footer
+        const QString marca = entreNotas && !m_layout.marcaNotas.isEmpty() ? m_layout.marcaNotas : m_layout.marcaItens;
+        if (!marca.isEmpty()) EscreverNaLinha(marca, m_layout.linhaMarca);
         ImprimirRodape(2);
         if (m_saida.impressora() || m_layout.avancoQuebraNoArquivo) m_dados += '\x0c';
         ++m_n.pagina;
@@ -289,16 +318,21 @@ private:
         const QString tipo = m_n.nfTexto("opnftopnfcod").trimmed();
         if (m_layout.observacao == TObservacaoNota::Sempre || ehDevolucao(tipo)) fontes << m_n.nfTexto("nfobs");
         fontes << QStringLiteral(" ");
-        if (m_layout.mensagensFiscais == TMensagensFiscaisNota::ContribuinteOuFornecedor) {
-            TConsulta &q = ehDevolucao(tipo) ? m_fornecedor : m_contribuinte;
+        if (m_layout.mensagensFiscais != TMensagensFiscaisNota::Nenhuma) {
+            TConsulta &q = ehDevolucao(tipo) ? m_fornecedor
+                           : m_layout.mensagensFiscais == TMensagensFiscaisNota::TodasOuFornecedor ? m_todas
+                                                                                                   : m_contribuinte;
             q.definirParametros(QVariantList{chave.value(2), chave.value(0), chave.value(1), chave.value(3)});
             q.executar();
             for (q.primeiro(); !q.eof(); q.proximo()) fontes << q.texto(QStringLiteral("nfigtmens"));
         }
         fontes << m_mensagemEmpresa;
+        if (m_layout.observacao == TObservacaoNota::Ultima) fontes << m_n.nfTexto("nfobs");
+        if (m_layout.notasFinais) fontes << m_layout.notasFinais(m_n);
         QString notas = fontes.join(QStringLiteral("\r\n"));
         if (m_layout.removerAcentosNotas) notas = RemoverAcentos(notas, false, false);
-        const QStringList linhasNotas = QuebrarTexto(notas, m_layout.larguraNotas, true, true);
+        QStringList linhasNotas = QuebrarTexto(notas, m_layout.larguraNotas, true, true);
+        if (m_layout.linhaEmBrancoAntesNotas) linhasNotas.prepend(QStringLiteral(" "));
         // instalments and items
         m_parcelas.definirParametros(chave);
         m_parcelas.executar();
@@ -307,13 +341,17 @@ private:
         m_itens.primeiro();
         // items per form of the operation's layout (checked before the run)
         m_n.itensPorFormulario = itensPorFormulario(m_n.nfInteiro("nfopnfcod"), m_n.nfInteiro("nfempparcod"));
-        // carrier of the loading
-        m_transportadora.definirParametros(QVariantList{m_n.nfInteiro("nfpvcarcod"), m_n.nfInteiro("nfempparcod")});
+        // carrier of the loading (or the invoice's carrier, else its driver)
+        if (m_layout.transportadoraDaNota)
+            m_transportadora.definirParametros(QVariantList{m_n.nfInteiro("nftranspcod") >= 1 ? m_n.nfInteiro("nftranspcod") : m_n.nfInteiro("nfmotcod")});
+        else
+            m_transportadora.definirParametros(QVariantList{m_n.nfInteiro("nfpvcarcod"), m_n.nfInteiro("nfempparcod")});
         m_transportadora.executar();
         m_transportadora.primeiro();
         m_n.fretePagador = m_n.nfTexto("nftf").trimmed() == QLatin1String("C") ? QStringLiteral("1") : QStringLiteral("2");
         // the order of the first item
         m_n.pedido = {};
+        m_n.valores.clear();
         const int pedidoPrimeiro = m_itens.vazia() ? 0 : m_itens.inteiro(QStringLiteral("nfippcod"));
         m_n.pedidoUltimoItem = 0;
         if (!m_itens.vazia()) {
@@ -345,8 +383,19 @@ private:
         m_n.linhasNota = int(m_corpo.size());
         m_n.totalPaginas = TotalPaginasNota(m_corpo, m_n.itensPorFormulario, m_layout.folgaQuebra);
         // instalments that do not fit the form, told at the end of the run
-        int parcelas = m_parcelas.quantidadeLinhas();
-        if (parcelas > m_layout.parcelas.porLinha * m_layout.parcelas.maxLinhas && !m_layout.parcelas.grupo.isEmpty())
+        // (a form that lists some kinds only leaves the others off too)
+        const int listadas = m_parcelas.quantidadeLinhas();
+        int parcelas = listadas;
+        if (!m_layout.consultaParcelas.isEmpty()) {
+            m_contarParcelas.definirParametros(chave);
+            m_contarParcelas.executar();
+            m_contarParcelas.primeiro();
+            parcelas = ValorInteiro(m_contarParcelas.valor(0));
+        }
+        const int cabem = m_layout.parcelasCabem >= 0 ? m_layout.parcelasCabem
+                          : m_layout.parcelas.grupo.isEmpty() ? -1
+                                                                : m_layout.parcelas.porLinha * m_layout.parcelas.maxLinhas;
+        if (cabem >= 0 && parcelas > std::min(cabem, listadas))
             r.parcelasOmitidas << QStringLiteral("%1-%2 (%3 parcelas)")
                                       .arg(m_n.nfInteiro("nfnum"), 6, 10, QLatin1Char('0'))
                                       .arg(m_n.nfTexto("nfserie").trimmed())
@@ -367,7 +416,7 @@ private:
 
     const TLayoutNotaTexto &m_layout;
     TSaidaTexto &m_saida;
-    TConsulta m_cliente, m_parcelas, m_itens, m_transportadora, m_cfop, m_pedido, m_fornecedor, m_contribuinte;
+    TConsulta m_cliente, m_parcelas, m_itens, m_transportadora, m_cfop, m_pedido, m_fornecedor, m_contribuinte, m_todas, m_contarParcelas;
     TNotaTexto m_n;
     QList<TLinhaCorpoNota> m_corpo;
     QByteArray m_dados;
@@ -452,9 +501,18 @@ QString MensagemNotasFiscaisImpressas(int quantidade)
 
 QString MensagemParcelasOmitidas(const QStringList &notas, int cabem)
 {
+    if (cabem == 1)
+        return QStringLiteral("O formulário comporta 1 parcela; as demais não foram impressas nas notas fiscais: %1.").arg(notas.join(QStringLiteral(", ")));
     return QStringLiteral("O formulário comporta %1 parcelas; as demais não foram impressas nas notas fiscais: %2.")
         .arg(cabem)
         .arg(notas.join(QStringLiteral(", ")));
+}
+
+QString MensagemBoletosOmitidos(const QStringList &notas, int cabem)
+{
+    const QString limite = cabem >= 0 ? QStringLiteral(" (até %1)").arg(cabem) : QString();
+    return QStringLiteral("O formulário lista só as parcelas de boleto%1; as demais não foram impressas nas notas fiscais: %2.")
+        .arg(limite, notas.join(QStringLiteral(", ")));
 }
 
 TSegmentoNota SegEsq(int largura, std::function<QString(const TNotaTexto &)> valor, bool corta) { return {largura, 'e', corta, std::move(valor)}; }

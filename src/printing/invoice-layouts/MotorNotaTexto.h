@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -47,13 +48,18 @@ struct TParcelasNota {
     int porLinha = 3;
     int maxLinhas = 2;
     QString prefixo;
+    QString prefixoSeguinte;      // before the lines after the first (none: prefixo)
+    QString separador;            // between two groups of one line
+    bool escreveVazia = false;    // the last line is written even when no group went into it
     QList<TSegmentoNota> grupo;   // read with TNotaTexto::parcela set to the instalment row
 };
 
 // Where the invoice observation enters the notes.
-enum class TObservacaoNota { Sempre, SoDevolucao };
+// (Ultima: always, after the company's message)
+enum class TObservacaoNota { Sempre, SoDevolucao, Ultima };
 // Which tax messages of the items enter the notes.
-enum class TMensagensFiscaisNota { Nenhuma, ContribuinteOuFornecedor };
+// (a return's: the supplier's items only; any other: a contributing customer's, or every item's)
+enum class TMensagensFiscaisNota { Nenhuma, ContribuinteOuFornecedor, TodasOuFornecedor };
 
 // One body line of an invoice: an item row (its index in the item query), the basket summary,
 // a basket component (an item row) or a notes line.
@@ -73,6 +79,7 @@ struct TLayoutNotaTexto {
     bool avancoQuebraNoArquivo = true;
     bool editorAntesMensagem = false; // the file opened before the closing message
     int margem = 0;                   // blanks before every line of EscreverNaLinha
+    QList<int> linhasSO;              // line numbers that get SO (double width) first, printer only
     QByteArray inicioCabecalho;       // written (no line end) at the start of every header
     bool inicioCabecalhoNoArquivo = true;
     int folgaQuebra = 2;              // page-break threshold: items per form minus this
@@ -84,7 +91,15 @@ struct TLayoutNotaTexto {
     TMensagensFiscaisNota mensagensFiscais = TMensagensFiscaisNota::Nenhuma;
     bool removerAcentosNotas = false;
     int larguraNotas = 100;
+    bool linhaEmBrancoAntesNotas = false;   // a line holding a single blank before the wrapped notes
+    // sources added after the company's message (layout 27's order observation)
+    std::function<QStringList(const TNotaTexto &)> notasFinais;
+    // instalments the form holds (named at the end of the run when more); -1: the grid's
+    // porLinha x maxLinhas, none when the layout has no grid
+    int parcelasCabem = -1;
     QString consultaItens;            // the item statement (:0 nfnum, :1 nfserie, :2 nfparcod, :3 nfempparcod)
+    QString consultaParcelas;         // the instalment statement (same keys); empty: every kind but 'D'
+    bool transportadoraDaNota = false; // the carrier box: the invoice's carrier, else its driver (not the loading's)
     TPlanoNota cabecalho, item, rodape, rodapeContinua;
     TParcelasNota parcelas;
     TPlanoNota resumoCesta, componenteCesta;   // layout 21's basket lines
@@ -109,6 +124,7 @@ struct TNotaTexto {
     TConsulta *itens = nullptr;                // positioned on the current item row
     const TConsulta *transportadora = nullptr;
     const TConsulta *parcela = nullptr;        // positioned on the current instalment row
+    int parcelaNumero = 0, parcelasListadas = 0; // its ordinal (from 1) among the rows of the instalment statement
     QString hora;                              // server time of the run, "hh:mm:ss"
     QString cfop, substituto, fretePagador;
     TPedidoNota pedido;
@@ -121,6 +137,9 @@ struct TNotaTexto {
     QString cestaDescricao, cestaCst, cestaCfop;
     Decimal cestaTotal, cestaAliquota;
     bool cestaMesmoEstado = true;
+    // values a layout reads for itself (preparar), by name
+    QMap<QString, QString> valores;
+    QString valor(const char *nome) const { return valores.value(QString::fromLatin1(nome)); }
 
     // column helpers over the current rows (empty or 0 when the row is absent)
     QString nfTexto(const char *coluna) const;
@@ -158,8 +177,10 @@ int TotalPaginasNota(const QList<TLinhaCorpoNota> &corpo, int itensPorFormulario
 // Notas Fiscais.".
 QString MensagemNotasFiscaisImpressas(int quantidade);
 
-// The warning naming the invoices whose instalments did not all fit the form.
+// The warning naming the invoices whose instalments did not all fit the form; a form that lists
+// the bank slips only says so (cabem below 0: as many slips as there are).
 QString MensagemParcelasOmitidas(const QStringList &notas, int cabem);
+QString MensagemBoletosOmitidos(const QStringList &notas, int cabem);
 
 // Segment builders of the line plans.
 TSegmentoNota SegEsq(int largura, std::function<QString(const TNotaTexto &)> valor, bool corta = true);

@@ -1,6 +1,10 @@
 #include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
 
+#include "printing/invoice-layouts/NotaFiscalLayouts22a30.h"
+#include "printing/invoice-layouts/NotaFiscalLayouts31a40.h"
+#include "printing/invoice-layouts/NotaFiscalLayoutsLargos.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "printing/invoice-layouts/PlanoNotaTexto.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
@@ -21,63 +25,7 @@
 
 namespace {
 
-using TValorNota = std::function<QString(const TNotaTexto &)>;
-
-QString dataNota(const QDate &d) { return d.isValid() && !EhDataVazia(d) ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString numNota(const char *formato, const Decimal &v) { return FormatarNumero(QString::fromLatin1(formato), v); }
-
-TValorNota nfNum(const char *coluna, const char *formato)
-{
-    return [coluna, formato](const TNotaTexto &n) { return numNota(formato, n.nfDecimal(coluna)); };
-}
-TValorNota itemNum(const char *coluna, const char *formato)
-{
-    return [coluna, formato](const TNotaTexto &n) { return numNota(formato, n.itemDecimal(coluna)); };
-}
-TValorNota literalNota(const QString &t)
-{
-    return [t](const TNotaTexto &) { return t; };
-}
-TValorNota asteriscos(int n)
-{
-    return [n](const TNotaTexto &) { return RepetirCaractere(QLatin1Char('*'), n); };
-}
-QString clienteComCodigo(const TNotaTexto &n, const char *nome)
-{
-    return n.clienteTexto(nome) + QStringLiteral(" - ") + n.clienteTexto("cliparcod");
-}
-QString folha(const TNotaTexto &n)
-{
-    return QStringLiteral("FOLHA ") + numNota("00", n.pagina) + QStringLiteral("/") + numNota("00", n.totalPaginas);
-}
-QString devolucao(const TNotaTexto &n)
-{
-    return QStringLiteral("Dev.NF:") + numNota("#000000", n.nfInteiro("nfdevnum")) + QStringLiteral("-") + n.nfTexto("nfdevserie");
-}
-bool temDevolucao(const TNotaTexto &n) { return n.nfInteiro("nfdevnum") > 0; }
-// the "X" of the form's nature box: left for an exit, right for an entry
-TSegmentoNota marcaNatureza(int largura)
-{
-    return {largura, 'n', false, [largura](const TNotaTexto &n) {
-                return AlinharTexto(QStringLiteral("X"), largura, n.nfTexto("opnfnat") == QLatin1String("E") ? QStringLiteral("d") : QStringLiteral("e"),
-                                    false);
-            }};
-}
-Decimal divisao(const Decimal &a, const Decimal &b) { return b.ehZero() ? Decimal() : a / b; }
-
-// The item statement (:0 nfnum, :1 nfserie, :2 nfparcod, :3 nfempparcod), in description order:
-// unit = item total / quantity (0 for a zero quantity), the printed total = sold unit value x
-// quantity; the basket of the order item behind each invoice item.
-const QString kItensNotaTexto = QStringLiteral(
-    "select nfipprocod, coalesce(prodes, '') as prodes, coalesce(nfigtcst, '') as nfigtcst, coalesce(nfipuveun, '') as nfipuveun, "
-    "coalesce(nfiqtde, 0) as nfiqtde, case when coalesce(nfiqtde, 0) = 0 then 0 else coalesce(nfivt, 0) / nfiqtde end as vun, "
-    "coalesce(nfi_val_vendido, 0) * coalesce(nfiqtde, 0) as nfivt, coalesce(nfialiqicms, 0) as nfialiqicms, coalesce(proref, '') as proref, "
-    "coalesce(nfippcod, 0) as nfippcod, coalesce(nfigtcfopcod, 0) as nfigtcfopcod, coalesce(gtlegenda, '') as gtlegenda, "
-    "coalesce(nfivdesc, 0) as nfivdesc, "
-    "coalesce((select max(pvi_cesta_id) from pvi where pvipvcod = nfippcod and pvipvempparcod = nfinfempparcod and pviprocod = nfipprocod "
-    "and (nfipuvessegcod is null or pviuvessegcod = nfipuvessegcod)), 0) as cesta "
-    "from nfi left join pro on procod = nfipprocod left join gt on nfigtcod = gtcod "
-    "where nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 order by prodes, nfiseq, nfipprocod");
+using namespace PlanoNota;
 
 // ---- layout 19 ---------------------------------------------------------------------------
 
@@ -102,7 +50,7 @@ TLayoutNotaTexto layout19()
     l.mensagensFiscais = TMensagensFiscaisNota::Nenhuma;
     l.removerAcentosNotas = true;
     l.larguraNotas = 115;
-    l.consultaItens = kItensNotaTexto;
+    l.consultaItens = ConsultaItensNotaTexto();
     l.cabecalho = {
         {2, {SegBrancos(67), marcaNatureza(13), SegDir(33, nfNum("nfnum", "000000"))}, {}, false},
         {0, {}, {}, true},   // the uncounted line
@@ -203,7 +151,7 @@ TLayoutNotaTexto layoutLargo(int codigo)
     l.observacao = TObservacaoNota::SoDevolucao;
     l.mensagensFiscais = TMensagensFiscaisNota::ContribuinteOuFornecedor;
     l.larguraNotas = 134;
-    l.consultaItens = kItensNotaTexto;
+    l.consultaItens = ConsultaItensNotaTexto();
     // layout 20 leaves the exit date and time out for operation 214; layout 21 always prints them
     const bool omite214 = codigo == 20;
     const auto semSaida = [omite214](const TNotaTexto &n) { return omite214 && operacao214(n); };
@@ -368,11 +316,15 @@ const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo)
     case 19: return l19;
     case 20: return l20;
     case 21: return l21;
-    default: throw Excecao(QStringLiteral("O layout %1 não é um formulário de nota fiscal deste módulo.").arg(codigo));
+    default:
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto22a30(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto31a40(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTextoLargo(codigo)) return *l;
+        throw Excecao(QStringLiteral("O layout %1 não é um formulário de nota fiscal deste módulo.").arg(codigo));
     }
 }
 
-bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas, QString *abrirDepois)
+bool ImprimirNotaFiscalLayoutTexto(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas, QString *abrirDepois)
 {
     const TLayoutNotaTexto &layout = LayoutNotaFiscalTexto(codigo);
     const QString destino = impressora.trimmed();
@@ -400,9 +352,9 @@ bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QS
     return true;
 }
 
-bool ImprimirNotaFiscalLayout19(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout19a21(19, notas, impressora); }
-bool ImprimirNotaFiscalLayout20(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout19a21(20, notas, impressora); }
-bool ImprimirNotaFiscalLayout21(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayout19a21(21, notas, impressora); }
+bool ImprimirNotaFiscalLayout19(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(19, notas, impressora); }
+bool ImprimirNotaFiscalLayout20(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(20, notas, impressora); }
+bool ImprimirNotaFiscalLayout21(const QList<int> &notas, const QString &impressora) { return ImprimirNotaFiscalLayoutTexto(21, notas, impressora); }
 
 void AbrirArquivoNotaTexto(const QString &arquivo)
 {
@@ -416,15 +368,22 @@ void RegistrarNotaFiscalLayouts19a21()
         QStringList omitidas;
         QString abrir;
     };
-    for (int codigo : {19, 20, 21}) {
+    for (int codigo : {19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40}) {
+        const TLayoutNotaTexto &layout = LayoutNotaFiscalTexto(codigo);
+        // the instalments the form holds, named in the closing warning when an invoice has more
+        const int cabem = layout.parcelasCabem >= 0 ? layout.parcelasCabem : layout.parcelas.porLinha * layout.parcelas.maxLinhas;
+        // (a form listing the bank slips only, without a limit of lines, holds them all)
+        const bool soBoletos = !layout.consultaParcelas.isEmpty();
+        const int cabemBoletos = layout.parcelas.maxLinhas >= 1000 ? -1 : cabem;
         auto estado = std::make_shared<TEstadoRegistro>();
         TOpcoesNotaFiscalTexto opcoes;
-        opcoes.marcaNoArquivo = LayoutNotaFiscalTexto(codigo).marcaNoArquivo;
+        opcoes.marcaNoArquivo = layout.marcaNoArquivo;
         opcoes.mensagem = &MensagemNotasFiscaisImpressas;
-        opcoes.aviso = [estado] {
+        opcoes.aviso = [estado, cabem, soBoletos, cabemBoletos] {
             const QStringList notas = estado->omitidas;
             estado->omitidas.clear();
-            return notas.isEmpty() ? QString() : MensagemParcelasOmitidas(notas, 6);
+            if (notas.isEmpty()) return QString();
+            return soBoletos ? MensagemBoletosOmitidos(notas, cabemBoletos) : MensagemParcelasOmitidas(notas, cabem);
         };
         opcoes.depoisMensagem = [estado] {
             const QString arquivo = estado->abrir;
@@ -436,7 +395,7 @@ void RegistrarNotaFiscalLayouts19a21()
             [estado](int layout, const QList<int> &notas, const QString &impressora) {
                 estado->omitidas.clear();
                 estado->abrir.clear();
-                return ImprimirNotaFiscalLayout19a21(layout, notas, impressora, &estado->omitidas, &estado->abrir);
+                return ImprimirNotaFiscalLayoutTexto(layout, notas, impressora, &estado->omitidas, &estado->abrir);
             },
             opcoes);
     }

@@ -8,7 +8,8 @@
 #include <QList>
 #include <QString>
 
-// The layout's description (19, 20 or 21); any other code raises.
+// The layout's description (19, 20, 21 and the forms of NotaFiscalLayouts22a30.h and
+// NotaFiscalLayouts31a40.h and NotaFiscalLayoutsLargos.h); any other code raises.
 const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo);
 
 // The run of a layout on a printer queue or, for "<Arquivo>", on its desktop file ("Notas.txt"
@@ -17,8 +18,13 @@ const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo);
 // printed; the invoices whose instalments did not fit are added to omitidas. With abrirDepois
 // a layout that opens its file only after its closing message (19) writes the file and leaves
 // its path there for the caller to open (AbrirArquivoNotaTexto) after the message.
-bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas = nullptr,
+bool ImprimirNotaFiscalLayoutTexto(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas = nullptr,
                                    QString *abrirDepois = nullptr);
+inline bool ImprimirNotaFiscalLayout19a21(int codigo, const QList<int> &notas, const QString &impressora, QStringList *omitidas = nullptr,
+                                          QString *abrirDepois = nullptr)
+{
+    return ImprimirNotaFiscalLayoutTexto(codigo, notas, impressora, omitidas, abrirDepois);
+}
 
 // The entries of each layout (the registry's procedures for codes 19, 20 and 21).
 bool ImprimirNotaFiscalLayout19(const QList<int> &notas, const QString &impressora);
@@ -28,5 +34,6 @@ bool ImprimirNotaFiscalLayout21(const QList<int> &notas, const QString &impresso
 // Opens a file written by a layout in the desktop's editor (told where it is when none opens).
 void AbrirArquivoNotaTexto(const QString &arquivo);
 
-// Registers layouts 19, 20 and 21 with the invoice print dispatcher.
+// Registers every dot-matrix invoice form (19 to 23 and 27 to 40) with the invoice print
+// dispatcher.
 void RegistrarNotaFiscalLayouts19a21();

@@ -273,8 +273,9 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
 
 bool ImprimeNoTextoGenerico(int layout)
 {
-    // the dot-matrix invoice forms still waiting for their own procedures
-    static const QList<int> codigos{22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40};
+    // every dot-matrix invoice form (19 to 23, 27 to 40) has its own procedure now; a code
+    // listed here would print in the generic layout until its form lands
+    static const QList<int> codigos;
     return codigos.contains(layout);
 }
 

@@ -36,8 +36,8 @@ QByteArray TextoNotasFiscais(const QList<int> &notas);
 inline constexpr int LayoutRascunhoNF = 6;
 
 // Whether a layout code without a procedure of its own still prints in the generic text
-// layout above (the dot-matrix invoice forms 22 to 40 not yet on the text engine). Any other code without a registered
-// procedure prints nothing and marks nothing: the dispatcher names it.
+// layout above (none now: every dot-matrix invoice form has its procedure). Any other code
+// without a registered procedure prints nothing and marks nothing: the dispatcher names it.
 bool ImprimeNoTextoGenerico(int layout);
 
 // The message after a run that met layout codes without a procedure: each code with the
