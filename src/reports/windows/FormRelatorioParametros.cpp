@@ -60,12 +60,19 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     }
     if (auto *b = BotoesFormato->button(0)) b->setChecked(true);
     comando->addWidget(bbImprimir);
+    if (!m_definicao.segundoBotao.isEmpty()) {
+        bbImprimirSegundo = new QPushButton(m_definicao.segundoBotao, corpo());
+        bbImprimirSegundo->setObjectName(QStringLiteral("bbImprimirDet"));
+        comando->addWidget(bbImprimirSegundo);
+        connect(bbImprimirSegundo, &QPushButton::clicked, this, [this] { bbImprimirSegundoClick(); });
+    }
     if (!m_definicao.variante.isEmpty()) {
         cbVariante = new QCheckBox(m_definicao.variante, corpo());
         cbVariante->setObjectName(QStringLiteral("cbVariante"));
         comando->addWidget(cbVariante);
     }
     comando->addWidget(rgFormato, 1);
+    rgFormato->setVisible(!m_definicao.semFormato);
     layout->addLayout(comando);
     criarFiltros();
     connect(bbImprimir, &QPushButton::clicked, this, [this] { bbImprimirClick(); });
@@ -84,12 +91,26 @@ void TFormRelatorioParametros::criarFiltros()
     QString grupoAtual;
     QHBoxLayout *linhaAtual = nullptr;
     QList<QHBoxLayout *> linhasCriadas;
+    if (!m_definicao.escolhaRelatorio.isEmpty()) {
+        // the list that chooses the report: fixed, its items only
+        cbEscolha = new QComboBox(GroupBoxFiltros);
+        cbEscolha->setObjectName(QStringLiteral("cbTipoRelatorio"));
+        cbEscolha->setEditable(false);
+        cbEscolha->addItems(m_definicao.itensEscolha);
+        cbEscolha->setCurrentIndex(m_definicao.itemEscolhaInicial);
+        auto *topo = new QHBoxLayout;
+        topo->addWidget(new QLabel(m_definicao.escolhaRelatorio, GroupBoxFiltros));
+        topo->addWidget(cbEscolha);
+        topo->addStretch(1);
+        grade->addLayout(topo, 0, 0, 1, 4);
+    }
+    const int inicio = cbEscolha ? 1 : 0;
     for (int i = 0; i < m_definicao.filtros.size(); ++i) {
         const TFiltroRelatorio &f = m_definicao.filtros.at(i);
         if (!linhaAtual || f.grupo != grupoAtual) {
             ++linha;
             grupoAtual = f.grupo;
-            const int l = linha < metade ? linha : linha - metade;
+            const int l = (linha < metade ? linha : linha - metade) + inicio;
             const int c = linha < metade ? 0 : 2;
             grade->addWidget(new QLabel(f.grupo, GroupBoxFiltros), l, c);
             linhaAtual = new QHBoxLayout;
@@ -103,6 +124,7 @@ void TFormRelatorioParametros::criarFiltros()
         QAbstractButton *botao = nullptr;
         TCriadorLookup *lookup = nullptr;
         QButtonGroup *grupo = nullptr;
+        QList<QCheckBox *> caixas;
         switch (f.tipo) {
         case TTipoFiltro::Data: {
             auto *d = new QDateEdit(GroupBoxFiltros);
@@ -112,6 +134,22 @@ void TFormRelatorioParametros::criarFiltros()
             controle = d;
             break;
         }
+        case TTipoFiltro::Ano: {
+            auto *d = new QDateEdit(GroupBoxFiltros);
+            d->setDisplayFormat(QStringLiteral("yyyy"));
+            d->setDate(hoje.date());
+            controle = d;
+            break;
+        }
+        case TTipoFiltro::Operacoes:
+            for (const QString &item : f.itens) {
+                auto *c = new QCheckBox(item, GroupBoxFiltros);
+                c->setChecked(true);
+                linhaAtual->addWidget(c);
+                caixas << c;
+            }
+            controle = caixas.value(0);
+            break;
         case TTipoFiltro::QualquerData:
         case TTipoFiltro::Marcado:
         case TTipoFiltro::Crescente: {
@@ -136,6 +174,7 @@ void TFormRelatorioParametros::criarFiltros()
                 }
             } else {
                 auto *c = new QComboBox(GroupBoxFiltros);
+                c->setEditable(f.editavel);
                 c->addItems(f.itens);
                 c->setCurrentIndex(f.itemInicial);
                 controle = c;
@@ -143,13 +182,15 @@ void TFormRelatorioParametros::criarFiltros()
             break;
         case TTipoFiltro::ListaBanco: {
             auto *c = new QComboBox(GroupBoxFiltros);
-            c->addItem(QStringLiteral("Todos"));
+            c->setEditable(f.editavel);
+            if (!f.primeiroItem.isEmpty()) c->addItem(f.primeiroItem);
             c->addItems(f.itens);
             if (!f.sqlValores.isEmpty()) {
                 auto q = AbrirConsulta(f.sqlValores);
                 for (q->primeiro(); !q->eof(); q->proximo()) c->addItem(q->valor(0).toString());
             }
-            c->setCurrentIndex(0);
+            c->setCurrentIndex(f.itemInicial);
+            if (f.itemInicial < 0) c->setEditText(QString());
             controle = c;
             break;
         }
@@ -172,14 +213,16 @@ void TFormRelatorioParametros::criarFiltros()
                 des = nullptr;
             }
             const QString sqlDes = f.sqlDescricao, sqlLista = f.sqlLista;
-            lookup = TCriadorLookup::Create(codigo, des ? QList<QWidget *>{des} : QList<QWidget *>{}, lista,
+            if (f.vincularLookup) lookup = TCriadorLookup::Create(codigo, des ? QList<QWidget *>{des} : QList<QWidget *>{}, lista,
                                             [sqlDes, sqlLista](QWidget *, int tipo, QString &sql) {
                                                 sql = tipo == slDescricao ? sqlDes : tipo == slLista ? sqlLista : QString();
                                             });
-            lookup->MultiplaSelecao = f.tipo != TTipoFiltro::Lookup;
-            lookup->SomenteNumeros = f.somenteNumeros;
-            lookup->DescreverCodigo = f.descrever;
-            if (f.doUsuario) lookup->ParametrosAdicionais = {ParceiroUsuarioLogado};
+            if (lookup) {
+                lookup->MultiplaSelecao = f.tipo != TTipoFiltro::Lookup;
+                lookup->SomenteNumeros = f.somenteNumeros;
+                lookup->DescreverCodigo = f.descrever;
+                if (f.doUsuario) lookup->ParametrosAdicionais = {ParceiroUsuarioLogado};
+            }
             if (f.tamanhoMaximo > 0) codigo->setMaxLength(f.tamanhoMaximo);
             controle = codigo;
             descricao = des;
@@ -208,10 +251,12 @@ void TFormRelatorioParametros::criarFiltros()
             m_botoes << nullptr;
             m_lookups << nullptr;
             m_grupos << nullptr;
+            m_caixas << caixas;
             continue;
         }
         controle->setObjectName(f.parametro);
-        if (!f.radio && !lookup) linhaAtual->addWidget(controle);
+        if (!f.radio && !lookup && caixas.isEmpty()) linhaAtual->addWidget(controle);
+        m_caixas << caixas;
         m_controles << controle;
         m_descricoes << descricao;
         m_botoes << botao;
@@ -219,7 +264,7 @@ void TFormRelatorioParametros::criarFiltros()
         m_grupos << grupo;
     }
     for (QHBoxLayout *l : linhasCriadas) l->addStretch(1);
-    grade->setRowStretch(metade, 1);
+    grade->setRowStretch(metade + inicio, 1);
     // the filters that read another's control share its widgets
     for (int i = 0; i < m_definicao.filtros.size(); ++i) {
         const QString &de = m_definicao.filtros.at(i).controleDe;
@@ -230,6 +275,7 @@ void TFormRelatorioParametros::criarFiltros()
         m_botoes[i] = m_botoes.at(j);
         m_lookups[i] = m_lookups.at(j);
         m_grupos[i] = m_grupos.at(j);
+        m_caixas[i] = m_caixas.at(j);
     }
 }
 
@@ -247,7 +293,10 @@ QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
         TValorFiltro v;
         QWidget *c = m_controles.at(i);
         if (TCriadorLookup *l = m_lookups.at(i)) v.codigosSQL = l->CodigosSelecionadosSQL();
+        const TFiltroRelatorio &f = m_definicao.filtros.at(i);
         if (!c) {
+        } else if (!m_caixas.at(i).isEmpty()) {
+            for (QCheckBox *k : m_caixas.at(i)) v.marcacoes << k->isChecked();
         } else if (m_grupos.at(i)) {
             v.indice = m_grupos.at(i)->checkedId();
             if (v.indice < 0) v.indice = 0;
@@ -256,8 +305,11 @@ QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
         } else if (auto *k = qobject_cast<QCheckBox *>(c)) {
             v.marcado = k->isChecked();
         } else if (auto *l = qobject_cast<QComboBox *>(c)) {
-            v.indice = l->currentIndex();
             v.texto = l->currentText();
+            // an editable list: the item its text names, none for a typed text
+            v.indice = l->isEditable() ? l->findText(v.texto, Qt::MatchFixedString | Qt::MatchCaseSensitive) : l->currentIndex();
+            if (f.espacoParaSublinhado && !v.texto.isEmpty())
+                v.texto = SelecionarValor(QStringLiteral("select translate(:0, ' ', '_')"), v.texto).toString();
         } else if (auto *e = qobject_cast<QLineEdit *>(c)) {
             v.texto = e->text();
             if (auto *des = qobject_cast<QLineEdit *>(m_descricoes.at(i))) v.descricao = des->text();
@@ -269,6 +321,7 @@ QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
 
 QString TFormRelatorioParametros::NomeRelatorio() const
 {
+    if (cbEscolha) return m_definicao.relatorios.value(qMax(0, cbEscolha->currentIndex()));
     const bool variante = (cbVariante && cbVariante->isChecked())
                           || (m_definicao.formatoVariante >= 0 && BotoesFormato->checkedId() == m_definicao.formatoVariante);
     return m_definicao.relatorios.value(variante ? 1 : 0);
@@ -287,21 +340,30 @@ int TFormRelatorioParametros::Formato() const
     return m_definicao.formato ? m_definicao.formato(item) : item;
 }
 
-void TFormRelatorioParametros::bbImprimirClick()
+QString TFormRelatorioParametros::TextoImpressao() const { return TextoGerenciador(Parametros()); }
+
+void TFormRelatorioParametros::bbImprimirClick() { imprimir(NomeRelatorio()); }
+
+void TFormRelatorioParametros::bbImprimirSegundoClick() { imprimir(m_definicao.relatorioSegundoBotao); }
+
+void TFormRelatorioParametros::imprimir(const QString &relatorio)
 {
     try {
+        if (!ConferirAntesDeImprimir()) return;
         ValidarFiltros();
         if (!m_definicao.operacao.isEmpty()) {
-            AbrirGerenciadorImpressao(m_definicao.operacao, TextoGerenciador(Parametros()));
+            AbrirGerenciadorImpressao(m_definicao.operacao, TextoImpressao());
             return;
         }
-        TRelatorioVisualizador r(NomeRelatorio());
+        TRelatorioVisualizador r(relatorio);
         for (const auto &[nome, valor] : Parametros()) r.AdicionarParametro(nome, valor);
         r.Visualizar(Formato());
     } catch (const std::exception &e) {
-        MostrarExcecao(this, e);
+        MostrarFalha(e);
     }
 }
+
+void TFormRelatorioParametros::MostrarFalha(const std::exception &e) { MostrarExcecao(this, e); }
 
 void TFormRelatorioParametros::showEvent(QShowEvent *evento)
 {
