@@ -1,6 +1,7 @@
 #include "ProgramaTeste.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/MenuClassico.h"
 #include "shell/RegistroRotinas.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,7 +36,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formrellistacliente",
-    "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
+    "formrelposicaoestoque", "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
@@ -264,6 +266,47 @@ TEST_F(ProgramaTest, NenhumBotaoDaBarraDeClientesFornecedoresERepresentantesFica
         }
         EXPECT_TRUE(mudos.isEmpty()) << "buttons that do nothing: " << mudos.join(u' ').toStdString();
     }
+}
+
+// The demo logins of the sales reports: the representative "joao" opens the accumulated sales
+// on his own code, locked; the supervisor "marcos" chooses freely. The representatives'
+// register lists them through "Listar" (the representatives list report window).
+TEST_F(ProgramaTest, VendasAcumuladasDosLoginsDeDemonstracaoEListagemDeVendedores)
+{
+    struct Caso {
+        const char *login;
+        bool restrito;
+    } casos[] = {{"joao", true}, {"marcos", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.login);
+        const int parceiro = ValorInteiro(SelecionarValor(QStringLiteral("select usufunparcod from usu where trim(usulogin) = :0"),
+                                                          QString::fromLatin1(c.login)));
+        ASSERT_GT(parceiro, 0);
+        UsuarioLogado = QString::fromLatin1(c.login);
+        ParceiroUsuarioLogado = parceiro;
+        ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formrelvenacum")));
+        QWidget *janela = InstanciaFormulario(QStringLiteral("TFormRelVenAcum"));
+        ASSERT_TRUE(janela);
+        auto *rca = janela->findChild<QLineEdit *>(QStringLiteral("P_RCA"));
+        ASSERT_TRUE(rca);
+        EXPECT_EQ(rca->isReadOnly(), c.restrito);
+        EXPECT_EQ(rca->text(), c.restrito ? QString::number(parceiro) : QString());
+        janela->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ParceiroUsuarioLogado = 0;
+    UsuarioLogado = QStringLiteral("zorvane");
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formrca")));
+    QWidget *cadastro = InstanciaFormulario(QStringLiteral("TFormRCA"));
+    ASSERT_TRUE(cadastro);
+    auto *listar = cadastro->findChild<QToolButton *>(QStringLiteral("tbListagem"));
+    ASSERT_TRUE(listar);
+    EXPECT_TRUE(listar->isEnabled());
+    listar->click();
+    QWidget *lista = InstanciaFormulario(QStringLiteral("TFormRelRCA"));
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Relação de Vendedor"));
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
 } // namespace
