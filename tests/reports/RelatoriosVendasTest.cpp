@@ -235,6 +235,13 @@ TEST_F(RelatoriosVendasTest, CabecalhosTitulosEFormato)
     TFormRelNFServ servico;
     servico.show();
     EXPECT_FALSE(servico.rgFormato->isVisible());
+    // the state of the loan-contract list: letters typed, its description captioned
+    TFormRelatorioParametros comodato(DefinicaoRelListaClienteComodato());
+    const int uf = comodato.IndiceFiltro(QStringLiteral("P_UF"));
+    EXPECT_FALSE(comodato.LookupFiltro(uf)->SomenteNumeros);
+    bool rotulo = false;
+    for (QLabel *l : comodato.GroupBoxFiltros->findChildren<QLabel *>()) rotulo = rotulo || l->text() == QStringLiteral("Descrição UF");
+    EXPECT_TRUE(rotulo);
 }
 
 // Every lookup of the fifteen windows asks the database what it names.

@@ -113,6 +113,7 @@ TDefinicaoJanelaRelatorio DefinicaoRelListaClienteComodato()
     d.relatorios = {QStringLiteral("zb_lista_contrato_comodato")};
     TFiltroRelatorio uf = Lookup(QStringLiteral("UF"), "P_UF", LookupsVendas::UF());
     uf.somenteNumeros = false;
+    uf.rotuloDescricao = QStringLiteral("Descrição UF");
     d.filtros = Periodo(QStringLiteral("Dt.Contrato"), "P_DTQD", "P_DTDE", "P_DTATE");
     d.filtros << Filtro(QStringLiteral("Cód.Comodato"), TTipoFiltro::Texto, "P_COMODCOD")
               << Lookup(QStringLiteral("Cliente"), "P_CLI", ClienteComFantasia())

@@ -76,6 +76,8 @@ struct TFiltroRelatorio {
     bool editavel = false;
     // ListaBanco: its first item ("Todos"; empty: none)
     QString primeiroItem = QStringLiteral("Todos");
+    // Lookup: a caption before the description edit ("Descrição UF")
+    QString rotuloDescricao;
     // Lookup: off, the window ties its own binder to the controls (the classification cascade)
     bool vincularLookup = true;
     // ListaBanco: every blank of the chosen text turned into "_" by the database

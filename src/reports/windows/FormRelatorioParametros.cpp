@@ -229,6 +229,7 @@ void TFormRelatorioParametros::criarFiltros()
             botao = lista;
             linhaAtual->addWidget(codigo);
             linhaAtual->addWidget(lista);
+            if (des && !f.rotuloDescricao.isEmpty()) linhaAtual->addWidget(new QLabel(f.rotuloDescricao, GroupBoxFiltros));
             if (des) linhaAtual->addWidget(des, 1);
             break;
         }
