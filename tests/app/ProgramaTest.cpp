@@ -36,7 +36,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formrellistacliente",
-    "formrelposicaoestoque", "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
+    "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",

@@ -30,6 +30,7 @@ QString valorFiltro(const TFiltroRelatorio &f, const TValorFiltro &v, TDestinoPa
         return marcadas.join(u',');
     }
     case TTipoFiltro::Ano: return v.data.date().toString(QStringLiteral("yyyy"));
+    case TTipoFiltro::Numero: return QString::number(v.numero);
     case TTipoFiltro::Padrao: return v.texto.isEmpty() ? QString() : u'%' + v.texto + u'%';
     case TTipoFiltro::Marcado: return v.marcado ? f.marcado : f.desmarcado;
     case TTipoFiltro::Crescente: return v.marcado ? QStringLiteral("A") : QStringLiteral("D");
@@ -58,6 +59,7 @@ TParametros ParametrosFiltros(const QList<TFiltroRelatorio> &filtros, const QLis
         // an editable code list whose text is no item sends no pair
         if (filtros.at(i).tipo == TTipoFiltro::Codigos && valores.at(i).indice < 0) continue;
         const QString valor = valorFiltro(filtros.at(i), valores.at(i), destino);
+        if (valor.isEmpty() && filtros.at(i).omitirVazio) continue;
         pares.append({filtros.at(i).parametro, valor.isEmpty() && vazioComoZero ? QStringLiteral("0") : valor});
     }
     return pares;

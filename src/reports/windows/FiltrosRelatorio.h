@@ -29,6 +29,7 @@ enum class TTipoFiltro {
     Operacoes,     // one check box per item (`itens`), all checked at opening: the quoted codes
                    // (`codigos`) of the checked ones joined by ",": 'VE','TR'; none: "0"
     Ano,           // date picker shown as a year: the year's four digits
+    Numero,        // spin edit without bounds: its value in decimal
 };
 
 struct TFiltroRelatorio {
@@ -76,6 +77,11 @@ struct TFiltroRelatorio {
     bool editavel = false;
     // ListaBanco: its first item ("Todos"; empty: none)
     QString primeiroItem = QStringLiteral("Todos");
+    // The pair is left out when its value is empty (a status box unchecked, "Todos" of a list
+    // whose code is empty)
+    bool omitirVazio = false;
+    // Lookup: the logged company bound as ":1" of both SELECTs
+    bool daEmpresa = false;
     // Lookup: a caption before the description edit ("Descrição UF")
     QString rotuloDescricao;
     // Lookup: off, the window ties its own binder to the controls (the classification cascade)
@@ -93,6 +99,7 @@ struct TValorFiltro {
     int indice = 0;
     QString codigosSQL;  // a lookup's chosen codes as quoted literals (CodigosSelecionadosSQL)
     QList<bool> marcacoes;   // Operacoes: each box checked or not, in the items' order
+    int numero = 0;          // Numero: the spin edit's value
 };
 
 enum class TDestinoParametros { Visualizador, Gerenciador };

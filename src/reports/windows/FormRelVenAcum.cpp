@@ -2,6 +2,7 @@
 
 #include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
+#include "reports/windows/CadeiaClassificacao.h"
 #include "reports/windows/ConstrucaoFiltros.h"
 #include "reports/windows/DefinicoesRelatoriosVendas.h"
 #include "reports/windows/LookupsVendas.h"
@@ -11,21 +12,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-namespace {
-
-// A classification level whose questions hold only the children of the code typed above it
-// (":1" is that edit's text, bound; empty: every row).
-ConstrucaoFiltros::TSQLLookup NivelFilho(const char *tabela, const char *codigo, const char *descricao, const char *pai)
-{
-    const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(codigo), d = QString::fromLatin1(descricao);
-    const QString condicao = QStringLiteral(" and (cast(:1 as varchar(20)) = '' or cast(") + QString::fromLatin1(pai) +
-                             QStringLiteral(" as varchar(20)) = cast(:1 as varchar(20)))");
-    return {QStringLiteral("select ") + d + QStringLiteral(" as Descrição from ") + t + QStringLiteral(" where ") + c + QStringLiteral(" =:0") + condicao,
-            QStringLiteral("select ") + c + QStringLiteral(" as Código, ") + d + QStringLiteral(" as Descrição from ") + t +
-                QStringLiteral(" where cast(") + d + QStringLiteral(" as varchar(254)) like :0") + condicao + QStringLiteral(" order by ") + d};
-}
-
-} // namespace
 
 TDefinicaoJanelaRelatorio DefinicaoRelVenAcum()
 {
@@ -52,9 +38,9 @@ TDefinicaoJanelaRelatorio DefinicaoRelVenAcum()
         Lookup(QStringLiteral("Área de Venda"), "P_AV", AreaVenda()),
         Lookup(QStringLiteral("Localidade"), "P_LOC", Localidade()),
         Lookup(QStringLiteral("Departamento"), "P_DEPP", LookupsVendas::Departamento()),
-        Lookup(QStringLiteral("Seção"), "P_SECP", NivelFilho("secp", "secpcod", "secpdes", "secpdeppcod")),
-        Lookup(QStringLiteral("Cat.Produto"), "P_CAT", NivelFilho("cat", "catcod", "catdes", "catsecpcod")),
-        Lookup(QStringLiteral("Sub Categoria"), "P_SCAT", NivelFilho("scat", "scatcod", "scatdes", "scatcatcod")),
+        Lookup(QStringLiteral("Seção"), "P_SECP", NivelRestritoPeloPai("secp", "secpcod", "secpdes", "secpdeppcod")),
+        Lookup(QStringLiteral("Cat.Produto"), "P_CAT", NivelRestritoPeloPai("cat", "catcod", "catdes", "catsecpcod")),
+        Lookup(QStringLiteral("Sub Categoria"), "P_SCAT", NivelRestritoPeloPai("scat", "scatcod", "scatdes", "scatcatcod")),
         Lookup(QStringLiteral("Marca"), "P_MARCA", Marca()),
         Lookup(QStringLiteral("Família"), "P_FAM", FamiliaComProdutos()),
         Lookup(QStringLiteral("Produto"), "P_PRO", Produto()),
@@ -77,7 +63,7 @@ TDefinicaoJanelaRelatorio DefinicaoRelVenAcum()
 TFormRelVenAcum::TFormRelVenAcum(QWidget *pai) : TFormRelatorioParametros(DefinicaoRelVenAcum(), pai)
 {
     setObjectName(QStringLiteral("TFormRelVenAcum"));
-    encadearClassificacao();
+    EncadearNiveisPeloPai(this);
     // decided once, now: a representative without the privilege sees only his own sales
     if (!ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
         m_restrito = ParceiroUsuarioLogado;
@@ -87,22 +73,6 @@ TFormRelVenAcum::TFormRelVenAcum(QWidget *pai) : TFormRelatorioParametros(Defini
         if (TCriadorLookup *l = LookupFiltro(i)) l->Pesquisar(rca);
         rca->setReadOnly(true);
         if (QAbstractButton *b = BotaoFiltro(i)) b->setEnabled(false);
-    }
-}
-
-void TFormRelVenAcum::encadearClassificacao()
-{
-    const char *niveis[] = {"P_DEPP", "P_SECP", "P_CAT", "P_SCAT"};
-    for (int n = 0; n < 3; ++n) {
-        const int pai = IndiceFiltro(QString::fromLatin1(niveis[n])), filho = IndiceFiltro(QString::fromLatin1(niveis[n + 1]));
-        auto *editPai = qobject_cast<QLineEdit *>(ControleFiltro(pai));
-        auto *editFilho = qobject_cast<QLineEdit *>(ControleFiltro(filho));
-        LookupFiltro(pai)->DefinirEditsDependentes({editFilho});
-        TCriadorLookup *lookupFilho = LookupFiltro(filho);
-        lookupFilho->ParametrosAdicionais = {QString()};
-        connect(editPai, &QLineEdit::textChanged, lookupFilho, [lookupFilho](const QString &texto) {
-            lookupFilho->ParametrosAdicionais = {texto.trimmed()};
-        });
     }
 }
 

@@ -17,6 +17,5 @@ public:
     QString TextoImpressao() const override;
 
 private:
-    void encadearClassificacao();
     int m_restrito = 0;
 };

@@ -10,6 +10,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/grid/GradeAutoEdicao.h"
+#include "reports/windows/ClassificacaoRelatorio.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +24,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpinBox>
+
+#include <limits>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,7 +37,7 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_definicao.titulo);
     definirKeyPreview(true);
-    auto *layout = new QVBoxLayout(corpo());
+    auto *layout = LayoutJanela = new QVBoxLayout(corpo());
     layout->setContentsMargins(4, 4, 4, 4);
     Panel5 = new QLabel(m_definicao.cabecalho.isEmpty() ? m_definicao.titulo.toUpper() + QStringLiteral(" [") + m_definicao.versao + u']'
                                                         : m_definicao.cabecalho,
@@ -46,7 +50,7 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     GroupBoxFiltros = new QGroupBox(QStringLiteral("Filtros"), corpo());
     GroupBoxFiltros->setObjectName(QStringLiteral("GroupBoxFiltros"));
     layout->addWidget(GroupBoxFiltros, 1);
-    auto *comando = new QHBoxLayout;
+    auto *comando = LayoutComando = new QHBoxLayout;
     bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), corpo());
     bbImprimir->setObjectName(QStringLiteral("bbImprimir"));
     rgFormato = new QGroupBox(QStringLiteral("Formato"), corpo());
@@ -75,6 +79,7 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     rgFormato->setVisible(!m_definicao.semFormato);
     layout->addLayout(comando);
     criarFiltros();
+    if (m_definicao.cascataClassificacao) VincularClassificacao(this);
     connect(bbImprimir, &QPushButton::clicked, this, [this] { bbImprimirClick(); });
 }
 
@@ -125,13 +130,20 @@ void TFormRelatorioParametros::criarFiltros()
         TCriadorLookup *lookup = nullptr;
         QButtonGroup *grupo = nullptr;
         QList<QCheckBox *> caixas;
-        switch (f.tipo) {
+        // a filter that reads another's control makes none of its own
+        switch (f.controleDe.isEmpty() ? f.tipo : TTipoFiltro::LookupVazio) {
         case TTipoFiltro::Data: {
             auto *d = new QDateEdit(GroupBoxFiltros);
             d->setDisplayFormat(f.comHora ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : QStringLiteral("dd/MM/yyyy"));
             d->setCalendarPopup(true);
             d->setDateTime(f.comHora ? hoje : QDateTime(hoje.date(), QTime(0, 0)));
             controle = d;
+            break;
+        }
+        case TTipoFiltro::Numero: {
+            auto *n = new QSpinBox(GroupBoxFiltros);
+            n->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            controle = n;
             break;
         }
         case TTipoFiltro::Ano: {
@@ -222,6 +234,7 @@ void TFormRelatorioParametros::criarFiltros()
                 lookup->SomenteNumeros = f.somenteNumeros;
                 lookup->DescreverCodigo = f.descrever;
                 if (f.doUsuario) lookup->ParametrosAdicionais = {ParceiroUsuarioLogado};
+                if (f.daEmpresa) lookup->ParametrosAdicionais = {EmpresaAtual};
             }
             if (f.tamanhoMaximo > 0) codigo->setMaxLength(f.tamanhoMaximo);
             controle = codigo;
@@ -301,6 +314,8 @@ QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
         } else if (m_grupos.at(i)) {
             v.indice = m_grupos.at(i)->checkedId();
             if (v.indice < 0) v.indice = 0;
+        } else if (auto *n = qobject_cast<QSpinBox *>(c)) {
+            v.numero = n->value();
         } else if (auto *d = qobject_cast<QDateEdit *>(c)) {
             v.data = d->dateTime();
         } else if (auto *k = qobject_cast<QCheckBox *>(c)) {

@@ -15,6 +15,8 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -47,6 +49,9 @@ struct TDefinicaoJanelaRelatorio {
     QString relatorioSegundoBotao;
     // "Formato" hidden (the print manager asks the format)
     bool semFormato = false;
+    // the filters P_DEPP, P_SECP, P_CAT, P_SCAT tied by the classification cascade
+    // (FiltrosClassificacao declares them)
+    bool cascataClassificacao = false;
 };
 
 class TFormRelatorioParametros : public TFormBase {
@@ -59,11 +64,11 @@ public:
     QList<TValorFiltro> ValoresFiltros() const;
     // The report the print asks for; the parameters it sends (without P_USU); the format index.
     virtual QString NomeRelatorio() const;
-    TParametros Parametros() const;
+    virtual TParametros Parametros() const;
     int Formato() const;
     // The print manager's text (pairs "NAME=value&" by default).
     virtual QString TextoImpressao() const;
-    void bbImprimirClick();
+    virtual void bbImprimirClick();
     // The second button's print: the same parameters for its report.
     void bbImprimirSegundoClick();
 
@@ -85,6 +90,8 @@ public:
     QCheckBox *cbVariante = nullptr;   // the variant's check box, when the window has one
     QComboBox *cbEscolha = nullptr;    // the list that chooses the report, when the window has one
     QPushButton *bbImprimirSegundo = nullptr;
+    QHBoxLayout *LayoutComando = nullptr;   // the bottom row: the print buttons and "Formato"
+    QVBoxLayout *LayoutJanela = nullptr;    // header, filters, bottom row
     // The check boxes of an Operacoes filter.
     QList<QCheckBox *> CaixasFiltro(int i) const { return m_caixas.value(i); }
 

@@ -1,6 +1,7 @@
 #include "reports/windows/JanelasRelatorios.h"
 
 #include "reports/windows/DefinicoesRelatoriosFinanceiros.h"
+#include "reports/windows/DefinicoesRelatoriosEstoque.h"
 #include "reports/windows/DefinicoesRelatoriosVendas.h"
 #include "reports/windows/FormRelCRecebResumo.h"
 #include "shell/RegistroRotinas.h"
@@ -28,4 +29,5 @@ void RegistrarJanelasRelatorios()
     RegistrarRotina<TFormRelCRecebResumo>(QStringLiteral("formrelcrecebresumo"));
     for (const TDefinicaoJanelaRelatorio &d : DefinicoesRelatoriosFinanceiros()) RegistrarJanelaRelatorio(d);
     RegistrarJanelasRelatoriosVendas();
+    RegistrarJanelasRelatoriosEstoque();
 }
