@@ -9,6 +9,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QTableWidget>
+#include <QPushButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPointer>
 #include <QLayout>
@@ -306,6 +309,32 @@ TEST_F(ProgramaTest, VendasAcumuladasDosLoginsDeDemonstracaoEListagemDeVendedore
     QWidget *lista = InstanciaFormulario(QStringLiteral("TFormRelRCA"));
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Relação de Vendedor"));
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The consolidated lists over the demo: the loadings with their drivers, the production orders
+// without the deleted and pending ones.
+TEST_F(ProgramaTest, ListasConsolidadasSobreADemonstracao)
+{
+    const std::pair<const char *, const char *> janelas[] = {{"formrelmapasepconsolidado", "TFormRelMapaSepConsolidado"},
+                                                             {"formrelordprodcbconsolidado", "TFormRelOrdProdCBConsolidado"}};
+    for (const auto &[chave, classe] : janelas) {
+        SCOPED_TRACE(chave);
+        ASSERT_TRUE(AbrirRotinaPorChave(QString::fromLatin1(chave)));
+        QWidget *janela = InstanciaFormulario(QString::fromLatin1(classe));
+        ASSERT_TRUE(janela);
+        janela->findChild<QCheckBox *>(QStringLiteral("P_DTQD"))->setChecked(true);
+        janela->findChild<QPushButton *>(QStringLiteral("bbSelecionar"))->click();
+        auto *grade = janela->findChild<QTableWidget *>(QStringLiteral("DBGrid1"));
+        ASSERT_TRUE(grade);
+        EXPECT_GT(grade->rowCount(), 0);
+        if (QString::fromLatin1(chave) == QLatin1String("formrelmapasepconsolidado")) {
+            EXPECT_FALSE(grade->item(0, 3)->text().isEmpty());
+        } else {
+            EXPECT_EQ(grade->rowCount(),
+                      SelecionarValor(QStringLiteral("select count(*) from op where coalesce(opsta, '') not in ('EX', 'PD')")).toInt());
+        }
+    }
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
