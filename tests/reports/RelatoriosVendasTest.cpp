@@ -608,6 +608,12 @@ TEST_F(RelatoriosVendasTest, ProdutoSemVendaAgrupamentoAoMostrarEEstoque)
     f.show();
     EXPECT_EQ(agrupamento->currentIndex(), 0);
     EXPECT_EQ(Valor(f.Parametros(), "P_EST"), QStringLiteral("1"));
+    QStringList secoes;
+    for (QLabel *l : f.GroupBoxFiltros->findChildren<QLabel *>())
+        if (l->objectName().startsWith(QStringLiteral("Secao"))) secoes << l->text();
+    EXPECT_EQ(secoes.size(), 3);   // sale (the date), customer, sale
+    EXPECT_TRUE(secoes.contains(QStringLiteral("Parâmetros para seleção de Cliente")));
+    EXPECT_TRUE(secoes.contains(QStringLiteral("Parâmetros para seleção de Venda")));
     f.Controle<QCheckBox>(QStringLiteral("P_EST"))->setChecked(true);
     EXPECT_EQ(Valor(f.Parametros(), "P_EST"), QStringLiteral("0"));
 }

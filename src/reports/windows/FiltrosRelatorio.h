@@ -34,6 +34,7 @@ enum class TTipoFiltro {
 
 struct TFiltroRelatorio {
     QString grupo;       // caption of the row it stands on (consecutive filters share a row)
+    QString secao;       // the title of the section it opens or belongs to (empty: none)
     QString rotulo;      // its own caption within the row ("De", "Até", "Fornecedor"), may be empty
     TTipoFiltro tipo = TTipoFiltro::Texto;
     QString parametro;   // "P_..."

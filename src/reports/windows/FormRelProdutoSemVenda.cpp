@@ -34,6 +34,12 @@ TDefinicaoJanelaRelatorio DefinicaoRelProdutoSemVenda()
     d.filtros << FiltrosClassificacao(QStringLiteral("Departamento"), QStringLiteral("Seção"), QStringLiteral("Categoria"), QStringLiteral("Subcategoria"));
     d.filtros << Opcoes(QStringLiteral("Agrupamento"), "P_AGRUP", {QStringLiteral("Clientes"), QStringLiteral("Grupo de Clientes"), QStringLiteral("Produtos")})
               << semEstoque;
+    // the customer's filters, then the sale's (the date heads the sale's)
+    for (int i = 0; i < d.filtros.size(); ++i) {
+        const QString &p = d.filtros.at(i).parametro;
+        const bool cliente = p == QLatin1String("P_RCA") || p == QLatin1String("P_AV") || p == QLatin1String("P_GRUPOCLI") || p == QLatin1String("P_LOC");
+        d.filtros[i].secao = cliente ? QStringLiteral("Parâmetros para seleção de Cliente") : QStringLiteral("Parâmetros para seleção de Venda");
+    }
     return d;
 }
 

@@ -89,11 +89,14 @@ void TFormRelatorioParametros::criarFiltros()
     const QDateTime hoje = DataHoraServidor();
     // the rows (consecutive filters of one caption share a row) fill two columns
     int linhas = 0;
-    for (int i = 0; i < m_definicao.filtros.size(); ++i)
-        if (i == 0 || m_definicao.filtros.at(i).grupo != m_definicao.filtros.at(i - 1).grupo) ++linhas;
+    for (int i = 0; i < m_definicao.filtros.size(); ++i) {
+        const TFiltroRelatorio &f = m_definicao.filtros.at(i);
+        if (!f.secao.isEmpty() && (i == 0 || f.secao != m_definicao.filtros.at(i - 1).secao)) ++linhas;
+        if (i == 0 || f.grupo != m_definicao.filtros.at(i - 1).grupo) ++linhas;
+    }
     const int metade = linhas > 12 ? (linhas + 1) / 2 : linhas;
     int linha = -1;
-    QString grupoAtual;
+    QString grupoAtual, secaoAtual;
     QHBoxLayout *linhaAtual = nullptr;
     QList<QHBoxLayout *> linhasCriadas;
     if (!m_definicao.escolhaRelatorio.isEmpty()) {
@@ -112,6 +115,18 @@ void TFormRelatorioParametros::criarFiltros()
     const int inicio = cbEscolha ? 1 : 0;
     for (int i = 0; i < m_definicao.filtros.size(); ++i) {
         const TFiltroRelatorio &f = m_definicao.filtros.at(i);
+        if (!f.secao.isEmpty() && f.secao != secaoAtual) {
+            // a section's title on a row of its own
+            secaoAtual = f.secao;
+            ++linha;
+            auto *titulo = new QLabel(f.secao, GroupBoxFiltros);
+            titulo->setObjectName(QStringLiteral("Secao") + QString::number(linha));
+            QFont negrito = titulo->font();
+            negrito.setBold(true);
+            titulo->setFont(negrito);
+            grade->addWidget(titulo, (linha < metade ? linha : linha - metade) + inicio, linha < metade ? 0 : 2, 1, 2);
+            linhaAtual = nullptr;
+        }
         if (!linhaAtual || f.grupo != grupoAtual) {
             ++linha;
             grupoAtual = f.grupo;
