@@ -45,7 +45,7 @@ from unnest(array['formrelrelacaovenda', 'formrelvenacum', 'formreldebcred', 'fo
                   'formrelmapavenda', 'formrelevolprvenda', 'formrelprodutosemvenda', 'formreldesc', 'formrelcorteproduto',
                   'formrelrca', 'formrelmapavendafilial', 'formrellistavendaendereco', 'formrellistaclientecomodato',
                   'relcomissaoliquidez']) k,
-     unnest(array['demo', 'joao', 'marcos']) l
+     unnest(array['joao', 'marcos']) l
 where exists (select 1 from usu where trim(usulogin) = l)
 on conflict do nothing;
 

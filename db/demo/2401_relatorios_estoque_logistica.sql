@@ -1,8 +1,9 @@
 -- Demo data: the stock, product, purchase, production and logistics report windows under
--- "Relatórios" (the stock position is already under "Estoque") with the demo login's access,
--- basket production orders for the consolidated production list (the demo loadings serve the
--- consolidated separation map), and the print manager's report layouts of the stock position,
--- the purchase suggestion and the product register list.
+-- "Relatórios" (the stock position is already under "Estoque"), basket production orders for
+-- the consolidated production list (the demo loadings serve the consolidated separation map),
+-- and the print manager's report layouts of the stock position, the purchase suggestion and
+-- the product register list. The demo login keeps its three routines; the built-in login
+-- reaches every report.
 insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto) values
     (24001, 'Valor de Estoque', 800, '24001', 'formrelvalorestoque', 'S', 'N'),
     (24002, 'Controle de Armazenagem', 800, '24002', 'formrelcontrolearmaz', 'S', 'N'),
@@ -21,16 +22,6 @@ insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, 
     (24015, 'Ordem de Produção - Consolidado', 800, '24015', 'formrelordprodcbconsolidado', 'S', 'N'),
     (24016, 'Comissão Por Viagem', 800, '24016', 'formrelcomissaoviag', 'S', 'N'),
     (24017, 'Listagem de CTe de Saída', 800, '24017', 'formrelctesaida', 'S', 'N')
-on conflict do nothing;
-
-insert into priv (privusulogin, priva, privi, prive, privmenuform)
-select 'demo', 'N', 'N', 'N', k
-from unnest(array['formrelposicaoestoque', 'formrelvalorestoque', 'formrelcontrolearmaz', 'formrelproconvert', 'formrelmovproduto',
-                  'formrelsugestaocompra', 'formrelgiroestoque', 'formrelsaldoprodarmaz', 'formrelrelacaoperdas',
-                  'formrelconsumomateriaprima', 'formrelentradaproducao', 'formrelcompacum', 'formrelcadastroproduto',
-                  'formrelposicaocarreg', 'formrelmapasepconsolidado', 'formrelordprodcbconsolidado', 'formrelcomissaoviag',
-                  'formrelctesaida']) k
-where exists (select 1 from usu where trim(usulogin) = 'demo')
 on conflict do nothing;
 
 -- basket production orders of company 1: open, finished, a deleted and a pending one (these two
