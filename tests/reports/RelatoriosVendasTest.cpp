@@ -22,6 +22,7 @@
 #include "reports/windows/FormRelVenAcum.h"
 #include "reports/windows/JanelasRelatorios.h"
 #include "reports/windows/TextosGerenciadorVendas.h"
+#include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
 #include "shell/DespachoRotinas.h"
 #include "support/BancoTeste.h"
 #include "support/JanelaTeste.h"
@@ -616,6 +617,28 @@ TEST_F(RelatoriosVendasTest, ProdutoSemVendaAgrupamentoAoMostrarEEstoque)
     EXPECT_TRUE(secoes.contains(QStringLiteral("Parâmetros para seleção de Venda")));
     f.Controle<QCheckBox>(QStringLiteral("P_EST"))->setChecked(true);
     EXPECT_EQ(Valor(f.Parametros(), "P_EST"), QStringLiteral("0"));
+}
+
+// Products without sales and the product cut: the four classification edits bound by the
+// product registers' cascade.
+TEST_F(RelatoriosVendasTest, ClassificacaoEmCascataDoCadastroDeProdutos)
+{
+    TFormRelProdutoSemVenda semVenda;
+    TFormRelCorteProduto corte;
+    for (TFormRelatorioParametros *f : {static_cast<TFormRelatorioParametros *>(&semVenda), static_cast<TFormRelatorioParametros *>(&corte)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        auto *cascata = f->findChild<TCriadorLookUpDepartamentalizacao *>();
+        ASSERT_TRUE(cascata);
+        const std::pair<TCriadorLookUpDepartamentalizacao::Nivel, const char *> niveis[] = {
+            {TCriadorLookUpDepartamentalizacao::Departamento, "P_DEPP"}, {TCriadorLookUpDepartamentalizacao::Secao, "P_SECP"},
+            {TCriadorLookUpDepartamentalizacao::Categoria, "P_CAT"}, {TCriadorLookUpDepartamentalizacao::SubCategoria, "P_SCAT"}};
+        for (const auto &[nivel, parametro] : niveis) {
+            ASSERT_TRUE(cascata->lookup(nivel));
+            EXPECT_EQ(cascata->lookup(nivel)->Controle, f->Controle<QLineEdit>(QString::fromLatin1(parametro))) << parametro;
+        }
+        f->Controle<QLineEdit>(QStringLiteral("P_SECP"))->setText(QStringLiteral("12"));
+        EXPECT_EQ(Valor(f->Parametros(), "P_SECP"), QStringLiteral("12"));
+    }
 }
 
 // Discount audit: empty values stay empty; a typed "&" or "=" cannot add a pair; a failure of
