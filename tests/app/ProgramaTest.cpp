@@ -1,6 +1,7 @@
 #include "ProgramaTeste.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/MenuClassico.h"
 #include "shell/RegistroRotinas.h"
@@ -8,9 +9,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QTableWidget>
+#include <QPushButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QPointer>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,7 +39,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formrellistacliente",
-    "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formtabpreco", "formtransestoque",
+    "formreltotalvencpf", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
@@ -264,6 +269,73 @@ TEST_F(ProgramaTest, NenhumBotaoDaBarraDeClientesFornecedoresERepresentantesFica
         }
         EXPECT_TRUE(mudos.isEmpty()) << "buttons that do nothing: " << mudos.join(u' ').toStdString();
     }
+}
+
+// The demo logins of the sales reports: the representative "joao" opens the accumulated sales
+// on his own code, locked; the supervisor "marcos" chooses freely. The representatives'
+// register lists them through "Listar" (the representatives list report window).
+TEST_F(ProgramaTest, VendasAcumuladasDosLoginsDeDemonstracaoEListagemDeVendedores)
+{
+    struct Caso {
+        const char *login;
+        bool restrito;
+    } casos[] = {{"joao", true}, {"marcos", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.login);
+        const int parceiro = ValorInteiro(SelecionarValor(QStringLiteral("select usufunparcod from usu where trim(usulogin) = :0"),
+                                                          QString::fromLatin1(c.login)));
+        ASSERT_GT(parceiro, 0);
+        UsuarioLogado = QString::fromLatin1(c.login);
+        ParceiroUsuarioLogado = parceiro;
+        ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formrelvenacum")));
+        QWidget *janela = InstanciaFormulario(QStringLiteral("TFormRelVenAcum"));
+        ASSERT_TRUE(janela);
+        auto *rca = janela->findChild<QLineEdit *>(QStringLiteral("P_RCA"));
+        ASSERT_TRUE(rca);
+        EXPECT_EQ(rca->isReadOnly(), c.restrito);
+        EXPECT_EQ(rca->text(), c.restrito ? QString::number(parceiro) : QString());
+        janela->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ParceiroUsuarioLogado = 0;
+    UsuarioLogado = QStringLiteral("zorvane");
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formrca")));
+    QWidget *cadastro = InstanciaFormulario(QStringLiteral("TFormRCA"));
+    ASSERT_TRUE(cadastro);
+    auto *listar = cadastro->findChild<QToolButton *>(QStringLiteral("tbListagem"));
+    ASSERT_TRUE(listar);
+    EXPECT_TRUE(listar->isEnabled());
+    listar->click();
+    QWidget *lista = InstanciaFormulario(QStringLiteral("TFormRelRCA"));
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Relação de Vendedor"));
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The consolidated lists over the demo: the loadings with their drivers, the production orders
+// without the deleted and pending ones.
+TEST_F(ProgramaTest, ListasConsolidadasSobreADemonstracao)
+{
+    const std::pair<const char *, const char *> janelas[] = {{"formrelmapasepconsolidado", "TFormRelMapaSepConsolidado"},
+                                                             {"formrelordprodcbconsolidado", "TFormRelOrdProdCBConsolidado"}};
+    for (const auto &[chave, classe] : janelas) {
+        SCOPED_TRACE(chave);
+        ASSERT_TRUE(AbrirRotinaPorChave(QString::fromLatin1(chave)));
+        QWidget *janela = InstanciaFormulario(QString::fromLatin1(classe));
+        ASSERT_TRUE(janela);
+        janela->findChild<QCheckBox *>(QStringLiteral("P_DTQD"))->setChecked(true);
+        janela->findChild<QPushButton *>(QStringLiteral("bbSelecionar"))->click();
+        auto *grade = janela->findChild<QTableWidget *>(QStringLiteral("DBGrid1"));
+        ASSERT_TRUE(grade);
+        EXPECT_GT(grade->rowCount(), 0);
+        if (QString::fromLatin1(chave) == QLatin1String("formrelmapasepconsolidado")) {
+            EXPECT_FALSE(grade->item(0, 3)->text().isEmpty());
+        } else {
+            EXPECT_EQ(grade->rowCount(),
+                      SelecionarValor(QStringLiteral("select count(*) from op where coalesce(opsta, '') not in ('EX', 'PD')")).toInt());
+        }
+    }
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 namespace {
 AberturaGerenciadorImpressao g_gerenciador;
 AberturaHistoricoDocumento g_historico;
+AberturaImpressaoLivroPreco g_livroPreco;
 AberturaVisualizadorRelatorio g_visualizador;
 EnderecoRelatorioWeb g_enderecoWeb;
 
@@ -16,6 +17,7 @@ EnderecoRelatorioWeb g_enderecoWeb;
 
 void DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao abertura) { g_gerenciador = std::move(abertura); }
 void DefinirAberturaHistoricoDocumento(AberturaHistoricoDocumento abertura) { g_historico = std::move(abertura); }
+void DefinirAberturaImpressaoLivroPreco(AberturaImpressaoLivroPreco abertura) { g_livroPreco = std::move(abertura); }
 void DefinirAberturaVisualizadorRelatorio(AberturaVisualizadorRelatorio abertura) { g_visualizador = std::move(abertura); }
 void DefinirEnderecoRelatorioWeb(EnderecoRelatorioWeb endereco) { g_enderecoWeb = std::move(endereco); }
 
@@ -23,6 +25,12 @@ bool AbrirGerenciadorImpressao(const QString &chave, const QString &parametros)
 {
     if (!g_gerenciador) indisponivel(QStringLiteral("O Gerenciador de Impressão"));
     return g_gerenciador(chave, parametros);
+}
+
+void AbrirImpressaoLivroPreco(const QStringList &livros)
+{
+    if (!g_livroPreco) indisponivel(QStringLiteral("A Impressão de Tabela de Preço"));
+    g_livroPreco(livros);
 }
 
 void MostrarHistoricoDocumento(int documento)

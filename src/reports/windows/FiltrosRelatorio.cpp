@@ -3,6 +3,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
 
+#include <QUrl>
+
 namespace {
 
 QString valorFiltro(const TFiltroRelatorio &f, const TValorFiltro &v, TDestinoParametros destino)
@@ -16,8 +18,19 @@ QString valorFiltro(const TFiltroRelatorio &f, const TValorFiltro &v, TDestinoPa
     case TTipoFiltro::Codigos: return f.codigos.value(v.indice);
     case TTipoFiltro::LookupVarios:
         return v.texto.trimmed() == kTextoVarios ? v.descricao.trimmed() : v.texto.trimmed();
-    case TTipoFiltro::Lookup: return v.texto.trimmed();
-    case TTipoFiltro::Texto: return f.prefixo.isEmpty() ? v.texto : f.prefixo + v.texto.trimmed();
+    case TTipoFiltro::Lookup:
+        return f.inteiro ? QString::number(InteiroOuZero(v.texto)) : v.texto.trimmed();
+    case TTipoFiltro::Texto:
+        if (f.inteiro) return QString::number(InteiroOuZero(v.texto));
+        return f.prefixo.isEmpty() ? v.texto : f.prefixo + v.texto.trimmed();
+    case TTipoFiltro::Operacoes: {
+        QStringList marcadas;
+        for (qsizetype k = 0; k < f.codigos.size(); ++k)
+            if (v.marcacoes.value(k)) marcadas << u'\'' + f.codigos.at(k) + u'\'';
+        return marcadas.join(u',');
+    }
+    case TTipoFiltro::Ano: return v.data.date().toString(QStringLiteral("yyyy"));
+    case TTipoFiltro::Numero: return QString::number(v.numero);
     case TTipoFiltro::Padrao: return v.texto.isEmpty() ? QString() : u'%' + v.texto + u'%';
     case TTipoFiltro::Marcado: return v.marcado ? f.marcado : f.desmarcado;
     case TTipoFiltro::Crescente: return v.marcado ? QStringLiteral("A") : QStringLiteral("D");
@@ -36,15 +49,18 @@ QString valorFiltro(const TFiltroRelatorio &f, const TValorFiltro &v, TDestinoPa
 } // namespace
 
 TParametros ParametrosFiltros(const QList<TFiltroRelatorio> &filtros, const QList<TValorFiltro> &valores, TDestinoParametros destino,
-                              const QString &relatorio)
+                              const QString &relatorio, bool vazioComoZero)
 {
     if (filtros.size() != valores.size()) throw Excecao(QStringLiteral("Os valores não correspondem aos filtros do relatório."));
     TParametros pares;
     for (qsizetype i = 0; i < filtros.size(); ++i) {
         const QStringList &so = filtros.at(i).somenteRelatorios;
         if (!so.isEmpty() && !so.contains(relatorio)) continue;
+        // an editable code list whose text is no item sends no pair
+        if (filtros.at(i).tipo == TTipoFiltro::Codigos && valores.at(i).indice < 0) continue;
         const QString valor = valorFiltro(filtros.at(i), valores.at(i), destino);
-        pares.append({filtros.at(i).parametro, valor.isEmpty() ? QStringLiteral("0") : valor});
+        if (valor.isEmpty() && filtros.at(i).omitirVazio) continue;
+        pares.append({filtros.at(i).parametro, valor.isEmpty() && vazioComoZero ? QStringLiteral("0") : valor});
     }
     return pares;
 }
@@ -54,4 +70,16 @@ QString TextoGerenciador(const TParametros &pares)
     QString texto;
     for (const auto &[nome, valor] : pares) texto += ParametroURL(nome, valor.isEmpty() ? QStringLiteral("0") : valor);
     return texto;
+}
+
+QString CodificarValorImpressao(const QString &valor)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(valor, QByteArrayLiteral("/:,'")));
+}
+
+int InteiroOuZero(const QString &texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : 0;
 }

@@ -26,10 +26,15 @@ enum class TTipoFiltro {
     LookupVazio,   // whether a code edit is empty: "S" when it is, "N" when a code is there
     CodigosSQL,    // code edit with its list of several rows, sent as quoted SQL literals: '0'
                    // when empty, '0','CT' for one code, 'CT','VE' for a multiple choice
+    Operacoes,     // one check box per item (`itens`), all checked at opening: the quoted codes
+                   // (`codigos`) of the checked ones joined by ",": 'VE','TR'; none: "0"
+    Ano,           // date picker shown as a year: the year's four digits
+    Numero,        // spin edit without bounds: its value in decimal
 };
 
 struct TFiltroRelatorio {
     QString grupo;       // caption of the row it stands on (consecutive filters share a row)
+    QString secao;       // the title of the section it opens or belongs to (empty: none)
     QString rotulo;      // its own caption within the row ("De", "Até", "Fornecedor"), may be empty
     TTipoFiltro tipo = TTipoFiltro::Texto;
     QString parametro;   // "P_..."
@@ -66,6 +71,24 @@ struct TFiltroRelatorio {
     QString controleDe;
     // Sent only when the window asks one of these reports (empty: always)
     QStringList somenteRelatorios;
+    // Lookup, Texto: the text read as a whole number, 0 when empty or not one ("VÁRIOS" gives 0)
+    bool inteiro = false;
+    // Indice, Codigos, ListaBanco: an editable list; a typed text that is no item selects none
+    // (Indice: index -1, so -1 + deslocamento; Codigos: no pair at all)
+    bool editavel = false;
+    // ListaBanco: its first item ("Todos"; empty: none)
+    QString primeiroItem = QStringLiteral("Todos");
+    // The pair is left out when its value is empty (a status box unchecked, "Todos" of a list
+    // whose code is empty)
+    bool omitirVazio = false;
+    // Lookup: the logged company bound as ":1" of both SELECTs
+    bool daEmpresa = false;
+    // Lookup: a caption before the description edit ("Descrição UF")
+    QString rotuloDescricao;
+    // Lookup: off, the window ties its own binder to the controls (the classification cascade)
+    bool vincularLookup = true;
+    // ListaBanco: every blank of the chosen text turned into "_" by the database
+    bool espacoParaSublinhado = false;
 };
 
 // A filter's value as the window's controls hold it.
@@ -76,6 +99,8 @@ struct TValorFiltro {
     bool marcado = false;
     int indice = 0;
     QString codigosSQL;  // a lookup's chosen codes as quoted literals (CodigosSelecionadosSQL)
+    QList<bool> marcacoes;   // Operacoes: each box checked or not, in the items' order
+    int numero = 0;          // Numero: the spin edit's value
 };
 
 enum class TDestinoParametros { Visualizador, Gerenciador };
@@ -86,8 +111,16 @@ using TParametros = QList<QPair<QString, QString>>;
 
 // One pair per filter, in the filters' order, leaving out the filters that the report asked
 // (relatorio) does not take. Raises when the two lists differ in size.
+// vazioComoZero off: an empty value stays empty.
 TParametros ParametrosFiltros(const QList<TFiltroRelatorio> &filtros, const QList<TValorFiltro> &valores, TDestinoParametros destino,
-                              const QString &relatorio = {});
+                              const QString &relatorio = {}, bool vazioComoZero = true);
 
 // "NAME=value&" per pair (ParametroURL), "0" for an empty value.
 QString TextoGerenciador(const TParametros &pares);
+
+// A value of a print-manager text encoded so that it can neither end its pair nor start
+// another: "&", "=", "%", "+", "#" and blanks percent-encoded (as ParametroURL does; the
+// quote stays, so 'VE','TR' reads as written). The print manager decodes it.
+QString CodificarValorImpressao(const QString &valor);
+// The whole number a text holds, 0 when it holds none.
+int InteiroOuZero(const QString &texto);

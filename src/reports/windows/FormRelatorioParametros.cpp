@@ -10,6 +10,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/grid/GradeAutoEdicao.h"
+#include "reports/windows/ClassificacaoRelatorio.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +24,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpinBox>
+
+#include <limits>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,7 +37,7 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(m_definicao.titulo);
     definirKeyPreview(true);
-    auto *layout = new QVBoxLayout(corpo());
+    auto *layout = LayoutJanela = new QVBoxLayout(corpo());
     layout->setContentsMargins(4, 4, 4, 4);
     Panel5 = new QLabel(m_definicao.cabecalho.isEmpty() ? m_definicao.titulo.toUpper() + QStringLiteral(" [") + m_definicao.versao + u']'
                                                         : m_definicao.cabecalho,
@@ -46,7 +50,7 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     GroupBoxFiltros = new QGroupBox(QStringLiteral("Filtros"), corpo());
     GroupBoxFiltros->setObjectName(QStringLiteral("GroupBoxFiltros"));
     layout->addWidget(GroupBoxFiltros, 1);
-    auto *comando = new QHBoxLayout;
+    auto *comando = LayoutComando = new QHBoxLayout;
     bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), corpo());
     bbImprimir->setObjectName(QStringLiteral("bbImprimir"));
     rgFormato = new QGroupBox(QStringLiteral("Formato"), corpo());
@@ -60,14 +64,22 @@ TFormRelatorioParametros::TFormRelatorioParametros(TDefinicaoJanelaRelatorio def
     }
     if (auto *b = BotoesFormato->button(0)) b->setChecked(true);
     comando->addWidget(bbImprimir);
+    if (!m_definicao.segundoBotao.isEmpty()) {
+        bbImprimirSegundo = new QPushButton(m_definicao.segundoBotao, corpo());
+        bbImprimirSegundo->setObjectName(QStringLiteral("bbImprimirDet"));
+        comando->addWidget(bbImprimirSegundo);
+        connect(bbImprimirSegundo, &QPushButton::clicked, this, [this] { bbImprimirSegundoClick(); });
+    }
     if (!m_definicao.variante.isEmpty()) {
         cbVariante = new QCheckBox(m_definicao.variante, corpo());
         cbVariante->setObjectName(QStringLiteral("cbVariante"));
         comando->addWidget(cbVariante);
     }
     comando->addWidget(rgFormato, 1);
+    rgFormato->setVisible(!m_definicao.semFormato);
     layout->addLayout(comando);
     criarFiltros();
+    if (m_definicao.cascataClassificacao) VincularClassificacao(this);
     connect(bbImprimir, &QPushButton::clicked, this, [this] { bbImprimirClick(); });
 }
 
@@ -77,19 +89,48 @@ void TFormRelatorioParametros::criarFiltros()
     const QDateTime hoje = DataHoraServidor();
     // the rows (consecutive filters of one caption share a row) fill two columns
     int linhas = 0;
-    for (int i = 0; i < m_definicao.filtros.size(); ++i)
-        if (i == 0 || m_definicao.filtros.at(i).grupo != m_definicao.filtros.at(i - 1).grupo) ++linhas;
-    const int metade = linhas > 12 ? (linhas + 1) / 2 : linhas;
-    int linha = -1;
-    QString grupoAtual;
-    QHBoxLayout *linhaAtual = nullptr;
-    QList<QHBoxLayout *> linhasCriadas;
     for (int i = 0; i < m_definicao.filtros.size(); ++i) {
         const TFiltroRelatorio &f = m_definicao.filtros.at(i);
+        if (!f.secao.isEmpty() && (i == 0 || f.secao != m_definicao.filtros.at(i - 1).secao)) ++linhas;
+        if (i == 0 || f.grupo != m_definicao.filtros.at(i - 1).grupo) ++linhas;
+    }
+    const int metade = linhas > 12 ? (linhas + 1) / 2 : linhas;
+    int linha = -1;
+    QString grupoAtual, secaoAtual;
+    QHBoxLayout *linhaAtual = nullptr;
+    QList<QHBoxLayout *> linhasCriadas;
+    if (!m_definicao.escolhaRelatorio.isEmpty()) {
+        // the list that chooses the report: fixed, its items only
+        cbEscolha = new QComboBox(GroupBoxFiltros);
+        cbEscolha->setObjectName(QStringLiteral("cbTipoRelatorio"));
+        cbEscolha->setEditable(false);
+        cbEscolha->addItems(m_definicao.itensEscolha);
+        cbEscolha->setCurrentIndex(m_definicao.itemEscolhaInicial);
+        auto *topo = new QHBoxLayout;
+        topo->addWidget(new QLabel(m_definicao.escolhaRelatorio, GroupBoxFiltros));
+        topo->addWidget(cbEscolha);
+        topo->addStretch(1);
+        grade->addLayout(topo, 0, 0, 1, 4);
+    }
+    const int inicio = cbEscolha ? 1 : 0;
+    for (int i = 0; i < m_definicao.filtros.size(); ++i) {
+        const TFiltroRelatorio &f = m_definicao.filtros.at(i);
+        if (!f.secao.isEmpty() && f.secao != secaoAtual) {
+            // a section's title on a row of its own
+            secaoAtual = f.secao;
+            ++linha;
+            auto *titulo = new QLabel(f.secao, GroupBoxFiltros);
+            titulo->setObjectName(QStringLiteral("Secao") + QString::number(linha));
+            QFont negrito = titulo->font();
+            negrito.setBold(true);
+            titulo->setFont(negrito);
+            grade->addWidget(titulo, (linha < metade ? linha : linha - metade) + inicio, linha < metade ? 0 : 2, 1, 2);
+            linhaAtual = nullptr;
+        }
         if (!linhaAtual || f.grupo != grupoAtual) {
             ++linha;
             grupoAtual = f.grupo;
-            const int l = linha < metade ? linha : linha - metade;
+            const int l = (linha < metade ? linha : linha - metade) + inicio;
             const int c = linha < metade ? 0 : 2;
             grade->addWidget(new QLabel(f.grupo, GroupBoxFiltros), l, c);
             linhaAtual = new QHBoxLayout;
@@ -103,7 +144,9 @@ void TFormRelatorioParametros::criarFiltros()
         QAbstractButton *botao = nullptr;
         TCriadorLookup *lookup = nullptr;
         QButtonGroup *grupo = nullptr;
-        switch (f.tipo) {
+        QList<QCheckBox *> caixas;
+        // a filter that reads another's control makes none of its own
+        switch (f.controleDe.isEmpty() ? f.tipo : TTipoFiltro::LookupVazio) {
         case TTipoFiltro::Data: {
             auto *d = new QDateEdit(GroupBoxFiltros);
             d->setDisplayFormat(f.comHora ? QStringLiteral("dd/MM/yyyy hh:mm:ss") : QStringLiteral("dd/MM/yyyy"));
@@ -112,6 +155,28 @@ void TFormRelatorioParametros::criarFiltros()
             controle = d;
             break;
         }
+        case TTipoFiltro::Numero: {
+            auto *n = new QSpinBox(GroupBoxFiltros);
+            n->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+            controle = n;
+            break;
+        }
+        case TTipoFiltro::Ano: {
+            auto *d = new QDateEdit(GroupBoxFiltros);
+            d->setDisplayFormat(QStringLiteral("yyyy"));
+            d->setDate(hoje.date());
+            controle = d;
+            break;
+        }
+        case TTipoFiltro::Operacoes:
+            for (const QString &item : f.itens) {
+                auto *c = new QCheckBox(item, GroupBoxFiltros);
+                c->setChecked(true);
+                linhaAtual->addWidget(c);
+                caixas << c;
+            }
+            controle = caixas.value(0);
+            break;
         case TTipoFiltro::QualquerData:
         case TTipoFiltro::Marcado:
         case TTipoFiltro::Crescente: {
@@ -136,6 +201,7 @@ void TFormRelatorioParametros::criarFiltros()
                 }
             } else {
                 auto *c = new QComboBox(GroupBoxFiltros);
+                c->setEditable(f.editavel);
                 c->addItems(f.itens);
                 c->setCurrentIndex(f.itemInicial);
                 controle = c;
@@ -143,13 +209,15 @@ void TFormRelatorioParametros::criarFiltros()
             break;
         case TTipoFiltro::ListaBanco: {
             auto *c = new QComboBox(GroupBoxFiltros);
-            c->addItem(QStringLiteral("Todos"));
+            c->setEditable(f.editavel);
+            if (!f.primeiroItem.isEmpty()) c->addItem(f.primeiroItem);
             c->addItems(f.itens);
             if (!f.sqlValores.isEmpty()) {
                 auto q = AbrirConsulta(f.sqlValores);
                 for (q->primeiro(); !q->eof(); q->proximo()) c->addItem(q->valor(0).toString());
             }
-            c->setCurrentIndex(0);
+            c->setCurrentIndex(f.itemInicial);
+            if (f.itemInicial < 0) c->setEditText(QString());
             controle = c;
             break;
         }
@@ -172,20 +240,24 @@ void TFormRelatorioParametros::criarFiltros()
                 des = nullptr;
             }
             const QString sqlDes = f.sqlDescricao, sqlLista = f.sqlLista;
-            lookup = TCriadorLookup::Create(codigo, des ? QList<QWidget *>{des} : QList<QWidget *>{}, lista,
+            if (f.vincularLookup) lookup = TCriadorLookup::Create(codigo, des ? QList<QWidget *>{des} : QList<QWidget *>{}, lista,
                                             [sqlDes, sqlLista](QWidget *, int tipo, QString &sql) {
                                                 sql = tipo == slDescricao ? sqlDes : tipo == slLista ? sqlLista : QString();
                                             });
-            lookup->MultiplaSelecao = f.tipo != TTipoFiltro::Lookup;
-            lookup->SomenteNumeros = f.somenteNumeros;
-            lookup->DescreverCodigo = f.descrever;
-            if (f.doUsuario) lookup->ParametrosAdicionais = {ParceiroUsuarioLogado};
+            if (lookup) {
+                lookup->MultiplaSelecao = f.tipo != TTipoFiltro::Lookup;
+                lookup->SomenteNumeros = f.somenteNumeros;
+                lookup->DescreverCodigo = f.descrever;
+                if (f.doUsuario) lookup->ParametrosAdicionais = {ParceiroUsuarioLogado};
+                if (f.daEmpresa) lookup->ParametrosAdicionais = {EmpresaAtual};
+            }
             if (f.tamanhoMaximo > 0) codigo->setMaxLength(f.tamanhoMaximo);
             controle = codigo;
             descricao = des;
             botao = lista;
             linhaAtual->addWidget(codigo);
             linhaAtual->addWidget(lista);
+            if (des && !f.rotuloDescricao.isEmpty()) linhaAtual->addWidget(new QLabel(f.rotuloDescricao, GroupBoxFiltros));
             if (des) linhaAtual->addWidget(des, 1);
             break;
         }
@@ -208,10 +280,12 @@ void TFormRelatorioParametros::criarFiltros()
             m_botoes << nullptr;
             m_lookups << nullptr;
             m_grupos << nullptr;
+            m_caixas << caixas;
             continue;
         }
         controle->setObjectName(f.parametro);
-        if (!f.radio && !lookup) linhaAtual->addWidget(controle);
+        if (!f.radio && !lookup && caixas.isEmpty()) linhaAtual->addWidget(controle);
+        m_caixas << caixas;
         m_controles << controle;
         m_descricoes << descricao;
         m_botoes << botao;
@@ -219,7 +293,7 @@ void TFormRelatorioParametros::criarFiltros()
         m_grupos << grupo;
     }
     for (QHBoxLayout *l : linhasCriadas) l->addStretch(1);
-    grade->setRowStretch(metade, 1);
+    grade->setRowStretch(metade + inicio, 1);
     // the filters that read another's control share its widgets
     for (int i = 0; i < m_definicao.filtros.size(); ++i) {
         const QString &de = m_definicao.filtros.at(i).controleDe;
@@ -230,6 +304,7 @@ void TFormRelatorioParametros::criarFiltros()
         m_botoes[i] = m_botoes.at(j);
         m_lookups[i] = m_lookups.at(j);
         m_grupos[i] = m_grupos.at(j);
+        m_caixas[i] = m_caixas.at(j);
     }
 }
 
@@ -247,17 +322,25 @@ QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
         TValorFiltro v;
         QWidget *c = m_controles.at(i);
         if (TCriadorLookup *l = m_lookups.at(i)) v.codigosSQL = l->CodigosSelecionadosSQL();
+        const TFiltroRelatorio &f = m_definicao.filtros.at(i);
         if (!c) {
+        } else if (!m_caixas.at(i).isEmpty()) {
+            for (QCheckBox *k : m_caixas.at(i)) v.marcacoes << k->isChecked();
         } else if (m_grupos.at(i)) {
             v.indice = m_grupos.at(i)->checkedId();
             if (v.indice < 0) v.indice = 0;
+        } else if (auto *n = qobject_cast<QSpinBox *>(c)) {
+            v.numero = n->value();
         } else if (auto *d = qobject_cast<QDateEdit *>(c)) {
             v.data = d->dateTime();
         } else if (auto *k = qobject_cast<QCheckBox *>(c)) {
             v.marcado = k->isChecked();
         } else if (auto *l = qobject_cast<QComboBox *>(c)) {
-            v.indice = l->currentIndex();
             v.texto = l->currentText();
+            // an editable list: the item its text names, none for a typed text
+            v.indice = l->isEditable() ? l->findText(v.texto, Qt::MatchFixedString | Qt::MatchCaseSensitive) : l->currentIndex();
+            if (f.espacoParaSublinhado && !v.texto.isEmpty())
+                v.texto = SelecionarValor(QStringLiteral("select translate(:0, ' ', '_')"), v.texto).toString();
         } else if (auto *e = qobject_cast<QLineEdit *>(c)) {
             v.texto = e->text();
             if (auto *des = qobject_cast<QLineEdit *>(m_descricoes.at(i))) v.descricao = des->text();
@@ -269,6 +352,7 @@ QList<TValorFiltro> TFormRelatorioParametros::ValoresFiltros() const
 
 QString TFormRelatorioParametros::NomeRelatorio() const
 {
+    if (cbEscolha) return m_definicao.relatorios.value(qMax(0, cbEscolha->currentIndex()));
     const bool variante = (cbVariante && cbVariante->isChecked())
                           || (m_definicao.formatoVariante >= 0 && BotoesFormato->checkedId() == m_definicao.formatoVariante);
     return m_definicao.relatorios.value(variante ? 1 : 0);
@@ -287,21 +371,30 @@ int TFormRelatorioParametros::Formato() const
     return m_definicao.formato ? m_definicao.formato(item) : item;
 }
 
-void TFormRelatorioParametros::bbImprimirClick()
+QString TFormRelatorioParametros::TextoImpressao() const { return TextoGerenciador(Parametros()); }
+
+void TFormRelatorioParametros::bbImprimirClick() { imprimir(NomeRelatorio()); }
+
+void TFormRelatorioParametros::bbImprimirSegundoClick() { imprimir(m_definicao.relatorioSegundoBotao); }
+
+void TFormRelatorioParametros::imprimir(const QString &relatorio)
 {
     try {
+        if (!ConferirAntesDeImprimir()) return;
         ValidarFiltros();
         if (!m_definicao.operacao.isEmpty()) {
-            AbrirGerenciadorImpressao(m_definicao.operacao, TextoGerenciador(Parametros()));
+            AbrirGerenciadorImpressao(m_definicao.operacao, TextoImpressao());
             return;
         }
-        TRelatorioVisualizador r(NomeRelatorio());
+        TRelatorioVisualizador r(relatorio);
         for (const auto &[nome, valor] : Parametros()) r.AdicionarParametro(nome, valor);
         r.Visualizar(Formato());
     } catch (const std::exception &e) {
-        MostrarExcecao(this, e);
+        MostrarFalha(e);
     }
 }
+
+void TFormRelatorioParametros::MostrarFalha(const std::exception &e) { MostrarExcecao(this, e); }
 
 void TFormRelatorioParametros::showEvent(QShowEvent *evento)
 {

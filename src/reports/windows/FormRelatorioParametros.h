@@ -13,7 +13,10 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -35,6 +38,20 @@ struct TDefinicaoJanelaRelatorio {
     QStringList formatos = {QStringLiteral("Visualização"), QStringLiteral("PDF"), QStringLiteral("Excel(XLS)")};
     // the viewer's format index of an item of "Formato" (default: the item itself)
     std::function<int(int item)> formato;
+    // the report chosen by a fixed list of this caption (the first filters' row): item i asks
+    // relatorios[i]
+    QString escolhaRelatorio;
+    QStringList itensEscolha;
+    int itemEscolhaInicial = 0;
+    // a second print button beside "&Imprimir" ("&Imprimir Det.") asking this report with the
+    // same parameters
+    QString segundoBotao;
+    QString relatorioSegundoBotao;
+    // "Formato" hidden (the print manager asks the format)
+    bool semFormato = false;
+    // the filters P_DEPP, P_SECP, P_CAT, P_SCAT tied by the classification cascade
+    // (FiltrosClassificacao declares them)
+    bool cascataClassificacao = false;
 };
 
 class TFormRelatorioParametros : public TFormBase {
@@ -47,9 +64,13 @@ public:
     QList<TValorFiltro> ValoresFiltros() const;
     // The report the print asks for; the parameters it sends (without P_USU); the format index.
     virtual QString NomeRelatorio() const;
-    TParametros Parametros() const;
+    virtual TParametros Parametros() const;
     int Formato() const;
-    void bbImprimirClick();
+    // The print manager's text (pairs "NAME=value&" by default).
+    virtual QString TextoImpressao() const;
+    virtual void bbImprimirClick();
+    // The second button's print: the same parameters for its report.
+    void bbImprimirSegundoClick();
 
     // The controls of filter i (its edit, picker, check box, list or the first radio button).
     QWidget *ControleFiltro(int i) const { return m_controles.value(i); }
@@ -67,16 +88,28 @@ public:
     QGroupBox *rgFormato;
     QButtonGroup *BotoesFormato;
     QCheckBox *cbVariante = nullptr;   // the variant's check box, when the window has one
+    QComboBox *cbEscolha = nullptr;    // the list that chooses the report, when the window has one
+    QPushButton *bbImprimirSegundo = nullptr;
+    QHBoxLayout *LayoutComando = nullptr;   // the bottom row: the print buttons and "Formato"
+    QVBoxLayout *LayoutJanela = nullptr;    // header, filters, bottom row
+    // The check boxes of an Operacoes filter.
+    QList<QCheckBox *> CaixasFiltro(int i) const { return m_caixas.value(i); }
 
 protected:
     // Shown centred on the screen the first time.
     void showEvent(QShowEvent *evento) override;
     // A window's own check before the request ("Informe a Empresa."): raise to refuse.
     virtual void ValidarFiltros() const {}
+    // A window's own check that tells the user itself: false prints nothing.
+    virtual bool ConferirAntesDeImprimir() { return true; }
+    // How a failure of the print is shown (the standard exception dialog by default).
+    virtual void MostrarFalha(const std::exception &e);
 
 private:
     void criarFiltros();
+    void imprimir(const QString &relatorio);
     TDefinicaoJanelaRelatorio m_definicao;
+    QList<QList<QCheckBox *>> m_caixas;
     QList<QWidget *> m_controles, m_descricoes;
     QList<QAbstractButton *> m_botoes;
     QList<TCriadorLookup *> m_lookups;

@@ -1,6 +1,8 @@
 #include "reports/windows/JanelasRelatorios.h"
 
 #include "reports/windows/DefinicoesRelatoriosFinanceiros.h"
+#include "reports/windows/DefinicoesRelatoriosEstoque.h"
+#include "reports/windows/DefinicoesRelatoriosVendas.h"
 #include "reports/windows/FormRelCRecebResumo.h"
 #include "shell/RegistroRotinas.h"
 
@@ -26,4 +28,6 @@ void RegistrarJanelasRelatorios()
 {
     RegistrarRotina<TFormRelCRecebResumo>(QStringLiteral("formrelcrecebresumo"));
     for (const TDefinicaoJanelaRelatorio &d : DefinicoesRelatoriosFinanceiros()) RegistrarJanelaRelatorio(d);
+    RegistrarJanelasRelatoriosVendas();
+    RegistrarJanelasRelatoriosEstoque();
 }
