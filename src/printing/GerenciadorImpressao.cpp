@@ -21,16 +21,19 @@
 
 namespace {
 
-// The caller's pairs in order, values decoded as ParametroURL encodes them.
+// The caller's pairs in order: "NAME=value&" pairs with their values decoded as ParametroURL
+// encodes them, or, in a text without "&", blank-separated "NAME=value" pairs taken as they
+// stand (the windows that compose the viewer's text themselves).
 QList<QPair<QString, QString>> paresParametros(const QString &parametros)
 {
+    const bool comEComercial = parametros.contains(u'&');
     QList<QPair<QString, QString>> pares;
-    for (const QString &par : parametros.split(u'&', Qt::SkipEmptyParts)) {
+    for (const QString &par : comEComercial ? parametros.split(u'&', Qt::SkipEmptyParts) : SepararParametrosTexto(parametros)) {
         const int igual = par.indexOf(u'=');
         const QString nome = (igual < 0 ? par : par.left(igual)).trimmed();
         if (nome.isEmpty()) continue;
-        const QString valor = igual < 0 ? QString() : QUrl::fromPercentEncoding(par.mid(igual + 1).toUtf8());
-        pares.append({nome, valor});
+        const QString bruto = igual < 0 ? QString() : par.mid(igual + 1);
+        pares.append({nome, comEComercial ? QUrl::fromPercentEncoding(bruto.toUtf8()) : bruto});
     }
     return pares;
 }

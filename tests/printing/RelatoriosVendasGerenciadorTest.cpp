@@ -76,3 +76,21 @@ TEST_F(RelatoriosVendasGerenciadorTest, ValorDigitadoNaoAcrescentaParEORepresent
 }
 
 } // namespace
+
+namespace {
+
+// A text without "&" (the price book's pairs separated by blanks) reaches the viewer pair by
+// pair, each value as it stands.
+TEST_F(RelatoriosVendasGerenciadorTest, ParesSeparadosPorBrancos)
+{
+    JavaTeste java;
+    ParceiroUsuarioLogado = 9138;
+    ASSERT_TRUE(AbrirGerenciadorImpressao(QStringLiteral("LIVRO_PRECO"), QStringLiteral("P_LP=3 P_FORN=0 P_COND= and procod = 5 P_GRUPO=1")));
+    ASSERT_TRUE(java.esperarChamadas(1));
+    const QStringList a = java.chamadas().back();
+    EXPECT_TRUE(a.contains(QStringLiteral("P_LP=3"))) << a.join(u'|').toStdString();
+    EXPECT_TRUE(a.contains(QStringLiteral("P_COND= and procod = 5"))) << a.join(u'|').toStdString();
+    EXPECT_TRUE(a.contains(QStringLiteral("P_GRUPO=1")));
+}
+
+} // namespace
