@@ -1,6 +1,11 @@
 #include "fiscal/books/RotinasLivrosFiscais.h"
 
+#include "fiscal/books/ecf-import/FormImportaECF.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
 #include "shell/RegistroRotinas.h"
 
-void RegistrarRotinasLivrosFiscais() { RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra")); }
+void RegistrarRotinasLivrosFiscais()
+{
+    RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra"));
+    RegistrarRotina<TFormImportaECF>(QStringLiteral("formimportaecf"));
+}
