@@ -1,6 +1,7 @@
 #include "fiscal/books/sintegra/GeracaoSintegra.h"
 
 #include "fiscal/books/sintegra/EscritoresSintegra.h"
+#include "fiscal/books/sintegra/InventarioSintegra.h"
 #include "fiscal/books/sintegra/LeiautesSintegra.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/BancoDados.h"
@@ -166,6 +167,23 @@ TResultadoSintegra GerarArquivoSintegra(const TParametrosSintegra &p)
         Etapa(p, "53");
         EscreverRegistros54(ctx);
         Etapa(p, "54");
+        EscreverRegistros60(ctx);
+        Etapa(p, "60");
+        EscreverRegistros70(ctx);
+        Etapa(p, "70");
+        // the inventory the window loaded (and the user adjusted), else the one of the date
+        TInventarioSintegra inventarioLido;
+        if (p.enviarInventario) {
+            if (p.inventario) ctx.inventario = p.inventario;
+            else {
+                inventarioLido = CarregarInventarioSintegra(p.empresa, p.dataInventario, banco);
+                ctx.inventario = &inventarioLido;
+            }
+        }
+        EscreverRegistros74(ctx);
+        Etapa(p, "74");
+        EscreverRegistros75(ctx);
+        Etapa(p, "75");
         EscreverRegistro90(ctx);
         leitura.encerrar();
         r.linhas = ctx.linhas;
