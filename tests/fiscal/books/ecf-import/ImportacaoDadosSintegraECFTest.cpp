@@ -217,6 +217,34 @@ TEST_F(ImportacaoDadosSintegraECFTest, DuasEstacoesAoMesmoTempo)
     EXPECT_EQ(contar(QStringLiteral("select count(*) from sint60m")), 2);
 }
 
+// A report line as the printer writes it, read into the tables: codes kept, the ICMS of a 60D
+// left at 0 computed from base and rate and cut to cents.
+TEST_F(ImportacaoDadosSintegraECFTest, LinhasDoRelatorioComoAsTabelasGuardam)
+{
+    const QString serie = QStringLiteral("BE0000OUTRA").leftJustified(20);
+    const QString arquivo = m_pasta.filePath(QStringLiteral("linhas.txt"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QStringList linhas{
+        QStringLiteral("60M20240210") + serie + QStringLiteral("0012D000001000002000001001") + QStringLiteral("0000000000010000") +
+            QStringLiteral("0000000000020000") + QString(37, u' '),
+        QStringLiteral("60D20240210") + serie + QStringLiteral("501           ") + QStringLiteral("0000000001000") + QStringLiteral("0000000000003333") +
+            QStringLiteral("0000000000003333") + QStringLiteral("1700") + QStringLiteral("0000000000000") + QString(19, u' ')};
+    for (const char *st : {"F   ", "I   ", "N   ", "CANC"})
+        linhas << QStringLiteral("60A20240210") + serie + QString::fromLatin1(st) + QStringLiteral("000000000100") + QString(79, u' ');
+    f.write(linhas.join(QStringLiteral("\r\n")).toLatin1());
+    f.close();
+    const TGuardaImportacaoSintegra guarda{501, QStringLiteral("BE0000OUTRA"), QDate(2024, 2, 1)};
+    ASSERT_GT(GravarArquivoSintegra(TConexaoServico(), arquivo, 0, &guarda), 0);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select sint60d_vicms from sint60d"))).paraTexto(2), QStringLiteral("5.66"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(sint60a_staliqcod, '|' order by sint60a_id) from sint60a"))),
+              QStringLiteral("F   |I   |N   |CANC"));
+    // another company's printer is refused
+    const TGuardaImportacaoSintegra outra{501, QStringLiteral("BE0000DE502"), QDate(2024, 2, 1)};
+    EXPECT_THROW(GravarArquivoSintegra(TConexaoServico(), arquivo, 0, &outra), Excecao);
+    EXPECT_EQ(contar(QStringLiteral("select count(*) from sint60m")), 1);
+}
+
 TEST_F(ImportacaoDadosSintegraECFTest, DadosDaEmpresaAjustados)
 {
     ExecutarComando(QStringLiteral("update par set pardes = 'DISTRIBUIDORA DE ALIMENTOS DO VALE DO RIBEIRA LTDA', par_end_numero = 'S/N' "
