@@ -182,8 +182,9 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({2000, 200000})) {
             zvbench::Caso("Base_InsertSelect", Base_InsertSelect)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it);
             zvbench::Caso("Nosso_FechamentoDiario", Nosso_FechamentoDiario)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it);
-            zvbench::Caso("Base_TrintaCopiasEUmaPassada", Base_TrintaCopiasEUmaPassada)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it);
-            zvbench::Caso("Nosso_Retroativo30Dias", Nosso_Retroativo30Dias)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it);
+            // a month of copies of a large stock: one iteration each is long and steady enough
+            zvbench::Caso("Base_TrintaCopiasEUmaPassada", Base_TrintaCopiasEUmaPassada)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
+            zvbench::Caso("Nosso_Retroativo30Dias", Nosso_Retroativo30Dias)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
         }
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("relatorio de 500 000 / de 250 000 linhas", "Nosso_ImportarMesECF/500000", "Nosso_ImportarMesECF/250000", 2.2))

@@ -181,6 +181,13 @@ TEST_F(ImportacaoDadosSintegraECFTest, SemImportacaoAnteriorSoOMesEscolhido)
     EXPECT_EQ(contar(QStringLiteral("select count(distinct sint60m_arqid) from sint60m")), 3);
 }
 
+TEST_F(ImportacaoDadosSintegraECFTest, MesSemMovimentoImportadoSemLinhas)
+{
+    // no Z in January: the printer's report is empty, imported correctly with nothing stored
+    EXPECT_EQ(importar(QDate(2024, 1, 1)), QStringLiteral("T;ECF = ") + m_serie + QStringLiteral(" - Importado Corretamente"));
+    EXPECT_EQ(linhasImportadas(), 0);
+}
+
 TEST_F(ImportacaoDadosSintegraECFTest, RelatorioQuebradoNaoGuardaNadaEDepoisImporta)
 {
     m_ecf->linhaQuebrada = 12;
