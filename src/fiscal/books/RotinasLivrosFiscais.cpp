@@ -1,6 +1,7 @@
 #include "fiscal/books/RotinasLivrosFiscais.h"
 
 #include "fiscal/books/ecf-import/FormImportaECF.h"
+#include "fiscal/books/roi/FormROI.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
 #include "shell/RegistroRotinas.h"
 
@@ -8,4 +9,5 @@ void RegistrarRotinasLivrosFiscais()
 {
     RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra"));
     RegistrarRotina<TFormImportaECF>(QStringLiteral("formimportaecf"));
+    RegistrarRotina<TFormROI>(QStringLiteral("formroi"));
 }

@@ -1,6 +1,7 @@
 // The ROI file of 01-15/03/2024 against its golden, the number formula and the series bound,
 // the customer class, a return of an invoice without items, bad input, and a database error
 // in the middle that leaves no file.
+#include "fiscal/books/roi/FormROI.h"
 #include "fiscal/books/roi/GeracaoROI.h"
 #include "fiscal/books/sintegra/VerificadorSintegra.h"
 #include "framework/core/Excecao.h"
@@ -8,6 +9,12 @@
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Gabarito.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QToolButton>
 
 #include <QDir>
 #include <QFile>
@@ -199,6 +206,50 @@ TEST_F(GeracaoROITest, ErroDoBancoNoMeioNaoDeixaArquivo)
     }
     ExecutarComando(QStringLiteral("alter table nfi rename column nfivt_fora to nfivt"));
     EXPECT_TRUE(QDir(m_pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(GeracaoROITest, JanelaGeraEGuardaAsEscolhas)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *j = new TFormROI;
+    j->show();
+    j->Dtinicio->setDate(QDate(2024, 3, 15));
+    j->Dtfim->setDate(QDate(2024, 3, 1));
+    j->EditLocal->setText(m_pasta.path());
+    r.responder(QStringLiteral("OK"));
+    j->tbGerar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(MensagemDatasROI())) << r.ultimoTexto().toStdString();
+    j->Dtinicio->setDate(QDate(2024, 3, 1));
+    j->Dtfim->setDate(QDate(2024, 3, 15));
+    // a formula of a wrong shape: its message, no file
+    j->EditNum->setText(QStringLiteral("4--;;"));
+    r.responder(QStringLiteral("OK"));
+    j->tbGerar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Sintaxe da fórmula incorreta."))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(QDir(m_pasta.path()).entryList(QDir::Files).isEmpty());
+    // "Diferentes de" "?-4;6": the cleaned formula replaces the typed one
+    j->EditNum->setText(QStringLiteral("?-4; 6"));
+    j->ComboCond->setCurrentIndex(1);
+    j->ComboFinalidade->setCurrentIndex(1);
+    r.responder(QStringLiteral("OK"));
+    j->tbGerar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Arquivo gerado com sucesso em "))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(j->EditNum->text(), QStringLiteral("?-4;6"));
+    const QStringList arquivos = QDir(m_pasta.path()).entryList(QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1);
+    const QList<QByteArray> ls = linhas(m_pasta.filePath(arquivos.first()));
+    EXPECT_EQ(ls.first().at(125), '4');
+    EXPECT_EQ(doTipo(ls, "50").size(), 1);
+    j->close();
+    QCoreApplication::processEvents();
+    // the choices come back with the next window
+    auto *k = new TFormROI;
+    EXPECT_EQ(k->Dtinicio->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(k->EditLocal->text(), m_pasta.path());
+    EXPECT_EQ(k->ComboFinalidade->currentIndex(), 1);
+    delete k;
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 } // namespace

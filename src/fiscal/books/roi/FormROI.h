@@ -1,0 +1,40 @@
+#pragma once
+// "Gerar Arquivos ROI": the ROI file of the logged company for a range of days, with the
+// purpose, the models, the invoice number formula and series, and the folder. The inputs are
+// kept per user (read when the window opens, written when it closes).
+#include "fiscal/books/roi/GeracaoROI.h"
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QToolButton;
+
+class TFormROI;
+inline TFormROI *FormROI = nullptr;
+
+class TFormROI : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormROI(QWidget *pai = nullptr);
+    ~TFormROI() override;
+
+    QToolButton *tbGerar, *tbSair;
+    QDateEdit *Dtinicio, *Dtfim;
+    QComboBox *ComboFinalidade, *ComboCond;
+    QLineEdit *EditCodModeloNF, *EditCodModeloNFDev, *EditNum, *EditSerie, *EditLocal;
+    QCheckBox *CheckItemTARE;
+    QToolButton *bbLocal;
+
+    // "&Gerar": the checks, then the file; reports its own outcome.
+    void tbGerarClick();
+    // The window's choices as the generation takes them.
+    TParametrosROI Parametros() const;
+
+private:
+    void LerRegistro();
+    void GravarRegistro();
+    TInstanciaJanela<TFormROI> m_instancia{FormROI, this};
+};
