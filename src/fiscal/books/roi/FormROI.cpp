@@ -75,6 +75,9 @@ TFormROI::TFormROI(QWidget *pai) : TFormBase(pai)
     EditCodModeloNFDev = new QLineEdit(QStringLiteral("01"), grupo);
     EditCodModeloNFDev->setObjectName(QStringLiteral("EditCodModeloNFDev"));
     f->addRow(QStringLiteral("Cod. do Modelo da Nota Fiscal de Devolução"), EditCodModeloNFDev);
+    Check75 = new QCheckBox(QStringLiteral("Gerar Tipo 75 Código de Produto ou Serviço"), grupo);
+    Check75->setObjectName(QStringLiteral("Check75"));
+    f->addRow(Check75);
     CheckItemTARE = new QCheckBox(QStringLiteral("Assumir Item TARE do cadastro do produto."), grupo);
     CheckItemTARE->setObjectName(QStringLiteral("CheckItemTARE"));
     f->addRow(CheckItemTARE);
@@ -141,6 +144,7 @@ void TFormROI::LerRegistro()
     }
     if (!r.LerTexto(QStringLiteral("ModNFROI")).isEmpty()) EditCodModeloNF->setText(r.LerTexto(QStringLiteral("ModNFROI")));
     if (!r.LerTexto(QStringLiteral("ModNFdevROI")).isEmpty()) EditCodModeloNFDev->setText(r.LerTexto(QStringLiteral("ModNFdevROI")));
+    Check75->setChecked(r.LerTexto(QStringLiteral("Tipo75ROI")) == QLatin1String("1"));
     CheckItemTARE->setChecked(r.LerTexto(QStringLiteral("ItemNFROI")) == QLatin1String("1"));
     EditLocal->setText(r.LerTexto(QStringLiteral("DirROI")));
 }
@@ -153,6 +157,7 @@ void TFormROI::GravarRegistro()
     r.GravarInteiro(QStringLiteral("FinROI"), ComboFinalidade->currentIndex());
     r.GravarTexto(QStringLiteral("ModNFROI"), EditCodModeloNF->text());
     r.GravarTexto(QStringLiteral("ModNFdevROI"), EditCodModeloNFDev->text());
+    r.GravarTexto(QStringLiteral("Tipo75ROI"), Check75->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     r.GravarTexto(QStringLiteral("ItemNFROI"), CheckItemTARE->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     r.GravarTexto(QStringLiteral("DirROI"), EditLocal->text());
 }
@@ -168,6 +173,7 @@ TParametrosROI TFormROI::Parametros() const
     p.modeloNF = EditCodModeloNF->text();
     p.modeloNFDev = EditCodModeloNFDev->text();
     p.itemTARE = CheckItemTARE->isChecked();
+    p.tipo75 = Check75->isChecked();
     p.formula = EditNum->text();
     p.diferentes = ComboCond->currentIndex() == 1;
     p.serie = EditSerie->text().trimmed();

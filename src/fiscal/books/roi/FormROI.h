@@ -25,7 +25,7 @@ public:
     QDateEdit *Dtinicio, *Dtfim;
     QComboBox *ComboFinalidade, *ComboCond;
     QLineEdit *EditCodModeloNF, *EditCodModeloNFDev, *EditNum, *EditSerie, *EditLocal;
-    QCheckBox *CheckItemTARE;
+    QCheckBox *Check75, *CheckItemTARE;
     QToolButton *bbLocal;
 
     // "&Gerar": the checks, then the file; reports its own outcome.

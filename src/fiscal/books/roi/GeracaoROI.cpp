@@ -256,6 +256,33 @@ void Itens54(TGeracaoROI &g, const char *condicao, int modelo)
     }
 }
 
+// Record 75: every stock row of the company whose product is offered in price book 1, one record
+// per packaging; the description is section, brand and subsection.
+void Registros75(TGeracaoROI &g)
+{
+    if (!g.p.tipo75) return;
+    auto hoje = g.abrir(QStringLiteral("select current_date"), {});
+    const QDate dia = hoje->valor(0).toDate();
+    auto q = g.abrir(QStringLiteral("select distinct p.procod, u.uvecod, trim(concat_ws(' ', nullif(trim(s.segdes), ''), nullif(trim(m.marcasdes), ''), "
+                                    "nullif(trim(ss.ssegdes), ''))), coalesce(u.uveun, ''), coalesce(e.estitem, 0), coalesce(gt.gtcst, ''), "
+                                    "coalesce(gt.gtaliqicms, 0), coalesce(gt.gtpercrbcicms, 0), "
+                                    "case when coalesce(gt.gtaliqicmsret, 0) > 0 then round(coalesce(t.tp_preco_venda, 0) * coalesce(u.uvemult, 1), 2) "
+                                    "else 0 end "
+                                    "from est e join pro p on p.procod = e.estprocod "
+                                    "join tabelas_preco t on t.tp_pro_codigo = p.procod and t.tp_lp_codigo = 1 and t.tp_disp = 'S' "
+                                    "join uve u on u.uveprocod = p.procod left join seg s on s.segcod = p.prosegcod "
+                                    "left join marcas m on m.marcascod = p.promarcascod left join sseg ss on ss.ssegcod = u.uvessegcod "
+                                    "left join gt on gt.gtcod = e.estgtcode where e.estempparcod = :0 order by p.procod, u.uvecod"),
+                     {g.p.empresa});
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        g.escrever(LeiauteROI75(), {"75", DataFixa(dia), DataFixa(dia), QString::number(ValorInteiro(q->valor(0))), BrancosFixos(),
+                                    ValorTexto(q->valor(2)), ValorTexto(q->valor(3)), QString::number(ValorInteiro(q->valor(4))),
+                                    ValorTexto(q->valor(5)), "0000", ValorFixo2(ValorDecimal(q->valor(6))), ValorFixo2(ValorDecimal(q->valor(7))),
+                                    ValorFixo2(ValorDecimal(q->valor(8)))});
+        ++g.r75;
+    }
+}
+
 void Registro90(TGeracaoROI &g)
 {
     const int total = g.r50 + g.r52 + g.r53 + g.r54 + g.r75 + 3;
@@ -328,6 +355,7 @@ TResultadoROI GerarArquivoROI(const TParametrosROI &p)
         Registros53(g);
         Itens54(g, kCondSaidas, ModeloROI(p.modeloNF));
         Itens54(g, kCondDevolucoes, ModeloROI(p.modeloNF));
+        Registros75(g);
         Registro90(g);
         leitura.encerrar();
         r.linhas = g.linhas;

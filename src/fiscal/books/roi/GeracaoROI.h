@@ -1,7 +1,7 @@
 #pragma once
 // The ROI file of a range of days, headless: the outgoing invoices and the customers' returns of
-// the company (operations 'GC' or 'C', dated by nfdemi) as records 10, 11, 50, 52, 53, 54 and
-// 90. Everything is read in one read-only REPEATABLE READ snapshot; the number formula and the
+// the company (operations 'GC' or 'C', dated by nfdemi) as records 10, 11, 50, 52, 53, 54, 75
+// (when asked) and 90. Everything is read in one read-only REPEATABLE READ snapshot; the number formula and the
 // series are bound, never pasted; the file is written aside and put in place only when
 // complete, so a failure leaves no file and raises with the database's message.
 #include <QDateTime>
@@ -24,6 +24,7 @@ struct TParametrosROI {
     QString modeloNF = QStringLiteral("01");
     QString modeloNFDev = QStringLiteral("01");
     bool itemTARE = false;     // CheckItemTARE: the stock row's estitem instead of nfiitem
+    bool tipo75 = false;       // Check75: records 75 of the products offered in price book 1
     // the number formula (EditNum, already checked) and its condition; the series (EditSerie)
     QString formula;
     bool diferentes = false;   // ComboCond "Diferentes de"

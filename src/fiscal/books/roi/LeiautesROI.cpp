@@ -41,6 +41,12 @@ constexpr TCampoFixo kROI54[] = {
     {"zeros", 75, 12, NR},       {"base icms", 87, 12, NR},    {"base icms st", 99, 12, NR}, {"valor ipi", 111, 12, NR},
     {"aliquota", 123, 4, NR},
 };
+constexpr TCampoFixo kROI75[] = {
+    {"tipo", 1, 2, NR},          {"data inicial", 3, 8, NR},   {"data final", 11, 8, NR},    {"produto", 19, 12, XR},
+    {"brancos", 31, 8, XR},      {"descricao", 39, 53, XR},    {"unidade", 92, 6, XR},       {"item tare", 98, 2, XR},
+    {"cst", 100, 3, XR},         {"zeros", 103, 4, NR},        {"aliquota icms", 107, 4, NR}, {"reducao base icms", 111, 4, NR},
+    {"base icms st", 115, 12, NR},
+};
 constexpr TCampoFixo kROI90[] = {
     {"tipo", 1, 2, NR},      {"cnpj", 3, 14, XR},      {"inscricao estadual", 17, 14, XR},
     {"tipo 10", 31, 2, NR},  {"total 10", 33, 8, NR},  {"tipo 11", 41, 2, NR},  {"total 11", 43, 8, NR},
@@ -64,5 +70,6 @@ ZV_LEIAUTE_ROI(50)
 ZV_LEIAUTE_ROI(52)
 ZV_LEIAUTE_ROI(53)
 ZV_LEIAUTE_ROI(54)
+ZV_LEIAUTE_ROI(75)
 ZV_LEIAUTE_ROI(90)
 #undef ZV_LEIAUTE_ROI

@@ -10,4 +10,5 @@ const TLeiauteFixo &LeiauteROI50();
 const TLeiauteFixo &LeiauteROI52();
 const TLeiauteFixo &LeiauteROI53();
 const TLeiauteFixo &LeiauteROI54();
+const TLeiauteFixo &LeiauteROI75();
 const TLeiauteFixo &LeiauteROI90();

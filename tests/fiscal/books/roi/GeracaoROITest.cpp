@@ -168,6 +168,40 @@ TEST_F(GeracaoROITest, FormulaESerieLigadas)
     }
 }
 
+TEST_F(GeracaoROITest, Tipo75DosProdutosDaTabela1)
+{
+    for (const char *sql : {
+             "insert into seg (segcod, segdes) values (91, 'MERCEARIA') on conflict do nothing",
+             "insert into sseg (ssegcod, ssegdes) values (92, 'GRAOS') on conflict do nothing",
+             "insert into marcas (marcascod, marcasdes) values (93, 'BOA SAFRA') on conflict do nothing",
+             "insert into pro (procod, prodes, prosegcod, promarcascod) values (10, 'ARROZ', 91, 93), (11, 'FEIJAO', 91, null), (12, 'SAL', null, null) "
+             "on conflict do nothing",
+             "insert into uve (uvecod, uveprocod, uvedes, uveun, uvemult, uvessegcod) values (9201, 10, 'FARDO', 'FD', 6, 92), (9202, 10, 'UNIDADE', 'UN', 1, 92), "
+             "(9203, 11, 'PACOTE', 'PC', 1, null), (9204, 12, 'PACOTE', 'PC', 1, null) on conflict do nothing",
+             "insert into gt (gtcod, gtdes, gtcst, gtaliqicms, gtpercrbcicms, gtaliqicmsret) values (9301, 'ST', '060', 18, 10, 18) on conflict do nothing",
+             "insert into est (estempparcod, estprocod, estitem, estgtcode) values (501, 10, 7, 9301), (501, 11, 2, null), (501, 12, 1, null), "
+             "(502, 11, 1, null) on conflict do nothing",
+             // products 10 and 11 in price book 1; 12 not offered; 11 also in book 2
+             "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_preco_venda) values (1, 10, 'S', 4.25), (1, 11, 'S', 8), "
+             "(1, 12, 'N', 1), (2, 11, 'S', 9)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    TParametrosROI p = quinzena();
+    p.tipo75 = true;
+    const QList<QByteArray> ls = linhas(GerarArquivoROI(p).arquivo);
+    const QList<QByteArray> r75 = doTipo(ls, "75");
+    ASSERT_EQ(r75.size(), 3);   // product 10 in two packagings, product 11
+    const QByteArray hoje = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    EXPECT_EQ(campo(r75[0], 3, 16), hoje + hoje);
+    EXPECT_EQ(campo(r75[0], 19, 12).trimmed(), "10");
+    EXPECT_EQ(campo(r75[0], 39, 53).trimmed(), "MERCEARIA BOA SAFRA GRAOS");
+    // the fardo of 6: the ST base is 6 x 4,25; rate 18, reduction 10
+    EXPECT_EQ(campo(r75[0], 92, 35), "FD    " "7 " "060" "0000" "1800" "1000" "000000002550");
+    EXPECT_EQ(campo(r75[1], 92, 6), "UN    ");
+    EXPECT_EQ(campo(r75[2], 39, 53).trimmed(), "MERCEARIA");
+    EXPECT_EQ(campo(r75[2], 115, 12), "000000000000");
+    EXPECT_EQ(campo(ls.last(), 91, 10), "7500000003");
+}
+
 TEST_F(GeracaoROITest, EntradaRuimRecusadaSemArquivo)
 {
     struct Caso {
