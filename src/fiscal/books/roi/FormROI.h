@@ -9,7 +9,10 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QToolButton;
 
 class TFormROI;
@@ -21,12 +24,24 @@ public:
     explicit TFormROI(QWidget *pai = nullptr);
     ~TFormROI() override;
 
-    QToolButton *tbGerar, *tbSair;
+    QToolButton *tbGerar, *tbEnviar, *tbSair;
     QDateEdit *Dtinicio, *Dtfim;
     QComboBox *ComboFinalidade, *ComboCond;
     QLineEdit *EditCodModeloNF, *EditCodModeloNFDev, *EditNum, *EditSerie, *EditLocal;
     QCheckBox *Check75, *CheckItemTARE;
     QToolButton *bbLocal;
+    // "Enviar": the FTP server, its user and password (typed each time, never kept), the ".txt"
+    // files of the folder, the two status labels and the cancel of a running send
+    QLineEdit *EditIP, *EditUsuario, *EditSenha;
+    QListWidget *FileListBox1;
+    QLabel *Label10, *Label11;
+    QPushButton *btCancelar;
+
+    // Sends every selected file, one connection each, in list order; stops at the first error
+    // and shows it.
+    void tbEnviarClick();
+    // The ".txt" files of the folder.
+    void AtualizarListaArquivos();
 
     // "&Gerar": the checks, then the file; reports its own outcome.
     void tbGerarClick();
@@ -34,6 +49,7 @@ public:
     TParametrosROI Parametros() const;
 
 private:
+    bool m_cancelar = false;
     void LerRegistro();
     void GravarRegistro();
     TInstanciaJanela<TFormROI> m_instancia{FormROI, this};

@@ -8,8 +8,13 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "framework/session/RegistroWindows.h"
 #include "support/Gabarito.h"
 #include "support/RespondedorDialogos.h"
+#include "support/ServidorFTPTeste.h"
+
+#include <QLabel>
+#include <QListWidget>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -283,6 +288,53 @@ TEST_F(GeracaoROITest, JanelaGeraEGuardaAsEscolhas)
     EXPECT_EQ(k->EditLocal->text(), m_pasta.path());
     EXPECT_EQ(k->ComboFinalidade->currentIndex(), 1);
     delete k;
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+TEST_F(GeracaoROITest, JanelaEnviaOsArquivosMarcados)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    ServidorFTPTeste servidor(QStringLiteral("fiscal"), QStringLiteral("segredo-roi"));
+    for (const char *nome : {"ROI1.txt", "ROI2.txt", "ROI3.txt", "outro.csv"}) {
+        QFile f(m_pasta.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("10 ") + nome);
+    }
+    auto *j = new TFormROI;
+    j->EditLocal->setText(m_pasta.path());
+    ASSERT_EQ(j->FileListBox1->count(), 3);   // the ".txt" files only
+    EXPECT_EQ(j->Label10->text(), QStringLiteral("A receita recebe arquivos com até 2 Mb."));
+    // nothing selected: nothing happens
+    j->tbEnviar->click();
+    EXPECT_EQ(servidor.conexoes(), 0);
+    j->EditIP->setText(QStringLiteral("127.0.0.1:%1").arg(servidor.porta()));
+    j->EditUsuario->setText(QStringLiteral("fiscal"));
+    j->EditSenha->setText(QStringLiteral("errada"));
+    j->FileListBox1->item(0)->setSelected(true);
+    j->FileListBox1->item(2)->setSelected(true);
+    // a wrong password stops at the first file, its name left on the label
+    r.responder(QStringLiteral("OK"));
+    j->tbEnviar->click();
+    EXPECT_EQ(j->Label10->text(), QStringLiteral("Enviando arquivo ROI1.txt"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("530"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(servidor.conexoes(), 1);
+    j->EditSenha->setText(QStringLiteral("segredo-roi"));
+    j->tbEnviar->click();
+    EXPECT_EQ(j->Label10->text(), QStringLiteral("Concluído."));
+    EXPECT_EQ(servidor.conexoes(), 3);
+    EXPECT_EQ(servidor.arquivos().value(QStringLiteral("ROI1.txt")), QByteArray("10 ROI1.txt"));
+    EXPECT_EQ(servidor.arquivos().value(QStringLiteral("ROI3.txt")), QByteArray("10 ROI3.txt"));
+    EXPECT_FALSE(servidor.arquivos().contains(QStringLiteral("ROI2.txt")));
+    delete j;
+    // host and user kept; the password never
+    auto *k = new TFormROI;
+    EXPECT_EQ(k->EditUsuario->text(), QStringLiteral("fiscal"));
+    EXPECT_TRUE(k->EditSenha->text().isEmpty());
+    delete k;
+    QFile ini(AbrirRegistroUsuario()->fileName());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains("segredo-roi"));
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 
