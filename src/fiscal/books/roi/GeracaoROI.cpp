@@ -4,6 +4,7 @@
 #include "fiscal/books/roi/LeiautesROI.h"
 #include "fiscal/books/sintegra/CamposSintegra.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/CursorConsulta.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/text/FormulaSelecao.h"
 #include "framework/text/TratamentoTexto.h"
@@ -58,8 +59,9 @@ public:
         return q;
     }
     // The invoice query of a kind with the window's extra conditions (formula, series,
-    // cancellation), their values bound after the kind's own.
-    std::unique_ptr<TConsulta> notas(const QString &condicoes, QVariantList valores, const QString &ordem)
+    // cancellation), their values bound after the kind's own; read through a server cursor, so
+    // a month of many invoices keeps one batch in memory.
+    std::unique_ptr<TCursorConsulta> notas(const QString &condicoes, QVariantList valores, const QString &ordem)
     {
         QString sql = QStringLiteral("select nf.nfcod, coalesce(nf.nfnum, 0), coalesce(nf.nfserie, ''), nf.nfparcod, coalesce(par.parcnpjcpf, ''), "
                                      "coalesce(par.parierg, ''), nf.nfdemi, "
@@ -91,7 +93,9 @@ public:
         }
         if (p.finalidade == TFinalidadeROI::Cancelamento) f.sql += QStringLiteral("and nf.nfsta = 'EX' ");
         f.sql += QStringLiteral("order by ") + ordem;
-        return abrir(f.sql, f.valores);
+        auto cursor = std::make_unique<TCursorConsulta>(f.sql, QVariant(f.valores), 2000, m_banco);
+        cursor->abrir();
+        return cursor;
     }
 
     // Items of an invoice summed per (CFOP, rate), in the order first met.
@@ -163,14 +167,14 @@ void Registro11(TGeracaoROI &g)
     if (q->quantidadeLinhas() != 1)
         throw Excecao(QStringLiteral("A empresa %1 não tem o cadastro completo para o registro 11 do ROI.").arg(g.p.empresa));
     g.escrever(LeiauteROI11(), {"11", ValorTexto(q->valor(0)), "00000", BrancosFixos(), ValorTexto(q->valor(1)),
-                                ApenasNumeros(ValorTexto(q->valor(2))).left(8), ValorTexto(q->valor(3)), "000000000000"});
+                                ComoNumeroROI(ApenasNumeros(ValorTexto(q->valor(2))).left(8)), ValorTexto(q->valor(3)), "000000000000"});
 }
 
 void Registros50(TGeracaoROI &g)
 {
     auto n = g.notas(QString::fromLatin1(kCondSaidas), {}, QStringLiteral("nf.nfnum, nf.nfserie, nf.nfparcod, nf.nfcod"));
     const int modelo = ModeloROI(g.p.modeloNF);
-    for (n->primeiro(); !n->eof(); n->proximo()) {
+    while (n->proximo()) {
         const QString classe = ClasseClienteROI(n->valor(cCliente).toBool(), ValorTexto(n->valor(cContr)));
         auto gs = g.grupos(ValorInteiro(n->valor(cNfcod)));
         // newest group first
@@ -189,7 +193,7 @@ void Registros52(TGeracaoROI &g)
 {
     auto n = g.notas(QString::fromLatin1(kCondDevolucoes), {}, QStringLiteral("nf.nfnum, nf.nfserie, nf.nfparcod, nf.nfcod"));
     const int modelo = ModeloROI(g.p.modeloNFDev), modeloDevolvida = ModeloROI(g.p.modeloNF);
-    for (n->primeiro(); !n->eof(); n->proximo()) {
+    while (n->proximo()) {
         auto d = g.abrir(QStringLiteral("select distinct coalesce(nfigtcfopcod, 0), coalesce(nfialiqicms, 0) from nfi where nfinfnum = :0 "
                                         "and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 order by 1, 2"),
                          {n->valor(cDevNum), n->valor(cDevSerie), n->valor(cDevPar), g.p.empresa});
@@ -212,7 +216,7 @@ void Registros53(TGeracaoROI &g)
                                     "and (opnf.opnfnat = 'S' or opnf.opnftopnfcod = 'DC')"),
                      {}, QStringLiteral("nf.nfnum, nf.nfserie, nf.nfcod"));
     const int modelo = ModeloROI(g.p.modeloNF);
-    for (n->primeiro(); !n->eof(); n->proximo()) {
+    while (n->proximo()) {
         auto i = g.abrir(QStringLiteral("select coalesce(nfigtcfopcod, 0), sum(nfivbcicmsret), sum(coalesce(nfivret, 0)) from nfi where nfinfcod = :0 "
                                         "and nfivbcicmsret > 0 group by 1 order by min(nficod)"),
                          {n->valor(cNfcod)});
@@ -233,7 +237,7 @@ void Itens54(TGeracaoROI &g, const char *condicao, int modelo)
     auto n = g.notas(QString::fromLatin1(condicao), {}, QStringLiteral("nf.nfnum, nf.nfserie, nf.nfparcod, nf.nfcod"));
     qlonglong anterior = -1;
     int item = 0;
-    for (n->primeiro(); !n->eof(); n->proximo()) {
+    while (n->proximo()) {
         auto i = g.abrir(QStringLiteral("select coalesce(i.nfigtcfopcod, 0), coalesce(i.nfigtcst, ''), coalesce(i.nfiitem, 0), coalesce(e.estitem, 0), "
                                         "coalesce(i.nfipprocod, i.nfiprocod, 0), coalesce(i.nfiqtde, 0), coalesce(i.nfivt, 0) + coalesce(i.nfivdesprat, 0), "
                                         "coalesce(i.nfivbcicms, 0), coalesce(i.nfivbcicmsret, 0), coalesce(i.nfivipi, 0), coalesce(i.nfialiqicms, 0) "

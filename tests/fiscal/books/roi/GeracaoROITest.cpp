@@ -207,6 +207,14 @@ TEST_F(GeracaoROITest, Tipo75DosProdutosDaTabela1)
     EXPECT_EQ(campo(ls.last(), 91, 10), "7500000003");
 }
 
+TEST_F(GeracaoROITest, EmpresaSemCEPNemFax)
+{
+    ExecutarComando(QStringLiteral("update par set parcep = '', parfax = null where parcod = 501"));
+    const QList<QByteArray> ls = linhas(GerarArquivoROI(quinzena()).arquivo);
+    EXPECT_EQ(campo(ls[0], 98, 10), "0000000000");
+    EXPECT_EQ(campo(ls[1], 79, 8), "00000000");
+}
+
 TEST_F(GeracaoROITest, EntradaRuimRecusadaSemArquivo)
 {
     struct Caso {
