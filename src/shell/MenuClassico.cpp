@@ -212,7 +212,7 @@ Itens montarMenuClassico()
            R("ApoioManVisitas", "Manutenção de visitas", "frmmanvisitas"),
            R("apoioReagVisitas", "Reagendamento de Visitas", "frmreagvisitas")}),
         M("cont", "Contabilidade",
-          {N("controi", "Arquivos ROI"), R("contexport", "Exportação", "exportcontabil"),
+          {R("controi", "Arquivos ROI", "formroi"), R("contexport", "Exportação", "exportcontabil"),
            R("contMovimentacao", "Movimentações", "contmovimentacao"),
            R("contvinscr", "Listagem de Inscrições Estaduais Inválidas", "formvinscr"),
            N("contlistvressarc", "Listagem dos Valores de Ressarcimento"),

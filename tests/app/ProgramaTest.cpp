@@ -33,7 +33,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "commetamrd", "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
-    "formdravel", "formentrcega", "formentrlote", "formicustoprod", "formimportaecf",
+    "formdravel", "formentrcega", "formentrlote", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
     "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",

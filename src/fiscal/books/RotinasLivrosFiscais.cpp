@@ -1,6 +1,13 @@
 #include "fiscal/books/RotinasLivrosFiscais.h"
 
+#include "fiscal/books/ecf-import/FormImportaECF.h"
+#include "fiscal/books/roi/FormROI.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
 #include "shell/RegistroRotinas.h"
 
-void RegistrarRotinasLivrosFiscais() { RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra")); }
+void RegistrarRotinasLivrosFiscais()
+{
+    RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra"));
+    RegistrarRotina<TFormImportaECF>(QStringLiteral("formimportaecf"));
+    RegistrarRotina<TFormROI>(QStringLiteral("formroi"));
+}

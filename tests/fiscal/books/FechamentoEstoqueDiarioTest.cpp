@@ -36,11 +36,69 @@ TEST_F(FechamentoEstoqueDiarioTest, UmPorEmpresaEDia)
 
 TEST_F(FechamentoEstoqueDiarioTest, DiasPerdidosNaoRecebemOEstoqueDeHoje)
 {
+    // last snapshot four days ago: three days without a start, then today
     ExecutarComando(QStringLiteral("insert into estfech (estfechcadhorario, estfechacao, estfechempparcod, estfechdt) "
-                                   "values (localtimestamp - interval '5 days', 'INSERT DIARIO', 501, current_date - 5)"));
+                                   "values (current_date - 4, 'INSERT DIARIO', 501, current_date - 4)"));
+    // product 1 (10 now): 5 entered on the first missed day, 2 sold on the second; product 2
+    // (3.25 now): 4 boxes of 0.5 sold yesterday; another company's sale and a pending-stock
+    // movement change nothing
+    ExecutarComando(QStringLiteral("insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde, estmvuvemult, estmvesp, estmvcadhorario) values "
+                                   "(1, 501, 'E', 5, 1, 'GC', current_date - 3 + time '09:00'), "
+                                   "(1, 501, 'S', 2, 1, 'GC', current_date - 2 + time '23:59:59'), "
+                                   "(2, 501, 'S', 4, 0.5, 'GC', current_date - 1 + time '10:00'), "
+                                   "(1, 502, 'S', 50, 1, 'GC', current_date - 2 + time '10:00'), "
+                                   "(1, 501, 'S', 7, 1, 'PEND', current_date - 1 + time '10:00')"));
+    // product 1's cost: 2.00 from an old entry, 2.50 from yesterday's entry (its current cost)
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat) values (91102, 'COMPRA', 'E') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update est set estcustocompra = 2.5 where estempparcod = 501 and estprocod = 1"));
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfopnfcod, nfsta, nfcadhorario) values "
+                                   "(9901, 501, 502, 1, 91102, 'NA', current_date - 30), (9902, 501, 502, 2, 91102, 'NA', current_date - 1 + time '08:00')"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nficustocompra, nficustoreal) values "
+                                   "(9901, 1, 1, 2.00, 2.10), (9902, 1, 1, 2.50, 2.60)"));
     EXPECT_TRUE(GerarFechamentoEstoqueDiario());
-    EXPECT_EQ(contar("select count(*) from estfech where estfechempparcod = :0"), 2);
-    EXPECT_EQ(contar("select count(*) from estfech where estfechempparcod = :0 and estfechdt = current_date"), 1);
+    EXPECT_EQ(contar("select count(*) from estfech where estfechempparcod = :0"), 5);
+    struct Caso {
+        int diasAtras, produto;
+        const char *qtde, *custo;
+    };
+    // the second missed day's sale lowers the second and not the first; yesterday's boxes
+    // count in base units; the old entry's cost until the day of the newer one
+    const Caso casos[] = {
+        {3, 1, "12", "2"},     {2, 1, "10", "2"},     {1, 1, "10", "2.5"}, {0, 1, "10", "2.5"},
+        {3, 2, "5.25", "0"},   {2, 2, "5.25", "0"},   {1, 2, "3.25", "0"}, {0, 2, "3.25", "0"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.diasAtras << " dias atrás, produto " << c.produto);
+        auto q = AbrirConsulta(QStringLiteral("select estfechiqtde, estfechicustocompra, estfechcadhorario::time = time '00:00' from estfechi "
+                                              "join estfech on estfechcod = estfechiestfechcod where estfechempparcod = 501 "
+                                              "and estfechdt = current_date - cast(:0 as integer) and estfechiprocod = :1"),
+                               {c.diasAtras, c.produto});
+        ASSERT_FALSE(q->vazia());
+        EXPECT_EQ(ValorDecimal(q->valor(0)).paraTexto(), QString::fromLatin1(c.qtde));
+        EXPECT_EQ(ValorDecimal(q->valor(1)).paraTexto(), QString::fromLatin1(c.custo));
+        EXPECT_TRUE(q->valor(2).toBool());
+    }
+    // started again the same day: nothing more
+    EXPECT_FALSE(GerarFechamentoEstoqueDiario());
+    EXPECT_EQ(contar("select count(*) from estfech where estfechempparcod = :0"), 5);
+}
+
+TEST_F(FechamentoEstoqueDiarioTest, RelogioAtrasadoNaoGravaNada)
+{
+    ExecutarComando(QStringLiteral("insert into estfech (estfechcadhorario, estfechacao, estfechempparcod, estfechdt) "
+                                   "values (current_date + 2, 'INSERT DIARIO', 501, current_date + 2)"));
+    EXPECT_FALSE(GerarFechamentoEstoqueDiario());
+    EXPECT_EQ(contar("select count(*) from estfech where estfechempparcod = :0"), 1);
+}
+
+TEST_F(FechamentoEstoqueDiarioTest, EstoqueCalculadoDeUmDiaPassado)
+{
+    ExecutarComando(QStringLiteral("insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde, estmvuvemult, estmvesp, estmvcadhorario) values "
+                                   "(1, 501, 'S', 4, 1, 'GC', '2024-01-05 10:00'), (1, 501, 'E', 1, 1, 'GC', '2023-12-31 18:00')"));
+    auto q = AbrirConsulta(SqlEstoqueCalculadoDia() + QStringLiteral(" order by 1"), {501, QDate(2023, 12, 31)});
+    ASSERT_EQ(q->quantidadeLinhas(), 2);
+    EXPECT_EQ(ValorDecimal(q->valor(1)).paraTexto(), QStringLiteral("14"));
+    EXPECT_EQ(contar("select count(*) from estfech where estfechempparcod = :0"), 0);
 }
 
 TEST_F(FechamentoEstoqueDiarioTest, FalhaNoMeioNaoDeixaCabecalho)

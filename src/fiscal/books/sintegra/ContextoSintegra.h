@@ -7,11 +7,13 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QSaveFile;
 class TBancoDados;
 struct TLeiauteFixo;
+struct TInventarioSintegra;
 
 // Which invoices the file takes (ComboNat).
 enum class TDirecaoSintegra { Entradas = 0, Saidas = 1, EntradasESaidas = 2 };
@@ -38,6 +40,11 @@ struct TParametrosSintegra {
     // the one CNPJ whose output items of record 54 are written with the value rounded to
     // cents and no discount (installation setting; empty: none)
     QString cnpjEspecial54;
+    // the inventory (records 74): sent when ticked, of the date; the rows loaded by "&Novo" and
+    // maybe adjusted (none: the generation reads the inventory of the date itself)
+    bool enviarInventario = false;
+    QDate dataInventario;
+    const TInventarioSintegra *inventario = nullptr;
     // the connection to read and save on (none: the program's); its own transaction
     TBancoDados *banco = nullptr;
     // called after each step of the generation with the record type just written ("50",
@@ -71,6 +78,10 @@ public:
     bool faturarEnderecoCadastro = false;   // conf_faturar_end_cad of the company
     TContadoresSintegra contadores;
     int linhas = 0;
+    // the inventory record 74 wrote (none when it is not sent)
+    const TInventarioSintegra *inventario = nullptr;
+    // the product codes record 60 wrote (60D and 60I), in the order met
+    QStringList produtos60;
 
     // Writes one line of the record; raises when it is not exactly the record's width.
     void escreverLinha(const TLeiauteFixo &leiaute, const QString &linha);

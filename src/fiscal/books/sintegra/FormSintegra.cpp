@@ -1,6 +1,7 @@
 #include "fiscal/books/sintegra/FormSintegra.h"
 
 #include "fiscal/books/sintegra/GeracaoSintegra.h"
+#include "fiscal/books/sintegra/ModeloInventarioSintegra.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
@@ -9,6 +10,7 @@
 #include "framework/input/DestaqueCampo.h"
 #include "framework/input/SelecaoArquivo.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -199,6 +203,35 @@ TFormSintegra::TFormSintegra(QWidget *pai) : TFormBase(pai)
                              QStringLiteral("3-Totalidade das operações do informante")});
     f->addRow(QStringLiteral("Código da identificação da natureza das operações informadas"), ComboNatureza);
 
+    TabInventario = new QWidget(PageControl);
+    TabInventario->setObjectName(QStringLiteral("TabInventario"));
+    PageControl->addTab(TabInventario, QStringLiteral("Inventário (Registro 74)"));
+    auto *vi = new QVBoxLayout(TabInventario);
+    QInvPro = new TModeloInventarioSintegra(this);
+    DBGridInv = new QTableView(TabInventario);
+    DBGridInv->setObjectName(QStringLiteral("DBGridInv"));
+    DBGridInv->setModel(QInvPro);
+    DBGridInv->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    DBGridInv->horizontalHeader()->setSectionResizeMode(TModeloInventarioSintegra::Descricao, QHeaderView::Stretch);
+    vi->addWidget(DBGridInv, 1);
+    auto *rodape = new QHBoxLayout;
+    lbQtde = new QLabel(QStringLiteral("0"), TabInventario);
+    lbQtde->setObjectName(QStringLiteral("lbQtde"));
+    lbValotTotal = new QLabel(QStringLiteral("0,00"), TabInventario);
+    lbValotTotal->setObjectName(QStringLiteral("lbValotTotal"));
+    rodape->addWidget(new QLabel(QStringLiteral("Qtde. Produtos:"), TabInventario));
+    rodape->addWidget(lbQtde);
+    rodape->addSpacing(24);
+    rodape->addWidget(new QLabel(QStringLiteral("Valor Total:"), TabInventario));
+    rodape->addWidget(lbValotTotal);
+    rodape->addStretch();
+    vi->addLayout(rodape);
+    // after a row is posted the total follows it: the label's amount less the row's former value
+    // plus its new one (the product count stays)
+    connect(QInvPro, &TModeloInventarioSintegra::linhaAlterada, this, [this](int, const Decimal &anterior, const Decimal &novo) {
+        lbValotTotal->setText((TextoParaValor(lbValotTotal->text()) - anterior + novo).paraTextoBR(2));
+    });
+
     for (QWidget *w : std::initializer_list<QWidget *>{ComboMes, EditAno, Dtini, Dtfim, EditEspecie, ComboNat, DtInventario, ComboFinalidade,
                                                       EditCodModeloNF, EditCodModeloNFDev, ComboConvenio, ComboNatureza})
         new TDestaqueFocoSintegra(w);
@@ -281,7 +314,19 @@ void TFormSintegra::HabilitarGeracaoSintegra(bool pronto)
 void TFormSintegra::tbNovoClick()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
-    // the inventory of record 74 is loaded here when cbEnviarInv is ticked
+    // the inventory of record 74: loaded again, so earlier adjustments are dropped
+    if (cbEnviarInv->isChecked()) {
+        try {
+            CarregarInventario();
+        } catch (const std::exception &e) {
+            TFormBase::MostrarExcecao(this, e);
+            return;
+        }
+    } else {
+        QInvPro->definirInventario({});
+        lbQtde->setText(QStringLiteral("0"));
+        lbValotTotal->setText(Decimal().paraTextoBR(2));
+    }
     HabilitarGeracaoSintegra(true);
 }
 
@@ -316,6 +361,13 @@ void TFormSintegra::tbGerarClick()
     HabilitarGeracaoSintegra(false);
 }
 
+void TFormSintegra::CarregarInventario()
+{
+    QInvPro->definirInventario(CarregarInventarioSintegra(EmpresaAtual, DtInventario->date()));
+    lbQtde->setText(QString::number(QInvPro->inventario().quantidadeProdutos()));
+    lbValotTotal->setText(QInvPro->inventario().valorTotal().paraTextoBR(2));
+}
+
 TParametrosSintegra TFormSintegra::Parametros(const QDateTime &inicio, const QDateTime &fim) const
 {
     TParametrosSintegra p;
@@ -335,6 +387,9 @@ TParametrosSintegra TFormSintegra::Parametros(const QDateTime &inicio, const QDa
     p.dtIni = Dtini->date();
     p.dtFim = Dtfim->date();
     p.cnpjEspecial54 = CNPJEspecialRegistro54Instalacao();
+    p.enviarInventario = cbEnviarInv->isChecked();
+    p.dataInventario = DtInventario->date();
+    p.inventario = p.enviarInventario ? &QInvPro->inventario() : nullptr;
     return p;
 }
 

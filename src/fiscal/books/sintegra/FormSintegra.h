@@ -15,7 +15,9 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
+class QTableView;
 class QToolButton;
+class TModeloInventarioSintegra;
 
 class TFormSintegra;
 inline TFormSintegra *FormSintegra = nullptr;
@@ -43,6 +45,14 @@ public:
     QLineEdit *EditLocal;
     QToolButton *bbLocal;
     QComboBox *ComboConvenio, *ComboNatureza;
+    // "Inventário (Registro 74)": the inventory loaded by "&Novo", adjusted in memory
+    QWidget *TabInventario;
+    QTableView *DBGridInv;
+    TModeloInventarioSintegra *QInvPro;
+    QLabel *lbQtde, *lbValotTotal;
+
+    // Loads the inventory of DtInventario into the tab and its footer.
+    void CarregarInventario();
 
     // Idle (false) or ready (true).
     void HabilitarGeracaoSintegra(bool pronto);

@@ -1,6 +1,8 @@
 #include "fiscal/books/sintegra/GeracaoSintegra.h"
 
+#include "fiscal/books/LeituraFiscal.h"
 #include "fiscal/books/sintegra/EscritoresSintegra.h"
+#include "fiscal/books/sintegra/InventarioSintegra.h"
 #include "fiscal/books/sintegra/LeiautesSintegra.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/BancoDados.h"
@@ -77,40 +79,6 @@ QString CNPJEspecialRegistro54Instalacao()
 
 namespace {
 
-// The generation's read transaction on its connection: through the controller when it is the
-// program's connection, so no other owner can end it meanwhile.
-class TLeituraSintegra {
-public:
-    explicit TLeituraSintegra(TBancoDados *banco) : m_banco(banco), m_controlador(banco == TControleTransacao::ObterDatabase())
-    {
-        if (m_banco->emTransacao())
-            throw Excecao(QStringLiteral("Há uma transação aberta nesta conexão; o arquivo Sintegra não pode ser gerado agora."));
-        if (m_controlador) TControleTransacao::IniciarTransacao(this);
-        else m_banco->iniciarTransacao();
-        m_aberta = true;
-        TConsulta(QStringLiteral("set transaction isolation level repeatable read, read only"), m_banco).executar();
-    }
-    ~TLeituraSintegra() { encerrar(); }
-    TLeituraSintegra(const TLeituraSintegra &) = delete;
-    TLeituraSintegra &operator=(const TLeituraSintegra &) = delete;
-    // Ends the read (nothing was written in it).
-    void encerrar() noexcept
-    {
-        if (!m_aberta) return;
-        m_aberta = false;
-        try {
-            if (m_controlador) TControleTransacao::CancelarTransacao(this);
-            else if (m_banco->emTransacao()) m_banco->cancelarTransacao();
-        } catch (...) {
-        }
-    }
-
-private:
-    TBancoDados *m_banco;
-    bool m_controlador;
-    bool m_aberta = false;
-};
-
 void Etapa(const TParametrosSintegra &p, const char *registro)
 {
     if (p.aposEtapa) p.aposEtapa(QString::fromLatin1(registro));
@@ -139,7 +107,7 @@ TResultadoSintegra GerarArquivoSintegra(const TParametrosSintegra &p)
     if (!QFileInfo(p.pasta).isDir()) throw Excecao(MensagemLocalInexistente());
 
     // every read of the generation, the settings included, in one snapshot
-    TLeituraSintegra leitura(banco);
+    TLeituraFiscal leitura(banco, QStringLiteral("o arquivo Sintegra"));
     // the settings that name a column or shape the queries, checked before any invoice is read
     TConsulta conf(QStringLiteral("select coalesce(conf_sint_data_nf_sai, ''), coalesce(conf_faturar_end_cad, 'N') from conf "
                                   "where confempparcod = :0"),
@@ -166,6 +134,23 @@ TResultadoSintegra GerarArquivoSintegra(const TParametrosSintegra &p)
         Etapa(p, "53");
         EscreverRegistros54(ctx);
         Etapa(p, "54");
+        EscreverRegistros60(ctx);
+        Etapa(p, "60");
+        EscreverRegistros70(ctx);
+        Etapa(p, "70");
+        // the inventory the window loaded (and the user adjusted), else the one of the date
+        TInventarioSintegra inventarioLido;
+        if (p.enviarInventario) {
+            if (p.inventario) ctx.inventario = p.inventario;
+            else {
+                inventarioLido = CarregarInventarioSintegra(p.empresa, p.dataInventario, banco);
+                ctx.inventario = &inventarioLido;
+            }
+        }
+        EscreverRegistros74(ctx);
+        Etapa(p, "74");
+        EscreverRegistros75(ctx);
+        Etapa(p, "75");
         EscreverRegistro90(ctx);
         leitura.encerrar();
         r.linhas = ctx.linhas;

@@ -9,7 +9,7 @@ namespace {
 enum ColunaNotaSintegra {
     cnNfcod, cnSerie, cnNumero, cnParceiro, cnSta, cnData, cnVlicmsst, cnModelo, cnTipo, cnOrigem, cnDocumento, cnUf, cnUfEnt,
     cnInscricao, cnCfop, cnCst, cnProduto, cnQtde, cnVl, cnVlipi, cnBcicms, cnVlicms, cnAliq, cnBcicmsst, cnVlicmsstItem, cnVlisento,
-    cnVloutros, cnVldesc, cnVldesprat, cnVlfrete, cnVlseguro
+    cnVloutros, cnVldesc, cnVldesprat, cnVlfrete, cnVlseguro, cnUvecod
 };
 
 const char *const kSelectNotasSintegra =
@@ -22,7 +22,7 @@ const char *const kSelectNotasSintegra =
     "coalesce(nfi.nfivl, 0), coalesce(nfi.nfivlipi, 0), coalesce(nfi.nfibcicms, 0), coalesce(nfi.nfivlicms, 0), "
     "coalesce(nfi.nfialiqicms, 0), coalesce(nfi.nfibcicmsst, 0), coalesce(nfi.nfivlicmsst, 0), coalesce(nfi.nfivlisento, 0), "
     "coalesce(nfi.nfivloutros, 0), coalesce(nfi.nfivldesc, 0), coalesce(nfi.nfivldesprat, 0), coalesce(nfi.nfivlfrete, 0), "
-    "coalesce(nfi.nfivlseguro, 0) "
+    "coalesce(nfi.nfivlseguro, 0), coalesce(nfi.nfiuvecod, 0) "
     "from opnf join nf on opnf.opnfcod = nf.nfopnfcod "
     "join nfi on nfi.nfinfcod = nf.nfcod "
     "join par on par.parcod = nf.nfparcod "
@@ -139,6 +139,7 @@ void PercorrerNotasSintegra(TContextoSintegra &ctx, TRegistroNotaSintegra regist
         i.vldesprat = ValorDecimal(cursor.valor(cnVldesprat));
         i.vlfrete = ValorDecimal(cursor.valor(cnVlfrete));
         i.vlseguro = ValorDecimal(cursor.valor(cnVlseguro));
+        i.uvecod = ValorInteiro(cursor.valor(cnUvecod));
         itens.push_back(std::move(i));
     }
     terminar();

@@ -37,6 +37,7 @@ struct TItemNotaSintegra {
     int cfop = 0;
     QString cst;
     int produto = 0;
+    int uvecod = 0;            // the item's packaging
     Decimal qtde, vl, vlipi, bcicms, vlicms, aliquota, bcicmsst, vlicmsst, vlisento, vloutros, vldesc, vldesprat, vlfrete, vlseguro;
 };
 

@@ -194,12 +194,24 @@ int GravarArquivoSPED(const TConexaoServico &conexao, const QString &arquivo, co
     }
 }
 
-int GravarArquivoSintegra(const TConexaoServico &conexao, const QString &arquivo, int arquivoSubstituido)
+int GravarArquivoSintegra(const TConexaoServico &conexao, const QString &arquivo, int arquivoSubstituido, const TGuardaImportacaoSintegra *guarda)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) throw Excecao(f.errorString());
     if (f.size() == 0) return 0;
     TTransacaoServico transacao(conexao, &conexao);
+    if (guarda) {
+        if (conexao.abrir(QStringLiteral("select ecfcod from ecf where ecfempparcod = :0 and rtrim(ecfserie) = rtrim(:1) for update"),
+                          QVariantList{guarda->empresa, guarda->serie})
+                ->vazia())
+            throw Excecao(QStringLiteral("ECF = ") + guarda->serie + QStringLiteral(" - não cadastrado nesta empresa."));
+        const QDate ultimo = conexao.valor(QStringLiteral("select coalesce(max(sint60m_dtemi), date '1900-01-01') from sint60m "
+                                                          "where rtrim(sint60m_numserie) = rtrim(:0)"),
+                                           guarda->serie)
+                                 .toDate();
+        if (ultimo >= guarda->inicioMes)
+            throw ErroMovimentoJaImportadoECF(QStringLiteral("ECF = ") + guarda->serie + QStringLiteral(" - Movimento Já importado!"));
+    }
     if (arquivoSubstituido > 0)
         for (const char *t : kTabelasSintegra) {
             const QString tabela = QString::fromLatin1(t);

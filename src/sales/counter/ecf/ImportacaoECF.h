@@ -4,6 +4,7 @@
 // the same month and printer the user agreed to replace, commit in one transaction; any error
 // rolls it back and the earlier rows stay. The files the printer generates go to the work
 // folder (PastaTrabalhoECF).
+#include "framework/core/Excecao.h"
 #include "sales/counter/ecf/LinhasECF.h"
 
 #include <QList>
@@ -29,10 +30,26 @@ int ImportacaoSintegraExistente(const TConexaoServico &conexao, const TPeriodoEC
 // Base de Dados." with the error's text; nothing is then written or removed. Returns the rows.
 int GravarArquivoSPED(const TConexaoServico &conexao, const QString &arquivo, const TPeriodoECF &periodo, int cfop, bool arquivoExistente,
                       const QString &serieSubstituida);
+// What the month-by-month import of a printer checks inside the file's transaction: the
+// company's ecf row of the serial is locked (two workstations importing one printer take
+// turns) and the serial's latest imported day is read again under the lock.
+struct TGuardaImportacaoSintegra {
+    int empresa = 0;
+    QString serie;
+    QDate inicioMes;   // the month the file holds
+};
+// The month of the guard was imported meanwhile (or before): nothing was written.
+class ErroMovimentoJaImportadoECF : public Excecao {
+public:
+    using Excecao::Excecao;
+};
+
 // Reads a Sintegra file in one transaction, first removing the import arquivoSubstituido (0:
-// none). Raises the error's text; nothing is then written or removed. Returns the import
-// number drawn (0 for an empty file).
-int GravarArquivoSintegra(const TConexaoServico &conexao, const QString &arquivo, int arquivoSubstituido);
+// none); with a guard, under the printer's lock, refusing a month already imported
+// (ErroMovimentoJaImportadoECF). Raises the error's text; nothing is then written or removed.
+// Returns the import number drawn (0 for an empty file).
+int GravarArquivoSintegra(const TConexaoServico &conexao, const QString &arquivo, int arquivoSubstituido,
+                          const TGuardaImportacaoSintegra *guarda = nullptr);
 
 // The three imports of the utility, with their questions and messages.
 void ImportarSPEDImpressora(int mes, int ano, IImpressoraFiscal &impressora);

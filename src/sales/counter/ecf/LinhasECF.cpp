@@ -38,11 +38,11 @@ ZV_COLUNAS_ECF(ColunasC470, "sped_c470", true, true, "cod_item", "qtd", "qtd_can
 ZV_COLUNAS_ECF(ColunasC490, "sped_c490", true, true, "cst_icms", "cfop_reg", "aliq_icms", "vl_opr", "vl_bc_icms", "vl_icms", "cod_obs")
 ZV_COLUNAS_ECF(Colunas60M, "sint60m", false, false, "tip", "subtip", "dtemi", "numserie", "numordem", "modelodocfiscal", "contadoridia",
                "contadorfdia", "contadorz", "contadorreinicio", "valorvendabruta", "totalgeral")
-ZV_COLUNAS_ECF(Colunas60A, "sint60a", false, false, "tip", "subtip", "dtemi", "numserie", "staliq", "totalparcial", "excluido", "isento")
-ZV_COLUNAS_ECF(Colunas60D, "sint60d", false, false, "tip", "subtip", "dtemi", "numserie", "codpro", "qtde", "valor", "bcicms", "staliq", "vicms")
+ZV_COLUNAS_ECF(Colunas60A, "sint60a", false, false, "tip", "subtip", "dtemi", "numserie", "staliq", "totalparcial", "excluido", "isento", "staliqcod")
+ZV_COLUNAS_ECF(Colunas60D, "sint60d", false, false, "tip", "subtip", "dtemi", "numserie", "codpro", "qtde", "valor", "bcicms", "staliq", "vicms", "staliqcod")
 ZV_COLUNAS_ECF(Colunas60I, "sint60i", false, false, "tip", "subtip", "dtemi", "numserie", "modelodocfiscal", "numordem", "numitem", "codpro",
-               "qtde", "valor", "bcicms", "staliq", "vicms", "excluido")
-ZV_COLUNAS_ECF(Colunas60R, "sint60r", false, false, "tip", "subtip", "mes", "ano", "codpro", "qtde", "valor", "bcicms", "staliq")
+               "qtde", "valor", "bcicms", "staliq", "vicms", "excluido", "staliqcod")
+ZV_COLUNAS_ECF(Colunas60R, "sint60r", false, false, "tip", "subtip", "mes", "ano", "codpro", "qtde", "valor", "bcicms", "staliq", "staliqcod")
 ZV_COLUNAS_ECF(Colunas75, "sint75", false, false, "tip", "dti", "dtf", "codpro", "codncm", "desc", "un", "aliqipi", "aliqicms", "percredbcicms",
                "bcicmsst")
 #undef ZV_COLUNAS_ECF
@@ -227,14 +227,14 @@ std::optional<TLinhaECF> LerLinhaSintegra(const QString &linha)
         const QString st = Pos(linha, 32, 35);
         const bool cancelado = st == QLatin1String("CANC");
         v << V(Aliquota(linha, 32, 35)) << V(Centesimos(linha, 36, 47)) << (cancelado ? QStringLiteral("S") : QStringLiteral("N"))
-          << (!cancelado && st.trimmed() == QLatin1String("I") ? QStringLiteral("S") : QStringLiteral("N"));
+          << (!cancelado && st.trimmed() == QLatin1String("I") ? QStringLiteral("S") : QStringLiteral("N")) << st;
         return TLinhaECF{QStringLiteral("sint60a"), &Colunas60A(), v};
     }
     if (tipo == QLatin1String("60D")) {
         QVariantList v = CabecalhoSintegra(linha);
         const Decimal base = Centesimos(linha, 75, 90), aliq = Aliquota(linha, 91, 94);
         v << Pos(linha, 32, 45) << V(Milesimos(linha, 46, 58)) << V(Centesimos(linha, 59, 74)) << V(base) << V(aliq)
-          << V(ICMSCalculado(Centesimos(linha, 95, 107), base, aliq));
+          << V(ICMSCalculado(Centesimos(linha, 95, 107), base, aliq)) << Pos(linha, 91, 94);
         return TLinhaECF{QStringLiteral("sint60d"), &Colunas60D(), v};
     }
     if (tipo == QLatin1String("60I")) {
@@ -242,13 +242,13 @@ std::optional<TLinhaECF> LerLinhaSintegra(const QString &linha)
         const Decimal base = Centesimos(linha, 83, 94), aliq = Aliquota(linha, 95, 98);
         v << Pos(linha, 32, 33) << InteiroECF(Pos(linha, 34, 39)) << InteiroECF(Pos(linha, 40, 42)) << Pos(linha, 43, 56)
           << V(Milesimos(linha, 57, 69)) << V(Centesimos(linha, 70, 82)) << V(base) << V(aliq) << V(ICMSCalculado(Centesimos(linha, 99, 110), base, aliq))
-          << (Pos(linha, 95, 98) == QLatin1String("CANC") ? QStringLiteral("S") : QStringLiteral("N"));
+          << (Pos(linha, 95, 98) == QLatin1String("CANC") ? QStringLiteral("S") : QStringLiteral("N")) << Pos(linha, 95, 98);
         return TLinhaECF{QStringLiteral("sint60i"), &Colunas60I(), v};
     }
     if (tipo == QLatin1String("60R")) {
         const QVariantList v{InteiroOuPadraoECF(Pos(linha, 1, 2), 60), Pos(linha, 3, 3), InteiroECF(Pos(linha, 4, 5)), InteiroECF(Pos(linha, 6, 9)),
                              Pos(linha, 10, 23), V(Milesimos(linha, 24, 36)), V(Centesimos(linha, 37, 52)), V(Centesimos(linha, 53, 68)),
-                             V(Aliquota(linha, 69, 72))};
+                             V(Aliquota(linha, 69, 72)), Pos(linha, 69, 72)};
         return TLinhaECF{QStringLiteral("sint60r"), &Colunas60R(), v};
     }
     if (linha.startsWith(QLatin1String("75"))) {

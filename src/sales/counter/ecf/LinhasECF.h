@@ -39,5 +39,8 @@ struct TContextoSPED {
 // CPF/CNPJ of zeros as empty.
 std::optional<TLinhaECF> LerLinhaSPED(const QString &linha, TContextoSPED &contexto, const TPeriodoECF &periodo, int cfop, bool arquivoExistente);
 
-// The row of a Sintegra line, without the import number (nothing for other records).
+// The row of a Sintegra line, without the import number (nothing for other records). A rate
+// that is no number ("F   ", "I   ", "N   ", "CANC") is stored as 12.00, as ever; the four
+// characters of every tax code are kept as read in the rate's code column (..._staliqcod), so
+// the Sintegra file writes them back unchanged.
 std::optional<TLinhaECF> LerLinhaSintegra(const QString &linha);

@@ -22,7 +22,7 @@ TEST_F(GeracaoSintegraTest, MarcoIgualAoGabarito)
 {
     const TResultadoSintegra r = GerarArquivoSintegra(marco());
     EXPECT_EQ(r.arquivo, arquivoMarco());
-    EXPECT_EQ(r.linhas, 14);
+    EXPECT_EQ(r.linhas, 18);
     const QByteArray conteudo = ler(arquivoMarco());
     CompararComGabarito(conteudo, CaminhoGabarito(__FILE__, QStringLiteral("Sintegra01-03-2024ate31-03-2024.txt")));
     for (const QByteArray &l : conteudo.split('\n'))
@@ -47,9 +47,9 @@ TEST_F(GeracaoSintegraTest, MarcoIgualAoGabarito)
     EXPECT_EQ(campo(r50[0], 41, 2), "01");
     const QByteArray r90 = ls.last();
     EXPECT_EQ(campo(r90, 31, 90), QByteArray("50" "00000005" "51" "00000000" "53" "00000001" "54" "00000005" "60" "00000000" "70" "00000000"
-                                             "74" "00000000" "75" "00000000" "99" "00000014"));
-    EXPECT_EQ(campo(r90, 111, 10), "9900000014");
-    EXPECT_EQ(ls.size(), 14);
+                                             "74" "00000000" "75" "00000004" "99" "00000018"));
+    EXPECT_EQ(campo(r90, 111, 10), "9900000018");
+    EXPECT_EQ(ls.size(), 18);
 }
 
 TEST_F(GeracaoSintegraTest, VerificadorRecusaCampoDeslocado)
@@ -69,7 +69,7 @@ TEST_F(GeracaoSintegraTest, VerificadorRecusaCampoDeslocado)
         {"CFOP do 54 uma coluna adiante", 8, 28, 4},
         {"UF do 50 uma coluna adiante", 3, 39, 2},
         {"quantidade do 54 uma coluna adiante", 9, 52, 11},
-        {"total do 90 uma coluna adiante", 13, 113, 8},
+        {"total do 90 uma coluna adiante", 17, 113, 8},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.oque);
@@ -322,7 +322,7 @@ TEST_F(GeracaoSintegraTest, NotaConcorrenteInteiraOuAusente)
         outra->confirmarTransacao();
     };
     GerarArquivoSintegra(p);
-    EXPECT_EQ(etapas, 3);
+    EXPECT_EQ(etapas, 7);   // 50, 53, 54, 60, 70, 74, 75
     for (const QByteArray &l : linhas(arquivoMarco())) EXPECT_FALSE(l.contains("007777")) << l.toStdString();
     CompararComGabarito(ler(arquivoMarco()), CaminhoGabarito(__FILE__, QStringLiteral("Sintegra01-03-2024ate31-03-2024.txt")));
     // the next run takes it whole: one 50, one 53, one 54
@@ -350,8 +350,8 @@ TEST_F(GeracaoSintegraTest, DuasGeracoesAoMesmoTempo)
     };
     auto f1 = QtConcurrent::run(gerar, 1);
     auto f2 = QtConcurrent::run(gerar, 2);
-    EXPECT_EQ(f1.result(), 14);
-    EXPECT_EQ(f2.result(), 14);
+    EXPECT_EQ(f1.result(), 18);
+    EXPECT_EQ(f2.result(), 18);
     CompararComGabarito(ler(arquivoMarco()), CaminhoGabarito(__FILE__, QStringLiteral("Sintegra01-03-2024ate31-03-2024.txt")));
     EXPECT_EQ(QDir(m_pasta.path()).entryList(QDir::Files).size(), 1);
 }

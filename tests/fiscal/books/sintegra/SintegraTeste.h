@@ -61,7 +61,15 @@ protected:
                  "(1003, 6403, '000', 21, 1.25, 50.00, 0, 50.00, 3.50, 7, 0, 0, 0, 0), "
                  "(1004, 5102, '000', 10, 1, 10.00, 0, 10.00, 1.80, 18, 0, 0, 0, 0), "
                  "(1005, 5102, '000', 10, 1, 10.00, 0, 10.00, 1.80, 18, 0, 0, 0, 0), "
-                 "(1006, 5102, '000', 10, 1, 10.00, 0, 10.00, 1.80, 18, 0, 0, 0, 0)"})
+                 "(1006, 5102, '000', 10, 1, 10.00, 0, 10.00, 1.80, 18, 0, 0, 0, 0)",
+                 // products 10, 11 and 20 registered (10 with a tax rule within SP); 21 in no register
+                 "insert into pro (procod, prodes, proncm) values (10, 'ARROZ TIPO 1 5KG', '10063021'), (11, 'FEIJAO CARIOCA 1KG', '07133319'), "
+                 "(20, 'REFRIGERANTE COLA 2L', '22021000') on conflict do nothing",
+                 "insert into uve (uvecod, uveprocod, uvedes, uveun, uvetipo) values (9101, 10, 'FARDO 6X5KG', 'FD', 'P'), (9102, 10, 'UNIDADE', 'UN', 'S'), "
+                 "(9103, 11, 'PACOTE', 'PC', 'P'), (9104, 20, 'GARRAFA', 'UN', 'P') on conflict do nothing",
+                 "update emp set empregtribcod = 3 where empparcod = 501",
+                 "insert into gt (gtcod, gtdes, gtaliqicms, gtpercredbc) values (9101, 'CESTA BASICA SP', 7, 61.11) on conflict do nothing",
+                 "insert into trib (tribgtcod, tribregtribcod, tribuforig, tribufdest, tribncm) values (9101, 3, 'SP', 'SP', '10063021')"})
             ExecutarComando(QString::fromUtf8(sql));
         EmpresaAtual = Empresa;
         UsuarioLogado = QStringLiteral("zorvane");

@@ -28,6 +28,20 @@ const QMap<QString, QList<CampoManual>> &LeiautesManual()
         {"54", {{1, 2, 'N'}, {3, 14, 'N'}, {17, 2, 'N'}, {19, 3, 'X'}, {22, 6, 'N'}, {28, 4, 'N'}, {32, 3, 'X'}, {35, 3, 'N'},
                 {38, 14, 'X'}, {52, 11, 'N'}, {63, 12, 'N'}, {75, 12, 'N'}, {87, 12, 'N'}, {99, 12, 'N'}, {111, 12, 'N'},
                 {123, 4, 'N'}}},
+        {"60M", {{1, 2, 'N'}, {3, 1, 'X'}, {4, 8, 'N'}, {12, 20, 'X'}, {32, 3, 'N'}, {35, 2, 'X'}, {37, 6, 'N'}, {43, 6, 'N'},
+                 {49, 6, 'N'}, {55, 3, 'N'}, {58, 16, 'N'}, {74, 16, 'N'}, {90, 37, 'X'}}},
+        {"60A", {{1, 2, 'N'}, {3, 1, 'X'}, {4, 8, 'N'}, {12, 20, 'X'}, {32, 4, 'X'}, {36, 12, 'N'}, {48, 79, 'X'}}},
+        {"60D", {{1, 2, 'N'}, {3, 1, 'X'}, {4, 8, 'N'}, {12, 20, 'X'}, {32, 14, 'X'}, {46, 13, 'N'}, {59, 16, 'N'}, {75, 16, 'N'},
+                 {91, 4, 'X'}, {95, 13, 'N'}, {108, 19, 'X'}}},
+        {"60I", {{1, 2, 'N'}, {3, 1, 'X'}, {4, 8, 'N'}, {12, 20, 'X'}, {32, 2, 'X'}, {34, 6, 'N'}, {40, 3, 'N'}, {43, 14, 'X'},
+                 {57, 13, 'N'}, {70, 13, 'N'}, {83, 12, 'N'}, {95, 4, 'X'}, {99, 12, 'N'}, {111, 16, 'X'}}},
+        {"70", {{1, 2, 'N'}, {3, 14, 'N'}, {17, 14, 'X'}, {31, 8, 'N'}, {39, 2, 'X'}, {41, 2, 'N'}, {43, 1, 'X'}, {44, 2, 'X'},
+                {46, 6, 'N'}, {52, 4, 'N'}, {56, 13, 'N'}, {69, 14, 'N'}, {83, 14, 'N'}, {97, 14, 'N'}, {111, 14, 'N'}, {125, 1, 'X'},
+                {126, 1, 'X'}}},
+        {"74", {{1, 2, 'N'}, {3, 8, 'N'}, {11, 14, 'X'}, {25, 13, 'N'}, {38, 13, 'N'}, {51, 1, 'X'}, {52, 14, 'N'}, {66, 14, 'X'},
+                {80, 2, 'X'}, {82, 45, 'X'}}},
+        {"75", {{1, 2, 'N'}, {3, 8, 'N'}, {11, 8, 'N'}, {19, 14, 'X'}, {33, 8, 'X'}, {41, 53, 'X'}, {94, 6, 'X'}, {100, 5, 'N'},
+                {105, 4, 'N'}, {109, 5, 'N'}, {114, 13, 'N'}}},
         {"90", {{1, 2, 'N'}, {3, 14, 'N'}, {17, 14, 'X'}}},   // the pairs are read apart
     };
     return m;
@@ -86,7 +100,10 @@ QStringList VerificarArquivoSintegra(const QByteArray &conteudo)
         contagem[tipo] += 1;
         if (n == 1 && tipo != QLatin1String("10")) erros << onde + QStringLiteral(": o arquivo não começa pelo registro 10");
         if (n == 2 && tipo != QLatin1String("11")) erros << onde + QStringLiteral(": o segundo registro não é o 11");
-        for (const CampoManual &c : LeiautesManual().value(tipo)) {
+        // record 60 has one layout per subtype
+        const QString chave = tipo == QLatin1String("60") ? tipo + QChar::fromLatin1(linha.at(2)) : tipo;
+        if (!LeiautesManual().contains(chave)) erros << onde + QStringLiteral(": leiaute do registro %1 desconhecido").arg(chave);
+        for (const CampoManual &c : LeiautesManual().value(chave)) {
             const QByteArray v = Campo(linha, c.inicio, c.largura);
             if (c.tipo == 'N' && !Digitos(v))
                 erros << onde + QStringLiteral(": registro %1, posição %2: \"%3\" não é numérico").arg(tipo).arg(c.inicio).arg(QString::fromLatin1(v));
