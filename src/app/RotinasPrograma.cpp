@@ -23,6 +23,7 @@
 #include "logistics/RotinasLogistica.h"
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
+#include "commercial/RotinasComercial.h"
 #include "pricing/RotinasPreco.h"
 #include "printing/FormGerImpr.h"
 #include "printing/RegistroImpressao.h"
@@ -112,6 +113,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPedidos();
     RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
+    RegistrarRotinasComercial();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
     // the print manager's window in front of the registry

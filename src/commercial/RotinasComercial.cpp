@@ -1,0 +1,11 @@
+#include "commercial/RotinasComercial.h"
+
+#include "commercial/goals/FormMeta.h"
+#include "commercial/goals/FormMetaAtac.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasComercial()
+{
+    RegistrarFormMeta();
+    RegistrarRotina<TFormMetaAtac>(QStringLiteral("formmetaatac"));
+}
