@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/crud/TratamentoGravacao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 
@@ -171,6 +172,6 @@ void TFormMetaAtac::itemSelecionado()
             m_historico->appendRow(linha);
         }
     } catch (const std::exception &e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        MostrarErroGravacao(e);
     }
 }

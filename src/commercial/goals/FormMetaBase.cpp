@@ -4,6 +4,7 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/forms/ConfirmacaoSaida.h"
+#include "framework/crud/TratamentoGravacao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -20,16 +21,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-QString textoExcecao(const std::exception &e)
-{
-    if (const auto *x = dynamic_cast<const Excecao *>(&e)) return x->mensagem();
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
 
 TFormMetaBase::TFormMetaBase(TItensMeta::Modelo modelo, const QString &titulo, const QString &cabecalho, bool comCopia, QWidget *pai)
     : TFormBase(pai), m_itens(modelo)
@@ -279,7 +270,7 @@ bool TFormMetaBase::Gravar()
         selecionarMembro(membro);
         return true;
     } catch (const std::exception &e) {
-        MostrarMensagem(textoExcecao(e), tmAdvertencia);
+        MostrarErroGravacao(e);
         return false;
     }
 }
@@ -292,7 +283,7 @@ void TFormMetaBase::Excluir()
         ExcluirMeta(this, m_cab.codigo);
         MostrarMeta(0);
     } catch (const std::exception &e) {
-        MostrarMensagem(textoExcecao(e), tmAdvertencia);
+        MostrarErroGravacao(e);
     }
 }
 
@@ -326,7 +317,7 @@ void TFormMetaBase::RepetirValores(bool todos)
     try {
         m_itens.repetir(m_modelo->membro(), ColunaItemMeta(c.coluna), texto, todos);
     } catch (const std::exception &e) {
-        MostrarMensagem(textoExcecao(e), tmAdvertencia);
+        MostrarErroGravacao(e);
     }
     m_modelo->recarregar();
     DBGridItem->setCurrentIndex(m_modelo->index(atual.row(), atual.column()));

@@ -5,6 +5,7 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/crud/TratamentoGravacao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -304,8 +305,7 @@ bool TFormMetaRcaDistri::Gravar()
         GravarMetasMensais(this, m_rca, m_ano, m_mes, m_tipoMeta, DiasUteisMes(m_ano, m_mes), metas);
     } catch (const std::exception &e) {
         definirEdicao(true);
-        const auto *x = dynamic_cast<const Excecao *>(&e);
-        MostrarMensagem(x ? x->mensagem() : QString::fromUtf8(e.what()), tmAdvertencia);
+        MostrarErroGravacao(e);
         return false;
     }
     Selecionar();
