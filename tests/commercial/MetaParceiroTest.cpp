@@ -19,7 +19,7 @@ protected:
         for (const char *sql : {"delete from meta_rca", "delete from meta_cliente", "delete from meta_vendedor_apoio",
                                 "insert into par (parcod, pardes, parsit) values (8671, 'CLIENTE ATIVO', 'A'), (8672, 'CLIENTE INATIVO', 'I') "
                                 "on conflict do nothing",
-                                "insert into cli (cliparcod, clircaparcod) values (8671, 8601), (8672, 8602) on conflict do nothing",
+                                "insert into cli (cliparcod, clircaparcod) values (8671, 8601), (8672, 8603) on conflict do nothing",
                                 "insert into meta_rca (mr_rcaparcod, mr_valor, mr_mix) values (8601, 100, 4)"})
             ExecutarComando(QString::fromUtf8(sql));
     }
@@ -87,7 +87,7 @@ TEST_F(MetaParceiroTest, ClientesPorFiltroApoioEListagem)
     c->Selecionar();   // no filter: every customer, inactive ones too
     EXPECT_GE(linhaDe(c, 8671), 0);
     EXPECT_GE(linhaDe(c, 8672), 0);
-    c->EditRCA->setText(QStringLiteral("8602"));
+    c->EditRCA->setText(QStringLiteral("8603"));
     c->Selecionar();
     EXPECT_EQ(c->modelo()->rowCount(), 1);
     EXPECT_EQ(c->modelo()->item(0, 1)->text(), QStringLiteral("CLIENTE INATIVO"));

@@ -32,21 +32,22 @@ with p as (
 ),
 fat as (
   select f.*, fo.forn_distri_cod, dt.distri_des, pc.pardcad,
-         case p.t when 1 then fo.forn_distri_cod when 2 then f.fat_cat_cod else f.fat_rca_cod end as aprcod,
-         case p.t when 1 then dt.distri_des when 2 then f.fat_cat_des else f.fat_rca_des end as aprdes,
+         case cast(:0 as integer) when 1 then fo.forn_distri_cod when 2 then f.fat_cat_cod else f.fat_rca_cod end as aprcod,
+         case cast(:0 as integer) when 1 then dt.distri_des when 2 then f.fat_cat_des else f.fat_rca_des end as aprdes,
          f.fat_opnftipo_cod in ('VE', 'VI', 'VV') as venda
     from p
-    join sd.vw_fat f on f.fat_nf_dtemi between least(p.ia, (p.i - interval '3 months')::date) and greatest(p.f, current_date)
-                    and (p.e = 0 or f.fat_emp_cod = p.e)
-                    and (p.r = 0 or f.fat_rca_cod = p.r)
-                    and (p.c = 0 or f.fat_cat_cod = p.c)
+    join sd.vw_fat f on (f.fat_nf_dtemi between least(cast(:7 as date), (cast(:5 as date) - interval '3 months')::date) and greatest(cast(:8 as date), cast(:6 as date))
+                         or f.fat_nf_dtemi between date_trunc('month', current_date)::date and current_date)
+                    and (cast(:4 as integer) = 0 or f.fat_emp_cod = cast(:4 as integer))
+                    and (cast(:1 as integer) = 0 or f.fat_rca_cod = cast(:1 as integer))
+                    and (cast(:3 as integer) = 0 or f.fat_cat_cod = cast(:3 as integer))
     join cli on cli.cliparcod = f.fat_par_cod
     join par pc on pc.parcod = f.fat_par_cod
     join forn fo on fo.forparcod = f.fat_forn_cod
     left join distri dt on dt.distri_cod = fo.forn_distri_cod
    where f.fat_opnftipo_cod in ('VE', 'VI', 'VV', 'BO', 'DC', 'TR')
      and coalesce(f.fat_nf_sta, '') <> 'EX'
-     and (p.d = 0 or fo.forn_distri_cod = p.d)
+     and (cast(:2 as integer) = 0 or fo.forn_distri_cod = cast(:2 as integer))
 ),
 v as (
   select fat.aprcod, max(fat.aprdes) as aprdes, fat.fat_rca_cod,
@@ -54,41 +55,41 @@ v as (
          sum(fat.fat_custo) + sum(fat.fat_custo_bo) + sum(fat.fat_custo_tr) - sum(fat.fat_custo_dc) as custototal,
          sum(fat.fat_custoreal) + sum(fat.fat_custoreal_bo) + sum(fat.fat_custoreal_tr) - sum(fat.fat_custoreal_dc) as custorealtotal,
          sum(fat.fat_cmv) + sum(fat.fat_cmv_bo) + sum(fat.fat_cmv_tr) - sum(fat.fat_cmv_dc) as cmvtotal,
-         round(sum(fat.fat_vl) / greatest(current_date - p.i, 1) * (p.f - p.i), 2) as proj_venda,
+         round(sum(fat.fat_vl) / greatest(current_date - cast(:5 as date), 1) * (cast(:6 as date) - cast(:5 as date)), 2) as proj_venda,
          count(distinct case when fat.venda then fat.fat_nf_cod end) as qt_ped,
          count(case when fat.venda then fat.fat_pro_cod end) as qt_pro_ped,
          count(distinct case when fat.venda then fat.fat_par_cod end) as qt_cli_pos,
          count(distinct case when fat.venda then fat.fat_pro_cod end) as qt_pro_pos,
-         count(distinct case when fat.venda and fat.pardcad::date between (p.i - interval '6 months')::date and p.f
+         count(distinct case when fat.venda and fat.pardcad::date between (cast(:5 as date) - interval '6 months')::date and cast(:6 as date)
                              then fat.fat_par_cod end) as qt_cli_novo
     from fat cross join p
-   where fat.fat_nf_dtemi between p.ia and p.fa
-   group by fat.aprcod, fat.fat_rca_cod, p.i, p.f
+   where fat.fat_nf_dtemi between cast(:7 as date) and cast(:8 as date)
+   group by fat.aprcod, fat.fat_rca_cod, cast(:5 as date), cast(:6 as date)
 ),
 mt as (
   select mi.metaiitemcod, avg(mi.metaiobjvl) as vl
     from p
-    join meta m on m.metadtini <= p.i and m.metadtfim >= p.f
-    join metai mi on mi.metaimetacod = m.metacod and (p.t <> 3 or mi.metaigrupocod = 0)
+    join meta m on m.metadtini <= cast(:5 as date) and m.metadtfim >= cast(:6 as date)
+    join metai mi on mi.metaimetacod = m.metacod and (cast(:0 as integer) <> 3 or mi.metaigrupocod = 0)
    group by mi.metaiitemcod
 ),
 pro as (
   select count(distinct e.estprocod) as qt_pro
     from p
-    join est e on e.estdispven = 'S' and coalesce(e.estforalinha, 'N') <> 'S' and (p.e = 0 or e.estempparcod = p.e)
-    join pro pr on pr.procod = e.estprocod and (p.c = 0 or pr.procatcod = p.c)
+    join est e on e.estdispven = 'S' and coalesce(e.estforalinha, 'N') <> 'S' and (cast(:4 as integer) = 0 or e.estempparcod = cast(:4 as integer))
+    join pro pr on pr.procod = e.estprocod and (cast(:3 as integer) = 0 or pr.procatcod = cast(:3 as integer))
     join fpe fp on fp.fpeprocod = e.estprocod and fp.fpeempparcod = e.estempparcod and fp.fpetipo = 'P'
-    join forn fo on fo.forparcod = fp.fpeforparcod and (p.d = 0 or fo.forn_distri_cod = p.d)
+    join forn fo on fo.forparcod = fp.fpeforparcod and (cast(:2 as integer) = 0 or fo.forn_distri_cod = cast(:2 as integer))
    where exists (select 1 from preco pc
                    join clilp cl on cl.clilplpcod = pc.precolpcod and cl.clilplpcod > 0
                    join cli c on c.cliparcod = cl.clilpcliparcod
                    join par cp on cp.parcod = c.cliparcod and cp.parsit = 'A'
                   where pc.precoprocod = e.estprocod and pc.precodisp = 'S'
-                    and (p.r = 0 or c.clircaparcod = p.r
-                         or exists (select 1 from clirca x where x.clircacliparcod = c.cliparcod and x.clircarcaparcod = p.r)))
+                    and (cast(:1 as integer) = 0 or c.clircaparcod = cast(:1 as integer)
+                         or exists (select 1 from clirca x where x.clircacliparcod = c.cliparcod and x.clircarcaparcod = cast(:1 as integer))))
      and exists (select 1 from nfi n join nf on nf.nfcod = n.nfinfcod
                   where n.nfiprocod = e.estprocod
-                    and nf.nfcadhorario >= (p.i - interval '6 months') and nf.nfcadhorario < p.f + 1)
+                    and nf.nfcadhorario >= (cast(:5 as date) - interval '6 months') and nf.nfcadhorario < cast(:6 as date) + 1)
 ),
 cr as (
   select c.clircaparcod as rca, count(distinct c.cliparcod) as qt_cli
@@ -96,38 +97,14 @@ cr as (
     join cli c on true
     join par cp on cp.parcod = c.cliparcod and cp.parsit = 'A'
    where exists (select 1 from nf where nf.nfparcod = c.cliparcod
-                    and nf.nfcadhorario >= (p.i - interval '6 months') and nf.nfcadhorario < p.f + 1)
+                    and nf.nfcadhorario >= (cast(:5 as date) - interval '6 months') and nf.nfcadhorario < cast(:6 as date) + 1)
    group by c.clircaparcod
 ),
 md as (
   select fat.aprcod, round(sum(fat.fat_vl) / 3, 2) as med_trim
     from fat cross join p
-   where fat.venda and fat.fat_nf_dtemi between (p.i - interval '3 months')::date and p.f
+   where fat.venda and fat.fat_nf_dtemi between (cast(:5 as date) - interval '3 months')::date and cast(:6 as date)
    group by fat.aprcod
-),
-cart as (
-  select r.rcaparcod as x,
-         count(distinct c.cliparcod) filter (where cp.parsit = 'A') as n
-    from rca r
-    join par rp on rp.parcod = r.rcaparcod and rp.parsit = 'A'
-    left join cli c on c.clircaparcod = r.rcaparcod
-    left join par cp on cp.parcod = c.cliparcod
-   group by r.rcaparcod
-),
-ftri as (
-  select f.fat_rca_cod as y, sum(f.fat_vl) as vl
-    from p
-    join sd.vw_fat f on f.fat_nf_dtemi between (p.i - interval '3 months')::date and p.f and (p.e = 0 or f.fat_emp_cod = p.e)
-   where f.fat_opnftipo_cod in ('VE', 'VI', 'VV') and coalesce(f.fat_nf_sta, '') <> 'EX'
-   group by f.fat_rca_cod
-  having sum(f.fat_vl) > 0
-),
-pares as (
-  select a.x, round(avg(ft.vl / 3), 2) as med_pares, count(*) as qt_pares
-    from cart a
-    join cart b on b.x <> a.x and b.n between a.n * 0.50 and a.n * 2.00
-    join ftri ft on ft.y = b.x
-   group by a.x
 ),
 b as (
   select fat.aprcod, sum(fat.fat_vl) as fat_vl_atual
@@ -164,7 +141,32 @@ select v.aprcod, v.aprdes,
   left join mt on mt.metaiitemcod = v.aprcod
   left join cr on cr.rca = v.fat_rca_cod
   left join md on md.aprcod = v.aprcod
-  left join pares pa on pa.x = case when p.t in (1, 2) then p.r else v.aprcod end
+  left join lateral (
+        -- peers of the representative (the group member for types 1 and 2): read only when the
+        -- suggestion has neither a quarter average nor period invoicing to stand on
+        with alvo as (select case when cast(:0 as integer) in (1, 2) then cast(:1 as integer) else v.aprcod end as x),
+             cart as (
+               select r.rcaparcod as x, count(distinct c.cliparcod) filter (where cp.parsit = 'A') as n
+                 from rca r
+                 join par rp on rp.parcod = r.rcaparcod and rp.parsit = 'A'
+                 left join cli c on c.clircaparcod = r.rcaparcod
+                 left join par cp on cp.parcod = c.cliparcod
+                group by r.rcaparcod),
+             ftri as (
+               select f.fat_rca_cod as y, sum(f.fat_vl) as vl
+                 from sd.vw_fat f
+                where f.fat_nf_dtemi between (cast(:5 as date) - interval '3 months')::date and cast(:6 as date)
+                  and (cast(:4 as integer) = 0 or f.fat_emp_cod = cast(:4 as integer))
+                  and f.fat_opnftipo_cod in ('VE', 'VI', 'VV') and coalesce(f.fat_nf_sta, '') <> 'EX'
+                group by f.fat_rca_cod
+               having sum(f.fat_vl) > 0)
+        select round(avg(ft.vl / 3), 2) as med_pares, count(*) as qt_pares
+          from alvo
+          join cart a on a.x = alvo.x
+          join cart b on b.x <> a.x and b.n between a.n * 0.50 and a.n * 2.00
+          join ftri ft on ft.y = b.x
+         where coalesce(md.med_trim, 0) = 0 and v.fat_vl = 0
+  ) pa on true
   left join b on b.aprcod = v.aprcod
  order by v.aprdes
 )SQL");
