@@ -51,8 +51,10 @@ TEST_F(CotaVendaTest, ListaFiltroGravacaoEExclusao)
     EXPECT_EQ(linhas(j), QStringLiteral("8602|BRUNO|8691|BISCOITO BOM 200G|5"));
     // a row typed is stored when posted
     j->Q.editar();
+    EXPECT_TRUE(j->EditVendedor->isReadOnly());   // the filter rests while a row is typed
     j->Q.campo(QStringLiteral("cv_qtde")).definirValor(9);
     j->Q.gravar();
+    EXPECT_FALSE(j->EditVendedor->isReadOnly());
     EXPECT_EQ(Contar(QStringLiteral("select cv_qtde from cota_venda where cv_ven_id = 8602 and cv_pro_id = 8691")), 9);
     j->NovaLinha();
     ASSERT_TRUE(j->Q.editando());

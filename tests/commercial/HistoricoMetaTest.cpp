@@ -3,7 +3,11 @@
 // sums against the hand-computed figures, and the suggestion with each of its origins.
 #include "MetaTeste.h"
 
+#include "commercial/goals/FormMetaAtac.h"
 #include "commercial/goals/HistoricoMeta.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace {
 
@@ -129,6 +133,27 @@ TEST_F(HistoricoMetaTest, ComparacaoUmMesAntesFaturadoCoberturaESugestao)
     ASSERT_EQ(c->quantidadeLinhas(), 1);
     EXPECT_EQ(c->texto(QStringLiteral("aprdes")), QStringLiteral("CAFES"));
     EXPECT_EQ(c->decimal(QStringLiteral("fat_vl")).paraTexto(), QStringLiteral("75"));
+}
+
+// The wholesale window shows the selected item's history under its grid, and runs it again
+// only when another item is selected.
+TEST_F(HistoricoMetaTest, PainelDaJanelaSegueOItemSelecionado)
+{
+    QPointer<TFormMetaAtac> j = abrir<TFormMetaAtac>();
+    j->MostrarMeta(50);
+    ASSERT_EQ(j->cbTipo->currentIndex(), int(tmaEmpresaRCA));
+    ASSERT_GT(j->modeloItens()->rowCount(), 0);
+    j->DBGridItem->setCurrentIndex(j->modeloItens()->index(0, 3));
+    ASSERT_EQ(j->modeloItens()->linha(0)->item, Ana);
+    ASSERT_EQ(j->historico()->rowCount(), 1);
+    EXPECT_EQ(j->historico()->horizontalHeaderItem(1)->text(), QStringLiteral("Faturado"));
+    EXPECT_EQ(j->historico()->item(0, 1)->text(), QStringLiteral("275,00"));
+    EXPECT_EQ(j->historico()->item(0, 3)->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(j->historico()->item(0, 8)->text(), QStringLiteral("137,50"));
+    // Carlos is inactive: the next item is Bruno, whose period has only a bonus
+    j->DBGridItem->setCurrentIndex(j->modeloItens()->index(1, 3));
+    EXPECT_EQ(j->historico()->item(0, 1)->text(), QStringLiteral("30,00"));
+    j->close();
 }
 
 } // namespace

@@ -224,6 +224,9 @@ void TFormMetaBase::atualizarControles()
     for (QWidget *w : std::initializer_list<QWidget *>{EditDescricao, CheckAtiva, DataInicio, DataFim, EditNumeroDias, ComboTipoPremio})
         w->setEnabled(editando);
     if (m_modelo) m_modelo->definirEdicao(editando);
+    StatusBar1->definirTextoPainel(1, m_estado == Estado::Insercao ? QStringLiteral("Incluindo")
+                                      : m_estado == Estado::Edicao ? QStringLiteral("Alterando")
+                                                                   : QStringLiteral("Consultando"));
 }
 
 void TFormMetaBase::MostrarMeta(int codigo)

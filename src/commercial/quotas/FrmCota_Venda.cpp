@@ -10,6 +10,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
+#include "framework/grid/GradeEdicao.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
@@ -65,7 +66,14 @@ TFrmCota_Venda::TFrmCota_Venda(QWidget *pai) : TFormBase(pai)
     Q.antesGravar = [this](TDataSet &ds) {
         if (!exigirDireito(ds.estado() == EstadoDataSet::Insercao ? TDireito::Incluir : TDireito::Alterar)) throw Abortar();
     };
-    Q.aposGravar = [](TDataSet &ds) { ds.aplicarAtualizacoes(); };
+    // the seller filter rests while a row is typed
+    Q.aposInserir = [this](TDataSet &) { habilitarFiltro(false); };
+    Q.aposEditar = [this](TDataSet &) { habilitarFiltro(false); };
+    Q.aposCancelar = [this](TDataSet &) { habilitarFiltro(true); };
+    Q.aposGravar = [this](TDataSet &ds) {
+        habilitarFiltro(true);
+        ds.aplicarAtualizacoes();
+    };
     Q.antesExcluir = [this](TDataSet &) {
         if (!exigirDireito(TDireito::Excluir)) throw Abortar();
         if (MostrarMensagem(QStringLiteral("Deseja realmente excluir esta cota?"), tmConfirmacao) != mrYes) throw Abortar();
@@ -84,6 +92,11 @@ TFrmCota_Venda::TFrmCota_Venda(QWidget *pai) : TFormBase(pai)
                    {QStringLiteral("cv_qtde"), QStringLiteral("Qtde"), 70}});
     // seller and product cells: the code described on leaving, a blank opens the list
     auto *lookups = new TCriadorLookupGrid(DBGrid1);
+    // Enter moves to the next editable cell; a blank in a code cell opens its list
+    InstalarRotinaTecla(DBGrid1, [this, lookups](QChar &tecla) {
+        lookups->TratarTecla(tecla);
+        if (!tecla.isNull()) AvancarColunaGrade(DBGrid1, tecla);
+    });
     Q.aposAbrir = [lookups](TDataSet &ds) {
         lookups->Colunas.clear();
         lookups->AdicionarColuna(0, {&ds.campo(QStringLiteral("vendedor"))}, [](QTableView *, int c, int tipo, QString &sql) {
@@ -121,6 +134,13 @@ void TFrmCota_Venda::Carregar()
     Q.fechar();
     Q.definirParametros(QVariantList{EmpresaAtual, EditVendedor->text().toInt()});
     Q.abrir();
+}
+
+void TFrmCota_Venda::habilitarFiltro(bool habilitar)
+{
+    // read-only rather than disabled: a disabled control would pass its focus on to the grid
+    EditVendedor->setReadOnly(!habilitar);
+    btVendedor->setEnabled(habilitar);
 }
 
 void TFrmCota_Venda::NovaLinha()

@@ -30,5 +30,6 @@ public:
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
+    void habilitarFiltro(bool habilitar);
     TFonteDados *m_fonte = nullptr;
 };
