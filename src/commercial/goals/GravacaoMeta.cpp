@@ -8,32 +8,41 @@
 
 namespace {
 
-std::optional<Decimal> decimalOuNada(const TConsulta &q, const QString &nome)
+// The goal columns of a result, located once per query (not once per row).
+struct TColunasItem {
+    explicit TColunasItem(const TConsulta &q)
+    {
+        for (int c = 0; c < 12; ++c) indice[c] = q.indiceColuna(NomeColunaItemMeta(ColunaItemMeta(c)));
+    }
+    int indice[12];
+};
+
+std::optional<Decimal> decimalOuNada(const TConsulta &q, int coluna)
 {
-    if (q.indiceColuna(nome) < 0 || q.nulo(nome)) return std::nullopt;
-    return q.decimal(nome);
+    if (coluna < 0 || q.nulo(coluna)) return std::nullopt;
+    return q.valor(coluna).value<Decimal>();
 }
 
-QString textoOuNada(const TConsulta &q, const QString &nome)
+QString textoOuNada(const TConsulta &q, int coluna)
 {
-    return q.indiceColuna(nome) < 0 || q.nulo(nome) ? QString() : q.texto(nome).trimmed();
+    return coluna < 0 || q.nulo(coluna) ? QString() : q.valor(coluna).toString().trimmed();
 }
 
-TItemMeta lerItem(const TConsulta &q)
+TItemMeta lerItem(const TConsulta &q, const TColunasItem &c)
 {
     TItemMeta i;
-    i.vl = decimalOuNada(q, QStringLiteral("metaiobjvl"));
-    i.qt = decimalOuNada(q, QStringLiteral("metaiobjqt"));
-    i.peso = decimalOuNada(q, QStringLiteral("metaiobjpeso"));
-    i.litro = decimalOuNada(q, QStringLiteral("metaiobjlitro"));
-    i.vltipo = textoOuNada(q, QStringLiteral("metaiobjvltipo"));
-    i.vlpremio = decimalOuNada(q, QStringLiteral("metaiobjvlpremio"));
-    i.posprotipo = textoOuNada(q, QStringLiteral("metaiobjposprotipo"));
-    i.pospro = decimalOuNada(q, QStringLiteral("metaiobjpospro"));
-    i.pospropremio = decimalOuNada(q, QStringLiteral("metaiobjpospropremio"));
-    i.posclitipo = textoOuNada(q, QStringLiteral("metaiobjposclitipo"));
-    i.poscli = decimalOuNada(q, QStringLiteral("metaiobjposcli"));
-    i.posclipremio = decimalOuNada(q, QStringLiteral("metaiobjposclipremio"));
+    i.vl = decimalOuNada(q, c.indice[cimVl]);
+    i.qt = decimalOuNada(q, c.indice[cimQt]);
+    i.peso = decimalOuNada(q, c.indice[cimPeso]);
+    i.litro = decimalOuNada(q, c.indice[cimLitro]);
+    i.vltipo = textoOuNada(q, c.indice[cimVlTipo]);
+    i.vlpremio = decimalOuNada(q, c.indice[cimVlPremio]);
+    i.posprotipo = textoOuNada(q, c.indice[cimPosProTipo]);
+    i.pospro = decimalOuNada(q, c.indice[cimPosPro]);
+    i.pospropremio = decimalOuNada(q, c.indice[cimPosProPremio]);
+    i.posclitipo = textoOuNada(q, c.indice[cimPosCliTipo]);
+    i.poscli = decimalOuNada(q, c.indice[cimPosCli]);
+    i.posclipremio = decimalOuNada(q, c.indice[cimPosCliPremio]);
     return i;
 }
 
@@ -56,7 +65,7 @@ TCabecalhoMeta LerCabecalhoMeta(int codigo)
     c.grupo = q->texto(QStringLiteral("metagrupo"));
     c.item = q->texto(QStringLiteral("metaitem"));
     c.tipoPremio = q->texto(QStringLiteral("metatipopremio")).trimmed();
-    c.valorPremio = decimalOuNada(*q, QStringLiteral("metavlpremio"));
+    c.valorPremio = q->nulo(QStringLiteral("metavlpremio")) ? std::nullopt : std::optional<Decimal>(q->decimal(QStringLiteral("metavlpremio")));
     c.usuario = q->inteiro(QStringLiteral("metausuparcod"));
     c.horario = q->dataHora(QStringLiteral("metahorario"));
     return c;
@@ -66,10 +75,12 @@ QList<TItemMeta> LerItensGravadosMeta(int codigo)
 {
     QList<TItemMeta> r;
     auto q = AbrirConsulta(QStringLiteral("select * from metai where metaimetacod = :0 order by metaigrupocod, metaiitemcod"), codigo);
+    const TColunasItem colunas(*q);
+    const int grupo = q->indiceColuna(QStringLiteral("metaigrupocod")), item = q->indiceColuna(QStringLiteral("metaiitemcod"));
     for (; !q->eof(); q->proximo()) {
-        TItemMeta i = lerItem(*q);
-        i.grupo = q->inteiro(QStringLiteral("metaigrupocod"));
-        i.item = q->inteiro(QStringLiteral("metaiitemcod"));
+        TItemMeta i = lerItem(*q, colunas);
+        i.grupo = q->valor(grupo).toInt();
+        i.item = q->valor(item).toInt();
         i.marcador = i.grupo;
         r << i;
     }
@@ -80,12 +91,15 @@ QList<TItemMeta> LerItensMembroMeta(TipoGrupoMeta grupo, TipoItemMeta item, int 
 {
     QList<TItemMeta> r;
     auto q = AbrirConsulta(MontarSQLItens(grupo, item), {meta, membro});
+    const TColunasItem colunas(*q);
+    const int g = q->indiceColuna(QStringLiteral("grupocod")), c = q->indiceColuna(QStringLiteral("itemcod")),
+              d = q->indiceColuna(QStringLiteral("itemdes")), m = q->indiceColuna(QStringLiteral("metaigrupocod"));
     for (; !q->eof(); q->proximo()) {
-        TItemMeta i = lerItem(*q);
-        i.grupo = q->inteiro(QStringLiteral("grupocod"));
-        i.item = q->inteiro(QStringLiteral("itemcod"));
-        i.descricao = q->texto(QStringLiteral("itemdes"));
-        i.marcador = q->inteiro(QStringLiteral("metaigrupocod"));
+        TItemMeta i = lerItem(*q, colunas);
+        i.grupo = q->valor(g).toInt();
+        i.item = q->valor(c).toInt();
+        i.descricao = q->valor(d).toString();
+        i.marcador = q->valor(m).toInt();
         r << i;
     }
     return r;
