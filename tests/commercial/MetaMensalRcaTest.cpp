@@ -170,6 +170,14 @@ TEST_F(MetaMensalRcaTest, CliqueNoTipoDoPremioAbreALista)
     j->EditRCA->setText(QStringLiteral("8601"));
     ASSERT_TRUE(j->Selecionar());
     Clicar(j, "tbAlterar");
+    // Enter moves to the next column; a letter typed on a pick-list cell is ignored
+    j->DBGridMetas->setFocus();
+    j->DBGridMetas->setCurrentIndex(j->metas()->index(0, 2));
+    QTest::keyClick(j->DBGridMetas, Qt::Key_Return);
+    EXPECT_EQ(j->DBGridMetas->currentIndex().column(), 3);
+    QTest::keyClick(j->DBGridMetas, Qt::Key_X);
+    EXPECT_EQ(j->metas()->item(0, 3)->text(), QString());
+    EXPECT_FALSE(j->DBGridMetas->findChild<QComboBox *>());
     const QModelIndex celula = j->metas()->index(0, 3);
     QTest::mouseClick(j->DBGridMetas->viewport(), Qt::LeftButton, {}, j->DBGridMetas->visualRect(celula).center());
     auto *lista = qobject_cast<QComboBox *>(j->DBGridMetas->indexWidget(celula));

@@ -324,5 +324,19 @@ void TFormMetaRcaDistri::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardMo
         Desistir();
         return;
     }
+    if (sender == DBGridMetas && m_edicao) {
+        const QModelIndex atual = DBGridMetas->currentIndex();
+        // Enter moves to the next column; typing is ignored in the two pick-list columns
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && atual.isValid()) {
+            tecla = 0;
+            if (atual.column() + 1 < m_modelo->columnCount()) DBGridMetas->setCurrentIndex(atual.siblingAtColumn(atual.column() + 1));
+            else if (atual.row() + 1 < m_modelo->rowCount()) DBGridMetas->setCurrentIndex(m_modelo->index(atual.row() + 1, cmFatValor));
+            return;
+        }
+        if ((atual.column() == cmFatTipo || atual.column() == cmMixTipo) && tecla >= Qt::Key_Space && tecla <= Qt::Key_AsciiTilde) {
+            tecla = 0;
+            return;
+        }
+    }
     TFormBase::FormKeyDown(sender, tecla, shift);
 }

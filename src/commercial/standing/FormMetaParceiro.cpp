@@ -90,6 +90,7 @@ TFormMetaParceiro::TFormMetaParceiro(const TDeclaracaoMetaParceiro &declaracao, 
                 d->setText(codigo > 0 ? ValorTexto(SelecionarValor(descrever, codigo)) : QString());
             });
             connect(b, &QToolButton::clicked, this, [e, d, listar] { PesquisarCodigoSemFonte({e}, {d}, listar); });
+            m_listas.insert(e, b);
         }
         layout->addWidget(filtros);
     }
@@ -307,6 +308,14 @@ void TFormMetaParceiro::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardMod
             DBGrid1->setCurrentIndex(atual);
         }
         return;
+    }
+    // a blank in a filter's code opens its list
+    if (tecla == Qt::Key_Space) {
+        if (QToolButton *lista = m_listas.value(qobject_cast<QLineEdit *>(sender))) {
+            tecla = 0;
+            lista->click();
+            return;
+        }
     }
     if (tecla == Qt::Key_Return && DBGrid1->hasFocus()) {
         tecla = 0;

@@ -6,6 +6,8 @@
 #include "commercial/standing/MetaParceiro.h"
 #include "framework/forms/FormBase.h"
 
+#include <QHash>
+
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
@@ -49,6 +51,7 @@ private:
     QStandardItemModel *m_modelo = nullptr;
     bool m_carregado = false;
     bool m_preenchendo = false;
+    QHash<QLineEdit *, QToolButton *> m_listas;   // the filters' list buttons
 };
 
 class TFrmMetaCLI : public TFormMetaParceiro {
