@@ -230,7 +230,8 @@ void TFormMetaRcaDistri::definirEdicao(bool edicao)
                 i->setBackground(c >= cmFatValor && edicao ? QBrush(Qt::white) : QBrush(QColor(0xFF, 0xFF, 0xE1)));
             }
     DBGridMetas->setSelectionBehavior(edicao ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    DBGridMetas->setEditTriggers(edicao ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    DBGridMetas->setEditTriggers(edicao ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                         : QAbstractItemView::NoEditTriggers);
 }
 
 bool TFormMetaRcaDistri::Selecionar()
