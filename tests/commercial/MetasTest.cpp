@@ -125,6 +125,12 @@ TEST_F(MetasTest, ItensDeRCACategoriaRegrasRepeticaoEGravacao)
 
 TEST_F(MetasTest, GravacaoSemItemPesquisaPorTiposEEmpresaSemGrupos)
 {
+    // without the kinds of a menu entry the window offers nothing to do
+    QPointer<TFormMeta> sem = abrir<TFormMeta>();
+    EXPECT_FALSE(sem->tbNovo->isEnabled());
+    EXPECT_FALSE(sem->tbBuscar->isEnabled());
+    sem->close();
+
     QPointer<TFormMeta> j = abrirMeta(tgmVendedor, timCategoria, true);
     Clicar(j, "tbNovo");
     j->EditDescricao->setText(QStringLiteral("SEM ITENS"));

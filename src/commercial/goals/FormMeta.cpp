@@ -30,6 +30,7 @@ TFormMeta::TFormMeta(QWidget *pai)
                     {QStringLiteral("Peso"), cimPeso},
                     {QStringLiteral("Litro"), cimLitro}});
     resize(1000, 600);
+    atualizarControles();
 }
 
 void TFormMeta::ConfigurarTipos(TipoGrupoMeta grupo, TipoItemMeta item, bool mostrarGrupos, int filtroEmpresa)
@@ -90,6 +91,11 @@ void TFormMeta::aposMostrar()
 void TFormMeta::atualizarControles()
 {
     TFormMetaBase::atualizarControles();
+    // a window opened without its kinds (no menu entry of its own) offers nothing to do
+    if (!m_configurado) {
+        tbNovo->setEnabled(false);
+        tbBuscar->setEnabled(false);
+    }
     EditValorPremio->setEnabled(estado() != Estado::Consulta);
 }
 
