@@ -141,32 +141,11 @@ select v.aprcod, v.aprdes,
   left join mt on mt.metaiitemcod = v.aprcod
   left join cr on cr.rca = v.fat_rca_cod
   left join md on md.aprcod = v.aprcod
-  left join lateral (
-        -- peers of the representative (the group member for types 1 and 2): read only when the
-        -- suggestion has neither a quarter average nor period invoicing to stand on
-        with alvo as (select case when cast(:0 as integer) in (1, 2) then cast(:1 as integer) else v.aprcod end as x),
-             cart as (
-               select r.rcaparcod as x, count(distinct c.cliparcod) filter (where cp.parsit = 'A') as n
-                 from rca r
-                 join par rp on rp.parcod = r.rcaparcod and rp.parsit = 'A'
-                 left join cli c on c.clircaparcod = r.rcaparcod
-                 left join par cp on cp.parcod = c.cliparcod
-                group by r.rcaparcod),
-             ftri as (
-               select f.fat_rca_cod as y, sum(f.fat_vl) as vl
-                 from sd.vw_fat f
-                where f.fat_nf_dtemi between (cast(:5 as date) - interval '3 months')::date and cast(:6 as date)
-                  and (cast(:4 as integer) = 0 or f.fat_emp_cod = cast(:4 as integer))
-                  and f.fat_opnftipo_cod in ('VE', 'VI', 'VV') and coalesce(f.fat_nf_sta, '') <> 'EX'
-                group by f.fat_rca_cod
-               having sum(f.fat_vl) > 0)
-        select round(avg(ft.vl / 3), 2) as med_pares, count(*) as qt_pares
-          from alvo
-          join cart a on a.x = alvo.x
-          join cart b on b.x <> a.x and b.n between a.n * 0.50 and a.n * 2.00
-          join ftri ft on ft.y = b.x
-         where coalesce(md.med_trim, 0) = 0 and v.fat_vl = 0
-  ) pa on true
+  -- peers of the representative (the group member for types 1 and 2), read only when the
+  -- suggestion has neither a quarter average nor period invoicing to stand on
+  left join lateral (select * from f_meta_pares(case when cast(:0 as integer) in (1, 2) then cast(:1 as integer) else v.aprcod end,
+                                                cast(:4 as integer), cast(:5 as date), cast(:6 as date))
+                      where coalesce(md.med_trim, 0) = 0 and v.fat_vl = 0) pa on true
   left join b on b.aprcod = v.aprcod
  order by v.aprdes
 )SQL");
