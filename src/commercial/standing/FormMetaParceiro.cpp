@@ -122,6 +122,8 @@ void TFormMetaParceiro::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
     if (!windowTitle().contains(QStringLiteral(" - ["))) setWindowTitle(windowTitle() + QStringLiteral(" - [") + UsuarioLogado.toUpper() + QStringLiteral("]"));
+    // without the right to alter, the goals are only shown
+    if (!permiteAcao(TDireito::Alterar)) DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (!m_decl.porCliente && !m_carregado) carregar(LerMetasParceiro(m_decl));
 }
 
@@ -173,9 +175,9 @@ TLinhaMetaParceiro TFormMetaParceiro::linha(int r) const
     return l;
 }
 
-bool TFormMetaParceiro::armazenar(int r)
+bool TFormMetaParceiro::armazenar(int r, bool verificarDireito)
 {
-    if (!exigirDireito(TDireito::Alterar)) return false;
+    if (verificarDireito && !exigirDireito(TDireito::Alterar)) return false;
     try {
         GravarLinhaMetaParceiro(m_decl, linha(r));
         return true;
@@ -189,7 +191,7 @@ bool TFormMetaParceiro::armazenar(int r)
 bool TFormMetaParceiro::MesmoValor(const QString &texto)
 {
     const int coluna = DBGrid1->currentIndex().column();
-    if (coluna <= 1 || !m_carregado) return false;
+    if (coluna <= 1 || !m_carregado || !exigirDireito(TDireito::Alterar)) return false;
     Decimal valor;
     try {
         valor = ValorMesmoValor(texto);   // checked before any row
@@ -203,7 +205,7 @@ bool TFormMetaParceiro::MesmoValor(const QString &texto)
     m_preenchendo = true;
     for (int r = 0; r < m_modelo->rowCount(); ++r) {
         m_modelo->item(r, coluna)->setText(valor.paraTextoBR(2));
-        ok = armazenar(r) && ok;
+        ok = armazenar(r, false) && ok;
     }
     m_preenchendo = false;
     StatusBar1->definirTextoPainel(1, QString());
@@ -213,7 +215,7 @@ bool TFormMetaParceiro::MesmoValor(const QString &texto)
 bool TFormMetaParceiro::Reajuste(const QString &percentual)
 {
     const int coluna = DBGrid1->currentIndex().column();
-    if (coluna != 2 || !m_carregado) return false;
+    if (coluna != 2 || !m_carregado || !exigirDireito(TDireito::Alterar)) return false;
     Decimal p;
     if (!Decimal::tentarLer(percentual.trimmed(), p) || p.ehZero()) return false;
     const QString rotulo = m_modelo->horizontalHeaderItem(coluna)->text();
@@ -223,7 +225,7 @@ bool TFormMetaParceiro::Reajuste(const QString &percentual)
     for (int r = 0; r < m_modelo->rowCount(); ++r) {
         const TLinhaMetaParceiro l = linha(r);
         m_modelo->item(r, coluna)->setText(Reajustar(l.valores.value(0), p).paraTextoBR(2));
-        ok = armazenar(r) && ok;
+        ok = armazenar(r, false) && ok;
     }
     m_preenchendo = false;
     StatusBar1->definirTextoPainel(1, QString());

@@ -45,7 +45,7 @@ protected:
 
 private:
     void carregar(const QList<TLinhaMetaParceiro> &linhas);
-    bool armazenar(int r);
+    bool armazenar(int r, bool verificarDireito = true);
     void buscarNaColuna(int coluna);
     const TDeclaracaoMetaParceiro &m_decl;
     QStandardItemModel *m_modelo = nullptr;
