@@ -70,7 +70,7 @@ void AbrirMeta(benchmark::State &s)
     for (auto _ : s) {
         const TCabecalhoMeta c = LerCabecalhoMeta(kMeta);
         TItensMeta itens;
-        itens.iniciar(LerItensGravadosMeta(kMeta), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, kMeta, g); });
+        itens.iniciar(LerItensGravadosMeta(kMeta, TItensMeta::Medidas), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, kMeta, g); });
         auto grupos = AbrirConsulta(MontarSQLGrupos(tgmVendedor, QStringLiteral(" and parsit = 'A'")), kMeta);
         benchmark::DoNotOptimize(itens.membro(grupos->inteiro(QStringLiteral("grupocod"))).size());
         benchmark::DoNotOptimize(c.codigo);

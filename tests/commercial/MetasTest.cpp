@@ -247,7 +247,7 @@ TEST_F(MetasTest, DoisUsuariosGravandoAMesmaMetaDeixamOConjuntoDeUm)
     ExecutarComando(QStringLiteral("insert into meta (metacod, metades, metasta, metagrupo, metaitem) values (9, 'DISPUTADA', 'A', 'VENDEDOR', 'CATEGORIA')"));
     ExecutarComando(QStringLiteral("insert into metai (metaimetacod, metaigrupocod, metaiitemcod, metaiobjvl) values (9, 8601, 8611, 1)"));
     TItensMeta itens;
-    itens.iniciar(LerItensGravadosMeta(9), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, 9, g); });
+    itens.iniciar(LerItensGravadosMeta(9, TItensMeta::Medidas), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, 9, g); });
     QList<TItemMeta> &ana = itens.membro(Ana);
     TItemMeta cafe = ana[1];
     cafe.qt = Decimal(3);

@@ -130,7 +130,7 @@ void TFormMetaAtac::criarCopiaDeMeta(int modo)
 {
     if (!exigirDireito(TDireito::Incluir) || estado() != Estado::Consulta || m_cab.codigo <= 0) return;
     const TCabecalhoMeta origem = m_cab;
-    const QList<TItemMeta> itens = LerItensGravadosMeta(origem.codigo);
+    const QList<TItemMeta> itens = LerItensGravadosMeta(origem.codigo, TItensMeta::Atacado);
     Novo();
     if (estado() != Estado::Insercao) return;
     // every column of the source but the key and the validity, which take the new-goal defaults

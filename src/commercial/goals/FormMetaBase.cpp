@@ -233,7 +233,7 @@ void TFormMetaBase::MostrarMeta(int codigo)
 {
     m_cab = codigo > 0 ? LerCabecalhoMeta(codigo) : TCabecalhoMeta{};
     mostrarControles(m_cab);
-    iniciarItens(m_cab.codigo, m_cab.codigo > 0 ? LerItensGravadosMeta(m_cab.codigo) : QList<TItemMeta>{});
+    iniciarItens(m_cab.codigo, m_cab.codigo > 0 ? LerItensGravadosMeta(m_cab.codigo, m_itens.modelo()) : QList<TItemMeta>{});
     m_estado = Estado::Consulta;
     aposMostrar();
     atualizarControles();

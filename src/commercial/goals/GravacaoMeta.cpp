@@ -71,10 +71,17 @@ TCabecalhoMeta LerCabecalhoMeta(int codigo)
     return c;
 }
 
-QList<TItemMeta> LerItensGravadosMeta(int codigo)
+QList<TItemMeta> LerItensGravadosMeta(int codigo, TItensMeta::Modelo modelo)
 {
     QList<TItemMeta> r;
-    auto q = AbrirConsulta(QStringLiteral("select * from metai where metaimetacod = :0 order by metaigrupocod, metaiitemcod"), codigo);
+    // only the columns of the window's goals: a large goal is read at every opening
+    const QString lista = modelo == TItensMeta::Medidas
+                                ? QStringLiteral("metaiobjvl, metaiobjqt, metaiobjpeso, metaiobjlitro")
+                                : QStringLiteral("metaiobjvl, metaiobjvltipo, metaiobjvlpremio, metaiobjposprotipo, metaiobjpospro, "
+                                                 "metaiobjpospropremio, metaiobjposclitipo, metaiobjposcli, metaiobjposclipremio");
+    auto q = AbrirConsulta(QStringLiteral("select metaigrupocod, metaiitemcod, ") + lista +
+                               QStringLiteral(" from metai where metaimetacod = :0 order by metaigrupocod, metaiitemcod"),
+                           codigo);
     const TColunasItem colunas(*q);
     const int grupo = q->indiceColuna(QStringLiteral("metaigrupocod")), item = q->indiceColuna(QStringLiteral("metaiitemcod"));
     for (; !q->eof(); q->proximo()) {

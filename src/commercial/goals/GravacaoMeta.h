@@ -24,8 +24,8 @@ struct TCabecalhoMeta {
 };
 
 TCabecalhoMeta LerCabecalhoMeta(int codigo);   // codigo 0 or missing: an empty goal
-// The rows with a goal stored for a goal.
-QList<TItemMeta> LerItensGravadosMeta(int codigo);
+// The rows with a goal stored for a goal, with the goal columns of the window's model.
+QList<TItemMeta> LerItensGravadosMeta(int codigo, TItensMeta::Modelo modelo);
 // One member's rows of a goal by level and dimension (every item, amounts of the goal).
 QList<TItemMeta> LerItensMembroMeta(TipoGrupoMeta grupo, TipoItemMeta item, int meta, int membro);
 
