@@ -5,6 +5,8 @@
 
 #include "commercial/standing/FormMetaParceiro.h"
 
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -74,6 +76,35 @@ TEST_F(MetaParceiroTest, ReajusteMesmoValorEFalhaNaGravacao)
     EXPECT_EQ(j->modelo()->item(ana, 2)->text(), QStringLiteral("300,00"));
     ExecutarComando(QStringLiteral("drop trigger recusar_meta on meta_rca"));
     EXPECT_EQ(rcas(), QStringLiteral("8601=110.00/7 8602=0.00/7"));
+
+    // F9 and F10 through their keys and input boxes
+    auto responder = [this](const QString &texto) {
+        resp.responderCom([texto](QWidget *d) {
+            auto *entrada = qobject_cast<QInputDialog *>(d);
+            ASSERT_NE(entrada, nullptr);
+            entrada->setTextValue(texto);
+            entrada->accept();
+        });
+    };
+    Reativar(j);
+    j->DBGrid1->setFocus();
+    j->DBGrid1->setCurrentIndex(j->modelo()->index(ana, 2));
+    responder(QStringLiteral("50"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_EQ(rcas(), QStringLiteral("8601=50.00/7 8602=50.00/7"));
+    responder(QStringLiteral("-10"));
+    Reativar(j);
+    j->DBGrid1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(rcas(), QStringLiteral("8601=45.00/7 8602=45.00/7"));
+    // a click on a column's title looks a row up by the start of its text
+    responder(QStringLiteral("bru"));
+    j->DBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(j->DBGrid1->currentIndex().row(), bruno);
+    responder(QStringLiteral("ZZZ"));
+    resp.responder(QStringLiteral("OK"));
+    j->DBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Meta não encontrada.")));
     j->close();
 }
 

@@ -199,6 +199,7 @@ bool TFormMetaParceiro::MesmoValor(const QString &texto)
         MostrarErroGravacao(e);
         return false;
     }
+    fecharEditor();
     const QString rotulo = m_modelo->horizontalHeaderItem(coluna)->text();
     StatusBar1->definirTextoPainel(1, QStringLiteral("Atribuindo para ") + rotulo + QStringLiteral(" o Valor: ") + texto);
     bool ok = true;
@@ -218,6 +219,7 @@ bool TFormMetaParceiro::Reajuste(const QString &percentual)
     if (coluna != 2 || !m_carregado || !exigirDireito(TDireito::Alterar)) return false;
     Decimal p;
     if (!Decimal::tentarLer(percentual.trimmed(), p) || p.ehZero()) return false;
+    fecharEditor();
     const QString rotulo = m_modelo->horizontalHeaderItem(coluna)->text();
     StatusBar1->definirTextoPainel(1, QStringLiteral("Reajustando o ") + rotulo + QStringLiteral(" em : % ") + percentual);
     bool ok = true;
@@ -230,6 +232,14 @@ bool TFormMetaParceiro::Reajuste(const QString &percentual)
     m_preenchendo = false;
     StatusBar1->definirTextoPainel(1, QString());
     return ok;
+}
+
+void TFormMetaParceiro::fecharEditor()
+{
+    // a cell being typed is posted (and its editor closed) before the column is filled, so the
+    // editor cannot write its old text back afterwards
+    QWidget *foco = QApplication::focusWidget();
+    if (foco && foco->parentWidget() == DBGrid1->viewport()) DBGrid1->setFocus();
 }
 
 void TFormMetaParceiro::Imprimir()

@@ -46,6 +46,7 @@ protected:
 private:
     void carregar(const QList<TLinhaMetaParceiro> &linhas);
     bool armazenar(int r, bool verificarDireito = true);
+    void fecharEditor();
     void buscarNaColuna(int coluna);
     const TDeclaracaoMetaParceiro &m_decl;
     QStandardItemModel *m_modelo = nullptr;
