@@ -155,9 +155,8 @@ bool TFormMetaBase::selecionarMembro(int grupo)
     return false;
 }
 
-void TFormMetaBase::recarregarGrupos(bool itensVazios)
+void TFormMetaBase::recarregarGrupos()
 {
-    Q_UNUSED(itensVazios);
     m_grupos->removeRows(0, m_grupos->rowCount());
     for (const TGrupoMeta &g : lerGrupos()) {
         auto *c = new QStandardItem;

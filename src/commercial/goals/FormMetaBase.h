@@ -87,7 +87,7 @@ protected:
     virtual void atualizarControles();
     // The item shown changed (the history follows it).
     virtual void itemSelecionado() {}
-    void recarregarGrupos(bool itensVazios = false);
+    void recarregarGrupos();
     void definirEstado(Estado e);
     TCabecalhoMeta lerControles() const;
     void mostrarControles(const TCabecalhoMeta &c);
