@@ -3,12 +3,18 @@
 -- representative's and who invoiced sales ("VE", "VI", "VV", not "EX") above zero from three
 -- months before the start to the end, in the company (0: every company). med_pares is the
 -- peers' average of that invoicing / 3, to cents; qt_pares their number. A PL/pgSQL body, so
--- its plan is made once per session: the history calls it only when its suggestion needs it.
+-- its plan is made once per session. A null representative answers 0 and 0 at once: the history
+-- passes one only when its suggestion needs the peers.
 create or replace function f_meta_pares(p_rca integer, p_emp integer, p_ini date, p_fim date,
                                         out med_pares numeric, out qt_pares integer)
 language plpgsql stable
 as $$
 begin
+    med_pares := 0;
+    qt_pares := 0;
+    if p_rca is null then
+        return;
+    end if;
     with cart as (
         select r.rcaparcod as x, count(distinct c.cliparcod) filter (where cp.parsit = 'A') as n
           from rca r

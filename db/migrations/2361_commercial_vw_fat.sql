@@ -34,9 +34,7 @@ select nf.nfcod                                               as fat_nf_cod,
        nfi.nfiprocod                                          as fat_pro_cod,
        nfi.nfiqtde                                            as fat_qtde,
        case when o.opnftopnfcod = 'DC' then 0 else nfi.nfivl end as fat_vl,
-       (select min(f.fpeforparcod) from fpe f
-         where f.fpeprocod = nfi.nfiprocod and f.fpeempparcod = nf.nfempparcod
-           and f.fpetipo = 'P')                               as fat_forn_cod,
+       fo.forn                                                as fat_forn_cod,
        cast(cp.pardes as varchar(80))                         as fat_par_des,
        case when o.opnftopnfcod = 'TR' then nfi.nfivl else 0 end as fat_vl_tr,
        case when o.opnftopnfcod = 'BO' then nfi.nfivl else 0 end as fat_vl_bo,
@@ -103,9 +101,11 @@ select nf.nfcod                                               as fat_nf_cod,
   left join secp sp on sp.secpcod = p.prosecpcod
   left join cat ct on ct.catcod = p.procatcod
   left join scat sc on sc.scatcod = p.proscatcod
-  left join par fp on fp.parcod = (select min(f.fpeforparcod) from fpe f
-                                    where f.fpeprocod = nfi.nfiprocod and f.fpeempparcod = nf.nfempparcod
-                                      and f.fpetipo = 'P')
+  -- the product's principal supplier in the invoicing company, looked up once per line
+  left join lateral (select min(f.fpeforparcod) as forn from fpe f
+                      where f.fpeprocod = nfi.nfiprocod and f.fpeempparcod = nf.nfempparcod
+                        and f.fpetipo = 'P') fo on true
+  left join par fp on fp.parcod = fo.forn
   cross join lateral (select nfi.nfiqtde * case when nfi.nfiuvemult > 0 then nfi.nfiuvemult else 1 end as base) u
   cross join lateral (select case o.opnftopnfcod when 'BO' then 'B' when 'TR' then 'T' when 'DC' then 'D' else 'V' end as tipo,
                              round(u.base * coalesce(nfi.nficustocompra, 0), 2) as compra,

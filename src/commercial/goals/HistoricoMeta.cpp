@@ -143,9 +143,9 @@ select v.aprcod, v.aprdes,
   left join md on md.aprcod = v.aprcod
   -- peers of the representative (the group member for types 1 and 2), read only when the
   -- suggestion has neither a quarter average nor period invoicing to stand on
-  left join lateral (select * from f_meta_pares(case when cast(:0 as integer) in (1, 2) then cast(:1 as integer) else v.aprcod end,
-                                                cast(:4 as integer), cast(:5 as date), cast(:6 as date))
-                      where coalesce(md.med_trim, 0) = 0 and v.fat_vl = 0) pa on true
+  left join lateral f_meta_pares(case when coalesce(md.med_trim, 0) = 0 and v.fat_vl = 0
+                                      then case when cast(:0 as integer) in (1, 2) then cast(:1 as integer) else v.aprcod end end,
+                                 cast(:4 as integer), cast(:5 as date), cast(:6 as date)) pa on true
   left join b on b.aprcod = v.aprcod
  order by v.aprdes
 )SQL");
