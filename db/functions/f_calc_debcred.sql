@@ -52,7 +52,7 @@ nota as (
      where (p_emp is null or nf.nfempparcod = p_emp)
        and nf.nfsta <> 'EX'
        and opnf.opnfsta <> 'C'
-       and opnf.opnftopnfcod in ('VE', 'DC', 'BV', 'TR')
+       and opnf.opnftopnfcod in ('VE', 'DC', 'BO', 'TR')
        and coalesce(nf.nfdtemi, nf.nfcadhorario::date) >= r.dtini
        and (p_dtfim is null or coalesce(nf.nfdtemi, nf.nfcadhorario::date) <= p_dtfim)
      group by nf.nfrcaparcod, opnf.opnftopnfcod
@@ -68,7 +68,7 @@ g as (
       left join ped on ped.rca = r.rcaparcod
       left join nota ve on ve.rca = r.rcaparcod and ve.tipo = 'VE'
       left join nota dc on dc.rca = r.rcaparcod and dc.tipo = 'DC'
-      left join nota bv on bv.rca = r.rcaparcod and bv.tipo = 'BV'
+      left join nota bv on bv.rca = r.rcaparcod and bv.tipo = 'BO'
       left join nota tr on tr.rca = r.rcaparcod and tr.tipo = 'TR'
 ),
 d as (

@@ -24,8 +24,8 @@
 #include "logistics/RotinasLogistica.h"
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
+#include "commercial/RotinasComercial.h"
 #include "pricing/RotinasPreco.h"
-#include "commercial/RotinasRepresentantesVerbas.h"
 #include "printing/FormGerImpr.h"
 #include "printing/RegistroImpressao.h"
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
@@ -116,7 +116,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPedidos();
     RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
-    RegistrarRotinasRepresentantesVerbas();
+    RegistrarRotinasComercial();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
     RegistrarRotinasLivrosFiscais();

@@ -30,20 +30,19 @@ namespace {
 // yet. Remove a key here when its window lands: the walk fails on a key listed here that
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
-    "commetamrd", "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
+    "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
-    "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg",
+    "formmannf", "formmeta", "formmnqtdediverg",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formrellistacliente",
     "formreltotalvencpf", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
-    "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
-    "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
-    "frmmetarca", "frmreagvisitas", "frmrelclicomppro",
+    "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal",
+    "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
 };

@@ -267,7 +267,7 @@ TFiltroSQL SQLTrocasRCA(int empresa, int rca, const TFiltroPaginaRCA &f)
 
 TFiltroSQL SQLBonificacoesRCA(int empresa, int rca, const TFiltroPaginaRCA &f)
 {
-    return faturamento(QStringLiteral("fat_vl_bo"), QStringLiteral("BV"), DatasBonificacoesRCA(), empresa, rca, f);
+    return faturamento(QStringLiteral("fat_vl_bo"), QStringLiteral("BO"), DatasBonificacoesRCA(), empresa, rca, f);
 }
 
 TFiltroSQL SQLCobrancaCarteiraRCA(int empresa, int rca, const TFiltroPaginaRCA &f)

@@ -159,7 +159,7 @@ TEST_F(AcompanhamentoRCATest, TrocasBonificacoesDevolucoesECobranca)
 {
     criarCliente(2680, QStringLiteral("CLIENTE TROCA"), kRCA);
     criarCliente(2681, QStringLiteral("CLIENTE DE OUTRO"), kOutroRCA);
-    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnftopnfcod, opnfsta) values (2680, 'TR', 'GC'), (2681, 'BV', 'GC'), "
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnftopnfcod, opnfsta) values (2680, 'TR', 'GC'), (2681, 'BO', 'GC'), "
                                    "(2682, 'DC', 'GC'), (2683, 'DC', 'C') on conflict do nothing"));
     nota(26801, kRCA, 2680, 2680, "600.00", "2026-03-01");
     nota(26802, kRCA, 2680, 2680, "400.00", "2026-03-02");

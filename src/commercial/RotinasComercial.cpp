@@ -1,16 +1,28 @@
-#include "commercial/RotinasRepresentantesVerbas.h"
+#include "commercial/RotinasComercial.h"
 
+#include "commercial/goals/FormMeta.h"
+#include "commercial/goals/FormMetaAtac.h"
+#include "commercial/monthly/FormMetaRcaDistri.h"
+#include "commercial/quotas/FrmCota_Venda.h"
 #include "commercial/representatives/FormRCAMv.h"
 #include "commercial/representatives/FormRCAPro.h"
 #include "commercial/restrictions/FormGCE.h"
 #include "commercial/restrictions/FormRestrVenda.h"
+#include "commercial/standing/FormMetaParceiro.h"
 #include "commercial/verba/FormContratoVerba.h"
 #include "commercial/verba/FormRelContratoVerba.h"
 #include "commercial/verba/FormUtilizacaoVerba.h"
 #include "shell/RegistroRotinas.h"
 
-void RegistrarRotinasRepresentantesVerbas()
+void RegistrarRotinasComercial()
 {
+    RegistrarFormMeta();
+    RegistrarRotina<TFormMetaAtac>(QStringLiteral("formmetaatac"));
+    RegistrarRotina<TFormMetaRcaDistri>(QStringLiteral("commetamrd"));
+    RegistrarRotina<TFrmCota_Venda>(QStringLiteral("frmcota_venda"));
+    RegistrarRotina<TFrmMetaCLI>(QStringLiteral("frmmetacli"));
+    RegistrarRotina<TFrmMetaRCA>(QStringLiteral("frmmetarca"));
+    RegistrarRotina<TFormMetaVendedorApoio>(QStringLiteral("formmetavendedorapoio"));
     RegistrarRotina<TFormRCAMv>(QStringLiteral("formrcamv"));
     RegistrarRotina<TFormRCAPro>(QStringLiteral("formrcapro"));
     RegistrarRotina<TFormRestrVenda>(QStringLiteral("formrestrvenda"));

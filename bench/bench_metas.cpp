@@ -1,0 +1,158 @@
+// The goal windows' two statements at size:
+//  - opening a goal by representative and category (header, stored items, the group list and
+//    the first member's items): 500 representatives x 3 000 categories against 50 x 3 000,
+//    target at most 2x (the items are read per member, never the whole product);
+//  - the goal history of one representative over n invoiced lines against the bare aggregate
+//    of nf/nfi with the same filters (company, representative, comparison month), target at
+//    most 3x at 5 000 000 lines.
+//
+//   bench_metas [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "commercial/goals/GravacaoMeta.h"
+#include "commercial/goals/HistoricoMeta.h"
+#include "framework/db/ConsultasSQL.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kEmpresa = 99800;
+constexpr int kMeta = 99800;
+constexpr int kRcaBase = 9980000;
+
+void Base()
+{
+    static bool feito = false;
+    if (feito) return;
+    feito = true;
+    for (const char *sql : {
+             "insert into par (parcod, pardes, parsit) values (99800, 'EMPRESA BENCH METAS', 'A') on conflict do nothing",
+             "insert into emp (empparcod) values (99800) on conflict do nothing",
+             "insert into depp (deppcod, deppdes) values (99800, 'BENCH') on conflict do nothing",
+             "insert into secp (secpcod, secpdes, secpdeppcod) values (99800, 'BENCH', 99800) on conflict do nothing",
+             "insert into cat (catcod, catsecpcod, catdes) select 99800000 + i, 99800, 'CATEGORIA ' || i from generate_series(1, 3000) i "
+             "on conflict do nothing",
+             "insert into par (parcod, pardes, parsit) select 9980000 + i, 'RCA BENCH ' || lpad(i::text, 4, '0'), 'A' "
+             "from generate_series(1, 500) i on conflict do nothing",
+             "insert into rca (rcaparcod) select 9980000 + i from generate_series(1, 500) i on conflict do nothing"})
+        ExecutarComando(QString::fromUtf8(sql));
+}
+
+// m representatives in the goal (the others left out of the group list by their status), each
+// with a goal on 10 categories
+void PrepararMeta(int64_t m)
+{
+    static int64_t preparado = -1;
+    if (preparado == m) return;
+    preparado = m;
+    Base();
+    ExecutarComando(QStringLiteral("update par set parsit = case when parcod - 9980000 <= cast(:0 as integer) then 'A' else 'I' end "
+                                   "where parcod between 9980001 and 9980500"),
+                    qlonglong(m));
+    ExecutarComando(QStringLiteral("delete from metai where metaimetacod = 99800"));
+    ExecutarComando(QStringLiteral("delete from meta where metacod = 99800"));
+    ExecutarComando(QStringLiteral("insert into meta (metacod, metades, metasta, metagrupo, metaitem) values (99800, 'BENCH', 'A', 'VENDEDOR', 'CATEGORIA')"));
+    ExecutarComando(QStringLiteral("insert into metai (metaimetacod, metaigrupocod, metaiitemcod, metaiobjvl) "
+                                   "select 99800, 9980000 + r, 99800000 + (r * 7 + k) % 3000 + 1, 100 from generate_series(1, cast(:0 as integer)) r, "
+                                   "generate_series(1, 10) k on conflict do nothing"),
+                    qlonglong(m));
+    ExecutarComando(QStringLiteral("analyze metai"));
+}
+
+void AbrirMeta(benchmark::State &s)
+{
+    PrepararMeta(s.range(0));
+    for (auto _ : s) {
+        const TCabecalhoMeta c = LerCabecalhoMeta(kMeta);
+        TItensMeta itens;
+        itens.iniciar(LerItensGravadosMeta(kMeta, TItensMeta::Medidas), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, kMeta, g); });
+        auto grupos = AbrirConsulta(MontarSQLGrupos(tgmVendedor, QStringLiteral(" and parsit = 'A'")), kMeta);
+        benchmark::DoNotOptimize(itens.membro(grupos->inteiro(QStringLiteral("grupocod"))).size());
+        benchmark::DoNotOptimize(c.codigo);
+    }
+}
+
+// n invoiced lines of the company: invoices of 5 lines over twelve months up to June 2025,
+// spread over 100 representatives and their 1 000 customers, 200 products of one supplier
+void PrepararNotas(int64_t n)
+{
+    static int64_t preparado = -1;
+    if (preparado == n) return;
+    preparado = n;
+    Base();
+    for (const char *sql : {
+             "delete from nfi where nfinfempparcod = 99800", "delete from nf where nfempparcod = 99800",
+             "update par set parsit = 'A' where parcod between 9980001 and 9980500",
+             "insert into par (parcod, pardes, parsit, pardcad) select 9981000 + i, 'CLIENTE BENCH ' || i, 'A', '2020-01-01' "
+             "from generate_series(1, 1000) i on conflict do nothing",
+             "insert into cli (cliparcod, clircaparcod) select 9981000 + i, 9980000 + 1 + (i - 1) % 100 from generate_series(1, 1000) i "
+             "on conflict do nothing",
+             "insert into distri (distri_cod, distri_des) values (99800, 'BENCH') on conflict do nothing",
+             "insert into par (parcod, pardes, parsit) values (9982000, 'FORNECEDOR BENCH', 'A') on conflict do nothing",
+             "insert into forn (forparcod, forn_distri_cod) values (9982000, 99800) on conflict do nothing",
+             "insert into pro (procod, prodes, procatcod) select 9983000 + i, 'PRODUTO BENCH ' || i, 99800000 + i from generate_series(1, 200) i "
+             "on conflict do nothing",
+             "insert into fpe (fpeforparcod, fpeempparcod, fpeprocod, fpetipo) select 9982000, 99800, 9983000 + i, 'P' "
+             "from generate_series(1, 200) i on conflict do nothing",
+             "insert into opnf (opnfcod, opnftopnfcod, opnfsta) values (99801, 'VE', 'A') on conflict do nothing"})
+        ExecutarComando(QString::fromUtf8(sql));
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfrcaparcod, nfopnfcod, nfnum, nfserie, nfsta, nfdtemi, nfcadhorario) "
+                                   "select 990000000 + k, 99800, 9981000 + 1 + k % 1000, 9980000 + 1 + (k % 1000) % 100, 99801, k, 'B', 'IM', "
+                                   "date '2025-06-30' - (k % 365), date '2025-06-30' - (k % 365) "
+                                   "from generate_series(1, cast(:0 as integer) / 5) k"),
+                    qlonglong(n));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiprocod, nfiqtde, nfivl, nfivltab, nficustocompra, nficustoreal, nfipvcme) "
+                                   "select nfcod, 99800, 9983000 + 1 + (nfcod + j * 37) % 200, 1 + j, 10 + j, 11, 5, 6, 5 "
+                                   "from nf, generate_series(0, 4) j where nfempparcod = 99800"));
+    ExecutarComando(QStringLiteral("analyze nf"));
+    ExecutarComando(QStringLiteral("analyze nfi"));
+}
+
+void Nosso_Historico(benchmark::State &s)
+{
+    PrepararNotas(s.range(0));
+    const TParametrosHistoricoMeta p = ParametrosHistoricoMeta(tmaEmpresaRCA, kEmpresa, kRcaBase + 7, kEmpresa, {2025, 6, 1}, {2025, 6, 30});
+    for (auto _ : s) benchmark::DoNotOptimize(AbrirConsulta(SQLHistoricoMeta(), ValoresHistoricoMeta(p))->quantidadeLinhas());
+}
+
+void Puro_Agregado(benchmark::State &s)
+{
+    PrepararNotas(s.range(0));
+    for (auto _ : s)
+        SelecionarValor(QStringLiteral("select sum(nfivl) from nf join nfi on nfinfcod = nfcod where nfempparcod = :0 and nfrcaparcod = :1 "
+                                       "and nfdtemi between '2025-05-01' and '2025-05-31' and nfsta <> 'EX'"),
+                        {kEmpresa, kRcaBase + 7});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        for (int64_t m : zvbench::Tamanhos({50, 500})) zvbench::Caso("AbrirMeta", AbrirMeta)->Arg(m);
+        for (int64_t n : zvbench::Tamanhos({50000, 5000000})) {
+            zvbench::Caso("Nosso_Historico", Nosso_Historico)->Arg(n);
+            zvbench::Caso("Puro_Agregado", Puro_Agregado)->Arg(n);
+        }
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("abrir meta 500 x 3 000 / 50 x 3 000", "AbrirMeta/500", "AbrirMeta/50", 2.0)) status = 1;
+        if (!zvbench::AlvoRazao("histórico da meta / agregado puro, 5 000 000 linhas", "Nosso_Historico/5000000", "Puro_Agregado/5000000", 3.0))
+            status = 1;
+        for (const char *sql : {"delete from metai where metaimetacod = 99800", "delete from meta where metacod = 99800",
+                                "delete from nfi where nfinfempparcod = 99800", "delete from nf where nfempparcod = 99800"})
+            ExecutarComando(QString::fromUtf8(sql));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_metas: %s\n", e.what());
+        status = 1;
+    }
+    return zvbench::Concluir(status);
+}
