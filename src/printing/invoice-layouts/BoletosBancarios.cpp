@@ -239,22 +239,33 @@ int LimiteNossoNumero(int banco)
     }
 }
 
-QVariant ValorLinha(TDataSet &ds, int linha, const QString &nome)
-{
-    const TCampo *c = ds.localizarCampo(nome);
-    return c ? ds.valorNaPosicao(linha, *c) : QVariant();
-}
-QVariant ValorColuna(TDataSet &ds, int linha, int coluna)
-{
-    const TCampo *c = ds.campo(coluna);
-    return c ? ds.valorNaPosicao(linha, *c) : QVariant();
-}
+// The row's columns, looked up once per call.
+class TColunasBoleto {
+public:
+    explicit TColunasBoleto(TDataSet &ds) : m_ds(ds)
+    {
+        for (int i = 0; i < 4; ++i) m_posicao[i] = ds.campo(i);
+    }
+    QVariant valor(int linha, const QString &nome)
+    {
+        auto it = m_campos.constFind(nome);
+        if (it == m_campos.constEnd()) it = m_campos.insert(nome, m_ds.localizarCampo(nome));
+        return it.value() ? m_ds.valorNaPosicao(linha, *it.value()) : QVariant();
+    }
+    QString texto(int linha, const QString &nome) { return ValorTexto(valor(linha, nome)).trimmed(); }
+    QVariant posicao(int linha, int coluna) const { return m_posicao[coluna] ? m_ds.valorNaPosicao(linha, *m_posicao[coluna]) : QVariant(); }
+
+private:
+    TDataSet &m_ds;
+    const TCampo *m_posicao[4] = {};
+    QHash<QString, const TCampo *> m_campos;
+};
+
 QDate DataDe(const QVariant &v)
 {
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
     return v.toDate();
 }
-QString TextoLinha(TDataSet &ds, int linha, const QString &nome) { return ValorTexto(ValorLinha(ds, linha, nome)).trimmed(); }
 
 } // namespace
 
@@ -313,9 +324,7 @@ QByteArray TextoBoleto(const TDadosBoleto &b, const TConfiguracaoBoleto &configu
     case 409: linhas = LinhasUnibanco(b, configuracao); break;
     default: return {};
     }
-    QByteArray r;
-    for (const QString &l : std::as_const(linhas)) r += CodificarCP1252(l) + "\r\n";
-    return r + '\f';
+    return CodificarCP1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\f"));
 }
 
 TResultadoBoletos BoletosDasLinhas(TDataSet &linhas, const QString &marca, int banco, int empresa)
@@ -324,16 +333,17 @@ TResultadoBoletos BoletosDasLinhas(TDataSet &linhas, const QString &marca, int b
     QSet<int> semLayout;
     bool semConfiguracaoBB = false;
     QHash<int, TConfiguracaoBoleto> configuracoes;   // by charge type and bank
+    TColunasBoleto col(linhas);
     for (int i = 0; i < linhas.quantidadeRegistros(); ++i) {
-        const int tcban = ValorInteiro(ValorLinha(linhas, i, QStringLiteral("tcban")));
-        if (!marca.isEmpty() && (TextoLinha(linhas, i, marca) != QLatin1String("X") || tcban != banco)) continue;
+        const int tcban = ValorInteiro(col.valor(i, QStringLiteral("tcban")));
+        if (!marca.isEmpty() && (col.texto(i, marca) != QLatin1String("X") || tcban != banco)) continue;
         if (!BancoComLayoutBoleto(tcban)) {
             if (!semLayout.contains(tcban))
                 r.avisos << QStringLiteral("O banco %1 não possui layout de boleto. Seus boletos não foram impressos.").arg(tcban);
             semLayout.insert(tcban);
             continue;
         }
-        const int tipo = ValorInteiro(ValorLinha(linhas, i, QStringLiteral("tccod")));
+        const int tipo = ValorInteiro(col.valor(i, QStringLiteral("tccod")));
         const int chave = tipo * 1000 + tcban;
         if (!configuracoes.contains(chave)) configuracoes.insert(chave, LerConfiguracaoBoleto(empresa, tipo, tcban));
         const TConfiguracaoBoleto &configuracao = configuracoes[chave];
@@ -344,21 +354,21 @@ TResultadoBoletos BoletosDasLinhas(TDataSet &linhas, const QString &marca, int b
         }
         TDadosBoleto b;
         b.banco = tcban;
-        b.vencimento = DataDe(ValorColuna(linhas, i, 0));
-        b.emissao = DataDe(ValorColuna(linhas, i, 1));
-        b.documento = ValorTexto(ValorColuna(linhas, i, 2)).trimmed();
-        b.valor = ValorDecimal(ValorColuna(linhas, i, 3));
-        b.sacado = TextoLinha(linhas, i, QStringLiteral("pardes"));
-        b.cnpjcpf = TextoLinha(linhas, i, QStringLiteral("parcnpjcpf"));
-        b.rua = TextoLinha(linhas, i, QStringLiteral("cliruacob"));
-        b.bairro = TextoLinha(linhas, i, QStringLiteral("clibaicob"));
-        b.cep = TextoLinha(linhas, i, QStringLiteral("clicepcob"));
-        b.municipio = TextoLinha(linhas, i, QStringLiteral("mundes"));
-        b.uf = TextoLinha(linhas, i, QStringLiteral("munufsigla"));
-        b.carregamento = TextoLinha(linhas, i, QStringLiteral("nfpvcarcod"));
-        b.rca = TextoLinha(linhas, i, QStringLiteral("nfrcaparcod"));
-        b.apelido = TextoLinha(linhas, i, QStringLiteral("apelido"));
-        b.nossoNumero = TextoLinha(linhas, i, QStringLiteral("cprpgnn"));
+        b.vencimento = DataDe(col.posicao(i, 0));
+        b.emissao = DataDe(col.posicao(i, 1));
+        b.documento = ValorTexto(col.posicao(i, 2)).trimmed();
+        b.valor = ValorDecimal(col.posicao(i, 3));
+        b.sacado = col.texto(i, QStringLiteral("pardes"));
+        b.cnpjcpf = col.texto(i, QStringLiteral("parcnpjcpf"));
+        b.rua = col.texto(i, QStringLiteral("cliruacob"));
+        b.bairro = col.texto(i, QStringLiteral("clibaicob"));
+        b.cep = col.texto(i, QStringLiteral("clicepcob"));
+        b.municipio = col.texto(i, QStringLiteral("mundes"));
+        b.uf = col.texto(i, QStringLiteral("munufsigla"));
+        b.carregamento = col.texto(i, QStringLiteral("nfpvcarcod"));
+        b.rca = col.texto(i, QStringLiteral("nfrcaparcod"));
+        b.apelido = col.texto(i, QStringLiteral("apelido"));
+        b.nossoNumero = col.texto(i, QStringLiteral("cprpgnn"));
         const QString recusa = RecusaBoleto(b);
         if (!recusa.isEmpty()) {
             r.avisos << recusa;
