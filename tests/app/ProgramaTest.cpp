@@ -29,7 +29,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod", "formimportaecf",
-    "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
+    "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",

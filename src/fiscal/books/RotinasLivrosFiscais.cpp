@@ -1,6 +1,11 @@
 #include "fiscal/books/RotinasLivrosFiscais.h"
 
+#include "fiscal/books/lfpd/FormLivroEletronico.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
 #include "shell/RegistroRotinas.h"
 
-void RegistrarRotinasLivrosFiscais() { RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra")); }
+void RegistrarRotinasLivrosFiscais()
+{
+    RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra"));
+    RegistrarRotina<TFormLivro_Eletronico>(QStringLiteral("formlivro_eletronico"));
+}

@@ -49,6 +49,7 @@ protected:
                  "insert into pv (pvcod, pvempparcod, pvparcod, pvplpgcod) values (9001, 501, 601, 1)"})
             ExecutarComando(QString::fromUtf8(sql));
         EmpresaAtual = Empresa;
+        UsuarioLogado = QStringLiteral("zorvane");
     }
     void TearDown() override
     {
@@ -58,6 +59,7 @@ protected:
             const QStringList erros = VerificarArquivoLFPD(ler(d.filePath(nome)));
             EXPECT_TRUE(erros.isEmpty()) << nome.toStdString() << ": " << erros.join(QStringLiteral("; ")).toStdString();
         }
+        UsuarioLogado.clear();
         EmpresaAtual = 0;
     }
 
