@@ -105,11 +105,35 @@ QList<QPair<int, QString>> CFOPsNaoCadastradosLFPD(TContextoLFPD &ctx)
 
 } // namespace
 
+namespace {
+
+QString ArquivoInstalacaoLFPD()
+{
+    const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QDir(PastaPrograma()).filePath((nome.isEmpty() ? QStringLiteral("zorvane") : nome) + QStringLiteral(".ini"));
+}
+
+} // namespace
+
+bool GarantirFornecedorSistemaDemonstracao()
+{
+    QStringList faltando;
+    DadosFornecedorSistemaInstalacao(&faltando);
+    if (faltando.isEmpty()) return false;
+    const TDadosFornecedorSistema demo{QStringLiteral("ZORVANE SISTEMAS DEMONSTRACAO LTDA"), QStringLiteral("11444777000161"),
+                                       QStringLiteral("52998224725"), QStringLiteral("(61) 3030-4040"),
+                                       QStringLiteral("suporte@zorvane.com.br")};
+    QSettings s(ArquivoInstalacaoLFPD(), QSettings::IniFormat);
+    for (const TChaveFornecedorLFPD &c : kChavesFornecedor)
+        if (faltando.contains(QString::fromLatin1(c.chave))) s.setValue(QString::fromLatin1(c.chave), demo.*c.campo);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
 TDadosFornecedorSistema DadosFornecedorSistemaInstalacao(QStringList *faltando)
 {
     TDadosFornecedorSistema d;
-    const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const QString ini = QDir(PastaPrograma()).filePath((nome.isEmpty() ? QStringLiteral("zorvane") : nome) + QStringLiteral(".ini"));
+    const QString ini = ArquivoInstalacaoLFPD();
     if (QFileInfo::exists(ini)) {
         QSettings s(ini, QSettings::IniFormat);
         for (const TChaveFornecedorLFPD &c : kChavesFornecedor) d.*c.campo = s.value(QString::fromLatin1(c.chave)).toString().trimmed();

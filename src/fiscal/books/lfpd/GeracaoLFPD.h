@@ -65,6 +65,9 @@ QString MensagemCFOPsNaoCadastrados(const QList<QPair<int, QString>> &cfops);
 // The supplier data of record 0125 from the installation settings (the program's INI file,
 // group "LivroEletronico"); the names of the missing ones in the second argument.
 TDadosFornecedorSistema DadosFornecedorSistemaInstalacao(QStringList *faltando = nullptr);
+// Fills the supplier data missing from the installation settings with the demonstration's
+// firm; true when something was written.
+bool GarantirFornecedorSistemaDemonstracao();
 // The message naming the missing supplier data; empty when all are there.
 QString MensagemFornecedorIncompleto(const TDadosFornecedorSistema &d);
 
