@@ -1,7 +1,7 @@
 -- The electronic fiscal book of the previous month: the month of the Sintegra demo (a purchase,
 -- a customer's return, an interstate sale with ICMS-ST and a cancelled sale) gets the invoice
--- kind, products value and other expenses the book reads, the purchases take their ICMS credit,
--- and an internal sale with ICMS-ST joins it. The company's accountant fills record 0100.
+-- kind, products value and other expenses the book reads and the purchases take their ICMS
+-- credit. The company's accountant fills record 0100.
 update emp set emp_cont_nome = coalesce(nullif(emp_cont_nome, ''), 'ESCRITORIO CONTABIL PLANALTO'),
        emp_cont_cpf = coalesce(nullif(emp_cont_cpf, ''), '52998224725'),
        emp_cont_crc = coalesce(nullif(emp_cont_crc, ''), 'DF-012345/O-1'),
@@ -13,29 +13,17 @@ update emp set emp_cont_nome = coalesce(nullif(emp_cont_nome, ''), 'ESCRITORIO C
        emp_cont_email = coalesce(nullif(emp_cont_email, ''), 'fiscal@planaltocontabil.com.br')
  where empparcod = 1;
 
--- an internal sale with ICMS-ST to the customer of the cancelled sale
-with m as (select (date_trunc('month', current_date) - interval '1 month')::date as inicio),
-n as (
-    insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfcadhorario, nfvlicmsst, nfmodelo)
-    select 1, 103, 23405, '1', 5405, 'IM', inicio + 14, inicio + 14 + time '16:20', 12.60, '55' from m
-    where exists (select 1 from par where parcod = 103) and exists (select 1 from opnf where opnfcod = 5405)
-    returning nfcod
-)
-insert into nfi (nfinfcod, nficfopcod, nficstcod, nfiprocod, nfiqtde, nfivl, nfibcicms, nfivlicms, nfialiqicms, nfibcicmsst,
-                 nfivlicmsst, nfialiqicmsst)
-select n.nfcod, 5403, '010', 90001, 4, 100.00, 100.00, 18.00, 18, 170.00, 12.60, 18 from n;
-
 -- what the book reads of the month's invoices
 update nf set nfespecie = coalesce(nullif(nfespecie, ''), 'NF'),
        nfvlpro = coalesce(nullif(nfvlpro, 0), (select sum(i.nfivl) from nfi i where i.nfinfcod = nf.nfcod)),
        nfvloutrasdesp = coalesce(nfvloutrasdesp, 0),
        nfvicms = coalesce(nullif(nfvicms, 0), (select sum(i.nfivlicms) from nfi i where i.nfinfcod = nf.nfcod))
- where nfempparcod = 1 and nfnum between 23401 and 23405 and nfserie = '1'
+ where nfempparcod = 1 and nfnum between 23401 and 23404 and nfserie = '1'
    and nfcadhorario >= (date_trunc('month', current_date) - interval '1 month');
 update nfi set nfiaprovcredicms = 'S', nfinfempparcod = coalesce(nfinfempparcod, 1)
  where nfinfcod in (select nfcod from nf where nfempparcod = 1 and nfnum in (23401, 23402) and nfserie = '1'
                       and nfcadhorario >= (date_trunc('month', current_date) - interval '1 month'));
 update nfi set nfinfempparcod = 1
  where nfinfempparcod is null
-   and nfinfcod in (select nfcod from nf where nfempparcod = 1 and nfnum between 23403 and 23405 and nfserie = '1'
+   and nfinfcod in (select nfcod from nf where nfempparcod = 1 and nfnum between 23403 and 23404 and nfserie = '1'
                       and nfcadhorario >= (date_trunc('month', current_date) - interval '1 month'));
