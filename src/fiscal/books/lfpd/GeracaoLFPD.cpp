@@ -2,6 +2,7 @@
 
 #include "fiscal/books/lfpd/ContextoLFPD.h"
 #include "fiscal/books/lfpd/DocumentosLFPD.h"
+#include "fiscal/books/lfpd/ListasCFOPLFPD.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/BancoDados.h"
@@ -95,7 +96,9 @@ QList<QPair<int, QString>> CFOPsNaoCadastradosLFPD(TContextoLFPD &ctx)
     sql += ParametroSQL(v, ctx.p.inicio);
     sql += QStringLiteral(" and ") + ParametroSQL(v, ctx.p.fim);
     sql += QStringLiteral(" and nf.nfempparcod = ") + ParametroSQL(v, ctx.p.empresa);
-    sql += QStringLiteral(" and not (cfop.cfopcod = any(") + ParametroSQL(v, ArrayInteirosSQL(ctx.listaLivro()));
+    // the normal book's list for both variants: under TARE a code outside it is asked about
+    // even when the TARE lists write it
+    sql += QStringLiteral(" and not (cfop.cfopcod = any(") + ParametroSQL(v, ArrayInteirosSQL(ListasCFOPLFPD::Livro()));
     sql += QStringLiteral("::integer[])) group by 1, 2 order by 1");
     auto q = ctx.abrir(sql, v);
     QList<QPair<int, QString>> r;

@@ -77,6 +77,25 @@ TEST_F(GeracaoLFPDTareTest, RegistrosDaVariante)
     EXPECT_EQ(codigos, (QStringList{"000=1000,00", "003=30,00", "102=1000,00", "299=300,00", "300=300,00", "599=1000,00"}));
 }
 
+// 6919 is not in the normal book's list: asked about, and written by the TARE book's lists
+TEST_F(GeracaoLFPDTareTest, CFOPDaVariantePerguntadoEEscrito)
+{
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nficfopcod, nfiprocod, nfiuvecod, nfiqtde, nfivl, nfiitem) "
+                                   "values (3001, 501, 6919, 123, 4, 1, 10, 2)"));
+    TParametrosLFPD p = marco();
+    p.tare = true;
+    QString pergunta;
+    p.confirmarCFOPs = [&](const QString &m) {
+        pergunta = m;
+        return true;
+    };
+    GerarLivroEletronico(p);
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("\r\n6919 :: DEVOLUCAO SIMBOLICA\r\n"))) << pergunta.toStdString();
+    int c300 = 0;
+    for (const QByteArray &l : doRegistro(linhas(arquivoMarco()), "C300")) c300 += campo(l, 14) == "6919";
+    EXPECT_EQ(c300, 1);
+}
+
 TEST_F(GeracaoLFPDTareTest, NormalSemOsCamposDaVariante)
 {
     GerarLivroEletronico(marco());
