@@ -251,6 +251,35 @@ TEST_F(GeracaoLFPDTest, NotaConcorrenteEmTodosOuNenhum)
     EXPECT_EQ(campo(doRegistro(ls, "E360").value(0), 2), "1012,00");
 }
 
+// The period by registration time, whole days; the type filter by the operation's nature.
+TEST_F(GeracaoLFPDTest, PeriodoENatureza)
+{
+    inserirVendaECompra();
+    ExecutarComando(QStringLiteral("update nf set nfcadhorario = '2024-03-31 23:59:59' where nfcod = 2001"));
+    ExecutarComando(QStringLiteral("update nf set nfcadhorario = '2024-04-01 00:00:00' where nfcod = 2002"));
+    struct Caso {
+        TNaturezaLFPD natureza;
+        QList<QByteArray> numeros;   // field 8 of each C020
+    };
+    const Caso casos[] = {{TNaturezaLFPD::Todas, {"150"}}, {TNaturezaLFPD::Saidas, {"150"}}, {TNaturezaLFPD::Entradas, {}}};
+    for (const Caso &c : casos) {
+        TParametrosLFPD p = marco();
+        p.natureza = c.natureza;
+        GerarLivroEletronico(p);
+        QList<QByteArray> numeros;
+        for (const QByteArray &l : doRegistro(linhas(arquivoMarco()), "C020")) numeros << campo(l, 8);
+        EXPECT_EQ(numeros, c.numeros) << int(c.natureza);
+    }
+    ExecutarComando(QStringLiteral("update nf set nfcadhorario = '2024-03-06 09:00' where nfcod = 2002"));
+    TParametrosLFPD p = marco();
+    p.natureza = TNaturezaLFPD::Entradas;
+    GerarLivroEletronico(p);
+    const QList<QByteArray> ls = linhas(arquivoMarco());
+    ASSERT_EQ(doRegistro(ls, "C020").size(), 1);
+    EXPECT_EQ(campo(doRegistro(ls, "C020")[0], 8), "7788");
+    EXPECT_EQ(doRegistro(ls, "0150").size(), 1);
+}
+
 TEST_F(GeracaoLFPDTest, ObrigacoesVencemNoMesSeguinteAoPeriodo)
 {
     for (const char *sql : {
