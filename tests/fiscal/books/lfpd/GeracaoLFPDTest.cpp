@@ -23,6 +23,20 @@ TEST_F(GeracaoLFPDTest, MesVazioIgualAoGabarito)
     EXPECT_TRUE(VerificarArquivoLFPD(g.readAll()).isEmpty());
 }
 
+TEST_F(GeracaoLFPDTest, FinalidadeDoArquivo)
+{
+    struct Caso {
+        int indice;
+        const char *codigo;
+    };
+    for (const Caso &c : {Caso{0, "00"}, Caso{1, "01"}, Caso{-1, ""}, Caso{5, ""}}) {
+        TParametrosLFPD p = marco();
+        p.finalidade = c.indice;
+        GerarLivroEletronico(p);
+        EXPECT_EQ(campo(doRegistro(linhas(arquivoMarco()), "0000").value(0), 5), QByteArray(c.codigo)) << c.indice;
+    }
+}
+
 TEST_F(GeracaoLFPDTest, VendaComPedidoECompraSemPedido)
 {
     inserirVendaECompra();
