@@ -5,6 +5,7 @@
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "sales/counter/ecf/DemonstracaoECF.h"
 #include "fiscal/books/FechamentoEstoqueDiario.h"
+#include "fiscal/books/lfpd/GeracaoLFPD.h"
 #include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
 #include "fiscal/edocs/xml/ArmazemCertificados.h"
 #include "fiscal/edocs/xml/CertificadoDemonstracao.h"
@@ -49,6 +50,8 @@ int atualizarBanco(bool demo)
             err << "O certificado de demonstração não pôde ser criado.\n";
         // the demonstration's NF-e go to homologation: an INI beside the program says so
         if (demo && GarantirININFeDemonstracao(ArquivoININFe())) err << "Configuração da NF-e em homologação criada.\n";
+        // record 0125 of the electronic fiscal book names the system's supplier: installation settings
+        if (demo && GarantirFornecedorSistemaDemonstracao()) err << "Dados do fornecedor do sistema (Livro Eletrônico) criados.\n";
         // the station's simulated fiscal printer gets its month of coupons
         if (demo) {
             try {

@@ -34,7 +34,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod",
-    "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
+    "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmannf", "formmeta", "formmnqtdediverg",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",

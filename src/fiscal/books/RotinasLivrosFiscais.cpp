@@ -2,6 +2,7 @@
 
 #include "fiscal/books/ecf-import/FormImportaECF.h"
 #include "fiscal/books/roi/FormROI.h"
+#include "fiscal/books/lfpd/FormLivroEletronico.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
 #include "shell/RegistroRotinas.h"
 
@@ -10,4 +11,5 @@ void RegistrarRotinasLivrosFiscais()
     RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra"));
     RegistrarRotina<TFormImportaECF>(QStringLiteral("formimportaecf"));
     RegistrarRotina<TFormROI>(QStringLiteral("formroi"));
+    RegistrarRotina<TFormLivro_Eletronico>(QStringLiteral("formlivro_eletronico"));
 }

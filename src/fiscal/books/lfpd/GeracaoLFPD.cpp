@@ -1,0 +1,216 @@
+#include "fiscal/books/lfpd/GeracaoLFPD.h"
+
+#include "fiscal/books/lfpd/ContextoLFPD.h"
+#include "fiscal/books/lfpd/DocumentosLFPD.h"
+#include "fiscal/books/lfpd/ListasCFOPLFPD.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+QString MensagemDatasLFPD() { return QStringLiteral("A data inicial deve ser anterior ou igual a data final."); }
+QString MensagemLocalLFPD() { return QStringLiteral("Local Inexistente."); }
+QString MensagemSucessoLFPD() { return QStringLiteral("Arquivo gerado com sucesso."); }
+
+QString ArquivoLFPD(const QString &pasta, const QDate &inicio, const QDate &fim)
+{
+    return QDir(pasta).filePath(QStringLiteral("LE_") + DataLFPD(inicio) + u'_' + DataLFPD(fim) + QStringLiteral(".txt"));
+}
+
+QString MensagemCFOPsNaoCadastrados(const QList<QPair<int, QString>> &cfops)
+{
+    const QString traco = QString(103, u'-') + QStringLiteral("\r\n");
+    QString m = QStringLiteral("CFOPs não cadastrados para Livro Eletrônico:\r\n") + traco;
+    for (const auto &c : cfops) {
+        const QString des = c.second.size() > 50 ? c.second.left(50) + QStringLiteral("...") : c.second;
+        m += QString::number(c.first) + QStringLiteral(" :: ") + des + QStringLiteral("\r\n");
+    }
+    return m + traco + QStringLiteral("Deseja gerar mesmo assim?");
+}
+
+namespace {
+
+struct TChaveFornecedorLFPD {
+    const char *chave;
+    const char *nome;
+    QString TDadosFornecedorSistema::*campo;
+};
+const TChaveFornecedorLFPD kChavesFornecedor[] = {
+    {"LivroEletronico/FornecedorNome", "nome da empresa fornecedora do sistema", &TDadosFornecedorSistema::nome},
+    {"LivroEletronico/FornecedorCNPJ", "CNPJ da empresa fornecedora", &TDadosFornecedorSistema::cnpj},
+    {"LivroEletronico/FornecedorCPFTecnico", "CPF do técnico responsável", &TDadosFornecedorSistema::cpfTecnico},
+    {"LivroEletronico/FornecedorTelefone", "telefone da empresa fornecedora", &TDadosFornecedorSistema::telefone},
+    {"LivroEletronico/FornecedorEmail", "e-mail da empresa fornecedora", &TDadosFornecedorSistema::email},
+};
+
+// The generation's read transaction on its connection: through the controller when it is the
+// program's connection, so no other owner can end it meanwhile.
+class TLeituraLFPD {
+public:
+    explicit TLeituraLFPD(TBancoDados *banco) : m_banco(banco), m_controlador(banco == TControleTransacao::ObterDatabase())
+    {
+        if (m_banco->emTransacao())
+            throw Excecao(QStringLiteral("Há uma transação aberta nesta conexão; o Livro Eletrônico não pode ser gerado agora."));
+        if (m_controlador) TControleTransacao::IniciarTransacao(this);
+        else m_banco->iniciarTransacao();
+        m_aberta = true;
+        TConsulta(QStringLiteral("set transaction isolation level repeatable read, read only"), m_banco).executar();
+    }
+    ~TLeituraLFPD() { encerrar(); }
+    TLeituraLFPD(const TLeituraLFPD &) = delete;
+    TLeituraLFPD &operator=(const TLeituraLFPD &) = delete;
+    void encerrar() noexcept
+    {
+        if (!m_aberta) return;
+        m_aberta = false;
+        try {
+            if (m_controlador) TControleTransacao::CancelarTransacao(this);
+            else if (m_banco->emTransacao()) m_banco->cancelarTransacao();
+        } catch (...) {
+        }
+    }
+
+private:
+    TBancoDados *m_banco;
+    bool m_controlador;
+    bool m_aberta = false;
+};
+
+// The CFOPs used in the period and missing from the book's list, every operation and
+// cancelled invoices included.
+QList<QPair<int, QString>> CFOPsNaoCadastradosLFPD(TContextoLFPD &ctx)
+{
+    QVariantList v;
+    QString sql = QStringLiteral("select cfop.cfopcod, coalesce(cfop.cfopdes, '') from nf join nfi on nfi.nfinfcod = nf.nfcod "
+                                 "join cfop on cfop.cfopcod = nfi.nficfopcod where cast(nf.nfcadhorario as date) between ");
+    // one placeholder a statement: the values bind in the order their placeholders appear
+    sql += ParametroSQL(v, ctx.p.inicio);
+    sql += QStringLiteral(" and ") + ParametroSQL(v, ctx.p.fim);
+    sql += QStringLiteral(" and nf.nfempparcod = ") + ParametroSQL(v, ctx.p.empresa);
+    // the normal book's list for both variants: under TARE a code outside it is asked about
+    // even when the TARE lists write it
+    sql += QStringLiteral(" and not (cfop.cfopcod = any(") + ParametroSQL(v, ArrayInteirosSQL(ListasCFOPLFPD::Livro()));
+    sql += QStringLiteral("::integer[])) group by 1, 2 order by 1");
+    auto q = ctx.abrir(sql, v);
+    QList<QPair<int, QString>> r;
+    for (q->primeiro(); !q->eof(); q->proximo()) r.append({ValorInteiro(q->valor(0)), ValorTexto(q->valor(1))});
+    return r;
+}
+
+} // namespace
+
+namespace {
+
+QString ArquivoInstalacaoLFPD()
+{
+    const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QDir(PastaPrograma()).filePath((nome.isEmpty() ? QStringLiteral("zorvane") : nome) + QStringLiteral(".ini"));
+}
+
+} // namespace
+
+bool GarantirFornecedorSistemaDemonstracao()
+{
+    QStringList faltando;
+    DadosFornecedorSistemaInstalacao(&faltando);
+    if (faltando.isEmpty()) return false;
+    const TDadosFornecedorSistema demo{QStringLiteral("ZORVANE SISTEMAS DEMONSTRACAO LTDA"), QStringLiteral("11444777000161"),
+                                       QStringLiteral("52998224725"), QStringLiteral("(61) 3030-4040"),
+                                       QStringLiteral("suporte@zorvane.com.br")};
+    QSettings s(ArquivoInstalacaoLFPD(), QSettings::IniFormat);
+    for (const TChaveFornecedorLFPD &c : kChavesFornecedor)
+        if (faltando.contains(QString::fromLatin1(c.chave))) s.setValue(QString::fromLatin1(c.chave), demo.*c.campo);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+TDadosFornecedorSistema DadosFornecedorSistemaInstalacao(QStringList *faltando)
+{
+    TDadosFornecedorSistema d;
+    const QString ini = ArquivoInstalacaoLFPD();
+    if (QFileInfo::exists(ini)) {
+        QSettings s(ini, QSettings::IniFormat);
+        for (const TChaveFornecedorLFPD &c : kChavesFornecedor) d.*c.campo = s.value(QString::fromLatin1(c.chave)).toString().trimmed();
+    }
+    if (faltando) {
+        faltando->clear();
+        for (const TChaveFornecedorLFPD &c : kChavesFornecedor)
+            if ((d.*c.campo).isEmpty()) *faltando << QString::fromLatin1(c.chave);
+    }
+    return d;
+}
+
+QString MensagemFornecedorIncompleto(const TDadosFornecedorSistema &d)
+{
+    QStringList faltando;
+    for (const TChaveFornecedorLFPD &c : kChavesFornecedor)
+        if ((d.*c.campo).trimmed().isEmpty())
+            faltando << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(c.nome), QString::fromLatin1(c.chave));
+    if (faltando.isEmpty()) return QString();
+    return QStringLiteral("Os dados do fornecedor do sistema (registro 0125) não estão configurados nesta instalação: %1.")
+        .arg(faltando.join(QStringLiteral(", ")));
+}
+
+TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
+{
+    if (!p.inicio.isValid() || !p.fim.isValid() || p.fim < p.inicio) throw Excecao(MensagemDatasLFPD());
+    if (p.pasta.trimmed().isEmpty() || !QFileInfo(p.pasta).isDir()) throw Excecao(MensagemLocalLFPD());
+    const QString fornecedor = MensagemFornecedorIncompleto(p.fornecedor);
+    if (!fornecedor.isEmpty()) throw Excecao(fornecedor);
+    TBancoDados *banco = p.banco ? p.banco : TControleTransacao::ObterDatabase();
+    if (!banco) throw Excecao(QStringLiteral("Sem conexão com o banco de dados."));
+
+    TResultadoLFPD r;
+    r.arquivo = ArquivoLFPD(p.pasta, p.inicio, p.fim);
+    // every read of the generation in one snapshot
+    TLeituraLFPD leitura(banco);
+    QSaveFile arquivo(r.arquivo);
+    TEscritorLFPD escritor(arquivo);
+    TContextoLFPD ctx(p, banco, escritor);
+    ctx.inicio = QDateTime(p.inicio, QTime(0, 0));
+    ctx.fim = QDateTime(p.fim, QTime(23, 59, 59, 999));
+    ctx.outrosCreditos = LerValorDigitadoLFPD(p.outrosCreditos);
+    ctx.saldoCredor = LerValorDigitadoLFPD(p.saldoCredor);
+
+    const auto cfops = CFOPsNaoCadastradosLFPD(ctx);
+    if (!cfops.isEmpty() && p.confirmarCFOPs && !p.confirmarCFOPs(MensagemCFOPsNaoCadastrados(cfops))) return r;
+    const QStringList semProdutos = NotasSemValorProdutosLFPD(ctx);
+    if (!semProdutos.isEmpty())
+        throw Excecao(QStringLiteral("A nota fiscal %1 tem o valor dos produtos zerado; as despesas acessórias não podem ser "
+                                     "rateadas entre os itens. Corrija a nota antes de gerar o Livro Eletrônico.")
+                          .arg(semProdutos.join(QStringLiteral(", "))));
+
+    ctx.memo(QStringLiteral("Gerando livro Eletrônico no período %1 a %2...")
+                 .arg(p.inicio.toString(QStringLiteral("dd/MM/yyyy")), p.fim.toString(QStringLiteral("dd/MM/yyyy"))));
+    if (!arquivo.open(QIODevice::WriteOnly)) throw Excecao(arquivo.errorString());
+    try {
+        EscreverBloco0(ctx);
+        EscreverBlocosAaD(ctx);
+        EscreverBlocoE(ctx);
+        EscreverBlocosHe8(ctx);
+        ctx.memo(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
+        ctx.memo(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
+        ctx.memo(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
+        ctx.memo(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
+        escritor.gravarBloco9();
+        leitura.encerrar();
+        if (!arquivo.commit()) throw Excecao(arquivo.errorString());
+    } catch (...) {
+        arquivo.cancelWriting();
+        throw;
+    }
+    ctx.memo(QStringLiteral("ok!"));
+    ctx.memo(MensagemSucessoLFPD());
+    r.linhas = escritor.linhas();
+    r.gerado = true;
+    return r;
+}
