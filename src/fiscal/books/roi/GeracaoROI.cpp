@@ -143,7 +143,7 @@ const char *const kCondSaidas = "opnf.opnfnat = 'S' and opnf.opnfsta in ('GC', '
 const char *const kCondDevolucoes = "opnf.opnfnat = 'E' and opnf.opnfsta in ('GC', 'C') and opnf.opnftopnfcod = 'DC'";
 
 // Columns of the invoice query.
-enum { cNfcod, cNum, cSerie, cPar, cCnpj, cIe, cDemi, cUf, cCliente, cContr, cDevNum, cDevSerie, cDevPar };
+enum { cRoiNfcod, cRoiNum, cRoiSerie, cRoiPar, cRoiCnpj, cRoiIe, cRoiDemi, cRoiUf, cRoiCliente, cRoiContr, cRoiDevNum, cRoiDevSerie, cRoiDevPar };
 
 void Registro10(TGeracaoROI &g)
 {
@@ -175,13 +175,13 @@ void Registros50(TGeracaoROI &g)
     auto n = g.notas(QString::fromLatin1(kCondSaidas), {}, QStringLiteral("nf.nfnum, nf.nfserie, nf.nfparcod, nf.nfcod"));
     const int modelo = ModeloROI(g.p.modeloNF);
     while (n->proximo()) {
-        const QString classe = ClasseClienteROI(n->valor(cCliente).toBool(), ValorTexto(n->valor(cContr)));
-        auto gs = g.grupos(ValorInteiro(n->valor(cNfcod)));
+        const QString classe = ClasseClienteROI(n->valor(cRoiCliente).toBool(), ValorTexto(n->valor(cRoiContr)));
+        auto gs = g.grupos(ValorInteiro(n->valor(cRoiNfcod)));
         // newest group first
         for (auto it = gs.rbegin(); it != gs.rend(); ++it) {
-            g.escrever(LeiauteROI50(), {"50", CNPJComoGuardado(ValorTexto(n->valor(cCnpj))), ApenasNumeros(ValorTexto(n->valor(cIe))),
-                                        DataFixa(n->valor(cDemi).toDate()), ValorTexto(n->valor(cUf)), modelo, ValorTexto(n->valor(cSerie)),
-                                        NumeroNotaSintegra(n->valor(cNum).toLongLong()), it->cfop, classe, ValorFixo2(it->total), ValorFixo2(it->base),
+            g.escrever(LeiauteROI50(), {"50", CNPJComoGuardado(ValorTexto(n->valor(cRoiCnpj))), ApenasNumeros(ValorTexto(n->valor(cRoiIe))),
+                                        DataFixa(n->valor(cRoiDemi).toDate()), ValorTexto(n->valor(cRoiUf)), modelo, ValorTexto(n->valor(cRoiSerie)),
+                                        NumeroNotaSintegra(n->valor(cRoiNum).toLongLong()), it->cfop, classe, ValorFixo2(it->total), ValorFixo2(it->base),
                                         ValorFixo2(it->icms), ValorFixo2(it->isento), ValorFixo2(it->outros), ValorFixo2(it->aliquota),
                                         BrancosFixos()});
             ++g.r50;
@@ -196,15 +196,15 @@ void Registros52(TGeracaoROI &g)
     while (n->proximo()) {
         auto d = g.abrir(QStringLiteral("select distinct coalesce(nfigtcfopcod, 0), coalesce(nfialiqicms, 0) from nfi where nfinfnum = :0 "
                                         "and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 order by 1, 2"),
-                         {n->valor(cDevNum), n->valor(cDevSerie), n->valor(cDevPar), g.p.empresa});
+                         {n->valor(cRoiDevNum), n->valor(cRoiDevSerie), n->valor(cRoiDevPar), g.p.empresa});
         const int cfopDev = d->vazia() ? 0 : ValorInteiro(d->valor(0));
         const Decimal aliqDev = d->vazia() ? Decimal() : ValorDecimal(d->valor(1));
-        for (const auto &gr : g.grupos(ValorInteiro(n->valor(cNfcod)))) {
-            g.escrever(LeiauteROI52(), {"52", CNPJComoGuardado(ValorTexto(n->valor(cCnpj))), ApenasNumeros(ValorTexto(n->valor(cIe))),
-                                        DataFixa(n->valor(cDemi).toDate()), ValorTexto(n->valor(cUf)), modelo, ValorTexto(n->valor(cSerie)),
-                                        NumeroNotaSintegra(n->valor(cNum).toLongLong()), gr.cfop, ValorFixo2(gr.aliquota), ValorFixo2(gr.total),
-                                        ValorFixo2(gr.base), ValorFixo2(gr.icms), modeloDevolvida, ValorTexto(n->valor(cDevSerie)),
-                                        NumeroNotaSintegra(n->valor(cDevNum).toLongLong()), cfopDev, ValorFixo2(aliqDev), BrancosFixos()});
+        for (const auto &gr : g.grupos(ValorInteiro(n->valor(cRoiNfcod)))) {
+            g.escrever(LeiauteROI52(), {"52", CNPJComoGuardado(ValorTexto(n->valor(cRoiCnpj))), ApenasNumeros(ValorTexto(n->valor(cRoiIe))),
+                                        DataFixa(n->valor(cRoiDemi).toDate()), ValorTexto(n->valor(cRoiUf)), modelo, ValorTexto(n->valor(cRoiSerie)),
+                                        NumeroNotaSintegra(n->valor(cRoiNum).toLongLong()), gr.cfop, ValorFixo2(gr.aliquota), ValorFixo2(gr.total),
+                                        ValorFixo2(gr.base), ValorFixo2(gr.icms), modeloDevolvida, ValorTexto(n->valor(cRoiDevSerie)),
+                                        NumeroNotaSintegra(n->valor(cRoiDevNum).toLongLong()), cfopDev, ValorFixo2(aliqDev), BrancosFixos()});
             ++g.r52;
         }
     }
@@ -219,12 +219,12 @@ void Registros53(TGeracaoROI &g)
     while (n->proximo()) {
         auto i = g.abrir(QStringLiteral("select coalesce(nfigtcfopcod, 0), sum(nfivbcicmsret), sum(coalesce(nfivret, 0)) from nfi where nfinfcod = :0 "
                                         "and nfivbcicmsret > 0 group by 1 order by min(nficod)"),
-                         {n->valor(cNfcod)});
-        const QString classe = ClasseClienteROI(n->valor(cCliente).toBool(), ValorTexto(n->valor(cContr)));
+                         {n->valor(cRoiNfcod)});
+        const QString classe = ClasseClienteROI(n->valor(cRoiCliente).toBool(), ValorTexto(n->valor(cRoiContr)));
         for (i->primeiro(); !i->eof(); i->proximo()) {
-            g.escrever(LeiauteROI53(), {"53", CNPJComoGuardado(ValorTexto(n->valor(cCnpj))), ApenasNumeros(ValorTexto(n->valor(cIe))),
-                                        DataFixa(n->valor(cDemi).toDate()), ValorTexto(n->valor(cUf)), modelo, ValorTexto(n->valor(cSerie)),
-                                        NumeroNotaSintegra(n->valor(cNum).toLongLong()), ValorInteiro(i->valor(0)), classe,
+            g.escrever(LeiauteROI53(), {"53", CNPJComoGuardado(ValorTexto(n->valor(cRoiCnpj))), ApenasNumeros(ValorTexto(n->valor(cRoiIe))),
+                                        DataFixa(n->valor(cRoiDemi).toDate()), ValorTexto(n->valor(cRoiUf)), modelo, ValorTexto(n->valor(cRoiSerie)),
+                                        NumeroNotaSintegra(n->valor(cRoiNum).toLongLong()), ValorInteiro(i->valor(0)), classe,
                                         ValorFixo2(ValorDecimal(i->valor(1))), ValorFixo2(ValorDecimal(i->valor(2))), "0000000000000",
                                         BrancosFixos()});
             ++g.r53;
@@ -243,13 +243,13 @@ void Itens54(TGeracaoROI &g, const char *condicao, int modelo)
                                         "coalesce(i.nfivbcicms, 0), coalesce(i.nfivbcicmsret, 0), coalesce(i.nfivipi, 0), coalesce(i.nfialiqicms, 0) "
                                         "from nfi i left join est e on e.estprocod = coalesce(i.nfipprocod, i.nfiprocod) and e.estempparcod = :0 "
                                         "where i.nfinfcod = :1 order by i.nficod"),
-                         {g.p.empresa, n->valor(cNfcod)});
-        const qlonglong numero = n->valor(cNum).toLongLong();
+                         {g.p.empresa, n->valor(cRoiNfcod)});
+        const qlonglong numero = n->valor(cRoiNum).toLongLong();
         for (i->primeiro(); !i->eof(); i->proximo()) {
             if (numero != anterior) item = 0;
             anterior = numero;
             const int tare = ValorInteiro(i->valor(g.p.itemTARE ? 3 : 2));
-            g.escrever(LeiauteROI54(), {"54", CNPJComoGuardado(ValorTexto(n->valor(cCnpj))), modelo, ValorTexto(n->valor(cSerie)),
+            g.escrever(LeiauteROI54(), {"54", CNPJComoGuardado(ValorTexto(n->valor(cRoiCnpj))), modelo, ValorTexto(n->valor(cRoiSerie)),
                                         NumeroNotaSintegra(numero), ValorInteiro(i->valor(0)), ValorTexto(i->valor(1)), ++item,
                                         QString::number(tare), QString::number(ValorInteiro(i->valor(4))), QuantidadeFixa3(ValorDecimal(i->valor(5))),
                                         ValorFixo2(ValorDecimal(i->valor(6))), "000000000000", ValorFixo2(ValorDecimal(i->valor(7))),
