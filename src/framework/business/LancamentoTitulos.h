@@ -37,6 +37,10 @@ struct TTituloLancamento {
     // then "E"; otherwise the instalments stay open without documents.
     bool documentoPorParcela = false;
     QString observacaoDocumento;              // docobs
+    // "P": a title awaiting approval, its instalments "P" and no documents; empty: open
+    QString situacao;
+    // the instalments labelled "n / total" (cprpgparc), the documents' docparc the same
+    bool parcelaDoTotal = false;
 };
 
 class ILancamentoTitulos {

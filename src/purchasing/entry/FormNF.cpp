@@ -11,6 +11,8 @@
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "purchasing/entry/ConsultasEntrada.h"
+#include "purchasing/entry/GravacaoEntrada.h"
+#include "purchasing/entry/PedidoEntrada.h"
 #include "purchasing/entry/ProdutoEntrada.h"
 #include "purchasing/entry/TributosItemEntrada.h"
 #include "shell/DespachoRotinas.h"
@@ -724,7 +726,13 @@ void TFormNF::ligar()
     acao(tbEntradaFrete, [] { AbrirRotinaPorChave(QStringLiteral("frmcfrete_ent")); });
     acao(sbaddfor, [] { AbrirRotinaPorChave(QStringLiteral("formforn")); });
     acao(sbaddpro, [] { AbrirRotinaPorChave(QStringLiteral("formpro")); });
-    acao(BitBtn2, [this] { mostrarMemo(); });
+    acao(BitBtn2, [this] {
+        try {
+            validarPedido();
+        } catch (const Abortar &) {
+            mostrarMemo();
+        }
+    });
     declararSemGravacao(bbCapturarXML);
     acao(bbCapturarXML, [] { MostrarMensagem(QStringLiteral("Importação do XML do fornecedor não disponível nesta tela."), tmInformacao); });
 
@@ -1504,6 +1512,21 @@ void TFormNF::mostrarDespesas()
     mostrarTotais();
 }
 
+bool TFormNF::validarPedido()
+{
+    bool aba = false;
+    try {
+        const bool resultado = ValidarEntradaPedidoCompra(*m_lanc, &aba);
+        mostrarMemo();
+        if (aba) PageControl->setCurrentIndex(4);
+        return resultado;
+    } catch (...) {
+        mostrarMemo();
+        if (aba) PageControl->setCurrentIndex(4);
+        throw;
+    }
+}
+
 void TFormNF::mostrarMemo()
 {
     RichEdit1->setPlainText(m_lanc->MemoValidacao.join(QLatin1Char('\n')));
@@ -1594,13 +1617,28 @@ void TFormNF::Gravar()
         }
         return;
     }
-    if (!gravacaoEntrada()) {
-        MostrarMensagem(QStringLiteral("A entrada foi conferida, mas a gravação da entrada de mercadoria não está instalada neste programa."), tmAdvertencia);
-        return;
+    int nfcod = 0;
+    if (gravacaoEntrada()) {
+        nfcod = gravacaoEntrada()(*m_lanc);
+    } else {
+        TServicoGravacaoEntrada gravacao(*m_lanc);
+        gravacao.Conferir = false;
+        gravacao.ValidarPedido = [this] { return validarPedido(); };
+        try {
+            nfcod = gravacao.Gravar();
+        } catch (const Abortar &) {
+            mostrarMemo();
+            MostrarMensagem(QStringLiteral("Operation aborted"), tmAdvertencia);
+            return;
+        } catch (const Excecao &e) {
+            mostrarMemo();
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+            return;
+        }
     }
-    const int nfcod = gravacaoEntrada()(*m_lanc);
     definirEdicao(false);
     CarregarNota(nfcod);
+    MostrarMensagem(TServicoGravacaoEntrada::MensagemSucesso(), tmInformacao);
 }
 
 void TFormNF::CarregarNota(int nfcod)

@@ -130,6 +130,7 @@ private:
     void mostrarParcelas();
     void mostrarDespesas();
     void mostrarMemo();
+    bool validarPedido();   // the order comparison, its report shown (and its tab when it found pendências)
     void limparPainel();
     void limparPainelDespesa();
     void mostrarUltimaEntrada();
