@@ -339,7 +339,7 @@ int TServicoGravacaoEntrada::Gravar()
             t.observacao = QStringLiteral("Referente a entrada de Mercadoria");
             t.observacaoDocumento = QStringLiteral("Lancamento automatico ref despesas entrada mercadoria");
             t.documentoPorParcela = !aprovacao;
-            t.situacao = aprovacao ? QStringLiteral("P") : QString();
+            t.situacao = aprovacao ? QStringLiteral("P") : QStringLiteral("A");
             t.parcelaDoTotal = true;
             for (int i = 0; i < parcelas.quantidadeRegistros(); ++i) {
                 const auto pv = [&](const char *c) { return parcelas.valorNaPosicao(i, parcelas.campo(QLatin1String(c))); };

@@ -7,6 +7,7 @@
 #include "finance/titles/model/LancamentoTitulosFinanceiro.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ControleTransacao.h"
 #include "pricing/RotinasPreco.h"
 #include "purchasing/entry/GravacaoEntrada.h"
@@ -14,6 +15,7 @@
 #include "purchasing/entry/PedidoEntrada.h"
 
 #include <QDate>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -179,4 +181,154 @@ TEST_F(GravacaoEntradaTest, CompraComPedidoGravaTudoNumaTransacao)
                      od->inteiro(QStringLiteral("cprcod"))),
               1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfod where nfodnfcod = :0"), nfcod), 1);
+}
+
+TEST_F(GravacaoEntradaTest, ConfiguracoesDaEmpresaEDaOperacao)
+{
+    struct Caso {
+        const char *nome;
+        const char *ajuste;       // statements before typing
+        const char *status;       // nfsta after the save
+        int movimentos;           // stock movements of the invoice's number
+        const char *bloqueado;    // 98301's blocked quantity after the save
+        const char *pendente;     // 98301's pending stock
+        const char *titulo;       // the invoice title's status ("" none)
+        int documentos;           // documents of the invoice title
+        int recebimentos;         // blind receivings "P"
+    };
+    const Caso casos[] = {
+        {"atualizada na gravação", "update conf set confusaratualizentrada = 'N' where confempparcod = 9830; "
+                                   "update opnf set opnfbloqest = 'N' where opnfcod = 98316",
+         "SA", 2, "0", "0", "A", 3, 0},
+        {"atualização em separado", "", "NA", 2, "120", "0", "A", 3, 0},
+        {"aprovação de contas a pagar", "update conf set confusaautorizacaocpag = 'S' where confempparcod = 9830", "NA", 2, "120", "0", "P", 0, 0},
+        {"entrada cega", "update conf set confusaentradacega = 'S' where confempparcod = 9830", "NA", 2, "120", "0", "A", 3, 1},
+        {"EF não movimenta", "", "SA", 0, "0", "0", "A", 3, 0},
+        {"não movimenta sem marca", "update opnf set opnf_nao_mov_est = null where opnfcod = 98316", "NA", 0, "0", "0", "A", 3, 0},
+        {"trata avaria", "update opnf set opnfestpend = 'S' where opnfcod = 98316", "NA", 2, "120", "120", "A", 3, 0},
+    };
+    int numero = 700;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++numero;
+        for (const char *s : {"update conf set confusaratualizentrada = 'S', confusaautorizacaocpag = 'N', confusaentradacega = 'N' where confempparcod = 9830",
+                              "update opnf set opnftopnfcod = 'CO', opnf_nao_mov_est = 'N', opnfestpend = 'N', opnfbloqest = 'S' where opnfcod = 98316"})
+            ExecutarComando(QString::fromLatin1(s));
+        if (*c.ajuste)
+            for (const QString &s : QString::fromUtf8(c.ajuste).split(QStringLiteral("; "))) ExecutarComando(s);
+        ExecutarComando(QStringLiteral("update est set estqtde = 0, estqtdebloq = 0, estqtdepend = 0, estcustocompra = 0 where estempparcod = 9830"));
+        int nfcod = 0;
+        try {
+            Digitar(OpCusto, numero);
+            // the type of the operation that the item typing does not know
+            if (QLatin1String(c.nome).startsWith(QLatin1String("EF"))) {
+                ExecutarComando(QStringLiteral("update opnf set opnftopnfcod = 'EF' where opnfcod = 98316"));
+                l->Operacao.tipoOperacao = QStringLiteral("EF");
+            }
+            nfcod = Gravar();
+        } catch (const Excecao &e) {
+            ADD_FAILURE() << c.nome << ": " << e.mensagem().toStdString();
+            continue;
+        }
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nfcod)), QString::fromLatin1(c.status));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvempparcod = 9830 and estmvdoccod = :0 and coalesce(estmvesp, '') <> 'PEND'"), numero),
+                  c.movimentos);
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estqtdebloq from est where estempparcod = 9830 and estprocod = 98301"))),
+                  Dg(c.bloqueado));
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estqtdepend from est where estempparcod = 9830 and estprocod = 98301"))),
+                  Dg(c.pendente));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select cprsta from cpr where cprnfcod = :0 and cprmodg = 'NF'"), nfcod)).trimmed(),
+                  QString::fromLatin1(c.titulo));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cde join cpr on cprcod = cdecprpgcprcod and cprempparcod = cdecprpgcprempparcod "
+                                        "where cprnfcod = :0 and cprmodg = 'NF'"),
+                         nfcod),
+                  c.documentos);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from entrcega where entrceganfcod = :0 and entrcegasta = 'P'"), nfcod), c.recebimentos);
+        if (c.recebimentos) {
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from entrcegai join entrcega on entrcegacodigo = entrcegaientrcegacodigo "
+                                            "where entrceganfcod = :0 and entrcegaiqtdeconfer = 0"),
+                             nfcod),
+                      2);
+        }
+        // an entry updated at its save wrote its costs: 100,00 over 120 units
+        if (QLatin1String(c.status) == QLatin1String("SA") && c.movimentos) {
+            EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estcustocompra from est where estempparcod = 9830 and estprocod = 98301"))),
+                      ValorDecimal(SelecionarValor(QStringLiteral("select round(nficustocompra / 120, 4) from nfi where nfinfcod = :0 and nfiprocod = 98301"),
+                                                   nfcod)));
+        }
+    }
+}
+
+TEST_F(GravacaoEntradaTest, FalhaNaoDeixaNadaENovaTentativaGravaUmaVez)
+{
+    ExecutarComando(QStringLiteral("insert into pcpg (pcpgpcempparcod, pcpgpccod, pcpgcod, pcpgvl, pcpgtccod, pcpgdtvenc) values "
+                                   "(9830, 98320, 1, 40, 9830, current_date + 30), (9830, 98320, 2, 40, 9830, current_date + 60), "
+                                   "(9830, 98320, 3, 30, 9830, current_date + 90)"));
+    ExecutarComando(QStringLiteral("update conf set confusaentradacega = 'S', confusaratualizentrada = 'N' where confempparcod = 9830"));
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf) values (1, 'TABELA PADRAO', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into preco (precoprocod, precolpcod, precovlvendaatual) values (98301, 1, 2), (98302, 1, 4) on conflict do nothing"));
+    // the stock function refuses the second product
+    ExecutarComando(QStringLiteral("create function t_recusa_segundo() returns trigger language plpgsql as $$ begin "
+                                   "if new.estmvprocod = 98302 then raise exception 'estoque recusado no segundo item'; end if; return new; end $$"));
+    ExecutarComando(QStringLiteral("create trigger t_recusa_segundo before insert on estmv for each row execute function t_recusa_segundo()"));
+    Digitar(OpPedido);
+    try {
+        Gravar();
+        ADD_FAILURE() << "saved";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("estoque recusado no segundo item"))) << e.mensagem().toStdString();
+    }
+    for (const char *tabela : {"nf where nfempparcod = 9830", "nfi where nfinfempparcod = 9830", "cpr where cprempparcod = 9830", "doc where docempparcod = 9830",
+                               "estmv where estmvempparcod = 9830", "nfisugpr", "entrcega", "nfod"})
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from ") + QLatin1String(tabela)), 0) << tabela;
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pcsta from pc where pccod = 98320"))), QStringLiteral("AA"));
+    EXPECT_EQ(Contar(QStringLiteral("select coalesce(sum(estqtdebloq), 0) from est where estempparcod = 9830")), 0);
+    // the entry as typed
+    EXPECT_TRUE(l->editando());
+    EXPECT_EQ(l->QueryNFI.quantidadeRegistros(), 2);
+    EXPECT_EQ(l->QueryCPRPg.quantidadeRegistros(), 3);
+    EXPECT_EQ(l->QueryNF.campo(QStringLiteral("nfnum")).inteiro(), 555);
+
+    ExecutarComando(QStringLiteral("drop trigger t_recusa_segundo on estmv"));
+    const int nfcod = Gravar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0 and cprmodg = 'NF'"), nfcod), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod where cprnfcod = :0"),
+                     nfcod),
+              3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvempparcod = 9830")), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from entrcega where entrceganfcod = :0"), nfcod), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfisugpr where nfisugprnfcod = :0"), nfcod), 2);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pcsta from pc where pccod = 98320"))), QStringLiteral("FT"));
+}
+
+TEST_F(GravacaoEntradaTest, MesmaNotaGravadaPorDuasEstacoes)
+{
+    Digitar(OpCusto, 800);
+    // another station saves the same supplier invoice and holds its transaction open
+    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
+    TConsulta inicio(QStringLiteral("begin"), outra.get());
+    inicio.executar();
+    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
+    pid.abrir();
+    TConsulta insere(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta) values (nextval('nf_nfcod_seq'), 9830, 9831, 800, '1', 'NA')"),
+                     outra.get());
+    insere.executar();
+    std::atomic<int> meuPid{pid.valor(0).toInt()};
+    std::thread confirma([&] {
+        BancoTeste::aguardarBloqueio(meuPid);
+        TConsulta fim(QStringLiteral("commit"), outra.get());
+        fim.executar();
+    });
+    try {
+        Gravar();
+        ADD_FAILURE() << "saved twice";
+    } catch (const Excecao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Nota Fiscal já cadastrada."));
+    }
+    confirma.join();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 800 and nfparcod = 9831")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprempparcod = 9830")), 0);
+    // a deleted invoice no longer holds its key
+    ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfnum = 800 and nfparcod = 9831"));
+    EXPECT_GT(Gravar(), 0);
 }

@@ -78,7 +78,7 @@ int TLancamentoTitulosFinanceiro::LancarTitulo(const TTituloLancamento &t)
     if (t.conta > 0) c("cpr_conta_id").definirValor(t.conta);
     if (t.centroCusto > 0) c("cpr_cc_id").definirValor(t.centroCusto);
     const bool aguardando = t.situacao == QLatin1String("P");
-    if (aguardando) c("cprsta").definirValor(t.situacao);
+    if (!t.situacao.isEmpty()) c("cprsta").definirValor(t.situacao);
     for (const TParcelaLancamento &p : t.parcelas) {
         dm.QCPRPg.inserir();
         auto pc = [&](const char *nome) -> TCampo & { return dm.QCPRPg.campo(QString::fromLatin1(nome)); };
