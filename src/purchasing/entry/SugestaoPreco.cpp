@@ -7,7 +7,8 @@
 namespace {
 
 // E the stock's purchase cost, P the current price of book 1, S the STP load:
-// margin = 100 - (E / P x 100 + S); value = cost / (1 - (S + margin) / 100)
+// margin = 100 - (E / P x 100 + S); value = cost / (1 - (S + margin) / 100). The price
+// formation leaves out a price of 0: such an item still gets its row (margin 0, value E).
 const char *const kSQLSugestao =
     "insert into nfisugpr (nfisugprnfcod, nfisugprseq, nfisugprprocod, nfisugpruvecod, nfisugprcustocompraant, nfisugprstp, "
     "                      nfisugprmargatual, nfisugprvlvendasug, nfisugprvlvendaatual, nfisugprcustorealant) "
@@ -19,10 +20,11 @@ const char *const kSQLSugestao =
     "       else x.e end, "
     "       x.p, x.r "
     "from (select coalesce(e.estcustocompra, 0) as e, coalesce(f.fprstp, 0) as s, coalesce(pr.precovlvendaatual, 0) as p, e.estcustoreal as r "
-    "        from f_preco(1, null, null, null, null, cast(:5 as text), null) f "
-    "        join preco pr on pr.precoprocod = f.fprprocod and pr.precolpcod = 1 "
-    "        join est e on e.estprocod = f.fprprocod "
-    "       where f.fprprocod = :6 and f.fprembcod = :7 and e.estprocod = :8 and e.estempparcod = :9 "
+    "        from preco pr "
+    "        join est e on e.estprocod = pr.precoprocod "
+    "        left join f_preco(1, null, null, null, null, cast(:5 as text), null) f on f.fprprocod = :6 and f.fprembcod = :7 "
+    "       where pr.precolpcod = 1 and e.estprocod = :8 and e.estempparcod = :9 "
+    "         and (f.fprprocod is not null or coalesce(pr.precovlvendaatual, 0) = 0) "
     "       limit 1) x";
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "purchasing/entry/GravacaoEntrada.h"
 #include "purchasing/entry/LancamentoEntrada.h"
 #include "purchasing/entry/PedidoEntrada.h"
+#include "purchasing/entry/SugestaoPreco.h"
 
 #include <QDate>
 #include <atomic>
@@ -331,4 +332,107 @@ TEST_F(GravacaoEntradaTest, MesmaNotaGravadaPorDuasEstacoes)
     // a deleted invoice no longer holds its key
     ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfnum = 800 and nfparcod = 9831"));
     EXPECT_GT(Gravar(), 0);
+}
+
+TEST_F(GravacaoEntradaTest, SugestaoDePrecoDoItem)
+{
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf) values (1, 'TABELA PADRAO', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta) values (99500, 9830, 9831, 99500, '1', 'NA')"));
+    const struct {
+        const char *nome;
+        const char *custoAnterior;   // estcustocompra; "" no price row in book 1
+        const char *preco;
+    } casos[] = {{"preço e custo", "1.5", "2"}, {"preço zero", "1.5", "0"}, {"custo zero", "0", "2"}, {"sem preço", "1.5", ""}};
+    int seq = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++seq;
+        ExecutarComando(QStringLiteral("delete from preco where precoprocod = 98301 and precolpcod = 1"));
+        if (*c.preco)
+            ExecutarComando(QStringLiteral("insert into preco (precoprocod, precolpcod, precovlvendaatual) values (98301, 1, :0)"),
+                            QVariant::fromValue(Dg(c.preco)));
+        ExecutarComando(QStringLiteral("update est set estcustocompra = :0 where estempparcod = 9830 and estprocod = 98301"),
+                        QVariant::fromValue(Dg(c.custoAnterior)));
+        TServicoLancarSugestaoPreco s(99500);
+        s.LancarItem(seq, 98301, 98301, Dg("1.2"), 9830);
+        auto r = AbrirConsulta(QStringLiteral("select * from nfisugpr where nfisugprnfcod = 99500"));
+        if (!*c.preco) {
+            EXPECT_TRUE(r->vazia());
+            continue;
+        }
+        ASSERT_FALSE(r->vazia());
+        const Decimal e = Dg(c.custoAnterior), p = Dg(c.preco);
+        const Decimal stp = r->decimal(QStringLiteral("nfisugprstp"));
+        EXPECT_EQ(r->decimal(QStringLiteral("nfisugprcustocompraant")), e);
+        EXPECT_EQ(r->decimal(QStringLiteral("nfisugprvlvendaatual")), p);
+        if (p.ehZero()) {
+            EXPECT_EQ(r->decimal(QStringLiteral("nfisugprmargatual")), Decimal());
+            EXPECT_EQ(r->decimal(QStringLiteral("nfisugprvlvendasug")), e);
+        } else if (e.ehZero()) {
+            EXPECT_EQ(r->decimal(QStringLiteral("nfisugprvlvendasug")), Decimal());
+        } else {
+            EXPECT_EQ(r->decimal(QStringLiteral("nfisugprmargatual")), (Decimal(100) - (e / p * Decimal(100) + stp)).arredondado(4));
+            EXPECT_EQ(r->decimal(QStringLiteral("nfisugprvlvendasug")), (Dg("1.2") / (e / p)).arredondado(4));   // the margin kept
+        }
+    }
+}
+
+TEST_F(GravacaoEntradaTest, ComparacaoComOPedido)
+{
+    ExecutarComando(QStringLiteral("insert into pcpg (pcpgpcempparcod, pcpgpccod, pcpgcod, pcpgvl, pcpgtccod, pcpgdtvenc) values "
+                                   "(9830, 98320, 1, 40, 9830, current_date + 30), (9830, 98320, 2, 40, 9830, current_date + 60), "
+                                   "(9830, 98320, 3, 30, 9830, current_date + 91)"));
+    struct Caso {
+        const char *nome;
+        const char *ajuste;
+        bool resposta;
+        bool resultado;
+        const char *linha;   // a line the report holds
+        const char *ultima;
+    };
+    const Caso casos[] = {
+        {"confere, vencimento diferente listado", "", false, true, "* Parcela 3: dt venc de entrada (", "ENTRADA CONFERE COM PEDIDO DE COMPRA!"},
+        {"quantidade diferente só listada", "update pci set pciqtde = 9, pcivl = 11.1111 where pcipccod = 98320 and pciprocod = 98301", false, true,
+         "* ARROZ ENTRADA: qtde de entrada (10) difere da qtde pedida (9)", "ENTRADA CONFERE COM PEDIDO DE COMPRA!"},
+        {"valor diferente pendente, Não", "update pci set pcivl = 11 where pcipccod = 98320 and pciprocod = 98301", false, false,
+         "* ARROZ ENTRADA: valor de entrada (100,00) difere do valor pedido (110,00)", "ENTRADA PENDENTE! (1 pendência(s))"},
+        {"produto fora do pedido, Sim", "delete from pci where pcipccod = 98320 and pciprocod = 98302", true, true,
+         "Produto FEIJAO ENTRADA lançado na NF mas não existente no Pedido.", "ENTRADA PENDENTE! (1 pendência(s))"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("update pci set pciqtde = 10, pcivl = 10 where pcipccod = 98320 and pciprocod = 98301"));
+        ExecutarComando(QStringLiteral("insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciqtde, pcivlun, pcivl, pcivlunipi) "
+                                       "select 98320, 9830, 98302, 98302, 5, 2, 2, 0 where not exists (select 1 from pci where pcipccod = 98320 and pciprocod = 98302)"));
+        if (*c.ajuste) ExecutarComando(QString::fromLatin1(c.ajuste));
+        resposta = true;
+        Digitar(OpPedido);
+        resposta = c.resposta;
+        bool aba = false;
+        EXPECT_EQ(ValidarEntradaPedidoCompra(*l, &aba), c.resultado);
+        EXPECT_EQ(l->MemoValidacao.first(), QStringLiteral("--* VALIDAÇÃO DA ENTRADA COM O PEDIDO DE COMPRA"));
+        EXPECT_EQ(l->MemoValidacao.last(), QString::fromUtf8(c.ultima));
+        bool achou = false;
+        for (const QString &linha : l->MemoValidacao) achou = achou || linha.startsWith(QString::fromUtf8(c.linha));
+        EXPECT_TRUE(achou) << l->MemoValidacao.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(aba, QString::fromUtf8(c.ultima).startsWith(QLatin1String("ENTRADA PENDENTE")));
+    }
+    // a refused comparison stops the save with nothing written
+    ExecutarComando(QStringLiteral("update pci set pcivl = 11 where pcipccod = 98320 and pciprocod = 98301"));
+    resposta = true;
+    Digitar(OpPedido);
+    resposta = false;
+    try {
+        Gravar();
+        ADD_FAILURE();
+    } catch (const Excecao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Corrija as pendências da nota fiscal."));
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfempparcod = 9830")), 0);
+    // an operation without an order: false and an empty report
+    resposta = true;
+    Digitar(OpCusto);
+    l->MemoValidacao << QStringLiteral("antes");
+    EXPECT_FALSE(ValidarEntradaPedidoCompra(*l));
+    EXPECT_TRUE(l->MemoValidacao.isEmpty());
 }
