@@ -10,6 +10,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ControleTransacao.h"
 #include "pricing/RotinasPreco.h"
+#include "purchasing/entry/EntradaCega.h"
 #include "purchasing/entry/GravacaoEntrada.h"
 #include "purchasing/entry/LancamentoEntrada.h"
 #include "purchasing/entry/PedidoEntrada.h"
@@ -435,4 +436,42 @@ TEST_F(GravacaoEntradaTest, ComparacaoComOPedido)
     l->MemoValidacao << QStringLiteral("antes");
     EXPECT_FALSE(ValidarEntradaPedidoCompra(*l));
     EXPECT_TRUE(l->MemoValidacao.isEmpty());
+}
+
+TEST_F(GravacaoEntradaTest, RecebimentoCegoDaNota)
+{
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta) values (99600, 9830, 9831, 99600, '1', 'NA'), "
+                                   "(99601, 9830, 9831, 99601, '1', 'NA')"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde) values "
+                                   "(99600, 9830, 1, 98302, 98302, 4), (99600, 9830, 2, 98302, 98303, 2)"));
+    // the same product in two packagings: two items; every line the same time
+    const int codigo = TServicoLancarEntradaCega(99600).Lancar();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select entrcegasta from entrcega where entrcegacodigo = :0"), codigo)).trimmed(), QStringLiteral("P"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select entrcegaacao from entrcega where entrcegacodigo = :0"), codigo)),
+              QStringLiteral("INSERÇÃO - CRIAÇÃO DE ENTRADA CEGA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from entrcegai where entrcegaientrcegacodigo = :0"), codigo), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(distinct entrcegaicadhorario) from entrcegai where entrcegaientrcegacodigo = :0"), codigo), 1);
+    // a count changed in one packaging only
+    TDMEntrCega dm;
+    dm.AbrirEntrada(codigo);
+    ASSERT_TRUE(dm.QEntrCegaI.localizar(QStringList{QStringLiteral("entrcegaiprocod"), QStringLiteral("entrcegaiuvecod")}, QVariantList{98302, 98303}));
+    dm.QEntrCegaI.editar();
+    dm.QEntrCegaI.campo(QStringLiteral("entrcegaiqtdeconfer")).definirValor(2);
+    dm.QEntrCegaI.gravar();
+    dm.Gravar();
+    EXPECT_EQ(Contar(QStringLiteral("select sum(entrcegaiqtdeconfer) from entrcegai where entrcegaientrcegacodigo = :0"), codigo), 2);
+    // an invoice without lines: the header alone; each run a new receiving
+    const int vazio = TServicoLancarEntradaCega(99601).Lancar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from entrcegai where entrcegaientrcegacodigo = :0"), vazio), 0);
+    EXPECT_NE(TServicoLancarEntradaCega(99601).Lancar(), vazio);
+    // a header without invoice
+    TDMEntrCega sem;
+    sem.AbrirEntrada(0);
+    sem.QEntrCega.inserir();
+    try {
+        sem.QEntrCega.gravar();
+        ADD_FAILURE();
+    } catch (const Excecao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Informe a Nota de Entrada"));
+    }
 }
