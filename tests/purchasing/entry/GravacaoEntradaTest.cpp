@@ -475,3 +475,45 @@ TEST_F(GravacaoEntradaTest, RecebimentoCegoDaNota)
         EXPECT_EQ(e.mensagem(), QStringLiteral("Informe a Nota de Entrada"));
     }
 }
+
+TEST_F(GravacaoEntradaTest, DevolucaoCreditaOQueAsParcelasNaoCobrem)
+{
+    ExecutarComando(QStringLiteral("update opnf set opnfcpr = 'S', opnfnaovalidanfentrada = 'N' where opnfcod = 98312"));
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta) values (99700, 9830, 9833, 99700, '1', 'NA')"));
+    const struct {
+        const char *parcelas, *credito;
+    } casos[] = {{"80", "20"}, {"100", "0"}};
+    int numero = 880;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.parcelas);
+        ExecutarComando(QStringLiteral("update nf set nfvlcreddevol = 0 where nfcod = 99700"));
+        l->Novo();
+        l->AplicarOperacao(OpDevolucao);
+        l->DefinirParceiro(Cliente);
+        h("nfnum", ++numero);
+        h("nfserie", QStringLiteral("1"));
+        h("nfdevolnfcod", 99700);
+        h("nfdtemi", QDate::currentDate());
+        h("nfsta", QStringLiteral("NA"));
+        hd("nfvl", "100");
+        TDataSet &i = l->QueryNFI;
+        const auto antes = i.antesGravar;
+        i.antesGravar = nullptr;
+        i.acrescentar();
+        i.campo(QStringLiteral("nfiprocod")).definirValor(98302);
+        i.campo(QStringLiteral("nfiuvecod")).definirValor(98302);
+        i.campo(QStringLiteral("nfiqtde")).definirValor(QVariant::fromValue(Dg("10")));
+        i.campo(QStringLiteral("nfiuvemult")).definirValor(QVariant::fromValue(Dg("1")));
+        i.campo(QStringLiteral("nfivl")).definirValor(QVariant::fromValue(Dg("100")));
+        i.gravar();
+        i.antesGravar = antes;
+        l->GravarParcela({QStringLiteral("1"), QStringLiteral("9830"), QStringLiteral("BOLETO"), QString::fromLatin1(c.parcelas),
+                          QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))});
+        TServicoGravacaoEntrada s(*l);
+        s.Conferir = false;
+        const int nfcod = s.Gravar();
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select nfvlcreddevol from nf where nfcod = 99700"))), Dg(c.credito));
+        // a return runs the entry update even when the company updates entries apart
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nfcod)), QStringLiteral("SA"));
+    }
+}
