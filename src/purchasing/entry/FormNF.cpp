@@ -5,6 +5,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Ajuda.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -1625,8 +1626,17 @@ void TFormNF::Gravar()
         gravacao.Conferir = false;
         gravacao.ValidarPedido = [this] { return validarPedido(); };
         try {
-            nfcod = gravacao.Gravar();
+            // "Processando Dados" while the save runs, closed whatever happens
+            struct Aguarde {
+                Aguarde() { MostrarAguarde(agProcessando); }
+                ~Aguarde() { FecharAguarde(); }
+            };
+            {
+                Aguarde aguarde;
+                nfcod = gravacao.Gravar();
+            }
         } catch (const Abortar &) {
+            FecharAguarde();
             mostrarMemo();
             MostrarMensagem(QStringLiteral("Operation aborted"), tmAdvertencia);
             return;

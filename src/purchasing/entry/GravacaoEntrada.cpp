@@ -14,6 +14,7 @@
 #include "registers/products/records/MovimentoEstoque.h"
 
 #include <QMap>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -374,5 +375,21 @@ int TServicoGravacaoEntrada::Gravar()
             TServicoLancarEntradaCega(nfcod).Lancar();
         if (tipo == QLatin1String("DC")) SelecionarValor(QStringLiteral("select f_atualizar_nfidet(:0)"), nfcod);
     });
+    arquivarXMLNFe();
     return nfcod;
+}
+
+void TServicoGravacaoEntrada::arquivarXMLNFe()
+{
+    if (XMLs.isEmpty()) return;
+    const QString pasta = PastaXMLEntrada(XMLs.first().Emissao);
+    if (!pasta.isEmpty()) {
+        const TXMLNFeEntrada &x = XMLs.first();
+        QSaveFile arquivo(pasta + QLatin1Char('/') + x.Identificador + QStringLiteral("-nfe.xml"));
+        if (arquivo.open(QIODevice::WriteOnly)) {
+            arquivo.write(x.Conteudo);
+            arquivo.commit();
+        }
+    }
+    XMLs.clear();
 }

@@ -5,10 +5,20 @@
 // payables of the other documents, the return credit, the price suggestions, the entry
 // update and the blind receiving. The typed rows stay in the entry until the commit: a
 // failed save leaves nothing written and the entry as typed, so saving again writes once.
+#include <QByteArray>
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 
 class TLancamentoEntrada;
+
+// A supplier's NF-e loaded by the XML import: archived after the save's commit.
+struct TXMLNFeEntrada {
+    QString Identificador;   // the infNFe Id
+    QDate Emissao;
+    QByteArray Conteudo;
+};
 
 class TServicoGravacaoEntrada {
 public:
@@ -21,6 +31,9 @@ public:
     std::function<bool()> ValidarPedido;
     // the posting checks run first (off when the caller has just run them)
     bool Conferir = true;
+    // the NF-e of the import: after the commit written into the entry XML folder of the first
+    // one's issue date as "<Id>-nfe.xml", then the list is emptied
+    QList<TXMLNFeEntrada> XMLs;
 
     // The invoice's code; raises with the refusal's text (Abortar when a question stopped it).
     int Gravar();
@@ -28,5 +41,6 @@ public:
     static QString MensagemSucesso() { return QStringLiteral("Nota fiscal gravada com sucesso!"); }
 
 private:
+    void arquivarXMLNFe();
     TLancamentoEntrada &m_l;
 };

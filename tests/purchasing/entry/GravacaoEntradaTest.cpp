@@ -6,6 +6,7 @@
 
 #include "finance/titles/model/LancamentoTitulosFinanceiro.h"
 #include "framework/business/LancamentoTitulos.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ControleTransacao.h"
@@ -17,6 +18,9 @@
 #include "purchasing/entry/SugestaoPreco.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <atomic>
 #include <thread>
 
@@ -516,4 +520,23 @@ TEST_F(GravacaoEntradaTest, DevolucaoCreditaOQueAsParcelasNaoCobrem)
         // a return runs the entry update even when the company updates entries apart
         EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nfcod)), QStringLiteral("SA"));
     }
+}
+
+TEST_F(GravacaoEntradaTest, XMLDoFornecedorArquivadoDepoisDaGravacao)
+{
+    QTemporaryDir pasta;
+    ExecutarComando(QStringLiteral("update conf set confdirinst = :0 where confempparcod = 9830"), pasta.path());
+    // without a supplier XML the folder is not touched
+    Digitar(OpCusto, 901);
+    Gravar();
+    EXPECT_FALSE(QDir(pasta.path() + QStringLiteral("/XML_AUTOMATICO")).exists());
+    Digitar(OpCusto, 902);
+    TServicoGravacaoEntrada s(*l);
+    s.XMLs.append({QStringLiteral("NFe35260311222333000181550010000009021000009020"), QDate(2026, 3, 2), QByteArray("<nfeProc/>")});
+    s.Gravar();
+    EXPECT_TRUE(s.XMLs.isEmpty());
+    const QString arquivo = PastaXMLEntrada(QDate(2026, 3, 2)) + QStringLiteral("/NFe35260311222333000181550010000009021000009020-nfe.xml");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    EXPECT_EQ(f.readAll(), QByteArray("<nfeProc/>"));
 }
