@@ -540,3 +540,19 @@ TEST_F(GravacaoEntradaTest, XMLDoFornecedorArquivadoDepoisDaGravacao)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
     EXPECT_EQ(f.readAll(), QByteArray("<nfeProc/>"));
 }
+
+TEST_F(GravacaoEntradaTest, NumeracaoPropriaSemBuracoDepoisDeFalha)
+{
+    ExecutarComando(QStringLiteral("insert into el (elempparcod, ellaycod, elseq, elserie) values (9830, 9830, 40, '2')"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9830, 98316, 9830)"));
+    ExecutarComando(QStringLiteral("update opnf set opnftipoemissaonf = 'P' where opnfcod = 98316"));
+    ExecutarComando(QStringLiteral("create function t_recusa_item() returns trigger language plpgsql as $$ begin "
+                                   "raise exception 'item recusado'; end $$"));
+    ExecutarComando(QStringLiteral("create trigger t_recusa_item before insert on nfi for each row execute function t_recusa_item()"));
+    Digitar(OpCusto, 0);
+    EXPECT_THROW(Gravar(), Excecao);
+    EXPECT_EQ(Contar(QStringLiteral("select elseq from el where elempparcod = 9830 and ellaycod = 9830")), 40);
+    ExecutarComando(QStringLiteral("drop trigger t_recusa_item on nfi"));
+    const int nfcod = Gravar();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), nfcod)), QStringLiteral("41-2"));
+}
