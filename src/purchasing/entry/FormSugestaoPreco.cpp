@@ -6,6 +6,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Ajuda.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/FormImpressoras.h"
@@ -199,6 +200,10 @@ void TFormSugestao_Preco::Selecionar()
         if (QWidget *w = findChild<QWidget *>(recusa->caixa)) w->setFocus();
         return;
     }
+    struct Aguarde {
+        explicit Aguarde(int f) { MostrarAguarde(f); }
+        ~Aguarde() { FecharAguarde(); }
+    } aguarde(agProcessando);
     m_notasModelo->removeRows(0, m_notasModelo->rowCount());
     m_itensModelo->removeRows(0, m_itensModelo->rowCount());
     m_notas.clear();
@@ -299,6 +304,10 @@ void TFormSugestao_Preco::Imprimir()
                 f->tbSair->setEnabled(true);
             }
         } reabilita{this};
+        MostrarAguarde(agImprimindo);
+        struct Fecha {
+            ~Fecha() { FecharAguarde(); }
+        } fecha;
         for (int k = 0; k < copias; ++k) {
             auto saida = AbrirSaidaTexto(porta, QStringLiteral("sugestao.txt"));
             ImprimirSugestaoTexto(*saida, c, notas);
