@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -661,6 +662,10 @@ void TFormNF::montarTela()
     lv->addWidget(RichEdit1, 1);
     PageControl->addTab(validar, QStringLiteral("Validar entrada"));
     layout->addWidget(PageControl, 1);
+    pBImportar = new QProgressBar(this);
+    pBImportar->setObjectName(QStringLiteral("pBImportar"));
+    pBImportar->setVisible(false);
+    layout->addWidget(pBImportar);
     resize(1200, 700);
 }
 
@@ -1625,6 +1630,19 @@ void TFormNF::Gravar()
         TServicoGravacaoEntrada gravacao(*m_lanc);
         gravacao.Conferir = false;
         gravacao.ValidarPedido = [this] { return validarPedido(); };
+        gravacao.IniciarProgresso = [this](int passos) {
+            pBImportar->setRange(0, passos);
+            pBImportar->setValue(0);
+            pBImportar->setVisible(true);
+        };
+        gravacao.AvancarProgresso = [this] {
+            pBImportar->setValue(pBImportar->value() + 1);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        struct Esconde {
+            QProgressBar *p;
+            ~Esconde() { p->setVisible(false); }
+        } esconde{pBImportar};
         try {
             // "Processando Dados" while the save runs, closed whatever happens
             struct Aguarde {

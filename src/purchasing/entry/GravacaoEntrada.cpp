@@ -99,7 +99,11 @@ int TServicoGravacaoEntrada::Gravar()
                                .trimmed() == QLatin1String("S");
 
     int nfcod = 0;
+    const auto avancar = [this] {
+        if (AvancarProgresso) AvancarProgresso();
+    };
     TControleTransacao::Executar(this, [&] {
+        if (IniciarProgresso) IniciarProgresso(m_l.QueryNFI.quantidadeRegistros() + 2);
         const QDateTime t0 = DataHoraServidor();
         // code and own-issue number drawn here: a failed save consumes neither
         nfcod = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
@@ -192,6 +196,7 @@ int TServicoGravacaoEntrada::Gravar()
         std::vector<TItemGravado> gravados;
         const qint64 marcador = itens.marcador();
         for (int i = 0; i < itens.quantidadeRegistros(); ++i) {
+            avancar();
             itens.irParaPosicao(i);
             TItemGravado g;
             g.seq = i + 1;
@@ -348,6 +353,8 @@ int TServicoGravacaoEntrada::Gravar()
             }
             LancamentoTitulos().LancarTitulo(t);
         }
+        avancar();
+        avancar();
 
         // a customer return credits what its instalments do not cover
         if (tipo == QLatin1String("DC")) {

@@ -34,6 +34,9 @@ public:
     // the NF-e of the import: after the commit written into the entry XML folder of the first
     // one's issue date as "<Id>-nfe.xml", then the list is emptied
     QList<TXMLNFeEntrada> XMLs;
+    // the progress: the number of steps once the transaction starts, then one step at a time
+    std::function<void(int passos)> IniciarProgresso;
+    std::function<void()> AvancarProgresso;
 
     // The invoice's code; raises with the refusal's text (Abortar when a question stopped it).
     int Gravar();

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -404,6 +405,9 @@ TEST_F(FormNFTest, GravarEntradaDigitadaMostraSucessoEFicaNaNota)
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal gravada com sucesso!"))) << r.ultimoTexto().toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 9001 and nfparcod = 9831")), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvempparcod = 9830 and estmvdoccod = 9001")), 1);
+    EXPECT_FALSE(f->pBImportar->isVisible());   // the progress ran to its end and was closed
+    EXPECT_EQ(f->pBImportar->value(), f->pBImportar->maximum());
+    EXPECT_EQ(f->pBImportar->maximum(), 3);
     EXPECT_FALSE(f->tbGravar->isEnabled());   // the saved invoice on screen, in browse
     EXPECT_EQ(f->DBEditNFNum->text(), QStringLiteral("9001"));
     f->close();
