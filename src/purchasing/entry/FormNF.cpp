@@ -9,6 +9,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "purchasing/entry/ConsultasEntrada.h"
@@ -1621,6 +1622,13 @@ void TFormNF::Gravar()
             else if (recusa->Campo == QLatin1String("nfopnfcod")) focarCaixa(QStringLiteral("DBEditOPNFCod"));
             else focarCaixa(recusa->Campo);
         }
+        return;
+    }
+    // the code in the active control must name a record
+    try {
+        ValidarCodigoExistente(QApplication::focusWidget(), [this](QWidget *c, int tipo, QString &sql) { sql = ObterSQLConsulta(c, tipo); });
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
     }
     int nfcod = 0;
