@@ -556,3 +556,24 @@ TEST_F(GravacaoEntradaTest, NumeracaoPropriaSemBuracoDepoisDeFalha)
     const int nfcod = Gravar();
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), nfcod)), QStringLiteral("41-2"));
 }
+
+TEST_F(GravacaoEntradaTest, FreteGeralRateadoGeraSuaContaEOsCustosDoItem)
+{
+    Digitar(OpCusto, 950);
+    l->GravarDespesa({QStringLiteral("98314"), QStringLiteral("9832"), QStringLiteral("77"), QStringLiteral("1"), Data(QDate::currentDate()),
+                      Data(QDate::currentDate()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("11"), Data(QDate::currentDate().addDays(15)),
+                      QStringLiteral("9830"), QString()});
+    hd("nfvl", "121");
+    l->QueryCPRPg.primeiro();
+    l->QueryCPRPg.editar();
+    l->QueryCPRPg.campo(QStringLiteral("cprpgv")).definirValor(QVariant::fromValue(Dg("51")));
+    l->QueryCPRPg.gravar();
+    l->TotalParcelas = Dg("121");
+    const int nfcod = Gravar();
+    // spread by value: 100 and 10 of 110 take 10 and 1
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select nfivloutrasdesp from nfi where nfinfcod = :0 and nfiprocod = 98301"), nfcod)), Dg("10"));
+    // the item's unit other expenses (by the company's rule) are the stock row's last entry's
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estvloutrosultentr from est where estempparcod = 9830 and estprocod = 98301"))),
+              ValorDecimal(SelecionarValor(QStringLiteral("select nfivloutrasdespcusto from nfi where nfinfcod = :0 and nfiprocod = 98301"), nfcod)));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0 and cprmodg = 'OD' and cprvt = 11"), nfcod), 1);
+}
