@@ -6,6 +6,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/business/CalculoPreco.h"
+#include "pricing/RotinasPreco.h"
 #include "purchasing/entry/AtualizacaoEntrada.h"
 
 #include <atomic>
@@ -172,4 +174,34 @@ TEST_F(AtualizacaoEntradaTest, DuasLiberacoesDaMesmaNota)
     Atualizar(nfcod, OpCusto, true, true);
     confirma.join();
     EXPECT_EQ(est("estqtdebloq"), Da("0"));
+}
+
+TEST_F(AtualizacaoEntradaTest, PrecosFuturosDosLivrosDaEmpresa)
+{
+    RegistrarRotinasPreco();
+    for (const char *sql : {"update conf set confusaratualizprecofuturo = 'S' where confempparcod = 9830",
+                            "insert into mun (muncod, mundes, munufsigla) values (98300, 'CAMPINAS', 'SP') on conflict do nothing",
+                            "update par set parmuncod = 98300 where parcod = 9830",
+                            "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values (983, 'TABELA ENTRADA', 'SP', 9830, 2), "
+                            "(984, 'OUTRA EMPRESA', 'SP', 9999, 0)",
+                            "insert into preco (precoprocod, precolpcod, precovlvendaatual, precovlvendafuturo, precomargideal, precoperccom) values "
+                            "(98301, 983, 30, 30, 20, 3), (98301, 984, 30, 30, 20, 3)",
+                            "update est set estcustoreal = 15 where estempparcod = 9830 and estprocod = 98301",
+                            "update opnf set opnfcv = 'N' where opnfcod = 98316"})
+        ExecutarComando(QString::fromLatin1(sql));
+    Atualizar(Nota(99400, OpCusto, "1", "1", "15"), OpCusto);
+    TEntradaPoliticaPreco e;
+    e.CustoContabil = Da("15");
+    e.MargemIdeal = Da("20");
+    e.PercComissao = Da("3");
+    e.PercFrete = Da("2");
+    e.AliqPIS = Da("1.65");
+    e.AliqCOFINS = Da("7.6");
+    e.PrecoFuturo = Da("30");
+    e.PrecoAtual = Da("30");
+    const Decimal ideal = CalcularPoliticaPrecoRegistrada(e).PrecoIdeal.arredondadoPar(4);
+    EXPECT_NE(ideal, Da("30"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select precovlvendafuturo from preco where precoprocod = 98301 and precolpcod = 983"))), ideal);
+    // a book of another company is left as it was
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select precovlvendafuturo from preco where precoprocod = 98301 and precolpcod = 984"))), Da("30"));
 }
