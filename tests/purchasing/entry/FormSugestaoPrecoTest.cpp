@@ -6,6 +6,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/FormImpressoras.h"
+#include "framework/output/PaginaDesenhada.h"
 #include "framework/output/SaidaTexto.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
 #include "purchasing/entry/RelatorioSugestaoPreco.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -146,4 +148,21 @@ TEST_F(FormSugestaoPrecoTest, JanelaFiltrosMarcasEArquivo)
     EXPECT_TRUE(texto.contains("4321-1"));
     EXPECT_EQ(f->TipoImpressora, QStringLiteral("MATRICIAL"));
     f->close();
+}
+
+TEST_F(FormSugestaoPrecoTest, PaginaDesenhadaEmPaisagem)
+{
+    TNotaSugestao n = CarregarNotaSugestao(98390, 983, 9830, QStringLiteral("10"));
+    // enough items for a second page: the header and the invoice section repeat
+    for (int k = 0; k < 80; ++k) n.itens.append(n.itens.first());
+    TCabecalhoSugestao c{QStringLiteral("EMPRESA ENTRADA"), QStringLiteral("TABELA ENTRADA"), QStringLiteral("compras"), QDate(2026, 3, 1),
+                         QDate(2026, 3, 31), QDateTime(QDate(2026, 3, 31), QTime(10, 11, 12))};
+    QTemporaryDir pasta;
+    QStringList textos;
+    const int paginas = DesenharPaginasPDFPolegadas(pasta.filePath(QStringLiteral("sugestao.pdf")), 11.69, 8.27,
+                                                    [&](TPaginaDesenhada &p) { DesenharSugestao(p, c, {n, n}); }, &textos);
+    EXPECT_GE(paginas, 4);   // each invoice on its own pages, two each
+    EXPECT_GE(textos.count(QStringLiteral("N.Fiscal")), 4);
+    EXPECT_EQ(textos.count(QStringLiteral("Total da Nota : 150,00")), 2);
+    EXPECT_TRUE(textos.contains(QStringLiteral("22,81 ______")));
 }
