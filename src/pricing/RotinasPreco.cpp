@@ -1,6 +1,7 @@
 #include "pricing/RotinasPreco.h"
 
 #include "pricing/CustoItemNF.h"
+#include "pricing/FPECusto.h"
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
 #include "pricing/PoliticaPreco.h"
@@ -17,6 +18,21 @@ void RegistrarRotinasPreco()
     });
     DefinirCriadorFormDuvida([](QWidget *pai) -> std::unique_ptr<IFormDuvida> { return std::make_unique<TFormDuvida>(pai); });
     DefinirCalculosPreco(&CalcularPoliticaPreco, &CalcularCustoItemNF);
+    DefinirCalculoCustoUnitarioEntrada([](const TLinhaCustoEntrada &l) {
+        TFPECusto f(l.produto, l.fornecedor);
+        f.ValorItem = l.valor;
+        f.Quantidade = l.quantidade;
+        f.Multiplicador = l.multiplicador;
+        f.ValorFrete = l.frete;
+        f.ValorIPI = l.ipi;
+        f.ValorST = l.st;
+        f.ValorOutrasDespesas = l.outrasDespesas;
+        f.ValorDespesasNaoRateadas = l.despesasNaoRateadas;
+        f.ValorSeguro = l.seguro;
+        f.ValorOutrasDespesasFornecedor = l.outrasDespesasFornecedor;
+        return TCustoUnitarioEntrada{f.FreteUnitario(), f.IPIUnitario(), f.STUnitario(), f.OutrasDespesasUnitario(),
+                                     f.OutrasDespesasFornecedorUnitario()};
+    });
     RegistrarRotina<TFormCLP>(QStringLiteral("formclp"));
     RegistrarRotina<TFormLP>(QStringLiteral("formlp"));
     RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));

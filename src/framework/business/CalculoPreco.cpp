@@ -13,7 +13,20 @@ CalculoCustoItemNF &calculoCustoItem()
     static CalculoCustoItemNF c;
     return c;
 }
+CalculoCustoUnitarioEntrada &calculoCustoUnitario()
+{
+    static CalculoCustoUnitarioEntrada c;
+    return c;
+}
 } // namespace
+
+void DefinirCalculoCustoUnitarioEntrada(CalculoCustoUnitarioEntrada calculo) { calculoCustoUnitario() = std::move(calculo); }
+
+TCustoUnitarioEntrada CalcularCustoUnitarioEntradaRegistrado(const TLinhaCustoEntrada &linha)
+{
+    if (!calculoCustoUnitario()) throw Excecao(QStringLiteral("O cálculo de custo não está disponível."));
+    return calculoCustoUnitario()(linha);
+}
 
 void DefinirCalculosPreco(CalculoPoliticaPreco politica, CalculoCustoItemNF custoItem)
 {

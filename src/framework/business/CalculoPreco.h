@@ -26,6 +26,19 @@ using CalculoCustoItemNF = std::function<void(const TDataSet *notaFiscal, const 
                                               const QString &tipo, bool flag, std::vector<Decimal> &resultado)>;
 
 void DefinirCalculosPreco(CalculoPoliticaPreco politica, CalculoCustoItemNF custoItem);
+
+// The per-unit freight, IPI, ICMS-ST, other expenses and supplier's other expenses of an entry
+// item, by the supplier's standing rules for the product (the values of the item's line).
+struct TLinhaCustoEntrada {
+    int produto = 0, fornecedor = 0;
+    Decimal valor, quantidade, multiplicador, frete, ipi, st, outrasDespesas, despesasNaoRateadas, seguro, outrasDespesasFornecedor;
+};
+struct TCustoUnitarioEntrada {
+    Decimal frete, ipi, st, outrasDespesas, outrasDespesasFornecedor;
+};
+using CalculoCustoUnitarioEntrada = std::function<TCustoUnitarioEntrada(const TLinhaCustoEntrada &)>;
+void DefinirCalculoCustoUnitarioEntrada(CalculoCustoUnitarioEntrada calculo);
+TCustoUnitarioEntrada CalcularCustoUnitarioEntradaRegistrado(const TLinhaCustoEntrada &linha);
 TResultadoPoliticaPreco CalcularPoliticaPrecoRegistrada(const TEntradaPoliticaPreco &entrada);
 void CalcularCustoItemNFRegistrado(const TDataSet *notaFiscal, const TDataSet *item, int nfcod, int produto, const QString &tipo,
                                    bool flag, std::vector<Decimal> &resultado);

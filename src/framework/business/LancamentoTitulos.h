@@ -37,6 +37,11 @@ struct TTituloLancamento {
     // then "E"; otherwise the instalments stay open without documents.
     bool documentoPorParcela = false;
     QString observacaoDocumento;              // docobs
+    // cprsta: "P" a title awaiting approval, its instalments "P" and no documents; "A" open;
+    // empty: as the title register sets it
+    QString situacao;
+    // the instalments labelled "n / total" (cprpgparc), the documents' docparc the same
+    bool parcelaDoTotal = false;
 };
 
 class ILancamentoTitulos {

@@ -5,12 +5,16 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Ajuda.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "purchasing/entry/ConsultasEntrada.h"
+#include "purchasing/entry/GravacaoEntrada.h"
+#include "purchasing/entry/PedidoEntrada.h"
 #include "purchasing/entry/ProdutoEntrada.h"
 #include "purchasing/entry/TributosItemEntrada.h"
 #include "shell/DespachoRotinas.h"
@@ -25,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -635,6 +640,10 @@ void TFormNF::montarTela()
     lv->addWidget(RichEdit1, 1);
     PageControl->addTab(validar, QStringLiteral("Validar entrada"));
     layout->addWidget(PageControl, 1);
+    pBImportar = new QProgressBar(this);
+    pBImportar->setObjectName(QStringLiteral("pBImportar"));
+    pBImportar->setVisible(false);
+    layout->addWidget(pBImportar);
     resize(1200, 700);
 }
 
@@ -701,7 +710,13 @@ void TFormNF::ligar()
     acao(tbEntradaFrete, [] { AbrirRotinaPorChave(QStringLiteral("frmcfrete_ent")); });
     acao(sbaddfor, [] { AbrirRotinaPorChave(QStringLiteral("formforn")); });
     acao(sbaddpro, [] { AbrirRotinaPorChave(QStringLiteral("formpro")); });
-    acao(BitBtn2, [this] { mostrarMemo(); });
+    acao(BitBtn2, [this] {
+        try {
+            validarPedido();
+        } catch (const Abortar &) {
+            mostrarMemo();
+        }
+    });
     declararSemGravacao(bbCapturarXML);
     acao(bbCapturarXML, [] { MostrarMensagem(QStringLiteral("Importação do XML do fornecedor não disponível nesta tela."), tmInformacao); });
 
@@ -1481,6 +1496,21 @@ void TFormNF::mostrarDespesas()
     mostrarTotais();
 }
 
+bool TFormNF::validarPedido()
+{
+    bool aba = false;
+    try {
+        const bool resultado = ValidarEntradaPedidoCompra(*m_lanc, &aba);
+        mostrarMemo();
+        if (aba) PageControl->setCurrentIndex(4);
+        return resultado;
+    } catch (...) {
+        mostrarMemo();
+        if (aba) PageControl->setCurrentIndex(4);
+        throw;
+    }
+}
+
 void TFormNF::mostrarMemo()
 {
     RichEdit1->setPlainText(m_lanc->MemoValidacao.join(QLatin1Char('\n')));
@@ -1571,13 +1601,57 @@ void TFormNF::Gravar()
         }
         return;
     }
-    if (!gravacaoEntrada()) {
-        MostrarMensagem(QStringLiteral("A entrada foi conferida, mas a gravação da entrada de mercadoria não está instalada neste programa."), tmAdvertencia);
+    // the code in the active control must name a record
+    try {
+        ValidarCodigoExistente(QApplication::focusWidget(), [this](QWidget *c, int tipo, QString &sql) { sql = ObterSQLConsulta(c, tipo); });
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
     }
-    const int nfcod = gravacaoEntrada()(*m_lanc);
+    int nfcod = 0;
+    if (gravacaoEntrada()) {
+        nfcod = gravacaoEntrada()(*m_lanc);
+    } else {
+        TServicoGravacaoEntrada gravacao(*m_lanc);
+        gravacao.Conferir = false;
+        gravacao.ValidarPedido = [this] { return validarPedido(); };
+        gravacao.IniciarProgresso = [this](int passos) {
+            pBImportar->setRange(0, passos);
+            pBImportar->setValue(0);
+            pBImportar->setVisible(true);
+        };
+        gravacao.AvancarProgresso = [this] {
+            pBImportar->setValue(pBImportar->value() + 1);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        struct Esconde {
+            QProgressBar *p;
+            ~Esconde() { p->setVisible(false); }
+        } esconde{pBImportar};
+        try {
+            // "Processando Dados" while the save runs, closed whatever happens
+            struct Aguarde {
+                Aguarde() { MostrarAguarde(agProcessando); }
+                ~Aguarde() { FecharAguarde(); }
+            };
+            {
+                Aguarde aguarde;
+                nfcod = gravacao.Gravar();
+            }
+        } catch (const Abortar &) {
+            FecharAguarde();
+            mostrarMemo();
+            MostrarMensagem(QStringLiteral("Operation aborted"), tmAdvertencia);
+            return;
+        } catch (const Excecao &e) {
+            mostrarMemo();
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+            return;
+        }
+    }
     definirEdicao(false);
     CarregarNota(nfcod);
+    MostrarMensagem(TServicoGravacaoEntrada::MensagemSucesso(), tmInformacao);
 }
 
 void TFormNF::CarregarNota(int nfcod)

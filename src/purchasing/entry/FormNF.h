@@ -20,6 +20,7 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTextEdit;
+class QProgressBar;
 class QToolButton;
 class TCriadorLookup;
 
@@ -92,6 +93,7 @@ public:
     QLineEdit *DBEdit28;
     QPushButton *bbCapturarXML, *BitBtn2;
     QTextEdit *RichEdit1;
+    QProgressBar *pBImportar;   // the save's progress, shown while it runs
 
     void Novo();
     void Gravar();
@@ -130,6 +132,7 @@ private:
     void mostrarParcelas();
     void mostrarDespesas();
     void mostrarMemo();
+    bool validarPedido();   // the order comparison, its report shown (and its tab when it found pendências)
     void limparPainel();
     void limparPainelDespesa();
     void mostrarUltimaEntrada();

@@ -1,9 +1,11 @@
 #include "purchasing/entry/RotinasEntrada.h"
 
 #include "purchasing/entry/FormNF.h"
+#include "purchasing/entry/FormSugestaoPreco.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasEntrada()
 {
     RegistrarRotina<TFormNF>(QStringLiteral("formnf"));
+    RegistrarRotina<TFormSugestao_Preco>(QStringLiteral("formsugestao_preco"));
 }

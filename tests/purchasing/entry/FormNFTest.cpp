@@ -4,10 +4,13 @@
 // the supplier that cannot change any more.
 #include "EntradaTeste.h"
 
+#include "finance/titles/model/LancamentoTitulosFinanceiro.h"
 #include "framework/business/CustoProduto.h"
+#include "framework/business/LancamentoTitulos.h"
 #include "framework/data/DataSet.h"
 #include "framework/search/FormPesquisa.h"
 #include "pricing/PoliticaCusto.h"
+#include "pricing/RotinasPreco.h"
 #include "purchasing/entry/FormNF.h"
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
@@ -15,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -359,3 +363,53 @@ TEST_F(FormNFTest, EnterNosUltimosCamposLanca)
 }
 
 } // namespace
+
+TEST_F(FormNFTest, GravarEntradaDigitadaMostraSucessoEFicaNaNota)
+{
+    RegistrarRotinasPreco();
+    DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
+    ExecutarComando(QStringLiteral("select f_criar_sequencias_empresa(9830)"));
+    ExecutarComando(QStringLiteral("update opnf set opnf_nao_mov_est = 'N' where opnfcod = 98316"));
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    f->cbModelo->setCurrentIndex(1);
+    f->EditCentroCustoCod->setText(QStringLiteral("9830"));
+    f->EditContaCod->setText(QStringLiteral("9830"));
+    TLancamentoEntrada &l = f->Lancamento();
+    l.QueryNF.campo(QStringLiteral("nfnum")).definirValor(9001);
+    l.QueryNF.campo(QStringLiteral("nfserie")).definirValor(QStringLiteral("1"));
+    l.QueryNF.campo(QStringLiteral("nftipofrete")).definirValor(QStringLiteral("C"));
+    for (const char *c : {"nfvlpro", "nfvl"}) l.QueryNF.campo(QLatin1String(c)).definirValor(QVariant::fromValue(Decimal(60)));
+    TPainelItemEntrada p;
+    p.Produto = QStringLiteral("98301");
+    p.Embalagem = QStringLiteral("98301");
+    p.EmbalagemDes = QStringLiteral("FARDO 6X5KG");
+    p.UN = QStringLiteral("FD");
+    p.Qtde = QStringLiteral("2");
+    p.Mult = QStringLiteral("6");
+    p.Valor = QStringLiteral("60");
+    p.BCICMS = p.AliqICMS = p.VLICMS = QStringLiteral("0");
+    p.VlOutros = QStringLiteral("60");
+    p.CST = QStringLiteral("000");
+    p.CFOP = QStringLiteral("1102");
+    l.IncluirItemPedido(p);
+    l.GravarParcela({QStringLiteral("1"), QStringLiteral("9830"), QStringLiteral("BOLETO"), QStringLiteral("60"),
+                     QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))});
+    r.responder(QStringLiteral("OK"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal gravada com sucesso!"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 9001 and nfparcod = 9831")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvempparcod = 9830 and estmvdoccod = 9001")), 1);
+    EXPECT_FALSE(f->pBImportar->isVisible());   // the progress ran to its end and was closed
+    EXPECT_EQ(f->pBImportar->value(), f->pBImportar->maximum());
+    EXPECT_EQ(f->pBImportar->maximum(), 3);
+    EXPECT_FALSE(f->tbGravar->isEnabled());   // the saved invoice on screen, in browse
+    EXPECT_EQ(f->DBEditNFNum->text(), QStringLiteral("9001"));
+    f->close();
+    DefinirLancamentoTitulos(nullptr);
+}

@@ -32,7 +32,8 @@ void GerarDocumentosTitulo(const TTituloLancamento &t, int cprcod)
         d.obs = t.observacaoDocumento;
         d.numero = QString::number(t.docnum);
         d.notaFiscal = t.notaFiscal + QLatin1Char('-') + QString::number(p.numero);
-        d.parc = QString::number(p.numero);
+        d.parc = t.parcelaDoTotal ? QString::number(p.numero) + QStringLiteral(" / ") + QString::number(t.parcelas.size())
+                                  : QString::number(p.numero);
         GerarDocumentoParcela(conexao, d);
     }
     conexao.executar(QStringLiteral("update cprpg set cprpgsta = 'E', cprpgcodo = cprpgcod - 1 where cprpgcprcod = :0 and cprpgcprempparcod = :1"),
@@ -76,6 +77,8 @@ int TLancamentoTitulosFinanceiro::LancarTitulo(const TTituloLancamento &t)
     if (!t.observacao.isEmpty()) c("cprobs").definirValor(t.observacao);
     if (t.conta > 0) c("cpr_conta_id").definirValor(t.conta);
     if (t.centroCusto > 0) c("cpr_cc_id").definirValor(t.centroCusto);
+    const bool aguardando = t.situacao == QLatin1String("P");
+    if (!t.situacao.isEmpty()) c("cprsta").definirValor(t.situacao);
     for (const TParcelaLancamento &p : t.parcelas) {
         dm.QCPRPg.inserir();
         auto pc = [&](const char *nome) -> TCampo & { return dm.QCPRPg.campo(QString::fromLatin1(nome)); };
@@ -85,14 +88,19 @@ int TLancamentoTitulosFinanceiro::LancarTitulo(const TTituloLancamento &t)
         pc("cprpgv").definirValor(QVariant::fromValue(p.valor));
         pc("cprpgtccod").definirValor(p.tipoCobranca);
         pc("cprpgtccodo").definirValor(p.tipoCobranca);
-        pc("cprpgsta").definirValor(QStringLiteral("A"));
+        pc("cprpgsta").definirValor(aguardando ? t.situacao : QStringLiteral("A"));
         pc("cprpg_d_lanc").definirValor(t.lancamento);
         pc("cprpg_d_competencia").definirValor(t.lancamento);
         dm.QCPRPg.gravar();
     }
     dm.Gravar();
     const int cprcod = dm.QCPR.campo(QStringLiteral("cprcod")).inteiro();
-    if (t.documentoPorParcela) GerarDocumentosTitulo(t, cprcod);
+    if (t.parcelaDoTotal) {
+        const TConexaoServico conexao;
+        conexao.executar(QStringLiteral("update cprpg set cprpgparc = cprpgcod || ' / ' || :0 where cprpgcprcod = :1 and cprpgcprempparcod = :2"),
+                         QVariantList{QString::number(t.parcelas.size()), cprcod, t.empresa});
+    }
+    if (t.documentoPorParcela && !aguardando) GerarDocumentosTitulo(t, cprcod);
     return cprcod;
 }
 

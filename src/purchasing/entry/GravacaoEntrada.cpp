@@ -1,0 +1,402 @@
+#include "purchasing/entry/GravacaoEntrada.h"
+
+#include "framework/business/CalculoPreco.h"
+#include "framework/business/LancamentoTitulos.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "purchasing/entry/AtualizacaoEntrada.h"
+#include "purchasing/entry/EntradaCega.h"
+#include "purchasing/entry/LancamentoEntrada.h"
+#include "purchasing/entry/PedidoEntrada.h"
+#include "purchasing/entry/SugestaoPreco.h"
+#include "registers/products/records/MovimentoEstoque.h"
+
+#include <QMap>
+#include <QSaveFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+using TLinhaTabela = QMap<QString, QVariant>;
+
+QVariant gdec(const Decimal &d) { return QVariant::fromValue(d); }
+Decimal gpor(const Decimal &valor, const Decimal &divisor) { return divisor.ehZero() ? Decimal() : (valor / divisor).arredondado(4); }
+
+bool colunaValida(const QString &nome)
+{
+    static const QRegularExpression r(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    return r.match(nome).hasMatch();
+}
+
+// the row's stored columns with a value (the dataset's own columns, never typed text)
+TLinhaTabela LerLinha(const TDataSet &ds, int posicao, const QStringList &excluir = {})
+{
+    TLinhaTabela l;
+    for (TCampo *c : ds.campos()) {
+        if (c->calculado() || excluir.contains(c->nome()) || !colunaValida(c->nome())) continue;
+        const QVariant v = posicao < 0 ? c->valor() : ds.valorNaPosicao(posicao, *c);
+        if (v.isValid() && !v.isNull()) l.insert(c->nome(), v);
+    }
+    return l;
+}
+
+int Inserir(const QString &tabela, const TLinhaTabela &l, const QString &sufixo = QString())
+{
+    QStringList colunas, marcas;
+    QVariantList valores;
+    for (auto i = l.cbegin(); i != l.cend(); ++i) {
+        colunas << i.key();
+        marcas << QLatin1Char(':') + QString::number(valores.size());
+        valores << i.value();
+    }
+    return ExecutarComando(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
+                               QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")") + sufixo,
+                           valores);
+}
+
+QString textoOperacao(const char *coluna, int operacao)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select ") + QLatin1String(coluna) + QStringLiteral(" from opnf where opnfcod = :0"), operacao))
+        .trimmed();
+}
+
+struct TItemGravado {
+    int seq = 0, produto = 0, embalagem = 0;
+    QString descricaoEmbalagem, unidade;
+    Decimal qtde, mult, pendente;
+    TLinhaTabela linha;
+};
+
+} // namespace
+
+TServicoGravacaoEntrada::TServicoGravacaoEntrada(TLancamentoEntrada &lancamento) : m_l(lancamento) {}
+
+int TServicoGravacaoEntrada::Gravar()
+{
+    if (const auto recusa = Conferir ? m_l.ConferirPostagem() : std::nullopt) {
+        if (recusa->Silenciosa) throw Abortar();
+        throw ErroCaixaEntrada(recusa->Mensagem, recusa->Campo);
+    }
+    const RegistroOperacaoFiscal &op = m_l.Operacao;
+    const QString status = op.status.trimmed(), tipo = op.tipoOperacao.trimmed();
+    const int empresa = m_l.empresa(), funcionario = m_l.funcionario();
+    const auto validar = [this] { return ValidarPedido ? ValidarPedido() : ValidarEntradaPedidoCompra(m_l); };
+    // the order comparison: a refused one stops the save; an accepted one invoices the order
+    bool pedidoConfere = false;
+    if (op.flagPedido) {
+        if (!validar()) throw Excecao(QStringLiteral("Corrija as pendências da nota fiscal."));
+        pedidoConfere = validar();
+    }
+    TDataSet &nf = m_l.QueryNF;
+    const auto h = [&nf](const char *c) -> TCampo & { return nf.campo(QLatin1String(c)); };
+    const bool geraPendente = textoOperacao("opnfestpend", m_l.operacao()) == QLatin1String("S");
+    const bool movimenta = tipo != QLatin1String("EF") && op.naoMovimentaEstoque.trimmed() == QLatin1String("N");
+    const bool entraGerencial = status == QLatin1String("G") || status == QLatin1String("GC");
+    const bool aprovacao = ValorTexto(SelecionarValor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"), empresa))
+                               .trimmed() == QLatin1String("S");
+
+    int nfcod = 0;
+    const auto avancar = [this] {
+        if (AvancarProgresso) AvancarProgresso();
+    };
+    TControleTransacao::Executar(this, [&] {
+        if (IniciarProgresso) IniciarProgresso(m_l.QueryNFI.quantidadeRegistros() + 2);
+        const QDateTime t0 = DataHoraServidor();
+        // code and own-issue number drawn here: a failed save consumes neither
+        nfcod = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
+        TLinhaTabela cab = LerLinha(nf, -1);
+        cab[QStringLiteral("nfcod")] = nfcod;
+        cab[QStringLiteral("nfempparcod")] = empresa;
+        if (h("nfcadhorario").nulo()) cab[QStringLiteral("nfcadhorario")] = t0;
+        if (h("nfcadusuparcod").nulo()) cab[QStringLiteral("nfcadusuparcod")] = funcionario;
+        if (op.tipoEmissaoNF.trimmed() == QLatin1String("P")) {
+            const QVariantList s = SelecionarValor(QStringLiteral("select numero, serie from f_seqnf(:0, :1)"), {empresa, m_l.operacao()}).toList();
+            if (ValorInteiro(s.value(0)) <= 0)
+                throw Excecao(QStringLiteral("Não foi encontrado um layout para esta operação ") + QString::number(m_l.operacao()) +
+                              QStringLiteral(" que esteja associado à empresa.\r\nContate o suporte técnico."));
+            cab[QStringLiteral("nfnum")] = ValorInteiro(s.value(0));
+            cab[QStringLiteral("nfserie")] = ValorTexto(s.value(1)).trimmed();
+        }
+        Decimal somaItens;
+        for (int i = 0; i < m_l.QueryNFI.quantidadeRegistros(); ++i)
+            somaItens += ValorDecimal(m_l.QueryNFI.valorNaPosicao(i, m_l.QueryNFI.campo(QStringLiteral("nfivl"))));
+        if (tipo == QLatin1String("AJ")) {
+            cab[QStringLiteral("nfserie")] = QStringLiteral("AJ");
+            cab[QStringLiteral("nfdtemi")] = t0;
+            cab[QStringLiteral("nfdtsai")] = t0;
+            cab[QStringLiteral("nfvlpro")] = gdec(somaItens);
+            cab[QStringLiteral("nfvl")] = gdec(somaItens);
+            for (const char *c : {"nfbcicms", "nfvlicms", "nfbcicmsst", "nfvlicmsst", "nfvlfrete", "nfvlseguro", "nfvloutrasdesp", "nfvlipi", "nfvldesc"})
+                cab[QLatin1String(c)] = gdec(Decimal());
+        }
+        if (!m_l.Observacao.isEmpty()) cab[QStringLiteral("nfobs")] = m_l.Observacao;
+        const int numero = cab.value(QStringLiteral("nfnum")).toInt();
+        const QString serie = cab.value(QStringLiteral("nfserie")).toString().trimmed();
+        const int parceiro = m_l.parceiro();
+        // the natural key of a live invoice is unique: the second of two saves at once loses
+        if (Inserir(QStringLiteral("nf"), cab,
+                    QStringLiteral(" on conflict (nfempparcod, nfparcod, nfnum, nfserie) where nfnum > 0 and nfsta is distinct from 'EX' do nothing")) ==
+            0)
+            throw Excecao(QStringLiteral("Nota Fiscal já cadastrada."));
+        TServicoLancarSugestaoPreco sugestoes(nfcod);
+
+        // the NF-e key record
+        TDataSet &nfe = m_l.QueryNFE;
+        if (nfe.ativo() && !nfe.vazio() && !nfe.campo(QStringLiteral("nfechave")).texto().trimmed().isEmpty()) {
+            TLinhaTabela k = LerLinha(nfe, -1);
+            k[QStringLiteral("nfenfcod")] = nfcod;
+            k[QStringLiteral("nfenfempparcod")] = empresa;
+            k[QStringLiteral("nfenfnum")] = numero;
+            k[QStringLiteral("nfenfserie")] = serie;
+            k[QStringLiteral("nfenfparcod")] = parceiro;
+            k[QStringLiteral("nfecadhorario")] = cab.value(QStringLiteral("nfcadhorario"));
+            k[QStringLiteral("nfecadusuparcod")] = cab.value(QStringLiteral("nfcadusuparcod"));
+            if (h("nftipoemissao").texto().trimmed() == QLatin1String("T")) k[QStringLiteral("nfesituacao")] = QStringLiteral("AUTORIZADO");
+            Inserir(QStringLiteral("nfe"), k);
+        }
+
+        // other documents and their expense payables
+        TDataSet &od = m_l.QueryNFOD;
+        for (int i = 0; i < od.quantidadeRegistros(); ++i) {
+            TLinhaTabela d = LerLinha(od, i, {QStringLiteral("nfodobs_1")});
+            d[QStringLiteral("nfodnfnum")] = numero;
+            d[QStringLiteral("nfodnfserie")] = serie;
+            d[QStringLiteral("nfodnfparcod")] = parceiro;
+            d[QStringLiteral("nfodnfcod")] = nfcod;
+            d[QStringLiteral("nfodnfempparcod")] = empresa;
+            Inserir(QStringLiteral("nfod"), d);
+            const int opDoc = d.value(QStringLiteral("nfodopnfcod")).toInt();
+            if (textoOperacao("opnfcpr", opDoc) != QLatin1String("S")) continue;
+            TTituloLancamento t;
+            t.empresa = empresa;
+            t.tipo = QStringLiteral("CPF");
+            t.modg = QStringLiteral("OD");
+            t.parceiro = t.devedor = d.value(QStringLiteral("nfodforparcod")).toInt();
+            t.docnum = d.value(QStringLiteral("nfodnum")).toInt();
+            t.docserie = d.value(QStringLiteral("nfodserie")).toString().trimmed();
+            t.notaFiscal = QString::number(numero);
+            t.nfcod = nfcod;
+            t.lancamento = cab.value(QStringLiteral("nfcadhorario")).toDateTime();
+            t.emissao = d.value(QStringLiteral("nfoddemi")).toDate();
+            t.valor = ValorDecimal(d.value(QStringLiteral("nfodvc")));
+            t.conta = ValorInteiro(SelecionarValor(QStringLiteral("select opnf_conta_id from opnf where opnfcod = :0"), opDoc));
+            t.centroCusto = ValorInteiro(SelecionarValor(QStringLiteral("select opnf_cc_id from opnf where opnfcod = :0"), opDoc));
+            t.observacao = QStringLiteral("Referente a despesas de entrada de Mercadorias");
+            t.observacaoDocumento = ValorTexto(od.valorNaPosicao(i, od.campo(QStringLiteral("nfodobs_1"))));
+            t.documentoPorParcela = true;
+            t.parcelas.append({1, d.value(QStringLiteral("nfodtccod")).toInt(), t.valor, d.value(QStringLiteral("nfoddvenc")).toDate()});
+            LancamentoTitulos().LancarTitulo(t);
+        }
+
+        // items, in the typed order
+        TDataSet &itens = m_l.QueryNFI;
+        std::vector<TItemGravado> gravados;
+        const qint64 marcador = itens.marcador();
+        for (int i = 0; i < itens.quantidadeRegistros(); ++i) {
+            avancar();
+            itens.irParaPosicao(i);
+            TItemGravado g;
+            g.seq = i + 1;
+            g.linha = LerLinha(itens, i);
+            TLinhaTabela &l = g.linha;
+            l[QStringLiteral("nfiseq")] = g.seq;
+            l[QStringLiteral("nfinfcod")] = nfcod;
+            l[QStringLiteral("nfinfnum")] = numero;
+            l[QStringLiteral("nfinfserie")] = serie;
+            l[QStringLiteral("nfinfparcod")] = parceiro;
+            l[QStringLiteral("nfinfempparcod")] = empresa;
+            l[QStringLiteral("nficadhorario")] = cab.value(QStringLiteral("nfcadhorario"));
+            l[QStringLiteral("nficadusuparcod")] = cab.value(QStringLiteral("nfcadusuparcod"));
+            const auto v = [&l](const char *c) { return ValorDecimal(l.value(QLatin1String(c))); };
+            g.produto = l.value(QStringLiteral("nfiprocod")).toInt();
+            g.embalagem = l.value(QStringLiteral("nfiuvecod")).toInt();
+            g.descricaoEmbalagem = l.value(QStringLiteral("nfiuvedes")).toString();
+            g.unidade = l.value(QStringLiteral("nfiuveun")).toString();
+            g.qtde = v("nfiqtde");
+            g.mult = v("nfiuvemult").ehZero() ? Decimal(1) : v("nfiuvemult");
+            std::vector<Decimal> custos;
+            CalcularCustoItemNFRegistrado(&nf, &itens, nfcod, g.produto, QStringLiteral("T"), false, custos);
+            const Decimal custoCompra = custos.size() > 0 ? custos[0] : Decimal(), custoReal = custos.size() > 1 ? custos[1] : Decimal();
+            l[QStringLiteral("nficustocompra")] = gdec(custoCompra);
+            l[QStringLiteral("nficustoreal")] = gdec(custoReal);
+            if (movimenta) {
+                if (geraPendente) l[QStringLiteral("nfiqtdedevolpend")] = gdec(g.qtde);
+                g.pendente = v("nfiqtdedevolpend");
+                if (!g.qtde.ehZero()) l[QStringLiteral("nfivlvensug")] = gdec(gpor(custoReal, g.qtde));
+            }
+            if (op.flagVenda) {
+                const TCustoUnitarioEntrada u = CalcularCustoUnitarioEntradaRegistrado(
+                    {g.produto, parceiro, v("nfivl"), g.qtde, g.mult, v("nfivlfrete"), v("nfivlipi"), v("nfivlicmsst"), v("nfivloutrasdesp"),
+                     v("nfivldespnrat"), v("nfivlseguro"), v("nfivloutrasdespforn")});
+                l[QStringLiteral("nfivlfretecusto")] = gdec(u.frete.arredondado(4));
+                l[QStringLiteral("nfivlipicusto")] = gdec(u.ipi.arredondado(4));
+                l[QStringLiteral("nfivlicmsstcusto")] = gdec(u.st.arredondado(4));
+                l[QStringLiteral("nfivloutrasdespcusto")] = gdec(u.outrasDespesas.arredondado(4));
+                l[QStringLiteral("nfivloutrasdespforncusto")] = gdec(u.outrasDespesasFornecedor.arredondado(4));
+            }
+            Inserir(QStringLiteral("nfi"), l);
+            sugestoes.LancarItem(g.seq, g.produto, g.embalagem, gpor(custoReal, g.qtde * g.mult), empresa);
+            gravados.push_back(std::move(g));
+        }
+        itens.irParaMarcador(marcador);
+
+        // stock: movements and the stock rows in product order, so two saves cannot deadlock
+        if (movimenta) {
+            std::vector<const TItemGravado *> ordem;
+            for (const auto &g : gravados) ordem.push_back(&g);
+            std::stable_sort(ordem.begin(), ordem.end(), [](const TItemGravado *a, const TItemGravado *b) {
+                return std::tie(a->produto, a->embalagem) < std::tie(b->produto, b->embalagem);
+            });
+            for (const TItemGravado *g : ordem) {
+                const TLinhaTabela &l = g->linha;
+                const auto v = [&l](const char *c) { return ValorDecimal(l.value(QLatin1String(c))); };
+                TMovimentoEstoque m;
+                m.empresa = empresa;
+                m.produto = g->produto;
+                m.embalagem = g->embalagem;
+                m.descricaoEmbalagem = g->descricaoEmbalagem;
+                m.unidade = g->unidade;
+                m.multiplicador = g->mult;
+                m.natureza = op.natureza.trimmed();
+                m.especie = status;
+                m.quantidade = g->qtde;
+                m.origem = Origem;
+                m.historico = QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA");
+                m.documento = numero;
+                m.funcionario = funcionario;
+                m.parceiro = parceiro;
+                m.operacao = m_l.operacao();
+                m.tipo = QStringLiteral("ENTRADA MERCADORIA");
+                LancarMovimentoEstoque(m);
+                if (g->pendente > Decimal())
+                    SelecionarValor(QStringLiteral("select f_insert_estpendmv(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric), "
+                                                   "cast(:6 as text), cast(:7 as text), cast(:8 as numeric), cast(:9 as text), cast(:10 as text), :11, :12)"),
+                                    {empresa, g->produto, g->embalagem, g->descricaoEmbalagem, g->unidade, gdec(g->mult), m.natureza, status,
+                                     gdec(g->pendente), Origem, m.historico, numero, funcionario});
+                // the stock row by one relative update in base units
+                const Decimal q = g->qtde * g->mult;
+                const bool compra = entraGerencial && op.flagPedido;
+                const bool bloqueia = entraGerencial && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA");
+                QVariantList a{gdec(compra ? q : Decimal()), gdec(bloqueia ? q : Decimal())};
+                QString sql = QStringLiteral("update est set estqtdecompra = estqtdecompra - :0, estqtdebloq = estqtdebloq + :1");
+                if (op.flagVenda) {
+                    const std::pair<const char *, QVariant> ultima[] = {
+                        {"estdtultentr", t0.date()},
+                        {"estnfultentr", numero},
+                        {"estforparcodultentr", parceiro},
+                        {"estserieultentr", serie},
+                        {"estqtdeultentr", gdec(q)},
+                        {"estvlnfultentr", gdec(gpor(v("nfivl"), q))},
+                        {"estvldescultentr", gdec(gpor(v("nfivldesc"), q))},
+                        {"estvlfreteultentr", l.value(QStringLiteral("nfivlfretecusto"))},
+                        {"estvlipiultentr", l.value(QStringLiteral("nfivlipicusto"))},
+                        {"estvlstultentr", l.value(QStringLiteral("nfivlicmsstcusto"))},
+                        {"estvloutrosultentr", l.value(QStringLiteral("nfivloutrasdespcusto"))},
+                        {"estvloutrosdespfornultentr", l.value(QStringLiteral("nfivloutrasdespforncusto"))},
+                        {"estperccredicmsultentr", gdec(v("nfialiqicms"))},
+                        {"estvlcredicmsultentr", gdec(gpor(v("nfivlicms"), q))},
+                        {"estperccredicmsefetultentr", gdec(v("nfialiqicmsefet"))},
+                        // by the base quantity like its siblings
+                        {"estvlcredicmsefetultentr", gdec(gpor(v("nfivlicmsefet"), q))},
+                        {"estperccredpiscofinsultentr", gdec(v("nfialiqpis") + v("nfialiqcofins"))},
+                        {"estvlcredpiscofinsultentr", gdec(gpor(v("nfivlpis") + v("nfivlcofins"), q))},
+                    };
+                    for (const auto &[coluna, valor] : ultima) {
+                        sql += QStringLiteral(", ") + QLatin1String(coluna) + QStringLiteral(" = :") + QString::number(a.size());
+                        a << valor;
+                    }
+                }
+                a << g->produto << empresa;
+                sql += QStringLiteral(" where estprocod = :") + QString::number(a.size() - 2) + QStringLiteral(" and estempparcod = :") +
+                       QString::number(a.size() - 1);
+                ExecutarComando(sql, a);
+            }
+        }
+
+        // the order invoiced; its products' quantity on order recomputed from the orders still open
+        if (pedidoConfere) {
+            ExecutarComando(QStringLiteral("update pc set pcsta = 'FT' where pccod = :0"), m_l.pedido());
+            SelecionarValor(QStringLiteral("select f_tratar_estoquecompra(:0, :1)"), {empresa, m_l.pedido()});
+        }
+
+        // the invoice's payable: one title, one document per instalment (none awaiting approval)
+        TDataSet &parcelas = m_l.QueryCPRPg;
+        Decimal somaParcelas;
+        for (int i = 0; i < parcelas.quantidadeRegistros(); ++i)
+            somaParcelas += ValorDecimal(parcelas.valorNaPosicao(i, parcelas.campo(QStringLiteral("cprpgv"))));
+        if (op.geraContas && !parcelas.vazio()) {
+            TTituloLancamento t;
+            t.empresa = empresa;
+            t.tipo = QStringLiteral("CPF");
+            t.modg = QStringLiteral("NF");
+            t.parceiro = t.devedor = parceiro;
+            t.docnum = numero;
+            t.docserie = serie;
+            t.notaFiscal = QString::number(numero);
+            t.nfcod = nfcod;
+            t.lancamento = cab.value(QStringLiteral("nfcadhorario")).toDateTime();
+            t.emissao = cab.value(QStringLiteral("nfdtemi")).toDate();
+            t.valor = somaParcelas;
+            t.conta = m_l.Conta;
+            t.centroCusto = m_l.CentroCusto;
+            t.observacao = QStringLiteral("Referente a entrada de Mercadoria");
+            t.observacaoDocumento = QStringLiteral("Lancamento automatico ref despesas entrada mercadoria");
+            t.documentoPorParcela = !aprovacao;
+            t.situacao = aprovacao ? QStringLiteral("P") : QStringLiteral("A");
+            t.parcelaDoTotal = true;
+            for (int i = 0; i < parcelas.quantidadeRegistros(); ++i) {
+                const auto pv = [&](const char *c) { return parcelas.valorNaPosicao(i, parcelas.campo(QLatin1String(c))); };
+                t.parcelas.append({pv("cprpgcod").toInt(), pv("cprpgtccod").toInt(), ValorDecimal(pv("cprpgv")), pv("cprpgdvenc").toDate()});
+            }
+            LancamentoTitulos().LancarTitulo(t);
+        }
+        avancar();
+        avancar();
+
+        // a customer return credits what its instalments do not cover
+        if (tipo == QLatin1String("DC")) {
+            const Decimal nfvl = ValorDecimal(cab.value(QStringLiteral("nfvl")));
+            if (nfvl > somaParcelas) {
+                const int destino = textoOperacao("opnfnaovalidanfentrada", m_l.operacao()) == QLatin1String("N")
+                                        ? cab.value(QStringLiteral("nfdevolnfcod")).toInt()
+                                        : nfcod;
+                ExecutarComando(QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol, 0) + :0 where nfcod = :1"),
+                                {gdec(nfvl - somaParcelas), destino});
+            }
+        }
+
+        // the entry update: here unless the company updates entries in their own step (returns always)
+        const bool atualizacaoSeparada =
+            ValorTexto(SelecionarValor(QStringLiteral("select confusaratualizentrada from conf where confempparcod = :0"), empresa)).trimmed() ==
+            QLatin1String("S");
+        if (!atualizacaoSeparada || tipo == QLatin1String("DC")) {
+            TServicoAtualizacaoEntrada atualizacao(empresa);
+            atualizacao.AdicionarNota({nfcod, numero, serie, parceiro, m_l.operacao(), tipo, TNFEInfo()});
+            atualizacao.Atualizar(true, true);
+        }
+        if (ValorTexto(SelecionarValor(QStringLiteral("select confusaentradacega from conf where confempparcod = :0"), empresa)).trimmed() ==
+            QLatin1String("S"))
+            TServicoLancarEntradaCega(nfcod).Lancar();
+        if (tipo == QLatin1String("DC")) SelecionarValor(QStringLiteral("select f_atualizar_nfidet(:0)"), nfcod);
+    });
+    arquivarXMLNFe();
+    return nfcod;
+}
+
+void TServicoGravacaoEntrada::arquivarXMLNFe()
+{
+    if (XMLs.isEmpty()) return;
+    const QString pasta = PastaXMLEntrada(XMLs.first().Emissao);
+    if (!pasta.isEmpty()) {
+        const TXMLNFeEntrada &x = XMLs.first();
+        QSaveFile arquivo(pasta + QLatin1Char('/') + x.Identificador + QStringLiteral("-nfe.xml"));
+        if (arquivo.open(QIODevice::WriteOnly)) {
+            arquivo.write(x.Conteudo);
+            arquivo.commit();
+        }
+    }
+    XMLs.clear();
+}
