@@ -1,5 +1,7 @@
 #include "fiscal/books/lfpd/GeracaoLFPD.h"
 
+#include "fiscal/books/LeituraFiscal.h"
+
 #include "fiscal/books/lfpd/ContextoLFPD.h"
 #include "fiscal/books/lfpd/DocumentosLFPD.h"
 #include "fiscal/books/lfpd/ListasCFOPLFPD.h"
@@ -50,39 +52,6 @@ const TChaveFornecedorLFPD kChavesFornecedor[] = {
     {"LivroEletronico/FornecedorCPFTecnico", "CPF do técnico responsável", &TDadosFornecedorSistema::cpfTecnico},
     {"LivroEletronico/FornecedorTelefone", "telefone da empresa fornecedora", &TDadosFornecedorSistema::telefone},
     {"LivroEletronico/FornecedorEmail", "e-mail da empresa fornecedora", &TDadosFornecedorSistema::email},
-};
-
-// The generation's read transaction on its connection: through the controller when it is the
-// program's connection, so no other owner can end it meanwhile.
-class TLeituraLFPD {
-public:
-    explicit TLeituraLFPD(TBancoDados *banco) : m_banco(banco), m_controlador(banco == TControleTransacao::ObterDatabase())
-    {
-        if (m_banco->emTransacao())
-            throw Excecao(QStringLiteral("Há uma transação aberta nesta conexão; o Livro Eletrônico não pode ser gerado agora."));
-        if (m_controlador) TControleTransacao::IniciarTransacao(this);
-        else m_banco->iniciarTransacao();
-        m_aberta = true;
-        TConsulta(QStringLiteral("set transaction isolation level repeatable read, read only"), m_banco).executar();
-    }
-    ~TLeituraLFPD() { encerrar(); }
-    TLeituraLFPD(const TLeituraLFPD &) = delete;
-    TLeituraLFPD &operator=(const TLeituraLFPD &) = delete;
-    void encerrar() noexcept
-    {
-        if (!m_aberta) return;
-        m_aberta = false;
-        try {
-            if (m_controlador) TControleTransacao::CancelarTransacao(this);
-            else if (m_banco->emTransacao()) m_banco->cancelarTransacao();
-        } catch (...) {
-        }
-    }
-
-private:
-    TBancoDados *m_banco;
-    bool m_controlador;
-    bool m_aberta = false;
 };
 
 // The CFOPs used in the period and missing from the book's list, every operation and
@@ -172,7 +141,7 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
     TResultadoLFPD r;
     r.arquivo = ArquivoLFPD(p.pasta, p.inicio, p.fim);
     // every read of the generation in one snapshot
-    TLeituraLFPD leitura(banco);
+    TLeituraFiscal leitura(banco, QStringLiteral("o Livro Eletrônico"));
     QSaveFile arquivo(r.arquivo);
     TEscritorLFPD escritor(arquivo);
     TContextoLFPD ctx(p, banco, escritor);
