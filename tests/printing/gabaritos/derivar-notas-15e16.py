@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Derives the golden files of the pre-printed continuous invoice forms 15 and 16 from their line
+plans, by hand-written rules independent of the program, on the fixture of NotaFiscalTextoTeste
+(derivar-notas-22a30.py holds it with the column work): the invoice of two items plus 38 more
+("PRODUTO 01" to "PRODUTO 38", one of 5,00 each), two instalments, the company's message of two
+words of 100 letters, 30 items per form; layout 15 with driver 39070 and the invoice's vehicle,
+layout 16 with the loading's carrier. Run it from this folder to rewrite the nf-layout15/16 files."""
+import importlib.util
+import os
+
+_spec = importlib.util.spec_from_file_location('base', os.path.join(os.path.dirname(os.path.abspath(__file__)), 'derivar-notas-22a30.py'))
+base = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(base)
+from decimal import Decimal
+L, R, C, B, num, m = base.L, base.R, base.C, base.B, base.num, base.m
+CLI, TRANSP, SUBST = base.CLI, base.TRANSP, base.SUBST
+EMI, SAI, HORA, CARGA, PEDIDO = base.EMI, base.SAI, base.HORA, base.CARGA, base.PEDIDO
+REPNOME, REPCEL, PESOB, PESOL = base.REPNOME, base.REPCEL, base.PESOB, base.PESOL
+cli_cod, folha = base.cli_cod, base.folha
+FF = '\x0c'
+MOT = dict(nome='JOSE MOTORISTA', cnpj='123.456.789-09', rua='RUA DO MOTORISTA', bai='VILA', mun='GOIANIA', uf='GO', ie='')
+
+# ref, description, quantity, unit, total
+ITENS = [('A5', 'ARROZ TIPO 1 5KG', 2, 10, 20), ('F1', 'FEIJAO CARIOCA 1KG', 3, 10, 30)] + \
+        [('P%02d' % i, 'PRODUTO %02d' % i, 1, 5, 5) for i in range(1, 39)]
+NOTAS = ['A' * 100, 'B' * 100]
+
+
+class Forma:
+    def __init__(self, imp, nfnum):
+        self.imp, self.nfnum = imp, nfnum
+        self.s = base.Saida(imp, 2)
+        self.pagina, self.total = 1, 1
+
+    def escrever(self, itens, notas, elqinf):
+        corpo = [('i', it) for it in itens] + [('n', t) for t in notas]
+        if len(corpo) != elqinf:
+            cont = 1
+            for tipo, _ in corpo:
+                if cont > elqinf - self.folga:
+                    self.total += 1
+                    cont = 1
+                if tipo == 'i':
+                    cont += 1
+        self.cabecalho()
+        qt = 0
+        for tipo, v in corpo:
+            if not (len(corpo) == elqinf or self.cont <= elqinf - self.folga):
+                self.s.linha('*' * 105 + ' Continua ' + '*' * 6, self.linha_marca)
+                self.continua()
+                if self.imp:
+                    self.s.dados += FF
+                self.pagina += 1
+                self.cabecalho()
+            if tipo == 'i':
+                self.s.linha(self.item(v), self.linha_item)
+                qt += v[2]
+                self.cont += 1
+            else:
+                self.s.linha(v, self.linha_item)
+        self.final(qt)
+        return (self.setup if self.imp else '') + self.s.dados + (FF if self.imp else '')
+
+    def cabecalho(self):
+        if self.imp:
+            self.s.dados += self.inicio
+        self.s.cont = 0
+        self.cont = 1
+        self.cab()
+
+    def parcelas(self, larguras):
+        a, b, c = larguras
+        return ''.join(R('%d-%d' % (self.nfnum, i), a) + R(num('#,##0.00 ', 25), b) + R(d, c) for i, d in ((1, '31/12/2026'), (2, '30/01/2027')))
+
+
+class Forma15(Forma):
+    setup = '\x1bx\x00\x1bP\x1b\x0f\x1b0\x1bC`'
+    inicio = ''
+    folga, linha_marca, linha_item = 2, 62, 26
+
+    def nn(self): return num('000000', self.nfnum) + '-1'
+
+    def cab(self):
+        s = self.s
+        s.linha(B(120) + self.nn(), 3)
+        s.linha(B(80) + L('X', 15), 4)
+        s.linha(L('VENDA 15', 37) + C('5102', 9) + L(SUBST, 47), 9)
+        s.linha(L(cli_cod('pardes'), 77) + C(CLI['cnpj'], 35) + B(3) + C(EMI, 15), 12)
+        s.linha(L(CLI['rua'], 57) + C(CLI['bai'], 33) + C(CLI['cep'], 22) + B(3) + C(SAI, 15), 14)
+        s.linha(L(CLI['mun'], 50) + L(CLI['fone'], 22) + C(CLI['uf'], 5) + C(CLI['ie'], 26) + B(3) + R(HORA, 20), 16)
+        s.linha(self.parcelas((18, 12, 12)), 18)
+        s.linha(R('CFOP', 71), 25)
+
+    def item(self, it):
+        ref, des, q, u, t = it
+        return (L(ref, 9) + L(des + ' ', 57) + C('5102', 6) + C('000', 4) + C('UN', 6) + R(num('#000', q), 6) + R(num('#,##0.00', u), 16)
+                + R(num('#,##0.00', t), 23) + R('18', 5))
+
+    def canhoto(self): self.s.linha(B(123) + self.nn(), 92)
+
+    def final(self, qt):
+        s = self.s
+        s.linha(R(m('nfbcicms'), 19) + R(m('nfvicms'), 20) + R(m('nfbcicmssub'), 29) + R(m('nfvicmssub'), 24) + R(m('nfvp'), 30), 65)
+        s.linha(R(m('nfvf'), 19) + R(m('nfvs'), 20) + R(m('nfvodesp'), 29) + R(m('nfvipi'), 24) + R(m('nfvc'), 30), 69)
+        s.linha(L(MOT['nome'], 76) + L('1', 10) + L('ABC1D23', 14) + L('GO', 5) + C(MOT['cnpj'], 29), 72)
+        s.linha(L(MOT['rua'] + ', ' + MOT['bai'], 62) + L(MOT['mun'], 34) + C(MOT['uf'], 7) + C(MOT['ie'], 31), 74)
+        s.linha(B(11) + C('Diversas', 26) + C('Diversas', 17) + B(29) + C(num('#,##0.00', PESOB), 28) + C(num('#,##0.00', PESOL), 19), 76)
+        s.linha(folha(self.pagina, self.total), 79)
+        s.linha(L('Carregamento: ' + num('00000000', CARGA), 41) + L('PC-77', 10), 0)
+        s.linha('Pedido Interno: ' + num('00000000', PEDIDO), 0)
+        s.linha(L('Cliente: ' + CLI['parfan'], 41), 0)
+        s.linha(L('Tipo de Cobr.: BO', 41) + L('', 10), 0)
+        s.linha('', 0)
+        s.linha(B(41) + REPNOME, 0)
+        s.linha(B(41) + REPCEL, 0)
+        self.canhoto()
+
+    def continua(self):
+        for n in (65, 69, 72, 74, 76):
+            self.s.linha('*' * 134, n)
+        self.s.linha(' ' + folha(self.pagina, self.total), 79)
+        for _ in range(5):
+            self.s.linha('*' * 58, 0)
+        self.canhoto()
+
+
+class Forma16(Forma):
+    setup = '\x1bx\x00\x1bP\x1b\x0f\x1b0\x1bO\x1b+d'
+    inicio = '\x1bJ\x12'
+    folga, linha_marca, linha_item = 1, 64, 28
+
+    def cab(self):
+        s = self.s
+        s.linha('', 2)
+        s.linha(B(86) + L('X', 15), 5)
+        s.linha(L('VENDA 16', 47) + C('5102', 9) + L(SUBST, 47), 11)
+        s.linha(L(cli_cod('pardes'), 77) + C(CLI['cnpj'], 23) + B(3) + R(EMI, 23), 14)
+        s.linha(L(CLI['rua'] + ' ' + CLI['bai'] + ' ' + CLI['cep'], 100) + B(3) + R(SAI, 23), 16)
+        s.linha(L(CLI['mun'], 54) + L(CLI['fone'], 23) + C(CLI['uf'], 5) + C(CLI['ie'], 26) + C(HORA, 25), 18)
+        s.linha(self.parcelas((15, 14, 14)), 21)
+        s.linha(R('CFOP', 75), 26)
+
+    def item(self, it):
+        ref, des, q, u, t = it
+        return (L(ref, 9) + L(des + ' ', 61) + C('5102', 7) + C('000', 5) + C('UN', 6) + R(num('#000', q), 6) + R(num('#,##0.00', u), 16)
+                + R(num('#,##0.00', t), 12))
+
+    def final(self, qt):
+        s = self.s
+        s.linha(B(19) + B(20) + B(29) + B(24) + R(m('nfvp'), 30), 70)
+        s.linha(R(m('nfvf'), 19) + R(m('nfvs'), 20) + R(m('nfvodesp'), 29) + R(m('nfvipi'), 24) + R(m('nfvc'), 30), 72)
+        s.linha(L(TRANSP['pardes'], 73) + L('1', 10) + B(14) + B(5) + C(TRANSP['cnpj'], 30), 75)
+        s.linha(L(TRANSP['rua'] + ', ' + TRANSP['bai'], 62) + L(TRANSP['mun'], 30) + C(TRANSP['uf'], 2) + C(TRANSP['ie'], 25), 78)
+        s.linha(C(num('#,##0.00', qt) + ' ', 11) + C('Diversas', 30) + C('Diversas', 24) + B(16) + C(num('#,##0.00', PESOB), 28)
+                + C(num('#,##0.00', PESOL), 19), 80)
+        s.linha(L(folha(self.pagina, self.total), 41) + L('Ped Cliente: PC-77', 22), 83)
+        s.linha(L('Carregamento: ' + num('00000000', CARGA), 41) + L('Controle: ' + num('000000', self.nfnum) + '-1', 20), 0)
+        s.linha(L('Pedido Interno: ' + num('00000000', PEDIDO), 41) + L('Ped Remoto: ', 22), 0)
+        s.linha(L('Cliente: ' + CLI['parfan'], 41) + REPNOME, 0)
+        s.linha(L('Tipo de Cobr.: BO', 41) + REPCEL, 0)
+        s.linha(' ', 0)
+        s.linha('', 0)
+
+    def continua(self):
+        for n in (70, 72, 75, 78, 80):
+            self.s.linha('*' * 120, n)
+        self.s.linha(' ' + folha(self.pagina, self.total), 83)
+        for _ in range(5):
+            self.s.linha('*' * 51, 0)
+        self.s.linha('', 0)
+
+
+def gravar(nome, texto):
+    with open(nome, 'wb') as f:
+        f.write(texto.encode('cp1252'))
+
+
+if __name__ == '__main__':
+    for imp in (True, False):
+        rota = 'impressora' if imp else 'arquivo'
+        gravar(f'nf-layout15-{rota}.txt', Forma15(imp, 1501).escrever(ITENS, NOTAS, 30))
+        # layout 16: the order's note follows the company's message
+        gravar(f'nf-layout16-{rota}.txt', Forma16(imp, 1601).escrever(ITENS, ['A' * 100, 'B' * 100 + ' ENTREGAR PELA MANHA'], 30))
