@@ -10,6 +10,7 @@
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/output/LayoutTexto.h"
 #include "printing/NotaFiscalTextoTeste.h"
+#include "printing/invoice-layouts/NotaFiscalLayout13.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts15e16.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "sales/invoicing/ImpressaoNotasTexto.h"
@@ -424,6 +425,68 @@ TEST_F(DespachanteLayouts15e16Test, DuasEstacoesImprimemUmaVez)
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Não existe nada a ser impresso."));
     EXPECT_TRUE(lp.trabalho().isEmpty());
     EXPECT_EQ(LinhasIM(nf), 1);
+}
+
+} // namespace
+
+namespace {
+
+// ---- layout 13 ---------------------------------------------------------------------------
+
+class NotaFiscalLayout13Test : public NotaFiscalTextoTeste {
+protected:
+    void SetUp() override
+    {
+        NotaFiscalTextoTeste::SetUp();
+        for (const char *sql :
+             {"insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (39113, 'VENDA 13', 'VE', 'S', 'GC'),"
+              " (39114, 'ACERTO', 'AC', 'S', 'GC') on conflict do nothing",
+              "insert into lay (laycod, laydes) values (13, 'NF 13') on conflict do nothing",
+              "insert into el (elempparcod, ellaycod, elimp, elqinf) values (39001, 13, 'fila13', 5)"
+              " on conflict (elempparcod, ellaycod) do update set elimp = excluded.elimp, elqinf = excluded.elqinf",
+              "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (39001, 39113, 13), (39001, 39114, 13) on conflict do nothing"})
+            ExecutarComando(QString::fromUtf8(sql));
+    }
+    // the fixture's invoice, its first item (ARROZ) with three batches
+    static int NotaComLotes(int operacao, int nfnum, int parcelas = 2)
+    {
+        const int nf = Nota(operacao, nfnum, parcelas);
+        ExecutarComando(QStringLiteral("insert into nfilote (nfilotenfcod, nfiloteprocod, nfilotelotecod, nfiltnfnum, nfiltnfserie, nfiltnfparcod,"
+                                       " nfiltnfempparcod, nfiltprocod, nfiltuvessegcod, nfiltid, nfiltclassificacao)"
+                                       " select :0, 39201, 39000 + i, :1, '1', 39020, 39001, 39201, 39451, i, 'TIPO ' || i from generate_series(1, 3) i"),
+                        QVariantList{nf, nfnum});
+        return nf;
+    }
+};
+
+TEST_F(NotaFiscalLayout13Test, LotesEFolhasIguaisAoGabarito)
+{
+    const int nf = NotaComLotes(39113, 1301);
+    for (bool impressora : {true, false})
+        CompararComGabarito(Escrever(13, {nf}, impressora),
+                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout13-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+}
+
+TEST_F(NotaFiscalLayout13Test, ParcelasDiversosEAcerto)
+{
+    // five instalments: three at 18 to 20, the fourth's charge kind; none: three blank lines
+    const int cinco = NotaComLotes(39113, 1311, 5);
+    const QStringList a = Linhas(Escrever(13, {cinco}, false));
+    EXPECT_TRUE(a.value(17).startsWith(QStringLiteral("        1311-1 ")));
+    EXPECT_TRUE(a.value(19).startsWith(QStringLiteral("        1311-3 ")));
+    EXPECT_FALSE(a.join(u'\n').contains(QStringLiteral("1311-4")));
+    TResultadoNotasTexto r;
+    Escrever(13, {cinco}, false, &r);
+    EXPECT_EQ(r.parcelasOmitidas, QStringList{QStringLiteral("001311-1 (5 parcelas)")});
+    const int nenhuma = NotaComLotes(39113, 1312, 0);
+    const QStringList b = Linhas(Escrever(13, {nenhuma}, false));
+    for (int i : {17, 18, 19}) EXPECT_EQ(b.value(i), QStringLiteral("  ") + QString(6 + 48 + 72, u' ')) << i;
+    // two items of one CFOP: the CFOP (not "Diversos")
+    EXPECT_EQ(b.value(7).mid(2 + 6 + 45, 12).trimmed(), QStringLiteral("5102"));
+    // the "AC" operation: its notes without the company's message
+    const int ac = NotaComLotes(39114, 1313);
+    EXPECT_FALSE(QString::fromLatin1(Escrever(13, {ac}, false)).contains(QStringLiteral("OBRIGADO")));
+    EXPECT_TRUE(QString::fromLatin1(Escrever(13, {nenhuma}, false)).contains(QStringLiteral("OBRIGADO")));
 }
 
 } // namespace

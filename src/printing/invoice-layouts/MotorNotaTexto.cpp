@@ -276,6 +276,10 @@ private:
             escreverLinhas(l.tipo == TLinhaCorpoNota::Item ? m_layout.item : m_layout.componenteCesta, m_layout.linhaItens);
             m_n.quantidadeTotal += m_itens.decimal(QStringLiteral("nfiqtde"));
             ++m_n.contadorItens;
+            for (const QString &s : l.seguintes) {
+                EscreverNaLinha(s, m_layout.linhaItens);
+                ++m_n.contadorItens;
+            }
             return;
         }
     }
@@ -341,7 +345,8 @@ private:
         if (m_layout.notasFinais) fontes << m_layout.notasFinais(m_n);
         QString notas = fontes.join(QStringLiteral("\r\n"));
         if (m_layout.removerAcentosNotas) notas = RemoverAcentos(notas, false, false);
-        QStringList linhasNotas = QuebrarTexto(notas, m_layout.larguraNotas, true, true);
+        QStringList linhasNotas = m_layout.notasProprias ? QuebrarTexto(m_layout.notasProprias(m_n), m_layout.larguraNotas, false, true)
+                                                         : QuebrarTexto(notas, m_layout.larguraNotas, true, true);
         if (m_layout.linhaEmBrancoAntesNotas) linhasNotas.prepend(QStringLiteral(" "));
         // instalments and items
         m_parcelas.definirParametros(chave);
@@ -394,6 +399,7 @@ private:
         if (m_layout.linhasAposNotas) linhasNotas << m_layout.linhasAposNotas(m_n);
         for (const QString &l : linhasNotas) m_corpo.append({TLinhaCorpoNota::Observacao, -1, l});
         m_n.linhasNota = int(m_corpo.size()) + (m_layout.linhasExtras ? m_layout.linhasExtras(m_n) : 0);
+        for (const TLinhaCorpoNota &l : m_corpo) m_n.linhasNota += int(l.seguintes.size());
         m_n.totalPaginas = TotalPaginasNota(m_corpo, m_n.itensPorFormulario, m_layout.folgaQuebra, m_n.linhasNota);
         // instalments that do not fit the form, told at the end of the run
         // (a form that lists some kinds only leaves the others off too)
@@ -502,7 +508,7 @@ int TotalPaginasNota(const QList<TLinhaCorpoNota> &corpo, int itensPorFormulario
             ++paginas;
             contador = 1;
         }
-        if (l.tipo != TLinhaCorpoNota::Observacao) ++contador;
+        if (l.tipo != TLinhaCorpoNota::Observacao) contador += 1 + int(l.seguintes.size());
     }
     return paginas;
 }

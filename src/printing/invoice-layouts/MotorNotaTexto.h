@@ -69,6 +69,9 @@ struct TLinhaCorpoNota {
     enum Tipo { Item, ResumoCesta, ComponenteCesta, Observacao, Agrupamento } tipo = Item;
     int item = -1;
     QString texto;
+    // lines written right after an item at the body's line (an item's batches), each one
+    // advancing the item counter; the break test is made before the item only
+    QStringList seguintes;
 };
 
 struct TLayoutNotaTexto {
@@ -94,6 +97,9 @@ struct TLayoutNotaTexto {
     bool removerAcentosNotas = false;
     int larguraNotas = 100;
     bool linhaEmBrancoAntesNotas = false;   // a line holding a single blank before the wrapped notes
+    // the layout's own notes text (its line breaks and empty lines kept when wrapped); none: the
+    // sources above
+    std::function<QString(const TNotaTexto &)> notasProprias;
     // sources added after the company's message (layout 27's order observation)
     std::function<QStringList(const TNotaTexto &)> notasFinais;
     // instalments the form holds (named at the end of the run when more); -1: the grid's

@@ -16,7 +16,7 @@ using namespace PlanoNota;
 
 // The items: the stored total and the sold value apart, the product's grouping; groupings first
 // (descending), then by description.
-const QString kItens = QStringLiteral(
+const QString kItensLayouts15e16 = QStringLiteral(
     "select nfipprocod, coalesce(prodes, '') as prodes, coalesce(nfigtcst, '') as nfigtcst, coalesce(nfipuveun, '') as nfipuveun, "
     "coalesce(nfiqtde, 0) as nfiqtde, case when coalesce(nfiqtde, 0) = 0 then 0 else coalesce(nfivt, 0) / nfiqtde end as vun, "
     "coalesce(nfivt, 0) as nfivt, coalesce(nfi_val_vendido, 0) as nfi_val_vendido, coalesce(nfialiqicms, 0) as nfialiqicms, "
@@ -153,7 +153,7 @@ void comum(TLayoutNotaTexto &l)
     l.observacao = TObservacaoNota::DevolucaoAposBranco;
     l.mensagensFiscais = TMensagensFiscaisNota::ContribuinteOuFornecedor;
     l.larguraNotas = 131;
-    l.consultaItens = kItens;
+    l.consultaItens = kItensLayouts15e16;
     l.corpo = corpoAgrupado;
     l.linhasAposNotas = linhasDesconto;
     l.linhasExtras = [](const TNotaTexto &n) { return n.nfDecimal("nfvodesc") > Decimal() ? 1 : 0; };

@@ -4,7 +4,8 @@ plans, by hand-written rules independent of the program, on the fixture of NotaF
 (derivar-notas-22a30.py holds it with the column work): the invoice of two items plus 38 more
 ("PRODUTO 01" to "PRODUTO 38", one of 5,00 each), two instalments, the company's message of two
 words of 100 letters, 30 items per form; layout 15 with driver 39070 and the invoice's vehicle,
-layout 16 with the loading's carrier. Run it from this folder to rewrite the nf-layout15/16 files."""
+layout 16 with the loading's carrier. Layout 13: the fixture's invoice, its first item with three batches, on forms
+of 5 items. Run it from this folder to rewrite the nf-layout13/15/16 files."""
 import importlib.util
 import os
 
@@ -170,6 +171,110 @@ class Forma16(Forma):
         self.s.linha('', 0)
 
 
+class Forma13(Forma):
+    """Layout 13: items with their batch lines (never split from them), three instalment lines."""
+    setup = '\x1bx\x00\x1bP\x1b\x0f\x1b0\x1bO\x1bCX'
+    inicio = '\x1bJ\x12'   # into the file too
+    folga, linha_marca, linha_item = 2, 56, 23
+
+    def escrever(self, itens, notas, elqinf):
+        corpo = [('i', it) for it in itens] + [('n', t) for t in notas]
+        linhas = sum(1 + len(it[5]) for it in itens) + len(notas)
+        if linhas != elqinf:
+            cont = 1
+            for tipo, v in corpo:
+                if cont > elqinf - self.folga:
+                    self.total += 1
+                    cont = 1
+                if tipo == 'i':
+                    cont += 1 + len(v[5])
+        self.cabecalho()
+        qt = 0
+        for tipo, v in corpo:
+            if not (linhas == elqinf or self.cont <= elqinf - self.folga):
+                self.s.linha('*' * 119 + ' Continua ' + '*' * 6, self.linha_marca)
+                self.continua()
+                if self.imp:
+                    self.s.dados += FF
+                self.pagina += 1
+                self.cabecalho()
+            if tipo == 'i':
+                self.s.linha(self.item(v), self.linha_item)
+                qt += v[2]
+                self.cont += 1
+                for lote in v[5]:
+                    self.s.linha(B(6) + L('Classificacao: ', 15) + L(lote, 105), self.linha_item)
+                    self.cont += 1
+            else:
+                self.s.linha(v, self.linha_item)
+        self.final(qt)
+        return (self.setup if self.imp else '') + self.s.dados + (FF if self.imp else '')
+
+    def cabecalho(self):
+        self.s.dados += self.inicio
+        self.s.cont = 0
+        self.cont = 1
+        self.cab()
+
+    def nn(self): return num('000000', self.nfnum) + ' - ' + num('00', self.pagina) + '/' + num('00', self.total)
+
+    def cab(self):
+        s = self.s
+        s.linha(B(125) + self.nn(), 2)
+        s.linha(B(97) + L('X', 15), 3)
+        s.linha(B(89) + C('11.222.333/0001-81', 31), 6)
+        s.linha(B(6) + L('VENDA 13', 45) + C('5102', 12) + L(SUBST, 33) + C('100200300', 10), 8)
+        s.linha(B(6) + L(cli_cod('pardes'), 89) + L(CLI['cnpj'], 24) + B(3) + L(EMI, 10), 11)
+        s.linha(B(6) + L(CLI['rua'], 73) + L(CLI['bai'], 27) + L(CLI['cep'], 16) + R(SAI, 10), 13)
+        s.linha(B(6) + L(CLI['mun'], 68) + L(CLI['fone'], 16) + C(CLI['uf'], 2) + C(CLI['ie'], 18) + L(' ', 12) + R(HORA, 10), 15)
+        parcelas = [('%d-%d' % (self.nfnum, i), d) for i, d in ((1, '31/12/2026'), (2, '30/01/2027'))]
+        for k, linha in enumerate((18, 19, 20)):
+            if k < len(parcelas):
+                grupo = L(parcelas[k][0], 16) + C(num('#,##0.00 ', 25), 17) + R(parcelas[k][1], 15)
+            else:
+                grupo = B(48)
+            s.linha(B(6) + grupo + B(72), linha)
+
+    def item(self, it):
+        cod, des, q, u, t, _ = it
+        return (B(6) + L(cod, 12) + L(des, 46) + C('5102', 5) + C('000', 8) + C('UN', 8) + R(num('#000', q), 7) + R(num('#,##0.00', u), 16)
+                + R(num('#,##0.00', t), 18) + R('18', 9))
+
+    def canhoto(self): self.s.linha(B(117) + self.nn(), 83)
+
+    def final(self, qt):
+        s = self.s
+        s.linha(B(6) + R(m('nfbcicms'), 22) + R(m('nfvicms'), 27) + R(m('nfbcicmssub'), 26) + R(m('nfvicmssub'), 26) + R(m('nfvp'), 26), 57)
+        s.linha(B(6) + R(m('nfvf'), 22) + R(m('nfvs'), 27) + R(m('nfvodesp'), 26) + R(m('nfvipi'), 26) + R(m('nfvc'), 26), 59)
+        s.linha(B(6) + L(TRANSP['pardes'], 74) + L('1', 33) + L(TRANSP['cnpj'], 18), 63)
+        s.linha(B(6) + L(TRANSP['rua'] + ', ' + TRANSP['bai'], 66) + L(TRANSP['mun'], 34) + L(TRANSP['uf'], 10) + L(TRANSP['ie'], 14), 65)
+        s.linha(B(6) + L(num('#,##0.00', qt), 17) + L('Diversas', 50) + L('Diversas', 40) + L(num('#,##0.00', PESOB), 17)
+                + L(num('#,##0.00', PESOL), 7), 67)
+        s.linha(B(6) + ' ' + folha(self.pagina, self.total), 70)
+        s.linha(B(6) + 'Carregamento: ' + num('00000000', CARGA) + ' - Pedido Interno: ' + num('00000000', PEDIDO), 0)
+        s.linha(B(6) + L('Pagto: ' + base.PLANO, 51), 0)
+        s.linha(B(6) + 'Pedido Cliente: ', 0)
+        s.linha(B(6) + 'Cliente: ' + CLI['parfan'], 0)
+        s.linha(B(6) + 'Vend.: ' + REPNOME + ' - Cel.: ' + REPCEL, 0)
+        s.linha(B(6) + 'Tipo de Cobr.: BO', 0)
+        s.linha(B(6) + '-- DEUS É PODER --', 0)
+        self.canhoto()
+
+    def continua(self):
+        for n in (57, 60, 62, 65, 67, 69):
+            self.s.linha(B(6) + '*' * 134, n)
+        self.s.linha(B(6) + ' ' + folha(self.pagina, self.total), 71)
+        for _ in range(5):
+            self.s.linha(B(6) + '*' * 51, 0)
+        self.canhoto()
+
+
+# layout 13's invoice: the fixture's two items, ARROZ with three batches, on forms of 5
+ITENS13 = [('39201', 'ARROZ TIPO 1 5KG', 2, 10, 20, ['TIPO 1', 'TIPO 2', 'TIPO 3']), ('39202', 'FEIJAO CARIOCA 1KG', 3, 10, 30, [])]
+# " ", the invoice's empty notes and the company's message, each ending its line
+NOTAS13 = ['', '', base.MENSAGEM]
+
+
 def gravar(nome, texto):
     with open(nome, 'wb') as f:
         f.write(texto.encode('cp1252'))
@@ -180,4 +285,5 @@ if __name__ == '__main__':
         rota = 'impressora' if imp else 'arquivo'
         gravar(f'nf-layout15-{rota}.txt', Forma15(imp, 1501).escrever(ITENS, NOTAS, 30))
         # layout 16: the order's note follows the company's message
+        gravar(f'nf-layout13-{rota}.txt', Forma13(imp, 1301).escrever(ITENS13, NOTAS13, 5))
         gravar(f'nf-layout16-{rota}.txt', Forma16(imp, 1601).escrever(ITENS, ['A' * 100, 'B' * 100 + ' ENTREGAR PELA MANHA'], 30))
