@@ -490,3 +490,71 @@ TEST_F(NotaFiscalLayout13Test, ParcelasDiversosEAcerto)
 }
 
 } // namespace
+
+namespace {
+
+// ---- layout 25 ---------------------------------------------------------------------------
+
+class NotaFiscalLayout25Test : public NotaFiscalTextoTeste {
+protected:
+    void SetUp() override
+    {
+        NotaFiscalTextoTeste::SetUp();
+        for (const char *sql :
+             {"insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (39125, 'VENDA 25', 'VE', 'S', 'GC'),"
+              " (39126, 'ACERTO 25', 'AC', 'S', 'GC') on conflict do nothing",
+              "insert into lay (laycod, laydes) values (25, 'NF 25') on conflict do nothing",
+              "insert into el (elempparcod, ellaycod, elimp, elqinf) values (39001, 25, 'fila25', 30)"
+              " on conflict (elempparcod, ellaycod) do update set elimp = excluded.elimp, elqinf = excluded.elqinf",
+              "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (39001, 39125, 25), (39001, 39126, 25) on conflict do nothing"})
+            ExecutarComando(QString::fromUtf8(sql));
+    }
+};
+
+TEST_F(NotaFiscalLayout25Test, UmaNotaIgualAoGabarito)
+{
+    const int nf = Nota(39125, 2501);
+    for (bool impressora : {true, false})
+        CompararComGabarito(Escrever(25, {nf}, impressora),
+                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout25-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+}
+
+// The registration of the header: the producer's unless "AC" with an order followed by the state
+// registration; "AC" prints the delivery address.
+TEST_F(NotaFiscalLayout25Test, InscricaoDoProdutorEEnderecoDeEntrega)
+{
+    const struct {
+        const char *produtor;
+        int operacao;
+        const char *acompanha;
+        const char *ie;
+    } casos[] = {{"", 39125, "N", "101234567"},       {"", 39126, "S", "101234567"},      {"PR-555", 39125, "S", "PR-555"},
+                 {"PR-555", 39126, "S", "101234567"}, {"PR-555", 39126, "N", "PR-555"}};
+    int numero = 2510;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(numero);
+        ExecutarComando(QStringLiteral("update par set par_inscr_produtor = :0, parrua = 'RUA CADASTRO' where parcod = 39020"), QString::fromLatin1(c.produtor));
+        ExecutarComando(QStringLiteral("update pv set pv_acompanhamento_inscrestadual = :0 where pvcod = 39300"), QString::fromLatin1(c.acompanha));
+        const int nf = Nota(c.operacao, ++numero);
+        const QStringList l = Linhas(Escrever(25, {nf}, false));
+        EXPECT_EQ(l.value(17).mid(8 + 64 + 20 + 3, 17).trimmed(), QString::fromLatin1(c.ie));
+        EXPECT_EQ(l.value(15).mid(8, 70).trimmed(), c.operacao == 39126 ? QStringLiteral("RUA 10, 200") : QStringLiteral("RUA CADASTRO"));
+        EXPECT_EQ(QString::fromLatin1(Escrever(25, {nf}, false)).contains(QStringLiteral("OBRIGADO")), c.operacao != 39126);
+    }
+}
+
+// Values before the discount with four-decimal quantities, the " Desconto : " line followed by a
+// blank one.
+TEST_F(NotaFiscalLayout25Test, DescontoEQuantidades)
+{
+    const int nf = Nota(39125, 2521);
+    ExecutarComando(QStringLiteral("update nfi set nfi_val_vendido = 12, nfiqtde = 2.5 where nfinfcod = :0 and nfipprocod = 39201"), nf);
+    const QStringList l = Linhas(Escrever(25, {nf}, false));
+    EXPECT_TRUE(l.value(21).contains(QStringLiteral("     2,5000      8,00                 30,00")));
+    EXPECT_EQ(l.value(28), QStringLiteral("         "));
+    EXPECT_EQ(l.value(29), QString(8, u' ') + AlinharTexto(QStringLiteral(" Desconto : "), 93, QStringLiteral("d"), true) +
+                               AlinharTexto(QStringLiteral("10,00"), 19, QStringLiteral("d"), true));
+    EXPECT_EQ(l.value(30), QStringLiteral("         "));
+}
+
+} // namespace

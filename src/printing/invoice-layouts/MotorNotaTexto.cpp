@@ -345,7 +345,7 @@ private:
         if (m_layout.notasFinais) fontes << m_layout.notasFinais(m_n);
         QString notas = fontes.join(QStringLiteral("\r\n"));
         if (m_layout.removerAcentosNotas) notas = RemoverAcentos(notas, false, false);
-        QStringList linhasNotas = m_layout.notasProprias ? QuebrarTexto(m_layout.notasProprias(m_n), m_layout.larguraNotas, false, true)
+        QStringList linhasNotas = m_layout.notasProprias ? QuebrarTexto(m_layout.notasProprias(m_n), m_layout.larguraNotas, false, m_layout.notasPropriasVazias)
                                                          : QuebrarTexto(notas, m_layout.larguraNotas, true, true);
         if (m_layout.linhaEmBrancoAntesNotas) linhasNotas.prepend(QStringLiteral(" "));
         // instalments and items
@@ -397,6 +397,7 @@ private:
         else
             for (int i = 0; i < m_itens.quantidadeLinhas(); ++i) m_corpo.append({TLinhaCorpoNota::Item, i, {}});
         if (m_layout.linhasAposNotas) linhasNotas << m_layout.linhasAposNotas(m_n);
+        if (m_layout.linhasAntesNotas) linhasNotas = m_layout.linhasAntesNotas(m_n) + linhasNotas;
         for (const QString &l : linhasNotas) m_corpo.append({TLinhaCorpoNota::Observacao, -1, l});
         m_n.linhasNota = int(m_corpo.size()) + (m_layout.linhasExtras ? m_layout.linhasExtras(m_n) : 0);
         for (const TLinhaCorpoNota &l : m_corpo) m_n.linhasNota += int(l.seguintes.size());

@@ -100,6 +100,7 @@ struct TLayoutNotaTexto {
     // the layout's own notes text (its line breaks and empty lines kept when wrapped); none: the
     // sources above
     std::function<QString(const TNotaTexto &)> notasProprias;
+    bool notasPropriasVazias = true;   // the empty lines of that text are kept
     // sources added after the company's message (layout 27's order observation)
     std::function<QStringList(const TNotaTexto &)> notasFinais;
     // instalments the form holds (named at the end of the run when more); -1: the grid's
@@ -112,6 +113,8 @@ struct TLayoutNotaTexto {
     TParcelasNota parcelas;
     TPlanoNota resumoCesta, componenteCesta;   // layout 21's basket lines
     TPlanoNota agrupamento;                    // a product grouping's line (TNotaTexto::agrupamento)
+    // lines put before the wrapped notes as they stand (a discount line, ...)
+    std::function<QStringList(const TNotaTexto &)> linhasAntesNotas;
     // lines appended after the wrapped notes (a discount line, ...)
     std::function<QStringList(const TNotaTexto &)> linhasAposNotas;
     // lines counted in the invoice's line total beside its body (the break's one-form test)

@@ -4,7 +4,7 @@ plans, by hand-written rules independent of the program, on the fixture of NotaF
 (derivar-notas-22a30.py holds it with the column work): the invoice of two items plus 38 more
 ("PRODUTO 01" to "PRODUTO 38", one of 5,00 each), two instalments, the company's message of two
 words of 100 letters, 30 items per form; layout 15 with driver 39070 and the invoice's vehicle,
-layout 16 with the loading's carrier. Layout 13: the fixture's invoice, its first item with three batches, on forms
+layout 16 with the loading's carrier. Layout 25: the fixture's invoice on one sheet. Layout 13: the fixture's invoice, its first item with three batches, on forms
 of 5 items. Run it from this folder to rewrite the nf-layout13/15/16 files."""
 import importlib.util
 import os
@@ -269,6 +269,49 @@ class Forma13(Forma):
         self.canhoto()
 
 
+class Forma25(Forma):
+    """Layout 25: the fixture's two items on one sheet, values before the discount, the notes at 29."""
+    setup = '\x1bx\x00\x1bP\x1b\x0f\x1b0\x1b9\x1bCD\x1bJ\x06'
+    inicio = ''
+
+    def __init__(self, imp, nfnum):
+        super().__init__(imp, nfnum)
+        self.s = base.Saida(imp, 8)
+
+    def escrever25(self, notas):
+        s = self.s
+        s.cont = 0
+        s.linha(R(num('000000', self.nfnum), 131), 4)
+        s.linha(B(86) + L('X', 7), 5)
+        s.linha(L('VENDA 25', 48) + C('5102', 4), 11)
+        s.linha(L(cli_cod('pardes'), 89) + C(CLI['cnpj'], 32) + R(EMI, 10), 14)
+        s.linha(L('', 70) + C('', 34) + C('', 11), 16)   # the customer's registered address is empty in the fixture
+        s.linha(L(CLI['mun'], 64) + C('', 20) + C(CLI['uf'], 3) + C(CLI['ie'], 17), 18)
+        for cod, des, q, u, t in (('39201', 'ARROZ TIPO 1 5KG', 2, 10, 20), ('39202', 'FEIJAO CARIOCA 1KG', 3, 10, 30)):
+            s.linha(L(num('#000000', cod), 8) + L(des, 56) + C('5102', 4) + C('000', 6) + C('UN', 4) + R(num('#,##0.0000', q), 11)
+                    + R(num('#,##0.00', u), 10) + R(num('#,##0.00', t), 22) + R('18', 15) + B(5) + B(8), 22)
+        for t in notas:
+            s.linha(t, 29)
+        s.linha(R(m('nfbcicms'), 16) + R(m('nfvicms'), 23) + R(m('nfbcicmssub'), 29) + R(m('nfvicmssub'), 33) + R(m('nfvp'), 20), 42)
+        s.linha(R(m('nfvf'), 16) + R(m('nfvs'), 23) + R(m('nfvodesp'), 29) + R(m('nfvipi'), 33) + R(m('nfvc'), 20), 44)
+        s.linha(L(TRANSP['pardes'], 45) + R('1', 34) + B(3) + B(15) + C(TRANSP['cnpj'], 32), 47)
+        s.linha(L(TRANSP['rua'] + ', ' + TRANSP['bai'], 45) + C(TRANSP['mun'], 57) + C(TRANSP['uf'], 5) + C(TRANSP['ie'], 16), 49)
+        s.linha(L(folha(1, 1), 15) + L('No Carga: ' + num('#0000', CARGA), 30) + ' Legenda Cl.Fisc', 53)
+        s.linha(L('Cond.Pag.: ' + base.PLANO, 70), 0)
+        s.linha(L('T.Cob.: ', 70), 0)
+        s.linha(L('Vendedor: ' + num('#0000', base.REP), 15) + L(' ' + REPNOME, 39), 0)
+        s.linha(L('FANTASIA: ' + CLI['parfan'], 54), 0)
+        s.linha(L('Horario de Entrega:  ', 54), 0)
+        s.linha(L('Recebe Sabado - NAO', 54), 0)
+        s.linha(L('Pedido: ' + num('#0000', PEDIDO), 20) + L('Pedido do Cliente: PC-77', 34), 0)
+        s.linha(B(23) + B(66) + C(num('000000', self.nfnum), 75), 65)
+        return (self.setup if self.imp else '') + s.dados + (FF if self.imp else '')
+
+
+# layout 25's notes: one blank, an empty line, then the wrapped text without its empty lines (the
+# invoice's notes are empty) : the company's message
+NOTAS25 = [' ', '', base.MENSAGEM]
+
 # layout 13's invoice: the fixture's two items, ARROZ with three batches, on forms of 5
 ITENS13 = [('39201', 'ARROZ TIPO 1 5KG', 2, 10, 20, ['TIPO 1', 'TIPO 2', 'TIPO 3']), ('39202', 'FEIJAO CARIOCA 1KG', 3, 10, 30, [])]
 # " ", the invoice's empty notes and the company's message, each ending its line
@@ -285,5 +328,6 @@ if __name__ == '__main__':
         rota = 'impressora' if imp else 'arquivo'
         gravar(f'nf-layout15-{rota}.txt', Forma15(imp, 1501).escrever(ITENS, NOTAS, 30))
         # layout 16: the order's note follows the company's message
+        gravar(f'nf-layout25-{rota}.txt', Forma25(imp, 2501).escrever25(NOTAS25))
         gravar(f'nf-layout13-{rota}.txt', Forma13(imp, 1301).escrever(ITENS13, NOTAS13, 5))
         gravar(f'nf-layout16-{rota}.txt', Forma16(imp, 1601).escrever(ITENS, ['A' * 100, 'B' * 100 + ' ENTREGAR PELA MANHA'], 30))
