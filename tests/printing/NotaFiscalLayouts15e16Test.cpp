@@ -558,3 +558,54 @@ TEST_F(NotaFiscalLayout25Test, DescontoEQuantidades)
 }
 
 } // namespace
+
+namespace {
+
+// ---- layout 26 ---------------------------------------------------------------------------
+
+class NotaFiscalLayout26Test : public NotaFiscalLayouts15e16Test {
+protected:
+    void SetUp() override
+    {
+        NotaFiscalLayouts15e16Test::SetUp();
+        for (const char *sql : {"insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (39226, 'VENDA 26', 'VE', 'S', 'GC') on conflict do nothing",
+                                "insert into lay (laycod, laydes) values (26, 'NF 26') on conflict do nothing",
+                                "insert into el (elempparcod, ellaycod, elimp, elqinf) values (39001, 26, 'fila26', 30)"
+                                " on conflict (elempparcod, ellaycod) do update set elimp = excluded.elimp, elqinf = excluded.elqinf",
+                                "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (39001, 39226, 26) on conflict do nothing"})
+            ExecutarComando(QString::fromUtf8(sql));
+    }
+    static int Nota26(int nfnum)
+    {
+        const int nf = NotaLonga(39226, nfnum);
+        ExecutarComando(QStringLiteral("update nfi set nfivv = nfivt / nfiqtde where nfinfcod = :0"), nf);
+        return nf;
+    }
+};
+
+// 40 items on forms of 30: 28 item lines on sheet 1; ESC 3 27 and ESC 0 in the file too.
+TEST_F(NotaFiscalLayout26Test, QuarentaItensIguaisAoGabarito)
+{
+    const int nf = Nota26(2601);
+    for (bool impressora : {true, false})
+        CompararComGabarito(Escrever(26, {nf}, impressora),
+                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout26-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+    const QByteArray arquivo = Escrever(26, {nf}, false);
+    EXPECT_EQ(arquivo.count(QByteArray("\x1b" "3\x1b")), 2);
+    EXPECT_EQ(arquivo.count(QByteArray("\x1b" "0")), 2);
+    EXPECT_FALSE(arquivo.contains('\x0c'));
+}
+
+// Items sold above their unit value: the discount line between an empty line and a blank one.
+TEST_F(NotaFiscalLayout26Test, Desconto)
+{
+    const int nf = Nota(39226, 2611);
+    ExecutarComando(QStringLiteral("update nfi set nfivv = nfivt / nfiqtde + 1 where nfinfcod = :0"), nf);
+    const QStringList l = Linhas(Escrever(26, {nf}, false));
+    EXPECT_EQ(l.value(23), QString());
+    EXPECT_EQ(l.value(24), AlinharTexto(QStringLiteral(" Desconto : "), 113, QStringLiteral("d"), true) +
+                               AlinharTexto(QStringLiteral("5,00"), 19, QStringLiteral("d"), true));
+    EXPECT_EQ(l.value(25), QStringLiteral(" "));
+}
+
+} // namespace

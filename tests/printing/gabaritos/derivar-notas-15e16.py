@@ -28,6 +28,7 @@ NOTAS = ['A' * 100, 'B' * 100]
 
 
 class Forma:
+    estrelas = 105   # before " Continua "
     def __init__(self, imp, nfnum):
         self.imp, self.nfnum = imp, nfnum
         self.s = base.Saida(imp, 2)
@@ -47,7 +48,7 @@ class Forma:
         qt = 0
         for tipo, v in corpo:
             if not (len(corpo) == elqinf or self.cont <= elqinf - self.folga):
-                self.s.linha('*' * 105 + ' Continua ' + '*' * 6, self.linha_marca)
+                self.s.linha('*' * self.estrelas + ' Continua ' + '*' * 6, self.linha_marca)
                 self.continua()
                 if self.imp:
                     self.s.dados += FF
@@ -308,6 +309,55 @@ class Forma25(Forma):
         return (self.setup if self.imp else '') + s.dados + (FF if self.imp else '')
 
 
+class Forma26(Forma):
+    """Layout 26: no margin, ESC 3 27 before line 3 and ESC 0 after line 8 on both routes."""
+    setup = '\x1bx\x00\x1bP\x1b\x0f\x1b0\x1b9\x1bCX'
+    inicio = ''
+    folga, linha_marca, linha_item = 2, 54, 22
+    estrelas = 119
+
+    def __init__(self, imp, nfnum):
+        super().__init__(imp, nfnum)
+        self.s = base.Saida(imp, 0)
+
+    def cab(self):
+        s = self.s
+        s.linha(R(num('000000', self.nfnum), 135), 1)
+        s.linha(B(87) + 'X', 2)
+        s.linha('\x1b3\x1b' + ' ', 3)
+        s.linha(L('VENDA 26', 39) + C('5102', 7) + '\x1b0', 8)
+        s.linha(L(CLI['pardes'], 70) + C(CLI['cod'], 14) + C(CLI['cnpj'], 33) + R(EMI, 18), 12)
+        s.linha(L(CLI['rua'], 68) + C(CLI['bai'], 29) + C(CLI['cep'], 20) + R(SAI, 18), 15)
+        s.linha(L(CLI['mun'], 50) + C(CLI['fone'], 28) + C(CLI['uf'], 6) + C(CLI['ie'], 33) + R('', 18), 18)
+
+    def item(self, it):
+        ref, des, q, u, t = it
+        return L(ref, 14) + L(des, 65) + L('000', 5) + L('UN', 3) + R(num('#000', q), 7) + R(num('#,##0.00', u), 19) + R(num('#,##0.00', t), 19)
+
+    def canhoto(self): self.s.linha(B(29) + L(CLI['parfan'] + ' - ' + CLI['cod'], 95) + R(num('000000', self.nfnum), 10), 83)
+
+    def final(self, qt):
+        s = self.s
+        s.linha(R(m('nfbcicms'), 19) + R(m('nfvicms'), 31) + R(m('nfbcicmssub'), 29) + R(m('nfvicmssub'), 29) + R(m('nfvp'), 26), 60)
+        s.linha(R(m('nfvf'), 25) + R(m('nfvs'), 25) + R(m('nfvodesp'), 29) + R(m('nfvipi'), 29) + R(m('nfvc'), 26), 63)
+        s.linha(L(TRANSP['pardes'], 66) + R('1', 15) + B(19) + B(6) + C(TRANSP['cnpj'], 29), 67)
+        s.linha(L(TRANSP['rua'] + ' ' + TRANSP['bai'], 66) + C(TRANSP['mun'], 34) + C(TRANSP['uf'], 6) + C(TRANSP['ie'], 29), 69)
+        s.linha(C(num('#,##0.00', qt), 21) + C('Diversas', 27) + C('Diversas', 23) + B(22) + C(num('#,##0.00', PESOB), 22)
+                + C(num('#,##0.00', PESOL), 22), 71)
+        s.linha(B(12) + L(folha(self.pagina, self.total), 18) + B(2) + L('Car.: ' + num('#0000', CARGA), 18) + B(2) + L('Ped.Cli.: PC-77', 18), 74)
+        s.linha(L('Pg: ' + base.PLANO, 35) + B(2) + L('Cob: ' + base.TIPO, 35), 0)
+        s.linha(L('Fantasia: ' + CLI['parfan'], 35) + B(1) + L('Vend: CARLOS', 35), 0)
+        self.canhoto()
+
+    def continua(self):
+        for n in (60, 63, 67, 69, 71):
+            self.s.linha('*' * 134, n)
+        self.s.linha(B(12) + L(folha(self.pagina, self.total), 60), 74)
+        for _ in range(3):
+            self.s.linha('*' * 72, 0)
+        self.canhoto()
+
+
 # layout 25's notes: one blank, an empty line, then the wrapped text without its empty lines (the
 # invoice's notes are empty) : the company's message
 NOTAS25 = [' ', '', base.MENSAGEM]
@@ -328,6 +378,8 @@ if __name__ == '__main__':
         rota = 'impressora' if imp else 'arquivo'
         gravar(f'nf-layout15-{rota}.txt', Forma15(imp, 1501).escrever(ITENS, NOTAS, 30))
         # layout 16: the order's note follows the company's message
+        # layout 26: the notes open with one blank; the order's note follows the company's message
+        gravar(f'nf-layout26-{rota}.txt', Forma26(imp, 2601).escrever(ITENS, [' ', 'A' * 100, 'B' * 100 + ' ENTREGAR PELA MANHA'], 30))
         gravar(f'nf-layout25-{rota}.txt', Forma25(imp, 2501).escrever25(NOTAS25))
         gravar(f'nf-layout13-{rota}.txt', Forma13(imp, 1301).escrever(ITENS13, NOTAS13, 5))
         gravar(f'nf-layout16-{rota}.txt', Forma16(imp, 1601).escrever(ITENS, ['A' * 100, 'B' * 100 + ' ENTREGAR PELA MANHA'], 30))
