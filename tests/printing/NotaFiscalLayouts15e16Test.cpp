@@ -11,6 +11,7 @@
 #include "framework/output/LayoutTexto.h"
 #include "printing/NotaFiscalTextoTeste.h"
 #include "printing/invoice-layouts/NotaFiscalLayout13.h"
+#include "printing/invoice-layouts/NotaFiscalLayout18.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts15e16.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "sales/invoicing/ImpressaoNotasTexto.h"
@@ -606,6 +607,81 @@ TEST_F(NotaFiscalLayout26Test, Desconto)
     EXPECT_EQ(l.value(24), AlinharTexto(QStringLiteral(" Desconto : "), 113, QStringLiteral("d"), true) +
                                AlinharTexto(QStringLiteral("5,00"), 19, QStringLiteral("d"), true));
     EXPECT_EQ(l.value(25), QStringLiteral(" "));
+}
+
+} // namespace
+
+namespace {
+
+// ---- layout 18 ---------------------------------------------------------------------------
+
+class NotaFiscalLayout18Test : public NotaFiscalTextoTeste {
+protected:
+    void SetUp() override
+    {
+        NotaFiscalTextoTeste::SetUp();
+        for (const char *sql :
+             {"insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat, opnfsta) values (39118, 'VENDA 18', 'VE', 'S', 'GC'),"
+              " (39218, 'DEVOLUCAO 18', 'DF', 'E', 'GC') on conflict do nothing",
+              "insert into lay (laycod, laydes) values (18, 'NF 18') on conflict do nothing",
+              "insert into el (elempparcod, ellaycod, elimp, elqinf) values (39001, 18, 'fila18', 30)"
+              " on conflict (elempparcod, ellaycod) do update set elimp = excluded.elimp, elqinf = excluded.elqinf",
+              "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (39001, 39118, 18), (39001, 39218, 18) on conflict do nothing",
+              "insert into est (estempparcod, estprocod, estclfiscal, est_renasem) values (39001, 39201, 'A1', 'RS-1'), (39001, 39202, 'B2', 'RS-2')"
+              " on conflict (estempparcod, estprocod) do update set estclfiscal = excluded.estclfiscal, est_renasem = excluded.est_renasem"})
+            ExecutarComando(QString::fromUtf8(sql));
+    }
+    // n documents of 25,00 of the invoice's receivable, due 30 days apart
+    static void Documentos(int nfnum, int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            const int doc = ValorInteiro(SelecionarValor(QStringLiteral("insert into doc (docempparcod, docsta, docv, docdvenc, doctccod) "
+                                                                        "values (39001, 'LA', 25, date '2026-12-01' + 30 * :0, 39701) returning doccod"),
+                                                         i));
+            ExecutarComando(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (39001, :0, 1, :1)"),
+                            QVariantList{390000 + nfnum, doc});
+        }
+    }
+};
+
+TEST_F(NotaFiscalLayout18Test, UmaNotaIgualAoGabarito)
+{
+    const int nf = Nota(39118, 1801);
+    Documentos(1801, 2);
+    for (bool impressora : {true, false})
+        CompararComGabarito(Escrever(18, {nf}, impressora),
+                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout18-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+}
+
+// At most twelve documents (four to a line) and six legend letters; "DF" prints a blank delivery line.
+TEST_F(NotaFiscalLayout18Test, DozeDocumentosSeisLetrasEDevolucao)
+{
+    const int nf = Nota(39118, 1811);
+    Documentos(1811, 13);
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proref, prosegcod) select 39230 + i, 'SEMENTE ' || i, 'S' || i, 39401 "
+                                   "from generate_series(1, 6) i on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estclfiscal) select 39001, 39230 + i, 'C' || i from generate_series(1, 6) i "
+                                   "on conflict (estempparcod, estprocod) do update set estclfiscal = excluded.estclfiscal"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfippcod, nfipprocod, nfiqtde, nfivt, nfi_val_vendido, nfipuveun, nfiseq, nfigtcfopcod,"
+                                   " nfigtcst, nfialiqicms, nfipuvessegcod) select :0, 39300, 39230 + i, 1, 5, 5, 'UN', i + 1, 5102, '000', 18, 39451"
+                                   " from generate_series(1, 6) i"),
+                    nf);
+    TResultadoNotasTexto r;
+    const QByteArray dados = Escrever(18, {nf}, false, &r);
+    const QStringList l = Linhas(dados);
+    EXPECT_TRUE(l.value(19).startsWith(QStringLiteral("  1  ")));
+    EXPECT_TRUE(l.value(21).contains(QStringLiteral("  12 ")));
+    EXPECT_FALSE(dados.contains("  13 "));
+    EXPECT_EQ(r.parcelasOmitidas, QStringList{QStringLiteral("001811-1 (13 parcelas)")});
+    const QString t = QString::fromLatin1(dados);
+    // the seeds share ARROZ's segment description: by first use A1, C1 to C6, then B2
+    for (const char *letra : {"A - A1", "B - C1", "C - C2", "D - C3", "E - C4", "F - C5"}) EXPECT_TRUE(t.contains(QString::fromLatin1(letra))) << letra;
+    EXPECT_FALSE(t.contains(QStringLiteral("G - C6")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" G  000 ")));   // the items still carry their letters
+    EXPECT_TRUE(t.contains(QStringLiteral(" H  000 ")));
+
+    const int df = Nota(39218, 1812);
+    EXPECT_EQ(Linhas(Escrever(18, {df}, false)).value(23), QString(72, u' ') + QStringLiteral(" "));
 }
 
 } // namespace

@@ -129,7 +129,7 @@ public:
         : m_layout(layout), m_saida(saida), m_cliente(kConsultaCliente), m_parcelas(layout.consultaParcelas.isEmpty() ? kConsultaParcelas : layout.consultaParcelas),
           m_itens(layout.consultaItens), m_transportadora(layout.transportadoraDaNota ? kConsultaTransportadoraNota : kConsultaTransportadora), m_cfop(kConsultaCfop), m_pedido(kConsultaPedido),
           m_fornecedor(kMensagensFiscaisFornecedor), m_contribuinte(kMensagensFiscaisContribuinte), m_todas(kMensagensFiscaisTodas),
-          m_contarParcelas(kContarParcelas)
+          m_contarParcelas(layout.consultaContagemParcelas.isEmpty() ? kContarParcelas : layout.consultaContagemParcelas)
     {
         m_n.layout = &layout;
         m_n.hora = hora.toString(QStringLiteral("hh:mm:ss"));

@@ -108,6 +108,7 @@ struct TLayoutNotaTexto {
     int parcelasCabem = -1;
     QString consultaItens;            // the item statement (:0 nfnum, :1 nfserie, :2 nfparcod, :3 nfempparcod)
     QString consultaParcelas;         // the instalment statement (same keys); empty: every kind but 'D'
+    QString consultaContagemParcelas; // what the omitted-instalment count counts (same keys); empty: every instalment but 'D'
     bool transportadoraDaNota = false; // the carrier box: the invoice's carrier, else its driver (not the loading's)
     TPlanoNota cabecalho, item, rodape, rodapeContinua;
     TParcelasNota parcelas;

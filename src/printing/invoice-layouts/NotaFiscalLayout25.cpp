@@ -17,9 +17,10 @@ bool acerto(const TNotaTexto &n) { return n.nfTexto("opnftopnfcod").trimmed() ==
 
 // the registered address, the producer registration, the first document's charge kind, the
 // discount of the invoice's sums and the registration the header prints
-void preparar25(TNotaTexto &n)
+} // namespace
+
+void LerEnderecoEInscricaoProdutor(TNotaTexto &n)
 {
-    lerPlanoDoPedido(n);
     const QVariantList p = SelecionarValor(QStringLiteral("select coalesce(parrua, ''), coalesce(parbai, ''), coalesce(parcep, ''), coalesce(parfone, ''), "
                                                           "coalesce(mundes, ''), coalesce(munufsigla, ''), coalesce(par_inscr_produtor, ''), coalesce(parierg, '') "
                                                           "from par left join mun on muncod = parmuncod where parcod = :0"),
@@ -42,6 +43,14 @@ void preparar25(TNotaTexto &n)
         }
     }
     n.valores.insert(QStringLiteral("ie"), ie);
+}
+
+namespace {
+
+void preparar25(TNotaTexto &n)
+{
+    lerPlanoDoPedido(n);
+    LerEnderecoEInscricaoProdutor(n);
     const QVariantList chave = chaveNota(n);
     n.valores.insert(QStringLiteral("fpgto"),
                      ValorTexto(SelecionarValor(QStringLiteral("select cast(case when tctdoc = 'CH' then 'CH/DH' else coalesce(tctdoc, '') end as varchar(5)) "

@@ -8,6 +8,12 @@
 #include <QList>
 #include <QString>
 
+// The party's registered address ("parrua", "parbai", "parcep", "parfone", "parmun", "paruf") and
+// the registration the seed forms print ("ie"): the producer registration when the party has one,
+// except on an "AC" operation whose first item's order is followed by the state registration
+// (pv_acompanhamento_inscrestadual "S"), and the state registration otherwise (shared with form 18).
+void LerEnderecoEInscricaoProdutor(TNotaTexto &n);
+
 // The layout's description (25); none for any other code.
 const TLayoutNotaTexto *LayoutNotaFiscalTexto25(int codigo);
 

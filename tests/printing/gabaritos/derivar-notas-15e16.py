@@ -358,6 +358,41 @@ class Forma26(Forma):
         self.canhoto()
 
 
+def layout18(imp, nfnum):
+    """Layout 18: the fixture's invoice (segment and sub-segment descriptions, classifications A1 and
+    B2, RENASEM RS-1 and RS-2, two documents of 25,00) on one sheet."""
+    SO, DC4 = '\x0e', '\x14'
+    s = base.Saida(imp, 0)
+    s.dados += '\x1bJ\x0b'   # into the file too
+    s.linha(SO + R(num('000000', nfnum), 69) + DC4, 2)
+    s.linha(B(99) + 'X', 5)
+    s.linha(L('VENDA 18', 44) + C('5102', 18) + C(SUBST, 37), 10)
+    s.linha(L(cli_cod('pardes'), 94) + C(CLI['cnpj'], 30) + R(EMI, 17), 13)
+    s.linha(L('', 78) + C('', 31) + C('', 15), 15)   # the registered address is empty in the fixture
+    s.linha(L(CLI['mun'], 55) + C('', 27) + C(CLI['uf'], 9) + C(CLI['ie'], 33), 17)
+    s.linha(''.join(L('  %d' % i, 5) + L(d, 11) + L(num('#,##0.00 ', 25), 14) for i, d in ((1, '31/12/2026'), (2, '30/01/2027'))), 20)
+    s.linha(B(72) + CLI['rua'] + ', ' + CLI['bai'] + ' ' + CLI['mun'] + '-' + CLI['uf'] + ' ' + CLI['cep'] + ' Fone: ' + CLI['fone'], 24)
+    for cod, des, letra, q, t in (('39201', 'ARROZ PACOTE', 'A', 2, 20), ('39202', 'FEIJAO PACOTE', 'B', 3, 30)):
+        s.linha(L(num('#000000', cod), 13) + L(des, 46) + C(letra, 4) + C('000', 4) + C('UN', 4) + R(num('#,##0.0000', q), 14)
+                + R(num('#,##0.00', 10), 17) + R(num('#,##0.00', t), 20) + R('18', 6) + B(13), 29)
+    for t in [' ', '', base.MENSAGEM, ' ', L('RENASEM : RS-2', 130), L('RENASEM : RS-1', 130)]:
+        s.linha(t, 29)
+    s.linha(R(m('nfbcicms'), 29) + R(m('nfvicms'), 31) + R(m('nfbcicmssub'), 30) + R(m('nfvicmssub'), 27) + R(m('nfvp'), 24), 58)
+    s.linha(R(m('nfvf'), 29) + R(m('nfvs'), 31) + R(m('nfvodesp'), 30) + R(m('nfvipi'), 27) + R(m('nfvc'), 24), 60)
+    s.linha(L(TRANSP['pardes'], 70) + R('1', 16) + B(19) + B(10) + C(TRANSP['cnpj'], 26), 63)
+    s.linha(L(TRANSP['rua'] + ', ' + TRANSP['bai'], 71) + C(TRANSP['mun'], 34) + C(TRANSP['uf'], 10) + C(TRANSP['ie'], 26), 65)
+    s.linha(B(25) + C('VOLUMES', 26) + B(52) + C('12,5 kg', 26) + C('12 kg', 12), 67)
+    s.linha(L(folha(1, 1), 15) + L('No Carga: ' + num('#0000', CARGA), 39) + ' Legenda Cl.Fisc', 70)
+    s.linha(L('Vendedor: ' + num('#0000', base.REP), 15) + L(' ' + REPNOME, 39) + L('A - A1', 16), 0)
+    s.linha(L('FANTASIA: ' + CLI['parfan'], 54) + L('B - B2', 16), 0)
+    s.linha(L('Cliente: ' + CLI['cod'], 20) + L('Forma de Pagto: BO', 34), 0)
+    s.linha(L('Horario de Entrega:  ', 54), 0)
+    s.linha(L('Recebe Sabado - NAO', 54), 0)
+    s.linha(L('Pedido: ' + num('#0000', PEDIDO), 20) + L('Pedido do Cliente: PC-77', 34), 0)
+    s.linha(SO + R(num('000000', nfnum), 69) + DC4, 83)
+    return ('\x1bx\x00\x1bP\x1b\x0f\x1b0\x1b9\x1bCX' if imp else '') + s.dados + ('\x0c' if imp else '')
+
+
 # layout 25's notes: one blank, an empty line, then the wrapped text without its empty lines (the
 # invoice's notes are empty) : the company's message
 NOTAS25 = [' ', '', base.MENSAGEM]
@@ -380,6 +415,7 @@ if __name__ == '__main__':
         # layout 16: the order's note follows the company's message
         # layout 26: the notes open with one blank; the order's note follows the company's message
         gravar(f'nf-layout26-{rota}.txt', Forma26(imp, 2601).escrever(ITENS, [' ', 'A' * 100, 'B' * 100 + ' ENTREGAR PELA MANHA'], 30))
+        gravar(f'nf-layout18-{rota}.txt', layout18(imp, 1801))
         gravar(f'nf-layout25-{rota}.txt', Forma25(imp, 2501).escrever25(NOTAS25))
         gravar(f'nf-layout13-{rota}.txt', Forma13(imp, 1301).escrever(ITENS13, NOTAS13, 5))
         gravar(f'nf-layout16-{rota}.txt', Forma16(imp, 1601).escrever(ITENS, ['A' * 100, 'B' * 100 + ' ENTREGAR PELA MANHA'], 30))
