@@ -1,4 +1,4 @@
-// The demo's invoices on the pre-printed continuous forms 15, 16, 13, 25, 26 and 43: forty items
+// The demo's invoices on the pre-printed continuous forms 15, 16, 13, 25, 26, 43 and 18: forty items
 // on forms of 30, written to their file on two sheets.
 #include "EstradaTeste.h"
 
@@ -18,7 +18,8 @@ TEST_F(FormulariosContinuosDemonstracaoTest, QuarentaItensEmDuasFolhas)
         int numero, layout;
         const char *folha;
     } casos[] = {{2480001, 15, "FOLHA 02/02"}, {2480002, 16, "FOLHA 02/02"}, {2480003, 13, "- 02/02"},
-                 {2480004, 25, "FOLHA 02/02"}, {2480005, 26, "FOLHA 02/02"}, {2480006, 43, "FOLHA 02/02"}};
+                 {2480004, 25, "FOLHA 02/02"}, {2480005, 26, "FOLHA 02/02"}, {2480006, 43, "FOLHA 02/02"},
+                 {2480007, 18, "FOLHA 02/02"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.numero);
         const int nf = Contar(QStringLiteral("select nfcod from nf where nfempparcod = 1 and nfnum = :0"), c.numero);
