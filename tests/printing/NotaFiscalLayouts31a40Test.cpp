@@ -4,6 +4,7 @@
 // and their designations, the carrier or driver, the refusals and the dispatcher's runs with
 // their printed marks.
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/output/ImpressaoTexto.h"

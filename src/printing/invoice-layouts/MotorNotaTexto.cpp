@@ -55,7 +55,8 @@ const QString kConsultaNotas = QStringLiteral(
     "coalesce(nfpesob, 0) as nfpesob, coalesce(nfpvcarcod, 0) as nfpvcarcod, nfsta, coalesce(eollaycod, 0) as eollaycod, "
     "coalesce(nfobs, '') as nfobs, coalesce(nfdevnum, 0) as nfdevnum, coalesce(nfdevserie, '') as nfdevserie, "
     "coalesce(nf_qtde_cestas, 0) as nf_qtde_cestas, coalesce(opnftopnfcod, '') as opnftopnfcod, coalesce(nftf, '') as nftf, "
-    "coalesce(nfveicod, 0) as nfveicod, coalesce(nftranspcod, 0) as nftranspcod, coalesce(nfmotcod, 0) as nfmotcod "
+    "coalesce(nfveicod, 0) as nfveicod, coalesce(nftranspcod, 0) as nftranspcod, coalesce(nfmotcod, 0) as nfmotcod, "
+    "coalesce(nfvodesc, 0) as nfvodesc "
     "from nf join opnf on opnfcod = nfopnfcod "
     "left join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
     "where nfcod = any(cast(:0 as integer[])) order by nfnum, nfpvcarcod, nfcod");
@@ -128,7 +129,7 @@ public:
         : m_layout(layout), m_saida(saida), m_cliente(kConsultaCliente), m_parcelas(layout.consultaParcelas.isEmpty() ? kConsultaParcelas : layout.consultaParcelas),
           m_itens(layout.consultaItens), m_transportadora(layout.transportadoraDaNota ? kConsultaTransportadoraNota : kConsultaTransportadora), m_cfop(kConsultaCfop), m_pedido(kConsultaPedido),
           m_fornecedor(kMensagensFiscaisFornecedor), m_contribuinte(kMensagensFiscaisContribuinte), m_todas(kMensagensFiscaisTodas),
-          m_contarParcelas(kContarParcelas)
+          m_contarParcelas(layout.consultaContagemParcelas.isEmpty() ? kContarParcelas : layout.consultaContagemParcelas)
     {
         m_n.layout = &layout;
         m_n.hora = hora.toString(QStringLiteral("hh:mm:ss"));
@@ -155,7 +156,7 @@ public:
             }
             if (!(m_n.linhasNota == m_n.itensPorFormulario || m_n.contadorItens <= m_n.itensPorFormulario - m_layout.folgaQuebra)) {
                 // the new form's header sees the item that opens it
-                if (l.item >= 0) m_itens.irPara(l.item);
+                if (l.item >= 0 && l.tipo != TLinhaCorpoNota::Agrupamento) m_itens.irPara(l.item);
                 quebrarPagina(l.tipo == TLinhaCorpoNota::Observacao);
             }
             ImprimirItem(l);
@@ -259,6 +260,12 @@ private:
     {
         switch (l.tipo) {
         case TLinhaCorpoNota::Observacao: EscreverNaLinha(l.texto, m_layout.linhaNotas); return;
+        case TLinhaCorpoNota::Agrupamento:
+            m_n.agrupamento = &m_n.agrupamentos.at(l.item);
+            escreverLinhas(m_layout.agrupamento, m_layout.linhaItens);
+            m_n.quantidadeTotal += m_n.agrupamento->quantidade;
+            ++m_n.contadorItens;
+            return;
         case TLinhaCorpoNota::ResumoCesta:
             escreverLinhas(m_layout.resumoCesta, m_layout.linhaItens);
             ++m_n.contadorItens;
@@ -269,6 +276,10 @@ private:
             escreverLinhas(l.tipo == TLinhaCorpoNota::Item ? m_layout.item : m_layout.componenteCesta, m_layout.linhaItens);
             m_n.quantidadeTotal += m_itens.decimal(QStringLiteral("nfiqtde"));
             ++m_n.contadorItens;
+            for (const QString &s : l.seguintes) {
+                EscreverNaLinha(s, m_layout.linhaItens);
+                ++m_n.contadorItens;
+            }
             return;
         }
     }
@@ -316,10 +327,13 @@ private:
         // notes
         QStringList fontes;
         const QString tipo = m_n.nfTexto("opnftopnfcod").trimmed();
-        if (m_layout.observacao == TObservacaoNota::Sempre || ehDevolucao(tipo)) fontes << m_n.nfTexto("nfobs");
+        const bool aposBranco = m_layout.observacao == TObservacaoNota::DevolucaoAposBranco;
+        const bool devolucao = aposBranco ? tipo == QLatin1String("DF") : ehDevolucao(tipo);
+        if (!aposBranco && (m_layout.observacao == TObservacaoNota::Sempre || devolucao)) fontes << m_n.nfTexto("nfobs");
         fontes << QStringLiteral(" ");
+        if (aposBranco && devolucao) fontes << m_n.nfTexto("nfobs");
         if (m_layout.mensagensFiscais != TMensagensFiscaisNota::Nenhuma) {
-            TConsulta &q = ehDevolucao(tipo) ? m_fornecedor
+            TConsulta &q = devolucao ? m_fornecedor
                            : m_layout.mensagensFiscais == TMensagensFiscaisNota::TodasOuFornecedor ? m_todas
                                                                                                    : m_contribuinte;
             q.definirParametros(QVariantList{chave.value(2), chave.value(0), chave.value(1), chave.value(3)});
@@ -331,7 +345,8 @@ private:
         if (m_layout.notasFinais) fontes << m_layout.notasFinais(m_n);
         QString notas = fontes.join(QStringLiteral("\r\n"));
         if (m_layout.removerAcentosNotas) notas = RemoverAcentos(notas, false, false);
-        QStringList linhasNotas = QuebrarTexto(notas, m_layout.larguraNotas, true, true);
+        QStringList linhasNotas = m_layout.notasProprias ? QuebrarTexto(m_layout.notasProprias(m_n), m_layout.larguraNotas, false, m_layout.notasPropriasVazias)
+                                                         : QuebrarTexto(notas, m_layout.larguraNotas, true, true);
         if (m_layout.linhaEmBrancoAntesNotas) linhasNotas.prepend(QStringLiteral(" "));
         // instalments and items
         m_parcelas.definirParametros(chave);
@@ -352,6 +367,8 @@ private:
         // the order of the first item
         m_n.pedido = {};
         m_n.valores.clear();
+        m_n.agrupamentos.clear();
+        m_n.agrupamento = nullptr;
         const int pedidoPrimeiro = m_itens.vazia() ? 0 : m_itens.inteiro(QStringLiteral("nfippcod"));
         m_n.pedidoUltimoItem = 0;
         if (!m_itens.vazia()) {
@@ -379,9 +396,12 @@ private:
         if (m_layout.corpo) m_corpo = m_layout.corpo(m_n);
         else
             for (int i = 0; i < m_itens.quantidadeLinhas(); ++i) m_corpo.append({TLinhaCorpoNota::Item, i, {}});
+        if (m_layout.linhasAposNotas) linhasNotas << m_layout.linhasAposNotas(m_n);
+        if (m_layout.linhasAntesNotas) linhasNotas = m_layout.linhasAntesNotas(m_n) + linhasNotas;
         for (const QString &l : linhasNotas) m_corpo.append({TLinhaCorpoNota::Observacao, -1, l});
-        m_n.linhasNota = int(m_corpo.size());
-        m_n.totalPaginas = TotalPaginasNota(m_corpo, m_n.itensPorFormulario, m_layout.folgaQuebra);
+        m_n.linhasNota = int(m_corpo.size()) + (m_layout.linhasExtras ? m_layout.linhasExtras(m_n) : 0);
+        for (const TLinhaCorpoNota &l : m_corpo) m_n.linhasNota += int(l.seguintes.size());
+        m_n.totalPaginas = TotalPaginasNota(m_corpo, m_n.itensPorFormulario, m_layout.folgaQuebra, m_n.linhasNota);
         // instalments that do not fit the form, told at the end of the run
         // (a form that lists some kinds only leaves the others off too)
         const int listadas = m_parcelas.quantidadeLinhas();
@@ -480,16 +500,16 @@ TResultadoNotasTexto EscreverNotasFiscaisTexto(const TLayoutNotaTexto &layout, c
     return r;
 }
 
-int TotalPaginasNota(const QList<TLinhaCorpoNota> &corpo, int itensPorFormulario, int folgaQuebra)
+int TotalPaginasNota(const QList<TLinhaCorpoNota> &corpo, int itensPorFormulario, int folgaQuebra, int linhasNota)
 {
-    if (corpo.size() == itensPorFormulario) return 1;
+    if ((linhasNota >= 0 ? linhasNota : corpo.size()) == itensPorFormulario) return 1;
     int paginas = 1, contador = 1;
     for (const TLinhaCorpoNota &l : corpo) {
         if (contador > itensPorFormulario - folgaQuebra) {
             ++paginas;
             contador = 1;
         }
-        if (l.tipo != TLinhaCorpoNota::Observacao) ++contador;
+        if (l.tipo != TLinhaCorpoNota::Observacao) contador += 1 + int(l.seguintes.size());
     }
     return paginas;
 }

@@ -55,18 +55,23 @@ struct TParcelasNota {
 };
 
 // Where the invoice observation enters the notes.
-// (Ultima: always, after the company's message)
-enum class TObservacaoNota { Sempre, SoDevolucao, Ultima };
+// (Ultima: always, after the company's message; DevolucaoAposBranco: a supplier's return ("DF")
+// only, after the leading blank)
+enum class TObservacaoNota { Sempre, SoDevolucao, Ultima, DevolucaoAposBranco };
 // Which tax messages of the items enter the notes.
 // (a return's: the supplier's items only; any other: a contributing customer's, or every item's)
 enum class TMensagensFiscaisNota { Nenhuma, ContribuinteOuFornecedor, TodasOuFornecedor };
 
 // One body line of an invoice: an item row (its index in the item query), the basket summary,
 // a basket component (an item row) or a notes line.
+// (Agrupamento: a product grouping's summed line, its index in TNotaTexto::agrupamentos)
 struct TLinhaCorpoNota {
-    enum Tipo { Item, ResumoCesta, ComponenteCesta, Observacao } tipo = Item;
+    enum Tipo { Item, ResumoCesta, ComponenteCesta, Observacao, Agrupamento } tipo = Item;
     int item = -1;
     QString texto;
+    // lines written right after an item at the body's line (an item's batches), each one
+    // advancing the item counter; the break test is made before the item only
+    QStringList seguintes;
 };
 
 struct TLayoutNotaTexto {
@@ -92,6 +97,10 @@ struct TLayoutNotaTexto {
     bool removerAcentosNotas = false;
     int larguraNotas = 100;
     bool linhaEmBrancoAntesNotas = false;   // a line holding a single blank before the wrapped notes
+    // the layout's own notes text (its line breaks and empty lines kept when wrapped); none: the
+    // sources above
+    std::function<QString(const TNotaTexto &)> notasProprias;
+    bool notasPropriasVazias = true;   // the empty lines of that text are kept
     // sources added after the company's message (layout 27's order observation)
     std::function<QStringList(const TNotaTexto &)> notasFinais;
     // instalments the form holds (named at the end of the run when more); -1: the grid's
@@ -99,10 +108,18 @@ struct TLayoutNotaTexto {
     int parcelasCabem = -1;
     QString consultaItens;            // the item statement (:0 nfnum, :1 nfserie, :2 nfparcod, :3 nfempparcod)
     QString consultaParcelas;         // the instalment statement (same keys); empty: every kind but 'D'
+    QString consultaContagemParcelas; // what the omitted-instalment count counts (same keys); empty: every instalment but 'D'
     bool transportadoraDaNota = false; // the carrier box: the invoice's carrier, else its driver (not the loading's)
     TPlanoNota cabecalho, item, rodape, rodapeContinua;
     TParcelasNota parcelas;
     TPlanoNota resumoCesta, componenteCesta;   // layout 21's basket lines
+    TPlanoNota agrupamento;                    // a product grouping's line (TNotaTexto::agrupamento)
+    // lines put before the wrapped notes as they stand (a discount line, ...)
+    std::function<QStringList(const TNotaTexto &)> linhasAntesNotas;
+    // lines appended after the wrapped notes (a discount line, ...)
+    std::function<QStringList(const TNotaTexto &)> linhasAposNotas;
+    // lines counted in the invoice's line total beside its body (the break's one-form test)
+    std::function<int(const TNotaTexto &)> linhasExtras;
     // builds the body lines of the invoice (items, basket lines); none: every item row in order
     std::function<QList<TLinhaCorpoNota>(TNotaTexto &)> corpo;
     // read once more per invoice after the common preparation (basket data, ...)
@@ -113,6 +130,14 @@ struct TLayoutNotaTexto {
 struct TPedidoNota {
     int representante = 0;
     QString nome, celular, pedidoCliente, remessa, data;
+};
+
+// One product grouping of an invoice: the grouping's register, the first item's legend, CFOP,
+// CST and ICMS rate, and the summed quantity and line value of its items.
+struct TAgrupamentoNota {
+    int id = 0;
+    QString ref, descricao, embalagem, un, legenda, cfop, cst;
+    Decimal aliquota, quantidade, valor;
 };
 
 // What the companions of one invoice see: the current rows, the per-invoice state and the
@@ -137,6 +162,9 @@ struct TNotaTexto {
     QString cestaDescricao, cestaCst, cestaCfop;
     Decimal cestaTotal, cestaAliquota;
     bool cestaMesmoEstado = true;
+    // the invoice's product groupings (ascending id) and the one being written
+    QList<TAgrupamentoNota> agrupamentos;
+    const TAgrupamentoNota *agrupamento = nullptr;
     // values a layout reads for itself (preparar), by name
     QMap<QString, QString> valores;
     QString valor(const char *nome) const { return valores.value(QString::fromLatin1(nome)); }
@@ -170,8 +198,9 @@ void VerificarItensPorFormulario(const TLayoutNotaTexto &layout, const QList<int
 // hora: the run's server time.
 TResultadoNotasTexto EscreverNotasFiscaisTexto(const TLayoutNotaTexto &layout, const QList<int> &notas, const QTime &hora, TSaidaTexto &saida);
 
-// The total pages of a body under the page-break rule the printing applies.
-int TotalPaginasNota(const QList<TLinhaCorpoNota> &corpo, int itensPorFormulario, int folgaQuebra);
+// The total pages of a body under the page-break rule the printing applies (linhasNota: the
+// invoice's line total of the one-form test; below 0: the body's lines).
+int TotalPaginasNota(const QList<TLinhaCorpoNota> &corpo, int itensPorFormulario, int folgaQuebra, int linhasNota = -1);
 
 // The closing count of the invoice forms: "Foi impressa 1 Nota Fiscal." / "Foram impressas n
 // Notas Fiscais.".

@@ -1,5 +1,10 @@
 #include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
 
+#include "printing/invoice-layouts/NotaFiscalLayout13.h"
+#include "printing/invoice-layouts/NotaFiscalLayout18.h"
+#include "printing/invoice-layouts/NotaFiscalLayout25.h"
+#include "printing/invoice-layouts/NotaFiscalLayout26.h"
+#include "printing/invoice-layouts/NotaFiscalLayouts15e16.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts22a30.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts31a40.h"
 #include "printing/invoice-layouts/NotaFiscalLayoutsLargos.h"
@@ -320,6 +325,11 @@ const TLayoutNotaTexto &LayoutNotaFiscalTexto(int codigo)
         if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto22a30(codigo)) return *l;
         if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto31a40(codigo)) return *l;
         if (const TLayoutNotaTexto *l = LayoutNotaFiscalTextoLargo(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto15e16(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto13(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto25(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto26(codigo)) return *l;
+        if (const TLayoutNotaTexto *l = LayoutNotaFiscalTexto18(codigo)) return *l;
         throw Excecao(QStringLiteral("O layout %1 não é um formulário de nota fiscal deste módulo.").arg(codigo));
     }
 }
@@ -368,12 +378,12 @@ void RegistrarNotaFiscalLayouts19a21()
         QStringList omitidas;
         QString abrir;
     };
-    for (int codigo : {19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40}) {
+    for (int codigo : {13, 15, 16, 18, 25, 26, 43, 19, 20, 21, 22, 23, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40}) {
         const TLayoutNotaTexto &layout = LayoutNotaFiscalTexto(codigo);
         // the instalments the form holds, named in the closing warning when an invoice has more
         const int cabem = layout.parcelasCabem >= 0 ? layout.parcelasCabem : layout.parcelas.porLinha * layout.parcelas.maxLinhas;
         // (a form listing the bank slips only, without a limit of lines, holds them all)
-        const bool soBoletos = !layout.consultaParcelas.isEmpty();
+        const bool soBoletos = !layout.consultaParcelas.isEmpty() && layout.consultaContagemParcelas.isEmpty();
         const int cabemBoletos = layout.parcelas.maxLinhas >= 1000 ? -1 : cabem;
         auto estado = std::make_shared<TEstadoRegistro>();
         TOpcoesNotaFiscalTexto opcoes;
