@@ -6,6 +6,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "stock/transfers/ConsultaTransferencia.h"
 
 #include <atomic>
 #include <thread>
@@ -184,6 +185,48 @@ TEST_F(TransferenciaEstoqueTest, DuasEstacoesPelasUltimasUnidades)
     EXPECT_EQ(mensagem, kMensagemDisponivelMenor);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select estqtde from est where estempparcod = 9201 and estprocod = 92002")), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Transfers both ways: the consultation of one direction shows the outgoing transfer as
+// "Saída" and the entry of the other direction as "Entrada", "Saldo" their difference.
+TEST_F(TransferenciaEstoqueTest, ConsultaDosDoisSentidos)
+{
+    GravarTransferencia(Transferencia({{92002, 92021, QStringLiteral("5"), {}}}), this);
+    ExecutarComando(QStringLiteral("insert into el (elempparcod, ellaycod, elseq, elserie) values (9202, 93, 500, '2')"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9202, 51, 93)"));
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod) values (93, 'TABELA SP', 'SP', 9202)"));
+    ExecutarComando(QStringLiteral("insert into trib (tribgtcod, tribregtribcod, tribuforig, tribufdest, tribncm) values (92, 92, 'RJ', 'SP', '10063021')"));
+    TTransferencia volta = Transferencia({{92002, 92021, QStringLiteral("2"), {}}});
+    volta.origem = Destino;
+    volta.destino = Origem;
+    ExecutarComando(QStringLiteral("update est set estqtdebloq = 0 where estempparcod = 9202"));
+    GravarTransferencia(volta, this);
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    const QList<TLinhaConsultaTransf> l = ConsultarTransferencias(Origem, Destino, hoje, hoje);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].produto, 92002);
+    EXPECT_EQ(l[0].unidade, QStringLiteral("UN"));
+    EXPECT_EQ(l[0].saida, Decimal(5));
+    EXPECT_EQ(l[0].entrada, Decimal(2));
+    EXPECT_EQ(l[0].saldo, Decimal(3));
+    EXPECT_TRUE(ConsultarTransferencias(Origem, Destino, hoje.addDays(1), hoje.addDays(2)).isEmpty());
+    const struct {
+        int origem, destino;
+        const char *mensagem;
+    } recusas[] = {{0, Destino, "Selecione a Empresa Origem."}, {Origem, 0, "Selecione a Empresa Destino."},
+                   {Origem, Origem, "Você deve selecionar empresas diferentes."}};
+    for (const auto &r : recusas) {
+        try {
+            ConsultarTransferencias(r.origem, r.destino, hoje, hoje);
+            ADD_FAILURE() << r.mensagem;
+        } catch (const Excecao &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(r.mensagem));
+        }
+    }
 }
 
 } // namespace
