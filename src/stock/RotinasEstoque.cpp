@@ -9,6 +9,7 @@
 #include "stock/reports/FormListPro.h"
 #include "stock/reports/FrmRelEst.h"
 #include "stock/reports/FrmRelEstPreco.h"
+#include "stock/transfers/FormTransfEstoque.h"
 
 void RegistrarRotinasEstoque()
 {
@@ -19,5 +20,6 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFrmRelEst>(QStringLiteral("frmrelest"));
     RegistrarRotina<TFrmRelEstPreco>(QStringLiteral("frmrelestpreco"));
     RegistrarRotina<TFormListPro>(QStringLiteral("formlistpro"));
+    RegistrarRotina<TFormTransfEstoque>(QStringLiteral("formtransestoque"));
     RegistrarRelatoriosContagem();
 }

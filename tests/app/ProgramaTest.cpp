@@ -34,7 +34,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formrellistacliente",
-    "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formtabpreco", "formtransestoque",
+    "formrelmapavenda", "formrelposicaoestoque", "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",

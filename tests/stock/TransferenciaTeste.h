@@ -9,6 +9,7 @@
 //   92003 OLEO: 92031 UN (1), kept in lots at the sender: 92901 (6, valid 30 days) and
 //         92902 (6, valid 10 days)
 // The user is employee 9210, with access to both companies.
+#include "registers/parties/CadastroTeste.h"
 #include "support/BancoTeste.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -16,11 +17,10 @@
 #include "stock/transfers/TransferenciaEstoque.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
+#include "support/TabelaPesquisa.h"
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-class TransferenciaTeste : public TesteComBanco {
+class TransferenciaTeste : public CadastroTeste {
 protected:
     static constexpr int Origem = 9201;
     static constexpr int Destino = 9202;
@@ -28,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        TesteComBanco::SetUp();
+        CadastroTeste::SetUp();
         for (const char *sql : {
                  "delete from estlotemv", "delete from estmv", "delete from nfilote", "delete from nfi", "delete from nfe", "delete from nf",
                  "delete from estlote", "delete from lote", "delete from est", "delete from uve", "delete from pro", "delete from eol",
@@ -68,6 +68,7 @@ protected:
     }
     void TearDown() override
     {
+        CadastroTeste::TearDown();
         EmpresaAtual = 0;
         ParceiroUsuarioLogado = 0;
         UsuarioLogado.clear();
