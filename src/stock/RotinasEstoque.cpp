@@ -9,6 +9,9 @@
 #include "stock/reports/FormListPro.h"
 #include "stock/reports/FrmRelEst.h"
 #include "stock/reports/FrmRelEstPreco.h"
+#include "stock/pending/FormAvarias.h"
+#include "stock/pending/FormManEstPend.h"
+#include "stock/pending/FormMnQtdeDiverg.h"
 #include "stock/transfers/FormTransfEstoque.h"
 
 void RegistrarRotinasEstoque()
@@ -21,5 +24,8 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFrmRelEstPreco>(QStringLiteral("frmrelestpreco"));
     RegistrarRotina<TFormListPro>(QStringLiteral("formlistpro"));
     RegistrarRotina<TFormTransfEstoque>(QStringLiteral("formtransestoque"));
+    RegistrarRotina<TFormAvarias>(QStringLiteral("formavarias"));
+    RegistrarRotina<TFormMnQtdeDiverg>(QStringLiteral("formmnqtdediverg"));
+    RegistrarRotina<TFormManEstPend>(QStringLiteral("formmanestpend"));
     RegistrarRelatoriosContagem();
 }

@@ -30,7 +30,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod", "formimportaecf",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf", "formlivro_eletronico",
-    "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg",
+    "formmannf", "formmeta", "formmetavendedorapoio",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formrellistacliente",
