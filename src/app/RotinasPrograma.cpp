@@ -25,6 +25,7 @@
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
 #include "pricing/RotinasPreco.h"
+#include "production/orders/OrdemProducao.h"
 #include "commercial/RotinasRepresentantesVerbas.h"
 #include "printing/FormGerImpr.h"
 #include "printing/RegistroImpressao.h"
@@ -109,6 +110,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     RegistrarRotinasEstoque();
+    RegistrarRotinasProducao();
     RegistrarRotinasEntrada();
     RegistrarRotinasCompras();
     RegistrarRotinasFinanceiro();
