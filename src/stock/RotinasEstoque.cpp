@@ -9,6 +9,7 @@
 #include "stock/reports/FormListPro.h"
 #include "stock/reports/FrmRelEst.h"
 #include "stock/reports/FrmRelEstPreco.h"
+#include "stock/conversion/FormProConvert.h"
 #include "stock/pending/FormAvarias.h"
 #include "stock/pending/FormManEstPend.h"
 #include "stock/pending/FormMnQtdeDiverg.h"
@@ -27,5 +28,6 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFormAvarias>(QStringLiteral("formavarias"));
     RegistrarRotina<TFormMnQtdeDiverg>(QStringLiteral("formmnqtdediverg"));
     RegistrarRotina<TFormManEstPend>(QStringLiteral("formmanestpend"));
+    RegistrarRotina<TFormProConvert>(QStringLiteral("formproconvert"));
     RegistrarRelatoriosContagem();
 }

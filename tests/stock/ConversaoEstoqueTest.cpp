@@ -6,6 +6,11 @@
 #include "framework/core/Excecao.h"
 #include "production/orders/OrdemProducao.h"
 #include "stock/conversion/ConversaoEstoque.h"
+#include "stock/conversion/FormProConvert.h"
+
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -92,6 +97,36 @@ TEST_F(ConversaoEstoqueTest, RecusasNaoGravamNada)
         }
         EXPECT_EQ(Gravado(), antes);
     }
+}
+
+// The window: the final product chosen, quantities typed in the grid, the question, the log;
+// Esc while typing gives up with the quantities back to 0.
+TEST_F(ConversaoEstoqueTest, JanelaConverteOsDigitados)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    QPointer<TFormProConvert> j = abrir<TFormProConvert>();
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    ASSERT_TRUE(j->AbrirProdutoFinal(Outlet));
+    EXPECT_TRUE(j->Editando());
+    EXPECT_EQ(j->EditProDes->text(), QStringLiteral("ARROZ OUTLET"));
+    ASSERT_EQ(j->DBGridProConvert->rowCount(), 2);
+    j->DBGridProConvert->item(0, 6)->setText(QStringLiteral("9"));
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->Editando());
+    EXPECT_EQ(j->DBGridProConvert->item(0, 6)->text(), QStringLiteral("0"));
+    ASSERT_TRUE(j->AbrirProdutoFinal(Outlet));
+    j->DBGridProConvert->item(0, 6)->setText(QStringLiteral("2"));
+    j->DBGridProConvert->item(1, 6)->setText(QStringLiteral("3"));
+    EXPECT_EQ(j->DBGridProConvert->item(1, 7)->text(), QStringLiteral("15"));
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Conversão executada com sucesso."))) << resp.ultimoTexto().toStdString();
+    EXPECT_TRUE(j->Log->toPlainText().contains(QStringLiteral("Recebeu: 35")));
+    EXPECT_FALSE(j->Editando());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from op where opsta = 'PD'")), 1);
+    j->close();
 }
 
 } // namespace
