@@ -10,6 +10,7 @@
 #include "stock/reports/FrmRelEst.h"
 #include "stock/reports/FrmRelEstPreco.h"
 #include "stock/conversion/FormProConvert.h"
+#include "stock/disaggregation/FormDesagregacao.h"
 #include "stock/pending/FormAvarias.h"
 #include "stock/pending/FormManEstPend.h"
 #include "stock/pending/FormMnQtdeDiverg.h"
@@ -29,5 +30,6 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFormMnQtdeDiverg>(QStringLiteral("formmnqtdediverg"));
     RegistrarRotina<TFormManEstPend>(QStringLiteral("formmanestpend"));
     RegistrarRotina<TFormProConvert>(QStringLiteral("formproconvert"));
+    RegistrarRotina<TFormDesagregacao>(QStringLiteral("formdesagregacao"));
     RegistrarRelatoriosContagem();
 }

@@ -104,3 +104,42 @@ TEST_F(DesagregacaoTest, DuasEstacoesNaMesmaNota)
 }
 
 } // namespace
+
+#include "framework/grid/GridCustomizado.h"
+#include "stock/disaggregation/FormDesagregacao.h"
+
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+// The window lists on showing, previews the cuts, refuses "&Liberar" with nothing marked and
+// disaggregates the marked invoice, which leaves the list.
+TEST_F(DesagregacaoTest, JanelaLiberaAsMarcadas)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    QPointer<TFormDesagregacao> j = abrir<TFormDesagregacao>();
+    ASSERT_EQ(j->QueryFornNF.quantidadeRegistros(), 1);
+    EXPECT_TRUE(j->tbLiberar->isEnabled());
+    ASSERT_EQ(j->DBGridItens->rowCount(), 2);
+    EXPECT_EQ(j->DBGridItens->item(0, 0)->foreground().color(), QColor(Qt::blue));
+    ASSERT_EQ(j->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(j->DBGrid1->item(0, 4)->text(), QStringLiteral("2,33"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbLiberar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(kMensagemMarqueEntradas));
+    j->DBGridFornNF->setCurrentIndex(j->DBGridFornNF->model()->index(0, 0));
+    j->GridCustomizado->MarcarDesmarcar();
+    ASSERT_EQ(j->Marcadas(), QList<int>{92500});
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbLiberar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Notas desagregadas: 1"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(j->QueryFornNF.quantidadeRegistros(), 0);
+    EXPECT_FALSE(j->tbLiberar->isEnabled());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdesaghorario is not null")), 1);
+    j->close();
+}
+
+} // namespace
