@@ -4,6 +4,7 @@
 #include "TransferenciaTeste.h"
 
 #include "stock/transfers/FormTransfEstoque.h"
+#include "support/EscolhaPesquisa.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -119,6 +120,29 @@ TEST_F(FormTransfEstoqueTest, EscDesisteDaDigitacao)
     EXPECT_FALSE(j->Editando());
     EXPECT_EQ(j->DBGrid2->rowCount(), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    j->close();
+}
+
+// A blank opens the lists: the operations the transfer rules allow for the pair, the products
+// of the sending branch with their packagings.
+TEST_F(FormTransfEstoqueTest, ListasPeloEspaco)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    j->tbNovo->click();
+    Digitar(j->EditEmpOrigCod, QStringLiteral("9201"));
+    Digitar(j->DBEditEmpDestCod, QStringLiteral("9202"));
+    j->DBEdit9->setFocus();
+    resp.responderCom(EscolherNaLista(QStringLiteral("TRANSF"), 1));
+    QTest::keyClick(j->DBEdit9, Qt::Key_Space);
+    EXPECT_EQ(j->DBEdit9->text(), QStringLiteral("51"));
+    EXPECT_EQ(j->EditOpNFDes->text(), QStringLiteral("TRANSFERENCIA - GC"));
+    Reativar(j);
+    j->Edit10->setFocus();
+    resp.responderCom(EscolherNaLista(QStringLiteral("FEIJAO"), 2));
+    QTest::keyClick(j->Edit10, Qt::Key_Space);
+    EXPECT_EQ(j->Edit10->text(), QStringLiteral("92002"));
+    EXPECT_EQ(j->EditProDes->text(), QStringLiteral("FEIJAO"));
+    EXPECT_EQ(j->EditQtdeDisp->text(), QStringLiteral("50"));
     j->close();
 }
 

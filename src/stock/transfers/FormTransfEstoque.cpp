@@ -5,6 +5,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
@@ -490,6 +491,55 @@ void TFormTransfEstoque::tbGravarClick()
     }
 }
 
+void TFormTransfEstoque::AbrirLista(QLineEdit *edit)
+{
+    if (edit == EditEmpOrigCod || edit == DBEditEmpDestCod || edit == EditOrigCod || edit == EditDestCod) {
+        const QString sql = QStringLiteral("select parcod as Código, pardes as RazaoSocial, parfan as Fantasia, parcnpjcpf as CNPJ from emp "
+                                           "join par on parcod = empparcod where cast(pardes as varchar(254)) like :0 order by parcod");
+        if (PesquisarCodigoSemFonte({edit}, {}, sql, false)) {
+            if (edit == EditEmpOrigCod) SairEmpresa(true);
+            else if (edit == DBEditEmpDestCod) SairEmpresa(false);
+            else (edit == EditOrigCod ? EditOrigDes : EditDestDes)->setText(ValorTexto(NomesEmpresaTransf(edit->text().toInt()).value(1)));
+        }
+    } else if (edit == DBEdit9) {
+        if (m_t.origem <= 0 || m_t.destino <= 0) {
+            SairOperacao();
+            return;
+        }
+        const QString sql = QStringLiteral(
+            "select opnfcod as Codigo, cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) as Descricao from opnf "
+            "join tribtransf on opnfcod in (tribtransfprincopnfcod, tribtransfalternopnfcod, tribtransfalter2nopnfcod) "
+            "where cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) like :0 and tribtransforigempparcod = :1 "
+            "and tribtransfdestempparcod = :2 and opnfsit = 'A' and opnfnat = 'S' and opnftopnfcod in ('TF') order by 2");
+        if (PesquisarCodigoSemFonte({DBEdit9}, {}, sql, false, true, true, {m_t.origem, m_t.destino})) SairOperacao();
+    } else if (edit == DBEditTranspCod) {
+        PesquisarCodigoSemFonte({DBEditTranspCod}, {EditTranspDes},
+                                QStringLiteral("select forparcod, pardes as Descrição, parcnpjcpf as CNPJ from forn join par on forparcod = parcod "
+                                               "and fortforcod = 'TR' and pardes like :0 and parsit <> 'I' order by pardes"),
+                                false);
+    } else if (edit == DBEditVeiCod) {
+        PesquisarCodigoSemFonte({DBEditVeiCod}, {EditVeiDes, EditVeiPlaca},
+                                QStringLiteral("select veicod, veides as Descricao, veiplaca as Placa from vei where veides like :0 order by veides"), false);
+    } else if (edit == Edit10) {
+        if (m_t.destino <= 0) {
+            MostrarMensagem(QStringLiteral("Informe a Empresa Destino."), tmAdvertencia);
+            return;
+        }
+        const QString sql = QStringLiteral("select procod as Código, uvecod as EmbCod, prodes as Descrição, uvedes as Embalagem, trunc(") +
+                            ExpressaoEstoqueVenda(QStringLiteral("e"), QStringLiteral("u")) +
+                            QStringLiteral(") as Qtde_Disp, proref as ref, uveun as UN, uvemult as Mult, estcustoreal from pro "
+                                           "join uve u on u.uveprocod = procod join est e on e.estprocod = procod and e.estforalinha <> 'S' "
+                                           "left join marcas on marcascod = promarcascod where prodes like :0 and e.estempparcod = :1 order by prodes");
+        if (PesquisarCodigoSemFonte({Edit10, EditUveCod}, {}, sql, false, true, true, {m_t.origem > 0 ? m_t.origem : EmpresaAtual})) {
+            const QString modo = bbPro->text();
+            bbPro->setText(QStringLiteral("Pro."));
+            m_codigoLembrado.clear();
+            PesquisarProduto();
+            bbPro->setText(modo);
+        }
+    }
+}
+
 void TFormTransfEstoque::bbSelAbClick()
 {
     try {
@@ -562,6 +612,11 @@ bool TFormTransfEstoque::eventFilter(QObject *objeto, QEvent *evento)
             auto *e = static_cast<QLineEdit *>(objeto);
             (objeto == EditOrigCod ? EditOrigDes : EditDestDes)->setText(ValorTexto(NomesEmpresaTransf(e->text().toInt()).value(1)));
         }
+    } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space &&
+               (objeto == EditEmpOrigCod || objeto == DBEditEmpDestCod || objeto == DBEdit9 || objeto == DBEditTranspCod ||
+                objeto == DBEditVeiCod || objeto == Edit10 || objeto == EditOrigCod || objeto == EditDestCod)) {
+        AbrirLista(static_cast<QLineEdit *>(objeto));
+        return true;
     } else if (evento->type() == QEvent::KeyPress && objeto == EditQtde) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

@@ -63,6 +63,9 @@ public:
     // Enter in the quantity: the item checked and added (or replacing the product's item).
     void LancarItem();
     void DBGrid2DblClick();
+    // A blank in a code edit: its list (branches, operation of the pair, carrier, vehicle,
+    // products of the sending branch with their packagings).
+    void AbrirLista(QLineEdit *edit);
     void bbSelAbClick();
     void bbImprExtProClick();
 
