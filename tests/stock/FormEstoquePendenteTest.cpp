@@ -7,6 +7,7 @@
 #include "stock/pending/FormManEstPend.h"
 #include "stock/pending/FormMnQtdeDiverg.h"
 
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -69,6 +70,16 @@ TEST_F(FormEstoquePendenteTest, DivergenteGravadoAoSairDaLinha)
     EXPECT_TRUE(resp.ultimoTexto().contains(kMensagemDivergenteAlterada));
     EXPECT_EQ(Contar(QStringLiteral("select estqtdediverg from est where estempparcod = 9201 and estprocod = 92003")), 7);
     EXPECT_EQ(j->Grade->item(2, 3)->text(), QStringLiteral("7"));
+    // a click on a title searches the column
+    resp.responderCom([](QWidget *d) {
+        auto *dialogo = qobject_cast<QInputDialog *>(d);
+        ASSERT_TRUE(dialogo);
+        EXPECT_EQ(dialogo->labelText(), QStringLiteral("Informe (o/a) Descrição."));
+        dialogo->setTextValue(QStringLiteral("oleo"));
+        dialogo->accept();
+    });
+    j->BuscarNaColuna(2);
+    EXPECT_EQ(j->Grade->currentRow(), 2);
     j->close();
 }
 

@@ -12,6 +12,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,6 +98,34 @@ bool TFormMnQtdeDiverg::GravarLinha(int linha)
     m_linhaDeixada = linha;
     acGravarLinha->trigger();
     return m_gravou;
+}
+
+void TFormMnQtdeDiverg::BuscarNaColuna(int coluna)
+{
+    const QString titulo = Grade->horizontalHeaderItem(coluna) ? Grade->horizontalHeaderItem(coluna)->text() : QString();
+    bool ok = false;
+    const QString texto = QInputDialog::getText(this, QStringLiteral("Busca de Produto"), QStringLiteral("Informe (o/a) ") + titulo + u'.',
+                                                QLineEdit::Normal, QString(), &ok).trimmed();
+    if (!ok || texto.isEmpty()) return;
+    for (int r = 0; r < Grade->rowCount(); ++r)
+        if (Grade->item(r, coluna) && Grade->item(r, coluna)->text().contains(texto, Qt::CaseInsensitive)) {
+            Grade->setCurrentCell(r, 3);
+            return;
+        }
+    MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
+}
+
+bool TFormMnQtdeDiverg::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Enter moves to the next row's divergent quantity
+    if (objeto == Grade && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && Grade->currentRow() + 1 < Grade->rowCount()) {
+            Grade->setCurrentCell(Grade->currentRow() + 1, 3);
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(objeto, evento);
 }
 
 void TFormMnQtdeDiverg::closeEvent(QCloseEvent *evento)

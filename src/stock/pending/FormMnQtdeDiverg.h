@@ -23,10 +23,13 @@ public:
     QAction *acGravarLinha = nullptr;   // the row left
 
     void Carregar();
+    // A click on a column title: the value asked and the first row whose column holds it.
+    void BuscarNaColuna(int coluna);
     // The row left: written when its quantity changed; true when nothing was refused.
     bool GravarLinha(int linha);
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:
