@@ -6,6 +6,7 @@
 #include "stock/pending/FormAvarias.h"
 #include "stock/pending/FormManEstPend.h"
 #include "stock/pending/FormMnQtdeDiverg.h"
+#include "support/EscolhaPesquisa.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -50,6 +51,14 @@ TEST_F(FormEstoquePendenteTest, AvariasAlteraAQuantidadePendente)
     QTest::keyClick(j->EditQtdePend, Qt::Key_Return);
     EXPECT_TRUE(resp.ultimoTexto().contains(kMensagemQtdePendenteInvalida));
     EXPECT_EQ(Pendente(92002), 5);
+    // a blank in the product opens the list
+    Reativar(j);
+    j->EditPro->setFocus();
+    j->EditPro->clear();
+    resp.responderCom(EscolherNaLista(QStringLiteral("OLEO"), 1));
+    QTest::keyClick(j->EditPro, Qt::Key_Space);
+    EXPECT_EQ(j->EditPro->text(), QStringLiteral("92003"));
+    EXPECT_EQ(j->EditProDes->text(), QStringLiteral("OLEO"));
     j->close();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "stock/pending/EstoquePendente.h"
 
@@ -138,6 +139,15 @@ void TFormAvarias::GravarPendente()
 
 bool TFormAvarias::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == EditPro && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+        // a blank opens the list of the company's products
+        if (PesquisarCodigoSemFonte({EditPro}, {},
+                                    QStringLiteral("select procod as Código, prodes as Descrição, proref as Referência from pro "
+                                                   "join est on estprocod = procod where prodes like :0 and estempparcod = :1 order by prodes"),
+                                    false, true, true, {EmpresaAtual}))
+            SairProduto();
+        return true;
+    }
     if (objeto == EditPro && evento->type() == QEvent::FocusIn) {
         limparQuantidades();
     } else if (objeto == EditPro && evento->type() == QEvent::FocusOut) {
