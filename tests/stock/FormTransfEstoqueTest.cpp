@@ -56,6 +56,7 @@ TEST_F(FormTransfEstoqueTest, ItensDigitadosEGravados)
     EXPECT_EQ(j->EditEmpDestFan->text(), QStringLiteral("FILIAL"));
     EXPECT_EQ(j->EditOpNFDes->text(), QStringLiteral("TRANSFERENCIA - GC"));
     Item(j, QStringLiteral("92002"), QStringLiteral("5"));
+    resp.responderCom(EscolherNaLista(QStringLiteral("UNIDADE"), 3));   // two packagings: the list asks which
     Item(j, QStringLiteral("92001"), QStringLiteral("3"));
     ASSERT_EQ(j->DBGrid2->rowCount(), 2);
     EXPECT_EQ(j->DBGrid2->item(0, 2)->text(), QStringLiteral("FEIJAO"));

@@ -8,6 +8,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "stock/transfers/ConsultaTransferencia.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -146,6 +148,11 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     EditMult = EditTransf(this, "EditMult", true);
     EditValor = EditTransf(this, "EditValor", false);
     EditQtde = EditTransf(this, "EditQtde", false);
+    // decimal values only, no sign, one comma
+    for (QLineEdit *e : {EditValor, EditQtde})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*,?[0-9]*")), e));
+    const QString modo = LerRegistroUsuario(QStringLiteral("nf_bbpro_Caption"));
+    if (modo == QLatin1String("Ref.") || modo == QLatin1String("C.B.")) bbPro->setText(modo);
     for (QWidget *w : QList<QWidget *>{bbPro, bbseta, Edit10, EditProDes, EditUveDes, new QLabel(QStringLiteral("Qtde. Disp."), this), EditQtdeDisp,
                                        EditUN, EditMult, new QLabel(QStringLiteral("Valor"), this), EditValor,
                                        new QLabel(QStringLiteral("Qtde"), this), EditQtde})
@@ -217,6 +224,12 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     declararSemGravacao(bbImprExtPro);
     ajustarEstado(false);
     mostrarItens();
+}
+
+void TFormTransfEstoque::FormDestroy(QObject *sender)
+{
+    GravarRegistroUsuario(QStringLiteral("nf_bbpro_Caption"), bbPro->text());
+    TFormBase::FormDestroy(sender);
 }
 
 void TFormTransfEstoque::ajustarEstado(bool editando)
@@ -352,7 +365,29 @@ void TFormTransfEstoque::PesquisarProduto()
     }
     const int produto = q->inteiro(QStringLiteral("procod"));
     int embalagem = EditUveCod->text().toInt();
-    if (embalagem <= 0 || modo == QLatin1String("C.B.")) embalagem = q->inteiro(QStringLiteral("uvecod"));
+    if (modo == QLatin1String("C.B.")) {
+        embalagem = q->inteiro(QStringLiteral("uvecod"));
+    } else if (embalagem <= 0 && q->quantidadeLinhas() == 1) {
+        embalagem = q->inteiro(QStringLiteral("uvecod"));
+    } else if (embalagem <= 0) {
+        // several packagings: the user picks one
+        auto *codigo = new QLineEdit(this);
+        auto *emb = new QLineEdit(this);
+        codigo->hide();
+        emb->hide();
+        PesquisarCodigoSemFonte({codigo, emb}, {},
+                                QStringLiteral("select procod as Código, uvecod as Embalagem, prodes as Descrição, uvedes as EmbDes, uveun as UN, "
+                                               "uvemult as Mult, proref as Referência, uvecodbar as Código_Barras from pro "
+                                               "join uve on uveprocod = procod where prodes like :0 and procod = :1 order by Descrição "),
+                                false, true, true, {produto});
+        embalagem = emb->text().toInt();
+        codigo->deleteLater();
+        emb->deleteLater();
+        if (embalagem <= 0) {
+            limparPainel();
+            return;
+        }
+    }
     // the same product and packaging already typed: change, remove or leave it
     for (int i = 0; i < m_t.itens.size(); ++i) {
         if (m_t.itens[i].produto != produto || m_t.itens[i].embalagem != embalagem) continue;

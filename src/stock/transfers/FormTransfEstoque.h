@@ -74,6 +74,7 @@ public:
 
 protected:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormDestroy(QObject *sender) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
