@@ -26,29 +26,29 @@ on conflict do nothing;
 
 -- the outlet product: one unit of rice or beans gives one outlet unit
 insert into pro (procod, prodes, promarcascod, proref, proncm, proun) values
-    (24631, 'ARROZ E FEIJAO OUTLET', 900, 'OUTLET01', '10063021', 'PC'),
-    (24632, 'FRANGO INTEIRO CONGELADO KG', 900, 'FRANGO01', '02071200', 'KG'),
-    (24633, 'PEITO DE FRANGO KG', 900, 'FRANGO02', '02071200', 'KG'),
-    (24634, 'COXA E SOBRECOXA DE FRANGO KG', 900, 'FRANGO03', '02071200', 'KG')
+    (94631, 'ARROZ E FEIJAO OUTLET', 900, 'OUTLET01', '10063021', 'PC'),
+    (94632, 'FRANGO INTEIRO CONGELADO KG', 900, 'FRANGO01', '02071200', 'KG'),
+    (94633, 'PEITO DE FRANGO KG', 900, 'FRANGO02', '02071200', 'KG'),
+    (94634, 'COXA E SOBRECOXA DE FRANGO KG', 900, 'FRANGO03', '02071200', 'KG')
 on conflict (procod) do nothing;
 insert into uve (uveprocod, uvecod, uvedes, uvetipo, uveun, uvemult, uvedispven)
 select p, nextval('uve_uvecod_seq'), 'UNIDADE', 'P', 'UN', 1, 'S'
-  from unnest(array[24631, 24632, 24633, 24634]) as p
+  from unnest(array[94631, 94632, 94633, 94634]) as p
  where not exists (select 1 from uve u where u.uveprocod = p);
 insert into est (estempparcod, estprocod, estqtde, estdispven, estcustocompra, estcustoreal)
-select e.empparcod, p, case when p = 24632 then 40 else 0 end, 'S', 0, 0
-  from unnest(array[24631, 24632, 24633, 24634]) as p cross join emp e
+select e.empparcod, p, case when p = 94632 then 40 else 0 end, 'S', 0, 0
+  from unnest(array[94631, 94632, 94633, 94634]) as p cross join emp e
  where e.empparcod in (1, 2701)
 on conflict (estempparcod, estprocod) do nothing;
 insert into proconvert (proconvertprocod, proconvertmpprocod, proconvertmult)
-select 24631, s, 1 from unnest(array[90101, 90103]) as s
+select 94631, s, 1 from unnest(array[90101, 90103]) as s
  where exists (select 1 from pro where procod = s)
-   and not exists (select 1 from proconvert where proconvertprocod = 24631 and proconvertmpprocod = s);
+   and not exists (select 1 from proconvert where proconvertprocod = 94631 and proconvertmpprocod = s);
 
 -- the whole chicken is disaggregated into breast (40 %) and thigh (55 %)
 insert into procorte (procorteprincprocod, procorteitemprocod, procortepercdesag)
-select 24632, c, perc from (values (24633, 40.0), (24634, 55.0)) as t (c, perc)
- where not exists (select 1 from procorte where procorteprincprocod = 24632 and procorteitemprocod = t.c);
+select 94632, c, perc from (values (94633, 40.0), (94634, 55.0)) as t (c, perc)
+ where not exists (select 1 from procorte where procorteprincprocod = 94632 and procorteitemprocod = t.c);
 
 -- five damaged units of the first demo product held back at company 1
 select f_insert_estpendmv(1, 90101, u.uvecod, u.uvedes, u.uveun, 1, 'E', 'GC', 5, 'Avarias', 'LANCAMENTO DE AVARIAS', 0, 2)
