@@ -8,6 +8,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -103,6 +104,27 @@ TEST_F(FormTransfEstoqueTest, ItensDigitadosEGravados)
     j->bbSelAb->click();
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Você deve selecionar empresas diferentes.")));
     EXPECT_EQ(resp.naoEsperados(), 0) << resp.textos().join(QStringLiteral(" | ")).toStdString();
+    j->close();
+}
+
+// Branches and operation are locked once an item exists.
+TEST_F(FormTransfEstoqueTest, FiliaisEOperacaoPresasComItem)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    Cabecalho(j);
+    Item(j, QStringLiteral("92002"), QStringLiteral("5"));
+    resp.responder(QStringLiteral("OK"));
+    Digitar(j->DBEditEmpDestCod, QStringLiteral("9201"));
+    j->MemoObs->setFocus();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("A Filial não pode ser alterada quando se tem item lançado!")));
+    EXPECT_EQ(j->DBEditEmpDestCod->text(), QStringLiteral("9202"));
+    Reativar(j);
+    resp.responder(QStringLiteral("OK"));
+    Digitar(j->DBEdit9, QStringLiteral("53"));
+    j->MemoObs->setFocus();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("A Operação não pode ser alterada quando se tem item lançado.")));
+    EXPECT_EQ(j->Transferencia().operacao, 51);
+    EXPECT_EQ(j->Transferencia().destino, Destino);
     j->close();
 }
 
