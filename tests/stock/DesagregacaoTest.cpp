@@ -142,4 +142,26 @@ TEST_F(DesagregacaoTest, JanelaLiberaAsMarcadas)
     j->close();
 }
 
+// Esc with invoices marked asks before giving up; closing with marks asks about the stock.
+TEST_F(DesagregacaoTest, EscEFecharComMarcadas)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    QPointer<TFormDesagregacao> j = abrir<TFormDesagregacao>();
+    j->DBGridFornNF->setCurrentIndex(j->DBGridFornNF->model()->index(0, 0));
+    j->GridCustomizado->MarcarDesmarcar();
+    resp.responder(QStringLiteral("Não"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_TRUE(j->tbLiberar->isEnabled());
+    resp.responder(QStringLiteral("Cancelar"));
+    j->close();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Deseja atualizar o estoque dos produtos antes de sair?")));
+    EXPECT_TRUE(j->isVisible());
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->tbLiberar->isEnabled());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdesaghorario is not null")), 0);
+    j->close();
+}
+
 } // namespace
