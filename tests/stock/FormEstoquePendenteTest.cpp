@@ -10,6 +10,7 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -114,6 +115,31 @@ TEST_F(FormEstoquePendenteTest, ManutencaoLiberaOsDigitados)
     EXPECT_EQ(Pendente(92001), 5);
     EXPECT_EQ(Pendente(92002), 2);
     EXPECT_FALSE(j->Digitando());
+    j->close();
+}
+
+// The damage-invoice destination posts nothing here and hands over to the other outgoing
+// invoices; Esc while typing asks before giving up.
+TEST_F(FormEstoquePendenteTest, NotaDeAvariaNaoLancaNada)
+{
+    ExecutarComando(QStringLiteral("update est set estqtdepend = 5 where estempparcod = 9201 and estprocod = 92002"));
+    QPointer<TFormManEstPend> j = abrir<TFormManEstPend>();
+    j->tbNova->click();
+    ASSERT_EQ(j->Grade->rowCount(), 1);
+    j->Grade->item(0, 5)->setText(QStringLiteral("3"));
+    j->rbNotaAvaria->setChecked(true);
+    resp.responder(QStringLiteral("Sim"));
+    j->tbGravar->click();
+    EXPECT_EQ(Pendente(92002), 5);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")), 0);
+    EXPECT_FALSE(j->Digitando()) << resp.textos().join(QStringLiteral(" | ")).toStdString();
+    Reativar(j);
+    j->tbNova->click();
+    j->rbLiberar->setFocus();   // no cell being typed
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j->rbLiberar, Qt::Key_Escape);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_FALSE(j->Digitando()) << resp.textos().join(QStringLiteral(" | ")).toStdString();
     j->close();
 }
 
