@@ -61,7 +61,7 @@ begin
                        estmvtipo, estmvhistorico, estmvrotina, estmvdoccod, estmvopnfcod, estmvcadusuparcod,
                        estmvcadhorario, estmvuvedes, estmvuveun, estmvuvecod, estmvparcod)
     values (p_produto, p_empresa, p_direcao, p_qtde, v_mult, v_antes,
-            case when p_tipo = 'EST' then v_sta else p_tipo end, left(p_especie, 10), left(p_historico, 254),
+            case when p_tipo = 'EST' then v_sta else p_tipo end, left(p_especie, 30), left(p_historico, 254),
             left(p_titulo, 60), p_documento, p_opnf, p_funcionario, localtimestamp, left(p_uvedes, 60),
             left(p_uveun, 2), p_uvecod, p_parceiro);
     return v_antes + v_delta;

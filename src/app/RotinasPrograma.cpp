@@ -26,6 +26,7 @@
 #include "logistics/maps/NotaFiscalDesenhada.h"
 #include "commercial/RotinasComercial.h"
 #include "pricing/RotinasPreco.h"
+#include "production/orders/OrdemProducao.h"
 #include "printing/FormGerImpr.h"
 #include "printing/RegistroImpressao.h"
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
@@ -109,6 +110,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasProdutos();
     RegistrarRotinasLogistica();
     RegistrarRotinasEstoque();
+    RegistrarRotinasProducao();
     RegistrarRotinasEntrada();
     RegistrarRotinasCompras();
     RegistrarRotinasFinanceiro();

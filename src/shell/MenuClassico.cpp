@@ -184,7 +184,7 @@ Itens montarMenuClassico()
               R("ManutenoNotaFiscaldeSada1", "Manutenção Nota Fiscal de Saída", "formmannfsai"),
               R("transfernciaentreFiliais1", "Transferência entre Filiais", "formtransestoque"),
               N("venadmcarreg", "Administração de Carregamento")}),
-           N("venport", "Portaria"), N("venavarias", "Controle de Avarias"),
+           N("venport", "Portaria"), R("venavarias", "Controle de Avarias", "formavarias"),
            R("vendevnf", "Devolução sem documento do Cliente", "formdevnf"), R("venCtrlLote", "&Controle de Lote", "frmctrllote"),
            R("ventdvnf", "Motivos de devolução de Nota Fiscal", "formtdvnf"), N("venImprCodBarras", "Imprimir Códigos de Barras")}),
         M("com", "Comercial",

@@ -9,6 +9,12 @@
 #include "stock/reports/FormListPro.h"
 #include "stock/reports/FrmRelEst.h"
 #include "stock/reports/FrmRelEstPreco.h"
+#include "stock/conversion/FormProConvert.h"
+#include "stock/disaggregation/FormDesagregacao.h"
+#include "stock/pending/FormAvarias.h"
+#include "stock/pending/FormManEstPend.h"
+#include "stock/pending/FormMnQtdeDiverg.h"
+#include "stock/transfers/FormTransfEstoque.h"
 
 void RegistrarRotinasEstoque()
 {
@@ -19,5 +25,11 @@ void RegistrarRotinasEstoque()
     RegistrarRotina<TFrmRelEst>(QStringLiteral("frmrelest"));
     RegistrarRotina<TFrmRelEstPreco>(QStringLiteral("frmrelestpreco"));
     RegistrarRotina<TFormListPro>(QStringLiteral("formlistpro"));
+    RegistrarRotina<TFormTransfEstoque>(QStringLiteral("formtransestoque"));
+    RegistrarRotina<TFormAvarias>(QStringLiteral("formavarias"));
+    RegistrarRotina<TFormMnQtdeDiverg>(QStringLiteral("formmnqtdediverg"));
+    RegistrarRotina<TFormManEstPend>(QStringLiteral("formmanestpend"));
+    RegistrarRotina<TFormProConvert>(QStringLiteral("formproconvert"));
+    RegistrarRotina<TFormDesagregacao>(QStringLiteral("formdesagregacao"));
     RegistrarRelatoriosContagem();
 }

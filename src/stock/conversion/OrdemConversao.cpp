@@ -1,0 +1,7 @@
+#include "stock/conversion/OrdemConversao.h"
+
+TGeradorOrdemConversao &GeradorOrdemConversao()
+{
+    static TGeradorOrdemConversao gerador;
+    return gerador;
+}

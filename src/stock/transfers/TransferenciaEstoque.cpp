@@ -1,0 +1,403 @@
+#include "stock/transfers/TransferenciaEstoque.h"
+
+#include "framework/business/OperacaoFiscal.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "registers/products/records/MovimentoEstoque.h"
+#include "shell/GuardasMenuClassico.h"
+#include "stock/transfers/AtualizacaoEntradaTransferencia.h"
+#include "stock/transfers/TributacaoTransferencia.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace {
+
+const QString kHistSaida = QStringLiteral("SAIDA DE TRANSFERENCIA ENTRE FILIAIS");
+const QString kHistEntrada = QStringLiteral("ENTRADA DE TRANSFERENCIA ENTRE FILIAIS");
+const QString kHistLoteSaida = QStringLiteral("SAIDA DE MERCADORIA EM LANCAMENTO DE TRANSFERENCIA DE MERCADORIA");
+const QString kHistLoteEntrada = QStringLiteral("ENTRADA DE MERCADORIA EM LANCAMENTO DE TRANSFERENCIA DE MERCADORIA");
+
+[[noreturn]] void RecusarTransferencia(const QString &mensagem) { throw Excecao(mensagem); }
+
+QString TextoTransf(const Decimal &d) { return d.paraTexto().replace(u'.', u','); }
+
+QString UfEmpresaTransf(int parcod)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select munufsigla from mun join par on parmuncod = muncod where parcod = :0"), parcod))
+        .trimmed();
+}
+
+// The packaging of an item: description, unit, multiplier ("" and 0 when not the product's).
+struct TEmbalagemTransf {
+    QString descricao, unidade;
+    Decimal multiplicador;
+};
+TEmbalagemTransf LerEmbalagemTransf(int produto, int embalagem)
+{
+    const QVariantList v = SelecionarValor(QStringLiteral("select uvedes, uveun, uvemult from uve where uvecod = :0 and uveprocod = :1"),
+                                           {embalagem, produto}).toList();
+    TEmbalagemTransf e;
+    if (v.size() == 3) {
+        e.descricao = ValorTexto(v[0]);
+        e.unidade = ValorTexto(v[1]);
+        e.multiplicador = ValorDecimal(v[2]);
+    }
+    return e;
+}
+
+// What the sending branch has free of the product, in base units; with travar its stock row
+// stays locked until the transaction ends.
+Decimal DisponivelTransf(int empresa, int produto, bool semPendente, bool travar)
+{
+    return ValorDecimal(SelecionarValor(
+        QStringLiteral("select coalesce(estqtde, 0) - coalesce(estqtderes, 0) - coalesce(estqtdebloq, 0) - coalesce(estqtdediverg, 0)"
+                       " - case when cast(:0 as boolean) then 0 else coalesce(estqtdepend, 0) end"
+                       " from est where estempparcod = :1 and estprocod = :2")
+            + (travar ? QStringLiteral(" for update") : QString()),
+        {semPendente, empresa, produto}));
+}
+
+bool FracionadoPermitido()
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_qtde_frac from conf where confempparcod = :0"), EmpresaAtual)) ==
+           QLatin1String("S");
+}
+
+void ValidarItemTransf(const TTransferencia &t, const TItemTransferencia &item, const RegistroOperacaoFiscal &op, bool travar)
+{
+    if (t.operacao <= 0) RecusarTransferencia(QStringLiteral("Informe a operação da transferência."));
+    if (t.origem <= 0) RecusarTransferencia(QStringLiteral("Informe a Empresa Origem."));
+    if (t.destino <= 0) RecusarTransferencia(QStringLiteral("Informe a Empresa Destino."));
+    if (t.origem == t.destino) RecusarTransferencia(kMensagemEmpresasIguais);
+    const Decimal qtde = TextoParaValor(item.quantidade);
+    if (qtde <= Decimal(0)) RecusarTransferencia(QStringLiteral("A quantidade do item deve ser maior que zero!"));
+    if (item.quantidade.contains(u',') && !FracionadoPermitido())
+        RecusarTransferencia(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores "
+                               "fracionados!\r\nSe você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, "
+                               "na aba Pedidos de venda e marque a opção \"usar quantidade fracionada.\" "));
+    const TEmbalagemTransf e = LerEmbalagemTransf(item.produto, item.embalagem);
+    if (e.multiplicador <= Decimal(0)) RecusarTransferencia(QStringLiteral("O multiplicador do item deve ser maior que zero!"));
+    const bool gerencial = op.status == QLatin1String("G") || op.status == QLatin1String("GC");
+    if (gerencial && op.flagPedido) RecusarTransferencia(QStringLiteral("Informe o pedido deste item."));
+    if (gerencial && qtde * e.multiplicador > DisponivelTransf(t.origem, item.produto, op.estoquePendente == QLatin1String("S"), travar))
+        RecusarTransferencia(kMensagemDisponivelMenor);
+    VerificarDadosTributacao(t.origem, t.destino, item.produto);
+}
+
+// The operation of entry that corresponds to the transfer's and the checks of the posting.
+struct TOperacoes {
+    RegistroOperacaoFiscal saida, entrada;
+    int cfopEntrada = 0;
+    QString cstPisCofinsEntrada;
+};
+
+TOperacoes VerificarLancamento(const TTransferencia &t)
+{
+    if (t.operacao <= 0) RecusarTransferencia(QStringLiteral("Informe a operação da nota fiscal."));
+    TOperacoes o;
+    CarregarOperacaoFiscal(t.operacao, o.saida);
+    const QString codigo = QString::number(t.operacao);
+    if (o.saida.especie.trimmed().isEmpty()) RecusarTransferencia(QStringLiteral("A operação de Saída: ") + codigo + QStringLiteral(" não possui Espécie."));
+    const int e = ValorInteiro(SelecionarValor(QStringLiteral("select opnfcorresp from opnf where opnfcod = :0"), t.operacao));
+    if (e < 1) RecusarTransferencia(QStringLiteral("Não foi encontrada uma operação de Entrada correspondente à operação: ") + codigo);
+    CarregarOperacaoFiscal(e, o.entrada);
+    const QString codigoE = QString::number(e);
+    if (o.entrada.especie.trimmed().isEmpty())
+        RecusarTransferencia(QStringLiteral("A operação de Entrada correspondente: ") + codigoE + QStringLiteral(" não possui Espécie."));
+    o.cfopEntrada = UfEmpresaTransf(t.origem) != UfEmpresaTransf(t.destino) ? o.entrada.cfopInterestadual : o.entrada.cfopEstadual;
+    if (o.cfopEntrada <= 0) RecusarTransferencia(QStringLiteral("Não foi encontrada um CFOP de Entrada na operação: ") + codigoE);
+    o.cstPisCofinsEntrada = ValorTexto(SelecionarValor(QStringLiteral("select opnfpis_cst from opnf where opnfcod = :0"), e)).trimmed();
+    if (o.cstPisCofinsEntrada.isEmpty()) RecusarTransferencia(QStringLiteral("Não foi encontrada um CST Pis/Cofins de Entrada na operação: ") + codigoE);
+    if (t.itens.isEmpty()) RecusarTransferencia(QStringLiteral("Informe os itens da nota fiscal."));
+    return o;
+}
+
+// One INSERT of program-named columns with bound values.
+void InserirTransf(const QString &tabela, const QList<std::pair<QString, QVariant>> &colunas)
+{
+    QStringList nomes, marcas;
+    QVariantList valores;
+    for (const auto &[nome, valor] : colunas) {
+        marcas << QStringLiteral(":%1").arg(valores.size());
+        nomes << nome;
+        valores << valor;
+    }
+    ExecutarComando(QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, nomes.join(u','), marcas.join(u',')), valores);
+}
+
+QVariant DecTransf(const Decimal &d) { return QVariant::fromValue(d); }
+
+struct TItemGravado {
+    int produto = 0, embalagem = 0;
+    TEmbalagemTransf uve;
+    Decimal qtde, base;
+};
+
+void LancarMovimento(int empresa, const TItemGravado &i, const QString &natureza, const QString &especie, const QString &historico,
+                     int documento, int parceiro, int operacao, const QString &tipo)
+{
+    TMovimentoEstoque m;
+    m.empresa = empresa;
+    m.produto = i.produto;
+    m.embalagem = i.embalagem;
+    m.descricaoEmbalagem = i.uve.descricao;
+    m.unidade = i.uve.unidade;
+    m.multiplicador = i.uve.multiplicador;
+    m.natureza = natureza;
+    m.especie = especie;
+    m.quantidade = i.qtde;
+    m.origem = kTituloTransferencia;
+    m.historico = historico;
+    m.documento = documento;
+    m.funcionario = ParceiroUsuarioLogado;
+    m.parceiro = parceiro;
+    m.operacao = operacao;
+    m.tipo = tipo;
+    LancarMovimentoEstoque(m);
+}
+
+void LancarPendente(int empresa, const TItemGravado &i, const QString &natureza, const QString &especie, const QString &historico,
+                    int documento)
+{
+    ExecutarComando(QStringLiteral("select f_insert_estpendmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),"
+                                   "cast(:6 as text),cast(:7 as text),cast(:8 as numeric),cast(:9 as text),cast(:10 as text),:11,:12)"),
+                    {empresa, i.produto, i.embalagem, i.uve.descricao, i.uve.unidade, DecTransf(i.uve.multiplicador), natureza, especie, DecTransf(i.qtde),
+                     kTituloTransferencia, historico, documento, ParceiroUsuarioLogado});
+}
+
+void LancarLote(int empresa, int produto, int embalagem, const QVariant &des, const QVariant &un, const QVariant &mult, int lote,
+                const QString &natureza, const QString &especie, const QVariant &qtde, const QString &historico, int documento)
+{
+    ExecutarComando(QStringLiteral("select f_insert_estlotemv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),:6,"
+                                   "cast(:7 as text),cast(:8 as text),cast(:9 as numeric),cast(:10 as text),cast(:11 as text),:12,:13)"),
+                    {empresa, produto, embalagem, des, un, mult, lote, natureza, especie, qtde, kTituloTransferencia, historico, documento,
+                     ParceiroUsuarioLogado});
+}
+
+// The lots of a lot-controlled item at the sending branch, earliest validity first; they
+// must cover the whole quantity.
+void LancarLotesSaida(const TTransferencia &t, const TItemGravado &i, const QString &especie, int nota, int numero, const QString &serie,
+                      const QDateTime &horario)
+{
+    if (ValorTexto(SelecionarValor(QStringLiteral("select estusacontrolelote from est where estprocod = :0 and estempparcod = :1"),
+                                   {i.produto, t.origem})) != QLatin1String("S"))
+        return;
+    const auto lotes = AbrirConsulta(QStringLiteral("select faplotecod, faploteqtdeate from f_apontar_lote(:0, :1, cast(:2 as numeric(14,4))) "
+                                                    "where faploteqtdeate > 0"),
+                                     {t.origem, i.produto, DecTransf(i.base)});
+    Decimal coberto;
+    for (lotes->primeiro(); !lotes->eof(); lotes->proximo()) coberto += lotes->decimal(QStringLiteral("faploteqtdeate"));
+    if (coberto < i.base) {
+        const QString descricao = ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod = :0"), i.produto));
+        RecusarTransferencia(QStringLiteral("Os lotes do produto %1 - %2 não cobrem a quantidade transferida: faltam %3.")
+                    .arg(QString::number(i.produto), descricao, TextoTransf(i.base - coberto)));
+    }
+    const QVariantList base =
+        SelecionarValor(QStringLiteral("select uvecod, uvedes, uveun, uvemult, prouvenf from uve join pro on procod = uveprocod "
+                                       "where uvetipo = 'P' and uveprocod = :0 limit 1"),
+                        i.produto).toList();
+    for (lotes->primeiro(); !lotes->eof(); lotes->proximo()) {
+        const int lote = lotes->inteiro(QStringLiteral("faplotecod"));
+        const Decimal qtde = lotes->decimal(QStringLiteral("faploteqtdeate")) / i.uve.multiplicador;
+        LancarLote(t.origem, i.produto, i.embalagem, i.uve.descricao, i.uve.unidade, DecTransf(i.uve.multiplicador), lote, QStringLiteral("S"), especie,
+                   DecTransf(qtde), kHistLoteSaida, nota);
+        InserirTransf(QStringLiteral("nfilote"),
+                {{QStringLiteral("nfilotecadusuparcod"), ParceiroUsuarioLogado}, {QStringLiteral("nfilotecadhorario"), horario},
+                 {QStringLiteral("nfilotenfempparcod"), t.origem}, {QStringLiteral("nfilotenfparcod"), t.destino},
+                 {QStringLiteral("nfilotenfnum"), numero}, {QStringLiteral("nfilotenfserie"), serie}, {QStringLiteral("nfilotenfcod"), nota},
+                 {QStringLiteral("nfiloteprocod"), i.produto}, {QStringLiteral("nfiloteuvecod"), i.embalagem},
+                 {QStringLiteral("nfiloteuvedes"), i.uve.descricao}, {QStringLiteral("nfiloteuveun"), i.uve.unidade},
+                 {QStringLiteral("nfiloteuvemult"), DecTransf(i.uve.multiplicador)}, {QStringLiteral("nfilotelotecod"), lote},
+                 {QStringLiteral("nfiloteqtde"), DecTransf(qtde)}, {QStringLiteral("nfilotepqtde"), DecTransf(qtde)},
+                 {QStringLiteral("nfilotepuvecod"), base.value(0)}, {QStringLiteral("nfilotepuvedes"), base.value(1)},
+                 {QStringLiteral("nfilotepuveun"), base.value(2)}, {QStringLiteral("nfilotepuvemult"), base.value(3)},
+                 {QStringLiteral("nfiloteuvenf"), base.value(4)}});
+    }
+}
+
+// The columns of an outgoing item copied as they stand into the entry invoice's item.
+const QStringList kColunasItemCopiadas = {
+    QStringLiteral("nfiseq"), QStringLiteral("nfiprocod"), QStringLiteral("nfiuvecod"), QStringLiteral("nfiuvedes"),
+    QStringLiteral("nfiuveun"), QStringLiteral("nfiuvemult"), QStringLiteral("nfiqtde"), QStringLiteral("nfivltabunit"),
+    QStringLiteral("nfivlunit"), QStringLiteral("nfipuvecod"), QStringLiteral("nfipuvedes"), QStringLiteral("nfipuveun"),
+    QStringLiteral("nfipuvemult"), QStringLiteral("nfipqtde"), QStringLiteral("nfipvltabunit"), QStringLiteral("nfipvlunit"),
+    QStringLiteral("nfiuvenf"), QStringLiteral("nfivl"), QStringLiteral("nficstcod"), QStringLiteral("nficsosncod"),
+    QStringLiteral("nfialiqcredsn"), QStringLiteral("nfivlcredicmssn"), QStringLiteral("nfibcicms"), QStringLiteral("nfivlpautaicms"),
+    QStringLiteral("nfipercredbcicms"), QStringLiteral("nfialiqicms"), QStringLiteral("nfivlicms"), QStringLiteral("nfibcicmsst"),
+    QStringLiteral("nfivlpautaicmsst"), QStringLiteral("nfipercredbcicmsst"), QStringLiteral("nfialiqicmsst"),
+    QStringLiteral("nfivlicmsst"), QStringLiteral("nficstipicod"), QStringLiteral("nfialiqipi"), QStringLiteral("nfivlipi"),
+    QStringLiteral("nfialiqpis"), QStringLiteral("nfivlpautapis"), QStringLiteral("nfivlpis"), QStringLiteral("nfialiqcofins"),
+    QStringLiteral("nfivlpautacofins"), QStringLiteral("nfivlcofins"), QStringLiteral("nfivlfrete"), QStringLiteral("nfivlseguro"),
+    QStringLiteral("nfivldesc"), QStringLiteral("nfivloutrasdesp"), QStringLiteral("nfivlisento"), QStringLiteral("nfivloutros"),
+    QStringLiteral("nfivldesprat"), QStringLiteral("nfivldespnrat"), QStringLiteral("nficustocompra"), QStringLiteral("nficustoreal"),
+    QStringLiteral("nfivlvensug"), QStringLiteral("nfiforparcod"), QStringLiteral("nficbenef")};
+
+const QStringList kColunasLoteCopiadas = {
+    QStringLiteral("nfilotenfparcod"), QStringLiteral("nfilotenfnum"), QStringLiteral("nfilotenfserie"), QStringLiteral("nfiloteprocod"),
+    QStringLiteral("nfiloteuvecod"), QStringLiteral("nfiloteuvedes"), QStringLiteral("nfiloteuveun"), QStringLiteral("nfiloteuvemult"),
+    QStringLiteral("nfilotelotecod"), QStringLiteral("nfiloteqtde"), QStringLiteral("nfilotepqtde"), QStringLiteral("nfilotepuvecod"),
+    QStringLiteral("nfilotepuvedes"), QStringLiteral("nfilotepuveun"), QStringLiteral("nfilotepuvemult"), QStringLiteral("nfiloteuvenf")};
+
+} // namespace
+
+void VerificarEmpresasTransferencia(int origem, int destino)
+{
+    if (origem > 0 && !EhUsuarioZorvane() &&
+        !ExisteRegistro(QStringLiteral("select 1 from usuemp where usuempfunparcod = :0 and usuempempparcod = :1"),
+                        {ParceiroUsuarioLogado, origem}))
+        RecusarTransferencia(QStringLiteral("Usuário sem acesso à Empresa Origem: ") + QString::number(origem) + u'.');
+    for (int empresa : {origem, destino})
+        if (empresa > 0 && ContagemEstoqueAberta(empresa, false)) RecusarTransferencia(kMensagemContagemAberta);
+}
+
+void ValidarItemTransferencia(const TTransferencia &t, const TItemTransferencia &item)
+{
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(t.operacao, op);
+    ValidarItemTransf(t, item, op, false);
+}
+
+TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *dono)
+{
+    VerificarEmpresasTransferencia(t.origem, t.destino);
+    const TOperacoes ops = VerificarLancamento(t);
+    for (const TItemTransferencia &i : t.itens)   // one item per product
+        if (std::count_if(t.itens.begin(), t.itens.end(), [&](const TItemTransferencia &o) { return o.produto == i.produto; }) > 1)
+            RecusarTransferencia(QStringLiteral("O produto %1 foi informado mais de uma vez.").arg(i.produto));
+
+    TTransferenciaGravada g;
+    TControleTransacao::Executar(dono, [&] {
+        // the stock rows of the sending branch locked in one order, so two transfers of the
+        // same products queue instead of deadlocking; then every item checked again
+        QList<TItemTransferencia> ordem = t.itens;
+        std::sort(ordem.begin(), ordem.end(), [](const auto &a, const auto &b) { return a.produto < b.produto; });
+        for (const TItemTransferencia &i : ordem) ValidarItemTransf(t, i, ops.saida, true);
+
+        const QVariantList seq = SelecionarValor(QStringLiteral("select numero, serie from f_seqnf(:0, :1)"), {t.origem, t.operacao}).toList();
+        g.numero = ValorInteiro(seq.value(0));
+        g.serie = ValorTexto(seq.value(1));
+        if (g.numero <= 0)
+            RecusarTransferencia(QStringLiteral("Não foi encontrado um número de nota para a operação :") + QString::number(t.operacao) +
+                    QStringLiteral(" e Empresa: ") + QString::number(t.origem) + QStringLiteral(" - ") +
+                    ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), t.origem)));
+        const QDateTime agora = SelecionarValor(QStringLiteral("select localtimestamp(0)")).toDateTime();
+        g.notaSaida = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
+
+        // items with their taxes
+        QList<TItemGravado> gravados;
+        QList<TTributosItem> tributos;
+        Decimal totalPro, total;
+        for (const TItemTransferencia &i : t.itens) {
+            TItemGravado it;
+            it.produto = i.produto;
+            it.embalagem = i.embalagem;
+            it.uve = LerEmbalagemTransf(i.produto, i.embalagem);
+            it.qtde = TextoParaValor(i.quantidade);
+            it.base = it.qtde * it.uve.multiplicador;
+            Decimal unitario = i.valorUnitario.trimmed().isEmpty()
+                                   ? ValorDecimal(SelecionarValor(QStringLiteral("select estcustoreal from est where estempparcod = :0 and estprocod = :1"),
+                                                                  {t.origem, i.produto}))
+                                   : TextoParaValor(i.valorUnitario);
+            TTributosItem tr = CalcularTributosItem(t.origem, t.destino, t.operacao, i.produto, it.qtde, it.uve.multiplicador, unitario);
+            totalPro += tr.valor;
+            total += tr.valor + tr.valorIcmsSt + tr.valorIpi;
+            gravados << it;
+            tributos << tr;
+        }
+
+        InserirTransf(QStringLiteral("nf"),
+                {{QStringLiteral("nfcod"), g.notaSaida}, {QStringLiteral("nfcadusuparcod"), ParceiroUsuarioLogado},
+                 {QStringLiteral("nfcadhorario"), agora}, {QStringLiteral("nfempparcod"), t.origem}, {QStringLiteral("nfparcod"), t.destino},
+                 {QStringLiteral("nfnum"), g.numero}, {QStringLiteral("nfserie"), g.serie}, {QStringLiteral("nfsta"), QStringLiteral("FT")},
+                 {QStringLiteral("nfdtemi"), agora.date()}, {QStringLiteral("nfdtsai"), agora.date()},
+                 {QStringLiteral("nfopnfcod"), t.operacao}, {QStringLiteral("nfespecie"), ops.saida.especie},
+                 {QStringLiteral("nftipoemissao"), QStringLiteral("P")}, {QStringLiteral("nfmodelo"), t.modelo.left(2)},
+                 {QStringLiteral("nfvl"), DecTransf(total)}, {QStringLiteral("nfvlpro"), DecTransf(totalPro)},
+                 {QStringLiteral("nftipofrete"), t.tipoFrete}, {QStringLiteral("nfobs"), t.observacao},
+                 {QStringLiteral("nftranspcod"), t.transportadora}, {QStringLiteral("nfveicod"), t.veiculo}});
+        InserirTransf(QStringLiteral("nfe"),
+                {{QStringLiteral("nfecadusuparcod"), ParceiroUsuarioLogado}, {QStringLiteral("nfecadhorario"), agora},
+                 {QStringLiteral("nfenfempparcod"), t.origem}, {QStringLiteral("nfenfparcod"), t.destino},
+                 {QStringLiteral("nfenfnum"), g.numero}, {QStringLiteral("nfenfserie"), g.serie}, {QStringLiteral("nfenfcod"), g.notaSaida}});
+        for (int k = 0; k < gravados.size(); ++k) {
+            const TItemGravado &it = gravados[k];
+            const TTributosItem &tr = tributos[k];
+            QList<std::pair<QString, QVariant>> c = {
+                {QStringLiteral("nfinfempparcod"), t.origem}, {QStringLiteral("nfinfparcod"), t.destino},
+                {QStringLiteral("nfinfnum"), g.numero}, {QStringLiteral("nfinfserie"), g.serie}, {QStringLiteral("nfinfcod"), g.notaSaida},
+                {QStringLiteral("nfiseq"), k + 1}, {QStringLiteral("nfiprocod"), it.produto}, {QStringLiteral("nfiuvecod"), it.embalagem},
+                {QStringLiteral("nfiuvedes"), it.uve.descricao}, {QStringLiteral("nfiuveun"), it.uve.unidade},
+                {QStringLiteral("nfiuvemult"), DecTransf(it.uve.multiplicador)}, {QStringLiteral("nfiqtde"), DecTransf(it.qtde)},
+                {QStringLiteral("nficadusuparcod"), ParceiroUsuarioLogado}, {QStringLiteral("nfialtusuparcod"), ParceiroUsuarioLogado},
+                {QStringLiteral("nficadhorario"), agora}, {QStringLiteral("nfialthorario"), agora},
+                {QStringLiteral("nfiforparcod"), t.destino}};
+            const QVariantList base = SelecionarValor(QStringLiteral("select uvecod, uvedes, uveun, uvemult, prouvenf from uve join pro on procod = uveprocod "
+                                                                     "where uvetipo = 'P' and uveprocod = :0 limit 1"),
+                                                      it.produto).toList();
+            if (ValorInteiro(base.value(0)) > 0)
+                c << std::pair{QStringLiteral("nfipuvecod"), base[0]} << std::pair{QStringLiteral("nfipuvedes"), base[1]}
+                  << std::pair{QStringLiteral("nfipuveun"), base[2]} << std::pair{QStringLiteral("nfipuvemult"), base[3]}
+                  << std::pair{QStringLiteral("nfiuvenf"), base[4]} << std::pair{QStringLiteral("nfipqtde"), DecTransf(it.base)};
+            PreencherColunasTributos(tr, c);
+            InserirTransf(QStringLiteral("nfi"), c);
+            LancarMovimento(t.origem, it, QStringLiteral("S"), ops.saida.status, kHistSaida, g.notaSaida, t.destino, t.operacao,
+                            QStringLiteral("SAIDA TRANSFERENCIA"));
+            if (ops.saida.estoquePendente == QLatin1String("S"))
+                LancarPendente(t.origem, it, QStringLiteral("S"), ops.saida.status, kHistSaida, g.notaSaida);
+            LancarLotesSaida(t, it, ops.saida.status, g.notaSaida, g.numero, g.serie, agora);
+        }
+
+        // the entry invoice of the receiving branch
+        const int e = ops.entrada.codigo;
+        g.notaEntrada = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfcadusuparcod, nfcadhorario, nfdtemi, nfdtsai, nfhrsai, nfempparcod, nfparcod, "
+                                       "nfnum, nfserie, nfsta, nfopnfcod, nfespecie, nftipoemissao, nfmodelo, nfvl, nfvlpro, nfpesobruto, "
+                                       "nfpesoliq, nfvol, nfnumvol, nftipofrete, nfobs, nfpvcod, nfplpgcod, nftccod, nfrcaparcod, nfsupparcod, "
+                                       "nfrcaauxparcod, nfcarcod, nftranspcod, nfveicod, nfmotparcod) "
+                                       "select :0, :1, :2, cast(:3 as date), cast(:4 as date), cast(:5 as time), nfparcod, nfempparcod, nfnum, "
+                                       "nfserie, 'NA', :6, :7, 'T', nfmodelo, nfvl, nfvlpro, nfpesobruto, nfpesoliq, nfvol, nfnumvol, '0', '', "
+                                       "0, 0, 0, 0, 0, 0, 0, 0, 0, 0 from nf where nfcod = :8"),
+                        {g.notaEntrada, ParceiroUsuarioLogado, agora, agora, agora, agora, e, ops.entrada.especie, g.notaSaida});
+        InserirTransf(QStringLiteral("nfe"),
+                {{QStringLiteral("nfecadusuparcod"), ParceiroUsuarioLogado}, {QStringLiteral("nfecadhorario"), agora},
+                 {QStringLiteral("nfenfempparcod"), t.destino}, {QStringLiteral("nfenfparcod"), t.origem},
+                 {QStringLiteral("nfenfnum"), g.numero}, {QStringLiteral("nfenfserie"), g.serie}, {QStringLiteral("nfenfcod"), g.notaEntrada}});
+        const QString copiadas = kColunasItemCopiadas.join(u',');
+        ExecutarComando(QStringLiteral("insert into nfi (nficadusuparcod, nficadhorario, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, "
+                                       "nfinfcod, nficfopcod, nficstpiscofinscod, %1) "
+                                       "select :0, :1, :2, :3, nfinfnum, nfinfserie, :4, :5, :6, %1 from nfi where nfinfcod = :7 order by nfiseq")
+                            .arg(copiadas),
+                        {ParceiroUsuarioLogado, agora, t.destino, t.origem, g.notaEntrada, ops.cfopEntrada, ops.cstPisCofinsEntrada, g.notaSaida});
+        for (const TItemGravado &it : gravados) {
+            LancarMovimento(t.destino, it, QStringLiteral("E"), ops.entrada.status, kHistEntrada, g.notaEntrada, t.destino, e,
+                            QStringLiteral("ENTRADA TRANSFERENCIA"));
+            ExecutarComando(QStringLiteral("update est set estqtdebloq = coalesce(estqtdebloq, 0) + :0 where estempparcod = :1 and estprocod = :2"),
+                            {DecTransf(it.base), t.destino, it.produto});
+            if (ops.entrada.estoquePendente == QLatin1String("S"))
+                LancarPendente(t.destino, it, QStringLiteral("E"), ops.entrada.status, kHistEntrada, g.notaEntrada);
+        }
+        // the entry lots, one per outgoing lot row
+        const auto lotes = AbrirConsulta(QStringLiteral("select nfiloteprocod, nfiloteuvecod, nfiloteuvedes, nfiloteuveun, nfiloteuvemult, "
+                                                        "nfilotelotecod, nfiloteqtde from nfilote where nfilotenfcod = :0 "
+                                                        "order by nfiloteprocod, nfilotelotecod"),
+                                         g.notaSaida);
+        for (lotes->primeiro(); !lotes->eof(); lotes->proximo())
+            LancarLote(t.destino, lotes->inteiro(QStringLiteral("nfiloteprocod")), lotes->inteiro(QStringLiteral("nfiloteuvecod")),
+                       lotes->valor(QStringLiteral("nfiloteuvedes")), lotes->valor(QStringLiteral("nfiloteuveun")),
+                       lotes->valor(QStringLiteral("nfiloteuvemult")), lotes->inteiro(QStringLiteral("nfilotelotecod")), QStringLiteral("E"),
+                       ops.entrada.status, lotes->valor(QStringLiteral("nfiloteqtde")), kHistLoteEntrada, g.notaEntrada);
+        const QString lotesCopiados = kColunasLoteCopiadas.join(u',');
+        ExecutarComando(QStringLiteral("insert into nfilote (nfilotecadusuparcod, nfilotecadhorario, nfilotenfempparcod, nfilotenfcod, %1) "
+                                       "select :0, :1, :2, :3, %1 from nfilote where nfilotenfcod = :4")
+                            .arg(lotesCopiados),
+                        {ParceiroUsuarioLogado, agora, t.destino, g.notaEntrada, g.notaSaida});
+
+        if (ops.entrada.estoquePendente == QLatin1String("S")) AtualizarEntradaTransferencia(g.notaEntrada, t.destino);
+        ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), t.destino);
+    });
+    return g;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The taxes of one item of a branch transfer: the check that the product has tax data for the
+// pair of branches (the sending branch's price book for the receiving branch's state, the
+// NCM, the tax group of the NCM and regime, the sending branch's regime), and the values of
+// the item from its operation, the sending branch's stock row and the tax group.
+#include "framework/core/Decimal.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <utility>
+
+// Raises the first missing piece of tax data, in the system's words.
+void VerificarDadosTributacao(int origem, int destino, int produto);
+
+struct TTributosItem {
+    Decimal valor, valorUnitario, unitarioBase;
+    int cfop = 0;
+    QString cst, csosn, cstIpi, cstPisCofins, beneficio;
+    Decimal pautaIcms, aliqIcms, percReducaoBc, baseIcms, valorIcms, valorIsento, valorOutros;
+    Decimal aliqCredSn, valorCredSn;
+    Decimal aliqIcmsSt, pautaIcmsSt, percReducaoBcSt, baseIcmsSt, valorIcmsSt;
+    Decimal aliqIpi, valorIpi;
+    Decimal aliqPis, pautaPis, valorPis, aliqCofins, pautaCofins, valorCofins;
+};
+
+// The item's values: quantity in packagings, multiplier, unit value per base unit. Without a
+// tax row the values stand and the taxes stay 0.
+TTributosItem CalcularTributosItem(int origem, int destino, int operacao, int produto, const Decimal &qtde, const Decimal &multiplicador,
+                                   const Decimal &unitario);
+
+// The nfi columns of the values and taxes.
+void PreencherColunasTributos(const TTributosItem &t, QList<std::pair<QString, QVariant>> &colunas);

@@ -1,0 +1,172 @@
+// The transfer window offscreen: branches, operation and items typed as the user types them,
+// the item refusals shown and nothing added, the save, giving up with Esc, and the
+// consultation page.
+#include "TransferenciaTeste.h"
+
+#include "stock/transfers/FormTransfEstoque.h"
+#include "support/EscolhaPesquisa.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+class FormTransfEstoqueTest : public TransferenciaTeste {
+protected:
+    void SetUp() override
+    {
+        TransferenciaTeste::SetUp();
+        UsuarioLogado = QStringLiteral("zorvane");
+        ExecutarComando(QStringLiteral("delete from tribtransf"));
+        ExecutarComando(QStringLiteral("insert into tribtransf (tribtransforigempparcod, tribtransfdestempparcod, tribtransfprincopnfcod) "
+                                       "values (9201, 9202, 51)"));
+    }
+    static void Digitar(QLineEdit *e, const QString &texto)
+    {
+        e->setFocus();
+        e->setText(texto);
+    }
+    static void Item(TFormTransfEstoque *j, const QString &produto, const QString &qtde)
+    {
+        Digitar(j->Edit10, produto);
+        QTest::keyClick(j->Edit10, Qt::Key_Return);
+        j->EditQtde->setFocus();
+        j->EditQtde->setText(qtde);
+        QTest::keyClick(j->EditQtde, Qt::Key_Return);
+    }
+    void Cabecalho(TFormTransfEstoque *j)
+    {
+        j->tbNovo->click();
+        Digitar(j->EditEmpOrigCod, QStringLiteral("9201"));
+        Digitar(j->DBEditEmpDestCod, QStringLiteral("9202"));
+        Digitar(j->DBEdit9, QStringLiteral("51"));
+        j->cbModelo->setFocus();
+    }
+};
+
+TEST_F(FormTransfEstoqueTest, ItensDigitadosEGravados)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    Cabecalho(j);
+    EXPECT_EQ(j->EditEmpOrigDes->text(), QStringLiteral("MATRIZ SP"));
+    EXPECT_EQ(j->EditEmpDestFan->text(), QStringLiteral("FILIAL"));
+    EXPECT_EQ(j->EditOpNFDes->text(), QStringLiteral("TRANSFERENCIA - GC"));
+    Item(j, QStringLiteral("92002"), QStringLiteral("5"));
+    resp.responderCom(EscolherNaLista(QStringLiteral("UNIDADE"), 3));   // two packagings: the list asks which
+    Item(j, QStringLiteral("92001"), QStringLiteral("3"));
+    ASSERT_EQ(j->DBGrid2->rowCount(), 2);
+    EXPECT_EQ(j->DBGrid2->item(0, 2)->text(), QStringLiteral("FEIJAO"));
+    EXPECT_EQ(j->DBGrid2->item(1, 6)->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(j->PainelItens->text(), QStringLiteral("Qtde. Itens: 2"));
+    EXPECT_EQ(j->PainelTotal->text(), QStringLiteral("Valor Total: 16,00"));
+    // the same product again in the same packaging: changed
+    resp.responder(QStringLiteral("Alterar"));
+    Item(j, QStringLiteral("92002"), QStringLiteral("4"));
+    EXPECT_EQ(j->DBGrid2->rowCount(), 2);
+    EXPECT_EQ(j->DBGrid2->item(0, 7)->text(), QStringLiteral("4"));
+    // refusals: shown, nothing added
+    const struct {
+        const char *produto, *qtde, *mensagem;
+    } recusas[] = {{"92003", "2,5", "O sistema está configurado para utilizar somente quantidades inteiras."},
+                   {"92003", "51", "A quantidade Disponível é menor que a quantidade informada!"},
+                   {"92003", "0", "A quantidade do item deve ser maior que zero!"}};
+    for (const auto &r : recusas) {
+        resp.responder(QStringLiteral("OK"));
+        Item(j, QString::fromLatin1(r.produto), QString::fromLatin1(r.qtde));
+        EXPECT_TRUE(resp.ultimoTexto().contains(QString::fromUtf8(r.mensagem))) << resp.ultimoTexto().toStdString();
+        EXPECT_EQ(j->DBGrid2->rowCount(), 2);
+    }
+    j->EditQtde->clear();
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Transferência gravada: Nota 101"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 101")), 2);
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    EXPECT_TRUE(j->tbNovo->isEnabled());
+    // the consultation of the day
+    j->PageControl->setCurrentIndex(1);
+    Reativar(j);
+    Digitar(j->EditOrigCod, QStringLiteral("9201"));
+    Digitar(j->EditDestCod, QStringLiteral("9202"));
+    j->bbSelAb->setFocus();
+    EXPECT_EQ(j->EditOrigDes->text(), QStringLiteral("MATRIZ"));
+    j->bbSelAb->click();
+    EXPECT_EQ(j->DBGrid1->rowCount(), 2);
+    EXPECT_EQ(j->StatusLanc->text(), QStringLiteral("Número de registros: 2"));
+    Digitar(j->EditDestCod, QStringLiteral("9201"));
+    j->bbSelAb->setFocus();
+    resp.responder(QStringLiteral("OK"));
+    j->bbSelAb->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Você deve selecionar empresas diferentes.")));
+    EXPECT_EQ(resp.naoEsperados(), 0) << resp.textos().join(QStringLiteral(" | ")).toStdString();
+    j->close();
+}
+
+// Branches and operation are locked once an item exists.
+TEST_F(FormTransfEstoqueTest, FiliaisEOperacaoPresasComItem)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    Cabecalho(j);
+    Item(j, QStringLiteral("92002"), QStringLiteral("5"));
+    resp.responder(QStringLiteral("OK"));
+    Digitar(j->DBEditEmpDestCod, QStringLiteral("9201"));
+    j->MemoObs->setFocus();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("A Filial não pode ser alterada quando se tem item lançado!")));
+    EXPECT_EQ(j->DBEditEmpDestCod->text(), QStringLiteral("9202"));
+    Reativar(j);
+    resp.responder(QStringLiteral("OK"));
+    Digitar(j->DBEdit9, QStringLiteral("53"));
+    j->MemoObs->setFocus();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("A Operação não pode ser alterada quando se tem item lançado.")));
+    EXPECT_EQ(j->Transferencia().operacao, 51);
+    EXPECT_EQ(j->Transferencia().destino, Destino);
+    j->close();
+}
+
+// Esc while typing asks before giving up; the typed items go, nothing is written.
+TEST_F(FormTransfEstoqueTest, EscDesisteDaDigitacao)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    Cabecalho(j);
+    Item(j, QStringLiteral("92002"), QStringLiteral("5"));
+    resp.responder(QStringLiteral("Não"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_TRUE(j->Editando());
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_FALSE(j->Editando());
+    EXPECT_EQ(j->DBGrid2->rowCount(), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    j->close();
+}
+
+// A blank opens the lists: the operations the transfer rules allow for the pair, the products
+// of the sending branch with their packagings.
+TEST_F(FormTransfEstoqueTest, ListasPeloEspaco)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    j->tbNovo->click();
+    Digitar(j->EditEmpOrigCod, QStringLiteral("9201"));
+    Digitar(j->DBEditEmpDestCod, QStringLiteral("9202"));
+    j->DBEdit9->setFocus();
+    resp.responderCom(EscolherNaLista(QStringLiteral("TRANSF"), 1));
+    QTest::keyClick(j->DBEdit9, Qt::Key_Space);
+    EXPECT_EQ(j->DBEdit9->text(), QStringLiteral("51"));
+    EXPECT_EQ(j->EditOpNFDes->text(), QStringLiteral("TRANSFERENCIA - GC"));
+    Reativar(j);
+    j->Edit10->setFocus();
+    resp.responderCom(EscolherNaLista(QStringLiteral("FEIJAO"), 2));
+    QTest::keyClick(j->Edit10, Qt::Key_Space);
+    EXPECT_EQ(j->Edit10->text(), QStringLiteral("92002"));
+    EXPECT_EQ(j->EditProDes->text(), QStringLiteral("FEIJAO"));
+    EXPECT_EQ(j->EditQtdeDisp->text(), QStringLiteral("50"));
+    j->close();
+}
+
+} // namespace
