@@ -38,7 +38,6 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formmannf", "formmeta", "formmetavendedorapoio", "formmnqtdediverg", "formnf",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop", "formpedcompra",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
-    "formrellistacliente",
     "formreltotalvencpf", "formsintegra", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",

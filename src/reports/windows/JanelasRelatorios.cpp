@@ -1,6 +1,7 @@
 #include "reports/windows/JanelasRelatorios.h"
 
 #include "reports/windows/DefinicoesRelatoriosFinanceiros.h"
+#include "reports/windows/DefinicoesRelatoriosCadastrosFiscais.h"
 #include "reports/windows/DefinicoesRelatoriosEstoque.h"
 #include "reports/windows/DefinicoesRelatoriosVendas.h"
 #include "reports/windows/FormRelCRecebResumo.h"
@@ -30,4 +31,5 @@ void RegistrarJanelasRelatorios()
     for (const TDefinicaoJanelaRelatorio &d : DefinicoesRelatoriosFinanceiros()) RegistrarJanelaRelatorio(d);
     RegistrarJanelasRelatoriosVendas();
     RegistrarJanelasRelatoriosEstoque();
+    RegistrarJanelasRelatoriosCadastrosFiscais();
 }
