@@ -1,6 +1,7 @@
 #include "reports/windows/JanelasRelatorios.h"
 
 #include "reports/windows/DefinicoesRelatoriosFinanceiros.h"
+#include "reports/FormGerencial.h"
 #include "reports/windows/DefinicoesRelatoriosCadastrosFiscais.h"
 #include "reports/windows/DefinicoesRelatoriosEstoque.h"
 #include "reports/windows/DefinicoesRelatoriosVendas.h"
@@ -32,4 +33,5 @@ void RegistrarJanelasRelatorios()
     RegistrarJanelasRelatoriosVendas();
     RegistrarJanelasRelatoriosEstoque();
     RegistrarJanelasRelatoriosCadastrosFiscais();
+    RegistrarRotina<TFormGerencial>(QStringLiteral("formgerencial"));
 }
