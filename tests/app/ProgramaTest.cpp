@@ -43,7 +43,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
     "frmmetarca", "frmreagvisitas", "frmrelclicomppro",
-    "frmrelcliqtdeanimais", "frmrelestpreco", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
+    "frmrelcliqtdeanimais", "frmrelestpreco", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
 };
 

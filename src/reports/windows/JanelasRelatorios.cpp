@@ -2,6 +2,7 @@
 
 #include "reports/windows/DefinicoesRelatoriosFinanceiros.h"
 #include "reports/FormGerencial.h"
+#include "reports/FrmRelNFI.h"
 #include "reports/windows/DefinicoesRelatoriosCadastrosFiscais.h"
 #include "reports/windows/DefinicoesRelatoriosEstoque.h"
 #include "reports/windows/DefinicoesRelatoriosVendas.h"
@@ -34,4 +35,6 @@ void RegistrarJanelasRelatorios()
     RegistrarJanelasRelatoriosEstoque();
     RegistrarJanelasRelatoriosCadastrosFiscais();
     RegistrarRotina<TFormGerencial>(QStringLiteral("formgerencial"));
+    RegistrarRotina<TFrmRelNFI>(QStringLiteral("frmrelnfi"));
+    RegistrarRelatorioRelNFI();
 }
