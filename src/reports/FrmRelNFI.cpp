@@ -59,13 +59,20 @@ QToolButton *Botao(QToolBar *barra, const char *nome, const QString &legenda)
     return b;
 }
 
-QStandardItem *Item(const QVariant &valor, const QString &texto, bool direita)
+// A grid cell: the text shown.
+QStandardItem *Item(const QString &texto, bool direita)
 {
     auto *i = new QStandardItem(texto);
-    i->setData(valor, Qt::EditRole);
-    i->setData(texto, Qt::DisplayRole);
     if (direita) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     i->setEditable(false);
+    return i;
+}
+
+// An exported cell: the typed value (whole number, text, Decimal).
+QStandardItem *Valor(const QVariant &valor)
+{
+    auto *i = new QStandardItem;
+    i->setData(valor, Qt::EditRole);
     return i;
 }
 
@@ -276,11 +283,8 @@ void TFrmRelNFI::ToolButton1Click()
 void TFrmRelNFI::mostrar()
 {
     for (const TLinhaPrecoMedio &l : m_resultado.linhas) {
-        QRelEst->appendRow({Item(l.produto, QString::number(l.produto), true), Item(l.descricao, l.descricao, false),
-                            Item(QVariant::fromValue(l.qtde), l.qtde.paraTexto(), true),
-                            Item(QVariant::fromValue(l.valor), l.valor.paraTextoBR(2), true),
-                            Item(QVariant::fromValue(l.media), l.media.paraTextoBR(2), true),
-                            Item(QVariant::fromValue(l.peso), l.peso.paraTextoBR(2), true)});
+        QRelEst->appendRow({Item(QString::number(l.produto), true), Item(l.descricao, false), Item(l.qtde.paraTexto(), true),
+                            Item(l.valor.paraTextoBR(2), true), Item(l.media.paraTextoBR(2), true), Item(l.peso.paraTextoBR(2), true)});
     }
     Panel1->setText(TextoTotaisPrecoMedio(m_resultado.totais));
 }
@@ -297,9 +301,8 @@ void TFrmRelNFI::ToolButton4Click()
     modelo.setHorizontalHeaderLabels({QStringLiteral("nfipprocod"), QStringLiteral("prodes"), QStringLiteral("qtde"), QStringLiteral("valor"),
                                       QStringLiteral("media"), QStringLiteral("peso")});
     for (const TLinhaPrecoMedio &l : m_resultado.linhas)
-        modelo.appendRow({Item(l.produto, QString::number(l.produto), false), Item(l.descricao, l.descricao, false),
-                          Item(QVariant::fromValue(l.qtde), QString(), false), Item(QVariant::fromValue(l.valor), QString(), false),
-                          Item(QVariant::fromValue(l.media), QString(), false), Item(QVariant::fromValue(l.peso), QString(), false)});
+        modelo.appendRow({Valor(l.produto), Valor(l.descricao), Valor(QVariant::fromValue(l.qtde)), Valor(QVariant::fromValue(l.valor)),
+                          Valor(QVariant::fromValue(l.media)), Valor(QVariant::fromValue(l.peso))});
     TFonteModelo fonte(&modelo);
     ExportarDados(fonte, NomeExportacao());
 }

@@ -16,6 +16,7 @@
 #include "support/JanelaTeste.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -46,8 +47,10 @@ protected:
     }
     void TearDown() override
     {
+        QList<QPointer<QWidget>> janelas;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TFormGerencial *>(w)) delete w;
+            if (qobject_cast<TFormGerencial *>(w)) janelas << w;
+        for (const QPointer<QWidget> &w : janelas) delete w.data();
         DefinirPastaPrograma(m_pasta);
         UsuarioLogado.clear();
         ParceiroUsuarioLogado = 0;

@@ -14,12 +14,16 @@
 #include "shell/DespachoRotinas.h"
 #include "support/BancoTeste.h"
 #include "support/JanelaTeste.h"
+#include "support/LeitorZip.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -64,8 +68,10 @@ protected:
     void TearDown() override
     {
         DefinirGanchoPrecoMedio({});
+        QList<QPointer<QWidget>> janelas;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TFrmRelNFI *>(w)) delete w;
+            if (qobject_cast<TFrmRelNFI *>(w)) janelas << w;
+        for (const QPointer<QWidget> &w : janelas) delete w.data();
         EmpresaAtual = 0;
         UsuarioLogado.clear();
         RespondedorDialogos::instancia().limpar();
@@ -255,6 +261,40 @@ TEST_F(PrecoMedioTest, JanelaSelecionaImprimeEExporta)
     EXPECT_TRUE(f->tbImprimir->isEnabled());
     DefinirExecutorRAV({});
     EXPECT_TRUE(TFrmRelNFI::NomeExportacao().contains(QStringLiteral("/PreçoMedio ")));
+
+    // export: the workbook and the text, read back
+    auto &resp = RespondedorDialogos::instancia();
+    for (const bool planilha : {true, false}) {
+        SCOPED_TRACE(planilha);
+        resp.responderCom([planilha](QWidget *d) {
+            const QList<QRadioButton *> opcoes = d->findChildren<QRadioButton *>();
+            if (!planilha && opcoes.size() > 1) opcoes.at(1)->setChecked(true);
+            for (auto *b : d->findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("Ok")) b->click();
+        });
+        resp.responder(QStringLiteral("OK"));
+        f->ToolButton4->click();
+        const QString mensagem = resp.ultimoTexto();
+        const int i = mensagem.indexOf(QStringLiteral("Arquivo gerado: "));
+        ASSERT_GE(i, 0) << mensagem.toStdString();
+        const QString arquivo = mensagem.mid(i + 16).trimmed();
+        EXPECT_TRUE(QFileInfo(arquivo).fileName().startsWith(QStringLiteral("PreçoMedio "))) << arquivo.toStdString();
+        QString conteudo;
+        if (planilha) {
+            EXPECT_TRUE(arquivo.endsWith(QStringLiteral(".xlsx")));
+            conteudo = QString::fromUtf8(LerEntradaZip(arquivo, QStringLiteral("xl/worksheets/sheet1.xml")));
+            EXPECT_TRUE(conteudo.contains(QStringLiteral("366"))) << conteudo.toStdString();
+        } else {
+            EXPECT_TRUE(arquivo.endsWith(QStringLiteral(".txt")));
+            QFile t(arquivo);
+            ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+            conteudo = QString::fromUtf8(t.readAll());
+            EXPECT_TRUE(conteudo.contains(QStringLiteral("nfipprocod;prodes;qtde;valor;media;peso"))) << conteudo.toStdString();
+            EXPECT_TRUE(conteudo.contains(QStringLiteral("91351;ARROZ BOM GRAO CX 12X1KG;"))) << conteudo.toStdString();
+        }
+        EXPECT_TRUE(conteudo.contains(QStringLiteral("prodes")));
+        QFile::remove(arquivo);
+    }
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 

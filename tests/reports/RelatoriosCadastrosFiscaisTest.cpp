@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,8 +59,10 @@ protected:
     }
     void TearDown() override
     {
+        QList<QPointer<QWidget>> janelas;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TFormRelatorioParametros *>(w) || qobject_cast<TFormLFApPISCOFINS *>(w)) delete w;
+            if (qobject_cast<TFormRelatorioParametros *>(w) || qobject_cast<TFormLFApPISCOFINS *>(w)) janelas << w;
+        for (const QPointer<QWidget> &w : janelas) delete w.data();
         ParceiroUsuarioLogado = 0;
         UsuarioLogado.clear();
         EmpresaAtual = 0;
