@@ -67,6 +67,7 @@ TFormLFApPISCOFINS::TFormLFApPISCOFINS(QWidget *pai) : TFormBase(pai)
     layout->addStretch();
     Dti->setDate(DataHoraServidor().date());
     Dtf->setDate(Dti->date());
+    declararSemGravacao(tbGerar);   // it only asks the report
     connect(tbGerar, &QToolButton::clicked, this, &TFormLFApPISCOFINS::tbGerarClick);
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
 }
