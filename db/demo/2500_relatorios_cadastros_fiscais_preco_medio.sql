@@ -32,9 +32,7 @@ update conf set conf_jasper_ip = '127.0.0.1', conf_jasper_porta = 8080, conf_jas
  where confempparcod = 1 and conf_jasper_ip = '';
 
 -- rice in bales of 6 and in single packs, for the head office (1) and the branch (2701)
-insert into seg (segcod, segdes) values (90500, 'ARROZ TIPO 1') on conflict (segcod) do nothing;
 insert into sseg (ssegcod, ssegdes) values (90501, 'FARDO 6X5KG'), (90502, 'PACOTE 5KG') on conflict (ssegcod) do nothing;
-update pro set prosegcod = 90500 where procod = 90001 and prosegcod is null;
 insert into uve (uveprocod, uvecod, uvedes, uvetipo, uveun, uvemult, uvedispven, uveestprocod, uveestempparcod, uvessegcod, uvepesob, uvecom)
 select 90001, nextval('uve_uvecod_seq'), d.des, d.tipo, d.un, d.mult, 'S', 90001, e.emp, d.sseg, d.peso, 'S'
   from (values ('FARDO 6X5KG', 'S', 'FD', 6, 90501, 30.6), ('PACOTE 5KG', 'P', 'PC', 1, 90502, 5.1)) d (des, tipo, un, mult, sseg, peso)

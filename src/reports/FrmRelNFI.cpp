@@ -167,6 +167,8 @@ TFrmRelNFI::TFrmRelNFI(QWidget *pai) : TFormBase(pai)
     auto *ln = new QHBoxLayout(natureza);
     rbEntrada = new QRadioButton(QStringLiteral("Entrada"), natureza);
     rbSaida = new QRadioButton(QStringLiteral("Saída"), natureza);
+    rbEntrada->setObjectName(QStringLiteral("rbEntrada"));
+    rbSaida->setObjectName(QStringLiteral("rbSaida"));
     rbEntrada->setChecked(true);
     ln->addWidget(rbEntrada);
     ln->addWidget(rbSaida);
