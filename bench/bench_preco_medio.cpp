@@ -115,8 +115,8 @@ int main(int argc, char **argv)
             zvbench::Caso("PrecoMedio_Mes", PrecoMedio_Mes)->Arg(n)->Iterations(1);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("preço médio / agrupamento nu, 1 000 000 itens", "PrecoMedio_Mes/1000000/iterations:1",
-                                "PrecoMedio_AgrupamentoNu/1000000/iterations:1", 2.0))
+        if (!zvbench::AlvoRazao("preço médio / agrupamento nu, 1 000 000 itens", "PrecoMedio_Mes/1000000",
+                                "PrecoMedio_AgrupamentoNu/1000000", 2.0))
             status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_preco_medio: %s\n", e.what());

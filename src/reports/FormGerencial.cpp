@@ -70,6 +70,7 @@ TFormGerencial::TFormGerencial(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("TFormGerencial"));
     setWindowTitle(QStringLiteral("["));
+    definirKeyPreview(true);
     auto *layout = new QVBoxLayout(corpo());
     Panel5 = new QLabel(QStringLiteral("GERENCIAL [V14.02.15.1]"), corpo());
     Panel5->setObjectName(QStringLiteral("Panel5"));

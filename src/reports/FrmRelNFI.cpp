@@ -82,6 +82,7 @@ TFrmRelNFI::TFrmRelNFI(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("TFrmRelNFI"));
     setWindowTitle(QStringLiteral("Relatório de Preço Médio"));
+    definirKeyPreview(true);
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QToolBar(corpo());
     ToolButton1 = Botao(barra, "ToolButton1", QStringLiteral("&Selecionar"));

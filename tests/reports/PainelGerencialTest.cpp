@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -175,12 +176,17 @@ TEST_F(PainelGerencialTest, PainelImprimeComOLeitor)
     EXPECT_TRUE(f->ObterSQLPesquisa(f->cbAprVenAcum, 1).isEmpty());
 
     instalarLeitor();
-    // no company
+    // no company (a text that is no code): the message, the edit focused and its text selected
+    QLineEdit *empresa = f->Edit(QStringLiteral("EditEmpPosEst"));
+    empresa->setText(QStringLiteral("x"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     f->bbImprPosEstClick();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Informe a Empresa.")));
+    EXPECT_EQ(f->focusWidget(), empresa);
+    EXPECT_EQ(empresa->selectedText(), QStringLiteral("x"));
+    QTest::qWait(50);
+    EXPECT_TRUE(chamadas().isEmpty());
     // with the company (typed with leading zeros): one argument, the server's address
-    QLineEdit *empresa = f->Edit(QStringLiteral("EditEmpPosEst"));
     empresa->setText(QStringLiteral("0001"));
     f->bbImprPosEstClick();
     ASSERT_TRUE(EsperarChamadasPasta(m_programa.path(), 1));
@@ -192,6 +198,7 @@ TEST_F(PainelGerencialTest, PainelImprimeComOLeitor)
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     f->bbImprComissClick();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Informe o Vendedor.")));
+    EXPECT_EQ(f->focusWidget(), f->Edit(QStringLiteral("EditRCAComiss")));
     // no server: a message, nothing started
     ExecutarComando(QStringLiteral("update conf set conf_jasper_ip = '' where confempparcod = 9135"));
     if (ValorTexto(SelecionarValor(QStringLiteral("select host(inet_server_addr())"))).isEmpty()) {
@@ -203,6 +210,25 @@ TEST_F(PainelGerencialTest, PainelImprimeComOLeitor)
         EXPECT_EQ(chamadas().size(), 1);
     }
     EXPECT_THROW(IniciarLeitorGerencial(QStringLiteral("  ")), Excecao);
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// Esc asks before closing: "Não" keeps the panel, "Sim" closes it.
+TEST_F(PainelGerencialTest, EscPerguntaAntesDeFechar)
+{
+    QPointer<TFormGerencial> f = new TFormGerencial;
+    f->show();
+    QLineEdit *empresa = f->Edit(QStringLiteral("EditEmpVenAcum"));
+    empresa->setFocus();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    QTest::keyClick(empresa, Qt::Key_Escape);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    QTest::keyClick(empresa, Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_TRUE(f.isNull() || !f->isVisible());
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 

@@ -30,6 +30,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -296,6 +297,12 @@ TEST_F(PrecoMedioTest, JanelaSelecionaImprimeEExporta)
         QFile::remove(arquivo);
     }
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+    // Esc closes the window
+    QPointer<TFrmRelNFI> janela(f);
+    f->EditUF->setFocus();
+    QTest::keyClick(f->EditUF, Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_TRUE(janela.isNull() || !janela->isVisible());
 }
 
 } // namespace

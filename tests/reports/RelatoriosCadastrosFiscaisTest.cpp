@@ -277,6 +277,11 @@ TEST_F(RelatoriosCadastrosFiscaisTest, ApuracaoPISCOFINS)
     EXPECT_EQ(pedidos.back().formato, 0);
     EXPECT_EQ(pedidos.back().pares,
               (QStringList{QStringLiteral("P_USU=9127"), QStringLiteral("P_DTINI=2024-03-05"), QStringLiteral("P_DTFIM=2024-03-05"), QStringLiteral("P_EMP=3")}));
+    // Enter moves on
+    f->activateWindow();
+    f->Dti->setFocus();
+    QTest::keyClick(f->Dti, Qt::Key_Return);
+    EXPECT_NE(f->focusWidget(), f->Dti);
     QPointer<TFormLFApPISCOFINS> janela(f);
     f->activateWindow();
     f->Dti->setFocus();

@@ -38,6 +38,7 @@ TFormLFApPISCOFINS::TFormLFApPISCOFINS(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("TFormLFApPISCOFINS"));
     setWindowTitle(QStringLiteral("Apuração de PIS/COFINS"));
+    definirKeyPreview(true);
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QToolBar(corpo());
     barra->setObjectName(QStringLiteral("ToolBar1"));
