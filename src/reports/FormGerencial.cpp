@@ -18,10 +18,10 @@
 
 namespace {
 
-using TSQL = QPair<QString, QString>;
+using TSQLGerencial = QPair<QString, QString>;
 
 // A party of a role: describe and list, inactive parties left out.
-TSQL Parte(const char *tabela, const char *coluna)
+TSQLGerencial Parte(const char *tabela, const char *coluna)
 {
     const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(coluna);
     return {QStringLiteral("select pardes from par join %1 on parcod = %2 where parcod=:0 and parsit<>'I'").arg(t, c),
@@ -31,14 +31,14 @@ TSQL Parte(const char *tabela, const char *coluna)
 }
 
 // A register of one table: its description by code, its code and description by description.
-TSQL Cadastro(const char *tabela, const char *codigo, const char *descricao)
+TSQLGerencial Cadastro(const char *tabela, const char *codigo, const char *descricao)
 {
     const QString t = QString::fromLatin1(tabela), c = QString::fromLatin1(codigo), d = QString::fromLatin1(descricao);
     return {QStringLiteral("select %1 from %2 where %3=:0").arg(d, t, c),
             QStringLiteral("select %1 as Código,%2 as Descrição from %3 where %2 like :0 order by %2;").arg(c, d, t)};
 }
 
-TSQL CestaBasica()
+TSQLGerencial CestaBasica()
 {
     const QString juncoes = QStringLiteral("from est join app on estappcod=appcod and appsigla='CB' join pro on estprocod=procod "
                                            "join marcas on promarcascod=marcascod join uve on estprocod=uveprocod and uvetipo='P' ");
@@ -84,7 +84,7 @@ TFormGerencial::TFormGerencial(QWidget *pai) : TFormBase(pai)
     PageControl->addTab(PageVendas, QStringLiteral("Minhas Vendas"));
     PageControl->addTab(PageEstoque, QStringLiteral("Estoque"));
 
-    const TSQL empresa = Parte("emp", "empparcod"), vendedor = Parte("rca", "rcaparcod"), fornecedor = Parte("forn", "forparcod"),
+    const TSQLGerencial empresa = Parte("emp", "empparcod"), vendedor = Parte("rca", "rcaparcod"), fornecedor = Parte("forn", "forparcod"),
                departamento = Cadastro("depp", "deppcod", "deppdes");
 
     // accumulated sales

@@ -29,13 +29,13 @@
 
 namespace {
 
-using TSQL = QPair<QString, QString>;
+using TSQLNFI = QPair<QString, QString>;
 
-TSQL Registro(const char *descricao, const char *lista) { return {QString::fromUtf8(descricao), QString::fromUtf8(lista)}; }
+TSQLNFI Registro(const char *descricao, const char *lista) { return {QString::fromUtf8(descricao), QString::fromUtf8(lista)}; }
 
 // A product's packagings of the logged company (":1") open for sale: described by code (its
 // first packaging), listed by the description.
-TSQL ProdutoEmbalagem()
+TSQLNFI ProdutoEmbalagem()
 {
     const QString de = QStringLiteral(
         "from uve join pro on procod = uveestprocod join est on estprocod = uveestprocod and estempparcod = uveestempparcod "
@@ -49,7 +49,7 @@ TSQL ProdutoEmbalagem()
                 + QStringLiteral("coalesce(segdes, '') || ' ' || coalesce(ssegdes, '') like :0") + empresa + QStringLiteral("order by 3")};
 }
 
-QToolButton *Botao(QToolBar *barra, const char *nome, const QString &legenda)
+QToolButton *BotaoNFI(QToolBar *barra, const char *nome, const QString &legenda)
 {
     auto *b = new QToolButton(barra);
     b->setObjectName(QString::fromLatin1(nome));
@@ -85,11 +85,11 @@ TFrmRelNFI::TFrmRelNFI(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QToolBar(corpo());
-    ToolButton1 = Botao(barra, "ToolButton1", QStringLiteral("&Selecionar"));
-    ToolButton4 = Botao(barra, "ToolButton4", QStringLiteral("Exportar"));
-    tbImprimir = Botao(barra, "tbImprimir", QStringLiteral("&Imprimir"));
-    tbAjuda = Botao(barra, "tbAjuda", QStringLiteral("A&juda"));
-    tbSair = Botao(barra, "tbSair", QStringLiteral("&Sair"));
+    ToolButton1 = BotaoNFI(barra, "ToolButton1", QStringLiteral("&Selecionar"));
+    ToolButton4 = BotaoNFI(barra, "ToolButton4", QStringLiteral("Exportar"));
+    tbImprimir = BotaoNFI(barra, "tbImprimir", QStringLiteral("&Imprimir"));
+    tbAjuda = BotaoNFI(barra, "tbAjuda", QStringLiteral("A&juda"));
+    tbSair = BotaoNFI(barra, "tbSair", QStringLiteral("&Sair"));
     layout->addWidget(barra);
 
     auto *filtros = new QWidget(corpo());

@@ -22,7 +22,7 @@ TRelatorioVisualizador RequisicaoApuracaoPISCOFINS(const QDate &inicio, const QD
 
 namespace {
 
-QToolButton *Botao(QToolBar *barra, const char *nome, const QString &legenda)
+QToolButton *BotaoPISCOFINS(QToolBar *barra, const char *nome, const QString &legenda)
 {
     auto *b = new QToolButton(barra);
     b->setObjectName(QString::fromLatin1(nome));
@@ -42,9 +42,9 @@ TFormLFApPISCOFINS::TFormLFApPISCOFINS(QWidget *pai) : TFormBase(pai)
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QToolBar(corpo());
     barra->setObjectName(QStringLiteral("ToolBar1"));
-    tbGerar = Botao(barra, "tbGerar", QStringLiteral("&Gerar"));
+    tbGerar = BotaoPISCOFINS(barra, "tbGerar", QStringLiteral("&Gerar"));
     barra->addSeparator();
-    tbSair = Botao(barra, "tbSair", QStringLiteral("&Sair"));
+    tbSair = BotaoPISCOFINS(barra, "tbSair", QStringLiteral("&Sair"));
     layout->addWidget(barra);
     Panel5 = new QLabel(QStringLiteral("APURAÇÃO DE PIS/COFINS [v17.02.01.1]"), corpo());
     Panel5->setObjectName(QStringLiteral("Panel5"));
