@@ -135,6 +135,7 @@ TFrmRelNFI::TFrmRelNFI(QWidget *pai) : TFormBase(pai)
     g->addWidget(new QLabel(QStringLiteral("Ordenar por:"), filtros), 2, 4);
     ComboOrdem = new QComboBox(filtros);
     ComboOrdem->setObjectName(QStringLiteral("ComboOrdem"));
+    ComboOrdem->setEditable(true);   // a typed text is no item: no condition
     ComboOrdem->addItems(OrdensPrecoMedio());
     g->addWidget(ComboOrdem, 2, 5);
     CheckBox1 = new QCheckBox(QStringLiteral("Crescente"), filtros);
@@ -144,6 +145,7 @@ TFrmRelNFI::TFrmRelNFI(QWidget *pai) : TFormBase(pai)
     g->addWidget(new QLabel(QStringLiteral("Operações"), filtros), 3, 4);
     ComboEspecie = new QComboBox(filtros);
     ComboEspecie->setObjectName(QStringLiteral("ComboEspecie"));
+    ComboEspecie->setEditable(true);   // a typed text is no item: no condition
     ComboEspecie->addItems(OperacoesPrecoMedio());
     g->addWidget(ComboEspecie, 3, 5);
     g->addWidget(new QLabel(QStringLiteral("Data"), filtros), 4, 4);
@@ -178,6 +180,7 @@ TFrmRelNFI::TFrmRelNFI(QWidget *pai) : TFormBase(pai)
     auto *lu = new QHBoxLayout(ufs);
     ComboUF = new QComboBox(ufs);
     ComboUF->setObjectName(QStringLiteral("ComboUF"));
+    ComboUF->setEditable(true);   // a typed text is no item: no condition
     ComboUF->addItems({QStringLiteral("Todas"), QStringLiteral("Igual"), QStringLiteral("Diferente")});
     EditUF = new QLineEdit(ufs);
     EditUF->setObjectName(QStringLiteral("EditUF"));

@@ -167,6 +167,18 @@ TEST_F(PrecoMedioTest, SaidasDeMarcoDaEmpresa)
         EXPECT_EQ(x.linhas.size(), c.linhas);
         EXPECT_EQ(x.totais.valor.paraTexto(2), QString::fromLatin1(c.valor));
     }
+    // a text typed in "Ordenar por:" or "Operações" is no item
+    {
+        TFrmRelNFI janela;
+        janela.ComboEspecie->setEditText(QStringLiteral("XYZ"));
+        janela.ComboOrdem->setEditText(QStringLiteral("XYZ"));
+        janela.ComboUF->setEditText(QStringLiteral("Igual"));
+        EXPECT_EQ(janela.Filtros().operacoes, -1);
+        EXPECT_EQ(janela.Filtros().ordem, -1);
+        EXPECT_EQ(janela.Filtros().comparacaoUF, 1);
+        janela.ComboEspecie->setCurrentIndex(3);
+        EXPECT_EQ(janela.Filtros().operacoes, 3);
+    }
     // order by value, descending
     TFiltrosPrecoMedio f = Saidas();
     f.ordem = 3;

@@ -119,7 +119,7 @@ TEST_F(RelatoriosCadastrosFiscaisTest, CadaJanelaAbrePelaChaveEImprimeALinhaDoRe
         ASSERT_TRUE(f);
         EXPECT_EQ(f->Definicao().chave, QString::fromLatin1(l.chave));
         if (!f->Definicao().operacao.isEmpty()) {
-            EXPECT_FALSE(f->rgFormato->isVisibleTo(f));
+            f->BotoesFormato->button(2)->setChecked(true);   // not read: the print manager chooses
             f->bbImprimir->click();
             ASSERT_EQ(textos.size(), 1);
             EXPECT_EQ(chaves.back(), QString::fromLatin1(l.relatorio));

@@ -54,8 +54,7 @@ TDefinicaoJanelaRelatorio DefinicaoRelListaCliente()
     d.versao = QStringLiteral("v24.06.24.1");
     d.cabecalho = QStringLiteral("RELATÓRIO LISTA DE CLIENTES [v24.06.24.1]");
     d.chave = QStringLiteral("formrellistacliente");
-    d.operacao = QStringLiteral("RELATORIO_CLIENTE");
-    d.semFormato = true;
+    d.operacao = QStringLiteral("RELATORIO_CLIENTE");   // the format is chosen in the print manager
     const QString cadastro = QStringLiteral("Dt. Cadastro"), compra = QStringLiteral("Compra");
     d.filtros = {
         Inteiro(Lookup(QStringLiteral("Vendedor"), "P_RCA",
