@@ -10,6 +10,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QTableWidget>
+#include <QTableView>
+#include <QRadioButton>
+#include <QLabel>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QDialog>
@@ -38,12 +41,11 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formmannf", "formmeta",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
-    "formrellistacliente",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmreagvisitas", "frmrelclicomppro",
-    "frmrelcliqtdeanimais", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",
+    "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
 };
 
@@ -334,6 +336,34 @@ TEST_F(ProgramaTest, ListasConsolidadasSobreADemonstracao)
                       SelecionarValor(QStringLiteral("select count(*) from op where coalesce(opsta, '') not in ('EX', 'PD')")).toInt());
         }
     }
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The average price over the demo: this month's exits of the head office, rice in bales and in
+// packs, the deleted invoice and the branch's left out; the management panel's address.
+TEST_F(ProgramaTest, PrecoMedioEPainelSobreADemonstracao)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("frmrelnfi")));
+    QWidget *janela = InstanciaFormulario(QStringLiteral("TFrmRelNFI"));
+    ASSERT_TRUE(janela);
+    janela->findChild<QRadioButton *>(QStringLiteral("rbSaida"))->setChecked(true);
+    janela->findChild<QToolButton *>(QStringLiteral("ToolButton1"))->click();
+    auto *grade = janela->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    ASSERT_TRUE(grade);
+    // the rice rows: this month's bales (10 + 4; the deleted invoice and the branch's left out) and packs
+    QMap<QString, QStringList> arroz;
+    for (int r = 0; r < grade->model()->rowCount(); ++r) {
+        const QString descricao = grade->model()->index(r, 1).data().toString();
+        if (grade->model()->index(r, 0).data().toString() == QLatin1String("90001"))
+            arroz.insert(descricao.section(u' ', -2), {grade->model()->index(r, 2).data().toString(), grade->model()->index(r, 3).data().toString()});
+    }
+    EXPECT_EQ(arroz.value(QStringLiteral("FARDO 6X5KG")), (QStringList{QStringLiteral("14"), QStringLiteral("2.120,00")}));
+    EXPECT_EQ(arroz.value(QStringLiteral("PACOTE 5KG")), (QStringList{QStringLiteral("12"), QStringLiteral("330,00")}));
+    EXPECT_FALSE(janela->findChild<QLabel *>(QStringLiteral("Panel1"))->text().isEmpty());
+    const QString endereco =
+        SelecionarValor(QStringLiteral("select f_retornar_url_jasperreader(1, 'zb_posicao_estoque', 'P_EMP=1&P_USU=1')")).toString();
+    EXPECT_EQ(endereco, QStringLiteral("http://127.0.0.1:8080/jasperreader?relatorio=zb_posicao_estoque&formato=VIS&P_EMP=1&P_USU=1"));
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 

@@ -1,6 +1,9 @@
 #include "reports/windows/JanelasRelatorios.h"
 
 #include "reports/windows/DefinicoesRelatoriosFinanceiros.h"
+#include "reports/FormGerencial.h"
+#include "reports/FrmRelNFI.h"
+#include "reports/windows/DefinicoesRelatoriosCadastrosFiscais.h"
 #include "reports/windows/DefinicoesRelatoriosEstoque.h"
 #include "reports/windows/DefinicoesRelatoriosVendas.h"
 #include "reports/windows/FormRelCRecebResumo.h"
@@ -30,4 +33,8 @@ void RegistrarJanelasRelatorios()
     for (const TDefinicaoJanelaRelatorio &d : DefinicoesRelatoriosFinanceiros()) RegistrarJanelaRelatorio(d);
     RegistrarJanelasRelatoriosVendas();
     RegistrarJanelasRelatoriosEstoque();
+    RegistrarJanelasRelatoriosCadastrosFiscais();
+    RegistrarRotina<TFormGerencial>(QStringLiteral("formgerencial"));
+    RegistrarRotina<TFrmRelNFI>(QStringLiteral("frmrelnfi"));
+    RegistrarRelatorioRelNFI();
 }
