@@ -29,3 +29,7 @@ update forn set fornzonacod = (select min(zonacod) from zona)
 -- proposals typed by the sales demo keep their codes; new ones follow them
 select setval('pi_picod_seq', greatest(coalesce((select max(picod) from pi), 0), 1),
               coalesce((select max(picod) from pi), 0) > 0);
+
+insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto)
+values (2490, 'Proposta de Importação', 600, '2490', 'formpropimportacao', 'S', 'N')
+on conflict do nothing;

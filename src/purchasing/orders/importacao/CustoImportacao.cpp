@@ -4,7 +4,7 @@ namespace {
 
 const Decimal cem(100);
 
-Decimal dec(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal literal(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 void exigirCambioFrete(const Decimal &cambioAjustado)
 {
@@ -123,15 +123,15 @@ Decimal ArmazenagemItem(const TipoDespesaProposta &armazenagem, const DadosArmaz
                                            armazenagem.valorMinimo, d.cambioFOB);
     exigirCambioFrete(d.cambioAjustado);
     const Decimal soma = f + t;
-    return (soma + soma * dec("0.6")) * d.cambioAjustado;
+    return (soma + soma * literal("0.6")) * d.cambioAjustado;
 }
 
 Decimal SeguroItem(bool fornecedorEstrangeiro, const Decimal &a, const Decimal &f, const Decimal &t)
 {
     if (!fornecedorEstrangeiro) return {};
-    const Decimal s1 = (a + f) * dec("0.1");
-    const Decimal s2 = (a + f + s1) * dec("0.1");
-    return (a + f + s1 + s2 + t) * dec("0.0015");
+    const Decimal s1 = (a + f) * literal("0.1");
+    const Decimal s2 = (a + f + s1) * literal("0.1");
+    return (a + f + s1 + s2 + t) * literal("0.0015");
 }
 
 std::optional<Decimal> ValorAutomaticoDespesa(const TipoDespesaProposta &tipo, const DadosPropostaDespesa &p,
@@ -149,12 +149,12 @@ std::optional<Decimal> ValorAutomaticoDespesa(const TipoDespesaProposta &tipo, c
         const Decimal porPeso = p.pesoBruto * tipo.percentualPeso;
         const Decimal t = porPeso > tipo.valorMinimo ? porPeso : tipo.valorMinimo;
         const Decimal f = tipo.percentual / cem * (p.cambioFOB * p.valorAduaneiroTotal) + t;
-        return f + f * dec("0.6");
+        return f + f * literal("0.6");
     }
     if (k == QLatin1String("TAXA_NIMB_MEN")) {
         if (p.valorProdutos.ehZero())
             throw ErroCampoProposta(QStringLiteral("Informe o valor total dos produtos."), QStringLiteral("pivlpro"));
-        return p.valorProdutos * CambioFreteAjustado(p.ptax, p.cambioFrete) * dec("0.02096241");
+        return p.valorProdutos * CambioFreteAjustado(p.ptax, p.cambioFrete) * literal("0.02096241");
     }
     if (k == QLatin1String("TAXA_NIMB_TRI")) {
         exigirValorProposta();
@@ -162,7 +162,7 @@ std::optional<Decimal> ValorAutomaticoDespesa(const TipoDespesaProposta &tipo, c
             throw ErroCampoProposta(QStringLiteral("Informe a estimativa de faturamento do próximo trimestre no "
                                                    "cadastro da empresa."));
         return p.cambioFOB * p.valorProposta * (e.nimbMaximo - e.nimb) / e.estimativaProximoTrimestre /
-               dec("0.8875");
+               literal("0.8875");
     }
     if (k == QLatin1String("CUSTO_FIXO")) {
         exigirValorProposta();

@@ -11,8 +11,8 @@
 
 namespace {
 
-QVariant dec(const Decimal &d) { return QVariant::fromValue(d); }
-void falhar(const QString &mensagem) { throw Excecao(mensagem); }
+QVariant comoParametro(const Decimal &d) { return QVariant::fromValue(d); }
+void recusarProposta(const QString &mensagem) { throw Excecao(mensagem); }
 
 Decimal valorItem(const TItemPropostaImportacao &i, const char *coluna)
 {
@@ -22,15 +22,15 @@ Decimal valorItem(const TItemPropostaImportacao &i, const char *coluna)
 void conferir(const TPropostaImportacao &p)
 {
     if (p.fornecedor <= 0 || !ExisteRegistro(QStringLiteral("select 1 from forn where forparcod = :0"), p.fornecedor))
-        falhar(QStringLiteral("Informe o Fornecedor."));
-    if (p.cambioFOB <= Decimal()) falhar(QStringLiteral("Informe o Cambio FOB."));
-    if (p.fornecedorEstrangeiro && p.cambioFrete <= Decimal()) falhar(QStringLiteral("Informe o Cambio Frete."));
-    if (p.itens.isEmpty()) falhar(QStringLiteral("Informe os itens da proposta."));
+        recusarProposta(QStringLiteral("Informe o Fornecedor."));
+    if (p.cambioFOB <= Decimal()) recusarProposta(QStringLiteral("Informe o Cambio FOB."));
+    if (p.fornecedorEstrangeiro && p.cambioFrete <= Decimal()) recusarProposta(QStringLiteral("Informe o Cambio Frete."));
+    if (p.itens.isEmpty()) recusarProposta(QStringLiteral("Informe os itens da proposta."));
     for (const TItemPropostaImportacao &i : p.itens)
-        if (i.produto <= 0 || i.embalagem <= 0) falhar(QStringLiteral("Informe o produto e a embalagem do item."));
+        if (i.produto <= 0 || i.embalagem <= 0) recusarProposta(QStringLiteral("Informe o produto e a embalagem do item."));
     for (const TDespesaPropostaImportacao &d : p.despesas) {
-        if (d.tipo <= 0) falhar(QStringLiteral("Informe o Tipo de Operação da despesa."));
-        if (d.valor <= Decimal()) falhar(QStringLiteral("O valor desta despesa deve ser maior que zero!"));
+        if (d.tipo <= 0) recusarProposta(QStringLiteral("Informe o Tipo de Operação da despesa."));
+        if (d.valor <= Decimal()) recusarProposta(QStringLiteral("O valor desta despesa deve ser maior que zero!"));
     }
 }
 
@@ -40,9 +40,9 @@ void travar(const TPropostaImportacao &p)
     const QVariant versao = SelecionarValor(
         QStringLiteral("select piversao from pi where picod = :0 and piempparcod = :1 for update"), {p.codigo, p.empresa});
     if (versao.isNull())
-        falhar(QStringLiteral("A proposta %1 não existe nesta empresa.").arg(p.codigo));
+        recusarProposta(QStringLiteral("A proposta %1 não existe nesta empresa.").arg(p.codigo));
     if (ValorInteiro(versao) != p.versao)
-        falhar(QStringLiteral("Gravação Cancelada! A proposta %1 foi alterada por outro usuário depois de aberta "
+        recusarProposta(QStringLiteral("Gravação Cancelada! A proposta %1 foi alterada por outro usuário depois de aberta "
                               "nesta tela.")
                    .arg(p.codigo));
 }
@@ -56,15 +56,15 @@ void ajustarItens(TPropostaImportacao &p)
     const Decimal outras = OutrasDespesasItem(somaDespesas, p.outrasDespesas);
     for (TItemPropostaImportacao &i : p.itens) {
         i.frete = FreteItemNaGravacao(i.frete, p.frete, i.quantidade);
-        i.valores[QStringLiteral("piivloutrasdesp")] = dec(outras);
-        i.valores[QStringLiteral("piitaxaorigem")] = dec(ParcelaTaxaOrigem(i.valor, p.valorProdutos, p.taxaOrigem));
+        i.valores[QStringLiteral("piivloutrasdesp")] = comoParametro(outras);
+        i.valores[QStringLiteral("piitaxaorigem")] = comoParametro(ParcelaTaxaOrigem(i.valor, p.valorProdutos, p.taxaOrigem));
         const auto unitario = ValorUnitarioGravado(i.valor, i.quantidade);
-        i.valores[QStringLiteral("piivlunit")] = unitario ? dec(*unitario) : QVariant();
+        i.valores[QStringLiteral("piivlunit")] = unitario ? comoParametro(*unitario) : QVariant();
         const Decimal a = i.valor + valorItem(i, "piitaxaforn");
         const Decimal t = valorItem(i, "piivlicms") + valorItem(i, "piiimpvlii") + valorItem(i, "piivlipi") +
                           valorItem(i, "piivlpis") + valorItem(i, "piivlcofins");
-        i.valores[QStringLiteral("piivlseguro")] = dec(SeguroItem(p.fornecedorEstrangeiro, a, i.frete, t));
-        i.valores[QStringLiteral("piivloutrasdespforn")] = dec(Decimal());
+        i.valores[QStringLiteral("piivlseguro")] = comoParametro(SeguroItem(p.fornecedorEstrangeiro, a, i.frete, t));
+        i.valores[QStringLiteral("piivloutrasdespforn")] = comoParametro(Decimal());
     }
     p.dolarPtax = DolarComPtax(p.cambioFOB, p.ptax);
 }
@@ -87,10 +87,10 @@ void gravarCabecalho(TPropostaImportacao &p)
         p.versao = 0;
     }
     const QVariantList v{p.fornecedor, CodigoOuNulo(p.cliente), p.numero.isEmpty() ? QVariant() : QVariant(p.numero),
-                         p.numeroProcesso, dec(p.cambioFOB), dec(p.cambioFrete), dec(p.ptax), dec(p.dolarPtax),
-                         dec(p.taxaFuel), p.adicoes, dec(p.taxaOrigem), dec(p.valorProdutos), dec(bc), dec(bc),
-                         dec(icms), dec(p.frete), dec(desc), dec(isento), dec(p.outrasDespesas), dec(ipi),
-                         dec(p.pesoBruto), dec(p.pesoLiquido), p.observacao, p.codigo};
+                         p.numeroProcesso, comoParametro(p.cambioFOB), comoParametro(p.cambioFrete), comoParametro(p.ptax), comoParametro(p.dolarPtax),
+                         comoParametro(p.taxaFuel), p.adicoes, comoParametro(p.taxaOrigem), comoParametro(p.valorProdutos), comoParametro(bc), comoParametro(bc),
+                         comoParametro(icms), comoParametro(p.frete), comoParametro(desc), comoParametro(isento), comoParametro(p.outrasDespesas), comoParametro(ipi),
+                         comoParametro(p.pesoBruto), comoParametro(p.pesoLiquido), p.observacao, p.codigo};
     ExecutarComando(QStringLiteral(
                         "update pi set piparcod = :0, picliparcod = :1, pinum = :2, pinumproc = :3, "
                         "pivldolar = :4, pivldolarfrete = :5, piptax = :6, pidolarptax = :7, pitaxafuel = :8, "
@@ -137,7 +137,7 @@ void gravarItens(const TPropostaImportacao &p)
     int seq = 0;
     for (const TItemPropostaImportacao &i : p.itens) {
         QVariantList v{p.codigo, p.empresa, p.fornecedor, p.fornecedor, i.produto, i.embalagem, ++seq,
-                       dec(i.quantidade), dec(i.valor), dec(i.frete), i.valores.value(QStringLiteral("piivloutrasdesp")),
+                       comoParametro(i.quantidade), comoParametro(i.valor), comoParametro(i.frete), i.valores.value(QStringLiteral("piivloutrasdesp")),
                        i.valores.value(QStringLiteral("piitaxaorigem")), i.valores.value(QStringLiteral("piivlunit")),
                        i.valores.value(QStringLiteral("piivlunit")), i.valores.value(QStringLiteral("piivlseguro")),
                        i.valores.value(QStringLiteral("piivloutrasdespforn")), ParceiroUsuarioLogado,
@@ -147,11 +147,11 @@ void gravarItens(const TPropostaImportacao &p)
         for (const QString &c : extras)
             v << (i.valores.contains(c) || (c != QLatin1String("piibcicms") && c != QLatin1String("piivlipi"))
                       ? i.valores.value(c)
-                      : dec(Decimal()));
+                      : comoParametro(Decimal()));
         // each placeholder bound by its place in the statement
         v << p.empresa << i.produto << p.empresa << i.produto << p.empresa << i.produto << i.embalagem;
         if (ExecutarComando(sql, QVariant(v)) != 1)
-            falhar(QStringLiteral("A embalagem %1 do produto %2 não existe.").arg(i.embalagem).arg(i.produto));
+            recusarProposta(QStringLiteral("A embalagem %1 do produto %2 não existe.").arg(i.embalagem).arg(i.produto));
     }
 }
 
@@ -174,7 +174,7 @@ void gravarDespesas(TPropostaImportacao &p)
                                        "piodpiempparcod = excluded.piodpiempparcod, piodpiparcod = excluded.piodpiparcod, "
                                        "piodvc = excluded.piodvc, piodtopcod = excluded.piodtopcod, "
                                        "piodvldolar = excluded.piodvldolar"),
-                        {p.codigo, d.codigo, p.empresa, p.fornecedor, dec(d.valor), d.tipo, dec(d.cambio)});
+                        {p.codigo, d.codigo, p.empresa, p.fornecedor, comoParametro(d.valor), d.tipo, comoParametro(d.cambio)});
     }
 }
 
@@ -244,7 +244,7 @@ TPropostaImportacao LerPropostaImportacao(int codigo, int empresa)
 {
     TPropostaImportacao p;
     auto c = AbrirConsulta(QStringLiteral("select * from pi where picod = :0 and piempparcod = :1"), {codigo, empresa});
-    if (c->vazia()) falhar(QStringLiteral("A proposta %1 não existe nesta empresa.").arg(codigo));
+    if (c->vazia()) recusarProposta(QStringLiteral("A proposta %1 não existe nesta empresa.").arg(codigo));
     p.codigo = codigo;
     p.empresa = empresa;
     p.fornecedor = c->inteiro(QStringLiteral("piparcod"));

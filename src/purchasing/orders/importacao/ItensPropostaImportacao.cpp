@@ -5,7 +5,7 @@
 
 namespace {
 
-Decimal val(const TItemPropostaImportacao &i, const char *coluna)
+Decimal valorColuna(const TItemPropostaImportacao &i, const char *coluna)
 {
     return ValorDecimal(i.valores.value(QString::fromLatin1(coluna)));
 }
@@ -67,21 +67,21 @@ TTotaisProposta SomarTotaisProposta(const QList<TItemPropostaImportacao> &itens)
     TTotaisProposta t;
     for (const TItemPropostaImportacao &i : itens) {
         t.valorProdutos += i.valor;
-        t.taxaFornecedor += val(i, "piitaxaforn");
+        t.taxaFornecedor += valorColuna(i, "piitaxaforn");
         t.frete += i.frete;
-        t.taxaOrigem += val(i, "piitaxaorigem");
-        t.desconto += val(i, "piivldesc");
-        t.isento += val(i, "piivlisento");
-        t.outrasDespesas += val(i, "piivloutrasdesp");
-        t.despesasNaoRateadas += val(i, "piivldespnrat");
-        t.seguro += val(i, "piivlseguro");
-        t.ipi += val(i, "piivlipi");
-        t.ii += val(i, "piiimpvlii");
-        t.pis += val(i, "piivlpis");
-        t.cofins += val(i, "piivlcofins");
-        t.siscomex += val(i, "piiimpvlsiscomex");
-        t.bcIcms += val(i, "piibcicms");
-        t.valorIcms += val(i, "piivlicms");
+        t.taxaOrigem += valorColuna(i, "piitaxaorigem");
+        t.desconto += valorColuna(i, "piivldesc");
+        t.isento += valorColuna(i, "piivlisento");
+        t.outrasDespesas += valorColuna(i, "piivloutrasdesp");
+        t.despesasNaoRateadas += valorColuna(i, "piivldespnrat");
+        t.seguro += valorColuna(i, "piivlseguro");
+        t.ipi += valorColuna(i, "piivlipi");
+        t.ii += valorColuna(i, "piiimpvlii");
+        t.pis += valorColuna(i, "piivlpis");
+        t.cofins += valorColuna(i, "piivlcofins");
+        t.siscomex += valorColuna(i, "piiimpvlsiscomex");
+        t.bcIcms += valorColuna(i, "piibcicms");
+        t.valorIcms += valorColuna(i, "piivlicms");
     }
     t.valorAduaneiro = t.valorProdutos + t.frete + t.taxaFornecedor + t.taxaOrigem;
     return t;
