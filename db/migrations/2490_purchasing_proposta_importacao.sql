@@ -127,7 +127,9 @@ alter table pii
     add column if not exists piicustocompra        numeric(18,6),
     add column if not exists piicustoreal          numeric(18,6),
     add column if not exists piivlvensug           numeric(18,6);
-create unique index if not exists pii_chave on pii (piipicod, piiprocod, piiuvecod);
+-- the save keeps one row per product and packaging; older proposals typed for the sales
+-- orders may repeat a product
+create index if not exists pii_chave on pii (piipicod, piiprocod, piiuvecod);
 
 create table if not exists pitop (
     pitopcod integer primary key

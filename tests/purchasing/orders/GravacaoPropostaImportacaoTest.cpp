@@ -122,6 +122,8 @@ TEST_F(GravacaoPropostaImportacaoTest, RecusasNaoGravamNada)
     semCambioFrete.cambioFrete = D("0");
     despesaZero.despesas[1].valor = D("0");
     semCambioFOB.cambioFOB = D("0");
+    TPropostaImportacao repetido = Proposta();
+    repetido.itens << repetido.itens.at(0);
     nacionalSemFrete.fornecedor = Nacional;
     nacionalSemFrete.fornecedorEstrangeiro = FornecedorEstrangeiroProposta(Nacional);
     nacionalSemFrete.cambioFrete = D("0");
@@ -133,6 +135,7 @@ TEST_F(GravacaoPropostaImportacaoTest, RecusasNaoGravamNada)
         {&semCambioFrete, QStringLiteral("Informe o Cambio Frete.")},
         {&despesaZero, QStringLiteral("O valor desta despesa deve ser maior que zero!")},
         {&semCambioFOB, QStringLiteral("Informe o Cambio FOB.")},
+        {&repetido, QStringLiteral("O produto 93001 está repetido na proposta.")},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.mensagem.toStdString());

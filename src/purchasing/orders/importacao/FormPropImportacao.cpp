@@ -10,6 +10,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -36,37 +37,37 @@
 
 namespace {
 
-const QString kRegistroModo = QStringLiteral("nf_bbpro_Caption");
+const QString kRegistroModoProposta = QStringLiteral("nf_bbpro_Caption");
 
 // Values kept between the rules for the whole run of the program.
-struct TValoresRegras {
+struct TValoresRegrasProposta {
     int zona = 0;
     Decimal pesoBruto, cubagem, pesoTaxado, valorFaixa, freteZona, cambioFreteAjustado, valorAduaneiroItem;
 };
-TValoresRegras &regras()
+TValoresRegrasProposta &regrasProposta()
 {
-    static TValoresRegras v;
+    static TValoresRegrasProposta v;
     return v;
 }
 
-const QString kSqlFornecedor = QStringLiteral("select pardes from forn join par on forparcod= :0 and forparcod=parcod");
-const QString kListaFornecedor = QStringLiteral(
+const QString kSqlFornecedorProposta = QStringLiteral("select pardes from forn join par on forparcod= :0 and forparcod=parcod");
+const QString kListaFornecedorProposta = QStringLiteral(
     "select forparcod as \"Código\", pardes as \"Descrição\",parcnpjcpf as CNPJ,parfan as Fantasia from forn join par on "
     "cast(pardes as varchar(254)) like :0 and forparcod = parcod order by pardes");
-const QString kSqlCliente = QStringLiteral("select pardes from cli join par on cliparcod= :0 and cliparcod=parcod");
-const QString kListaCliente = QStringLiteral(
+const QString kSqlClienteProposta = QStringLiteral("select pardes from cli join par on cliparcod= :0 and cliparcod=parcod");
+const QString kListaClienteProposta = QStringLiteral(
     "select cliparcod as \"Código\", pardes as \"Descrição\",parcnpjcpf as CPF_CNPJ,parfan as Fantasia, mundes as Municipio, "
     "cast(munufsigla as character(2)) as UF from cli join par on cast(pardes as varchar(254)) like :0 and cliparcod = parcod "
     "join mun on parmuncod = muncod order by pardes ");
-const QString kSqlTipoDespesa = QStringLiteral("select pitopdes from pitop where pitopcod = :0");
-const QString kListaTipoDespesa = QStringLiteral(
+const QString kSqlTipoDespesaProposta = QStringLiteral("select pitopdes from pitop where pitopcod = :0");
+const QString kListaTipoDespesaProposta = QStringLiteral(
     "select pitopcod, pitopdes as \"Descrição\" from pitop where cast(pitopdes as varchar(254)) like :0 order by pitopdes");
 
-struct TCampoItem {
+struct TCampoItemProposta {
     const char *coluna, *rotulo;
 };
 // the typed values of the item panel, in tab order after "Vl. Total"
-const TCampoItem kCamposItem[] = {
+const TCampoItemProposta kCamposItemProposta[] = {
     {"piitaxaforn", "Taxa Fornecedor"}, {"piialiqfrete", "Alíq M.C."}, {"piivlmarinhamerc", "Marinha Merc."},
     {"piiimpaliqii", "Alíq II"}, {"piiimpbcii", "Base de Cálc. II"}, {"piiimpvlii", "Valor II"},
     {"piialiqipi", "Alíq IPI"}, {"piibcipi", "Base de Cálc. IPI"}, {"piivlipi", "Valor IPI"},
@@ -79,10 +80,10 @@ const TCampoItem kCamposItem[] = {
     {"piitaxabancaria", "Taxa Bancaria"}, {"pii_periodo_armazenagem", "Periodo"}, {"piivlarmazenagem", "Vl. Armazenagem"},
 };
 
-struct TColunaGrade {
+struct TColunaGradeProposta {
     const char *titulo, *coluna;
 };
-const TColunaGrade kColunasItens[] = {
+const TColunaGradeProposta kColunasItensProposta[] = {
     {"Código", "piiprocod"}, {"Embalagem", "piiuvecod"}, {"Ref.", "proref"}, {"Descrição", "prodes"},
     {"Emb.", "piiuvedes"}, {"Qtde", "piiqtde"}, {"Mult", "piiuvemult"}, {"Total", "piivl"},
     {"Frete", "piivlfrete"}, {"Alíq", "piialiqfrete"}, {"Marinha Merc.", "piivlmarinhamerc"}, {"Desc.", "piivldesc"},
@@ -95,10 +96,10 @@ const TColunaGrade kColunasItens[] = {
     {"Vl Siscomex", "piiimpvlsiscomex"}, {"Vl Taxa Forn.", "piitaxaforn"}, {"Vl Taxa Orig.", "piitaxaorigem"},
 };
 
-struct TCampoCabecalho {
+struct TCampoCabecalhoProposta {
     const char *coluna, *rotulo;
 };
-const TCampoCabecalho kCamposCabecalho[] = {
+const TCampoCabecalhoProposta kCamposCabecalhoProposta[] = {
     {"pinum", "Num. Cotação"}, {"pinumproc", "Num. Processo"}, {"pivldolar", "Cambio FOB"},
     {"pivldolarfrete", "Cambio Frete"}, {"piptax", "PTAX"}, {"pitaxafuel", "Taxa Fuel"}, {"piadicao", "Adições"},
     {"pitaxaorigem", "Taxa Origem"}, {"pipesobruto", "Peso Bruto"}, {"pipesoliq", "Peso Liq."},
@@ -107,7 +108,7 @@ const TCampoCabecalho kCamposCabecalho[] = {
     {"pivl", "Valor da Nota"},
 };
 
-const char *const kRotulosTotais[][2] = {
+const char *const kRotulosTotaisProposta[][2] = {
     {"valorProdutos", "Valor Produtos:"}, {"taxaFornecedor", "Taxa Fornecedor:"}, {"frete", "Frete:"},
     {"taxaOrigem", "Taxa Origem:"}, {"valorAduaneiro", "Valor Aduaneiro:"}, {"desconto", "Desconto:"},
     {"isento", "Isento:"}, {"outrasDespesas", "Outras Despesas:"}, {"despesasNaoRateadas", "Despesas Não Rateadas:"},
@@ -115,17 +116,17 @@ const char *const kRotulosTotais[][2] = {
     {"siscomex", "Siscomex:"}, {"bcIcms", "BC ICMS:"}, {"valorIcms", "Valor ICMS:"},
 };
 
-QString texto2(const Decimal &v) { return v.paraTextoBR(2, false); }
-QString textoExibicao(const Decimal &v) { return v.paraTextoBR(2, true); }
+QString texto2Proposta(const Decimal &v) { return v.paraTextoBR(2, false); }
+QString textoExibicaoProposta(const Decimal &v) { return v.paraTextoBR(2, true); }
 
-QString textoGrade(const QVariant &v)
+QString textoGradeProposta(const QVariant &v)
 {
     if (!v.isValid() || v.isNull()) return QString();
     if (v.userType() == qMetaTypeId<Decimal>()) return v.value<Decimal>().paraTextoBR(2);
     return v.toString();
 }
 
-void falharCampo(const QString &m, const QString &campo = {}) { throw ErroCampoProposta(m, campo); }
+void falharCampoProposta(const QString &m, const QString &campo = {}) { throw ErroCampoProposta(m, campo); }
 
 } // namespace
 
@@ -169,8 +170,7 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     };
 
     // ---- "Notas Fiscais": header
-    auto *pagina = new QWidget;
-    PageControl->addTab(pagina, QStringLiteral("Notas Fiscais"));
+    auto *pagina = AdicionarPaginaRolavel(PageControl, new QWidget, QStringLiteral("Notas Fiscais"));
     auto *vp = new QVBoxLayout(pagina);
     auto *cab = new QGridLayout;
     vp->addLayout(cab);
@@ -196,7 +196,7 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     cab->addWidget(new QLabel(QStringLiteral("Cliente"), pagina), linha, 0);
     cab->addLayout(cli, linha++, 1, 1, 7);
     int col = 0;
-    for (const TCampoCabecalho &c : kCamposCabecalho) {
+    for (const TCampoCabecalhoProposta &c : kCamposCabecalhoProposta) {
         const QString coluna = QString::fromLatin1(c.coluna);
         auto *e = novoEdit(pagina, QStringLiteral("Edit_") + coluna);
         Cabecalho[coluna] = e;
@@ -239,7 +239,7 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     bbSiscomex = novoBotao(PanelProduto, QStringLiteral("bbSiscomex"), QStringLiteral("?"));
     QList<QPair<QString, QWidget *>> campos{{QStringLiteral("Qtde."), EditQtde}, {QStringLiteral("Mult."), EditMult},
                                             {QStringLiteral("Vl. Unit"), EditVlUnit}, {QStringLiteral("Vl. Total"), EditVlTotal}};
-    for (const TCampoItem &c : kCamposItem) {
+    for (const TCampoItemProposta &c : kCamposItemProposta) {
         const QString coluna = QString::fromLatin1(c.coluna);
         auto *e = novoEdit(PanelProduto, QStringLiteral("Edit_") + coluna);
         Item[coluna] = e;
@@ -256,10 +256,10 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     ip->addWidget(bbOrigemFrete, 1 + k / 5 + 1, 0);
     ip->addWidget(bbSiscomex, 1 + k / 5 + 1, 1);
 
-    GridItens = new QTableWidget(0, int(std::size(kColunasItens)), pagina);
+    GridItens = new QTableWidget(0, int(std::size(kColunasItensProposta)), pagina);
     GridItens->setObjectName(QStringLiteral("DBGrid2"));
     QStringList titulos;
-    for (const TColunaGrade &c : kColunasItens) titulos << QString::fromUtf8(c.titulo);
+    for (const TColunaGradeProposta &c : kColunasItensProposta) titulos << QString::fromUtf8(c.titulo);
     GridItens->setHorizontalHeaderLabels(titulos);
     GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridItens->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -267,7 +267,7 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     auto *tot = new QGroupBox(QStringLiteral("Totais"), pagina);
     auto *gt = new QGridLayout(tot);
     int t = 0;
-    for (const auto &r : kRotulosTotais) {
+    for (const auto &r : kRotulosTotaisProposta) {
         auto *valor = new QLabel(QStringLiteral("0,00"), tot);
         valor->setObjectName(QStringLiteral("LabelTotal_") + QString::fromLatin1(r[0]));
         Totais[QString::fromLatin1(r[0])] = valor;
@@ -314,10 +314,10 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     vo->addWidget(MemoObs);
 
     // ---- lookups
-    m_lookupFor = VincularLookupCodigo(Cabecalho[QStringLiteral("piparcod")], BtnFor, kSqlFornecedor, kListaFornecedor, {EditForDes});
-    m_lookupCli = VincularLookupCodigo(Cabecalho[QStringLiteral("picliparcod")], BtnCli, kSqlCliente, kListaCliente, {EditCliDes});
-    m_lookupTop = VincularLookupCodigo(EditTopCod, BtnTop, kSqlTipoDespesa, kListaTipoDespesa, {EditTopDes});
-    m_modo = ModoBuscaDaLegenda(LerRegistroUsuario(kRegistroModo));
+    m_lookupFor = VincularLookupCodigo(Cabecalho[QStringLiteral("piparcod")], BtnFor, kSqlFornecedorProposta, kListaFornecedorProposta, {EditForDes});
+    m_lookupCli = VincularLookupCodigo(Cabecalho[QStringLiteral("picliparcod")], BtnCli, kSqlClienteProposta, kListaClienteProposta, {EditCliDes});
+    m_lookupTop = VincularLookupCodigo(EditTopCod, BtnTop, kSqlTipoDespesaProposta, kListaTipoDespesaProposta, {EditTopDes});
+    m_modo = ModoBuscaDaLegenda(LerRegistroUsuario(kRegistroModoProposta));
     bbPro->setText(LegendaModoBusca(m_modo));
 
     // ---- toolbar
@@ -335,7 +335,7 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     connect(bbPro, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([this] {
             if (m_estado == Consulta) return;
-            if (m_proposta.fornecedor <= 0) falharCampo(QStringLiteral("Selecione o Fornecedor"), QStringLiteral("piparcod"));
+            if (m_proposta.fornecedor <= 0) falharCampoProposta(QStringLiteral("Selecione o Fornecedor"), QStringLiteral("piparcod"));
             const TListaProdutos l = SqlListaProdutosFornecedor(m_proposta.fornecedor, EmpresaAtual);
             if (PesquisarCodigoSemFonte({EditProCod, EditUveCod}, {}, l.sql, true, true, true, l.parametros)) {
                 m_codigoAoEntrar.clear();
@@ -348,30 +348,30 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     connect(BtnProNovo, &QPushButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formpro")); }); });
     connect(bbOrigemFrete, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([this] {
-            const TValoresRegras &r = regras();
+            const TValoresRegrasProposta &r = regrasProposta();
             const Decimal qt = num(EditQtde);
             const Decimal fator = r.cambioFreteAjustado;
             const QString texto =
                 QStringLiteral("Zona: %1\npeso Bruto: %2\nCubagem / fator: %3\npeso final: %4\nvalor da zona: %5\n"
                                "Valor + taxa fuel: %6\nvalor cambio ptax: %7\nvalor do frete: %8\n")
                     .arg(r.zona)
-                    .arg(textoExibicao(qt * r.pesoBruto), textoExibicao(qt * r.cubagem / Decimal(5000)),
-                         textoExibicao(r.pesoTaxado), r.valorFaixa.paraTexto().replace(QLatin1Char('.'), QLatin1Char(',')),
-                         textoExibicao(r.freteZona), textoExibicao(fator),
-                         textoExibicao(DividirPeloCambioFrete(r.freteZona, fator)));
+                    .arg(textoExibicaoProposta(qt * r.pesoBruto), textoExibicaoProposta(qt * r.cubagem / Decimal(5000)),
+                         textoExibicaoProposta(r.pesoTaxado), r.valorFaixa.paraTexto().replace(QLatin1Char('.'), QLatin1Char(',')),
+                         textoExibicaoProposta(r.freteZona), textoExibicaoProposta(fator),
+                         textoExibicaoProposta(DividirPeloCambioFrete(r.freteZona, fator)));
             MostrarMensagem(texto, tmInformacao);
         });
     });
     connect(bbSiscomex, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([] {
-            const Decimal fator = regras().cambioFreteAjustado;
+            const Decimal fator = regrasProposta().cambioFreteAjustado;
             auto c = AbrirConsulta(QStringLiteral("SELECT sisadicao,sisvalor FROM siscomex where sisadicao <= 10 "));
             QString texto;
             for (c->primeiro(); !c->eof(); c->proximo())
                 texto += QStringLiteral(" Adição: %1  Valor R$: %2  Valor $: %3\n")
                              .arg(c->inteiro(QStringLiteral("sisadicao")))
-                             .arg(textoExibicao(c->decimal(QStringLiteral("sisvalor"))),
-                                  textoExibicao(DividirPeloCambioFrete(c->decimal(QStringLiteral("sisvalor")), fator)));
+                             .arg(textoExibicaoProposta(c->decimal(QStringLiteral("sisvalor"))),
+                                  textoExibicaoProposta(DividirPeloCambioFrete(c->decimal(QStringLiteral("sisvalor")), fator)));
             MostrarMensagem(texto, tmInformacao);
         });
     });
@@ -398,7 +398,7 @@ TFormPropImportacao::~TFormPropImportacao()
 
 void TFormPropImportacao::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    GravarRegistroUsuario(kRegistroModo, LegendaModoBusca(m_modo));
+    GravarRegistroUsuario(kRegistroModoProposta, LegendaModoBusca(m_modo));
     TFormBase::FormClose(sender, acao);
 }
 
@@ -411,7 +411,7 @@ Decimal TFormPropImportacao::num(const QString &coluna) const
     if (QLineEdit *e = Cabecalho.value(coluna)) return num(e);
     return {};
 }
-void TFormPropImportacao::escrever(QLineEdit *e, const Decimal &v) const { e->setText(texto2(v)); }
+void TFormPropImportacao::escrever(QLineEdit *e, const Decimal &v) const { e->setText(texto2Proposta(v)); }
 void TFormPropImportacao::escrever(const QString &coluna, const Decimal &v) const { escrever(Item.value(coluna), v); }
 
 Decimal TFormPropImportacao::parcelaOrigem() const
@@ -451,7 +451,7 @@ void TFormPropImportacao::mostrarCabecalho()
         {"pivldolar", p.cambioFOB}, {"pivldolarfrete", p.cambioFrete}, {"piptax", p.ptax}, {"pitaxafuel", p.taxaFuel},
         {"pitaxaorigem", p.taxaOrigem}, {"pipesobruto", p.pesoBruto}, {"pipesoliq", p.pesoLiquido},
         {"pivlpro", p.valorProdutos}, {"pivlfrete", p.frete}, {"pivloutrasdesp", p.outrasDespesas}};
-    for (const auto &v : valores) Cabecalho[QString::fromLatin1(v.first)]->setText(p.codigo > 0 || !v.second.ehZero() ? texto2(v.second) : QString());
+    for (const auto &v : valores) Cabecalho[QString::fromLatin1(v.first)]->setText(p.codigo > 0 || !v.second.ehZero() ? texto2Proposta(v.second) : QString());
     Cabecalho[QStringLiteral("piadicao")]->setText(p.adicoes > 0 ? QString::number(p.adicoes) : QString());
     auto nomes = [](int parte, QLineEdit *des, QLineEdit *fan) {
         const QVariantList r = parte > 0 ? SelecionarValor(QStringLiteral("select pardes, parfan from par where parcod = :0"), parte).toList()
@@ -491,8 +491,8 @@ void TFormPropImportacao::mostrarItens()
     for (int l = 0; l < m_proposta.itens.size(); ++l) {
         const TItemPropostaImportacao &i = m_proposta.itens.at(l);
         const std::optional<TInfoProduto> info = LerInfoProduto(i.produto, i.embalagem, m_proposta.fornecedor, EmpresaAtual);
-        for (int c = 0; c < int(std::size(kColunasItens)); ++c) {
-            const QString coluna = QString::fromLatin1(kColunasItens[c].coluna);
+        for (int c = 0; c < int(std::size(kColunasItensProposta)); ++c) {
+            const QString coluna = QString::fromLatin1(kColunasItensProposta[c].coluna);
             QString t;
             if (coluna == QLatin1String("piiprocod")) t = QString::number(i.produto);
             else if (coluna == QLatin1String("piiuvecod")) t = QString::number(i.embalagem);
@@ -500,10 +500,10 @@ void TFormPropImportacao::mostrarItens()
             else if (coluna == QLatin1String("prodes")) t = info ? info->descricao : QString();
             else if (coluna == QLatin1String("piiuvedes")) t = info ? info->descricaoEmbalagem : QString();
             else if (coluna == QLatin1String("piiqtde")) t = i.quantidade.paraTextoBR(4, false);
-            else if (coluna == QLatin1String("piiuvemult")) t = textoGrade(i.valores.value(coluna));
-            else if (coluna == QLatin1String("piivl")) t = texto2(i.valor);
-            else if (coluna == QLatin1String("piivlfrete")) t = texto2(i.frete);
-            else t = textoGrade(i.valores.value(coluna));
+            else if (coluna == QLatin1String("piiuvemult")) t = textoGradeProposta(i.valores.value(coluna));
+            else if (coluna == QLatin1String("piivl")) t = texto2Proposta(i.valor);
+            else if (coluna == QLatin1String("piivlfrete")) t = texto2Proposta(i.frete);
+            else t = textoGradeProposta(i.valores.value(coluna));
             GridItens->setItem(l, c, new QTableWidgetItem(t));
         }
     }
@@ -514,23 +514,23 @@ void TFormPropImportacao::mostrarItens()
         {"isento", t.isento}, {"outrasDespesas", t.outrasDespesas}, {"despesasNaoRateadas", t.despesasNaoRateadas},
         {"seguro", t.seguro}, {"ipi", t.ipi}, {"ii", t.ii}, {"pis", t.pis}, {"cofins", t.cofins},
         {"siscomex", t.siscomex}, {"bcIcms", t.bcIcms}, {"valorIcms", t.valorIcms}};
-    for (const auto &p : v) Totais[QString::fromLatin1(p.first)]->setText(textoExibicao(p.second));
+    for (const auto &p : v) Totais[QString::fromLatin1(p.first)]->setText(textoExibicaoProposta(p.second));
     // the header's running totals follow the items
     if (m_estado != Consulta) {
-        Cabecalho[QStringLiteral("pivldesc")]->setText(texto2(t.desconto));
-        Cabecalho[QStringLiteral("pivlisento")]->setText(texto2(t.isento));
-        Cabecalho[QStringLiteral("pivlipi")]->setText(texto2(t.ipi));
-        Cabecalho[QStringLiteral("pibcicms")]->setText(texto2(t.bcIcms));
-        Cabecalho[QStringLiteral("pivlicms")]->setText(texto2(t.valorIcms));
-        Cabecalho[QStringLiteral("pivl")]->setText(texto2(t.bcIcms));
+        Cabecalho[QStringLiteral("pivldesc")]->setText(texto2Proposta(t.desconto));
+        Cabecalho[QStringLiteral("pivlisento")]->setText(texto2Proposta(t.isento));
+        Cabecalho[QStringLiteral("pivlipi")]->setText(texto2Proposta(t.ipi));
+        Cabecalho[QStringLiteral("pibcicms")]->setText(texto2Proposta(t.bcIcms));
+        Cabecalho[QStringLiteral("pivlicms")]->setText(texto2Proposta(t.valorIcms));
+        Cabecalho[QStringLiteral("pivl")]->setText(texto2Proposta(t.bcIcms));
     } else {
         for (const char *c : {"pivldesc", "pivlisento", "pivlipi", "pibcicms", "pivlicms", "pivl"})
-            Cabecalho[QString::fromLatin1(c)]->setText(m_proposta.codigo > 0 ? texto2(SomarTotaisProposta(m_proposta.itens).bcIcms) : QString());
+            Cabecalho[QString::fromLatin1(c)]->setText(m_proposta.codigo > 0 ? texto2Proposta(SomarTotaisProposta(m_proposta.itens).bcIcms) : QString());
         if (m_proposta.codigo > 0) {
-            Cabecalho[QStringLiteral("pivldesc")]->setText(texto2(t.desconto));
-            Cabecalho[QStringLiteral("pivlisento")]->setText(texto2(t.isento));
-            Cabecalho[QStringLiteral("pivlipi")]->setText(texto2(t.ipi));
-            Cabecalho[QStringLiteral("pivlicms")]->setText(texto2(t.valorIcms));
+            Cabecalho[QStringLiteral("pivldesc")]->setText(texto2Proposta(t.desconto));
+            Cabecalho[QStringLiteral("pivlisento")]->setText(texto2Proposta(t.isento));
+            Cabecalho[QStringLiteral("pivlipi")]->setText(texto2Proposta(t.ipi));
+            Cabecalho[QStringLiteral("pivlicms")]->setText(texto2Proposta(t.valorIcms));
         }
     }
 }
@@ -540,11 +540,11 @@ void TFormPropImportacao::mostrarDespesas()
     GridDespesas->setRowCount(int(m_proposta.despesas.size()));
     for (int l = 0; l < m_proposta.despesas.size(); ++l) {
         const TDespesaPropostaImportacao &d = m_proposta.despesas.at(l);
-        GridDespesas->setItem(l, 0, new QTableWidgetItem(ValorTexto(SelecionarValor(kSqlTipoDespesa, d.tipo))));
+        GridDespesas->setItem(l, 0, new QTableWidgetItem(ValorTexto(SelecionarValor(kSqlTipoDespesaProposta, d.tipo))));
         GridDespesas->setItem(l, 1, new QTableWidgetItem(d.cambio.paraTextoBR(4)));
-        GridDespesas->setItem(l, 2, new QTableWidgetItem(textoExibicao(d.valor)));
+        GridDespesas->setItem(l, 2, new QTableWidgetItem(textoExibicaoProposta(d.valor)));
     }
-    LabelTotalDespesas->setText(QStringLiteral("Total Despesas: ") + textoExibicao(TotalDespesas(m_proposta.despesas)));
+    LabelTotalDespesas->setText(QStringLiteral("Total Despesas: ") + textoExibicaoProposta(TotalDespesas(m_proposta.despesas)));
 }
 
 void TFormPropImportacao::limparPainelItem()
@@ -707,18 +707,18 @@ void TFormPropImportacao::conferirEntradaPainel()
 {
     lerCabecalho();
     const TPropostaImportacao &p = m_proposta;
-    if (p.fornecedor <= 0) falharCampo(QStringLiteral("Selecione o Fornecedor"), QStringLiteral("piparcod"));
-    if (p.cambioFOB <= Decimal()) falharCampo(QStringLiteral("Informe o Cambio FOB."), QStringLiteral("pivldolar"));
-    if (p.valorProdutos <= Decimal()) falharCampo(QStringLiteral("Informe o valor dos produtos."), QStringLiteral("pivlpro"));
+    if (p.fornecedor <= 0) falharCampoProposta(QStringLiteral("Selecione o Fornecedor"), QStringLiteral("piparcod"));
+    if (p.cambioFOB <= Decimal()) falharCampoProposta(QStringLiteral("Informe o Cambio FOB."), QStringLiteral("pivldolar"));
+    if (p.valorProdutos <= Decimal()) falharCampoProposta(QStringLiteral("Informe o valor dos produtos."), QStringLiteral("pivlpro"));
     if (p.fornecedorEstrangeiro) {
         if (Cabecalho[QStringLiteral("pivldolarfrete")]->text().trimmed().isEmpty())
-            falharCampo(QStringLiteral("Informe o Cambio Frete."), QStringLiteral("pivldolarfrete"));
+            falharCampoProposta(QStringLiteral("Informe o Cambio Frete."), QStringLiteral("pivldolarfrete"));
         if (Cabecalho[QStringLiteral("pitaxafuel")]->text().trimmed().isEmpty())
-            falharCampo(QStringLiteral("Informe o valor da taxa Fuel."), QStringLiteral("pitaxafuel"));
+            falharCampoProposta(QStringLiteral("Informe o valor da taxa Fuel."), QStringLiteral("pitaxafuel"));
         if (Cabecalho[QStringLiteral("piptax")]->text().trimmed().isEmpty())
-            falharCampo(QStringLiteral("Informe o PTAX."), QStringLiteral("piptax"));
+            falharCampoProposta(QStringLiteral("Informe o PTAX."), QStringLiteral("piptax"));
         if (Cabecalho[QStringLiteral("piadicao")]->text().trimmed().isEmpty())
-            falharCampo(QStringLiteral("Informe a quantidade de adições da proposta."), QStringLiteral("piadicao"));
+            falharCampoProposta(QStringLiteral("Informe a quantidade de adições da proposta."), QStringLiteral("piadicao"));
     }
 }
 
@@ -786,14 +786,14 @@ void TFormPropImportacao::CarregarItem(int posicao)
     EditSeq->setText(QString::number(posicao + 1));
     EditQtde->setText(i.quantidade.paraTexto());
     EditMult->setText(ValorDecimal(i.valores.value(QStringLiteral("piiuvemult"))).paraTexto());
-    EditVlTotal->setText(texto2(i.valor));
+    EditVlTotal->setText(texto2Proposta(i.valor));
     const auto unit = ValorUnitarioGravado(i.valor, i.quantidade);
-    EditVlUnit->setText(unit ? texto2(*unit) : QString());
-    EditFrete->setText(texto2(i.frete));
+    EditVlUnit->setText(unit ? texto2Proposta(*unit) : QString());
+    EditFrete->setText(texto2Proposta(i.frete));
     for (auto it = Item.cbegin(); it != Item.cend(); ++it) {
         const QVariant v = i.valores.value(it.key());
         if (it.key() == QLatin1String("pii_periodo_armazenagem")) it.value()->setText(v.isNull() ? QString() : QString::number(ValorInteiro(v)));
-        else it.value()->setText(v.isNull() ? QString() : texto2(ValorDecimal(v)));
+        else it.value()->setText(v.isNull() ? QString() : texto2Proposta(ValorDecimal(v)));
     }
     m_codigoAoEntrar = EditProCod->text();
 }
@@ -881,8 +881,8 @@ void TFormPropImportacao::DespesaDaLista(int linha)
     if (m_estado == Consulta || linha < 0 || linha >= m_proposta.despesas.size()) return;
     const TDespesaPropostaImportacao d = m_proposta.despesas.at(linha);
     EditTopCod->setText(QString::number(d.tipo));
-    EditTopDes->setText(ValorTexto(SelecionarValor(kSqlTipoDespesa, d.tipo)));
-    EditValorDesp->setText(texto2(d.valor));
+    EditTopDes->setText(ValorTexto(SelecionarValor(kSqlTipoDespesaProposta, d.tipo)));
+    EditValorDesp->setText(texto2Proposta(d.valor));
     const QString r = PerguntarRegistroExistente();
     if (r == QLatin1String("mrAlterar")) {
         EditCambioDesp->setText(d.cambio.paraTextoBR(4, false));
@@ -900,7 +900,7 @@ void TFormPropImportacao::DespesaDaLista(int linha)
 void TFormPropImportacao::aoEntrar(QLineEdit *e)
 {
     if (m_estado == Consulta) return;
-    TValoresRegras &r = regras();
+    TValoresRegrasProposta &r = regrasProposta();
     if (e == Cabecalho[QStringLiteral("piparcod")]) m_fornecedorAoEntrar = e->text();
     else if (e == Cabecalho[QStringLiteral("picliparcod")]) m_clienteAoEntrar = e->text();
     else if (e == EditProCod) {
@@ -943,7 +943,7 @@ void TFormPropImportacao::aoEntrar(QLineEdit *e)
                                       c->vazia() ? Decimal() : c->decimal(QStringLiteral("pitopvlmin"))};
         const Decimal peso = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(uvepesobruto,0) from uve where uveprocod = :0 and uvecod = :1"),
                                                           {EditProCod->text().toInt(), EditUveCod->text().toInt()}));
-        e->setText(textoExibicao(ArmazenagemItem(arm, {peso, num(EditQtde), num(EditVlTotal), num(EditFrete), num(QStringLiteral("piitaxaforn")),
+        e->setText(textoExibicaoProposta(ArmazenagemItem(arm, {peso, num(EditQtde), num(EditVlTotal), num(EditFrete), num(QStringLiteral("piitaxaforn")),
                                                        parcelaOrigem(), num(QStringLiteral("pivldolar")), r.cambioFreteAjustado})));
     } else if (e == EditValorDesp) {
         auto c = AbrirConsulta(QStringLiteral("select * from pitop where pitopcod = :0"), EditTopCod->text().toInt());
@@ -971,14 +971,14 @@ void TFormPropImportacao::aoEntrar(QLineEdit *e)
             {m_proposta.pesoBruto, m_proposta.cambioFOB, t.valorAduaneiro, m_proposta.valorProdutos, m_proposta.ptax,
              m_proposta.cambioFrete, num(QStringLiteral("pivl"))},
             de);
-        if (v) e->setText(textoExibicao(*v));
+        if (v) e->setText(textoExibicaoProposta(*v));
     }
 }
 
 void TFormPropImportacao::aoSair(QLineEdit *e)
 {
     if (m_estado == Consulta) return;
-    TValoresRegras &r = regras();
+    TValoresRegrasProposta &r = regrasProposta();
     auto item = [this](const char *c) { return Item.value(QString::fromLatin1(c)); };
     if (e == Cabecalho[QStringLiteral("piparcod")]) SairFornecedor();
     else if (e == Cabecalho[QStringLiteral("picliparcod")]) SairCliente();

@@ -9,6 +9,8 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 
+#include <QSet>
+
 namespace {
 
 QVariant comoParametro(const Decimal &d) { return QVariant::fromValue(d); }
@@ -26,8 +28,13 @@ void conferir(const TPropostaImportacao &p)
     if (p.cambioFOB <= Decimal()) recusarProposta(QStringLiteral("Informe o Cambio FOB."));
     if (p.fornecedorEstrangeiro && p.cambioFrete <= Decimal()) recusarProposta(QStringLiteral("Informe o Cambio Frete."));
     if (p.itens.isEmpty()) recusarProposta(QStringLiteral("Informe os itens da proposta."));
-    for (const TItemPropostaImportacao &i : p.itens)
+    QSet<QPair<int, int>> vistos;
+    for (const TItemPropostaImportacao &i : p.itens) {
         if (i.produto <= 0 || i.embalagem <= 0) recusarProposta(QStringLiteral("Informe o produto e a embalagem do item."));
+        if (vistos.contains({i.produto, i.embalagem}))
+            recusarProposta(QStringLiteral("O produto %1 está repetido na proposta.").arg(i.produto));
+        vistos.insert({i.produto, i.embalagem});
+    }
     for (const TDespesaPropostaImportacao &d : p.despesas) {
         if (d.tipo <= 0) recusarProposta(QStringLiteral("Informe o Tipo de Operação da despesa."));
         if (d.valor <= Decimal()) recusarProposta(QStringLiteral("O valor desta despesa deve ser maior que zero!"));
