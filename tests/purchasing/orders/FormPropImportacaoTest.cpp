@@ -2,6 +2,7 @@
 // expenses page, saved and printed; the refusals of the panel, the expense of 0 and the
 // supplier changed with items.
 #include "purchasing/orders/importacao/FormPropImportacao.h"
+#include "purchasing/orders/importacao/FormPropImportacaoIncluiItem.h"
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/RelatorioJasper.h"
@@ -10,6 +11,7 @@
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -171,6 +173,36 @@ TEST_F(FormPropImportacaoTest, RecusasDoPainelEDoFornecedor)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pi where piempparcod = 9500")), 0);
     f->close();
     g->close();
+}
+
+TEST_F(FormPropImportacaoTest, DialogoDoItemComFiscalDaUltimaImportacao)
+{
+    for (const char *sql : {
+             "insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat) values (9501, 'IMPORTACAO', 'IM', 'E') on conflict do nothing",
+             "insert into nf (nfcod, nfempparcod, nfparcod, nfopnfcod, nfsta, nfdtemi) values (95101, 9500, 9510, 9501, 'NA', current_date)",
+             "insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nficfopcod, nficstcod) values (95101, 95001, 950011, 3102, '100')"})
+        ExecutarComando(QString::fromUtf8(sql));
+    TFormPropImportacaoIncluiItem d(9510, 9500, TDeclaracao{QStringLiteral("EXP-1"), QStringLiteral("SP"), QStringLiteral("SANTOS"),
+                                                            QStringLiteral("10/12/2026"), {}, {}});
+    // the last confirmed declaration comes back
+    EXPECT_EQ(d.ComboUF->currentText(), QStringLiteral("SP"));
+    EXPECT_EQ(d.EditCodExport->text(), QStringLiteral("EXP-1"));
+    d.EditProCod->setText(QStringLiteral("95001"));
+    d.SairProduto();
+    EXPECT_EQ(d.EditUveCod->text(), QStringLiteral("950011"));
+    EXPECT_EQ(d.EditMult->text(), QStringLiteral("6"));
+    EXPECT_EQ(d.EditCFOP->text(), QStringLiteral("3102"));
+    EXPECT_EQ(d.EditCST->text(), QStringLiteral("100"));
+    d.EditCSTIPI->setText(QStringLiteral("49"));
+    d.EditCSTPisCofins->setText(QStringLiteral("50"));
+    d.ComboUF->setCurrentIndex(-1);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_FALSE(d.Confirmar());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Informe a UF de desembaraço aduaneiro")));
+    d.ComboUF->setCurrentIndex(int(UFsDesembaraco().indexOf(QStringLiteral("PR"))));
+    EXPECT_TRUE(d.Confirmar());
+    EXPECT_EQ(d.declaracao().uf, QStringLiteral("PR"));
+    EXPECT_EQ(UFsDesembaraco().size(), 27);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "purchasing/orders/importacao/FormPropImportacao.h"
 
 #include "purchasing/orders/importacao/CustoImportacao.h"
+#include "purchasing/orders/importacao/FormPropImportacaoIncluiItem.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -44,6 +45,12 @@ struct TValoresRegrasProposta {
     int zona = 0;
     Decimal pesoBruto, cubagem, pesoTaxado, valorFaixa, freteZona, cambioFreteAjustado, valorAduaneiroItem;
 };
+TDeclaracao &declaracaoProposta()
+{
+    static TDeclaracao d;
+    return d;
+}
+
 TValoresRegrasProposta &regrasProposta()
 {
     static TValoresRegrasProposta v;
@@ -375,6 +382,7 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
             MostrarMensagem(texto, tmInformacao);
         });
     });
+    GridItens->viewport()->installEventFilter(this);
     connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { ExecutarTratandoExcecao([this, l] { ItemDaLista(l); }); });
     connect(GridDespesas, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { ExecutarTratandoExcecao([this, l] { DespesaDaLista(l); }); });
     for (const auto &c : {QStringLiteral("pivlpro"), QStringLiteral("pipesobruto"), QStringLiteral("pipesoliq")})
@@ -585,6 +593,7 @@ void TFormPropImportacao::Novo()
     m_proposta = TPropostaImportacao();
     m_proposta.empresa = EmpresaAtual;
     m_obsGuardada.clear();
+    declaracaoProposta() = TDeclaracao();
     definirEstado(Insercao);
     mostrarCabecalho();
     mostrarItens();
@@ -835,6 +844,35 @@ void TFormPropImportacao::IncluirItem()
     EditProCod->setFocus();
 }
 
+void TFormPropImportacao::AbrirDialogoItem()
+{
+    if (m_estado == Consulta) return;
+    lerCabecalho();
+    if (m_proposta.fornecedor <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione o Fornecedor"), tmAdvertencia);
+        return;
+    }
+    TFormPropImportacaoIncluiItem d(m_proposta.fornecedor, EmpresaAtual, declaracaoProposta(), this);
+    if (d.exec() != QDialog::Accepted || !d.Confirmado) return;
+    TItemPropostaImportacao i;
+    i.produto = d.EditProCod->text().toInt();
+    i.embalagem = d.EditUveCod->text().toInt();
+    i.valores[QStringLiteral("piiuvemult")] = QVariant::fromValue(TextoParaValor(d.EditMult->text()));
+    i.valores[QStringLiteral("piicstcod")] = d.EditCST->text();
+    i.valores[QStringLiteral("piicfopcod")] = d.EditCFOP->text().toInt();
+    i.valores[QStringLiteral("piicstipicod")] = d.EditCSTIPI->text();
+    i.valores[QStringLiteral("piicstpiscofinscod")] = d.EditCSTPisCofins->text();
+    i.valores[QStringLiteral("piiimpcodexportador")] = d.EditCodExport->text();
+    i.valores[QStringLiteral("piiimpufdesembaraco")] = d.ComboUF->currentText();
+    i.valores[QStringLiteral("piiimplocaldesembaraco")] = d.EditLocal->text();
+    const QDate data = QDate::fromString(d.EditData->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid()) throw Excecao(QStringLiteral("Data de desembaraço aduaneiro inválida."));
+    i.valores[QStringLiteral("piiimpdtdesembaraco")] = data;
+    IncluirOuAlterarItem(m_proposta.itens, i);
+    declaracaoProposta() = d.declaracao();
+    mostrarItens();
+}
+
 void TFormPropImportacao::ItemDaLista(int linha)
 {
     if (m_estado == Consulta) return;
@@ -1012,6 +1050,10 @@ void TFormPropImportacao::aoSair(QLineEdit *e)
 
 bool TFormPropImportacao::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == GridItens->viewport() && evento->type() == QEvent::MouseButtonDblClick && GridItens->rowCount() == 0) {
+        ExecutarTratandoExcecao([this] { AbrirDialogoItem(); });
+        return true;
+    }
     auto *e = qobject_cast<QLineEdit *>(objeto);
     if (e && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         const bool entrada = evento->type() == QEvent::FocusIn;

@@ -66,6 +66,8 @@ public:
     void IncluirItem();
     void CarregarItem(int posicao);
     void ItemDaLista(int linha);
+    // the item dialog, for an empty item list in insert or edit
+    void AbrirDialogoItem();
     void IncluirDespesa();
     void DespesaDaLista(int linha);
     void SairFornecedor();
