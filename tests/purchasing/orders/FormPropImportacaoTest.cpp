@@ -125,6 +125,15 @@ TEST_F(FormPropImportacaoTest, PropostaDigitadaGravadaEImpressa)
     QStringList pares;
     for (const auto &p : r.Parametros()) pares << p.first + QLatin1Char('=') + p.second;
     EXPECT_EQ(pares.join(QLatin1Char(' ')), QStringLiteral("P_EMP=9500 P_USU=9520 P_PICOD=%1").arg(codigo));
+
+    // exclusion: "EX" once, then refused
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    EXPECT_TRUE(f->Excluir());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pista from pi where picod = :0"), codigo)), QStringLiteral("EX"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    EXPECT_FALSE(f->Excluir());
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Esta proposta já está excluída.")));
     f->close();
 }
 

@@ -570,14 +570,7 @@ void TFormPropImportacao::limparPainelDespesa()
 
 void TFormPropImportacao::Carregar(int codigo)
 {
-    if (codigo > 0) {
-        m_proposta = LerPropostaImportacao(codigo, EmpresaAtual);
-    } else {
-        const bool estrangeiro = m_proposta.fornecedorEstrangeiro;
-        m_proposta = TPropostaImportacao();
-        m_proposta.fornecedorEstrangeiro = estrangeiro; // only New clears it
-    }
-    m_obsGuardada = m_proposta.observacao;
+    DM.Abrir(codigo);
     definirEstado(Consulta);
     mostrarCabecalho();
     mostrarItens();
@@ -590,9 +583,7 @@ void TFormPropImportacao::Carregar(int codigo)
 void TFormPropImportacao::Novo()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
-    m_proposta = TPropostaImportacao();
-    m_proposta.empresa = EmpresaAtual;
-    m_obsGuardada.clear();
+    Servico.Incluir();
     declaracaoProposta() = TDeclaracao();
     definirEstado(Insercao);
     mostrarCabecalho();
@@ -606,7 +597,7 @@ void TFormPropImportacao::Novo()
 void TFormPropImportacao::Alterar()
 {
     if (!exigirDireito(TDireito::Alterar)) return;
-    if (m_proposta.codigo <= 0) return;
+    Servico.Alterar();
     definirEstado(Edicao);
     PageControl->setCurrentIndex(0);
 }
@@ -623,10 +614,8 @@ bool TFormPropImportacao::Gravar()
             throw Excecao(QStringLiteral("Fornecedor não cadastrado."));
         if (m_proposta.cliente > 0 && !ExisteRegistro(QStringLiteral("select 1 from cli where cliparcod = :0"), m_proposta.cliente))
             throw Excecao(QStringLiteral("Cliente não cadastrado."));
-        TPropostaImportacao p = m_proposta;
-        const QString erroCusto = GravarPropostaImportacao(p, this);
-        m_proposta.fornecedorEstrangeiro = FornecedorEstrangeiroProposta(p.fornecedor) || p.fornecedorEstrangeiro;
-        Carregar(p.codigo);
+        const QString erroCusto = Servico.Gravar(this);
+        Carregar(m_proposta.codigo);
         if (!erroCusto.isEmpty()) MostrarMensagem(erroCusto, tmAdvertencia);
         return true;
     } catch (const Excecao &e) {
@@ -642,9 +631,7 @@ bool TFormPropImportacao::Excluir()
     if (m_proposta.codigo <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta proposta?"), tmExclusao) != mrYes) return false;
     try {
-        if (ValorTexto(SelecionarValor(QStringLiteral("select pista from pi where picod = :0"), m_proposta.codigo)) == QLatin1String("EX"))
-            throw Excecao(QStringLiteral("Esta proposta já está excluída."));
-        ExcluirPropostaImportacao(m_proposta.codigo, EmpresaAtual, this);
+        Servico.Excluir(this);
         Carregar(m_proposta.codigo);
         return true;
     } catch (const Excecao &e) {

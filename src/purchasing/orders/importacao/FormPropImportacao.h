@@ -5,6 +5,7 @@
 // exclusion, search and print. States: query, insert, edit.
 #include "framework/forms/FormBase.h"
 #include "purchasing/orders/importacao/ItensPropostaImportacao.h"
+#include "purchasing/orders/importacao/ServicoPropImportacao.h"
 
 #include <QMap>
 
@@ -99,8 +100,9 @@ private:
     Decimal parcelaOrigem() const;
 
     TEstado m_estado = Consulta;
-    TPropostaImportacao m_proposta;
-    QString m_obsGuardada;
+    TDMPropImportacao DM;
+    TServicoPropImportacao Servico{QStringLiteral("PROPOSTA DE IMPORTAÇÃO"), &DM};
+    TPropostaImportacao &m_proposta = DM.Proposta;
     QString m_codigoAoEntrar;
     QString m_fornecedorAoEntrar, m_clienteAoEntrar;
     ModoBuscaProduto m_modo = ModoBuscaProduto::Produto;
