@@ -9,6 +9,9 @@
 #include "support/BancoTeste.h"
 #include "ValoresPedidoCompra.h"
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 class GravacaoPropostaImportacaoTest : public TesteComBanco {
@@ -202,6 +205,43 @@ TEST_F(GravacaoPropostaImportacaoTest, DuasEstacoesNaMesmaProposta)
     TPropostaImportacao de_novo = LerPropostaImportacao(p.codigo, Empresa);
     GravarPropostaImportacao(de_novo, this);
     EXPECT_EQ(Texto(QStringLiteral("select pista from pi where picod = :0"), p.codigo), QStringLiteral("AA"));
+}
+
+// Station X saves the proposal and holds its lock; this station's save of the same reading
+// waits for it, then is refused. Then X excludes it and this station's exclusion is refused.
+TEST_F(GravacaoPropostaImportacaoTest, OutraEstacaoGravaEExcluiAoMesmoTempo)
+{
+    TPropostaImportacao p = Proposta();
+    GravarPropostaImportacao(p, this);
+    TPropostaImportacao lida = LerPropostaImportacao(p.codigo, Empresa);
+    const int pidPrincipal = Contar(QStringLiteral("select pg_backend_pid()"));
+    std::atomic<bool> travado{false}, bloqueou{false};
+    std::thread x([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_x"));
+        conexao->iniciarTransacao();
+        TConsulta q(QStringLiteral("update pi set piversao = piversao + 1, piobs = 'ESTACAO X' where picod = :0"), conexao.get());
+        q.definirParametro(0, p.codigo);
+        q.executar();
+        travado = true;
+        const std::atomic<int> pid{pidPrincipal};
+        bloqueou = BancoTeste::aguardarBloqueio(pid);
+        conexao->confirmarTransacao();
+    });
+    while (!travado) std::this_thread::yield();
+    lida.observacao = QStringLiteral("ESTA ESTACAO");
+    EXPECT_THROW(GravarPropostaImportacao(lida, this), Excecao);
+    x.join();
+    EXPECT_TRUE(bloqueou) << "the save never waited for the other station";
+    EXPECT_EQ(Texto(QStringLiteral("select piobs from pi where picod = :0"), p.codigo), QStringLiteral("ESTACAO X"));
+
+    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao_y"));
+    {
+        TConsulta q(QStringLiteral("update pi set pista = 'EX' where picod = :0 and pista = 'AA'"), outra.get());
+        q.definirParametro(0, p.codigo);
+        q.executar();
+        EXPECT_EQ(q.linhasAfetadas(), 1);
+    }
+    EXPECT_THROW(ExcluirPropostaImportacao(p.codigo, Empresa, this), Excecao);
 }
 
 TEST_F(GravacaoPropostaImportacaoTest, CustosDoServidor)
