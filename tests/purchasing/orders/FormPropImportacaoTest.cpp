@@ -168,6 +168,18 @@ TEST_F(FormPropImportacaoTest, RecusasDoPainelEDoFornecedor)
         EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     }
     EXPECT_EQ(f->proposta().itens.size(), 1);
+    // the item of the list: the question, "Alterar" loads it into the panel, "Excluir" removes it
+    RespondedorDialogos::instancia().responder(QStringLiteral("Alterar"));
+    f->ItemDaLista(0);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(f->EditProCod->text(), QStringLiteral("95001"));
+    EXPECT_EQ(f->EditVlTotal->text(), QStringLiteral("1000,00"));
+    EXPECT_EQ(f->Item[QStringLiteral("piiimpvlii")]->text(), QStringLiteral("140,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Excluir"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    f->ItemDaLista(0);
+    EXPECT_TRUE(f->proposta().itens.isEmpty());
+    EXPECT_EQ(f->GridItens->rowCount(), 0);
     // a save without items is refused and writes nothing
     TFormPropImportacao *g = Janela();
     g->Novo();
