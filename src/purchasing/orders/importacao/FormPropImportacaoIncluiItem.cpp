@@ -4,6 +4,9 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -54,14 +57,57 @@ TFormPropImportacaoIncluiItem::TFormPropImportacaoIncluiItem(int fornecedor, int
     EditMult = edit(QStringLiteral("EditMult"));
     EditMult->setText(QStringLiteral("1"));
     f->addRow(QStringLiteral("Mult."), EditMult);
+    // code fields with their list buttons
+    auto comLista = [this, f](QLineEdit *e, const QString &rotulo, const QString &botao) {
+        auto *b = new QPushButton(QStringLiteral("..."), this);
+        b->setObjectName(botao);
+        auto *h = new QHBoxLayout;
+        h->addWidget(e);
+        h->addWidget(b);
+        f->addRow(rotulo, h);
+        return b;
+    };
     EditCFOP = edit(QStringLiteral("EditCFOP"), 4);
-    f->addRow(QStringLiteral("CFOP"), EditCFOP);
+    auto *btnCFOP = comLista(EditCFOP, QStringLiteral("CFOP"), QStringLiteral("BtnCFOP"));
     EditCST = edit(QStringLiteral("EditCST"), 3);
-    f->addRow(QStringLiteral("CST ICMS"), EditCST);
+    auto *btnCST = comLista(EditCST, QStringLiteral("CST ICMS"), QStringLiteral("BtnCST"));
     EditCSTIPI = edit(QStringLiteral("EditCSTIPI"), 3);
-    f->addRow(QStringLiteral("CST IPI"), EditCSTIPI);
+    auto *btnIPI = comLista(EditCSTIPI, QStringLiteral("CST IPI"), QStringLiteral("BtnCSTIPI"));
     EditCSTPisCofins = edit(QStringLiteral("EditCSTPisCofins"), 3);
-    f->addRow(QStringLiteral("CST Pis/Cofins"), EditCSTPisCofins);
+    auto *btnPis = comLista(EditCSTPisCofins, QStringLiteral("CST Pis/Cofins"), QStringLiteral("BtnCSTPisCofins"));
+    // the CFOP's origin letter follows the states of supplier and company, bound after the code
+    const QString uf = QStringLiteral("select munufsigla from mun join par on parcod=:0 and parmuncod=muncod");
+    const QString origem = OrigemCFOPProposta(ValorTexto(SelecionarValor(uf, fornecedor)), ValorTexto(SelecionarValor(uf, empresa)));
+    auto *cfop = VincularLookupCodigo(
+        EditCFOP, btnCFOP,
+        QStringLiteral("select cfopcod as \"Código\" from cfop where cfopcod = :0 and cfopnat='E' and cfoporig= :1"),
+        QStringLiteral("select cfopcod as \"Código\",cast(cfopdes as varchar(200)) as \"Descrição\" from cfop where "
+                       "cast(cfopcod as varchar(254)) like :0 and cfopnat='E' and cfoporig= :1 order by cfopcod"),
+        {});
+    cfop->ParametrosAdicionais = {origem};
+    auto *cst = VincularLookupCodigo(EditCST, btnCST, QStringLiteral("select cstcod from cst where cstcod=:0"),
+                                     QStringLiteral("select cstcod as CST,csttributacao AS DESCRICAO,cstorigem AS ORIGEM from cst "
+                                                    "where cast(cstorigem as varchar(254)) like :0 order by csttributacao"),
+                                     {});
+    cst->SomenteNumeros = false;
+    auto *ipi = VincularLookupCodigo(EditCSTIPI, btnIPI,
+                                     QStringLiteral("select cst_ipides AS DESCRICAO from cst_ipi where cst_ipicod=:0 and "
+                                                    "cast(cst_ipicod as integer) < 50 "),
+                                     QStringLiteral("select cst_ipicod as CST,cst_ipides AS DESCRICAO  from cst_ipi where cst_ipides "
+                                                    "like :0 and cast(cst_ipicod as integer) < 50 order by cst_ipides"),
+                                     {});
+    ipi->SomenteNumeros = false;
+    auto *pis = VincularLookupCodigo(
+        EditCSTPisCofins, btnPis,
+        QStringLiteral("select cstpiscofins_descricao from cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod "
+                       "join emp on empregtribcod = regtribcod where cstpiscofins_cod=:0 and empparcod = :1 "
+                       "and cstpiscofins_nat in ('E','A')"),
+        QStringLiteral("select cstpiscofins_cod as CST,cstpiscofins_descricao AS DESCRICAO from cstpiscofins join regtrib on "
+                       "regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod where cstpiscofins_descricao "
+                       "like :0 and empparcod = :1 and cstpiscofins_nat in ('E','A') order by cstpiscofins_descricao "),
+        {});
+    pis->SomenteNumeros = false;
+    pis->ParametrosAdicionais = {empresa};
     EditCodExport = edit(QStringLiteral("EditCodExport"));
     f->addRow(QStringLiteral("Cod. Export."), EditCodExport);
     ComboUF = new QComboBox(this);

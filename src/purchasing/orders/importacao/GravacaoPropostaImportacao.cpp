@@ -284,6 +284,9 @@ TPropostaImportacao LerPropostaImportacao(int codigo, int empresa)
         item.frete = i->decimal(QStringLiteral("piivlfrete"));
         for (const QString &col : ColunasValorItemProposta())
             if (!i->nulo(col)) item.valores[col] = i->valor(col);
+        // shown in the list; written only by the server's cost calculation
+        if (!i->nulo(QStringLiteral("piicustoreal"))) item.valores[QStringLiteral("vlCusto")] = i->valor(QStringLiteral("piicustoreal"));
+        if (!i->nulo(QStringLiteral("piiuvemult"))) item.valores[QStringLiteral("piiuvemult")] = i->valor(QStringLiteral("piiuvemult"));
         p.itens << item;
     }
     auto d = AbrirConsulta(QStringLiteral("select piodcod, piodtopcod, piodvldolar, piodvc from piod where piodpicod = :0 "
