@@ -5,6 +5,7 @@
 #include "purchasing/orders/FormConsultaPC.h"
 #include "purchasing/orders/FormPedCompra.h"
 #include "purchasing/orders/RelatorioPedidoCompra.h"
+#include "purchasing/orders/importacao/FormPropImportacao.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasCompras()
@@ -13,5 +14,6 @@ void RegistrarRotinasCompras()
     RegistrarRotina<TFormPedCompra>(QStringLiteral("formpedcompra"));
     RegistrarRotina<TFormConsultaPC>(QStringLiteral("formconsultapc"));
     RegistrarRotina<TFormAjusteCusto>(QStringLiteral("formajustecusto"));
+    RegistrarRotina<TFormPropImportacao>(QStringLiteral("formpropimportacao"));
     RegistrarRelatorioPedidoCompra();
 }
