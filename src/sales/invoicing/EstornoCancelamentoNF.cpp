@@ -1,5 +1,6 @@
 #include "sales/invoicing/EstornoCancelamentoNF.h"
 
+#include "framework/business/ExpressoesEstoque.h"
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -17,9 +18,8 @@ TReativacaoTituloNota &reativacaoTituloNota()
 }
 
 // The available stock of a product in a company, in base units (the order rules' expression).
-const QString SqlEstoqueDisponivelEstorno = QStringLiteral(
-    "select coalesce(estqtde, 0) - coalesce(estqtderes, 0) - coalesce(estqtdebloq, 0) - coalesce(estqtdepend, 0) - coalesce(estqtdediverg, 0) "
-    "from est where estprocod = :0 and estempparcod = :1 ");
+const QString SqlEstoqueDisponivelEstorno =
+    QStringLiteral("select ") + ExpressaoEstoqueDisponivel() + QStringLiteral("from est where estprocod = :0 and estempparcod = :1 ");
 
 } // namespace
 

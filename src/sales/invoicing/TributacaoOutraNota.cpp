@@ -1,5 +1,6 @@
 #include "sales/invoicing/TributacaoOutraNota.h"
 
+#include "framework/business/ExpressoesEstoque.h"
 #include "framework/db/ConsultasSQL.h"
 
 namespace {
@@ -83,9 +84,9 @@ QString TTributacaoOutraNota::SqlListaProdutos(int empresa)
 {
     // the company is the session's integer, never typed text
     return QStringLiteral("select p.procod as Código, u.uvecod as Codigo_Embalagem, p.prodes as Descrição, u.uvecodbar as Cod_Barras, "
-                          "u.uvedes as Embalagem, trunc((coalesce(e.estqtde, 0) - coalesce(e.estqtderes, 0) - coalesce(e.estqtdebloq, 0) "
-                          "- coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0)) / coalesce(nullif(u.uvemult, 0), 1)) as Qtde_Disp, "
-                          "p.proref as Referência, u.uveun as Un, u.uvemult as Mult, e.estcustoreal, e.estqtde "
+                          "u.uvedes as Embalagem, trunc(")
+        + ExpressaoEstoqueVendaSemNulos(QStringLiteral("e"), QStringLiteral("u"))
+        + QStringLiteral(") as Qtde_Disp, p.proref as Referência, u.uveun as Un, u.uvemult as Mult, e.estcustoreal, e.estqtde "
                           "from pro p join uve u on u.uveprocod = p.procod join est e on e.estprocod = p.procod and e.estempparcod = ")
         + QString::number(empresa)
         + QStringLiteral(" left join marcas m on m.marcascod = p.promarcascod where p.prodes like :0 order by p.prodes, u.uvecod");

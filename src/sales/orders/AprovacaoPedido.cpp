@@ -71,9 +71,41 @@ QString StatusDecisao(DecisaoAprovacao d)
     }
 }
 
+// The commission columns of a line as approved, read from the rows OrigensComissao joins.
+QString ColunasComissao()
+{
+    return QStringLiteral(
+        "pvicecod = coalesce(p.crcececod, 0), pvicrcecrcod = coalesce(p.crcecrcod, 0), pvicrceperccom = coalesce(p.crceperccom, 0), "
+        "pvicrcepercdesc = coalesce(p.crcepercdesc, 0), pvicrcepercded = coalesce(p.crcepercded, 0), pvicrcepercinter = coalesce(p.crcepercinter, 0), "
+        "pvicrcepercmin = coalesce(p.crcepercmin, 0), pvicrcecarencia = coalesce(p.crcecarencia, 0), "
+        "pvialtcrcecrcod = coalesce(a.crcecrcod, 0), pvialtcrceperccom = coalesce(a.crceperccom, 0), pvialtcrcepercdesc = coalesce(a.crcepercdesc, 0), "
+        "pvialtcrcepercded = coalesce(a.crcepercded, 0), pvialtcrcepercinter = coalesce(a.crcepercinter, 0), "
+        "pvialtcrcepercmin = coalesce(a.crcepercmin, 0), pvialtcrcecarencia = coalesce(a.crcecarencia, 0), "
+        "pvicrtcperccom = coalesce(t.crtcperccom, 0), pvicrtcpercdesc = coalesce(t.crtcpercdesc, 0), pvicrtcpercded = coalesce(t.crtcpercded, 0)");
+}
+
+// The main rep's (p) and the alternate's (a) category for the line's product, and the charge
+// type's (t). produto is the column (program text) that holds the line's product; the seven
+// bound values from :base, in this order of appearance (values bind by position), are
+// company, rep, company, alternate rep, charge type, company, rep.
+QString OrigensComissao(const QString &produto, int base)
+{
+    const auto n = [base](int i) { return QStringLiteral(":") + QString::number(base + i); };
+    return QStringLiteral("left join lateral (select crce.* from rca join est on estprocod = ") + produto + QStringLiteral(" and estempparcod = ") + n(0)
+           + QStringLiteral(" join crce on crcecrcod = rcacrcod and crcececod = estcecod and crceempparcod = estempparcod where rcaparcod = ") + n(1)
+           + QStringLiteral(" limit 1) p on true left join lateral (select crce.* from rca join est on estprocod = ") + produto
+           + QStringLiteral(" and estempparcod = ") + n(2)
+           + QStringLiteral(" join crce on crcecrcod = rcacrcod and crcececod = estcecod and crceempparcod = estempparcod where rcaparcod = ") + n(3)
+           + QStringLiteral(" limit 1) a on true left join lateral (select crtc.* from rca join crtc on crtccrcod = rcacrcod and crtctccod = ") + n(4)
+           + QStringLiteral(" and crtcempparcod = ") + n(5) + QStringLiteral(" where rcaparcod = ") + n(6) + QStringLiteral(" limit 1) t on true");
+}
+
 // Served quantity of every line from the stock left once the rows are locked; what this
 // order already reserves is available to it again.
-void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprovacao &c, const QString &novoStatus, ResultadoAprovacao &r)
+// An approval also freezes each line's commission (CongelarComissaoPedido) in the same
+// statement, so that every line is written once.
+void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprovacao &c, const QString &novoStatus, bool congelarComissao,
+                                  ResultadoAprovacao &r)
 {
     const bool reserva = PedidoReservaEstoque(c.statusOperacao, novoStatus);
     QHash<int, Decimal> disponivel;
@@ -100,7 +132,7 @@ void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprova
                                               "from pvi where pvipvcod = :0 order by pviseq"),
                                pedido);
     if (itens->vazia()) throw ErroAprovacaoPedido(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."));
-    QStringList linhas, atendidas;
+    QStringList linhas, atendidas, produtos;
     for (itens->primeiro(); !itens->eof(); itens->proximo()) {
         ItemAprovacao item;
         item.produto = itens->inteiro(QStringLiteral("pviprocod"));
@@ -118,13 +150,22 @@ void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprova
         }
         linhas << QString::number(item.linha);
         atendidas << item.atendida.paraTexto();
+        produtos << QString::number(item.produto);
         r.itens.push_back(item);
     }
     // every line's served quantity in one statement
-    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = v.qtde, pviqtdeatecar = v.qtde "
-                                   "from unnest(cast(:0 as integer[]), cast(:1 as numeric[])) as v(seq, qtde) "
-                                   "where pvipvcod = :2 and pviseq = v.seq"),
-                    {u'{' + linhas.join(u',') + u'}', u'{' + atendidas.join(u',') + u'}', pedido});
+    const QString arrayLinhas = u'{' + linhas.join(u',') + u'}', arrayAtendidas = u'{' + atendidas.join(u',') + u'}';
+    if (congelarComissao)
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = v.qtde, pviqtdeatecar = v.qtde, ") + ColunasComissao()
+                            + QStringLiteral(" from unnest(cast(:0 as integer[]), cast(:1 as numeric[]), cast(:2 as integer[])) as v(seq, qtde, produto) ")
+                            + OrigensComissao(QStringLiteral("v.produto"), 3) + QStringLiteral(" where pvipvcod = :10 and pviseq = v.seq"),
+                        {arrayLinhas, arrayAtendidas, u'{' + produtos.join(u',') + u'}', empresa, c.rca, empresa, c.rcaAlternativo, c.cobranca, empresa,
+                         c.rca, pedido});
+    else
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = v.qtde, pviqtdeatecar = v.qtde "
+                                       "from unnest(cast(:0 as integer[]), cast(:1 as numeric[])) as v(seq, qtde) "
+                                       "where pvipvcod = :2 and pviseq = v.seq"),
+                        {arrayLinhas, arrayAtendidas, pedido});
     ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
     const QVariantList t = SelecionarValor(QStringLiteral("select pvvltotal, pvvltotalate, pvqtdetitensate::int from pv where pvcod = :0"), pedido).toList();
     r.valorTotal = ValorDecimal(t.value(0));
@@ -187,24 +228,9 @@ bool TemHistorico(int empresa, int pedido, const QString &status)
 
 void CongelarComissaoPedido(int empresa, int pedido, int rca, int rcaAlternativo, int cobranca)
 {
-    ExecutarComando(
-        QStringLiteral(
-            "update pvi i set pvicecod = coalesce(p.crcececod, 0), pvicrcecrcod = coalesce(p.crcecrcod, 0), pvicrceperccom = coalesce(p.crceperccom, 0), "
-            "pvicrcepercdesc = coalesce(p.crcepercdesc, 0), pvicrcepercded = coalesce(p.crcepercded, 0), pvicrcepercinter = coalesce(p.crcepercinter, 0), "
-            "pvicrcepercmin = coalesce(p.crcepercmin, 0), pvicrcecarencia = coalesce(p.crcecarencia, 0), "
-            "pvialtcrcecrcod = coalesce(a.crcecrcod, 0), pvialtcrceperccom = coalesce(a.crceperccom, 0), pvialtcrcepercdesc = coalesce(a.crcepercdesc, 0), "
-            "pvialtcrcepercded = coalesce(a.crcepercded, 0), pvialtcrcepercinter = coalesce(a.crcepercinter, 0), "
-            "pvialtcrcepercmin = coalesce(a.crcepercmin, 0), pvialtcrcecarencia = coalesce(a.crcecarencia, 0), "
-            "pvicrtcperccom = coalesce(t.crtcperccom, 0), pvicrtcpercdesc = coalesce(t.crtcpercdesc, 0), pvicrtcpercded = coalesce(t.crtcpercded, 0) "
-            "from pvi x "
-            "left join lateral (select crce.* from rca join est on estprocod = x.pviprocod and estempparcod = :0 "
-            "  join crce on crcecrcod = rcacrcod and crcececod = estcecod and crceempparcod = estempparcod where rcaparcod = :1 limit 1) p on true "
-            "left join lateral (select crce.* from rca join est on estprocod = x.pviprocod and estempparcod = :2 "
-            "  join crce on crcecrcod = rcacrcod and crcececod = estcecod and crceempparcod = estempparcod where rcaparcod = :3 limit 1) a on true "
-            "left join lateral (select crtc.* from rca join crtc on crtccrcod = rcacrcod and crtctccod = :4 and crtcempparcod = :5 "
-            "  where rcaparcod = :6 limit 1) t on true "
-            "where x.pvipvcod = :7 and i.pvipvcod = x.pvipvcod and i.pviseq = x.pviseq"),
-        {empresa, rca, empresa, rcaAlternativo, cobranca, empresa, rca, pedido});
+    ExecutarComando(QStringLiteral("update pvi i set ") + ColunasComissao() + QStringLiteral(" from pvi x ") + OrigensComissao(QStringLiteral("x.pviprocod"), 0)
+                        + QStringLiteral(" where x.pvipvcod = :7 and i.pvipvcod = x.pvipvcod and i.pviseq = x.pviseq"),
+                    {empresa, rca, empresa, rcaAlternativo, cobranca, empresa, rca, pedido});
 }
 
 DecisaoAprovacao DecisaoPorStatus(const QString &status)
@@ -229,7 +255,7 @@ ResultadoAprovacao GravarAprovacaoPedido(int empresa, int pedido, DecisaoAprovac
         && !confirmar(QStringLiteral("Esse plano de pagamento não é o plano de pagamento máximo deste cliente. Deseja gravar este pedido mesmo assim ?")))
         throw Abortar();
     const QString statusDecisao = StatusDecisao(decisao);
-    CalcularAtendimentoAprovacao(empresa, pedido, c, statusDecisao, r);
+    CalcularAtendimentoAprovacao(empresa, pedido, c, statusDecisao, decisao == DecisaoAprovacao::Aprovado, r);
     GravarColunasPrecoPedido(empresa, pedido);
     if (decisao == DecisaoAprovacao::Aprovado) VerificarAprovado(empresa, pedido, c, r);
     r.status = statusDecisao;
@@ -262,7 +288,6 @@ ResultadoAprovacao GravarAprovacaoPedido(int empresa, int pedido, DecisaoAprovac
             InserirHistoricoAprovacao(empresa, pedido, usuario, QStringLiteral("RJ"), QStringLiteral("Pedido Rejeitado!"), c);
         }
     }
-    if (decisao == DecisaoAprovacao::Aprovado) CongelarComissaoPedido(empresa, pedido, c.rca, c.rcaAlternativo, c.cobranca);
     // the reservation follows what is served now, for the order's products
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {empresa, pedido});
     if (c.cliente > 0) ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), c.cliente);

@@ -48,8 +48,8 @@ ResultadoAprovacao GravarAprovacaoPedido(int empresa, int pedido, DecisaoAprovac
 
 // The representatives' commission of each item of the order, frozen as approved: the main
 // and the alternate representative's category for the product's commission category, and
-// the charge type's; zeros where nothing is configured. The approval and the cash-and-carry
-// save call it inside their transactions.
+// the charge type's; zeros where nothing is configured. The cash-and-carry save calls it
+// inside its transaction; the approval writes the same columns with the served quantities.
 void CongelarComissaoPedido(int empresa, int pedido, int rca, int rcaAlternativo, int cobranca);
 
 // The cut report of an approval: the refusal lines, one row per item served short, the served value.

@@ -1,5 +1,6 @@
 #include "stock/reports/RelacaoEstoque.h"
 
+#include "framework/business/ExpressoesEstoque.h"
 #include "stock/counts/AberturaInventario.h"
 
 namespace {
@@ -28,8 +29,8 @@ TFiltroSQL SQLRelacaoEstoque(const TFiltroRelacaoEstoque &f)
         "select estprocod as \"Código\", proref as \"Ref\", prodes as \"Descrição\", uvedes as \"Embalagem\", "
         "case when uvetipo = 'A' then round(estqtdecont / nullif(uvemult, 0), 2) else round(estqtdecont, 2) end as \"Qtde. Cont.\", "
         "case when uvetipo = 'A' then round(estqtde / nullif(uvemult, 0), 2) else round(estqtde, 2) end as \"Qtde\", "
-        "case when uvetipo = 'A' then round((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / nullif(uvemult, 0), 2) "
-        "else round(estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg, 2) end as \"Qtde. Disp.\", "
+        "case when uvetipo = 'A' then round(") + ExpressaoEstoqueVenda() + QStringLiteral(", 2) "
+        "else round(") + ExpressaoEstoqueDisponivel() + QStringLiteral(", 2) end as \"Qtde. Disp.\", "
         "round(estqtdemin, 1) as \"Qtde Mín.\", estempparcod, parcod, pardes, uvecod, uveun "
         "from pro join est on estprocod = procod left join marcas on marcascod = promarcascod left join uve on uveprocod = procod ");
     if (!f.fornecedor.trimmed().isEmpty())
