@@ -31,18 +31,23 @@ select o.opgerimprcodigo, 'LISTA DE CLIENTES', 'zb_lista_cliente', 'J', 'S'
 update conf set conf_jasper_ip = '127.0.0.1', conf_jasper_porta = 8080, conf_jasper_caminho = 'jasperreader'
  where confempparcod = 1 and conf_jasper_ip = '';
 
--- rice in bales of 6 and in single packs, for the head office (1) and the branch (2701)
+-- rice in bales of 6 and in single packs, for the head office (1) and the branch (2701): a
+-- product of its own, so the demo's first products keep their one packaging
+insert into pro (procod, prodes, proref, procatcod, prodeppcod, prosecpcod, proscatcod, promarcascod, proncm)
+select 95001, 'ARROZ TIPO 1 5KG - FARDOS E PACOTES', 'APM5', procatcod, prodeppcod, prosecpcod, proscatcod, promarcascod, proncm
+  from pro where procod = 90001
+on conflict (procod) do nothing;
 insert into sseg (ssegcod, ssegdes) values (90501, 'FARDO 6X5KG'), (90502, 'PACOTE 5KG') on conflict (ssegcod) do nothing;
 insert into uve (uveprocod, uvecod, uvedes, uvetipo, uveun, uvemult, uvedispven, uveestprocod, uveestempparcod, uvessegcod, uvepesob, uvecom)
-select 90001, nextval('uve_uvecod_seq'), d.des, d.tipo, d.un, d.mult, 'S', 90001, e.emp, d.sseg, d.peso, 'S'
+select 95001, nextval('uve_uvecod_seq'), d.des, d.tipo, d.un, d.mult, 'S', 95001, e.emp, d.sseg, d.peso, 'S'
   from (values ('FARDO 6X5KG', 'S', 'FD', 6, 90501, 30.6), ('PACOTE 5KG', 'P', 'PC', 1, 90502, 5.1)) d (des, tipo, un, mult, sseg, peso)
  cross join (values (1), (2701)) e (emp)
- where exists (select 1 from pro where procod = 90001)
+ where exists (select 1 from pro where procod = 95001)
    and exists (select 1 from emp where empparcod = e.emp)
-   and not exists (select 1 from uve u where u.uveestprocod = 90001 and u.uvessegcod = d.sseg and u.uveestempparcod = e.emp);
+   and not exists (select 1 from uve u where u.uveestprocod = 95001 and u.uvessegcod = d.sseg and u.uveestempparcod = e.emp);
 insert into est (estempparcod, estprocod, estdispven)
-select e.emp, 90001, 'S' from (values (1), (2701)) e (emp)
- where exists (select 1 from emp where empparcod = e.emp) and exists (select 1 from pro where procod = 90001)
+select e.emp, 95001, 'S' from (values (1), (2701)) e (emp)
+ where exists (select 1 from emp where empparcod = e.emp) and exists (select 1 from pro where procod = 95001)
 on conflict do nothing;
 
 insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod)
@@ -56,7 +61,7 @@ declare
     v_nf integer;
     r record;
 begin
-    if v_cli is null or v_forn is null or not exists (select 1 from pro where procod = 90001)
+    if v_cli is null or v_forn is null or not exists (select 1 from pro where procod = 95001)
        or exists (select 1 from nf where nfserie = 'PM' and nfnum between 92501 and 92509) then
         return;
     end if;
@@ -73,10 +78,10 @@ begin
         values (r.emp, r.parte, r.op, r.sta, r.num, 'PM', current_date, current_date, r.vfardos + r.vpacotes, r.vfardos + r.vpacotes, 'NF')
         returning nfcod into v_nf;
         insert into nfi (nfinfcod, nfiseq, nfipprocod, nfipuvessegcod, nfipuvemult, nfiqtde, nfivt)
-        values (v_nf, 1, 90001, 90501, 6, r.fardos, r.vfardos);
+        values (v_nf, 1, 95001, 90501, 6, r.fardos, r.vfardos);
         if r.pacotes > 0 then
             insert into nfi (nfinfcod, nfiseq, nfipprocod, nfipuvessegcod, nfipuvemult, nfiqtde, nfivt)
-            values (v_nf, 2, 90001, 90502, 1, r.pacotes, r.vpacotes);
+            values (v_nf, 2, 95001, 90502, 1, r.pacotes, r.vpacotes);
         end if;
     end loop;
 end

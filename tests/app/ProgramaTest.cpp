@@ -355,7 +355,7 @@ TEST_F(ProgramaTest, PrecoMedioEPainelSobreADemonstracao)
     QMap<QString, QStringList> arroz;
     for (int r = 0; r < grade->model()->rowCount(); ++r) {
         const QString descricao = grade->model()->index(r, 1).data().toString();
-        if (grade->model()->index(r, 0).data().toString() == QLatin1String("90001"))
+        if (grade->model()->index(r, 0).data().toString() == QLatin1String("95001"))
             arroz.insert(descricao.section(u' ', -2), {grade->model()->index(r, 2).data().toString(), grade->model()->index(r, 3).data().toString()});
     }
     EXPECT_EQ(arroz.value(QStringLiteral("FARDO 6X5KG")), (QStringList{QStringLiteral("14"), QStringLiteral("2.120,00")}));
