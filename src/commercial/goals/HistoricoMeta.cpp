@@ -103,7 +103,9 @@ cr as (
     from p
     join cli c on true
     join par cp on cp.parcod = c.cliparcod and cp.parsit = 'A'
-   where exists (select 1 from nf where nf.nfparcod = c.cliparcod
+   -- every row of v is the representative's when one is given: only its portfolio is counted
+   where (cast(:1 as integer) = 0 or c.clircaparcod = cast(:1 as integer))
+     and exists (select 1 from nf where nf.nfparcod = c.cliparcod
                     and nf.nfcadhorario >= (cast(:5 as date) - interval '6 months') and nf.nfcadhorario < cast(:6 as date) + 1)
    group by c.clircaparcod
 ),
