@@ -9,6 +9,7 @@
 //   bench_metas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "commercial/goals/GravacaoMeta.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kEmpresa = 99800;
 constexpr int kMeta = 99800;
 constexpr int kRcaBase = 9980000;
+// the item twins of CargaNotas.h that default to 0, but the real cost's (nficre), written here
+constexpr const char *kNfiGemeasSemCusto = "nfivipi, nfivret, nfi_frete, nfivodesp, nfi_seguro, nfivbcicms, nfivbcicmsret";
 
 void Base()
 {
@@ -41,6 +44,8 @@ void Base()
              "from generate_series(1, 500) i on conflict do nothing",
              "insert into rca (rcaparcod) select 9980000 + i from generate_series(1, 500) i on conflict do nothing"})
         ExecutarComando(QString::fromUtf8(sql));
+    // the statistics a running database's autovacuum keeps, for the rows just written
+    for (const char *tabela : {"par", "rca", "cat"}) ExecutarComando(QStringLiteral("analyze %1").arg(QLatin1String(tabela)));
 }
 
 // m representatives in the goal (the others left out of the group list by their status), each
@@ -61,7 +66,8 @@ void PrepararMeta(int64_t m)
                                    "select 99800, 9980000 + r, 99800000 + (r * 7 + k) % 3000 + 1, 100 from generate_series(1, cast(:0 as integer)) r, "
                                    "generate_series(1, 10) k on conflict do nothing"),
                     qlonglong(m));
-    ExecutarComando(QStringLiteral("analyze metai"));
+    ExecutarComando(QStringLiteral("vacuum analyze metai"));
+    ExecutarComando(QStringLiteral("analyze par"));
 }
 
 void AbrirMeta(benchmark::State &s)
@@ -101,16 +107,27 @@ void PrepararNotas(int64_t n)
              "from generate_series(1, 200) i on conflict do nothing",
              "insert into opnf (opnfcod, opnftopnfcod, opnfsta) values (99801, 'VE', 'A') on conflict do nothing"})
         ExecutarComando(QString::fromUtf8(sql));
-    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfrcaparcod, nfopnfcod, nfnum, nfserie, nfsta, nfdtemi, nfcadhorario) "
-                                   "select 990000000 + k, 99800, 9981000 + 1 + k % 1000, 9980000 + 1 + (k % 1000) % 100, 99801, k, 'B', 'IM', "
-                                   "date '2025-06-30' - (k % 365), date '2025-06-30' - (k % 365) "
-                                   "from generate_series(1, cast(:0 as integer) / 5) k"),
-                    qlonglong(n));
-    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiprocod, nfiqtde, nfivl, nfivltab, nficustocompra, nficustoreal, nfipvcme) "
-                                   "select nfcod, 99800, 9983000 + 1 + (nfcod + j * 37) % 200, 1 + j, 10 + j, 11, 5, 6, 5 "
-                                   "from nf, generate_series(0, 4) j where nfempparcod = 99800"));
-    ExecutarComando(QStringLiteral("analyze nf"));
-    ExecutarComando(QStringLiteral("analyze nfi"));
+    // set-based, with the row triggers off (CargaNotas.h): the twins the triggers would fill are
+    // written here (emission, launch date and time, the item's header key, product, value, real cost)
+    CarregarNotasSemGatilhos([&] {
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfrcaparcod, nfopnfcod, nfnum, nfserie, nfsta, nfdtemi, nfdemi, "
+                                       "nfcadhorario, nfdlan, nfhlan, %1) "
+                                       "select 990000000 + k, 99800, 9981000 + 1 + k % 1000, 9980000 + 1 + (k % 1000) % 100, 99801, k, 'B', 'IM', "
+                                       "date '2025-06-30' - (k % 365), date '2025-06-30' - (k % 365), date '2025-06-30' - (k % 365), "
+                                       "date '2025-06-30' - (k % 365), time '00:00', %2 "
+                                       "from generate_series(1, cast(:0 as integer) / 5) k")
+                            .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
+                        qlonglong(n));
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiprocod, nfipprocod, nfiqtde, "
+                                       "nfivl, nfivt, nfivltab, nficustocompra, nficustoreal, nficre, nfipvcme, %1) "
+                                       "select nfcod, 99800, nfparcod, nfnum, nfserie, 9983000 + 1 + (nfcod + j * 37) % 200, "
+                                       "9983000 + 1 + (nfcod + j * 37) % 200, 1 + j, 10 + j, 10 + j, 11, 5, 6, 6, 5, %2 "
+                                       "from nf, generate_series(0, 4) j where nfempparcod = 99800")
+                            .arg(QLatin1String(kNfiGemeasSemCusto), ZerosGemeas(kNfiGemeasSemCusto)));
+    });
+    ExecutarComando(QStringLiteral("vacuum analyze nf"));
+    ExecutarComando(QStringLiteral("vacuum analyze nfi"));
+    for (const char *tabela : {"par", "cli", "pro", "fpe", "forn", "opnf"}) ExecutarComando(QStringLiteral("analyze %1").arg(QLatin1String(tabela)));
 }
 
 void Nosso_Historico(benchmark::State &s)

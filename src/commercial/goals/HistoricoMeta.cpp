@@ -31,7 +31,14 @@ with p as (
          cast(:4 as integer) as e, cast(:5 as date) as i, cast(:6 as date) as f, cast(:7 as date) as ia, cast(:8 as date) as fa
 ),
 fat as (
-  select f.*, fo.forn_distri_cod, dt.distri_des, pc.pardcad,
+  -- only the view's columns read below: the joins of the others (party names, location,
+  -- payment plan, department, section...) are left out of the plan
+  select f.fat_nf_cod, f.fat_par_cod, f.fat_pro_cod, f.fat_rca_cod, f.fat_nf_dtemi,
+         f.fat_vl, f.fat_vltab, f.fat_vl_dc,
+         f.fat_custo, f.fat_custo_bo, f.fat_custo_tr, f.fat_custo_dc,
+         f.fat_custoreal, f.fat_custoreal_bo, f.fat_custoreal_tr, f.fat_custoreal_dc,
+         f.fat_cmv, f.fat_cmv_bo, f.fat_cmv_tr, f.fat_cmv_dc,
+         fo.forn_distri_cod, dt.distri_des, pc.pardcad,
          case cast(:0 as integer) when 1 then fo.forn_distri_cod when 2 then f.fat_cat_cod else f.fat_rca_cod end as aprcod,
          case cast(:0 as integer) when 1 then dt.distri_des when 2 then f.fat_cat_des else f.fat_rca_des end as aprdes,
          f.fat_opnftipo_cod in ('VE', 'VI', 'VV') as venda
@@ -96,7 +103,9 @@ cr as (
     from p
     join cli c on true
     join par cp on cp.parcod = c.cliparcod and cp.parsit = 'A'
-   where exists (select 1 from nf where nf.nfparcod = c.cliparcod
+   -- every row of v is the representative's when one is given: only its portfolio is counted
+   where (cast(:1 as integer) = 0 or c.clircaparcod = cast(:1 as integer))
+     and exists (select 1 from nf where nf.nfparcod = c.cliparcod
                     and nf.nfcadhorario >= (cast(:5 as date) - interval '6 months') and nf.nfcadhorario < cast(:6 as date) + 1)
    group by c.clircaparcod
 ),

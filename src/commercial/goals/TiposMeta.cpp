@@ -44,15 +44,17 @@ const TDefinicaoItemMeta &DefinicaoItemMeta(TipoItemMeta tipo)
 QString MontarSQLGrupos(TipoGrupoMeta grupo, const QString &filtroExtra)
 {
     const TDefinicaoGrupoMeta &g = DefinicaoGrupoMeta(grupo);
+    // the goal's items counted per member apart, in one pass over the goal's rows, then joined
+    // to the members: no sort of every item row by member and name
     QString sql;
     sql += QStringLiteral("select ") + g.chave + QStringLiteral(" as grupocod \n");
     sql += QStringLiteral("       ,") + g.descricao + QStringLiteral(" as grupodes \n");
-    sql += QStringLiteral("       ,cast(count(metaiitemcod) as integer) as qtdeItem \n");
+    sql += QStringLiteral("       ,coalesce(n.qtde, 0) as qtdeItem \n");
     sql += QStringLiteral("from ") + g.origem + QStringLiteral("\n");
-    sql += QStringLiteral("     left join metai on metaigrupocod = ") + g.chave + QStringLiteral("\n");
-    sql += QStringLiteral("                        and metaimetacod = :0 \n");
+    sql += QStringLiteral("     left join (select metaigrupocod, cast(count(*) as integer) as qtde from metai \n");
+    sql += QStringLiteral("                 where metaimetacod = :0 group by metaigrupocod) n on n.metaigrupocod = ") + g.chave +
+           QStringLiteral("\n");
     sql += QStringLiteral("where 1 = 1 ") + filtroExtra + QStringLiteral("\n");
-    sql += QStringLiteral("group by ") + g.chave + QStringLiteral(",") + g.descricao + QStringLiteral("\n");
     sql += QStringLiteral("order by ") + g.chave;
     return sql;
 }
