@@ -1,0 +1,8 @@
+#pragma once
+// The system's side of a confrontation: the month's invoices of the logged company.
+#include "fiscal/books/confrontation/LancamentoConfronto.h"
+#include "fiscal/books/confrontation/LivroEntradasPRN.h"
+
+// The entry invoices (items, cancelled ones left out) and the freight bills of the period,
+// of the company given only.
+void LerNotasEntradaSistema(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista);
