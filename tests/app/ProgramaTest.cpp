@@ -41,7 +41,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formrellistacliente",
     "formreltotalvencpf", "formtabpreco", "formtransestoque",
     "formvinscr", "formvlnscr",
-    "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmconfrontofiscal", "frmcota_venda",
+    "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml", "frmcota_venda",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmmetacli",
     "frmmetarca", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelnfi", "frmrelprecmedio", "frmrelrefcli",

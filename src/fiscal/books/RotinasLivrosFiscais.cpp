@@ -1,5 +1,6 @@
 #include "fiscal/books/RotinasLivrosFiscais.h"
 
+#include "fiscal/books/confrontation/FrmConfrontoFiscal.h"
 #include "fiscal/books/ecf-import/FormImportaECF.h"
 #include "fiscal/books/roi/FormROI.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
@@ -10,4 +11,5 @@ void RegistrarRotinasLivrosFiscais()
     RegistrarRotina<TFormSintegra>(QStringLiteral("formsintegra"));
     RegistrarRotina<TFormImportaECF>(QStringLiteral("formimportaecf"));
     RegistrarRotina<TFormROI>(QStringLiteral("formroi"));
+    RegistrarRotina<TFrmConfrontoFiscal>(QStringLiteral("frmconfrontofiscal"));
 }

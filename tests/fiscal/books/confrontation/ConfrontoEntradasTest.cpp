@@ -1,6 +1,17 @@
 // The entries register of the accounting office against the system's entry invoices of March:
 // the listing's format, the company's own invoices only, and the critique against its golden.
 #include "fiscal/books/confrontation/ComparacaoConfronto.h"
+#include "fiscal/books/confrontation/ExecucaoConfronto.h"
+#include "fiscal/books/confrontation/FrmConfrontoFiscal.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/session/RegistroWindows.h"
+#include "support/DesktopTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include "fiscal/books/confrontation/LivroEntradasPRN.h"
 #include "fiscal/books/confrontation/NotasSistemaConfronto.h"
 #include "framework/core/Excecao.h"
@@ -162,6 +173,51 @@ TEST_F(ConfrontoEntradasTest, PeriodoInvalidoEArquivoAusente)
     EXPECT_THROW(InterpretarLivroEntradasPRN({LinhaListagem({{1, "FOLHA"}, {56, "xx/24"}})}), Excecao);
     TListaLancamentos lista(TTipoConfronto::EntradasPRN);
     EXPECT_THROW(LerLivroEntradasPRN(m_pasta.filePath(QStringLiteral("nao-existe.prn")), lista, 501), Excecao);
+}
+
+TEST_F(ConfrontoEntradasTest, JanelaExecutaEGuardaPreferencias)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    const QString critica = PastaAreaTrabalho() + QStringLiteral("/Critica - Notas de Entrada.txt");
+    QFile::remove(critica);
+    GravarRegistroUsuario(QStringLiteral("ArqConfronto"), QString());
+    auto *w = new TFrmConfrontoFiscal;
+    w->show();
+    EXPECT_EQ(w->windowTitle().left(16), QStringLiteral("Confronto Fiscal"));
+    EXPECT_EQ(w->ComboLay->currentIndex(), 2);               // by items when nothing was kept
+    // an empty path is refused; the window stays usable
+    w->tbEntradasClick();
+    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto().trimmed(), MensagemArquivoConfrontoVazio());
+    EXPECT_TRUE(w->tbSair->isEnabled());
+    // a listing without its month: the message, the buttons back, nothing written
+    QStringList semFolha = ListagemMarco();
+    semFolha.removeFirst();
+    w->EditArq->setText(gravar(semFolha));
+    w->ComboLay->setCurrentIndex(0);
+    w->tbEntradasClick();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(MensagemSemPeriodoConfronto()));
+    EXPECT_FALSE(QFile::exists(critica));
+    for (QToolButton *b : {w->tbEntradas, w->tbSaidas, w->tbSair}) EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(TextoPainel(w, 0).isEmpty());
+    EXPECT_FALSE(w->processando());
+    EXPECT_TRUE(LerRegistroUsuario(QStringLiteral("ArqConfronto")).isEmpty());
+    // a good listing: the critique on the desktop, opened, and the choices kept
+    const QString caminho = gravar(ListagemMarco());
+    w->EditArq->setText(caminho);
+    w->ComboLay->setCurrentIndex(1);
+    w->tbEntradasClick();
+    QFile f(critica);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_TRUE(texto.contains("|Talvik|   100   |"));       // entries with an RTF layout: the label only changes
+    EXPECT_TRUE(texto.contains("NOTA NAO ENCONTRADA NO ARQUIVO"));
+    EXPECT_FALSE(desktop.abertas.isEmpty());
+    w->close();
+    auto *w2 = new TFrmConfrontoFiscal;
+    EXPECT_EQ(w2->EditArq->text(), caminho);
+    EXPECT_EQ(w2->ComboLay->currentIndex(), 1);
+    w2->close();
+    delete w2;
 }
 
 } // namespace
