@@ -1,6 +1,7 @@
 #include "fiscal/books/confrontation/ExecucaoConfronto.h"
 
 #include "fiscal/books/confrontation/LivroEntradasPRN.h"
+#include "fiscal/books/confrontation/LivroSaidasPRN.h"
 #include "fiscal/books/confrontation/NotasSistemaConfronto.h"
 #include "framework/core/Excecao.h"
 
@@ -30,6 +31,10 @@ QString ExecutarConfronto(TTipoConfronto tipo, const QString &caminho, int empre
     case TTipoConfronto::EntradasRTF:
         periodo = LerLivroEntradasPRN(caminho, arquivo, empresa);
         LerNotasEntradaSistema(periodo, empresa, sistema);
+        break;
+    case TTipoConfronto::SaidasPRN:
+        periodo = LerLivroSaidasPRN(caminho, arquivo, empresa);
+        LerNotasSaidaSistema(periodo, empresa, sistema);
         break;
     default:
         throw Excecao(QStringLiteral("O confronto das notas de saída ainda não está disponível."));

@@ -70,3 +70,37 @@ void LerNotasEntradaSistema(const TPeriodoConfronto &periodo, int empresa, TList
         lista.acumular(l);
     }
 }
+
+void LerNotasSaidaSistema(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista)
+{
+    auto q = AbrirConsulta(
+        QStringLiteral("select nfnum,nfserie,nfparcod,parcnpjcpf,nfempparcod,nfigtcfopcod,nfivt,nfivbcicms,nfialiqicms,"
+                       "nfivisento,nfivoutros,nfivdesc,nfi_frete,nfi_seguro,nfivret,nfivipi,nfivdesprat,nfivdescrat,"
+                       "nfivdescnrat,max(nfialiqicms) over (partition by nfnum,nfserie,nfparcod,nfempparcod) as maior "
+                       "from opnf join nf on opnfesp = 'NF' and opnfnat='S' and opnfcod = nfopnfcod "
+                       "and (nfdlan between :0 and :1) and nfsta<>'EX' and nfempparcod=:2 "
+                       "join nfi on nfnum=nfinfnum and nfserie=nfinfserie and nfparcod=nfinfparcod "
+                       "and nfempparcod=nfinfempparcod join par on nfparcod=parcod "
+                       "order by nfnum,nfserie,nfparcod,nfialiqicms desc,nfipprocod"),
+        {QDateTime(periodo.inicio, QTime(0, 0, 0)), QDateTime(periodo.fim, QTime(23, 59, 59)), empresa});
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        TLancamentoConfronto l;
+        l.numero = q->inteiro(QStringLiteral("nfnum"));
+        l.empresa = q->inteiro(QStringLiteral("nfempparcod"));
+        l.parceiro = q->inteiro(QStringLiteral("nfparcod"));
+        l.cfop = q->inteiro(QStringLiteral("nfigtcfopcod"));
+        l.serie = q->texto(QStringLiteral("nfserie"));
+        l.cnpj = q->texto(QStringLiteral("parcnpjcpf"));
+        const auto v = [&](const char *c) { return q->decimal(QString::fromLatin1(c)); };
+        const Decimal propria = v("nfialiqicms");
+        const Decimal maior = v("maior");
+        l.aliquota = maior > Decimal() && propria <= Decimal() ? maior : propria;
+        const Decimal acrescimos = v("nfivdesprat") + v("nfivipi") + v("nfivret") + v("nfi_frete") + v("nfi_seguro");
+        l.valorContabil = v("nfivt") + acrescimos - v("nfivdescrat") - v("nfivdescnrat") - v("nfivdesc");
+        l.outros = v("nfivoutros") + acrescimos;
+        l.baseIcms = v("nfivbcicms");
+        l.icms = propria / Decimal(100) * l.baseIcms;
+        l.isento = v("nfivisento");
+        lista.acumular(l);
+    }
+}

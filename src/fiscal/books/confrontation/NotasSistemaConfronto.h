@@ -6,3 +6,7 @@
 // The entry invoices (items, cancelled ones left out) and the freight bills of the period,
 // of the company given only.
 void LerNotasEntradaSistema(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista);
+
+// The output invoices of the period (cancelled ones left out), item by item: an item at a zero
+// rate of an invoice with a taxed item is counted under the invoice's highest rate.
+void LerNotasSaidaSistema(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista);
