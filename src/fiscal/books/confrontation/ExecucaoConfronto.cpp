@@ -2,6 +2,7 @@
 
 #include "fiscal/books/confrontation/LivroEntradasPRN.h"
 #include "fiscal/books/confrontation/LivroSaidasPRN.h"
+#include "fiscal/books/confrontation/LivroSaidasRTF.h"
 #include "fiscal/books/confrontation/NotasSistemaConfronto.h"
 #include "framework/core/Excecao.h"
 
@@ -21,8 +22,12 @@ bool TipoConfronto(bool entradas, int layout, TTipoConfronto &tipo)
 
 QString MensagemArquivoConfrontoVazio() { return QStringLiteral("Escolha o arquivo do livro fiscal."); }
 
-QString ExecutarConfronto(TTipoConfronto tipo, const QString &caminho, int empresa, const TAvisoNumeroConfronto &aviso)
+QString ExecutarConfronto(TTipoConfronto tipo, const QString &caminho, int empresa, const TAvisoNumeroConfronto &aviso,
+                          const TAvisoTextoConfronto &fase, const TAvisoTextoConfronto &advertencia)
 {
+    const auto mostrarFase = [&](const QString &t) {
+        if (fase && FamiliaRTF(tipo)) fase(t);
+    };
     if (caminho.trimmed().isEmpty()) throw Excecao(MensagemArquivoConfrontoVazio());
     TListaLancamentos arquivo(tipo), sistema(tipo);
     TPeriodoConfronto periodo;
@@ -36,9 +41,18 @@ QString ExecutarConfronto(TTipoConfronto tipo, const QString &caminho, int empre
         periodo = LerLivroSaidasPRN(caminho, arquivo, empresa);
         LerNotasSaidaSistema(periodo, empresa, sistema);
         break;
-    default:
-        throw Excecao(QStringLiteral("O confronto das notas de saída ainda não está disponível."));
+    case TTipoConfronto::SaidasRTFItens:
+    case TTipoConfronto::SaidasRTFCabecalho: {
+        mostrarFase(QStringLiteral("Lendo Arquivo..."));
+        periodo = LerLivroSaidasRTF(caminho, arquivo, empresa, advertencia);
+        mostrarFase(QStringLiteral("Lendo Banco de Dados..."));
+        LerNotasSaidaSistemaRTF(periodo, empresa, sistema);
+        break;
     }
+    }
+    mostrarFase(QStringLiteral("Confrontando Arquivos..."));
     const TCriticasConfronto criticas = CompararLancamentos(arquivo, sistema, tipo, aviso);
+    mostrarFase(QStringLiteral("Imprimindo Críticas"));
+    if (aviso && FamiliaRTF(tipo)) aviso(0);
     return GravarCriticas(criticas, periodo.inicio, periodo.fim, tipo);
 }

@@ -12,5 +12,9 @@ QString MensagemArquivoConfrontoVazio();
 
 // Reads, compares and writes the critique on the desktop (opened in the editor); returns its
 // path. A listing that cannot be read or has no month ends with a message before any query.
+// The outputs RTF runs report their phases ("Lendo Arquivo..." ...) and the warnings of the
+// listing ("Caso não tratado!").
+using TAvisoTextoConfronto = std::function<void(const QString &texto)>;
 QString ExecutarConfronto(TTipoConfronto tipo, const QString &caminho, int empresa,
-                          const TAvisoNumeroConfronto &aviso = {});
+                          const TAvisoNumeroConfronto &aviso = {}, const TAvisoTextoConfronto &fase = {},
+                          const TAvisoTextoConfronto &advertencia = {});

@@ -131,10 +131,15 @@ void TFrmConfrontoFiscal::Executar(bool entradas)
     IniciarProcessamento();
     try {
         const auto aviso = [this](int numero) {
-            DefinirTextoPainel(this, 2, QString::number(numero));
+            DefinirTextoPainel(this, 2, numero ? QString::number(numero) : QString());
             QCoreApplication::processEvents();
         };
-        ExecutarConfronto(tipo, EditArq->text(), EmpresaAtual, aviso);
+        const auto fase = [this](const QString &texto) {
+            DefinirTextoPainel(this, 1, texto);
+            QCoreApplication::processEvents();
+        };
+        const auto advertencia = [](const QString &texto) { MostrarMensagem(texto, tmAdvertencia); };
+        ExecutarConfronto(tipo, EditArq->text(), EmpresaAtual, aviso, fase, advertencia);
         GravarPreferencias();
     } catch (const std::exception &e) {
         FinalizarProcessamento();   // the window is given back whatever happened

@@ -71,17 +71,24 @@ void LerNotasEntradaSistema(const TPeriodoConfronto &periodo, int empresa, TList
     }
 }
 
-void LerNotasSaidaSistema(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista)
+namespace {
+
+void LerSaidasConfronto(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista, bool rtf)
 {
     auto q = AbrirConsulta(
         QStringLiteral("select nfnum,nfserie,nfparcod,parcnpjcpf,nfempparcod,nfigtcfopcod,nfivt,nfivbcicms,nfialiqicms,"
                        "nfivisento,nfivoutros,nfivdesc,nfi_frete,nfi_seguro,nfivret,nfivipi,nfivdesprat,nfivdescrat,"
-                       "nfivdescnrat,max(nfialiqicms) over (partition by nfnum,nfserie,nfparcod,nfempparcod) as maior "
+                       "nfivdescnrat,max(nfialiqicms) over (partition by nfnum,nfserie,nfparcod,nfempparcod) as maior,"
+                       "case when nfsta='EX' then nfsta else '' end as sta,extract(day from nfdlan)::integer as dia,"
+                       "case when cliparcod is not null then me.munufsigla else mp.munufsigla end as uf "
                        "from opnf join nf on opnfesp = 'NF' and opnfnat='S' and opnfcod = nfopnfcod "
-                       "and (nfdlan between :0 and :1) and nfsta<>'EX' and nfempparcod=:2 "
+                       "and (nfdlan between :0 and :1) %1 and nfempparcod=:2 "
                        "join nfi on nfnum=nfinfnum and nfserie=nfinfserie and nfparcod=nfinfparcod "
                        "and nfempparcod=nfinfempparcod join par on nfparcod=parcod "
-                       "order by nfnum,nfserie,nfparcod,nfialiqicms desc,nfipprocod"),
+                       "left join cli on cliparcod=nfparcod left join mun me on me.muncod=climuncodent "
+                       "left join mun mp on mp.muncod=parmuncod "
+                       "order by nfnum,nfserie,nfparcod,nfialiqicms desc,nfipprocod")
+            .arg(rtf ? QString() : QStringLiteral("and nfsta<>'EX'")),
         {QDateTime(periodo.inicio, QTime(0, 0, 0)), QDateTime(periodo.fim, QTime(23, 59, 59)), empresa});
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TLancamentoConfronto l;
@@ -101,6 +108,23 @@ void LerNotasSaidaSistema(const TPeriodoConfronto &periodo, int empresa, TListaL
         l.baseIcms = v("nfivbcicms");
         l.icms = propria / Decimal(100) * l.baseIcms;
         l.isento = v("nfivisento");
+        if (rtf) {
+            l.dia = q->inteiro(QStringLiteral("dia"));
+            l.uf = q->texto(QStringLiteral("uf"));
+            l.status = q->texto(QStringLiteral("sta"));
+        }
         lista.acumular(l);
     }
+}
+
+} // namespace
+
+void LerNotasSaidaSistema(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista)
+{
+    LerSaidasConfronto(periodo, empresa, lista, false);
+}
+
+void LerNotasSaidaSistemaRTF(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista)
+{
+    LerSaidasConfronto(periodo, empresa, lista, true);
 }

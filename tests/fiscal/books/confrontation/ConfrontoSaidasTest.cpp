@@ -43,11 +43,12 @@ protected:
     {
         TesteComBanco::SetUp();
         for (const char *sql : {
-                 "insert into mun (muncod, mundes, munufsigla) values (1, 'SAO PAULO', 'SP') on conflict do nothing",
+                 "insert into mun (muncod, mundes, munufsigla) values (1, 'SAO PAULO', 'SP'), (3, 'CURITIBA', 'PR') on conflict do nothing",
                  "insert into par (parcod, pardes, parcnpjcpf, parmuncod) values "
                  "(501, 'DISTRIBUIDORA TESTE LTDA', '11.222.333/0001-81', 1), (502, 'OUTRA EMPRESA', '99888777000166', 1), "
                  "(901, 'MERCADO BOM PRECO', '22333444000105', 1)",
                  "insert into emp (empparcod) values (501), (502) on conflict do nothing",
+                 "insert into cli (cliparcod, climuncodent, clicontricms) values (901, 3, 'S')",
                  "insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta) values (5102, 'VENDA', 'S', 'VE', 'GC') "
                  "on conflict (opnfcod) do update set opnfnat = excluded.opnfnat",
                  "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdemi, nfcadhorario) values "
@@ -115,6 +116,26 @@ TEST_F(ConfrontoSaidasTest, MaiorAliquotaEEmpresaLogada)
     const QByteArray texto = MontarCriticas(c, r.periodo.inicio, r.periodo.fim, TTipoConfronto::SaidasPRN);
     EXPECT_TRUE(texto.contains("NOTA NAO ENCONTRADA NO ZORVANE"));
     EXPECT_TRUE(texto.contains("ANALISE DAS NOTAS DE SAIDA"));
+}
+
+TEST_F(ConfrontoSaidasTest, SaidasRTFComCanceladaDiaEUF)
+{
+    TListaLancamentos sistema(TTipoConfronto::SaidasRTFItens);
+    LerNotasSaidaSistemaRTF({QDate(2024, 3, 1), QDate(2024, 3, 31)}, EmpresaAtual, sistema);
+    ASSERT_EQ(sistema.tamanho(), 2);                          // the cancelled 201 too; 502's left out
+    EXPECT_EQ(sistema.at(1).numero, 200);
+    EXPECT_TRUE(sistema.at(1).status.isEmpty());
+    EXPECT_EQ(sistema.at(1).dia, 4);
+    EXPECT_EQ(sistema.at(1).uf, QStringLiteral("PR"));       // the customer's delivery municipality
+    EXPECT_EQ(sistema.at(0).numero, 201);
+    EXPECT_EQ(sistema.at(0).status, QStringLiteral("EX"));
+    TLancamentoConfronto arq = sistema.at(0);
+    arq.valorContabil = Decimal(999);
+    TListaLancamentos arquivo(TTipoConfronto::SaidasRTFItens);
+    arquivo.acumular(arq);
+    const TCriticasConfronto c = CompararLancamentos(arquivo, sistema, TTipoConfronto::SaidasRTFItens);
+    EXPECT_TRUE(c.divergencias.isEmpty());                   // cancelled on both sides: amounts not compared
+    EXPECT_EQ(c.naoNoArquivo.size(), 2);
 }
 
 } // namespace
