@@ -29,44 +29,38 @@ std::vector<std::vector<Campo>> NiveisChave(TTipoConfronto tipo)
     return {basica};
 }
 
-QString TextoCampo(const TLancamentoConfronto &l, Campo c)
-{
-    switch (c) {
-    case Numero: return QString::number(l.numero);
-    case Serie: return l.serie;
-    case Parceiro: return QString::number(l.parceiro);
-    case Empresa: return QString::number(l.empresa);
-    case Cfop: return QString::number(l.cfop);
-    case Aliquota: {
-        // exact equality: the full fixed-point value
-        const __int128 m = l.aliquota.mantissa();
-        const unsigned long long alto = static_cast<unsigned long long>(static_cast<unsigned __int128>(m) >> 64);
-        const unsigned long long baixo = static_cast<unsigned long long>(m);
-        return QString::number(alto, 16) + QLatin1Char(':') + QString::number(baixo, 16);
-    }
-    }
-    return {};
-}
-
 } // namespace
 
-TListaLancamentos::TListaLancamentos(TTipoConfronto tipo) : m_tipo(tipo), m_indices(NiveisChave(tipo).size()) {}
-
-int TListaLancamentos::niveis() const { return static_cast<int>(m_indices.size()); }
-
-QString TListaLancamentos::chave(const TLancamentoConfronto &l, int nivel) const
+TListaLancamentos::TListaLancamentos(TTipoConfronto tipo) : m_tipo(tipo)
 {
-    static thread_local TTipoConfronto tipoCache = TTipoConfronto::EntradasPRN;
-    static thread_local std::vector<std::vector<Campo>> niveisCache = NiveisChave(tipoCache);
-    if (tipoCache != m_tipo) {
-        tipoCache = m_tipo;
-        niveisCache = NiveisChave(m_tipo);
+    for (const auto &nivel : NiveisChave(tipo)) {
+        unsigned mascara = 0;
+        for (Campo c : nivel) mascara |= 1u << c;
+        m_campos.push_back(mascara);
     }
-    QString k;
-    for (Campo c : niveisCache[static_cast<size_t>(nivel)]) {
-        k += TextoCampo(l, c);
-        k += QChar(0x1f);
-    }
+    m_indices.resize(m_campos.size());
+}
+
+size_t TListaLancamentos::THashChave::operator()(const TChave &c) const
+{
+    size_t h = qHash(c.serie);
+    for (long long v : {static_cast<long long>(c.numero), static_cast<long long>(c.parceiro), static_cast<long long>(c.empresa),
+                        static_cast<long long>(c.cfop), static_cast<long long>(c.aliquota),
+                        static_cast<long long>(c.aliquota >> 64)})
+        h ^= std::hash<long long>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+TListaLancamentos::TChave TListaLancamentos::chave(const TLancamentoConfronto &l, int nivel) const
+{
+    const unsigned m = m_campos[static_cast<size_t>(nivel)];
+    TChave k;
+    if (m & (1u << Numero)) k.numero = l.numero;
+    if (m & (1u << Serie)) k.serie = l.serie;
+    if (m & (1u << Parceiro)) k.parceiro = l.parceiro;
+    if (m & (1u << Empresa)) k.empresa = l.empresa;
+    if (m & (1u << Cfop)) k.cfop = l.cfop;
+    if (m & (1u << Aliquota)) k.aliquota = l.aliquota.mantissa();
     return k;
 }
 

@@ -49,11 +49,23 @@ public:
     const TLancamentoConfronto &at(int i) const { return m_itens[m_itens.size() - 1 - static_cast<size_t>(i)]; }
     TTipoConfronto tipo() const { return m_tipo; }
 
+    // The key fields of one lookup level; the fields outside the level stay empty.
+    struct TChave {
+        int numero = 0, parceiro = 0, empresa = 0, cfop = 0;
+        __int128 aliquota = 0;
+        QString serie;
+        bool operator==(const TChave &o) const = default;
+    };
+    struct THashChave {
+        size_t operator()(const TChave &c) const;
+    };
+
 private:
-    int niveis() const;
-    QString chave(const TLancamentoConfronto &l, int nivel) const;
+    int niveis() const { return static_cast<int>(m_indices.size()); }
+    TChave chave(const TLancamentoConfronto &l, int nivel) const;
 
     TTipoConfronto m_tipo;
-    std::deque<TLancamentoConfronto> m_itens;                       // oldest first
-    std::vector<std::unordered_map<QString, size_t>> m_indices;     // per level: key -> newest
+    std::vector<unsigned> m_campos;                                   // per level: a mask of fields
+    std::deque<TLancamentoConfronto> m_itens;                         // oldest first
+    std::vector<std::unordered_map<TChave, size_t, THashChave>> m_indices;   // per level: key -> newest
 };
