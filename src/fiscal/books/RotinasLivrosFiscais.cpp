@@ -1,5 +1,6 @@
 #include "fiscal/books/RotinasLivrosFiscais.h"
 
+#include "fiscal/books/confrontation/FrmConfrontoFiscal.h"
 #include "fiscal/books/ecf-import/FormImportaECF.h"
 #include "fiscal/books/roi/FormROI.h"
 #include "fiscal/books/lfpd/FormLivroEletronico.h"
@@ -12,4 +13,5 @@ void RegistrarRotinasLivrosFiscais()
     RegistrarRotina<TFormImportaECF>(QStringLiteral("formimportaecf"));
     RegistrarRotina<TFormROI>(QStringLiteral("formroi"));
     RegistrarRotina<TFormLivro_Eletronico>(QStringLiteral("formlivro_eletronico"));
+    RegistrarRotina<TFrmConfrontoFiscal>(QStringLiteral("frmconfrontofiscal"));
 }
