@@ -14,6 +14,19 @@ int CfopNumero(const QString &texto)
     return d.toInt();
 }
 
+// the invoice's identity, as both confrontations read it
+TLancamentoConfronto ChaveDaNota(TConsulta &q)
+{
+    TLancamentoConfronto l;
+    l.numero = q.inteiro(QStringLiteral("nfnum"));
+    l.empresa = q.inteiro(QStringLiteral("nfempparcod"));
+    l.parceiro = q.inteiro(QStringLiteral("nfparcod"));
+    l.cfop = q.inteiro(QStringLiteral("nfigtcfopcod"));
+    l.serie = q.texto(QStringLiteral("nfserie"));
+    l.cnpj = q.texto(QStringLiteral("parcnpjcpf"));
+    return l;
+}
+
 } // namespace
 
 void LerNotasEntradaSistema(const TPeriodoConfronto &periodo, int empresa, TListaLancamentos &lista)
@@ -29,13 +42,7 @@ void LerNotasEntradaSistema(const TPeriodoConfronto &periodo, int empresa, TList
                        "and nfempparcod=nfinfempparcod join par on nfparcod=parcod order by nfivoutros"),
         {inicio, fim, empresa});
     for (q->primeiro(); !q->eof(); q->proximo()) {
-        TLancamentoConfronto l;
-        l.numero = q->inteiro(QStringLiteral("nfnum"));
-        l.empresa = q->inteiro(QStringLiteral("nfempparcod"));
-        l.parceiro = q->inteiro(QStringLiteral("nfparcod"));
-        l.cfop = q->inteiro(QStringLiteral("nfigtcfopcod"));
-        l.serie = q->texto(QStringLiteral("nfserie"));
-        l.cnpj = q->texto(QStringLiteral("parcnpjcpf"));
+        TLancamentoConfronto l = ChaveDaNota(*q);
         l.aliquota = q->decimal(QStringLiteral("nfialiqicms"));
         const auto v = [&](const char *c) { return q->decimal(QString::fromLatin1(c)); };
         const Decimal acrescimos = v("nfivdesprat") + v("nfivipi") + v("nfivret") + v("nfi_frete") + v("nfi_seguro");
@@ -91,13 +98,7 @@ void LerSaidasConfronto(const TPeriodoConfronto &periodo, int empresa, TListaLan
             .arg(rtf ? QString() : QStringLiteral("and nfsta<>'EX'")),
         {QDateTime(periodo.inicio, QTime(0, 0, 0)), QDateTime(periodo.fim, QTime(23, 59, 59)), empresa});
     for (q->primeiro(); !q->eof(); q->proximo()) {
-        TLancamentoConfronto l;
-        l.numero = q->inteiro(QStringLiteral("nfnum"));
-        l.empresa = q->inteiro(QStringLiteral("nfempparcod"));
-        l.parceiro = q->inteiro(QStringLiteral("nfparcod"));
-        l.cfop = q->inteiro(QStringLiteral("nfigtcfopcod"));
-        l.serie = q->texto(QStringLiteral("nfserie"));
-        l.cnpj = q->texto(QStringLiteral("parcnpjcpf"));
+        TLancamentoConfronto l = ChaveDaNota(*q);
         const auto v = [&](const char *c) { return q->decimal(QString::fromLatin1(c)); };
         const Decimal propria = v("nfialiqicms");
         const Decimal maior = v("maior");
