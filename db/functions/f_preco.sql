@@ -104,7 +104,7 @@ begin
         ), promo as (
             select distinct on (b.procod, b.uvecod) b.procod, b.uvecod, v.pvpromcod, v.pvvalor, v.pvdescricao, v.pvtipo
               from base b
-              join f_promocao_vigente(null, p_plano, p_cli, p_rca, v_lp.lpempparcod, p_tc) v
+              join f_promocao_vigente(null, p_plano, p_cli, p_rca, v_lp.lpempparcod, p_tc, p_lp) v
                 on v.pvprocod = b.procod and (v.pvuvecod is null or v.pvuvecod = b.uvecod)
              order by b.procod, b.uvecod, v.pvprioridade desc, (v.pvuvecod is not null) desc, v.pvpromcod desc
         ), calc as (
@@ -162,7 +162,7 @@ begin
     ), promo as (
         select distinct on (b.procod, b.uvecod) b.procod, b.uvecod, v.pvpromcod, v.pvvalor, v.pvdescricao, v.pvtipo
           from base b
-          join f_promocao_vigente(null, p_plano, p_cli, p_rca, v_lp.lpempparcod, p_tc) v
+          join f_promocao_vigente(null, p_plano, p_cli, p_rca, v_lp.lpempparcod, p_tc, p_lp) v
             on v.pvprocod = b.procod and (v.pvuvecod is null or v.pvuvecod = b.uvecod)
          order by b.procod, b.uvecod, v.pvprioridade desc, (v.pvuvecod is not null) desc, v.pvpromcod desc
     ), calc as (
