@@ -1,0 +1,117 @@
+// Promotions: the final value of an item, the checks before a save, the save with its items
+// and the broadcast to the representatives in one transaction (a failed broadcast leaves
+// nothing), and the replacing copy that deactivates its source.
+#include "registers/parties/CadastroTeste.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "pricing/promotions/DMPromocao.h"
+#include "pricing/promotions/RegrasPromocao.h"
+
+namespace {
+
+TEST(RegrasPromocao, ValorFinalEChecagens)
+{
+    struct {
+        const char *tipo;
+        int valor;
+        const char *final;
+    } casos[] = {{"P", 10, "45"}, {"A", 10, "45"}, {"F", 10, "10"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(ValorFinalPromocao(QString::fromLatin1(c.tipo), Decimal(c.valor), Decimal(50)).paraTexto(), QString::fromLatin1(c.final)) << c.tipo;
+
+    const QDate d(2026, 5, 10);
+    EXPECT_TRUE(ValidarPromocao(d, d, QStringLiteral("P"), 1, Decimal(0)).mensagem.isEmpty()) << "equal days are accepted";
+    EXPECT_EQ(ValidarPromocao(d, d.addDays(-1), QStringLiteral("P"), 1, Decimal(0)).mensagem,
+              QStringLiteral("A data de Início deve ser anterior à data de Fim da promoção."));
+    EXPECT_EQ(ValidarPromocao(d, d, QStringLiteral("P"), 0, Decimal(0)).mensagem, QStringLiteral("No tipo 'Por Produto' deve-se lançar pelo menos um item."));
+    const TRecusaPromocao geral = ValidarPromocao(d, d, QStringLiteral("G"), 0, Decimal(0));
+    EXPECT_EQ(geral.mensagem, QStringLiteral("No tipo 'Geral' campo 'Valor' deve ser maior do que zero."));
+    EXPECT_EQ(geral.campo, QStringLiteral("promvalor"));
+}
+
+class PromocaoTest : public CadastroTeste {
+protected:
+    void SetUp() override
+    {
+        CadastroTeste::SetUp();
+        ParceiroUsuarioLogado = 1;
+        for (const char *c : {"insert into par (parcod, pardes, parsit) values (26711, 'RCA AV', 'A'), (26712, 'RCA OUTRA EMP', 'A'), "
+                              "(26713, 'RCA SEM AV', 'A'), (26714, 'RCA TODAS', 'A') on conflict do nothing",
+                              "insert into rca (rcaparcod, rcaav, rca_fv_empparcod) values (26711, 'S', 26790), (26712, 'S', 26791), "
+                              "(26713, 'N', 26790), (26714, 'S', null) on conflict do nothing",
+                              "insert into pro (procod, prodes) values (26721, 'FEIJAO 26721') on conflict do nothing"})
+            ExecutarComando(QString::fromLatin1(c));
+    }
+    void preencher(TDMPromocao &dm)
+    {
+        dm.Incluir();
+        dm.Q.campo(QStringLiteral("promdes")).definirValor(QStringLiteral("PROMO 26721"));
+        dm.Q.campo(QStringLiteral("promempparcod")).definirValor(26790);
+        dm.GravarItem(26721, 0, Decimal(10), Decimal(50), Decimal(45));
+    }
+};
+
+TEST_F(PromocaoTest, GravacaoItensEDivulgacao)
+{
+    const int antes = Contar(QStringLiteral("select count(*) from mensagem"));
+    TDMPromocao dm(nullptr);
+    preencher(dm);
+    dm.Q.campo(QStringLiteral("promvalor")).definirValor(7);
+    dm.Salvar();
+    const int p = dm.Codigo();
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from promocao where promcod = :0 and promvalor = 0 and promusuparcod = 1"), p), 1)
+        << "a per-product promotion stores the general value 0";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from promocaoi where promipromcod = :0 and promiprocod = 26721"), p), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from mensagem")), antes + 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(menspara_para::text, ',' order by menspara_para) from mens_para "
+                                                        "where menspara_mens_cod = (select max(mens_cod) from mensagem)"))),
+              QStringLiteral("26711,26714"));
+
+    // a failure forced in the broadcast leaves nothing
+    ExecutarComando(QStringLiteral("create or replace function f_teste_falha_267() returns trigger language plpgsql as "
+                                   "$$ begin raise exception 'falha forçada'; end $$"));
+    ExecutarComando(QStringLiteral("create trigger t_teste_falha_267 before insert on mens_para for each row execute function f_teste_falha_267()"));
+    const int promocoes = Contar(QStringLiteral("select count(*) from promocao"));
+    TDMPromocao falha(nullptr);
+    preencher(falha);
+    EXPECT_ANY_THROW(falha.Salvar());
+    ExecutarComando(QStringLiteral("drop trigger t_teste_falha_267 on mens_para"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from promocao")), promocoes);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from mensagem")), antes + 1);
+
+    // in use: a replacing copy deactivates the source in its own save
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvsta) values (267101, 26790, 26711, 'AA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pvipromcod) values (267101, 26790, 26721, 1, 1, 1, :0)"), p);
+    dm.AbrirComParametros(p);
+    EXPECT_TRUE(dm.PromocaoUtilizada());
+    dm.Copiar(true, {});
+    EXPECT_EQ(dm.Q.campo(QStringLiteral("promdes")).texto(), QStringLiteral("PROMO 26721"));
+    dm.Salvar();
+    EXPECT_NE(dm.Codigo(), p);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from promocao where promcod = :0 and promsta = 'I'"), p), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from promocaoi where promipromcod = :0"), dm.Codigo()), 1);
+    ExecutarComando(QStringLiteral("delete from pvi where pvipvcod = 267101"));
+    ExecutarComando(QStringLiteral("delete from pv where pvcod = 267101"));
+}
+
+TEST_F(PromocaoTest, PromocaoVigenteGeralEPorProduto)
+{
+    ExecutarComando(QStringLiteral("update promocao set promsta = 'I'"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (26731, 'CLIENTE 26731'), (26732, 'CLIENTE 26732') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into promocao (promcod, promdes, promtipo, promtipovalor, promvalor, promcliparcod, promplpgcod, promdtini, promdtfim) "
+                                   "values (26741, 'GERAL', 'G', 'P', 10, 26731, 3, current_date, current_date)"));
+    EXPECT_EQ(Contar(QStringLiteral("select pvpromcod from f_promocao_vigente(null, 3, 26731, 0, 0, 0) where pvprocod = 26721")), 26741);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from f_promocao_vigente(null, 3, 26732, 0, 0, 0) where pvprocod = 26721")), 0)
+        << "another customer";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from f_promocao_vigente(null, 4, 26731, 0, 0, 0) where pvprocod = 26721")), 0)
+        << "another plan";
+    ExecutarComando(QStringLiteral("update promocao set promsta = 'P' where promcod = 26741"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from f_promocao_vigente(null, 3, 26731, 0, 0, 0) where pvprocod = 26721")), 0)
+        << "only active promotions are in force";
+    ExecutarComando(QStringLiteral("delete from promocao where promcod = 26741"));
+}
+
+} // namespace
