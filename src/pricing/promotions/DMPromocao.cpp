@@ -109,6 +109,12 @@ void TDMPromocao::QAfterScroll(TDataSet &ds)
     TDataModuleCadastro::QAfterScroll(ds);
 }
 
+void TDMPromocao::QAfterCancel(TDataSet &ds)
+{
+    OrigemSubstituida = 0;
+    TDataModuleCadastro::QAfterCancel(ds);
+}
+
 bool TDMPromocao::LocalizarItem(int produto) { return QIPromocao.ativo() && QIPromocao.localizar(QStringLiteral("promiprocod"), produto); }
 
 void TDMPromocao::GravarItem(int produto, int embalagem, const Decimal &valor, const Decimal &valorTabela, const Decimal &valorFinal)

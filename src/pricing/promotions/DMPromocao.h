@@ -39,6 +39,7 @@ protected:
     void ValidarRegistro(TDataSet &ds) override;
     void QBeforeDelete(TDataSet &ds) override;
     void QAfterScroll(TDataSet &ds) override;
+    void QAfterCancel(TDataSet &ds) override;   // a given-up copy leaves its source alone
 
 private:
     void abrirItens(int codigo);

@@ -1,9 +1,11 @@
 #include "pricing/promotions/RotinasPromocoes.h"
 
 #include "pricing/promotions/FormDescQtde.h"
+#include "pricing/promotions/FormPromocao.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasPromocoes()
 {
     RegistrarRotina<TFormDescQtde>(QStringLiteral("formdescqtde"));
+    RegistrarRotina<TFormPromocao>(QStringLiteral("formpromocao"));
 }

@@ -2,11 +2,18 @@
 // and the broadcast to the representatives in one transaction (a failed broadcast leaves
 // nothing), and the replacing copy that deactivates its source.
 #include "registers/parties/CadastroTeste.h"
+#include "support/Digitacao.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 #include "pricing/promotions/DMPromocao.h"
+#include "pricing/promotions/FormPromocao.h"
+#include "pricing/promotions/GrupoOpcoes.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 #include "pricing/promotions/RegrasPromocao.h"
 
 namespace {
@@ -112,6 +119,40 @@ TEST_F(PromocaoTest, PromocaoVigenteGeralEPorProduto)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from f_promocao_vigente(null, 3, 26731, 0, 0, 0) where pvprocod = 26721")), 0)
         << "only active promotions are in force";
     ExecutarComando(QStringLiteral("delete from promocao where promcod = 26741"));
+}
+
+TEST_F(PromocaoTest, JanelaItensETipoGeral)
+{
+    QPointer<TFormPromocao> j = abrir<TFormPromocao>();
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Administração de Promoção"));
+    j->tbNovoClick();
+    ASSERT_EQ(j->estadoAtual, tetInsercao);
+    EXPECT_TRUE(j->Paginas->isTabVisible(1)) << "a new promotion is per product";
+    // 10 on a table value of 50,00: 45,00 for "P", 10,00 for "F"
+    j->EditValorTabela->setText(QStringLiteral("50,00"));
+    j->EditValor->setText(QStringLiteral("10"));
+    EXPECT_EQ(j->EditValorFinal->text(), QStringLiteral("45,00"));
+    j->DBRadioGroupTipoValor->botao(QStringLiteral("F"))->click();
+    j->CalcularValorFinal();
+    EXPECT_EQ(j->EditValorFinal->text(), QStringLiteral("10,00"));
+    j->EditProCod->setText(QStringLiteral("26721"));
+    EXPECT_TRUE(j->IncluirItem());
+    EXPECT_EQ(j->DM->QIPromocao.quantidadeRegistros(), 1);
+    // switched to "Geral" after an item: the value shows, the products page hides, no item is stored
+    j->DBRadioGroupTipo->botao(QStringLiteral("G"))->click();
+    EXPECT_FALSE(j->Paginas->isTabVisible(1));
+    j->DBEdit1->setFocus();
+    Digitar(j->DBEdit1, QStringLiteral("GERAL 26721"));
+    j->DBEditValor->setFocus();
+    Digitar(j->DBEditValor, QStringLiteral("5"));
+    j->DBEdit1->setFocus();
+    j->tbGravarClick();
+    const int p = j->DM->Codigo();
+    ASSERT_GT(p, 0) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from promocaoi where promipromcod = :0"), p), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from promocao where promcod = :0 and promtipo = 'G' and promvalor = 5"), p), 1);
+    ExecutarComando(QStringLiteral("delete from promocao where promcod = :0"), p);
+    j->close();
 }
 
 } // namespace
