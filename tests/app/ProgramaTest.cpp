@@ -33,7 +33,7 @@ namespace {
 // yet. Remove a key here when its window lands: the walk fails on a key listed here that
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
-    "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
+    "formadmcarteira", "formadmprospect", "formautrec",
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod",

@@ -1,5 +1,6 @@
 #include "pricing/promotions/RotinasPromocoes.h"
 
+#include "pricing/promotions/FormAtuPrecPed.h"
 #include "pricing/promotions/FormDescQtde.h"
 #include "pricing/promotions/FormPromocao.h"
 #include "shell/RegistroRotinas.h"
@@ -8,4 +9,5 @@ void RegistrarRotinasPromocoes()
 {
     RegistrarRotina<TFormDescQtde>(QStringLiteral("formdescqtde"));
     RegistrarRotina<TFormPromocao>(QStringLiteral("formpromocao"));
+    RegistrarRotina<TFormAtuPrecPed>(QStringLiteral("formatuprecped"));
 }

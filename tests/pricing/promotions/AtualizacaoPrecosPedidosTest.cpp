@@ -7,6 +7,13 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "pricing/promotions/AtualizacaoPrecosPedidos.h"
+#include "pricing/promotions/FormAtuPrecPed.h"
+#include "framework/session/Sessao.h"
+#include "support/JanelaTeste.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +98,37 @@ TEST_F(AtualizacaoPrecosPedidosTest, ListaRepreçaFalhaEPedidoEmEdicao)
         << "served total = 2 x 12,00 + freight 5";
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = 267801 and pvivv = 12 and pvivvate = 12 and pvi_val_vendido = 12")), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = 267803 and pvivlven = 10")), 1);
+}
+
+TEST_F(AtualizacaoPrecosPedidosTest, JanelaSelecionaEAtualiza)
+{
+    RespondedorDialogos &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    UsuarioLogado = QStringLiteral("zorvane");
+    EmpresaAtual = 26780;
+    ParceiroUsuarioLogado = 1;
+    QPointer<TFormAtuPrecPed> j = new TFormAtuPrecPed;
+    AtivarJanela(j);
+    EXPECT_EQ(j->windowTitle(), QStringLiteral("Atualização de Preços de Pedido"));
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravarClick();
+    EXPECT_EQ(resp.ultimoTexto().section(QLatin1Char('\n'), -1), QStringLiteral("Selecione pelo menos um pedido."));
+    j->CBQDataAb->setChecked(true);
+    j->EditCliCod->setText(QStringLiteral("26781"));
+    j->ToolButton3Click();
+    EXPECT_EQ(j->PedidosListados().size(), 10);
+    EXPECT_TRUE(j->tbGravar->isEnabled());
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravarClick();
+    EXPECT_EQ(resp.ultimoTexto().section(QLatin1Char('\n'), -1), QStringLiteral("Preços atualizados com sucesso."));
+    EXPECT_TRUE(j->Memo1->toPlainText().contains(QStringLiteral("Atualizando pedido: 267801")));
+    EXPECT_EQ(totalVendido(), 10);
+    EXPECT_EQ(resp.naoEsperados(), 0);
+    j->close();
+    EmpresaAtual = 0;
+    UsuarioLogado.clear();
 }
 
 } // namespace
