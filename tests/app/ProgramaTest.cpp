@@ -34,7 +34,7 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect", "formautrec",
-    "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
+    "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",

@@ -1,6 +1,7 @@
 #include "pricing/promotions/RotinasPromocoes.h"
 
 #include "pricing/promotions/FormAtuPrecPed.h"
+#include "pricing/promotions/FormBrinde.h"
 #include "pricing/promotions/FormDescQtde.h"
 #include "pricing/promotions/FormPromocao.h"
 #include "shell/RegistroRotinas.h"
@@ -10,4 +11,5 @@ void RegistrarRotinasPromocoes()
     RegistrarRotina<TFormDescQtde>(QStringLiteral("formdescqtde"));
     RegistrarRotina<TFormPromocao>(QStringLiteral("formpromocao"));
     RegistrarRotina<TFormAtuPrecPed>(QStringLiteral("formatuprecped"));
+    RegistrarRotina<TFormBrinde>(QStringLiteral("formbrinde"));
 }
