@@ -35,7 +35,7 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect", "formautrec",
     "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
-    "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
+    "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmannf", "formmeta",

@@ -12,7 +12,7 @@ const QString kDescricaoProduto = QStringLiteral(
     "coalesce((select marcasdes from marcas where marcascod = pro.promarcascod), '') || ' ' || "
     "coalesce((select ssegdes from sseg where ssegcod = uve.uvessegcod), ''))");
 
-QString texto2(const Decimal &d) { return d.paraTextoBR(2); }
+QString textoAtuPrecPed2(const Decimal &d) { return d.paraTextoBR(2); }
 
 } // namespace
 
@@ -98,17 +98,17 @@ TResultadoAtualizacaoPrecos AtualizarPrecosPedidos(const QList<int> &pedidos, in
                                        {ctx.livro, ctx.rca, ctx.cliente, ctx.plano, ctx.cobranca, QString::number(produto), produto, embalagem});
             const Decimal venda = preco->vazia() ? Decimal(0) : preco->decimal(QStringLiteral("fprvlven"));
             if (venda <= Decimal(0)) {
-                log(QStringLiteral("produto sem preço no livro: mantido o preço ") + texto2(itens->decimal(QStringLiteral("pvivv"))));
+                log(QStringLiteral("produto sem preço no livro: mantido o preço ") + textoAtuPrecPed2(itens->decimal(QStringLiteral("pvivv"))));
                 continue;
             }
-            log(QStringLiteral("preço: ") + texto2(venda));
+            log(QStringLiteral("preço: ") + textoAtuPrecPed2(venda));
             GravarNovoPrecoLinha(ctx, {itens->inteiro(QStringLiteral("pviseq")), produto, itens->decimal(QStringLiteral("pviqtde")),
                                        preco->decimal(QStringLiteral("tab")), venda, preco->decimal(QStringLiteral("fprindiceipi")),
                                        preco->inteiro(QStringLiteral("fprpromcod"))});
         }
         ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
         log(QStringLiteral("preço final do pedido: ") +
-            texto2(ValorDecimal(SelecionarValor(QStringLiteral("select pvvtate from pv where pvcod = :0 and pvempparcod = :1"), {pedido, empresa}))));
+            textoAtuPrecPed2(ValorDecimal(SelecionarValor(QStringLiteral("select pvvtate from pv where pvcod = :0 and pvempparcod = :1"), {pedido, empresa}))));
         log(QString(76, QLatin1Char('-')));
         ++r.atualizados;
     }

@@ -2,6 +2,7 @@
 
 #include "pricing/promotions/FormAtuPrecPed.h"
 #include "pricing/promotions/FormBrinde.h"
+#include "pricing/promotions/FormCliPP.h"
 #include "pricing/promotions/FormDescQtde.h"
 #include "pricing/promotions/FormPromocao.h"
 #include "shell/RegistroRotinas.h"
@@ -12,4 +13,6 @@ void RegistrarRotinasPromocoes()
     RegistrarRotina<TFormPromocao>(QStringLiteral("formpromocao"));
     RegistrarRotina<TFormAtuPrecPed>(QStringLiteral("formatuprecped"));
     RegistrarRotina<TFormBrinde>(QStringLiteral("formbrinde"));
+    RegistrarRotina<TFormCliPP>(QStringLiteral("formclipp"));
+    RegistrarRelatorioCliPP();
 }
