@@ -4,12 +4,18 @@
 #include "registers/parties/CadastroTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 #include "pricing/promotions/DMDescQtde.h"
 #include "pricing/promotions/FormDescQtde.h"
 
 #include <QLineEdit>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -164,6 +170,39 @@ TEST_F(DescQtdeTest, DuplicarLevaIntervalosEAlternarStatus)
     dm.AbrirComParametros(a);
     EXPECT_EQ(dm.AlternarStatus(), QStringLiteral("I"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from descqtde where dqcod = :0 and dqsta = 'I' and dqaltusuparcod = 1"), a), 1);
+}
+
+// Two workstations save an active policy for one product, packaging and book at once: the
+// second waits for the first's lock, probes again and is refused.
+TEST_F(DescQtdeTest, CorridaDeDuasPoliticasAtivas)
+{
+    std::atomic<int> pidPrincipal{0};
+    std::atomic<bool> segurando{false};
+    std::thread outra([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("estacao_dq"));
+        b->iniciarTransacao();
+        TConsulta trava(QStringLiteral("select pg_advisory_xact_lock(hashtext('descqtde'), hashtext('26701/267011/7'))"), b.get());
+        trava.abrir();
+        TConsulta grava(QStringLiteral("insert into descqtde (dqcod, dqdescricao, dqprocod, dquvecod, dqsta, dqlpcod) "
+                                       "values (nextval('descqtde_dqcod_seq'), 'OUTRA ESTACAO', 26701, 267011, 'A', 7)"),
+                        b.get());
+        grava.executar();
+        segurando = true;
+        BancoTeste::aguardarBloqueio(pidPrincipal);
+        b->confirmarTransacao();
+    });
+    while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pidPrincipal = Contar(QStringLiteral("select pg_backend_pid()"));
+    TDMDescQtde dm(nullptr);
+    QString erro;
+    try {
+        nova(dm, 7);
+    } catch (const Excecao &e) {
+        erro = e.mensagem();
+    }
+    outra.join();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Já existe um Desconto por QTDE cadastrado para esse produto, cód: "))) << erro.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descqtde where dqprocod = 26701 and dqlpcod = 7 and dqsta = 'A'")), 1);
 }
 
 TEST_F(DescQtdeTest, JanelaPainelDeIntervalos)
