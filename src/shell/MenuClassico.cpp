@@ -204,7 +204,7 @@ Itens montarMenuClassico()
            R("comexportcart", "&Exportar Carteira", "frmexportcart"),
            R("vendaAtu", "atualizacao de vendas de pedidos", "formatuprecped"), R("ComerBrinde", "Brindes", "formbrinde"),
            N("ComPoPro", "Políticas de Promoção"), R("ComPromocao", "Administrar Promoção", "formpromocao"),
-           N("ComDescQtde", "Desconto por Qtde")}),
+           R("ComDescQtde", "Desconto por Qtde", "formdescqtde")}),
         M("Apoio", "Apoio",
           {R("apoio_adm_prospect", "Administração de Prospect", "formadmprospect"),
            R("apoio_canal_atendimento", "Canal de Atendimento", "formcanal_atendimento"),
