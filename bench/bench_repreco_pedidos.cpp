@@ -87,7 +87,7 @@ void Reprecar(benchmark::State &s)
     zvbench::Itens(s, double(n) * double(s.iterations()));
 }
 
-// The rows the repricing writes, by one bare UPDATE per item and one per order.
+// The rows and columns the repricing writes, by one bare UPDATE per item and one per order.
 void UpdateBruto(benchmark::State &s)
 {
     const int n = int(s.range(0));
@@ -97,7 +97,8 @@ void UpdateBruto(benchmark::State &s)
         for (int p = 1; p <= n; ++p) {
             const int pedido = PrimeiroPedidoRepreco + p;
             for (int k = 1; k <= ItensPorPedido; ++k)
-                ExecutarComando(QStringLiteral("update pvi set pvivltab = 12, pvivlven = 12, pvivvate = 12, pvi_val_vendido = 12, pvivltotal = 24 "
+                ExecutarComando(QStringLiteral("update pvi set pvivltab = 12, pvivlven = 12, pvivv = 12, pvivvate = 12, pvi_val_vendido = 12, pvivltotal = 24, "
+                                               "pvivlst = 0, pvivlipi = 0, pvipromcod = 0 "
                                                "where pvipvcod = :0 and pvipvempparcod = 39800 and pviseq = :1"),
                                 {pedido, k});
             ExecutarComando(QStringLiteral("update pv set pvvt = 245, pvvtate = 245, pvvtatecar = 245 where pvcod = :0 and pvempparcod = 39800"), pedido);

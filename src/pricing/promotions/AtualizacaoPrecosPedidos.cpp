@@ -5,14 +5,24 @@
 #include "framework/db/TransacaoAtomica.h"
 #include "sales/orders/PrecoLinhaPedido.h"
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 const QString kDescricaoProduto = QStringLiteral(
-    "trim(coalesce((select segdes from seg where segcod = pro.prosegcod), '') || ' ' || "
-    "coalesce((select marcasdes from marcas where marcascod = pro.promarcascod), '') || ' ' || "
-    "coalesce((select ssegdes from sseg where ssegcod = uve.uvessegcod), ''))");
+    "trim(coalesce(seg.segdes, '') || ' ' || coalesce(marcas.marcasdes, '') || ' ' || coalesce(sseg.ssegdes, ''))");
+const QString kJuncoesDescricao = QStringLiteral(
+    " left join seg on seg.segcod = pro.prosegcod left join marcas on marcas.marcascod = pro.promarcascod "
+    "left join sseg on sseg.ssegcod = uve.uvessegcod ");
 
 QString textoAtuPrecPed2(const Decimal &d) { return d.paraTextoBR(2); }
+
+using PrecoChave = std::tuple<int, int, int, int, int, int, int>;   // book, rep, customer, plan, charge type, product, packaging
+struct PrecoLido {
+    Decimal tabela, venda, ipi, st;
+    int promocao = 0;
+};
 
 } // namespace
 
@@ -48,18 +58,19 @@ QString SqlProdutosAtualizacaoPrecos()
 {
     return QStringLiteral("select pvi.pviprocod as procod, min(") + kDescricaoProduto +
            QStringLiteral(") as descricao, sum(pvi.pvivv) as valor, count(*) as qtde_pedidos, sum(pvi.pvivv) / count(*) as valor_medio "
-                          "from pvi join pro on pro.procod = pvi.pviprocod left join uve on uve.uvecod = pvi.pviuvecod "
-                          "where pvi.pvipvcod = any(cast(:0 as integer[])) group by pvi.pviprocod order by pvi.pviprocod");
+                          "from pvi join pro on pro.procod = pvi.pviprocod left join uve on uve.uvecod = pvi.pviuvecod") + kJuncoesDescricao +
+           QStringLiteral("where pvi.pvipvcod = any(cast(:0 as integer[])) group by pvi.pviprocod order by pvi.pviprocod");
 }
 
 TResultadoAtualizacaoPrecos AtualizarPrecosPedidos(const QList<int> &pedidos, int empresa, int usuario, const TRegistroLog &log)
 {
     TResultadoAtualizacaoPrecos r;
+    std::map<PrecoChave, PrecoLido> precos;
     TTransacaoAtomica transacao;
     for (int pedido : pedidos) {
         log(QStringLiteral("Atualizando pedido: ") + QString::number(pedido));
         auto cab = AbrirConsulta(QStringLiteral("select coalesce(pvusuparcodalterando, 0) as alterando, pvcliparcod, coalesce(pvparcod, 0) as rca, "
-                                                "coalesce(pvppcod, 0) as plano, coalesce(pvtccod, 0) as tc "
+                                                "coalesce(pvppcod, 0) as plano, coalesce(pvtccod, 0) as tc, coalesce(f_livro_do_cliente(pvcliparcod, pvempparcod), 0) as livro "
                                                 "from pv where pvcod = :0 and pvempparcod = :1 and pvsta in ('AA', 'MP', 'FN') for update"),
                                  {pedido, empresa});
         if (cab->vazia()) {
@@ -84,27 +95,40 @@ TResultadoAtualizacaoPrecos AtualizarPrecosPedidos(const QList<int> &pedidos, in
         ctx.rca = cab->inteiro(QStringLiteral("rca"));
         ctx.plano = cab->inteiro(QStringLiteral("plano"));
         ctx.cobranca = cab->inteiro(QStringLiteral("tc"));
-        ctx.livro = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(f_livro_do_cliente(:0, :1), 0)"), {ctx.cliente, empresa}));
+        ctx.livro = cab->inteiro(QStringLiteral("livro"));
         auto itens = AbrirConsulta(QStringLiteral("select pvi.pviseq, pvi.pviprocod, pvi.pviuvecod, pvi.pviqtde, pvi.pvivv, ") + kDescricaoProduto +
-                                       QStringLiteral(" as descricao from pvi join pro on pro.procod = pvi.pviprocod left join uve on uve.uvecod = pvi.pviuvecod "
-                                                      "where pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1 order by pvi.pviseq"),
+                                       QStringLiteral(" as descricao from pvi join pro on pro.procod = pvi.pviprocod left join uve on uve.uvecod = pvi.pviuvecod") +
+                                       kJuncoesDescricao + QStringLiteral("where pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1 order by pvi.pviseq"),
                                    {pedido, empresa});
         for (itens->primeiro(); !itens->eof(); itens->proximo()) {
             const int produto = itens->inteiro(QStringLiteral("pviprocod"));
             const int embalagem = itens->inteiro(QStringLiteral("pviuvecod"));
             log(QStringLiteral("produto: ") + QString::number(produto) + QStringLiteral(" - ") + itens->texto(QStringLiteral("descricao")));
-            auto preco = AbrirConsulta(QStringLiteral("select round(fprvltab, 2) as tab, fprvlven, fprindiceipi, fprpromcod "
-                                                      "from f_preco(:0, :1, :2, :3, :4, :5, null) where fprprocod = :6 and fprembcod = :7"),
-                                       {ctx.livro, ctx.rca, ctx.cliente, ctx.plano, ctx.cobranca, QString::number(produto), produto, embalagem});
-            const Decimal venda = preco->vazia() ? Decimal(0) : preco->decimal(QStringLiteral("fprvlven"));
-            if (venda <= Decimal(0)) {
+            // one price per context, product and packaging in the run (f_preco is stable)
+            const PrecoChave chave{ctx.livro, ctx.rca, ctx.cliente, ctx.plano, ctx.cobranca, produto, embalagem};
+            auto achado = precos.find(chave);
+            if (achado == precos.end()) {
+                PrecoLido lido;
+                auto preco = AbrirConsulta(QStringLiteral("select round(fprvltab, 2) as tab, fprvlven, fprindiceipi, coalesce(fprindicest, 0) as st, fprpromcod "
+                                                          "from f_preco(:0, :1, :2, :3, :4, :5, null) where fprprocod = :6 and fprembcod = :7"),
+                                           {ctx.livro, ctx.rca, ctx.cliente, ctx.plano, ctx.cobranca, QString::number(produto), produto, embalagem});
+                if (!preco->vazia()) {
+                    lido.tabela = preco->decimal(QStringLiteral("tab"));
+                    lido.venda = preco->decimal(QStringLiteral("fprvlven"));
+                    lido.ipi = preco->decimal(QStringLiteral("fprindiceipi"));
+                    lido.st = preco->decimal(QStringLiteral("st"));
+                    lido.promocao = preco->inteiro(QStringLiteral("fprpromcod"));
+                }
+                achado = precos.emplace(chave, lido).first;
+            }
+            const PrecoLido &p = achado->second;
+            if (p.venda <= Decimal(0)) {
                 log(QStringLiteral("produto sem preço no livro: mantido o preço ") + textoAtuPrecPed2(itens->decimal(QStringLiteral("pvivv"))));
                 continue;
             }
-            log(QStringLiteral("preço: ") + textoAtuPrecPed2(venda));
-            GravarNovoPrecoLinha(ctx, {itens->inteiro(QStringLiteral("pviseq")), produto, itens->decimal(QStringLiteral("pviqtde")),
-                                       preco->decimal(QStringLiteral("tab")), venda, preco->decimal(QStringLiteral("fprindiceipi")),
-                                       preco->inteiro(QStringLiteral("fprpromcod"))});
+            log(QStringLiteral("preço: ") + textoAtuPrecPed2(p.venda));
+            GravarNovoPrecoLinha(ctx, {itens->inteiro(QStringLiteral("pviseq")), produto, itens->decimal(QStringLiteral("pviqtde")), p.tabela, p.venda,
+                                       p.ipi, p.st, p.promocao});
         }
         ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
         log(QStringLiteral("preço final do pedido: ") +

@@ -53,6 +53,9 @@ TDMDescQtde::TDMDescQtde(QObject *dono)
     QIDescQtde.definirCampo(QStringLiteral("dqivl")).definirRotulo(QStringLiteral("R$ Valor")).definirFormatoExibicao(QStringLiteral("#,##0.00"));
     QIDescQtde.definirCampo(QStringLiteral("dqidqcod")).definirVisivel(false);
     CampoFocoNovoRegistro = QStringLiteral("dqdescricao");
+    ExigirCodigoExistente(QStringLiteral("dqprocod"), QStringLiteral("select 1 from pro where procod = :0"));
+    ExigirCodigoExistente(QStringLiteral("dqempparcod"),
+                          QStringLiteral("select 1 where cast(:0 as integer) = 0 or exists (select 1 from emp where empparcod = cast(:0 as integer))"));
     SQLBusca = QStringLiteral("select dqcod, dqdescricao, procod as Produto, prodes || ' ' || uvedes as Descricao, dqdtini, dqdtfim "
                               "from descqtde join pro on procod = dqprocod join uve on uvecod = dquvecod "
                               "where cast(dqprocod as varchar) like :0 order by dqcod desc, procod");

@@ -19,6 +19,7 @@
 #include "framework/session/Sessao.h"
 #include "pricing/registers/Marcacao.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -189,6 +190,11 @@ TFormDescQtde::TFormDescQtde(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
     });
     connect(EditQtAte, &QLineEdit::editingFinished, this, [this] { VerificarIntervaloExistente(); });
     lc->addWidget(PanelItens);
+    // leaving the tier panel clears it
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        if (antes && PanelItens->isAncestorOf(antes) && !(depois && PanelItens->isAncestorOf(depois)) && depois && isAncestorOf(depois))
+            limparIntervalo();
+    });
     DBGridItens = new QTableView(condicoes);
     DBGridItens->setObjectName(QStringLiteral("DBGridItens"));
     DBGridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -88,8 +88,10 @@ bool TPoliticaCalculoEditValorDesc::PercentualAlterado(const Decimal &base, cons
 
 const FaixaDescontoQtde *FaixaDaQuantidade(const std::vector<FaixaDescontoQtde> &faixas, const Decimal &quantidade)
 {
+    // the quantity cut to a whole number: 9,8 takes the tier that ends at 9
+    const Decimal inteira = quantidade.truncado(0);
     for (const FaixaDescontoQtde &f : faixas)
-        if (f.de <= quantidade && f.ate >= quantidade) return &f;
+        if (f.de <= inteira && f.ate >= inteira) return &f;
     return nullptr;
 }
 

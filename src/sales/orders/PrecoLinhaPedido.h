@@ -1,6 +1,7 @@
 #pragma once
 // The line writer of a new unit price for an order item: table and sale value, the older
-// twins of the sale value (served and sold), the line total, ST and IPI again; the order's
+// twins of the sale value (served and sold), the line total, ST and IPI again (ST from the
+// price's ST index, f_preco's fprindicest, as the counter cashier computes it); the order's
 // totals are then recomputed by f_pv_totais (one call per order, by the caller). Runs inside
 // the caller's transaction.
 #include "framework/core/Decimal.h"
@@ -13,6 +14,7 @@ struct TNovoPrecoLinha {
     Decimal tabela;         // new table value
     Decimal venda;          // new sale value
     Decimal indiceIPI;      // IPI rate as a fraction
+    Decimal indiceST;       // ST of one unit of sale value (fprindicest)
     int promocao = 0;       // the promotion that priced it (0: none)
 };
 

@@ -10,6 +10,7 @@
 #include "framework/session/Sessao.h"
 #include "pricing/promotions/DMDescQtde.h"
 #include "pricing/promotions/FormDescQtde.h"
+#include "sales/orders/PoliticaPVI.h"
 
 #include <QLineEdit>
 
@@ -46,6 +47,19 @@ TEST(RegrasDescQtde, ValidacaoDoIntervalo)
     EXPECT_EQ(vazio.taxa, Decimal(0));
     EXPECT_EQ(vazio.valor, Decimal(0));
     EXPECT_THROW(ValidarIntervalo({QStringLiteral("1,5"), QStringLiteral("9"), QString(), QString()}), Excecao);
+}
+
+TEST(RegrasDescQtde, QuantidadeCortadaAoInteiro)
+{
+    const std::vector<FaixaDescontoQtde> faixas{{1, Decimal(1), Decimal(9), Decimal(5), Decimal(0)}, {1, Decimal(10), Decimal(10), Decimal(7), Decimal(0)}};
+    struct {
+        const char *qtde;
+        int ate;   // 0: no tier
+    } casos[] = {{"9.8", 9}, {"9", 9}, {"10", 10}, {"10.5", 10}, {"0.5", 0}, {"11", 0}};
+    for (const auto &c : casos) {
+        const FaixaDescontoQtde *f = FaixaDaQuantidade(faixas, Decimal::deTexto(QString::fromLatin1(c.qtde)));
+        EXPECT_EQ(f ? int(f->ate.parteInteira()) : 0, c.ate) << c.qtde;
+    }
 }
 
 class DescQtdeTest : public CadastroTeste {
