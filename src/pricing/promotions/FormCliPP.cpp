@@ -18,6 +18,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -185,6 +186,10 @@ TFormCliPP::TFormCliPP(QWidget *pai) : TFormBaseCRUD(QStringLiteral("formclipp")
     g->addWidget(Edit7, 3, 6);
     Q_UNUSED(c);
     lp->addWidget(GroupColunas);
+    // leaving the edit area clears it
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        if (antes && GroupColunas->isAncestorOf(antes) && depois && !GroupColunas->isAncestorOf(depois) && isAncestorOf(depois)) limparArea();
+    });
     DBGridCol = new QTableWidget(0, 9, planos);
     DBGridCol->setObjectName(QStringLiteral("DBGridCol"));
     DBGridCol->setHorizontalHeaderLabels({QStringLiteral("Plano de Pagamento"), QStringLiteral("Coluna do Livro de Preços"), QStringLiteral("Dias"),

@@ -22,6 +22,7 @@
 #include "pricing/promotions/GrupoOpcoes.h"
 #include "pricing/promotions/RegrasPromocao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -201,6 +202,10 @@ TFormPromocao::TFormPromocao(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
     g->addWidget(new QLabel(QStringLiteral("Valor Final"), PanelProduto), 0, 8);
     g->addWidget(EditValorFinal, 1, 8);
     lp->addWidget(PanelProduto);
+    // leaving the item panel clears the product, value, table value and final value
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        if (antes && PanelProduto->isAncestorOf(antes) && depois && !PanelProduto->isAncestorOf(depois) && isAncestorOf(depois)) limparItem();
+    });
     DBGridProdutos = new QTableView(PaginaProdutos);
     DBGridProdutos->setObjectName(QStringLiteral("DBGridProdutos"));
     DBGridProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);

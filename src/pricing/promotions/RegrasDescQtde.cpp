@@ -66,12 +66,7 @@ TUsoPolitica ConsultarPoliticaUtilizada(int politica)
 {
     TUsoPolitica uso;
     if (politica <= 0) return uso;
-    auto q = AbrirConsulta(QStringLiteral("select pv.pvcod, pv.pvcliparcod, par.pardes, pro.procod, pro.prodes "
-                                          "from pvi join pv on pv.pvcod = pvi.pvipvcod and pv.pvempparcod = pvi.pvipvempparcod "
-                                          "join par on par.parcod = pv.pvcliparcod "
-                                          "join pro on pro.procod = pvi.pviprocod "
-                                          "where pvi.pvidescqtdecod = :0 and pvi.pvidescqtdecod > 0 and pv.pvsta <> 'EX' limit 1"),
-                           politica);
+    auto q = AbrirConsulta(QStringLiteral("select pvcod, pvcliparcod, pardes, procod, prodes from f_descqtde_em_uso(:0)"), politica);
     if (q->vazia()) return uso;
     uso.pedido = q->inteiro(QStringLiteral("pvcod"));
     uso.cliente = q->inteiro(QStringLiteral("pvcliparcod"));

@@ -21,9 +21,7 @@ TRecusaPromocao ValidarPromocao(const QDate &inicio, const QDate &fim, const QSt
 bool PromocaoUtilizada(int promocao, const QString &status)
 {
     if (status == QLatin1String("P") || promocao <= 0) return false;
-    return ExisteRegistro(QStringLiteral("select pvipvcod from pv join pvi on pvcod = pvipvcod and pvempparcod = pvipvempparcod and pvsta <> 'EX' "
-                                         "where pvipromcod = :0 and pvipromcod > 0 limit 1"),
-                          promocao);
+    return ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(f_promocao_em_uso(:0), 0)"), promocao)) > 0;
 }
 
 QList<int> DestinatariosPromocao(int empresa)
