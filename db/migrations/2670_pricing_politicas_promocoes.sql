@@ -19,7 +19,8 @@ select setval('descqtde_dqcod_seq', greatest(coalesce((select max(dqcod) from de
 alter table descqtde alter column dqcod set default nextval('descqtde_dqcod_seq');
 alter table descqtdei drop constraint if exists descqtdei_pkey;
 alter table descqtdei add primary key (dqidqcod, dqiqtde, dqiqtate);
-create index if not exists pvi_descqtde_ix on pvi (pvidescqtdecod) where pvidescqtdecod > 0;
+-- (code, order): the probe's first order comes in index order, so even a kept plan walks it
+create index if not exists pvi_descqtde_ix on pvi (pvidescqtdecod, pvipvcod) where pvidescqtdecod > 0;
 
 -- Promotions: every condition of the register and the columns other windows fill.
 alter table promocao
@@ -37,7 +38,7 @@ alter table promocao
     add column if not exists prompvcod                    integer,
     add column if not exists promautorizdescespusuparcod  integer,
     add column if not exists promautorizdescesphorario    timestamp;
-create index if not exists pvi_promocao_ix on pvi (pvipromcod) where pvipromcod > 0;
+create index if not exists pvi_promocao_ix on pvi (pvipromcod, pvipvcod) where pvipromcod > 0;
 
 -- Gift campaigns: required and bonus products. The product searches of orders, counter,
 -- baskets and proposals read them through brinde/brindei, now views over the campaigns.

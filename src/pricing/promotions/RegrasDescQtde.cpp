@@ -66,7 +66,16 @@ TUsoPolitica ConsultarPoliticaUtilizada(int politica)
 {
     TUsoPolitica uso;
     if (politica <= 0) return uso;
-    auto q = AbrirConsulta(QStringLiteral("select pvcod, pvcliparcod, pardes, procod, prodes from f_descqtde_em_uso(:0)"), politica);
+    // the item first, by the index (code, order) in its order, so even a kept plan of the
+    // statement walks the index; the names only for an order found
+    auto item = AbrirConsulta(QStringLiteral("select pvi.pvipvcod, pvi.pviprocod from pvi where pvi.pvidescqtdecod = :0 and pvi.pvidescqtdecod > 0 "
+                                             "and exists (select 1 from pv where pv.pvcod = pvi.pvipvcod and pv.pvempparcod = pvi.pvipvempparcod "
+                                             "and pv.pvsta <> 'EX') order by pvi.pvipvcod limit 1"),
+                              politica);
+    if (item->vazia()) return uso;
+    auto q = AbrirConsulta(QStringLiteral("select pv.pvcod, pv.pvcliparcod, par.pardes, pro.procod, pro.prodes from pv "
+                                          "join par on par.parcod = pv.pvcliparcod join pro on pro.procod = :0 where pv.pvcod = :1 limit 1"),
+                           {item->inteiro(QStringLiteral("pviprocod")), item->inteiro(QStringLiteral("pvipvcod"))});
     if (q->vazia()) return uso;
     uso.pedido = q->inteiro(QStringLiteral("pvcod"));
     uso.cliente = q->inteiro(QStringLiteral("pvcliparcod"));

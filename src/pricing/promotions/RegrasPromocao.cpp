@@ -21,7 +21,10 @@ TRecusaPromocao ValidarPromocao(const QDate &inicio, const QDate &fim, const QSt
 bool PromocaoUtilizada(int promocao, const QString &status)
 {
     if (status == QLatin1String("P") || promocao <= 0) return false;
-    return ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(f_promocao_em_uso(:0), 0)"), promocao)) > 0;
+    // ordered by the order code, which the index (promotion, order) gives: a kept plan walks it
+    return ExisteRegistro(QStringLiteral("select pvipvcod from pvi where pvipromcod = :0 and pvipromcod > 0 and exists (select 1 from pv "
+                                         "where pvcod = pvipvcod and pvempparcod = pvipvempparcod and pvsta <> 'EX') order by pvipvcod limit 1"),
+                          promocao);
 }
 
 QList<int> DestinatariosPromocao(int empresa)
