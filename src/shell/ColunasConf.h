@@ -135,6 +135,7 @@
     X(Flag, conf_usa_bloq_pv) \
     X(Flag, conf_usa_pv_orc) \
     X(Inteiro, conflpecf) \
+    X(Inteiro, conflpcod) \
     X(Inteiro, conflpclpecf) \
     X(Inteiro, conf_lay_col_disp_pvi) \
     X(Flag, confnfrave) \

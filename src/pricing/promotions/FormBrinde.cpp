@@ -8,6 +8,8 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/crud/TratamentoGravacao.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/CompCtrl.h"
@@ -162,10 +164,63 @@ bool TFormBrinde::AdicionarProduto(bool requerido)
     }
     TDataSet *ds = dataSet();
     if (!ds || !ds->editando()) return false;
-    DM->GravarProduto(requerido ? DM->QueryPromoi : DM->QueryPromob, codigo->text().trimmed().toInt());
+    const int produto = ProdutoDigitado(requerido);
+    if (produto <= 0) return false;
+    DM->GravarProduto(requerido ? DM->QueryPromoi : DM->QueryPromob, produto);
     for (QLineEdit *e : {EditProReqCod, EditProReqDes, EditProOfeCod, EditProOfeDes}) e->clear();
     codigo->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+int TFormBrinde::ProdutoDigitado(bool requerido)
+{
+    QLineEdit *codigo = requerido ? EditProReqCod : EditProOfeCod;
+    QLineEdit *descricao = requerido ? EditProReqDes : EditProOfeDes;
+    const QString texto = codigo->text().trimmed();
+    // a product of the company's stock by its code
+    bool numero = false;
+    const int valor = texto.toInt(&numero);
+    if (numero && ::ExisteRegistro(QStringLiteral("select 1 from pro join est on estprocod = procod and estempparcod = :0 where procod = :1"),
+                                 {EmpresaAtual, valor}))
+        return valor;
+    // else a packaging barcode of a product offered for sale by the company
+    auto q = AbrirConsulta(QStringLiteral("select p.procod, (select count(*) from uve x where x.uveprocod = p.procod and x.uvecom = 'S') as n, "
+                                          "trim(coalesce(seg.segdes, '') || ' ' || coalesce(marcas.marcasdes, '')) as descricao, sseg.ssegdes "
+                                          "from uve u join pro p on p.procod = u.uveprocod "
+                                          "join est e on e.estprocod = p.procod and e.estempparcod = :0 and e.estdispven = 'S' "
+                                          "left join seg on seg.segcod = p.prosegcod left join marcas on marcas.marcascod = p.promarcascod "
+                                          "left join sseg on sseg.ssegcod = u.uvessegcod "
+                                          "where u.uve_cod_barras = :1 and u.uvecom = 'S' order by p.procod limit 1"),
+                           {EmpresaAtual, texto});
+    if (!q->vazia()) {
+        const int produto = q->inteiro(QStringLiteral("procod"));
+        codigo->setText(QString::number(produto));
+        QString des = q->texto(QStringLiteral("descricao"));
+        if (q->inteiro(QStringLiteral("n")) == 1) {
+            des += QLatin1Char(' ') + q->texto(QStringLiteral("ssegdes"));
+        } else {
+            QLineEdit cod, emb;
+            // the company and the product written as numbers (codes of the program, not typed text)
+            PesquisarCodigoSemFonte({&cod}, {&emb},
+                                    QStringLiteral("select procod as Código, uvessegcod as Embalagem, trim(coalesce(segdes, '') || ' ' || "
+                                                   "coalesce(marcasdes, '') || ' ' || coalesce(ssegdes, '')) as descricao, proref, uve_cod_barras, "
+                                                   "f_qtdedisp(procod, uvessegcod, %1, 'GC', 'VE') as disponivel from uve join pro on procod = uveprocod "
+                                                   "left join seg on segcod = prosegcod left join marcas on marcascod = promarcascod "
+                                                   "left join sseg on ssegcod = uvessegcod "
+                                                   "where coalesce(ssegdes, '') like :0 and uveprocod = %2 and uvecom = 'S' order by ssegdes")
+                                        .arg(EmpresaAtual)
+                                        .arg(produto),
+                                    false);
+        }
+        descricao->setText(des.trimmed());
+        return produto;
+    }
+    // nothing found: the product list
+    QLineEdit cod, des;
+    if (!PesquisarCodigoSemFonte({&cod}, {&des}, listaProdutoCampanha(), false)) return 0;
+    codigo->setText(cod.text());
+    descricao->setText(des.text());
+    return cod.text().toInt();
 }
 
 void TFormBrinde::EditarProduto(bool requerido)

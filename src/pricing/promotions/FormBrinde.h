@@ -36,6 +36,9 @@ public:
     void tbListagemClick() override;
     // Enter in a list's code edit: the product into that list.
     bool AdicionarProduto(bool requerido);
+    // The product of the typed text: a product code of the company's stock, else a packaging
+    // barcode (several packagings: their list), else the product list; 0 when none chosen.
+    int ProdutoDigitado(bool requerido);
     // Double click on a list row: "Registro já existente. O que deseja fazer?".
     void EditarProduto(bool requerido);
 

@@ -100,6 +100,30 @@ TEST_F(AtualizacaoPrecosPedidosTest, ListaRepreçaFalhaEPedidoEmEdicao)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = 267803 and pvivlven = 10")), 1);
 }
 
+// A promotion of the customer and plan: f_preco gives its price and code, another plan gets the
+// book price; the repricing takes the promotion's price and records it on the line.
+TEST_F(AtualizacaoPrecosPedidosTest, PromocaoDoClienteEPlano)
+{
+    ExecutarComando(QStringLiteral("insert into promocao (promcod, promdes, promsta, promdtini, promdtfim, promtipo, promtipovalor, promcliparcod, promplpgcod) "
+                                   "values (26789, 'OLEO 10%', 'A', current_date, current_date, 'P', 'P', 26781, 26780) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into promocaoi (promipromcod, promiprocod, promivalor) values (26789, 26785, 10) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into plpg (plpgcod, plpgdes) values (26788, 'OUTRO PLANO 2678') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into pp (ppcod, ppdes) values (26788, 'OUTRO PLANO 2678') on conflict do nothing"));
+    const QVariantList comPromocao =
+        SelecionarValor(QStringLiteral("select fprvlven, fprpromcod from f_preco(26780, 26782, 26781, 26780, 26780, '26785', null)")).toList();
+    EXPECT_EQ(ValorDecimal(comPromocao.value(0)), Decimal::deTexto(QStringLiteral("10.80")));
+    EXPECT_EQ(ValorInteiro(comPromocao.value(1)), 26789);
+    const QVariantList outroPlano =
+        SelecionarValor(QStringLiteral("select fprvlven, fprpromcod from f_preco(26780, 26782, 26781, 26788, 26780, '26785', null)")).toList();
+    EXPECT_EQ(ValorDecimal(outroPlano.value(0)), Decimal(12));
+    EXPECT_EQ(ValorInteiro(outroPlano.value(1)), 0);
+
+    AtualizarPrecosPedidos({267801}, 26780, 1, [](const QString &) {});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = 267801 and pvivlven = 10.80 and pvipromcod = 26789")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcod = 267801 and pvvtate = 26.60")), 1) << "2 x 10,80 + freight 5";
+    ExecutarComando(QStringLiteral("delete from promocao where promcod = 26789"));
+}
+
 TEST_F(AtualizacaoPrecosPedidosTest, JanelaSelecionaEAtualiza)
 {
     RespondedorDialogos &resp = RespondedorDialogos::instancia();

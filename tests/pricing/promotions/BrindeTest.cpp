@@ -69,6 +69,15 @@ TEST_F(BrindeTest, ListasNomeGravacaoEExclusao)
 
 TEST_F(BrindeTest, JanelaAdicionaProdutos)
 {
+    // the company sells both products; the second has a packaging barcode
+    ExecutarComando(QStringLiteral("insert into regtrib (regtribcod) values (1) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (26759, 'EMPRESA 26759') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into emp (empparcod, empregtribcod) values (26759, 1) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod) values (26759, 26751), (26759, 26752) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvecom, uve_cod_barras) values (267521, 26752, 1, 'S', '7890000267521') "
+                                   "on conflict do nothing"));
+    const int empresa = EmpresaAtual;
+    EmpresaAtual = 26759;
     QPointer<TFormBrinde> j = abrir<TFormBrinde>();
     EXPECT_EQ(j->windowTitle(), QStringLiteral("Manutenção de Campanhas"));
     EXPECT_FALSE(j->EditProReqCod->isEnabled());
@@ -81,6 +90,12 @@ TEST_F(BrindeTest, JanelaAdicionaProdutos)
     EXPECT_TRUE(j->AdicionarProduto(true));
     EXPECT_TRUE(j->EditProReqCod->text().isEmpty());
     EXPECT_EQ(j->DM->QueryPromoi.quantidadeRegistros(), 1);
+    // a packaging barcode of a product the company sells gives its product
+    j->EditProOfeCod->setText(QStringLiteral("7890000267521"));
+    EXPECT_TRUE(j->AdicionarProduto(false));
+    EXPECT_EQ(j->DM->QueryPromob.quantidadeRegistros(), 1);
+    EXPECT_EQ(j->DM->QueryPromob.campo(QStringLiteral("promob_procod")).inteiro(), 26752);
+    EmpresaAtual = empresa;
     j->dataSet()->cancelar();
     j->close();
 }
