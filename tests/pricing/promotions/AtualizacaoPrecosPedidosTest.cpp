@@ -143,6 +143,17 @@ TEST_F(AtualizacaoPrecosPedidosTest, JanelaSelecionaEAtualiza)
     j->ToolButton3Click();
     EXPECT_EQ(j->PedidosListados().size(), 10);
     EXPECT_TRUE(j->tbGravar->isEnabled());
+    // a failure at the tenth order: its message, nothing changed, the log shows how far it went
+    ExecutarComando(QStringLiteral("create or replace function f_teste_falha_2678() returns trigger language plpgsql as "
+                                   "$$ begin if new.pvcod = 267810 then raise exception 'falha forçada'; end if; return new; end $$"));
+    ExecutarComando(QStringLiteral("create trigger t_teste_falha_2678 before update on pv for each row execute function f_teste_falha_2678()"));
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravarClick();
+    ExecutarComando(QStringLiteral("drop trigger t_teste_falha_2678 on pv"));
+    EXPECT_EQ(resp.ultimoTexto().section(QLatin1Char('\n'), -1), QStringLiteral("Houve um erro na atualização dos preços do pedidos."));
+    EXPECT_TRUE(j->Memo1->toPlainText().contains(QStringLiteral("Atualizando pedido: 267810")));
+    EXPECT_EQ(totalVendido(), 0);
     resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     j->tbGravarClick();
