@@ -88,7 +88,9 @@ void TDMDescQtde::QNewRecord(TDataSet &ds)
     ds.campo(QStringLiteral("dqsta")).definirValor(QStringLiteral("A"));
     ds.campo(QStringLiteral("dqtipo")).definirValor(QStringLiteral("A"));
     ds.campo(QStringLiteral("dqfv")).definirValor(QStringLiteral("S"));
-    for (const char *c : {"dqprocod", "dquvecod"}) ds.campo(QString::fromLatin1(c)).definirValor(QVariant());
+    // empty codes: the product to be typed, and every context open (stored as 0 at the save)
+    for (const char *c : {"dqprocod", "dquvecod", "dqempparcod", "dqloccod", "dqplpgcod", "dqpraccod", "dqlpcod", "dqatepzmedio"})
+        ds.campo(QString::fromLatin1(c)).definirValor(QVariant());
     TDataModuleCadastro::QNewRecord(ds);
 }
 
