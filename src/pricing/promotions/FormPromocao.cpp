@@ -205,6 +205,10 @@ TFormPromocao::TFormPromocao(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
     // leaving the item panel clears the product, value, table value and final value
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
         if (antes && PanelProduto->isAncestorOf(antes) && depois && !PanelProduto->isAncestorOf(depois) && isAncestorOf(depois)) limparItem();
+        // entering the value reads the table value of the typed product and packaging
+        if (depois == EditValor && antes != EditValor && estadoAtual == tetInsercao && !EditProCod->text().trimmed().isEmpty()
+            && !EditUveCod->text().trimmed().isEmpty() && EditValorTabela->text().trimmed().isEmpty())
+            ExecutarGravacao([this] { LerValorTabela(); });
     });
     DBGridProdutos = new QTableView(PaginaProdutos);
     DBGridProdutos->setObjectName(QStringLiteral("DBGridProdutos"));
@@ -480,11 +484,7 @@ void TFormPromocao::SairEmbalagem()
     const int produto = inteiroTexto(EditProCod);
     EditUveDes->setText(ValorTexto(
         SelecionarValor(QStringLiteral("select uvedes from uve where uvecod = :0 and uveprocod = :1"), {inteiroTexto(EditUveCod), produto})));
-    if (DM->LocalizarItem(produto)) {
-        perguntarItemExistente(true);
-        return;
-    }
-    LerValorTabela();
+    if (DM->LocalizarItem(produto)) perguntarItemExistente(true);
 }
 
 void TFormPromocao::LerValorTabela()
@@ -510,7 +510,7 @@ void TFormPromocao::LerValorTabela()
         return;
     }
     EditValorTabela->setText(venda.paraTextoBR(2, false));
-    EditValor->setFocus(Qt::OtherFocusReason);
+    if (!EditValor->hasFocus()) EditValor->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormPromocao::CalcularValorFinal()

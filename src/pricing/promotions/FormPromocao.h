@@ -55,7 +55,8 @@ public:
     // Leaving the product or packaging code; the existing-item question.
     void SairProduto();
     void SairEmbalagem();
-    // The table value of the typed product and packaging (f_preco in the promotion's book).
+    // Entering the value: the table value of the typed product and packaging (f_preco in the
+    // promotion's book), or "Produto sem valor de venda.".
     void LerValorTabela();
     void CalcularValorFinal();
     // Enter in "Valor": the item into the cache.

@@ -135,7 +135,25 @@ TEST_F(PromocaoTest, JanelaItensETipoGeral)
     j->DBRadioGroupTipoValor->botao(QStringLiteral("F"))->click();
     j->CalcularValorFinal();
     EXPECT_EQ(j->EditValorFinal->text(), QStringLiteral("10,00"));
+    // the table value from the company's default book (no customer in the promotion)
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lppercdesc, lpsta) values (26722, 'LIVRO 26722', 'SP', 0, 'A') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven) values (267211, 26721, 1, 0, 'S') "
+                                   "on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual) values (26722, 26721, 20) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (26790, 'EMPRESA 26790') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into regtrib (regtribcod) values (1) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into emp (empparcod, empregtribcod) values (26790, 1) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into conf (confempparcod) values (26790) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update conf set conflpcod = 26722 where confempparcod = 26790"));
+    const int empresa = EmpresaAtual;
+    EmpresaAtual = 26790;
+    j->EditValorTabela->clear();
     j->EditProCod->setText(QStringLiteral("26721"));
+    j->EditUveCod->setText(QStringLiteral("267211"));
+    j->LerValorTabela();
+    EXPECT_EQ(j->EditValorTabela->text(), QStringLiteral("20,00"));
+    EmpresaAtual = empresa;
+    j->EditValor->setText(QStringLiteral("10"));
     EXPECT_TRUE(j->IncluirItem());
     EXPECT_EQ(j->DM->QIPromocao.quantidadeRegistros(), 1);
     // switched to "Geral" after an item: the value shows, the products page hides, no item is stored
