@@ -36,6 +36,7 @@
 #include "reports/FormImpr.h"
 #include "reports/PreviaRAV.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "reports/custom/FormFiltroJasperArquivo.h"
 #include "reports/windows/JanelasRelatorios.h"
 #include "sales/invoicing/EstornoCancelamentoNF.h"
 #include "sales/invoicing/RotinasFaturamento.h"
@@ -149,6 +150,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasNFeServico();
     RegistrarRotinasCartaCorrecao();
     RegistrarJanelasRelatorios();
+    RegistrarRelatoriosPersonalizados();
     // the complement window reads the supplier's NF-e through the electronic documents
     RegistrarImportacaoComplementoXML();
     // F1 and the help buttons open the manual at the window's topic
