@@ -188,7 +188,8 @@ TFormCriacaoFiltrosJasper::TFormCriacaoFiltrosJasper(QWidget *pai) : TFormBase(p
     lateral->addStretch();
     hf->addLayout(lateral);
     pmFiltros = new QMenu(vlParametros);
-    pmFiltros->addAction(QStringLiteral("Novo Filtro"), this, &TFormCriacaoFiltrosJasper::NovoFiltroClick);
+    // the filters change the definition in memory; only "&Gravar" writes it
+    declararSemGravacao(pmFiltros->addAction(QStringLiteral("Novo Filtro"), this, &TFormCriacaoFiltrosJasper::NovoFiltroClick));
     meio->addWidget(gbFiltros, 1);
 
     gbAtributos = new QGroupBox(QStringLiteral("Atributos"), TabInformacoes);
@@ -241,7 +242,6 @@ TFormCriacaoFiltrosJasper::TFormCriacaoFiltrosJasper(QWidget *pai) : TFormBase(p
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     LigarBotaoAjuda(this);
     declararSemGravacao(tbExecutar);
-    protegerAcao(btNovoFiltro, TDireito::Alterar);
     connect(btArquivo, &QPushButton::clicked, this, &TFormCriacaoFiltrosJasper::ArquivoJasperClick);
     connect(btNovoFiltro, &QPushButton::clicked, this, &TFormCriacaoFiltrosJasper::NovoFiltroClick);
     connect(btRemover, &QPushButton::clicked, this, &TFormCriacaoFiltrosJasper::RemoverFiltroClick);
@@ -356,8 +356,8 @@ void TFormCriacaoFiltrosJasper::AlterarClick()
 
 bool TFormCriacaoFiltrosJasper::GravarClick()
 {
+    if (!exigirDireito(m_estado == TEstado::Inserindo || m_registro.codigo <= 0 ? TDireito::Incluir : TDireito::Alterar)) return false;
     if (m_estado == TEstado::Navegando) return false;
-    if (!exigirDireito(m_estado == TEstado::Inserindo ? TDireito::Incluir : TDireito::Alterar)) return false;
     if (m_linhaMultiLinha >= 0) GravarLinhaAtributo(m_linhaMultiLinha);
     m_modificado = false;
     lerCampos();
@@ -455,7 +455,7 @@ void TFormCriacaoFiltrosJasper::ArquivoJasperClick()
 
 void TFormCriacaoFiltrosJasper::NovoFiltroClick()
 {
-    if (m_estado == TEstado::Navegando || !exigirDireito(TDireito::Alterar)) return;
+    if (m_estado == TEstado::Navegando) return;
     TFormAddFiltroJasper dialogo(this);
     while (dialogo.exec() == QDialog::Accepted) {
         const QString nome = dialogo.EditNome->text().trimmed();
