@@ -239,7 +239,7 @@ protected:
         cli->AtribuirValor(QStringLiteral("Largura"), QStringLiteral("60"));
         cli->AtribuirValor(QStringLiteral("Largura2"), QStringLiteral("200"));
         cli->AtribuirValor(QStringLiteral("SQL"), sql);
-        TServicoRelatorioPersonalizado::Salvar(r, d, pasta);
+        TDMRelatorio::Salvar(r, d, pasta);
         return r;
     }
 
@@ -275,13 +275,16 @@ TEST_F(RelatoriosPersonalizadosTest, SalvarGravaRelatorioMenuEXMLNumaTransacao)
     // saved again: one menu row still
     TRegistroRelatorio r2 = r;
     r2.nome = QStringLiteral("VendasUF2");
-    TServicoRelatorioPersonalizado::Salvar(r2, d, pasta);
+    TDMRelatorio::Salvar(r2, d, pasta);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from menurel where menurelatoriocod = :0 and menudes = 'VendasUF2'"), r.codigo), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from menurel where menurelatoriocod = :0"), r.codigo), 1);
 
-    TServicoRelatorioPersonalizado::Excluir(r.codigo);
+    TDMRelatorio::Excluir(r.codigo);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatorio where relatoriocod = :0"), r.codigo), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from menurel where menurelatoriocod = :0"), r.codigo), 0);
+    // gone: the key opens nothing, the export finds nothing half
+    EXPECT_FALSE(AbrirRelatorioPersonalizado(r.chave()));
+    EXPECT_THROW(TDMXMLRelatorio::GravarArquivoXML(r.codigo, outra.path()), Excecao);
 }
 
 TEST_F(RelatoriosPersonalizadosTest, ChecagensRecusamAntesDeGravar)
@@ -309,7 +312,7 @@ TEST_F(RelatoriosPersonalizadosTest, ChecagensRecusamAntesDeGravar)
         r.nome = QString::fromUtf8(c.nome);
         r.arquivoJasper = QString::fromUtf8(c.arquivo);
         try {
-            TServicoRelatorioPersonalizado::Salvar(r, d, pasta);
+            TDMRelatorio::Salvar(r, d, pasta);
             ADD_FAILURE() << c.mensagem;
         } catch (const Excecao &e) {
             EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.mensagem))) << e.mensagem().toStdString();
@@ -319,8 +322,8 @@ TEST_F(RelatoriosPersonalizadosTest, ChecagensRecusamAntesDeGravar)
     // a repeated name
     TDadosRelatorioJasper d;
     d.AdicionarCampoValor()->AtribuirValor(QStringLiteral("Nome"), QStringLiteral("P_A"));
-    EXPECT_EQ(TServicoRelatorioPersonalizado::ValidarNomeFiltro(d, QStringLiteral("P_A")), QStringLiteral("Já existe um filtro com o nome \"P_A\"."));
-    EXPECT_TRUE(TServicoRelatorioPersonalizado::ValidarNomeFiltro(d, QStringLiteral("P_B")).isEmpty());
+    EXPECT_EQ(TDMRelatorio::ValidarNomeFiltro(d, QStringLiteral("P_A")), QStringLiteral("Já existe um filtro com o nome \"P_A\"."));
+    EXPECT_TRUE(TDMRelatorio::ValidarNomeFiltro(d, QStringLiteral("P_B")).isEmpty());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatorio")), antes);
 }
 

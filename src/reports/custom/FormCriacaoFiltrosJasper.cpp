@@ -198,7 +198,7 @@ TFormCriacaoFiltrosJasper::TFormCriacaoFiltrosJasper(QWidget *pai) : TFormBase(p
     sgAtributos->setObjectName(QStringLiteral("sgAtributos"));
     sgAtributos->setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Valor"), QString()});
     sgAtributos->verticalHeader()->hide();
-    sgAtributos->setColumnWidth(0, 50 * 2);
+    sgAtributos->setColumnWidth(0, 50);
     sgAtributos->setColumnWidth(1, 200);
     sgAtributos->setColumnHidden(kColunaMarca, true);
     va->addWidget(sgAtributos, 1);
@@ -362,7 +362,7 @@ bool TFormCriacaoFiltrosJasper::GravarClick()
     m_modificado = false;
     lerCampos();
     try {
-        TServicoRelatorioPersonalizado::Salvar(m_registro, m_definicao, *m_pasta);
+        TDMRelatorio::Salvar(m_registro, m_definicao, *m_pasta);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         if (e.mensagem().contains(QLatin1String("\"Nome\""))) EditNome->setFocus();
@@ -385,7 +385,7 @@ void TFormCriacaoFiltrosJasper::ExcluirClick()
     if (MostrarMensagem(QStringLiteral("tem certeza que deseja excluir o Relatório\n\"%1\"?").arg(m_registro.nome), tmExclusao) != mrYes)
         return;
     try {
-        TServicoRelatorioPersonalizado::Excluir(m_registro.codigo);
+        TDMRelatorio::Excluir(m_registro.codigo);
     } catch (const std::exception &e) {
         MostrarExcecao(this, e);
         return;
@@ -415,7 +415,7 @@ void TFormCriacaoFiltrosJasper::BuscarClick()
 
 void TFormCriacaoFiltrosJasper::Abrir(int codigo)
 {
-    m_registro = TServicoRelatorioPersonalizado::Ler(codigo);
+    m_registro = TDMRelatorio::Ler(codigo);
     carregarRegistro();
     m_arquivoTrabalho = TDMXMLRelatorio::GravarArquivoXML(codigo, m_pasta->caminho());
     QStringList ignorados;
@@ -448,7 +448,7 @@ void TFormCriacaoFiltrosJasper::ArquivoJasperClick()
 {
     if (m_estado == TEstado::Navegando) return;
     const QString escolhido = escolherArquivo ? escolherArquivo() : QString();
-    if (!escolhido.isEmpty()) EditArquivoJasper->setText(TServicoRelatorioPersonalizado::NomeArquivoJasper(escolhido));
+    if (!escolhido.isEmpty()) EditArquivoJasper->setText(TDMRelatorio::NomeArquivoJasper(escolhido));
 }
 
 // ---- filters
@@ -459,7 +459,7 @@ void TFormCriacaoFiltrosJasper::NovoFiltroClick()
     TFormAddFiltroJasper dialogo(this);
     while (dialogo.exec() == QDialog::Accepted) {
         const QString nome = dialogo.EditNome->text().trimmed();
-        const QString erro = TServicoRelatorioPersonalizado::ValidarNomeFiltro(m_definicao, nome);
+        const QString erro = TDMRelatorio::ValidarNomeFiltro(m_definicao, nome);
         if (!erro.isEmpty()) {
             MostrarMensagem(erro, tmAdvertencia);
             continue;

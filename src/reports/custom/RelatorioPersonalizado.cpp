@@ -26,7 +26,7 @@ QString SemPontoVirgulaFinal(QString s)
 
 } // namespace
 
-TRegistroRelatorio TServicoRelatorioPersonalizado::Ler(int codigo)
+TRegistroRelatorio TDMRelatorio::Ler(int codigo)
 {
     auto q = AbrirConsulta(QStringLiteral("select r.relatoriocod, r.relatoriodes, r.relatorioarqjasper, coalesce(m.menugrupo, 0) as menugrupo "
                                           "from relatorio r left join menurel m on m.menurelatoriocod = r.relatoriocod "
@@ -41,7 +41,7 @@ TRegistroRelatorio TServicoRelatorioPersonalizado::Ler(int codigo)
     return r;
 }
 
-QString TServicoRelatorioPersonalizado::ValidarNomeFiltro(const TDadosRelatorioJasper &definicao, const QString &nome,
+QString TDMRelatorio::ValidarNomeFiltro(const TDadosRelatorioJasper &definicao, const QString &nome,
                                                           const TItemRelatorioJasper *proprio)
 {
     static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_]+$"));
@@ -52,7 +52,7 @@ QString TServicoRelatorioPersonalizado::ValidarNomeFiltro(const TDadosRelatorioJ
     return {};
 }
 
-void TServicoRelatorioPersonalizado::VerificarSelectBusca(const QString &nomeFiltro, const QString &sql)
+void TDMRelatorio::VerificarSelectBusca(const QString &nomeFiltro, const QString &sql)
 {
     const QString s = SemPontoVirgulaFinal(sql);
     if (s.isEmpty()) throw Excecao(QStringLiteral("Informe o SQL do filtro \"%1\".").arg(nomeFiltro));
@@ -65,7 +65,7 @@ void TServicoRelatorioPersonalizado::VerificarSelectBusca(const QString &nomeFil
     }
 }
 
-void TServicoRelatorioPersonalizado::Validar(const TRegistroRelatorio &registro, const TDadosRelatorioJasper &definicao)
+void TDMRelatorio::Validar(const TRegistroRelatorio &registro, const TDadosRelatorioJasper &definicao)
 {
     if (registro.nome.trimmed().isEmpty()) throw Excecao(QStringLiteral("É obrigatório o preenchimento do campo \"Nome\""));
     if (registro.arquivoJasper.trimmed().isEmpty())
@@ -78,7 +78,7 @@ void TServicoRelatorioPersonalizado::Validar(const TRegistroRelatorio &registro,
         if (i->TemPropriedade(QStringLiteral("SQL"))) VerificarSelectBusca(i->Nome(), i->ObterValor(QStringLiteral("SQL")));
 }
 
-void TServicoRelatorioPersonalizado::Salvar(TRegistroRelatorio &registro, TDadosRelatorioJasper &definicao,
+void TDMRelatorio::Salvar(TRegistroRelatorio &registro, TDadosRelatorioJasper &definicao,
                                             const TPastaTrabalhoRelatorio &pasta)
 {
     Validar(registro, definicao);
@@ -117,7 +117,7 @@ void TServicoRelatorioPersonalizado::Salvar(TRegistroRelatorio &registro, TDados
     registro = novo;
 }
 
-void TServicoRelatorioPersonalizado::Excluir(int codigo)
+void TDMRelatorio::Excluir(int codigo)
 {
     int dono = 0;
     TControleTransacao::Executar(&dono, [&] {
@@ -126,7 +126,7 @@ void TServicoRelatorioPersonalizado::Excluir(int codigo)
     });
 }
 
-QString TServicoRelatorioPersonalizado::NomeArquivoJasper(const QString &arquivoEscolhido)
+QString TDMRelatorio::NomeArquivoJasper(const QString &arquivoEscolhido)
 {
     const QFileInfo arquivo(arquivoEscolhido);
     const QString pastaRelatorios = QDir(QDir(PastaPrograma()).filePath(QStringLiteral("relatorios"))).canonicalPath();

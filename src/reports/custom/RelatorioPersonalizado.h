@@ -15,7 +15,7 @@ struct TRegistroRelatorio {
     QString chave() const { return codigo > 0 ? QStringLiteral("rel%1").arg(codigo) : QString(); }
 };
 
-class TServicoRelatorioPersonalizado {
+class TDMRelatorio {
 public:
     // The report's rows; a report that does not exist raises.
     static TRegistroRelatorio Ler(int codigo);

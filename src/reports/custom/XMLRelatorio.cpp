@@ -34,10 +34,15 @@ QString TDMXMLRelatorio::ChaveMenu(int relatorio)
 
 QString TDMXMLRelatorio::GravarArquivoXML(int relatorio, const QString &pasta)
 {
-    const QString chave = ChaveMenu(relatorio);
-    if (chave.isEmpty()) throw Excecao(QStringLiteral("Relatório %1 sem entrada de menu.").arg(relatorio));
+    // key and text in one reading: a report deleted meanwhile is found whole or not at all
+    auto q = AbrirConsulta(QStringLiteral("select m.menuform, r.relatorioxml from relatorio r "
+                                          "join menurel m on m.menurelatoriocod = r.relatoriocod "
+                                          "where r.relatoriocod = :0 order by m.menucod limit 1"),
+                           relatorio);
+    const QString chave = q->eof() ? QString() : q->texto(QStringLiteral("menuform")).trimmed();
+    if (chave.isEmpty()) throw Excecao(QStringLiteral("Relatório %1 não encontrado.").arg(relatorio));
+    const QString texto = q->texto(QStringLiteral("relatorioxml"));
     const QString arquivo = QDir(pasta).filePath(chave + QStringLiteral(".xml"));
-    const QString texto = ValorTexto(SelecionarValor(QStringLiteral("select relatorioxml from relatorio where relatoriocod = :0"), relatorio));
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(texto.toLatin1() + "\r\n") < 0 || !f.commit())
         throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));

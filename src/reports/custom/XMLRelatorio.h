@@ -24,7 +24,8 @@ public:
     // The menu key of the report ("rel<code>"), empty when it has no menu row.
     static QString ChaveMenu(int relatorio);
     // Export: the stored text written whole to "<folder>/<key>.xml" followed by a line break;
-    // returns the file's path. A report without a menu row or a write failure raises.
+    // returns the file's path. A report that is gone (or has no menu row) or a write failure
+    // raises.
     static QString GravarArquivoXML(int relatorio, const QString &pasta);
     // Import: the file's lines, each after a CR LF (so the text starts with a line break and
     // ends without one), written to `relatorioxml` on the current connection (inside the
