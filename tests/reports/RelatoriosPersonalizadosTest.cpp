@@ -2,6 +2,7 @@
 // and XML in one transaction with its checks, the menu key opening the filter window and its
 // parameters, the lookups that can only read, and the designer.
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/Sessao.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -527,10 +529,20 @@ TEST_F(RelatoriosPersonalizadosTest, ProjetistaCriaFiltrosGravaEReabre)
     EXPECT_FALSE(f->btSubir->isEnabled());
 
     // "..." stores the plain name of a file of the program's report folder
+    // "..." stores the plain name of a file of the program's report folder, else the path
+    QTemporaryDir programa;
+    const QString pastaAntes = PastaPrograma();
+    DefinirPastaPrograma(programa.path());
+    QDir(programa.path()).mkdir(QStringLiteral("relatorios"));
+    const QString jasper = programa.filePath(QStringLiteral("relatorios/zb_vendas_uf.jasper"));
+    QFile(jasper).open(QIODevice::WriteOnly);
     f->escolherArquivo = [] { return QStringLiteral("/caminho/fora/zb_outro.jasper"); };
     f->ArquivoJasperClick();
     EXPECT_EQ(f->EditArquivoJasper->text(), QStringLiteral("/caminho/fora/zb_outro.jasper"));
-    f->EditArquivoJasper->setText(QStringLiteral("zb_vendas_uf"));
+    f->escolherArquivo = [jasper] { return jasper; };
+    f->ArquivoJasperClick();
+    EXPECT_EQ(f->EditArquivoJasper->text(), QStringLiteral("zb_vendas_uf"));
+    DefinirPastaPrograma(pastaAntes);
 
     // saving without a name
     resp.responder(QStringLiteral("OK"));
