@@ -64,26 +64,25 @@ begin
     ab as (select s.fretsaldocxcod, s.fretsaldovlsaldo
              from (select coalesce(array_agg(distinct caixa_id), '{}') as caixas from base where listada) as l
             cross join lateral f_retornar_saldo_anterior(v_de, l.caixas) as s),
-    -- per row: the box's movements of the earlier days, and the listed rows of its day up to it
-    corridas as (select b.*,
-                        sum(b.vlnat) over (partition by b.caixa_id order by b.dtconc range between unbounded preceding and current row)
-                        - sum(b.vlnat) over (partition by b.caixa_id, b.dtconc) as antes,
-                        sum(b.vlnat) filter (where b.listada) over (partition by b.caixa_id, b.dtconc order by b.id
-                          rows between unbounded preceding and current row) as corrida
-                   from base b)
+    -- each box's balance at the start of each of its days: the balance before the first day, then
+    -- its movements of the days in between
+    dias as (select caixa_id, dtconc as dia, sum(vlnat) as vlmov from base group by caixa_id, dtconc),
+    fech as (select dias.caixa_id, dias.dia,
+                    coalesce(ab.fretsaldovlsaldo, 0) + coalesce(sum(dias.vlmov) over (partition by dias.caixa_id order by dias.dia
+                      rows between unbounded preceding and 1 preceding), 0) as vlsaldoinicial
+               from dias left join ab on ab.fretsaldocxcod = dias.caixa_id)
     select cast('' as varchar(1)), l.filial_id, l.filial_id, cast(l.caixa || ' (Cód:' || l.caixa_id || ')' as varchar(120)), l.id,
            l.dtconc, l.dtlan,
            case when l.natureza = 'CREDITO' then l.vl else 0 end,
            case when l.natureza = 'DEBITO' then l.vl else 0 end,
-           coalesce(ab.fretsaldovlsaldo, 0) + l.antes + l.corrida,
+           fech.vlsaldoinicial + sum(l.vlnat) over (partition by l.caixa_id, l.dtconc order by l.id),
            l.conta_id, l.conta, cast(l.tipocobranca as varchar(4)), cast(coalesce(l.doc_notafiscal, l.numdocumento) as varchar(18)), l.parc,
            l.parceiro, l.cc_id, l.cc,
            cast(regexp_replace(coalesce(l.observacao, ''), '[^\x20-\x7E\xA0-\xFF]+', ' ', 'g') as varchar(254)),
            l.funcionario, cast(l.tipo_movimento as varchar(30)), l.natureza, l.natureza, l.checkdt, l.chack_funcionario_id,
-           l.caixa_id, l.parceiro_id, l.dtconc, coalesce(ab.fretsaldovlsaldo, 0) + l.antes, cast(l.vl as numeric), l.vlnat,
+           l.caixa_id, l.parceiro_id, l.dtconc, fech.vlsaldoinicial, cast(l.vl as numeric), l.vlnat,
            l.conta_codigo, l.conta_dvenc, l.conta_dtemi, l.conta_contabil
-      from corridas l
-      left join ab on ab.fretsaldocxcod = l.caixa_id
+      from base l join fech on fech.caixa_id = l.caixa_id and fech.dia = l.dtconc
      where l.listada
      order by l.dtconc, l.id;
 end
