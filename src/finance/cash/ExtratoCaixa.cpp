@@ -26,8 +26,9 @@ struct TMontagemExtrato {
     }
 };
 
-// The conditions on the rows of sd.vw_cxmv_dados shared by the list and the summaries.
-QString CondicoesExtrato(TMontagemExtrato &m, const TFiltrosExtrato &f, bool comCentroCusto)
+// The conditions of the summaries on the rows of sd.vw_cxmv_dados (the cost centre does not
+// narrow them; the list's are the arguments of f_extrato_caixa_movimentos).
+QString CondicoesResumo(TMontagemExtrato &m, const TFiltrosExtrato &f)
 {
     QString s;
     if (!f.cobrancas.isEmpty()) s += QStringLiteral(" and cobranca_id = any(") + m.lista(f.cobrancas) + u')';
@@ -38,7 +39,6 @@ QString CondicoesExtrato(TMontagemExtrato &m, const TFiltrosExtrato &f, bool com
     if (!f.documento.trimmed().isEmpty()) s += QStringLiteral(" and doc_notafiscal like ") + m.p(f.documento.trimmed());
     if (f.valorDe && f.valorAte)
         s += QStringLiteral(" and coalesce(vl, 0)") + m.entre(QVariant::fromValue(*f.valorDe), QVariant::fromValue(*f.valorAte));
-    if (comCentroCusto && !f.centrosCusto.isEmpty()) s += QStringLiteral(" and cc_id = any(") + m.lista(f.centrosCusto) + u')';
     return s;
 }
 
@@ -110,7 +110,7 @@ TFiltroSQL TExtratoCaixa::SQLResumo(const TFiltrosExtrato &f, TResumoExtrato res
                                " sum(case when natureza = 'DEBITO' then vl else 0 end) as debito,"
                                " sum(vlnat) as diferenca from sd.vw_cxmv_dados where dtconc");
     s += m.entre(f.de, f.ate);
-    s += CondicoesExtrato(m, f, false);
+    s += CondicoesResumo(m, f);
     s += QStringLiteral(" group by ") + agrupar + QStringLiteral(" order by ") + ordem;
     m.r.sql = s;
     return m.r;
