@@ -677,6 +677,36 @@ TEST_F(JanelasLivroCaixaTest, CaixaDoEstornoDeFechamento)
     delete w;
 }
 
+// A reconcile action refused after the marks were read (one marked movement verified, the
+// other not) reads the list again all the same: the marks are gone, nothing is written.
+TEST_F(JanelasLivroCaixaTest, ConciliacaoRecusadaLeALista)
+{
+    const int verificado = Mov(CaixaB, "C", "10", Dia(1));
+    const int aberto = Mov(CaixaB, "D", "4", Dia(1));
+    ExecutarComando(QStringLiteral("update cxmv set cxmvcheckdt = localtimestamp, cxmvcheckusuparcod = :0 where cxmvcod = :1"), {Funcionario, verificado});
+    auto *w = new TFrmExtrMovCx;
+    w->Dti->setDate(Dia(1));
+    w->Dtf->setDate(Dia(1));
+    w->EditCxCod->setText(QString::number(CaixaB));
+    w->Selecionar();
+    for (int m : {verificado, aberto}) {
+        ASSERT_TRUE(w->QCxmv.Q.localizar(QStringLiteral("cxmvcod"), m)) << m;
+        w->MarcarLinha();
+    }
+    EXPECT_EQ(w->QCxmv.Quantidade(), 2);
+    QString recusa;
+    try {
+        w->Conciliar();
+    } catch (const Excecao &e) {
+        recusa = e.mensagem();
+    }
+    EXPECT_EQ(recusa, QStringLiteral("Seleção contem títulos já conciliados e outros não conciliados. Separe a seleção."));
+    EXPECT_EQ(w->QCxmv.Quantidade(), 0);
+    EXPECT_EQ(w->lbSelecionados->text(), QStringLiteral("Movimentos selecionados: 0  Total R$: 0,00"));
+    EXPECT_TRUE(SelecionarValor(QStringLiteral("select cxmvcheckdt is null from cxmv where cxmvcod = :0"), aberto).toBool());
+    delete w;
+}
+
 // The texts and captions of the cash windows, as the system words them.
 TEST_F(JanelasLivroCaixaTest, TextosDasJanelasDeCaixa)
 {
