@@ -66,6 +66,7 @@ TListaLancamentos::TChave TListaLancamentos::chave(const TLancamentoConfronto &l
 
 void TListaLancamentos::acumular(const TLancamentoConfronto &l)
 {
+    if (m_aviso) m_aviso(l.numero);
     const auto achado = m_indices[0].find(chave(l, 0));
     if (achado != m_indices[0].end()) {
         TLancamentoConfronto &e = m_itens[achado->second];

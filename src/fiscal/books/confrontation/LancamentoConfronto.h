@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     explicit TListaLancamentos(TTipoConfronto tipo);
 
     void acumular(const TLancamentoConfronto &lancamento);
+    // Told each entry's number as it is accumulated (the outputs RTF runs show it in the
+    // window's status bar).
+    void definirAviso(std::function<void(int numero)> aviso) { m_aviso = std::move(aviso); }
     // The exact key only, or stepwise (ever fewer key fields, down to the number alone) in
     // the outputs RTF runs.
     const TLancamentoConfronto *localizar(const TLancamentoConfronto &chave, bool gradual) const;
@@ -65,6 +69,7 @@ private:
     TChave chave(const TLancamentoConfronto &l, int nivel) const;
 
     TTipoConfronto m_tipo;
+    std::function<void(int)> m_aviso;
     std::vector<unsigned> m_campos;                                   // per level: a mask of fields
     std::deque<TLancamentoConfronto> m_itens;                         // oldest first
     std::vector<std::unordered_map<TChave, size_t, THashChave>> m_indices;   // per level: key -> newest
