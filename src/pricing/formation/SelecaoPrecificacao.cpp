@@ -110,7 +110,7 @@ QString condicoesProduto(const TFiltrosPrecificacao &f, QVariantList &v)
                                                     {"p.procatcod", f.categoria},    {"p.prosecpcod", f.secao},
                                                     {"p.prodeppcod", f.departamento}, {"p.promarcascod", f.marca}};
     for (const auto &[coluna, codigo] : codigos)
-        if (codigo > 0) s += QStringLiteral(" and ") + QLatin1String(coluna) + QStringLiteral(" = ") + ParametroSQL(v, codigo);
+        if (codigo != 0) s += QStringLiteral(" and ") + QLatin1String(coluna) + QStringLiteral(" = ") + ParametroSQL(v, codigo);
     return s;
 }
 
@@ -122,8 +122,8 @@ QString existeEstoque(const TFiltrosPrecificacao &f, QVariantList &v)
                                " left join preco pr on pr.precolpcod = l.lpcod and pr.precoprocod = e.estprocod");
     if (precisaImpostos(f)) s += juncoesImpostos();
     s += QStringLiteral(" where e.estprocod = p.procod and coalesce(e.estforalinha, 'N') <> 'S'");
-    if (f.aplicacao > 0) s += QStringLiteral(" and e.estappcod = ") + ParametroSQL(v, f.aplicacao);
-    if (f.fornecedor > 0)
+    if (f.aplicacao != 0) s += QStringLiteral(" and e.estappcod = ") + ParametroSQL(v, f.aplicacao);
+    if (f.fornecedor != 0)
         s += QStringLiteral(" and exists (select 1 from fpe fs where fs.fpeprocod = e.estprocod and fs.fpeempparcod = e.estempparcod"
                             " and fs.fpeforparcod = ")
              + ParametroSQL(v, f.fornecedor) + u')';
