@@ -353,7 +353,11 @@ TFiltrosPrecificacao TFrameFormPrecoFiltros::Filtros() const
     f.fornecedor = codigoInteiro(Lookup(EditForn));
     if (!CBQ->isChecked()) f.dataUltimaEntrada = std::pair{DTI_Prod->date(), DTF_Prod->date()};
     if (!checkUltAltPreco->isChecked()) f.dataAlteracaoPreco = std::pair{DTI_Preco->date(), DTF_Preco->date()};
-    if (FrameValorMinMax1->Preenchido()) {
+    // "Entre:" takes both values; one alone adds no range
+    const bool entre = FrameValorMinMax1->entre();
+    const bool faixa = entre ? !FrameValorMinMax1->EditVlIni->text().isEmpty() && !FrameValorMinMax1->EditVlFim->text().isEmpty()
+                             : FrameValorMinMax1->Preenchido();
+    if (faixa) {
         f.campoFaixa = static_cast<TValorFiltroPreco>(std::max(0, cbPrecoCampo->currentIndex()));
         f.faixa = static_cast<TFaixaValor>(std::max(0, FrameValorMinMax1->cbFlag->currentIndex()));
         f.faixaDe = TextoParaValor(FrameValorMinMax1->EditVlIni->text());
