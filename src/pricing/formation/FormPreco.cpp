@@ -9,6 +9,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeEdicao.h"
 #include "framework/output/FonteModelo.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/search/CriadorLookup.h"
@@ -65,8 +66,13 @@ public:
     QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &o, const QModelIndex &i) const override
     {
         QWidget *w = QStyledItemDelegate::createEditor(pai, o, i);
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*,?[0-9]*")), e));
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            // "." becomes ","
+            QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+                if (t.contains(u'.')) e->setText(QString(t).replace(u'.', u','));
+            });
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[,.]?[0-9]*")), e));
+        }
         return w;
     }
 };
@@ -250,6 +256,9 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
     });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
         if (m_editando) alternarMarcaLinha();
+    });
+    connect(DBGrid6->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        ExecutarTratandoExcecao([this, c] { BuscarNaColunaTabela(DBGrid6, c, QStringLiteral("Busca de Produto"), QStringLiteral("Produto não encontrado.")); });
     });
     connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { ExecutarTratandoExcecao([this, c] { cliqueTitulo(c); }); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
@@ -1057,6 +1066,33 @@ void TFormPreco::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers 
         return;
     case Qt::Key_Space:
         if (m_editando && DBGrid1->hasFocus()) executar([this] { alternarMarcaLinha(); });
+        return;
+    case Qt::Key_Left: {
+        // from the first visible column of the price grid to the last one of the book grid
+        int primeira = 0;
+        while (primeira < QuantidadeColunas && DBGrid2->isColumnHidden(primeira)) ++primeira;
+        if (DBGrid2->hasFocus() && DBGrid2->currentColumn() == primeira) {
+            tecla = 0;
+            DBGrid1->setFocus();
+            DBGrid1->setCurrentCell(std::max(0, DBGrid2->currentRow()), DBGrid1->columnCount() - 1);
+        }
+        return;
+    }
+    case Qt::Key_Right:
+        if (DBGrid1->hasFocus() && DBGrid1->currentColumn() == DBGrid1->columnCount() - 1) {
+            tecla = 0;
+            DBGrid2->setFocus();
+            DBGrid2->setCurrentCell(std::max(0, DBGrid1->currentRow()), cComissao);
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // in edit, Enter moves to the next editable column of the price grid
+        if (m_editando && DBGrid2->hasFocus()) {
+            QChar t(u'\r');
+            AvancarColunaGradeSimples(DBGrid2, t);
+            tecla = 0;
+        }
         return;
     default: break;
     }
