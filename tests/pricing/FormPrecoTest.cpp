@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -260,11 +261,15 @@ TEST_F(FormPrecoTest, DialogoAceitoDevolveALinhaOuRecusaSemTributacao)
         f->Composicao.digitar(QStringLiteral("EditVlPrecoAtual"), QStringLiteral("15"));
         f->Composicao.digitar(QStringLiteral("EditVlNFDesc"), QStringLiteral("2"));
         f->Composicao.Recalcular();
+        // the freight of the supplier rule as an amount from now on
+        f->BotoesFPE.value(QStringLiteral("bbValorFPEFrete"))->click();
+        EXPECT_EQ(f->BotoesFPE.value(QStringLiteral("bbValorFPEFrete"))->text(), QStringLiteral("$"));
         f->bbOK->click();
     });
     tecla(j, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(j->linhaAtual()->precovlvendaatual, Decimal(15));
     EXPECT_EQ(j->linhaAtual()->atualizado, QStringLiteral("N"));
+    EXPECT_EQ(j->linhaAtual()->chkGravaPercFrete, QStringLiteral("N"));
     // the other book of the same stock row shows the last entry's values at once
     EXPECT_EQ(j->linha(96601, 9662)->estcustocompra, Decimal(250));
     EXPECT_EQ(j->linha(96601, 9662)->estvldescultentr, Decimal(2));

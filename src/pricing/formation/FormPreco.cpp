@@ -430,6 +430,16 @@ void TFormPreco::refrescarVinculados()
         l.precodesc = ValorDecimal(v[3]);
         l.precoaum = ValorDecimal(v[4]);
         l.precoperccom = ValorDecimal(v[5]);
+        // what the database holds is no change to save
+        for (TLinhaPrecificacao &o : m_originais[l.procod])
+            if (o.lpcod == l.lpcod) {
+                o.precovlvendaatual = l.precovlvendaatual;
+                o.precovlvendafuturo = l.precovlvendafuturo;
+                o.precomargideal = l.precomargideal;
+                o.precodesc = l.precodesc;
+                o.precoaum = l.precoaum;
+                o.precoperccom = l.precoperccom;
+            }
         registrarAlteracao(l);
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/DestaqueCampo.h"
+#include "framework/input/HabilitacaoControles.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -98,9 +99,41 @@ QToolButton *TFormPrecoItemBase::botaoFPE(const char *nome)
     return b;
 }
 
+void TFormPrecoItemBase::aplicarHabilitacao()
+{
+    auto edits = [this](std::initializer_list<const char *> nomes) {
+        QList<QWidget *> r;
+        for (const char *n : nomes)
+            if (QLineEdit *e = Edit(QString::fromLatin1(n))) r << e;
+        return r;
+    };
+    const QColor janela = palette().color(QPalette::Window), info = palette().color(QPalette::ToolTipBase);
+    if (cbAproveitaCred)
+        HabilitarControlesCor(edits({"EditFinalPercCredICMS", "EditFinalVlCredICMS", "EditPercCredICMS", "EditVlCredICMS", "EditPercBenefICMS",
+                                     "EditVlBenefICMS"}),
+                              cbAproveitaCred->isChecked(), janela);
+    if (cbAproveitaCredPisCofins)
+        HabilitarControlesCor(edits({"EditPercCredPisCofins", "EditVlCredPisCofins"}), cbAproveitaCredPisCofins->isChecked(), janela);
+    if (cbAproveitaCredIPI) HabilitarControlesCor(edits({"EditPercCredIPI", "EditVlCredIPI"}), cbAproveitaCredIPI->isChecked(), janela);
+    if (cbCalcIBS)
+        HabilitarControlesCor(edits({"EditPIPercIBSMun", "EditPIVlIBSMun", "EditPAPercIBSMun", "EditPAVlIBSMun", "EditPIPercIBSUF", "EditPIVlIBSUF",
+                                     "EditPAPercIBSUF", "EditPAVlIBSUF"}),
+                              cbCalcIBS->isChecked(), info);
+    if (cbCalcCBS)
+        HabilitarControlesCor(edits({"EditPIPercCBS", "EditPIVlCBS", "EditPAPercCBS", "EditPAVlCBS"}), cbCalcCBS->isChecked(), info);
+}
+
 void TFormPrecoItemBase::AlternarBotaoFPE(QToolButton *b)
 {
     b->setText(b->text() == QLatin1String("%") ? QStringLiteral("$") : QStringLiteral("%"));
+    aplicarHabilitacao();
+    Composicao.PercFrete = !BotoesFPE.contains(QStringLiteral("bbValorFPEFrete")) || BotoesFPE[QStringLiteral("bbValorFPEFrete")]->text() == QLatin1String("%");
+    Composicao.PercIPI = !BotoesFPE.contains(QStringLiteral("bbValorFPEIPI")) || BotoesFPE[QStringLiteral("bbValorFPEIPI")]->text() == QLatin1String("%");
+    Composicao.PercST = !BotoesFPE.contains(QStringLiteral("bbValorFPEST")) || BotoesFPE[QStringLiteral("bbValorFPEST")]->text() == QLatin1String("%");
+    Composicao.PercOutrasDesp =
+        !BotoesFPE.contains(QStringLiteral("bbValorFPEOutrasDesp")) || BotoesFPE[QStringLiteral("bbValorFPEOutrasDesp")]->text() == QLatin1String("%");
+    Composicao.PercOutrasDespForn = !BotoesFPE.contains(QStringLiteral("bbValorFPEOutrasDespCompra"))
+                                    || BotoesFPE[QStringLiteral("bbValorFPEOutrasDespCompra")]->text() == QLatin1String("%");
     ExecutarTratandoExcecao([this] {
         Composicao.Recalcular();
         Mostrar();
@@ -134,6 +167,7 @@ void TFormPrecoItemBase::ligarControles()
             Composicao.CalcCBS = !cbCalcCBS || cbCalcCBS->isChecked();
             for (int i = 0; i < rgAprValores.size(); ++i)
                 if (rgAprValores[i]->isChecked()) Composicao.Apresentacao = i;
+            aplicarHabilitacao();
             Composicao.Recalcular();
             Mostrar();
         });
@@ -265,6 +299,7 @@ void TFormPrecoItemBase::Abrir(const TLinhaPrecificacao &l, int empresa, bool po
                                                      {"bbValorFPEOutrasDespCompra", Composicao.PercOutrasDespForn}};
     for (const auto &[n, perc] : botoes)
         if (QToolButton *b = BotoesFPE.value(QString::fromLatin1(n))) b->setText(perc ? QStringLiteral("%") : QStringLiteral("$"));
+    aplicarHabilitacao();
     Mostrar();
     if (QLineEdit *e = Edit(QStringLiteral("EditVlCompra"))) e->setFocus();
 }

@@ -54,6 +54,8 @@ public:
     // leaving an edit (as the focus does)
     void SairEdit(QLineEdit *e);
     void AlternarBotaoFPE(QToolButton *b);
+    // the credit pairs by their check boxes, the IBS/CBS edits of the price box by theirs
+    void aplicarHabilitacao();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
