@@ -132,6 +132,34 @@ TEST_F(FormacaoPrecosTest, FiltrosDoConjuntoCalculadoAMao)
         c.ajuste(f);
         EXPECT_EQ(selecionados(f), c.esperado) << c.nome;
     }
+    // books of the active customers of a representative and/or a group: customer 96630 of rep
+    // 96640 (its own) uses book A, customer 96631 linked to the rep through clirca and of group 9
+    // uses book B
+    for (const char *c : {"insert into par (parcod, pardes, parmuncod, parsit) values (96630, 'CLIENTE A', 96601, 'A'), "
+                          "(96631, 'CLIENTE B', 96601, 'A'), (96640, 'RCA', 96601, 'A') on conflict do nothing",
+                          "insert into cli (cliparcod, clircaparcod, cliracod, cliloccod, cli_cg_codigo) values (96630, 96640, 1, 1, null), "
+                          "(96631, null, 1, 1, 9) on conflict do nothing",
+                          "insert into clirca (clircacliparcod, clircarcaparcod) values (96631, 96640) on conflict do nothing",
+                          "insert into clilp (clilpcliparcod, clilpempparcod, clilplpcod) values (96630, 96601, 9661), (96631, 96602, 9663) "
+                          "on conflict do nothing"})
+        ExecutarComando(QString::fromLatin1(c));
+    const struct {
+        int rca, grupo;
+        QList<int> livros;
+    } clientes[] = {{96640, 0, {kLivroA, kLivroB}}, {0, 9, {kLivroB}}, {96640, 9, {kLivroB}}, {96641, 0, {}}};
+    for (const auto &c : clientes) {
+        TFiltrosPrecificacao f = departamento({});
+        f.rca = c.rca;
+        f.grupoCliente = c.grupo;
+        f.campoFaixa = TValorFiltroPreco::PrecoAtual;
+        f.faixaDe = Decimal(0);
+        QList<int> livros;
+        for (const auto &l : LerPrecosPrecificacao(f, {96601}))
+            if (!livros.contains(l.lpcod)) livros << l.lpcod;
+        std::sort(livros.begin(), livros.end());
+        EXPECT_EQ(livros, c.livros) << c.rca << " " << c.grupo;
+    }
+
     // a typed state that is no state gives no price row and no SQL error
     TFiltrosPrecificacao f = departamento();
     f.uf = QStringLiteral("1) or 1=1 --");

@@ -93,10 +93,10 @@ QString condicaoClientes(const TFiltrosPrecificacao &f, QVariantList &v)
                                " where cl.clilplpcod = l.lpcod and cl.clilplpcod > 0 and pc.parsit = 'A'"
                                " and coalesce(pc.parmuncod, 0) > 0 and coalesce(cli.cliracod, 0) > 0 and coalesce(cli.cliloccod, 0) > 0");
     if (f.rca > 0) {
-        const QString r = ParametroSQL(v, f.rca);
-        s += QStringLiteral(" and (cli.clircaparcod = ") + r
-             + QStringLiteral(" or exists (select 1 from clirca cr where cr.clircacliparcod = cli.cliparcod and cr.clircarcaparcod = ") + r
-             + QStringLiteral("))");
+        // each placeholder once, in the order of the text (the values bind by position)
+        s += QStringLiteral(" and (cli.clircaparcod = ") + ParametroSQL(v, f.rca);
+        s += QStringLiteral(" or exists (select 1 from clirca cr where cr.clircacliparcod = cli.cliparcod and cr.clircarcaparcod = ")
+             + ParametroSQL(v, f.rca) + QStringLiteral("))");
     }
     if (f.grupoCliente > 0) s += QStringLiteral(" and cli.cli_cg_codigo = ") + ParametroSQL(v, f.grupoCliente);
     return s + u')';
