@@ -1,6 +1,7 @@
 #include "pricing/formation/FormPrecoCopiaLivro.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -159,6 +160,10 @@ void TFormPrecoCopiaLivro::keyPressEvent(QKeyEvent *e)
             return;
         }
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) DBGridLP->setRowCount(0);
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        AbrirTopicoAjuda(TopicoAjuda);
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -13,6 +13,7 @@ class QToolButton;
 class TFormPrecoCopiaLivro : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int TopicoAjuda = 108;
     explicit TFormPrecoCopiaLivro(QWidget *pai = nullptr);
 
     QLabel *lbQtdeProd = nullptr;

@@ -1,6 +1,7 @@
 #include "pricing/formation/FormPrecoSimulacao.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/text/TextoParaValor.h"
 #include "pricing/formation/SimulacaoPreco.h"
 
@@ -80,6 +81,10 @@ void TFormPrecoSimulacao::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         reject();
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        AbrirTopicoAjuda(TopicoAjuda);
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

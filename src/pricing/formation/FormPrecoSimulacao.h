@@ -9,6 +9,7 @@ class QTableWidget;
 class TFormPrecoSimulacao : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int TopicoAjuda = 108;
     explicit TFormPrecoSimulacao(QWidget *pai = nullptr);
 
     QLineEdit *EditLPCod = nullptr, *EditLPDes = nullptr, *EditProCod = nullptr, *EditProDes = nullptr, *EditPrecoBase = nullptr;
