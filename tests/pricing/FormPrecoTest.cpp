@@ -17,7 +17,10 @@
 #include "shell/FormMensSenha.h"
 #include "shell/SenhaUsuario.h"
 
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -331,6 +334,35 @@ TEST_F(FormPrecoTest, SimulacaoPorEmbalagemEPlano)
     EXPECT_FALSE(s[1].precos[2].has_value());
     // a product without a stock row in the book's company: no rows
     EXPECT_TRUE(SimularPreco(9663, 96602, Decimal(2)).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormPrecoTest, PainelDeSimulacaoEExportacaoVazia)
+{
+    TFormPreco *vazio = abrir<TFormPreco>();
+    resp.responder(QStringLiteral("OK"));
+    vazio->ToolButton1->click();
+    EXPECT_EQ(resp.ultimoTexto().contains(QStringLiteral("Não há nada a ser exportado")), true);
+    delete vazio;
+
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    j->posicionarLinha(9661);
+    j->bbSim->click();
+    EXPECT_EQ(j->bbSim->text(), QStringLiteral("Fechar Simulação (F1)")) << erros.join(u'|').toStdString() << j->bbSim->isEnabled();
+    EXPECT_FALSE(j->gbSimulacao->isHidden());
+    // the current price 9 in the stock packaging
+    ASSERT_GE(j->DBGridSim->rowCount(), 1);
+    EXPECT_EQ(j->DBGridSim->item(0, 2)->text(), QStringLiteral("9,0000"));
+    j->rbPrecoFuturo->click();
+    EXPECT_EQ(j->DBGridSim->item(0, 2)->text(), QStringLiteral("10,0000"));
+    j->bbSim->click();
+    EXPECT_EQ(j->bbSim->text(), QStringLiteral("Abrir Simulação (F1)"));
+    EXPECT_TRUE(j->gbSimulacao->isHidden());
+    delete j;
 }
 
 } // namespace

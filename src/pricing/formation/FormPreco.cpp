@@ -741,7 +741,7 @@ void TFormPreco::ToolButton1Click()
 void TFormPreco::tbImprimirClick()
 {
     const QString livros = FrameFormPrecoFiltros1->EditLPCod->text();
-    if (livros.trimmed().toUpper() == QLatin1String("VÁRIOS")) {
+    if (livros.trimmed().toUpper() == QStringLiteral("VÁRIOS")) {
         TCriadorLookup *l = FrameFormPrecoFiltros1->Lookup(FrameFormPrecoFiltros1->EditLPCod);
         AbrirImpressaoLivroPreco(l ? l->CodigosSelecionados() : QStringList());
     } else {
@@ -751,7 +751,7 @@ void TFormPreco::tbImprimirClick()
 
 void TFormPreco::bbSimClick()
 {
-    if (bbSim->text() == QLatin1String("Abrir Simulação (F1)")) {
+    if (bbSim->text() == QStringLiteral("Abrir Simulação (F1)")) {
         gbSimulacao->show();
         bbSim->setText(QStringLiteral("Fechar") + QStringLiteral(" Simulação (F1)"));
         atualizarSimulacao();
