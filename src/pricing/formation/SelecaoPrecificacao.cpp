@@ -182,19 +182,24 @@ const QString kColunasPreco = QStringLiteral(
 
 // every book with the product's stock row in the book's company, for the products the caller's
 // condition names; the book filters and the price conditions close it
-TFiltroSQL consultaPares(const TFiltrosPrecificacao &f, const QString &colunas, const TFiltroSQL &produtos)
+TFiltroSQL consultaPares(const TFiltrosPrecificacao &f, const QString &colunas, const TFiltroSQL &produtos, bool soPares = false)
 {
     TFiltroSQL r;
     r.sql = QStringLiteral("select ") + colunas
             + QStringLiteral(" from lp l join emp em on em.empparcod = l.lpempparcod"
                              " join est e on e.estempparcod = l.lpempparcod and coalesce(e.estforalinha, 'N') <> 'S'"
-                             " join pro p on p.procod = e.estprocod"
-                             " join lateral (select uvedes, uvecodbar from uve where uveprocod = p.procod and uvetipo = 'P'"
-                             " order by uvecod limit 1) u on true"
-                             " left join preco pr on pr.precolpcod = l.lpcod and pr.precoprocod = p.procod"
-                             " left join fpe f on f.fpeempparcod = e.estempparcod and f.fpeprocod = p.procod"
-                             " and f.fpeforparcod = e.estforparcodultentr")
-            + juncoesImpostos() + QStringLiteral(" where p.procod > 0");
+                             " join pro p on p.procod = e.estprocod");
+    // the pairs alone (the instant changes) take only what their conditions read: the products
+    // come from the product list, which already asks for the stock packaging
+    if (!soPares)
+        r.sql += QStringLiteral(" join lateral (select uvedes, uvecodbar from uve where uveprocod = p.procod and uvetipo = 'P'"
+                                " order by uvecod limit 1) u on true");
+    r.sql += QStringLiteral(" left join preco pr on pr.precolpcod = l.lpcod and pr.precoprocod = p.procod");
+    if (!soPares)
+        r.sql += QStringLiteral(" left join fpe f on f.fpeempparcod = e.estempparcod and f.fpeprocod = p.procod"
+                                " and f.fpeforparcod = e.estforparcodultentr");
+    if (!soPares || precisaImpostos(f)) r.sql += juncoesImpostos();
+    r.sql += QStringLiteral(" where p.procod > 0");
     JuntarFiltroSQL(r, QString(), produtos);
     if (!f.uf.isEmpty()) r.sql += QStringLiteral(" and upper(l.lpuf) = upper(") + ParametroSQL(r.valores, f.uf) + u')';
     if (!f.livros.isEmpty())
@@ -289,5 +294,5 @@ TFiltroSQL ConsultaParesPrecificacao(const TFiltrosPrecificacao &f, int empresaA
     TFiltroSQL sub;
     sub.sql = QStringLiteral(" and p.procod in (select sp.procod from (") + produtos.sql + QStringLiteral(") sp)");
     sub.valores = produtos.valores;
-    return consultaPares(f, QStringLiteral("p.procod, l.lpcod"), sub);
+    return consultaPares(f, QStringLiteral("p.procod, l.lpcod"), sub, true);
 }
