@@ -197,11 +197,9 @@ TEST_F(FormacaoPrecosTest, GravacaoEscreveTudoNumaTransacao)
               QStringLiteral("5.0000P"));
 
     // unchanged values write nothing to preco
-    const QString hora = preco(kLivroA2, 96601, "precoalthorario");
     ExecutarComando(QStringLiteral("update preco set precoalthorario = null where precolpcod = 9662"));
     GravarPrecificacao(this, {a2}, kUsuario);
     EXPECT_EQ(preco(kLivroA2, 96601, "precoalthorario"), QString());
-    Q_UNUSED(hora);
 }
 
 TEST_F(FormacaoPrecosTest, RegraDoFornecedorPorTipo)

@@ -77,11 +77,6 @@ public:
     }
 };
 
-class ModeloPrecos : public QStandardItemModel {
-public:
-    using QStandardItemModel::QStandardItemModel;
-};
-
 } // namespace
 
 TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)

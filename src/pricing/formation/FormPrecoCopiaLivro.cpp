@@ -61,12 +61,11 @@ TFormPrecoCopiaLivro::TFormPrecoCopiaLivro(QWidget *pai) : QDialog(pai)
     h->addWidget(bbCopiar);
     v->addLayout(h);
 
-    TCriadorLookup *l = TCriadorLookup::Create(EditLPCod, {EditLPDes}, bbLP, [](QWidget *, int tipo, QString &sql) {
+    TCriadorLookup::Create(EditLPCod, {EditLPDes}, bbLP, [](QWidget *, int tipo, QString &sql) {
         if (tipo == slDescricao) sql = QStringLiteral("select lpdes from lp where lpcod = :0");
         else if (tipo == slLista)
             sql = QStringLiteral("select lpcod as Código, cast(lpdes as varchar(100)) as Descrição from lp where lpdes like :0 order by lpcod desc");
     });
-    Q_UNUSED(l);
     // a source found (typed or chosen) reopens the targets without it; marks made are lost
     connect(EditLPDes, &QLineEdit::textChanged, this, [this] { ExecutarTratandoExcecao([this] { abrirAlvos(); }); });
     connect(bbCopiar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbCopiarClick(); }); });

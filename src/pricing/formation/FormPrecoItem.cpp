@@ -188,7 +188,6 @@ void TFormPrecoItemBase::Mostrar()
         p.setColor(QPalette::Text, Composicao.Vermelhos.count(it.key()) ? Qt::red : Qt::black);
         e->setPalette(p);
     }
-    for (auto it = BotoesFPE.begin(); it != BotoesFPE.end(); ++it) Q_UNUSED(it);
     aposRecalcular();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/forms/Ajuda.h"
+#include "framework/input/DestaqueCampo.h"
 #include "framework/text/TextoParaValor.h"
 #include "pricing/formation/SimulacaoPreco.h"
 
@@ -34,6 +35,7 @@ TFormPrecoSimulacao::TFormPrecoSimulacao(QWidget *pai) : QDialog(pai)
     EditProCod = edit("EditProCod", true);
     EditProDes = edit("EditProDes", true);
     EditPrecoBase = edit("EditPrecoBase", false);
+    EditPrecoBase->installEventFilter(this);
     EditPrecoBase->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*,?[0-9]*")), EditPrecoBase));
     g->addWidget(new QLabel(QStringLiteral("Livro")), 0, 0);
     g->addWidget(EditLPCod, 0, 1);
@@ -75,6 +77,14 @@ void TFormPrecoSimulacao::Calcular()
         for (int n = 0; n < 8; ++n) t << (s.precos[size_t(n)] ? s.precos[size_t(n)]->paraTextoBR(2) : QString());
         for (int k = 0; k < t.size(); ++k) DBGridSim->setItem(i, k, new QTableWidgetItem(t[k]));
     }
+}
+
+bool TFormPrecoSimulacao::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // the base price is highlighted while it has the focus
+    if (objeto == EditPrecoBase && evento->type() == QEvent::FocusIn) DestacarCampo(EditPrecoBase);
+    if (objeto == EditPrecoBase && evento->type() == QEvent::FocusOut) RestaurarCorCampo(EditPrecoBase);
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormPrecoSimulacao::keyPressEvent(QKeyEvent *e)
