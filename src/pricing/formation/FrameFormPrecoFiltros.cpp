@@ -1,6 +1,7 @@
 #include "pricing/formation/FrameFormPrecoFiltros.h"
 
 #include "framework/db/AcessoServidor.h"
+#include "framework/input/CompCtrl.h"
 #include "framework/input/HabilitacaoControles.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/CriadorSQL.h"
@@ -215,6 +216,8 @@ TFrameFormPrecoFiltros::TFrameFormPrecoFiltros(QWidget *pai) : QFrame(pai)
 
     const QDate hoje = DataHoraServidor().date();
     for (QDateEdit *d : {DTI_Prod, DTF_Prod, DTI_Preco, DTF_Preco}) d->setDate(hoje);
+    // the standard input behaviour of the date pickers and the period combo
+    for (QWidget *w : std::initializer_list<QWidget *>{DTI_Prod, DTF_Prod, DTI_Preco, DTF_Preco, cbProd}) TCompCtrl::Create(w);
 
     // lookups
     auto simples = [this](QLineEdit *cod, QLineEdit *des, QToolButton *b, const char *tabela, const char *chave, const char *descricao) {
