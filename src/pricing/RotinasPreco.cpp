@@ -5,6 +5,7 @@
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
 #include "pricing/PoliticaPreco.h"
+#include "pricing/formation/FormPreco.h"
 #include "pricing/registers/FormCLP.h"
 #include "pricing/registers/FormLP.h"
 #include "pricing/updates/FormAtuCReal.h"
@@ -37,4 +38,5 @@ void RegistrarRotinasPreco()
     RegistrarRotina<TFormLP>(QStringLiteral("formlp"));
     RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));
     RegistrarRotina<TFormAtuCReal>(QStringLiteral("formatucreal"));
+    RegistrarRotina<TFormPreco>(QStringLiteral("formpreco"));
 }

@@ -40,7 +40,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmannf", "formmeta",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
-    "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
+    "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
     "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml",
