@@ -42,6 +42,7 @@
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "sales/counter/RotinasBalcao.h"
+#include "sales/desk/RotinasApoio.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
 #include "purchasing/entry/RotinasEntrada.h"
@@ -118,6 +119,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPedidos();
     RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
+    RegistrarRotinasApoio();
     RegistrarRotinasComercial();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
