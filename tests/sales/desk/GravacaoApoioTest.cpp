@@ -8,6 +8,10 @@
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/calendar/DiasUteis.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/Consulta.h"
+
+#include <atomic>
+#include <thread>
 #include "sales/orders/PedidoTeste.h"
 #include "support/TabelaPesquisa.h"
 
@@ -399,6 +403,72 @@ TEST_F(GravacaoApoioTest, ReagendarUmaVisitaAgendadaMoveASemNovaVisita)
     EXPECT_EQ(SelecionarValor(QStringLiteral("select visitas_data_agendamento from visitas where visitas_cod = :0"), agendada).toDateTime(), nova);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select visitas_tipo from visitas where visitas_cod = :0"), agendada)), QStringLiteral("P"));
     EXPECT_EQ(Contar(QStringLiteral("select cli_id_ult_visita from cli where cliparcod = 7001")), agendada);
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations save a call at once: A saves inside a transaction it has not committed
+// yet (its locks held); B, on its own connection in its own thread, saves meanwhile and waits
+// for A; A commits and B finishes. This thread leaves the database alone while B runs.
+struct CorridaApoio {
+    ResultadoAtendimentoApoio a, b;
+    QString erroB;
+    bool esperou = false;
+};
+
+CorridaApoio Correr(const TAtendimentoApoio &chamadaA, const TAtendimentoApoio &chamadaB)
+{
+    CorridaApoio c;
+    TBancoDados *principal = TControleTransacao::ObterDatabase();
+    auto a = BancoTeste::novaConexao(QStringLiteral("apoio_a"));
+    TControleTransacao::DefinirDatabase(a.get());
+    a->iniciarTransacao();
+    c.a = GravarAtendimentoApoio(chamadaA, Respostas());
+    std::atomic<int> pidB{0};
+    std::thread outra([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("apoio_b"));
+        TControleTransacao::DefinirDatabase(b.get());
+        TConsulta pid(QStringLiteral("select pg_backend_pid()"), b.get());
+        pid.abrir();
+        pidB = pid.valor(0).toInt();
+        try {
+            c.b = GravarAtendimentoApoio(chamadaB, Respostas());
+        } catch (const Excecao &e) {
+            c.erroB = e.mensagem();
+        }
+        TControleTransacao::DefinirDatabase(nullptr);
+    });
+    c.esperou = BancoTeste::aguardarBloqueio(pidB);
+    a->confirmarTransacao();
+    outra.join();
+    TControleTransacao::DefinirDatabase(principal);
+    return c;
+}
+
+TEST_F(GravacaoApoioTest, DuasChamadasPelasUltimasDezUnidadesNaoPassamDoEstoque)
+{
+    ExecutarComando(QStringLiteral("update est set estqtde = 10 where estempparcod = 7000 and estprocod = 7100"));
+    const TAtendimentoApoio chamada = Chamada(QStringLiteral("AP"), QStringLiteral("AA"), {Linha(7100, 71001, 10, "12.50", "12.50")});
+    const CorridaApoio c = Correr(chamada, chamada);
+    EXPECT_TRUE(c.esperou) << "B never met A's locks";
+    EXPECT_TRUE(c.erroB.isEmpty()) << c.erroB.toStdString();
+    EXPECT_LE(Contar(QStringLiteral("select coalesce(sum(pviqtdeate), 0)::int from pvi where pvipvempparcod = 7000 and pviprocod = 7100")), 10);
+    EXPECT_EQ(c.a.status, QStringLiteral("AA"));
+    EXPECT_EQ(c.b.status, QStringLiteral("RE"));
+    EXPECT_EQ(ReservaProduto(7000, 7100), Decimal(10));
+}
+
+TEST_F(GravacaoApoioTest, UmCodigoRemotoEmDuasChamadasDaUmPedido)
+{
+    TAtendimentoApoio chamada = Chamada(QStringLiteral("OR"), QStringLiteral("NC"));
+    chamada.pedido.codigoRemoto = QStringLiteral("REM9");
+    const CorridaApoio c = Correr(chamada, chamada);
+    EXPECT_TRUE(c.esperou) << "B never met A's locks";
+    EXPECT_EQ(c.erroB, QStringLiteral("Código Remoto já cadastrado."));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcodrem = 'REM9' and pvsta <> 'EX'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas")), 1);   // the refused call wrote no visit
 }
 
 } // namespace
