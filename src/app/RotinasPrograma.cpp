@@ -25,6 +25,7 @@
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
 #include "commercial/RotinasComercial.h"
+#include "commercial/visits/FrmAddVisita.h"
 #include "pricing/RotinasPreco.h"
 #include "production/orders/OrdemProducao.h"
 #include "printing/FormGerImpr.h"
@@ -120,6 +121,8 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
     RegistrarRotinasApoio();
+    // the desk asks the next visit through the visits module's dialog
+    InstalarPerguntaProximaVisita();
     RegistrarRotinasComercial();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
