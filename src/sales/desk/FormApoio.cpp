@@ -753,6 +753,34 @@ void TFrmApoio::tbGravarClick()
 {
     if (!exigirDireito(m_estado == Estado::Inserindo ? TDireito::Incluir : TDireito::Alterar)) return;
     if (m_estado == Estado::Navegando) return;
+    // the code field left focused must name an existing row
+    const int cliente = EditCli->text().toInt();
+    const struct {
+        QLineEdit *edit;
+        const char *rotulo;
+        QString sql;
+        QVariantList valores;
+    } codigos[] = {
+        {EditCli, "Cliente", QStringLiteral("select 1 from cli where cliparcod = :0"), {cliente}},
+        {DBEdit46, "R.C.A.", QStringLiteral("select 1 from par join rca on parcod = :0 and parsit <> 'I' and rcaparcod = parcod"), {DBEdit46->text().toInt()}},
+        {EditRcaAlt, "Vendedor Alt.", QStringLiteral("select 1 from par join rca on parcod = :0 and parsit <> 'I' and rcaparcod = parcod"),
+         {EditRcaAlt->text().toInt()}},
+        {EditTc, "Tipo de Cobrança",
+         QStringLiteral("select 1 from clitc join tc on clitctccod = :0 and clitccliparcod = :1 and clitctccod = tccod and tccom = 'S'"),
+         {EditTc->text().toInt(), cliente}},
+        {EditPp, "Plano de Pagamento",
+         QStringLiteral("select 1 from lpclp join pp on ppcod = :0 and lpclplpcod = :1 and lpclpclpcod = ppclpcod join cli on cliparcod = :2"),
+         {EditPp->text().toInt(), m_livro, cliente}},
+    };
+    for (const auto &c : codigos) {
+        if (focusWidget() != c.edit || c.edit->text().trimmed().isEmpty()) continue;
+        QVariant valores = c.valores.size() == 1 ? c.valores.front() : QVariant(c.valores);
+        if (!ExisteRegistro(c.sql, valores)) {
+            MostrarMensagem(QStringLiteral("Código \"") + QString::fromUtf8(c.rotulo) + QStringLiteral("\" inexistente!"), tmAdvertencia);
+            c.edit->setFocus();
+            return;
+        }
+    }
     lerCabecalho();
     TAtendimentoApoio a;
     a.novo = m_estado == Estado::Inserindo;
@@ -763,6 +791,8 @@ void TFrmApoio::tbGravarClick()
     a.statusPedido = ComboSit->currentIndex() < 0 ? QString() : CodigoStatusApoio(ComboSit->currentText());
     a.canalAtendimento = ComboCA->currentIndex() < 0 ? 0 : CodigoDoTexto(ComboCA->currentText()).toInt();
     a.obsVisita = MemoObsVisita->toPlainText();
+    a.satisfacao = Combosatis->currentIndex();
+    a.beneficio = ComboBen->currentIndex() < 0 ? 0 : CodigoDoTexto(ComboBen->currentText()).toInt();
     a.visitaEmAtendimento = m_visita;
     a.operador = ParceiroUsuarioLogado;
     a.pedido = m_pedido;
@@ -910,8 +940,9 @@ void TFrmApoio::escolherProduto()
                                                        "trunc(f_qtdedisp(pr.procod, u.uvecod, :1, 'GC', 'VE')) as estoque "
                                                        "from pro pr join uve u on u.uveprocod = pr.procod and u.uvedispven = 'S' "
                                                        "join est e on e.estprocod = pr.procod and e.estempparcod = :2 "
-                                                       "where pr.prodes like :0 order by descricao"),
-                                        false, true, true, {EmpresaAtual, EmpresaAtual})) {
+                                                       "where pr.prodes like :0 and (not exists (select 1 from rcapro where rcaprorcaparcod = :3) "
+                                                       "or exists (select 1 from rcapro where rcaprorcaparcod = :4 and rcaproprocod = pr.procod)) order by descricao"),
+                                        false, true, true, {EmpresaAtual, EmpresaAtual, ctx.rca, ctx.rca})) {
                 produto = cod.text().toInt();
                 embalagem = emb.text().toInt();
             }

@@ -457,6 +457,9 @@ ResultadoAtendimentoApoio GravarAtendimentoApoio(TAtendimentoApoio a, const TPer
             MarcarEdicaoUsuario(false, QStringLiteral("pedido"), p.pedido, usuario);
         }
         if (d.situacaoParceiro != QLatin1String("A")) ExecutarComando(QStringLiteral("update par set parsit = 'A' where parcod = :0"), p.cliente);
+        if (a.satisfacao >= 0) ExecutarComando(QStringLiteral("update cli set cli_satisfacao = :0 where cliparcod = :1"), {a.satisfacao, p.cliente});
+        if (a.beneficio > 0)
+            ExecutarComando(QStringLiteral("update cli set clibeneficio = cast(:0 as varchar) where cliparcod = :1"), {a.beneficio, p.cliente});
         EscreverVisitas(a, visita, p.pedido, r);
     });
     r.pedido = p.pedido;

@@ -34,6 +34,8 @@ struct TAtendimentoApoio {
     StatusVisitaApoio statusVisita = StatusVisitaApoio::Nenhum;
     QString statusPedido;             // the code chosen in "Situação" ("" none)
     int canalAtendimento = 0;         // canal_atendimento.ca_cod
+    int satisfacao = -1;              // "Nível de satisfação" (cli.cli_satisfacao), -1 none
+    int beneficio = 0;                // "Benefício Fiscal" (cli.clibeneficio), 0 none
     QString obsVisita;
     int visitaEmAtendimento = 0;      // VisitaEmAtendimento
     int operador = 0;                 // ParceiroUsuarioLogado

@@ -118,9 +118,22 @@ TEST_F(FormApoioTest, OrcamentoDoPerfilORGravaChamadaEPedido)
     EXPECT_EQ(j->Edit2->text(), QStringLiteral("55,00"));
     EXPECT_EQ(j->EditVt->text(), QStringLiteral("55,00"));
 
+    // a code left focused that does not exist stops the save
+    Reativar(j);
+    j->PageControlPV->setCurrentIndex(1);
+    j->EditTc->setFocus();
+    j->EditTc->setText(QStringLiteral("9999"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Código \"Tipo de Cobrança\" inexistente!")));
+    EXPECT_EQ(j->estado(), TFrmApoio::Estado::Inserindo);
+    j->EditTc->setText(QStringLiteral("7011"));
+    j->Combosatis->setCurrentIndex(2);
+
     resp.responder(QStringLiteral("OK"));
     j->tbGravar->click();
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Pedido Gravado com Sucesso")));
+    EXPECT_EQ(Contar(QStringLiteral("select cli_satisfacao from cli where cliparcod = 7001")), 2);
     EXPECT_EQ(j->estado(), TFrmApoio::Estado::Navegando);
     const int pedido = j->pedido().pedido;
     ASSERT_GT(pedido, 0);
