@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -277,6 +278,9 @@ void TFrmApoio::montarPedido(QWidget *pagina)
     EditQtde = CriarEditNomeado(GroupItens, QStringLiteral("EditQtde"));
     Edit11 = CriarEditNomeado(GroupItens, QStringLiteral("Edit11"));
     Edit10 = CriarEditNomeado(GroupItens, QStringLiteral("Edit10"));
+    // quantities in whole packagings, digits only
+    for (QLineEdit *e : {EditQtde, Edit11})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     const QList<std::pair<QString, QWidget *>> campos = {
         {QStringLiteral("Produto"), Linha({Editcodpro, bbPro, bbseta})}, {QString(), EditProDes},
         {QStringLiteral("Estoque"), EditEstoque},           {QStringLiteral("Valor Unitário"), EditVUn},
@@ -406,7 +410,13 @@ void TFrmApoio::montarPedido(QWidget *pagina)
             escolherProduto();
         });
     });
-    connect(bbseta, &QPushButton::clicked, this, [this] { bbPro->setText(ProximaLegendaBuscaProduto(bbPro->text())); });
+    connect(bbseta, &QPushButton::clicked, this, [this] {
+        bbPro->setText(ProximaLegendaBuscaProduto(bbPro->text()));
+        // digits only while the key is a product code
+        Editcodpro->setValidator(bbPro->text() == QLatin1String("Pro.") ? m_validadorCodigo : nullptr);
+    });
+    m_validadorCodigo = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Editcodpro);
+    Editcodpro->setValidator(m_validadorCodigo);
     connect(bbJustificar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbJustificarClick(); }); });
     connect(bbSimular, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbSimularClick(); }); });
     connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {

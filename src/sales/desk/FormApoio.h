@@ -18,6 +18,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QGroupBox;
+class QValidator;
 
 class TFrmApoio : public TFormBase {
     Q_OBJECT
@@ -115,4 +116,5 @@ private:
     bool m_simulando = false;
     TProdutoPedido m_produto;
     QString m_percentualAoEntrar, m_valorAoEntrar;
+    QValidator *m_validadorCodigo = nullptr;
 };
