@@ -3,7 +3,8 @@
 // serves the lines, closes the totals and the reservation, writes the history, freezes the
 // commission terms and records the visit) against its bare statements sent through libpq in
 // one transaction, for a new approved order of 200 lines. Target: at most 3x the bare
-// statements.
+// statements. Eight processes posting at once on 20 hot products lose no reservation: each
+// product's reserved stock is what the approved orders were served, never above the stock.
 //
 //   bench_apoio [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -15,10 +16,13 @@
 #include "sales/desk/PerfilApoio.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,10 +126,91 @@ void Libpq_Comandos(benchmark::State &s)
     s.SetItemsProcessed(s.iterations() * s.range(0));
 }
 
+constexpr int kQuentes = 20;
+constexpr int kProcessos = 8;
+constexpr int kPrimeiroQuente = 98650001;
+
+// The 20 hot products: 20 units each, so eight orders of 3 of each run out.
+void PrepararQuentes()
+{
+    PrepararApoio(0);
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) select :0, :1 + g, 20 from generate_series(0, :2) g "
+                                   "on conflict (estempparcod, estprocod) do update set estqtde = 20"),
+                    {kEmpresaApoio, kPrimeiroQuente, kQuentes - 1});
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvempparcod = :0 and pvsta <> 'EX'"), kEmpresaApoio);
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), kEmpresaApoio);
+}
+
+// One workstation's post (a child process): an approved order of 3 of each hot product.
+int PostarFilho()
+{
+    const BancoBench banco;
+    TAtendimentoApoio a = Chamada(0);
+    for (int g = 0; g < kQuentes; ++g) {
+        TLinhaApoio l;
+        l.produto = kPrimeiroQuente + g;
+        l.embalagem = 1;
+        l.quantidade = Decimal(3);
+        l.tabela = Decimal(10);
+        l.venda = Decimal(10);
+        a.pedido.linhas.push_back(l);
+    }
+    TPerguntasApoio p;
+    p.confirmar = [](const QString &) { return true; };
+    p.proximaVisita = [](const TProximaVisita &v) { return v; };
+    try {
+        GravarAtendimentoApoio(a, p);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_apoio filho: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+void Concorrentes_Reserva(benchmark::State &s)
+{
+    for (auto _ : s) {
+        s.PauseTiming();
+        PrepararQuentes();
+        s.ResumeTiming();
+        std::vector<std::unique_ptr<QProcess>> filhos;
+        for (int i = 0; i < kProcessos; ++i) {
+            filhos.push_back(std::make_unique<QProcess>());
+            filhos.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            filhos.back()->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho-apoio")});
+        }
+        bool ok = true;
+        for (auto &f : filhos) ok = f->waitForFinished(120000) && f->exitStatus() == QProcess::NormalExit && f->exitCode() == 0 && ok;
+        s.PauseTiming();
+        // each hot product: reserved = what the approved orders were served, within the stock
+        const int perdidas = ValorInteiro(SelecionarValor(
+            QStringLiteral("select count(*) from est e where e.estempparcod = :0 and e.estprocod between :1 and :2 and "
+                           "(e.estqtderes <> coalesce((select sum(i.pviqtdeate * i.pviuvemult) from pvi i join pv on pvcod = i.pvipvcod "
+                           "where i.pvipvempparcod = e.estempparcod and i.pviprocod = e.estprocod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0) "
+                           "or e.estqtderes > e.estqtde)"),
+            {kEmpresaApoio, kPrimeiroQuente, kPrimeiroQuente + kQuentes - 1}));
+        s.counters["perdidas"] = perdidas;
+        s.ResumeTiming();
+        if (!ok) {
+            s.SkipWithError("um dos postadores falhou");
+            break;
+        }
+        if (perdidas != 0) {
+            s.SkipWithError("reserva perdida ou acima do estoque");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--filho-apoio") {
+            QCoreApplication filho(argc, argv);
+            return PostarFilho();
+        }
     zvbench::LerArgumentos(argc, argv);
     QCoreApplication app(argc, argv);
     int status = 0;
@@ -135,6 +220,8 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_GravarAtendimento", Nosso_GravarAtendimento)->Arg(n)->Unit(benchmark::kMillisecond);
             zvbench::Caso("Libpq_Comandos", Libpq_Comandos)->Arg(n)->Unit(benchmark::kMillisecond);
         }
+        auto *corrida = zvbench::Caso("Concorrentes_Reserva", Concorrentes_Reserva)->Unit(benchmark::kMillisecond)->UseRealTime();
+        if (!zvbench::Fumaca()) corrida->Iterations(3);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("postar pedido do apoio de 200 linhas / comandos nus", "Nosso_GravarAtendimento/200", "Libpq_Comandos/200", 3.0))
             status = 1;
