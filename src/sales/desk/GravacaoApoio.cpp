@@ -160,7 +160,8 @@ VisitaPlanejada PlanejarVisita(const TAtendimentoApoio &a, const TPerguntasApoio
     const bool agenda = a.statusVisita == StatusVisitaApoio::Tentativa
                         || (a.statusVisita == StatusVisitaApoio::Reagendar && a.visitaEmAtendimento <= 0);
     if (!agenda) return v;
-    if (VisitaAbertaCliente(a.pedido.cliente) > 0) {
+    // the visit this call carries out is realised before the next one is looked for
+    if (VisitaAbertaCliente(a.pedido.cliente, a.visitaEmAtendimento) > 0) {
         avisos << QStringLiteral("Novo Agendamento não poderá ser lançado porque este cliente já possui visita em aberto.");
         return v;
     }

@@ -18,10 +18,11 @@ TProximaVisita PerguntarProximaVisita(const TProximaVisita &proposta)
     return PerguntaInstalada() ? PerguntaInstalada()(proposta) : proposta;
 }
 
-int VisitaAbertaCliente(int cliente)
+int VisitaAbertaCliente(int cliente, int exceto)
 {
-    return ValorInteiro(SelecionarValor(
-        QStringLiteral("select visitas_cod from visitas where visitas_cliparcod = :0 and visitas_data_realizacao is null order by visitas_cod limit 1"), cliente));
+    return ValorInteiro(SelecionarValor(QStringLiteral("select visitas_cod from visitas where visitas_cliparcod = :0 and visitas_data_realizacao is null "
+                                                       "and visitas_cod <> :1 order by visitas_cod limit 1"),
+                                        {cliente, exceto}));
 }
 
 int CriterioVisitaOperador(int operador)

@@ -21,8 +21,8 @@ void DefinirPerguntaProximaVisita(TPerguntaProximaVisita pergunta);
 // The installed dialog; without one the proposal stands.
 TProximaVisita PerguntarProximaVisita(const TProximaVisita &proposta);
 
-// Code of an open visit (not realised) of the customer; 0 none.
-int VisitaAbertaCliente(int cliente);
+// Code of an open visit (not realised) of the customer other than the one given; 0 none.
+int VisitaAbertaCliente(int cliente, int exceto = 0);
 // rca.rca_cva_id of the operator (0 when the operator is no representative).
 int CriterioVisitaOperador(int operador);
 // Sum of nf.nfvc of the customer's sales invoices of the company (not excluded).

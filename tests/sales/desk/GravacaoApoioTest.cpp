@@ -380,6 +380,23 @@ TEST_F(GravacaoApoioTest, PrazoDoCriterioDeAgendamento)
     EXPECT_EQ(CriterioVisitaOperador(7002), 3);
 }
 
+TEST_F(GravacaoApoioTest, TentativaDeUmaVisitaAgendadaARealizaEAgendaAProxima)
+{
+    const int agendada = ValorInteiro(SelecionarValor(QStringLiteral(
+        "insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor) values (7001, now(), 7009) returning visitas_cod")));
+    TAtendimentoApoio a = Chamada(QStringLiteral("OR"), QStringLiteral("NC"));
+    a.statusVisita = StatusVisitaApoio::Tentativa;
+    a.visitaEmAtendimento = agendada;
+    const ResultadoAtendimentoApoio r = GravarAtendimentoApoio(a, Respostas());
+    EXPECT_TRUE(r.avisos.isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cod = :0 and visitas_tentativa = 'S' and visitas_cod_pedido = :1 "
+                                    "and visitas_data_realizacao is not null"),
+                     QVariantList{agendada, r.pedido}),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_data_realizacao is null")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas")), 2);
+}
+
 TEST_F(GravacaoApoioTest, ReagendarUmaVisitaAgendadaMoveASemNovaVisita)
 {
     const int agendada = ValorInteiro(SelecionarValor(QStringLiteral(
