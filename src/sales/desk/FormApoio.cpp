@@ -361,8 +361,8 @@ void TFrmApoio::montarPedido(QWidget *pagina)
     auto *tc = TCriadorLookup::Create(EditTc, {EditTcDes}, bbTc, [](QWidget *, int tipo, QString &sql) {
         sql = tipo == slDescricao ? QStringLiteral("select tcdes from clitc join tc on clitctccod = :0 and clitccliparcod = :1 and clitctccod = tccod "
                                                    "and tccom = 'S' order by clitcseq")
-                                  : QStringLiteral("select clitctccod, tcdes as Descrição from clitc join tc on clitccliparcod = :1 and clitctccod = tccod "
-                                                   "and cast(tcdes as varchar(254)) like :0 and tccom = 'S' order by clitcseq");
+                                  : QStringLiteral("select clitctccod, tcdes as Descrição from clitc join tc on cast(tcdes as varchar(254)) like :0 "
+                                                   "and clitccliparcod = :1 and clitctccod = tccod and tccom = 'S' order by clitcseq");
     });
     auto *pp = TCriadorLookup::Create(EditPp, {EditPpDes}, bbPp, [](QWidget *, int tipo, QString &sql) {
         sql = tipo == slDescricao ? QStringLiteral("select ppdes from lpclp join pp on ppcod = :0 and lpclplpcod = :1 and lpclpclpcod = ppclpcod "
@@ -479,6 +479,8 @@ void TFrmApoio::FormShow(QObject *sender)
     TFormBase::FormShow(sender);
     ExecutarTratandoExcecao([this] {
         m_perfil = PerfilAtendente(ParceiroUsuarioLogado);
+        m_layoutLista = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(conf_lay_col_disp_pvi, 0) from conf where confempparcod = :0"), EmpresaAtual));
+        m_casasQuantidade = FormatoQuantidadeGrade(EmpresaAtual).endsWith(QLatin1String(".00")) ? 2 : 0;
         m_canal = CanalAtendente();
         ComboSit->clear();
         ComboSit->addItems(StatusDoPerfil(m_perfil));
@@ -634,8 +636,8 @@ void TFrmApoio::atualizarGrade()
         const QStringList v = {QString::number(l.produto),          l.descricao,
                                l.valorUnitario().paraTextoBR(2),     l.tabela.paraTextoBR(2),
                                l.descontoValor().paraTextoBR(2),     l.descontoPercentual().paraTextoBR(2),
-                               l.venda.paraTextoBR(2),               l.quantidade.paraTextoBR(0),
-                               l.atendida.paraTextoBR(0),            l.valorTotal().paraTextoBR(2),
+                               l.venda.paraTextoBR(2),               l.quantidade.paraTextoBR(m_casasQuantidade),
+                               l.atendida.paraTextoBR(m_casasQuantidade), l.valorTotal().paraTextoBR(2),
                                l.valorTotalAtendido().paraTextoBR(2)};
         for (int c = 0; c < v.size(); ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(v[c]));
     }
@@ -936,23 +938,37 @@ void TFrmApoio::escolherProduto()
             // several sellable packagings: the operator picks one
             QLineEdit emb;
             if (PesquisarCodigoSemFonte({&emb}, {},
-                                        QStringLiteral("select uvecod as Código, uvedes as Embalagem, prodes as Descrição, proref as Referência, "
+                                        QStringLiteral("with p as (select cast(:0 as text) as padrao) "
+                                                       "select uvecod as Código, uvedes as Embalagem, prodes as Descrição, proref as Referência, "
                                                        "uvecodbar as Código_Barras, f_qtdedisp(procod, uvecod, :1, 'GC', 'VE') as Estoque "
-                                                       "from uve join pro on procod = uveprocod where uveprocod = :2 and uvedispven = 'S' and uvedes like :0 "
-                                                       "order by uvedes"),
+                                                       "from p, uve join pro on procod = uveprocod where uveprocod = :2 and uvedispven = 'S' "
+                                                       "and uvedes like p.padrao order by uvedes"),
                                         false, true, true, {EmpresaAtual, produto}))
                 embalagem = emb.text().toInt();
         }
         if (produto <= 0) {
+            // the product list: stock columns, or the price of the plan's column (layout 1); the
+            // values are bound in the order their placeholders appear (":0" is the pattern)
+            QVariantList valores;
+            QString sql = QStringLiteral("with p as (select cast(:0 as text) as padrao) "
+                                         "select pr.procod as Código, u.uvecod as Embalagem, pr.prodes as descricao, pr.proref as Referência, ");
+            if (m_layoutLista == 1) {
+                sql += QStringLiteral("coalesce((select round(f.fprvlven, 2) from f_preco(:1, :2, :3, :4, :5, cast(pr.procod as text), null) f "
+                                      "where f.fprembcod = u.uvecod limit 1), 0) as preco, ");
+                valores << ctx.livro << ctx.rca << ctx.cliente << ctx.plano << ctx.cobranca;
+            } else {
+                sql += QStringLiteral("e.estqtde as qtde, e.estqtderes as qtderes, e.estqtdebloq as qtdebloq, e.estqtdediverg as qtdediverg, ");
+            }
+            sql += QStringLiteral("trunc(f_qtdedisp(pr.procod, u.uvecod, :6, 'GC', 'VE')) as estoque, "
+                                  "cast(case when exists (select 1 from f_preco(:7, :8, :9, :10, :11, cast(pr.procod as text), null) f "
+                                  "where f.fprembcod = u.uvecod and f.fprpromcod > 0) then 'S' else 'N' end as varchar(1)) as Tem_Promocao "
+                                  "from p, pro pr join uve u on u.uveprocod = pr.procod and u.uvedispven = 'S' "
+                                  "join est e on e.estprocod = pr.procod and e.estempparcod = :12 and e.estdispven = 'S' "
+                                  "where pr.prodes like p.padrao and (not exists (select 1 from rcapro where rcaprorcaparcod = :13) "
+                                  "or exists (select 1 from rcapro where rcaprorcaparcod = :14 and rcaproprocod = pr.procod)) order by descricao");
+            valores << EmpresaAtual << ctx.livro << ctx.rca << ctx.cliente << ctx.plano << ctx.cobranca << EmpresaAtual << ctx.rca << ctx.rca;
             QLineEdit cod, emb;
-            if (PesquisarCodigoSemFonte({&cod, &emb}, {},
-                                        QStringLiteral("select pr.procod as Código, u.uvecod as Embalagem, pr.prodes as descricao, pr.proref as Referência, "
-                                                       "trunc(f_qtdedisp(pr.procod, u.uvecod, :1, 'GC', 'VE')) as estoque "
-                                                       "from pro pr join uve u on u.uveprocod = pr.procod and u.uvedispven = 'S' "
-                                                       "join est e on e.estprocod = pr.procod and e.estempparcod = :2 "
-                                                       "where pr.prodes like :0 and (not exists (select 1 from rcapro where rcaprorcaparcod = :3) "
-                                                       "or exists (select 1 from rcapro where rcaprorcaparcod = :4 and rcaproprocod = pr.procod)) order by descricao"),
-                                        false, true, true, {EmpresaAtual, EmpresaAtual, ctx.rca, ctx.rca})) {
+            if (PesquisarCodigoSemFonte({&cod, &emb}, {}, sql, false, true, true, valores)) {
                 produto = cod.text().toInt();
                 embalagem = emb.text().toInt();
             }

@@ -117,4 +117,6 @@ private:
     TProdutoPedido m_produto;
     QString m_percentualAoEntrar, m_valorAoEntrar;
     QValidator *m_validadorCodigo = nullptr;
+    int m_layoutLista = 0;            // conf_lay_col_disp_pvi: 0 stock columns, 1 the plan's price
+    int m_casasQuantidade = 0;        // 2 when the company sells fractions
 };

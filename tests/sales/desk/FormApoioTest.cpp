@@ -6,6 +6,7 @@
 #include "sales/desk/PerfilApoio.h"
 #include "sales/orders/PedidoTeste.h"
 #include "support/DireitosTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/TabelaPesquisa.h"
 
 #include <QComboBox>
@@ -143,6 +144,32 @@ TEST_F(FormApoioTest, OrcamentoDoPerfilORGravaChamadaEPedido)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cod_pedido = :0 and visitas_obs = 'CLIENTE PEDIU ORCAMENTO'"), pedido), 1);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select parsit from par where parcod = 7001"))).trimmed(), QStringLiteral("A"));
     delete j;
+}
+
+// A key that names no product opens the product list, in both layouts; the charge types listed
+// are the customer's own.
+TEST_F(FormApoioTest, ListasDeProdutoEDeCobranca)
+{
+    for (int layout : {0, 1}) {
+        SCOPED_TRACE(layout);
+        ExecutarComando(QStringLiteral("update conf set conf_lay_col_disp_pvi = :0 where confempparcod = 7000"), layout);
+        QPointer<TFrmApoio> j = abrirApoio();
+        j->tbNovo->click();
+        j->EditCli->setText(QStringLiteral("7001"));
+        j->escolherCliente(7001);
+        resp.responderCom(EscolherNaLista(QStringLiteral("PRODUTO P"), 2));
+        j->Editcodpro->setText(QStringLiteral("99999"));
+        j->escolherProduto();
+        EXPECT_EQ(j->Editcodpro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j->EditValor->text(), QStringLiteral("12,50"));
+        resp.responderCom(EscolherNaLista(QStringLiteral("DINHEIRO"), 1));
+        j->bbTc->click();
+        EXPECT_EQ(j->EditTc->text(), QStringLiteral("7011"));
+        resp.responder(QStringLiteral("Não"));   // "Deseja salvar alterações antes de sair?"
+        j->close();
+        EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Deseja salvar alterações antes de sair?")));
+        delete j;
+    }
 }
 
 TEST_F(FormApoioTest, SemPerfilNadaSeGrava)
