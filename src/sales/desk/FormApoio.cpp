@@ -407,7 +407,9 @@ void TFrmApoio::montarPedido(QWidget *pagina)
     connect(bbPro, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([this] {
             m_produto = TProdutoPedido();
+            m_pelaBusca = true;
             escolherProduto();
+            m_pelaBusca = false;
         });
     });
     connect(bbseta, &QPushButton::clicked, this, [this] {
@@ -667,7 +669,6 @@ void TFrmApoio::atualizarTotais()
 void TFrmApoio::tbNovoClick()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
-    LiberarPedidoApoio(m_pedido.pedido);
     m_pedido = TPedidoApoio();
     m_pedido.empresa = EmpresaAtual;
     m_pedido.operacao = 213;
@@ -921,7 +922,7 @@ void TFrmApoio::escolherProduto()
         return;
     }
     if (m_pedido.cliente <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        MostrarMensagem(m_pelaBusca ? QStringLiteral("Informe o Cliente deste pedido") : QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
         Editcodpro->clear();
         focarCampo(QStringLiteral("cliente"));
         return;

@@ -118,5 +118,6 @@ private:
     QString m_percentualAoEntrar, m_valorAoEntrar;
     QValidator *m_validadorCodigo = nullptr;
     int m_layoutLista = 0;            // conf_lay_col_disp_pvi: 0 stock columns, 1 the plan's price
-    int m_casasQuantidade = 0;        // 2 when the company sells fractions
+    int m_casasQuantidade = 0;
+    bool m_pelaBusca = false;         // the product is applied again by its button        // 2 when the company sells fractions
 };
