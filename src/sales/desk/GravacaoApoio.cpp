@@ -308,8 +308,9 @@ void EscreverVisitas(const TAtendimentoApoio &a, const VisitaPlanejada &v, int p
         } else {
             ExecutarComando(QStringLiteral("update visitas set visitas_cod_vendedor_realizou = :0, visitas_data_realizacao = localtimestamp(0), "
                                            "visitas_cod_pedido = :1, visitas_atend = :2, visitas_obs = :3, "
-                                           "visitas_tentativa = case when :4 then 'S' else visitas_tentativa end where visitas_cod = :5"),
-                            {a.operador, pedido, a.tipoAtendimento, a.obsVisita, tentativa, a.visitaEmAtendimento});
+                                           "visitas_tentativa = case when cast(:4 as boolean) then 'S' else visitas_tentativa end, "
+                                           "visitas_canal_atendimento = :5 where visitas_cod = :6"),
+                            {a.operador, pedido, a.tipoAtendimento, a.obsVisita, tentativa, CodigoOuNulo(a.canalAtendimento), a.visitaEmAtendimento});
         }
         r.visita = a.visitaEmAtendimento;
         ExecutarComando(QStringLiteral("update cli set cli_id_ult_visita = :0 where cliparcod = :1"), {a.visitaEmAtendimento, cliente});
@@ -321,8 +322,8 @@ void EscreverVisitas(const TAtendimentoApoio &a, const VisitaPlanejada &v, int p
             return;
         }
         ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_obs, visitas_tipo, "
-                                       "visitas_funparcod) values (:0, :1, :2, :3, :4, :5)"),
-                        {cliente, v.visita.data, a.operador, v.visita.obs, v.visita.tipo.left(1), a.operador});
+                                       "visitas_funparcod, visitas_canal_atendimento) values (:0, :1, :2, :3, :4, :5, :6)"),
+                        {cliente, v.visita.data, a.operador, v.visita.obs, v.visita.tipo.left(1), a.operador, CodigoOuNulo(a.canalAtendimento)});
     }
 }
 
