@@ -92,6 +92,7 @@ begin
                 update pv set pvsta = 'RE' where pvcod = v_ped;
             else
                 update pvi set pviqtdeate = v_atend, pviqtdeatecar = v_atend where pvipvcod = v_ped;
+                update pv set pvsit = 'APROVADO' where pvcod = v_ped;
                 update pvi i set pvicecod = c.crcececod, pvicrcecrcod = c.crcecrcod, pvicrceperccom = c.crceperccom,
                                  pvicrcepercdesc = c.crcepercdesc, pvicrcepercded = c.crcepercded, pvicrcepercinter = c.crcepercinter,
                                  pvicrcepercmin = c.crcepercmin, pvicrcecarencia = c.crcecarencia

@@ -3,7 +3,14 @@
 // approval then takes under the current column set.
 #include "estrada/EstradaTeste.h"
 
+#include "framework/output/ImpressaoTexto.h"
+#include "logistics/loadings/GravacaoCarregamento.h"
+#include "logistics/maps/MapaSeparacao.h"
 #include "sales/desk/GravacaoApoio.h"
+#include "sales/invoicing/ServicoFaturamento.h"
+#include "support/DesktopTeste.h"
+
+#include <QFile>
 #include "sales/desk/PerfilApoio.h"
 #include "sales/orders/AprovacaoPedido.h"
 #include "sales/orders/ItemPedido.h"
@@ -101,6 +108,37 @@ TEST_F(ApoioDemonstracaoTest, ChamadaDoRecemChegadoDoOrcamentoAoAprovado)
     (void)ap;
     EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), r.pedido), QStringLiteral("AA"));
     EXPECT_EQ(Estoque(produto).reservada, reservaAntes + p.multiplicador);
+
+    // the separation map, the loading and the invoicing take it as any approved order
+    DesktopTeste desktop(QStringLiteral("file"));
+    QFile::remove(ArquivoMapa());
+    EXPECT_EQ(ImprimirMapaSeparacaoLayout0(Empresa, 0, QStringLiteral("(%1)").arg(r.pedido), PortaArquivo, false), TResultadoMapaTexto::Impresso);
+    EXPECT_TRUE(LerMapa().contains(QStringLiteral(" %1 ").arg(produto)));
+    TDadosCarregamento d;
+    d.empresa = Empresa;
+    d.usuario = UsuarioDemo;
+    d.veiculo = Contar(QStringLiteral("select veicod from vei order by vei_capacidade desc, veicod limit 1"));
+    d.motorista = Contar(QStringLiteral("select min(motparcod) from mot"));
+    d.pedidos = {r.pedido};
+    const TResultadoCarregamento c = TGravacaoCarregamento().gravar(d);
+    ASSERT_GT(c.carcod, 0);
+    EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), r.pedido), QStringLiteral("MT"));
+    EscolherArquivoNaImpressora();
+    ImprimirMapaSeparacao(QString::number(c.carcod), QString());
+    TServicoFaturamento f;
+    f.programaNFe = QStringLiteral("nfe40-estrada-inexistente");
+    f.perguntar = [](const QString &) { return true; };
+    TDadosFaturamento df;
+    df.emissao = QDate::currentDate();
+    df.saida = df.emissao;
+    df.horaSaida = QTime(10, 0);
+    df.tipoCobrancaBoleto = Contar(QStringLiteral("select min(tccod) from tc where tctdoc = 'BO' and tccom = 'S' "
+                                                  "and (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = 1 limit 1) > 0"));
+    const TResultadoFaturamento nf = f.FaturarCarregamento(c.carcod, df);
+    ASSERT_TRUE(nf.confirmado) << nf.erro.toStdString() << '\n' << nf.log.join(u'\n').toStdString();
+    ASSERT_EQ(nf.notas.size(), 1) << nf.log.join(u'\n').toStdString();
+    EXPECT_EQ(Numero(QStringLiteral("select nfvlpro from nf where nfcod = :0"), nf.notas.first()), p.venda.arredondado(2));
+    EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), r.pedido), QStringLiteral("FT"));
 }
 
 } // namespace

@@ -450,6 +450,9 @@ ResultadoAtendimentoApoio GravarAtendimentoApoio(TAtendimentoApoio a, const TPer
                     }
                 }
             }
+            // the situation the invoicing and the loadings read: approved while the order reserves
+            ExecutarComando(QStringLiteral("update pv set pvsit = :0 where pvcod = :1"),
+                            {StatusReservaEstoque(status) ? QStringLiteral("APROVADO") : QString(), p.pedido});
             if (statusAnterior.isEmpty() || statusAnterior != status)
                 GravarHistoricoStatusApoio({p.empresa, p.pedido, usuario, p.cobranca, p.plano}, status);
             if (StatusReservaEstoque(status)) CongelarComissaoPedido(p.empresa, p.pedido, p.rca, p.rcaAlternativo, p.cobranca);

@@ -163,6 +163,7 @@ TEST_F(GravacaoApoioTest, AprovadoDoPerfilAPAtendeReservaComissionaEHistoriaOsPa
         Chamada(QStringLiteral("AP"), QStringLiteral("AA"), {Linha(7100, 71001, 10, "12.50", "12.50"), Linha(7101, 71011, 2, "10", "10")}), Respostas());
     ASSERT_GT(r.pedido, 0);
     EXPECT_EQ(StatusPedido(r.pedido), QStringLiteral("AA"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), r.pedido)), QStringLiteral("APROVADO"));
     EXPECT_EQ(Historico(r.pedido), (QStringList{QStringLiteral("AP:Pedido Pendente:aberta"), QStringLiteral("CA:Crédito Analisado:aberta"),
                                                 QStringLiteral("AA:Aceito Aprovado:aberta")}));
     EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0 and pviprocod = 7100"), r.pedido), 8);
@@ -186,6 +187,7 @@ TEST_F(GravacaoApoioTest, AprovadoDoPerfilAPAtendeReservaComissionaEHistoriaOsPa
     volta.pedido = IniciarAlteracaoApoio(7000, r.pedido, 7009);
     const ResultadoAtendimentoApoio v = GravarAtendimentoApoio(volta, Respostas());
     EXPECT_EQ(StatusPedido(r.pedido), QStringLiteral("CA"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), r.pedido)), QString());
     const QStringList h = Historico(r.pedido);
     EXPECT_EQ(h.value(2), QStringLiteral("AA:Aceito Aprovado:fechada"));
     EXPECT_EQ(h.value(3), QStringLiteral("CA:Credito Analisado:aberta"));
