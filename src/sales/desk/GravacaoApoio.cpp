@@ -110,6 +110,15 @@ void VerificarPostagem(const TAtendimentoApoio &a, const DadosPostagem &d, const
     if (!OperacaoVendeCPF(d.documento, p.operacao))
         Recusar(QStringLiteral("Essa operação de nota fiscal não permite venda para cliente CPF.\r\nEsse pedido não pode ser gravado nessa situação.\r\n"
                                "Para mais detalhes consulte a rotina de manutenção de operação de vendas de mercadoria."));
+    // the boleto's minimum instalment, with the value the order had served before this post
+    try {
+        const Decimal atendidoAntes = p.pedido > 0 ? ValorDecimal(SelecionarValor(QStringLiteral("select pvvtate from pv where pvcod = :0"), p.pedido)) : Decimal();
+        ValidarValorMinimoBoleto(d.geraReceber, p.cobranca, p.cliente, atendidoAntes, CalcularTotaisApoio(p.linhas).pedido, p.plano);
+    } catch (const ErroAtendimentoApoio &) {
+        throw;
+    } catch (const Excecao &e) {
+        Recusar(e.mensagem(), QStringLiteral("cobranca"));
+    }
     if (d.perguntaPlano && p.plano != d.planoMaximo
         && !(perguntas.confirmar
              && perguntas.confirmar(QStringLiteral("Esse plano de pagamento não é o plano de pagamento máximo deste cliente. Deseja gravar este pedido mesmo assim ?"))))

@@ -262,6 +262,13 @@ TEST_F(GravacaoApoioTest, RecusasNaoGravamNada)
          },
          QStringLiteral("Valor ultrapassa o limite de crédito disponível.")},
         {"código remoto", [](TAtendimentoApoio &a) { a.pedido.codigoRemoto = QStringLiteral("R1"); }, QStringLiteral("Código Remoto já cadastrado.")},
+        {"parcela abaixo do mínimo do boleto",
+         [](TAtendimentoApoio &a) {
+             a.pedido.cobranca = 7010;
+             ExecutarComando(QStringLiteral("update opnf set opnfcpr = 'S' where opnfcod = 213"));
+             ExecutarComando(QStringLiteral("update cli set cli_valorminbol = 1000 where cliparcod = 7001"));
+         },
+         QStringLiteral("As parcelas deste pedido estão abaixo do valor mínimo para boleto!")},
         {"plano máximo recusado",
          [](TAtendimentoApoio &a) {
              a.pedido.plano = 7021;
@@ -277,7 +284,7 @@ TEST_F(GravacaoApoioTest, RecusasNaoGravamNada)
             GravarAtendimentoApoio(a, Respostas(false));
             ADD_FAILURE() << "gravou";
         } catch (const ErroAtendimentoApoio &e) {
-            EXPECT_EQ(e.mensagem(), c.mensagem);
+            EXPECT_EQ(e.mensagem().section(QStringLiteral("\r\n"), 0, 0), c.mensagem);
         }
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvempparcod = 7000")), pedidos);
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas")), visitas);
@@ -285,6 +292,7 @@ TEST_F(GravacaoApoioTest, RecusasNaoGravamNada)
         EXPECT_EQ(ReservaProduto(7000, 7100), Decimal(0));
         ExecutarComando(QStringLiteral("update cli set clilim = 100000 where cliparcod = 7001"));
         ExecutarComando(QStringLiteral("update conf set conf_emi_msg_pp_dife = 'N' where confempparcod = 7000"));
+        ExecutarComando(QStringLiteral("update cli set cli_valorminbol = 0 where cliparcod = 7001"));
     }
 }
 
