@@ -3,6 +3,7 @@
 #include "registers/parties/CadastroTeste.h"
 
 #include "sales/desk/FormApoio.h"
+#include "framework/business/EdicaoUsuario.h"
 #include "sales/desk/PerfilApoio.h"
 #include "sales/orders/PedidoTeste.h"
 #include "support/DireitosTeste.h"
@@ -143,6 +144,21 @@ TEST_F(FormApoioTest, OrcamentoDoPerfilORGravaChamadaEPedido)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs where pvspvcod = :0 and pvspvsta = 'NC' and pvsdhf is null"), pedido), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cod_pedido = :0 and visitas_obs = 'CLIENTE PEDIU ORCAMENTO'"), pedido), 1);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select parsit from par where parcod = 7001"))).trimmed(), QStringLiteral("A"));
+
+    // the same operator moves the quote to pending
+    EXPECT_EQ(j->ComboSit->currentText(), QStringLiteral("NC - Orçamento"));
+    EXPECT_EQ(j->DBGrid1->rowCount(), 2);
+    j->tbAlterar->click();
+    ASSERT_EQ(j->estado(), TFrmApoio::Estado::Editando);
+    EXPECT_EQ(UsuarioEditando(QStringLiteral("pedido"), pedido), 7009);
+    j->ComboSit->setCurrentIndex(1);
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Pedido Gravado com Sucesso")));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)).trimmed(), QStringLiteral("AP"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs where pvspvcod = :0 and pvsdhf is null"), pedido), 1);
+    EXPECT_EQ(UsuarioEditando(QStringLiteral("pedido"), pedido), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 2);
     delete j;
 }
 
