@@ -196,6 +196,22 @@ TEST_F(GravacaoApoioTest, AprovadoDoPerfilAPAtendeReservaComissionaEHistoriaOsPa
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cod_pedido = :0"), r.pedido), 1);   // an edit writes no visit
 }
 
+// A prospect (sales area 1) becomes a customer of area 2, group 2 when an order stored as
+// approved is saved again; a new order never moves it.
+TEST_F(GravacaoApoioTest, ProspectViraClienteAoAlterarPedidoAprovado)
+{
+    ExecutarComando(QStringLiteral("update cli set cli_av_codigo = 1, cli_cg_codigo = 1 where cliparcod = 7001"));
+    const ResultadoAtendimentoApoio r = GravarAtendimentoApoio(Chamada(QStringLiteral("AP"), QStringLiteral("AA")), Respostas());
+    EXPECT_EQ(Contar(QStringLiteral("select cli_av_codigo from cli where cliparcod = 7001")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select pv_av_codigo from pv where pvcod = :0"), r.pedido), 1);
+    TAtendimentoApoio a = Chamada(QStringLiteral("AP"), QStringLiteral("AA"));
+    a.novo = false;
+    a.pedido = IniciarAlteracaoApoio(7000, r.pedido, 7009);
+    GravarAtendimentoApoio(a, Respostas());
+    EXPECT_EQ(Contar(QStringLiteral("select cli_av_codigo * 10 + cli_cg_codigo from cli where cliparcod = 7001")), 22);
+    EXPECT_EQ(Contar(QStringLiteral("select pv_av_codigo * 10 + pv_cg_codigo from pv where pvcod = :0"), r.pedido), 22);
+}
+
 TEST_F(GravacaoApoioTest, PedidoSemNadaParaAtenderFicaRecusado)
 {
     ExecutarComando(QStringLiteral("update est set estqtde = 0 where estempparcod = 7000"));
