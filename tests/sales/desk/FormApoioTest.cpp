@@ -159,6 +159,15 @@ TEST_F(FormApoioTest, OrcamentoDoPerfilORGravaChamadaEPedido)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs where pvspvcod = :0 and pvsdhf is null"), pedido), 1);
     EXPECT_EQ(UsuarioEditando(QStringLiteral("pedido"), pedido), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 2);
+
+    // the stock simulation of an order that does not reserve: what would be served, then back
+    j->bbSimular->click();
+    EXPECT_EQ(j->bbSimular->text(), QStringLiteral("Desativar"));
+    EXPECT_EQ(j->DBGrid1->item(0, 8)->text(), QStringLiteral("2"));   // "Qtde. Ate": 2 of 8 in stock
+    EXPECT_FALSE(j->tbNovo->isEnabled() && j->tbNovo->isVisibleTo(j) && j->tbNovo->parentWidget()->isEnabled());
+    j->bbSimular->click();
+    EXPECT_EQ(j->bbSimular->text(), QStringLiteral("Ativar"));
+    EXPECT_EQ(j->DBGrid1->item(0, 8)->text(), QStringLiteral("0"));
     delete j;
 }
 
