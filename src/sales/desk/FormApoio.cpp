@@ -996,7 +996,10 @@ void TFrmApoio::escolherProduto()
     Editcodpro->setText(QString::number(produto));
     EditEmb->setText(QString::number(embalagem));
     EditProDes->setText(m_produto.descricao + QLatin1Char(' ') + m_produto.embalagemDescricao);
-    EditEstoque->setText(m_produto.disponivel.negativo() ? QStringLiteral("0") : m_produto.disponivel.paraTextoBR(0));
+    // an order being altered that reserves counts what its own line holds as available
+    Decimal disponivel = m_produto.disponivel.negativo() ? Decimal() : m_produto.disponivel;
+    if (existente >= 0 && StatusReservaEstoque(m_pedido.statusGravado)) disponivel += m_pedido.linhas[size_t(existente)].atendida;
+    EditEstoque->setText(disponivel.paraTextoBR(m_casasQuantidade));
     EditValor->setText(m_produto.venda.paraTextoBR(2, false));
     EditVunvend->setText(m_produto.venda.paraTextoBR(2, false));
     EditDesconto->setText(QStringLiteral("0,00"));
@@ -1238,6 +1241,15 @@ void TFrmApoio::cancelarAtendimento()
 
 void TFrmApoio::FormKeyPress(QObject *sender, QChar &tecla)
 {
+    // a blank in the product key applies the typed product again
+    if (tecla == QLatin1Char(' ') && focusWidget() == Editcodpro) {
+        tecla = QChar();
+        ExecutarTratandoExcecao([this] {
+            m_produto = TProdutoPedido();
+            escolherProduto();
+        });
+        return;
+    }
     if ((tecla == QChar(Qt::Key_Return) || tecla == QChar(13)) && focusWidget() == Edit10) {
         tecla = QChar();
         ExecutarTratandoExcecao([this] { adicionarItem(); });
