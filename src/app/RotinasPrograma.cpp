@@ -25,6 +25,7 @@
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
 #include "commercial/RotinasComercial.h"
+#include "commercial/visits/FrmAddVisita.h"
 #include "pricing/RotinasPreco.h"
 #include "production/orders/OrdemProducao.h"
 #include "printing/FormGerImpr.h"
@@ -43,6 +44,7 @@
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "sales/counter/RotinasBalcao.h"
+#include "sales/desk/RotinasApoio.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
 #include "purchasing/entry/RotinasEntrada.h"
@@ -119,6 +121,9 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPedidos();
     RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
+    RegistrarRotinasApoio();
+    // the desk asks the next visit through the visits module's dialog
+    InstalarPerguntaProximaVisita();
     RegistrarRotinasComercial();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
