@@ -570,7 +570,7 @@ QWidget *TFormNF::montarChave()
 {
     auto *pagina = new QWidget;
     auto *g = new QGridLayout(pagina);
-    bbCapturarXML = new QPushButton(QStringLiteral("Importar XML"), pagina);
+    bbCapturarXML = new QPushButton(QStringLiteral("Capturar XML"), pagina);
     bbCapturarXML->setObjectName(QStringLiteral("bbCapturarXML"));
     DBEdit28 = new QLineEdit(pagina);
     DBEdit28->setObjectName(QStringLiteral("DBEdit28"));
@@ -590,6 +590,12 @@ QWidget *TFormNF::montarChave()
         g->addWidget(new QLabel(QString::fromUtf8(p[1]), pagina), n, 0);
         g->addWidget(e, n++, 1, 1, 3);
     }
+    RichEditXML = new QTextEdit(pagina);
+    RichEditXML->setObjectName(QStringLiteral("RichEditXML"));
+    RichEditXML->setReadOnly(true);
+    RichEditXML->setLineWrapMode(QTextEdit::NoWrap);
+    RichEditXML->setFont(QFont(QStringLiteral("Courier New"), 8));
+    g->addWidget(RichEditXML, n, 0, 1, 4);
     g->setRowStretch(n, 1);
     return pagina;
 }
@@ -717,8 +723,9 @@ void TFormNF::ligar()
             mostrarMemo();
         }
     });
-    declararSemGravacao(bbCapturarXML);
-    acao(bbCapturarXML, [] { MostrarMensagem(QStringLiteral("Importação do XML do fornecedor não disponível nesta tela."), tmInformacao); });
+    // the import may create the supplier's products
+    protegerAcao(bbCapturarXML, TDireito::Incluir);
+    acao(bbCapturarXML, [this] { ImportarXMLFornecedor(); });
 
     // the codes described by the window's provider; the operation and the party keep their own exits
     connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, [this] {
@@ -962,6 +969,8 @@ void TFormNF::Novo()
     for (QLineEdit *e : findChildren<QLineEdit *>()) e->clear();
     Mnfobs->clear();
     RichEdit1->clear();
+    RichEditXML->clear();
+    m_xmlsImportados.clear();
     m_cnpjAoEntrar.clear();
     m_lookupOp->CodigoAoEntrar.clear();
     m_lanc->AplicarOperacao(0);
@@ -1614,6 +1623,7 @@ void TFormNF::Gravar()
     } else {
         TServicoGravacaoEntrada gravacao(*m_lanc);
         gravacao.Conferir = false;
+        gravacao.XMLs = m_xmlsImportados;
         gravacao.ValidarPedido = [this] { return validarPedido(); };
         gravacao.IniciarProgresso = [this](int passos) {
             pBImportar->setRange(0, passos);
@@ -1638,6 +1648,8 @@ void TFormNF::Gravar()
                 Aguarde aguarde;
                 nfcod = gravacao.Gravar();
             }
+            m_xmlsImportados.clear();
+            if (!gravacao.AvisoArquivoXML.isEmpty()) MostrarMensagem(gravacao.AvisoArquivoXML, tmAdvertencia);
         } catch (const Abortar &) {
             FecharAguarde();
             mostrarMemo();
