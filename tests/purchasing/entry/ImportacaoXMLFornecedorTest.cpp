@@ -385,3 +385,61 @@ TEST_F(ImportacaoXMLFornecedorTest, DuasImportacoesAoMesmoTempoCriamUmProduto)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportacaoXMLFornecedorTest, AvisosEmAmareloNaoImpedemAImportacao)
+{
+    // an NCM of the register that differs, and a supplier without charge type
+    ExecutarComando(QStringLiteral("update pro set proncm = '19023000' where procod = 98301"));
+    ExecutarComando(QStringLiteral("update forn set fortccod = null where forparcod = 9831"));
+    ASSERT_TRUE(importar(xml())) << textoLog().toStdString();
+    const QStringList amarelas = linhas(TImportacaoXMLFornecedor::tlAviso);
+    EXPECT_TRUE(amarelas.contains(QStringLiteral("! O produto: ARROZ TIPO 1 5KG possui NCM divergente do enviado pelo fornecedor (NCM = 10063021 )."))) << amarelas.join(u'\n').toStdString();
+    EXPECT_TRUE(amarelas.contains(QStringLiteral("+- COBRANCA NAO CADASTRADA")));
+    EXPECT_TRUE(linhas(TImportacaoXMLFornecedor::tlCritica).isEmpty());
+    EXPECT_TRUE(l->QueryCPRPg.vazio());
+    EXPECT_EQ(l->QueryNFI.quantidadeRegistros(), 2);
+}
+
+TEST_F(ImportacaoXMLFornecedorTest, FornecedorNaoCadastradoParaNoBlocoDoFornecedor)
+{
+    ExecutarComando(QStringLiteral("delete from forn where forparcod = 9831"));
+    EXPECT_FALSE(importar(xml()));
+    EXPECT_EQ(linhas(TImportacaoXMLFornecedor::tlCritica),
+              QStringList{QStringLiteral("NAO CADASTR |11222333000181 |FORNECEDOR ENTRADA LTDA") + QString(89 - 23, u' ')});
+    EXPECT_FALSE(logContem(QStringLiteral("3-PRODUTO")));
+    EXPECT_TRUE(l->QueryNFI.vazio());
+}
+
+TEST_F(ImportacaoXMLFornecedorTest, DevolucaoComItemNaoVinculadoEhCritica)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_cadastra_pro_nf_entr = 'S' where confempparcod = 9830"));
+    EXPECT_FALSE(importar(xml({XItem("ZZ9", "PRODUTO DEVOLVIDO", "1", "10", "00", "10", "1.8", "04", "0")}), OpDevolucao));
+    EXPECT_TRUE(logContem(QStringLiteral("1|NAO CADASTR |ZZ9     |PRODUTO DEVOLVIDO")));
+    // a customer return never creates the supplier's products
+    EXPECT_FALSE(logContem(QStringLiteral("PROD CADASTR")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where prodes = 'PRODUTO DEVOLVIDO'")), 0);
+}
+
+TEST_F(ImportacaoXMLFornecedorTest, PastaDoArquivoInacessivelAvisaENotaFicaGravada)
+{
+    RegistrarRotinasPreco();
+    DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
+    ExecutarComando(QStringLiteral("select f_criar_sequencias_empresa(9830)"));
+    // the archive folder is a file: nothing can be made under it
+    QFile bloqueio(arquivos.path() + QStringLiteral("/bloqueio"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    ExecutarComando(QStringLiteral("update conf set confdirinst = :0 where confempparcod = 9830"), bloqueio.fileName());
+    ASSERT_TRUE(importar(xml())) << textoLog().toStdString();
+    l->QueryNF.campo(QStringLiteral("nftipofrete")).definirValor(QStringLiteral("F"));
+    TServicoGravacaoEntrada gravacao(*l);
+    gravacao.XMLs = {lido};
+    const int nfcod = gravacao.Gravar();
+    EXPECT_GT(nfcod, 0);
+    EXPECT_TRUE(gravacao.AvisoArquivoXML.contains(bloqueio.fileName() + QStringLiteral("/XML_AUTOMATICO"))) << gravacao.AvisoArquivoXML.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfcod = :0 and nfnum = 123"), nfcod), 1);
+}
+
+} // namespace
