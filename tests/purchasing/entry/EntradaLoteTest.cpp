@@ -6,6 +6,16 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 #include "purchasing/entry/EntradaLote.h"
+#include "purchasing/entry/FormEntrLote.h"
+#include "support/DireitosTeste.h"
+#include "support/JanelaTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
 
 #include <atomic>
 #include <thread>
@@ -199,6 +209,88 @@ TEST_F(EntradaLoteTest, NotaAtualizadaNaoMudaMais)
     EXPECT_THROW(e.Gravar(), Excecao);
     EXPECT_TRUE(movimentos().isEmpty());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfilote where nfilotenfcod = 99870")), 0);
+}
+
+class FormEntrLoteTest : public EntradaLoteTest {
+protected:
+    void SetUp() override
+    {
+        EntradaLoteTest::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        UsuarioLogado = QStringLiteral("lote98");
+        ExecutarComando(QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('lote98', '', 9834) on conflict do nothing"));
+        DarDireitos(UsuarioLogado, QStringLiteral("formentrlote"), true, true, true);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+    }
+    static void lote(TFormEntrLote *f, const char *codigo, const char *qtde)
+    {
+        f->EditLoteCod->setText(QString::fromLatin1(codigo));
+        f->EditQtde->setText(QString::fromLatin1(qtde));
+        f->EditQtde->setFocus();
+        QTest::keyClick(f->EditQtde, Qt::Key_Return);
+    }
+};
+
+TEST_F(FormEntrLoteTest, LotesDigitadosGravadosPelaJanela)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormEntrLote;
+    f->definirChaveMenu(QStringLiteral("formentrlote"));
+    AtivarJanela(f);
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+    EXPECT_FALSE(f->EditLoteCod->isEnabled());
+    f->AbrirNota(Nota);
+    EXPECT_TRUE(f->Editando());
+    EXPECT_TRUE(f->tbGravar->isEnabled());
+    EXPECT_FALSE(f->tbNovo->isEnabled());
+    EXPECT_EQ(f->EditNFNum->text(), QStringLiteral("870"));
+    EXPECT_FALSE(f->EditQtdePend->isVisible());
+    EXPECT_EQ(f->DBGridItens->model()->rowCount(), 1);
+    lote(f, "9871", "6");
+    lote(f, "9872", "3");
+    EXPECT_EQ(f->DBGridLotes->model()->rowCount(), 2);
+    EXPECT_TRUE(f->EditLoteCod->text().isEmpty());
+    r.responder(QStringLiteral("OK"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Qtde Lotes: 9,00"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(f->Editando());
+    // the lot typed again: Alterar loads its quantity
+    f->EditLoteCod->setText(QStringLiteral("9872"));
+    r.responder(QStringLiteral("Alterar"));
+    f->VerificarLoteExistente();
+    EXPECT_EQ(f->EditQtde->text(), QStringLiteral("3"));
+    f->EditQtde->setText(QStringLiteral("4"));
+    QTest::keyClick(f->EditQtde, Qt::Key_Return);
+    f->tbGravar->click();
+    EXPECT_FALSE(f->Editando());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfilote where nfilotenfcod = 99870")), 2);
+    EXPECT_EQ(estoqueLote(9872), Ld("24"));
+    f->close();
+}
+
+TEST_F(FormEntrLoteTest, EscDesisteEFecharPerguntaSeGrava)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormEntrLote;
+    f->definirChaveMenu(QStringLiteral("formentrlote"));
+    AtivarJanela(f);
+    f->AbrirNota(Nota);
+    lote(f, "9871", "10");
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(f->EditLoteCod, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_FALSE(f->Editando());
+    EXPECT_TRUE(f->Entrada().Lotes.isEmpty());
+    f->AbrirNota(Nota);
+    lote(f, "9871", "10");
+    r.responder(QStringLiteral("Sim"));
+    f->close();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfilote where nfilotenfcod = 99870")), 1);
 }
 
 } // namespace
