@@ -1,5 +1,6 @@
 #include "purchasing/entry/RotinasEntrada.h"
 
+#include "purchasing/entry/FormAtuEntr.h"
 #include "purchasing/entry/FormEntrLote.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
@@ -10,4 +11,5 @@ void RegistrarRotinasEntrada()
     RegistrarRotina<TFormNF>(QStringLiteral("formnf"));
     RegistrarRotina<TFormSugestao_Preco>(QStringLiteral("formsugestao_preco"));
     RegistrarRotina<TFormEntrLote>(QStringLiteral("formentrlote"));
+    RegistrarRotina<TFormAtuEntr>(QStringLiteral("formatuentr"));
 }
