@@ -3,7 +3,10 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/search/PesquisarReabrir.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
@@ -1690,15 +1693,25 @@ void TFormNF::CarregarNota(int nfcod)
 void TFormNF::Buscar()
 {
     if (m_editando) return;
-    QLineEdit codigo, descricao;
-    if (!PesquisarCodigoSemFonte({&codigo}, {&descricao},
-                                 QStringLiteral("select nfcod as Código, cast(pardes as varchar(254)) as Parceiro, nfnum as Número, nfserie as Série, "
-                                                "nfdtemi as Emissão, nfvl as Valor from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'E' "
-                                                "join par on parcod = nfparcod where cast(pardes as varchar(254)) like :0 and nfempparcod = :1 "
-                                                "and nfsta <> 'EX' order by nfcod desc"),
-                                 false, true, true, {EmpresaAtual}))
-        return;
-    if (codigo.text().toInt() > 0) CarregarNota(codigo.text().toInt());
+    // entry invoices of the company, not deleted, by number (every value bound)
+    TDataSet escolhida(QStringLiteral("select nfcod from nf where nfcod = :0"));
+    TFonteDados fonte(&escolhida);
+    const TFiltroSQL sql{QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, parcnpjcpf as CNPJ, pardes as Razao, nfcadhorario, nfvl, nfcadusuparcod "
+                                        "from nf join par on cast(nfnum as varchar(254)) like :0 and nfempparcod = :1 and parcod = nfparcod "
+                                        "join opnf on opnfcod = nfopnfcod and opnfnat = 'E' and nfsta <> 'EX' order by nfnum"),
+                         {QStringLiteral("%"), EmpresaAtual}};
+    if (!PesquisarReabrir(sql, &fonte) || !escolhida.ativo() || escolhida.vazio()) return;
+    const int nfcod = escolhida.campo(QStringLiteral("nfcod")).inteiro();
+    CarregarNota(nfcod);
+    DBEditOPNFCod->setFocus();
+    // the account and cost centre of the invoice's payables
+    auto c = AbrirConsulta(QStringLiteral("select distinct cpr_conta_id, conta_descricao, cpr_cc_id, cc_descricao from nf join cpr on cprnfcod = nfcod "
+                                          "join conta on conta_id = cpr_conta_id join centro_custo on cc_id = cpr_cc_id where nfcod = :0"),
+                           nfcod);
+    EditContaCod->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cpr_conta_id")));
+    EditContaDes->setText(c->vazia() ? QString() : c->texto(QStringLiteral("conta_descricao")));
+    EditCentroCustoCod->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cpr_cc_id")));
+    EditCentroCustoDes->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cc_descricao")));
 }
 
 void TFormNF::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

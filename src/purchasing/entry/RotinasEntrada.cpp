@@ -3,6 +3,7 @@
 #include "purchasing/entry/FormAtuEntr.h"
 #include "purchasing/entry/FormEntrLote.h"
 #include "purchasing/entry/FormNF.h"
+#include "purchasing/entry/ImpressaoNotaEntrada.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
 #include "shell/RegistroRotinas.h"
 
@@ -12,4 +13,6 @@ void RegistrarRotinasEntrada()
     RegistrarRotina<TFormSugestao_Preco>(QStringLiteral("formsugestao_preco"));
     RegistrarRotina<TFormEntrLote>(QStringLiteral("formentrlote"));
     RegistrarRotina<TFormAtuEntr>(QStringLiteral("formatuentr"));
+    DefinirAcaoEntrada(QStringLiteral("imprimir"), [](int nfcod) { ImprimirNotaEntrada(nfcod); });
+    DefinirAcaoEntrada(QStringLiteral("atualizar"), [](int nfcod) { AtualizarNotaEntrada(nfcod); });
 }
