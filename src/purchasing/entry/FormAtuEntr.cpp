@@ -326,42 +326,35 @@ void TFormAtuEntr::Liberar()
                         tmConfirmacao) != mrYes)
         return;
     if (MostrarMensagem(QStringLiteral("Deseja realmente liberar o estoque dos produtos?"), tmConfirmacao) != mrYes) return;
-    QString erro;
-    QList<TNotaAtuEntr> puladas;
-    bool liberou = false;
     try {
         if (m_dm.Marcadas().isEmpty()) throw Excecao(QStringLiteral("Marque as entradas que serão liberadas."));
-        struct Processando {
-            TFormAtuEntr *f;
-            Processando(TFormAtuEntr *j) : f(j)
-            {
-                MostrarAguarde(agProcessando);
-                f->habilitarBotoes(true);
-            }
-            ~Processando()
-            {
-                f->habilitarBotoes(false);
-                FecharAguarde();
-            }
-        };
-        Processando p(this);
-        puladas = m_dm.Liberar(cbAtualizarCustos->isChecked());
-        liberou = true;
+        QList<TNotaAtuEntr> puladas;
+        {
+            struct Processando {
+                TFormAtuEntr *f;
+                explicit Processando(TFormAtuEntr *j) : f(j)
+                {
+                    MostrarAguarde(agProcessando);
+                    f->habilitarBotoes(true);
+                }
+                ~Processando()
+                {
+                    f->habilitarBotoes(false);
+                    FecharAguarde();
+                }
+            } processando(this);
+            puladas = m_dm.Liberar(cbAtualizarCustos->isChecked());
+        }
+        MostrarMensagem(QStringLiteral("Estoque liberado!"), tmInformacao);
+        limparTela();
+        Selecionar();
+        // an invoice another user released meanwhile was not released again
+        if (!puladas.isEmpty()) MostrarMensagem(TDMAtuEntr::MensagemNaoLiberadas(puladas), tmAdvertencia);
     } catch (const Excecao &e) {
-        erro = e.mensagem();
+        // the list read again before the message
+        Selecionar();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
-    // the list read again before any message (after a release with the supplier filter cleared)
-    if (liberou) limparTela();
-    m_dm.Selecionar(filtro());
-    m_selecionada = true;
-    mostrarNotas();
-    habilitarBotoes(false);
-    if (!erro.isEmpty()) {
-        MostrarMensagem(erro, tmAdvertencia);
-        return;
-    }
-    MostrarMensagem(QStringLiteral("Estoque liberado!"), tmInformacao);
-    if (!puladas.isEmpty()) MostrarMensagem(TDMAtuEntr::MensagemNaoLiberadas(puladas), tmAdvertencia);
 }
 
 void TFormAtuEntr::ImprimirSugestao()

@@ -11,6 +11,7 @@
 #include "framework/session/Sessao.h"
 #include "shell/DespachoRotinas.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -170,6 +171,22 @@ TFormEntrLote::TFormEntrLote(QWidget *pai) : TFormBase(pai), m_entrada(EmpresaAt
         ExecutarTratandoExcecao([this] {
             if (m_editando && itemAtual() && m_lookupLote->Pesquisar(bbLote)) VerificarLoteExistente();
         });
+    });
+    // leaving the lot panel clears it
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        const auto noPainel = [this](QWidget *w) { return w == EditLoteCod || w == EditQtde || w == EditQtdePend || w == bbLote; };
+        if (noPainel(antes) && depois && !noPainel(depois) && depois->window() == window()) limparPainel();
+    });
+    // the exit date, read-only here, is still checked when left
+    connect(EditDtSai, &QLineEdit::editingFinished, this, [this] {
+        const auto &c = m_entrada.Cabecalho();
+        if (!c.Emissao.isValid() || !c.Saida.isValid()) return;
+        QString aviso;
+        if (c.Saida < c.Emissao) aviso = QStringLiteral("A data de saída não pode ser anterior à data de emissão.");
+        else if (c.Lancamento.isValid() && c.Saida > c.Lancamento.date()) aviso = QStringLiteral("A data de saída não pode ser posterior à data atual.");
+        if (aviso.isEmpty()) return;
+        MostrarMensagem(aviso, tmAdvertencia);
+        EditDtSai->setFocus();
     });
     definirEdicao(false);
     mostrar();

@@ -750,7 +750,7 @@ void TFormNF::ligar()
         if (!t.trimmed().isEmpty()) return;
         EditForDes->clear();
         EditForFan->clear();
-        if (m_editando && m_lanc->QueryNFI.vazio()) m_lanc->QueryNF.campo(QStringLiteral("nfparcod")).limpar();
+        if (m_editando && m_lanc->QueryNF.editando() && m_lanc->QueryNFI.vazio()) m_lanc->QueryNF.campo(QStringLiteral("nfparcod")).limpar();
     });
     // the number typed is checked against the entries already stored as it changes
     connect(DBEditNFNum, &QLineEdit::textChanged, this, [this](const QString &t) {

@@ -14,7 +14,18 @@
 #include "framework/business/LancamentoTitulos.h"
 #include "purchasing/entry/GravacaoEntrada.h"
 #include "purchasing/entry/ImportacaoXMLFornecedor.h"
+#include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/LancamentoEntrada.h"
+#include "framework/db/AcessoServidor.h"
+#include "support/DireitosTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 
 #include <QDir>
 #include <QFile>
@@ -440,6 +451,98 @@ TEST_F(ImportacaoXMLFornecedorTest, PastaDoArquivoInacessivelAvisaENotaFicaGrava
     EXPECT_GT(nfcod, 0);
     EXPECT_TRUE(gravacao.AvisoArquivoXML.contains(bloqueio.fileName() + QStringLiteral("/XML_AUTOMATICO"))) << gravacao.AvisoArquivoXML.toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfcod = :0 and nfnum = 123"), nfcod), 1);
+}
+
+} // namespace
+
+namespace {
+
+class FormNFCapturaXMLTest : public ImportacaoXMLFornecedorTest {
+protected:
+    void SetUp() override
+    {
+        ImportacaoXMLFornecedorTest::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        RegistrarRotinasPreco();
+        // the schemas beside the program, as installed
+        DefinirPastaPrograma(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin")));
+        UsuarioLogado = QStringLiteral("xml98");
+        ExecutarComando(QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('xml98', '', 9834) on conflict do nothing"));
+        DarDireitos(UsuarioLogado, QStringLiteral("formnf"), true, true, true);
+    }
+    void TearDown() override
+    {
+        DefinirPastaPrograma(QString());
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+    }
+    static void sair(QLineEdit *e, const QString &texto)
+    {
+        e->setText(texto);
+        Q_EMIT e->editingFinished();
+    }
+    static void escolherArquivo(const QString &nome)
+    {
+        RespondedorDialogos::instancia().responderCom([nome](QWidget *d) {
+            auto *fd = qobject_cast<QFileDialog *>(d);
+            ASSERT_NE(fd, nullptr);
+            fd->selectFile(nome);
+            static_cast<QDialog *>(fd)->accept();
+        });
+    }
+};
+
+TEST_F(FormNFCapturaXMLTest, CapturarXMLPreencheATelaEDesabilitaOBotao)
+{
+    auto &r = RespondedorDialogos::instancia();
+    QTemporaryDir pasta;
+    const QString nome = pasta.filePath(QStringLiteral("nota.xml"));
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml());
+    f.close();
+    auto *janela = new TFormNF;
+    janela->definirChaveMenu(QStringLiteral("formnf"));
+    janela->show();
+    EXPECT_EQ(janela->bbCapturarXML->text(), QStringLiteral("Capturar XML"));
+    janela->tbNovo->click();
+    // a management-only operation is refused before the file dialog
+    sair(janela->DBEditOPNFCod, QStringLiteral("98310"));
+    r.responder(QStringLiteral("OK"));
+    janela->bbCapturarXML->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(TImportacaoXMLFornecedor::MensagemOperacaoGerencial().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))))
+        << r.ultimoTexto().toStdString();
+    sair(janela->DBEditOPNFCod, QStringLiteral("98316"));
+    escolherArquivo(nome);
+    r.responder(QStringLiteral("OK"));
+    janela->bbCapturarXML->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Nenhuma crítica encontrada. Arquivo importado com sucesso!"))) << r.textos().join(u'|').toStdString();
+    EXPECT_FALSE(janela->bbCapturarXML->isEnabled());
+    EXPECT_EQ(janela->EditCNPJ->text(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(janela->EditForDes->text(), QStringLiteral("FORNECEDOR ENTRADA LTDA"));
+    EXPECT_EQ(janela->DBEditNFNum->text(), QStringLiteral("123"));
+    EXPECT_EQ(janela->DBEdit28->text(), NotaFornecedorTeste(XItensValidos()).chave());
+    EXPECT_EQ(janela->DBGrid2->model()->rowCount(), 2);
+    EXPECT_EQ(janela->lbTotalParcelas->text(), QStringLiteral("307,50"));
+    EXPECT_TRUE(janela->RichEditXML->toPlainText().contains(QStringLiteral("NÚMERO DE CRÍTICAS ENCONTRADAS: 0")));
+    // a hostile file: the critique says why and nothing changes on screen
+    r.responder(QStringLiteral("Sim"));
+    int esc = Qt::Key_Escape;
+    janela->FormKeyDown(janela, esc, Qt::NoModifier);
+    janela->tbNovo->click();
+    sair(janela->DBEditOPNFCod, QStringLiteral("98316"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?><!DOCTYPE nfeProc [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><nfeProc>&x;</nfeProc>");
+    f.close();
+    escolherArquivo(nome);
+    r.responder(QStringLiteral("OK"));
+    janela->bbCapturarXML->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Críticas foram encontradas."))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(janela->bbCapturarXML->isEnabled());
+    EXPECT_TRUE(janela->DBEditNFNum->text().isEmpty());
+    EXPECT_TRUE(janela->RichEditXML->toPlainText().contains(QStringLiteral("declarações de tipo de documento")));
+    r.responder(QStringLiteral("Não"));
+    janela->close();
 }
 
 } // namespace
