@@ -457,7 +457,7 @@ void TImportacaoXMLFornecedor::importarItens()
             if (i.editando()) i.cancelar();
             throw;
         }
-        m_l.IndexarItens();
+        m_l.IndexarItemAtual();
         m_l.Totais.somarLinha(i, 1);
         avancar();
     }
