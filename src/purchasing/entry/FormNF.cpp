@@ -713,7 +713,12 @@ void TFormNF::ligar()
         if (!exigirDireito(TDireito::Excluir)) return;
         executarAcaoEntrada(QStringLiteral("excluir"), nota());
     });
-    acao(tbImprimir, [nota] { executarAcaoEntrada(QStringLiteral("imprimir"), nota()); });
+    // off while printing; back on when the print ends normally
+    acao(tbImprimir, [this, nota] {
+        tbImprimir->setEnabled(false);
+        executarAcaoEntrada(QStringLiteral("imprimir"), nota());
+        tbImprimir->setEnabled(true);
+    });
     acao(tbAtualizar, [nota] { executarAcaoEntrada(QStringLiteral("atualizar"), nota()); });
     acao(tbAjuda, [] { AbrirTopicoAjuda(53); });
     acao(tbEntradaFrete, [] { AbrirRotinaPorChave(QStringLiteral("frmcfrete_ent")); });
