@@ -457,6 +457,47 @@ TEST_F(ImportacaoXMLFornecedorTest, PastaDoArquivoInacessivelAvisaENotaFicaGrava
 
 namespace {
 
+TEST_F(ImportacaoXMLFornecedorTest, SimplesSubstituicaoESemDataDeSaida)
+{
+    // an ST base without ST rate is a notice; an ST item takes base, rate and value; a Simples
+    // issuer's item takes its CSOSN and credit; no exit date: the issue date
+    ItemFornecedorTeste st = XItem("A1", "ARROZ TIPO 1 5KG", "2", "100", "10", "100", "18", "04", "0");
+    st.vBCST = Xd("130");
+    st.pICMSST = Xd("18");
+    st.vICMSST = Xd("5.4");
+    ItemFornecedorTeste semAliquota = XItem("F2", "FEIJAO CARIOCA 1KG", "1", "10", "10", "10", "1.8", "04", "0");
+    semAliquota.vBCST = Xd("13");
+    const QByteArray comST = AssinarNotaFornecedorTeste(NotaFornecedorTeste({st, semAliquota}, 123, QStringLiteral("99888777000166"), 1, 3, false),
+                                                        certificado.path());
+    ASSERT_TRUE(importar(comST)) << textoLog().toStdString();
+    EXPECT_TRUE(linhas(TImportacaoXMLFornecedor::tlAviso)
+                    .contains(QStringLiteral("! O produto: FEIJAO CARIOCA 1KG possui BC.ICMS-ST porem não possui uma %ICMS-ST, acesse a rotina "
+                                             "\"Tributação de entrada\" para corrigir os valores.")))
+        << textoLog().toStdString();
+    EXPECT_EQ(l->QueryNF.campo(QStringLiteral("nfdtsai")).data(), QDate(2026, 12, 10));
+    ASSERT_TRUE(item(98301));
+    EXPECT_EQ(di("nfibcicmsst"), Xd("130"));
+    EXPECT_EQ(di("nfialiqicmsst"), Xd("18"));
+    EXPECT_EQ(di("nfivlicmsst"), Xd("5.4"));
+    EXPECT_EQ(l->QueryNFI.campo(QStringLiteral("nficstcod")).texto(), QStringLiteral("010"));
+    ASSERT_TRUE(item(98302));
+    EXPECT_EQ(di("nfibcicmsst"), Decimal());   // no ST rate: the ST values stay out
+
+    ItemFornecedorTeste sn = XItem("A1", "ARROZ TIPO 1 5KG", "2", "100", "101", "0", "0", "04", "0");
+    const QByteArray simples = AssinarNotaFornecedorTeste(NotaFornecedorTeste({sn}, 124, QStringLiteral("99888777000166"), 1, 1), certificado.path());
+    ASSERT_TRUE(importar(simples)) << textoLog().toStdString();
+    ASSERT_TRUE(item(98301));
+    EXPECT_EQ(l->QueryNFI.campo(QStringLiteral("nficsosncod")).texto().trimmed(), QStringLiteral("101"));
+    EXPECT_EQ(di("nfialiqcredsn"), Xd("1.25"));
+    EXPECT_EQ(di("nfivlcredicmssn"), Xd("1.25"));
+    EXPECT_EQ(di("nfivlisento"), Decimal());
+    EXPECT_TRUE(l->QueryCPRPg.quantidadeRegistros() == 1);
+}
+
+} // namespace
+
+namespace {
+
 class FormNFCapturaXMLTest : public ImportacaoXMLFornecedorTest {
 protected:
     void SetUp() override

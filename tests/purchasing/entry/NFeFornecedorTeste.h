@@ -15,7 +15,8 @@
 struct ItemFornecedorTeste {
     QString cProd, xProd, cEAN;
     Decimal qCom, vProd;
-    QString cst = QStringLiteral("00");   // "41": ICMS40
+    QString cst = QStringLiteral("00");   // "41": ICMS40; "10": ICMS10 (ST); "101": ICMSSN101 (Simples)
+    Decimal vBCST, pICMSST, vICMSST;
     Decimal vBC, pICMS, vICMS;
     QString cstIPI = QStringLiteral("50");  // "50"/"99": IPITrib, others IPINT
     Decimal pIPI, vIPI;
@@ -26,7 +27,7 @@ struct ItemFornecedorTeste {
 inline QString PastaSchemasTeste() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/Schemas")); }
 
 inline TNotaNFe NotaFornecedorTeste(const QList<ItemFornecedorTeste> &itens, int numero = 123, const QString &destino = QStringLiteral("99888777000166"),
-                                    int duplicatas = 3)
+                                    int duplicatas = 3, int crt = 3, bool comSaida = true)
 {
     TNotaNFe n;
     const QTimeZone fuso(-3 * 3600);
@@ -36,7 +37,7 @@ inline TNotaNFe NotaFornecedorTeste(const QList<ItemFornecedorTeste> &itens, int
     n.ide.serie = 1;
     n.ide.nNF = numero;
     n.ide.dhEmi = QDateTime(QDate(2026, 12, 10), QTime(8, 0), fuso);
-    n.ide.dhSaiEnt = QDateTime(QDate(2026, 12, 11), QTime(9, 0), fuso);
+    if (comSaida) n.ide.dhSaiEnt = QDateTime(QDate(2026, 12, 11), QTime(9, 0), fuso);
     n.ide.cMunFG = 3550308;
     n.ide.tpAmb = 2;
     n.ide.verProc = QStringLiteral("FORN 1.0");
@@ -45,7 +46,7 @@ inline TNotaNFe NotaFornecedorTeste(const QList<ItemFornecedorTeste> &itens, int
     n.emitente.ender = {QStringLiteral("RUA DO FORNECEDOR"), QStringLiteral("100"), QString(), QStringLiteral("CENTRO"), 3550308,
                         QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("01001000")};
     n.emitente.IE = QStringLiteral("111222333444");
-    n.emitente.CRT = 3;
+    n.emitente.CRT = crt;
     n.dest.CNPJ = destino;
     n.dest.xNome = QStringLiteral("EMPRESA ENTRADA");
     n.dest.ender = {QStringLiteral("RUA DA EMPRESA"), QStringLiteral("200"), QString(), QStringLiteral("CENTRO"), 3509502,
@@ -64,7 +65,25 @@ inline TNotaNFe NotaFornecedorTeste(const QList<ItemFornecedorTeste> &itens, int
         i.qCom = i.qTrib = x.qCom;
         i.vProd = x.vProd;
         i.vUnCom = i.vUnTrib = x.vProd / x.qCom;
-        if (x.cst == QLatin1String("41")) {
+        if (x.cst == QLatin1String("101")) {
+            i.icms.grupo = QStringLiteral("ICMSSN101");
+            i.icms.add(QStringLiteral("orig"), QStringLiteral("0"));
+            i.icms.add(QStringLiteral("CSOSN"), QStringLiteral("101"));
+            i.icms.add(QStringLiteral("pCredSN"), QStringLiteral("1.2500"));
+            i.icms.add(QStringLiteral("vCredICMSSN"), (x.vProd * Decimal::deTexto(u"0.0125")).arredondadoPar(2).paraTexto(2));
+        } else if (x.cst == QLatin1String("10")) {
+            i.icms.grupo = QStringLiteral("ICMS10");
+            i.icms.add(QStringLiteral("orig"), QStringLiteral("0"));
+            i.icms.add(QStringLiteral("CST"), QStringLiteral("10"));
+            i.icms.add(QStringLiteral("modBC"), QStringLiteral("3"));
+            i.icms.add(QStringLiteral("vBC"), x.vBC.paraTexto(2));
+            i.icms.add(QStringLiteral("pICMS"), x.pICMS.paraTexto(2));
+            i.icms.add(QStringLiteral("vICMS"), x.vICMS.paraTexto(2));
+            i.icms.add(QStringLiteral("modBCST"), QStringLiteral("4"));
+            i.icms.add(QStringLiteral("vBCST"), x.vBCST.paraTexto(2));
+            i.icms.add(QStringLiteral("pICMSST"), x.pICMSST.paraTexto(2));
+            i.icms.add(QStringLiteral("vICMSST"), x.vICMSST.paraTexto(2));
+        } else if (x.cst == QLatin1String("41")) {
             i.icms.grupo = QStringLiteral("ICMS40");
             i.icms.add(QStringLiteral("orig"), QStringLiteral("0"));
             i.icms.add(QStringLiteral("CST"), QStringLiteral("41"));
@@ -102,8 +121,10 @@ inline TNotaNFe NotaFornecedorTeste(const QList<ItemFornecedorTeste> &itens, int
         n.total.vBC += x.vBC;
         n.total.vICMS += x.vICMS;
         n.total.vIPI += x.vIPI;
+        n.total.vBCST += x.vBCST;
+        n.total.vST += x.vICMSST;
     }
-    n.total.vNF = n.total.vProd + n.total.vIPI;
+    n.total.vNF = n.total.vProd + n.total.vIPI + n.total.vST;
     n.vOrig = n.vLiq = n.total.vNF;
     Decimal resto = n.total.vNF;
     for (int d = 1; d <= duplicatas; ++d) {
