@@ -211,6 +211,26 @@ TEST_F(EntradaLoteTest, NotaAtualizadaNaoMudaMais)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfilote where nfilotenfcod = 99870")), 0);
 }
 
+TEST_F(EntradaLoteTest, DevolucaoComQuantidadePendente)
+{
+    // a customer return: the pending quantities are typed and checked, and posted to the
+    // lots' pending stock too
+    ExecutarComando(QStringLiteral("update nf set nfopnfcod = 98312 where nfcod = 99870"));
+    ExecutarComando(QStringLiteral("update nfi set nfiqtdedevolpend = 2 where nfinfcod = 99870 and nfiprocod = 98301"));
+    TEntradaLote e = carregada();
+    EXPECT_TRUE(e.MostraPendente());
+    e.IncluirLote(e.Itens.first(), QStringLiteral("9871"), QStringLiteral("6"), QStringLiteral("1"));
+    e.IncluirLote(e.Itens.first(), QStringLiteral("9872"), QStringLiteral("4"), QString());
+    EXPECT_EQ(e.ConferirTotais().value_or(QString()),
+              QStringLiteral("A quantidade pendente em lotes lançada difere com a quantidade pendente do item.\r\nQtde Pend. Item: 2,00\r\n"
+                             "Qtde Pend. Lotes: 1,00"));
+    e.IncluirLote(e.Itens.first(), QStringLiteral("9872"), QStringLiteral("4"), QStringLiteral("1"));
+    e.Gravar();
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estloteqtdepend from estlote where estloteempparcod = 9830 and estlotelotecod = 9871"))),
+              Ld("6"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfilote where nfilotenfcod = 99870 and nfiloteqtdedevolpend = 1")), 2);
+}
+
 class FormEntrLoteTest : public EntradaLoteTest {
 protected:
     void SetUp() override
