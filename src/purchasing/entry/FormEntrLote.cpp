@@ -1,6 +1,7 @@
 #include "purchasing/entry/FormEntrLote.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
@@ -340,6 +341,13 @@ void TFormEntrLote::Gravar()
     limparPainel();
     definirEdicao(false);
     mostrar();
+}
+
+void TFormEntrLote::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    // the caption names the user and the company; no invoice open yet
+    PrepararExibicaoForm(this, nullptr);
 }
 
 void TFormEntrLote::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

@@ -41,6 +41,7 @@ public:
     // the current item's row in the item grid
     void SelecionarItem(int linha);
 
+    void FormShow(QObject *sender) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormKeyPress(QObject *sender, QChar &tecla) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
