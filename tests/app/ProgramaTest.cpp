@@ -36,7 +36,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
-    "formdravel", "formentrcega", "formentrlote", "formicustoprod",
+    "formdravel", "formentrcega", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmannf", "formmeta",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
