@@ -78,11 +78,7 @@ struct TItemECFDigitado {
 // ErroPVVarejo ("produto", "venda", "desconto", "quantidade", "cesta" or "").
 class ErroItemECF : public ErroPVVarejo {
 public:
-    ErroItemECF(QString mensagem, QString campo, bool informacao) : ErroPVVarejo(std::move(mensagem), std::move(campo)), m_informacao(informacao) {}
-    bool informacao() const { return m_informacao; }
-
-private:
-    bool m_informacao;
+    ErroItemECF(QString mensagem, QString campo, bool informacao) : ErroPVVarejo(std::move(mensagem), std::move(campo), informacao) {}
 };
 
 // The discount is above the largest of: the price table's discount of the product, the

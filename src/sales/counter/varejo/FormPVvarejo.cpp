@@ -2,6 +2,7 @@
 
 #include "framework/grid/BuscaColuna.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/CamposModelo.h"
 #include "framework/data/DataSet.h"
@@ -87,7 +88,8 @@ int CodigoVarejo(const QLineEdit *e) { return e->text().trimmed().toInt(); }
 // a refusal of the model, shown in the system's words with its focus
 void MostrarErroVarejo(const Excecao &e, QWidget *foco = nullptr)
 {
-    if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmAdvertencia);
+    const auto *recusa = dynamic_cast<const ErroPVVarejo *>(&e);
+    if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), recusa && recusa->informacao() ? tmInformacao : tmAdvertencia);
     if (foco) foco->setFocus();
 }
 
@@ -255,6 +257,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
         editor->addWidget(r);
         editor->addWidget(e);
+        // the packaging is kept, not typed: the code names it, or its list chooses it
+        if (e == EditEmb) r->hide(), e->hide();
         if (e == EditCodPro) {
             editor->addWidget(bbPro);
             editor->addWidget(bbseta);
@@ -438,9 +442,9 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         totais->addWidget(e);
     }
     v->addLayout(totais);
-    BarraStatus = new QLabel(this);
-    BarraStatus->setObjectName(QStringLiteral("StatusBar1"));
-    v->addWidget(BarraStatus);
+    // the status bar's four panels: messages, -, the weight, the item count
+    StatusBar1->definirLarguraPainel(2, 250);
+    StatusBar1->adicionarPainel(50);
 
     connect(tbNovo, &QPushButton::clicked, this, &TFormPVvarejo::Novo);
     connect(tbAlterar, &QPushButton::clicked, this, &TFormPVvarejo::Alterar);
@@ -489,6 +493,8 @@ TFormPVvarejo::~TFormPVvarejo() = default;
 
 void TFormPVvarejo::atualizarBotoes()
 {
+    // typing an order empties the message panel
+    if (EmEdicao) StatusBar1->definirTextoPainel(0, QString());
     tbNovo->setEnabled(!EmEdicao);
     tbGravar->setEnabled(EmEdicao);
     tbAlterar->setEnabled(!EmEdicao && Pedido.pedido > 0);
@@ -592,7 +598,10 @@ void TFormPVvarejo::mostrarPedido()
     EditIndice->setText(Pedido.indice.paraTextoBR(2));
     EditAtendido->setText(Pedido.atendido().paraTextoBR(2));
     EditDescValor->setText(Pedido.desconto.paraTextoBR(2));
-    BarraStatus->setText(QStringLiteral("Qtde de Ítens: %1   PESO TOTAL: %2").arg(Pedido.itens.size()).arg(Pedido.pesoBruto().paraTextoBR(2)));
+    // a new order starts with both panels empty; the weight as a plain number
+    const bool pesar = Pedido.pedido > 0 || !Pedido.itens.empty();
+    StatusBar1->definirTextoPainel(2, pesar ? TextoPesoTotalVarejo(Pedido.pesoBruto()) : QString());
+    StatusBar1->definirTextoPainel(3, pesar ? QStringLiteral("Qtde de Ítens: %1").arg(Pedido.itens.size()) : QString());
     mostrarDescricoes();
 }
 
@@ -808,9 +817,18 @@ bool TFormPVvarejo::IncluirItem()
     if (!EmEdicao) return false;
     lerCabecalho();
     try {
-        AdicionarItemVarejo(Pedido, Conf, CodigoVarejo(EditCodPro), CodigoVarejo(EditEmb), EditQtde->text(), CodigoVarejo(EditCesta), EditVunvend->text());
+        AdicionarItemVarejo(Pedido, Conf, CodigoVarejo(EditCodPro), CodigoVarejo(EditEmb), EditQtde->text(), CodigoVarejo(EditCesta), EditVunvend->text(),
+                            EditDesconto->text());
     } catch (const ErroPVVarejo &e) {
-        MostrarErroVarejo(e, e.campo() == QLatin1String("quantidade") ? EditQtde : e.campo() == QLatin1String("cesta") ? EditCesta : EditCodPro);
+        const QString &c = e.campo();
+        // the packaging's refusal focuses nothing
+        MostrarErroVarejo(e, c == QLatin1String("quantidade") ? EditQtde
+                             : c == QLatin1String("cesta")    ? EditCesta
+                             : c == QLatin1String("venda")    ? EditVunvend
+                             : c == QLatin1String("desconto") ? EditDesconto
+                             : c.isEmpty()                    ? nullptr
+                                                              : static_cast<QWidget *>(EditCodPro));
+        if (c == QLatin1String("quantidade")) EditQtde->selectAll();
         return false;
     } catch (const Excecao &e) {
         MostrarErroVarejo(e, EditCodPro);
@@ -999,7 +1017,7 @@ bool TFormPVvarejo::Gravar()
     mostrarPedido();
     MemoCortes->setPlainText(r.cortes);
     MemoCortes->setVisible(!r.cortes.isEmpty());
-    if (!r.barraStatus.isEmpty()) BarraStatus->setText(r.barraStatus);
+    if (!r.barraStatus.isEmpty()) StatusBar1->definirTextoPainel(0, r.barraStatus);
     for (const QString &m : r.mensagens) MostrarMensagem(m, tmInformacao);
     if (r.faturado) {
         UltimoPedidoFinalizado = r.pedido;

@@ -145,7 +145,6 @@ public:
     QLineEdit *EditDescValor = nullptr, *EditDescPerc = nullptr, *EditSubTotal = nullptr, *EditTotal = nullptr, *EditAtendido = nullptr;
     // "(+)Frete", "(+)Seguro" and "Índice", typed while the order is in edit
     QLineEdit *EditFrete = nullptr, *EditSeguro = nullptr, *EditIndice = nullptr;
-    QLabel *BarraStatus = nullptr;
     // settlement tab
     QLineEdit *EditCxCod = nullptr, *EditValorAtendido = nullptr, *EditValorPago = nullptr, *EditTroco = nullptr;
     QTableView *DBGridCPRPG = nullptr, *DBGridDoc = nullptr;

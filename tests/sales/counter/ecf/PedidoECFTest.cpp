@@ -28,6 +28,7 @@
 #include "framework/forms/Ajuda.h"
 #include "sales/counter/FormAddCesta.h"
 #include "support/DesktopTeste.h"
+#include "framework/crud/BarraStatus.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -1373,6 +1374,95 @@ TEST_F(PedidoECFTest, TotaisEControles)
         EXPECT_EQ(r.percentual, QString::fromLatin1(c.percentual)) << c.porValor << c.numero;
         EXPECT_EQ(p.desconto, NumeroECF(c.desconto)) << c.porValor << c.numero;
         EXPECT_EQ(p.subtotal() - p.total(), p.desconto) << c.porValor << c.numero;
+    }
+}
+
+// The cash-and-carry item editor: the packaging is kept hidden; a fractional quantity that
+// keeps nothing in the item's 4 decimals is refused as the stock's ("Informe o estoque deste
+// produto!", an information, the quantity focused); the status bar's weight and item count
+// panels, the weight as a plain number.
+TEST_F(PedidoECFTest, VarejoQuantidadeSemValorEPesoNaBarra)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001"),
+                   QStringLiteral("update uve set uvepesobruto = 1.2345 where uvecod = 71001"),
+                   QStringLiteral("update conf set conf_usa_qtde_frac = 'S', conftravaprodutosemestoque = 'S' where confempparcod = 7000")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo j;
+        UsuarioLogado = login;
+        j.show();
+        EXPECT_TRUE(j.EditEmb->isHidden());
+        EXPECT_EQ(j.StatusBar1->quantidadePaineis(), 4);
+        EXPECT_EQ(j.StatusBar1->larguraPainel(2), 250);
+        ASSERT_TRUE(j.Novo());
+        EXPECT_TRUE(j.StatusBar1->textoPainel(2).isEmpty());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        const struct {
+            const char *quantidade, *mensagem, *titulo;
+        } casos[] = {
+            {"0", "Informe a quantidade deve ser maior que zero!", "Mensagem de Informação"},
+            {"0,00001", "Informe o estoque deste produto!", "Mensagem de Informação"},
+            {"9", "Estoque insuficiente!", "Mensagem de Informação"},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.quantidade);
+            resp.limpar();
+            resp.responder(QStringLiteral("OK"));
+            j.EditCodPro->setText(QStringLiteral("7100"));
+            j.EditEmb->setText(QStringLiteral("71001"));
+            j.EditVunvend->setText(QStringLiteral("12,50"));
+            j.EditQtde->setText(QString::fromLatin1(c.quantidade));
+            EXPECT_FALSE(j.IncluirItem());
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << resp.ultimoTexto().toStdString();
+            EXPECT_EQ(resp.titulos().value(0), QString::fromUtf8(c.titulo));
+            EXPECT_TRUE(j.Pedido.itens.empty());
+        }
+        resp.limpar();
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditVunvend->setText(QStringLiteral("12,50"));
+        j.EditQtde->setText(QStringLiteral("4"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        EXPECT_EQ(j.StatusBar1->textoPainel(2), QStringLiteral("PESO TOTAL: 4,938"));
+        EXPECT_EQ(j.StatusBar1->textoPainel(3), QStringLiteral("Qtde de Ítens: 1"));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+    }
+    UsuarioLogado = login;
+
+    // without the window, whole quantities only: the checks in the editor's order, the basket last
+    TConfVarejo conf;
+    conf.empresa = 7000;
+    conf.travaEstoque = true;
+    const struct {
+        const char *quantidade, *venda;
+        int cesta;
+        const char *mensagem;
+    } ordem[] = {
+        {"0", "11,00", 5, "Desconto não permitido."},
+        {"0", "12,50", 5, "Informe a quantidade deve ser maior que zero!"},
+        {"1,5", "12,50", 5, "O sistema está configurado para utilizar somente quantidades inteiras."},
+        {"9", "12,50", 5, "Estoque insuficiente!"},
+        {"1", "12,50", 5, "Esta cesta não está lançada!"},
+        {"1", "12,50", 0, ""},
+    };
+    for (const auto &c : ordem) {
+        TPedidoVarejo p = pedido();
+        QString mensagem;
+        try {
+            AdicionarItemVarejo(p, conf, 7100, 71001, QString::fromLatin1(c.quantidade), c.cesta, QString::fromLatin1(c.venda));
+        } catch (const ErroPVVarejo &e) {
+            mensagem = e.mensagem();
+        }
+        EXPECT_TRUE(*c.mensagem ? mensagem.startsWith(QString::fromUtf8(c.mensagem)) : mensagem.isEmpty())
+            << c.quantidade << " " << c.cesta << " " << mensagem.toStdString();
+        EXPECT_EQ(p.itens.size(), *c.mensagem ? 0u : 1u) << c.quantidade;
     }
 }
 
