@@ -724,14 +724,22 @@ bool TFormPVvarejo::LocalizarProduto()
         EditEmb->clear();
         return ListarProdutos();
     }
-    // several packagings: the one sold is chosen
+    // several packagings: the one sold is chosen, with its reference, bar code and stock
     EditCodPro->setText(QString::number(achados.front().produto));
     EditEmb->clear();
-    QLineEdit descricao;
-    return PesquisarCodigoSemFonte({EditEmb}, {&descricao},
-                                   QStringLiteral("select uvecod as Código, uvedes as Descrição, uveun as Un from uve "
-                                                  "where cast(uvedes as varchar(254)) like :0 and uveprocod = :1 and uvedispven = 'S' order by uvedes"),
-                                   false, true, true, {achados.front().produto});
+    const QSignalBlocker bloqueioCodigo(EditCodPro);
+    return PesquisarCodigoSemFonte(
+        {EditCodPro, EditEmb}, {EditProDes},
+        QStringLiteral("select p.procod as \"Código\", u.uvecod as \"Embalagem\", "
+                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as \"Descrição\", "
+                       "p.proref as \"Referência\", u.uvecodbar as \"Código_Barras\", "
+                       "f_qtdedisp(p.procod, u.uvecod, e.estempparcod, 'GC', 'VE') as \"Estoque\" "
+                       "from pro p join uve u on u.uveprocod = p.procod and coalesce(u.uvedispven, 'S') = 'S' "
+                       "join est e on e.estprocod = p.procod "
+                       "left join marcas m on m.marcascod = p.promarcascod "
+                       "where cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) "
+                       "like :0 and e.estempparcod = :1 and p.procod = :2 order by 3"),
+        false, true, true, {Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual), achados.front().produto});
 }
 
 bool TFormPVvarejo::ListarProdutos()

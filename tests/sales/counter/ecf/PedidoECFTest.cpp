@@ -643,6 +643,28 @@ TEST_F(PedidoECFTest, CodigoDoProdutoPorModoNasDuasJanelas)
         EXPECT_TRUE(digitar("0000000000"));
         EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
         EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        // two sellable packagings: their list, with reference, bar code and stock, chooses one
+        ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvecodbar) "
+                                       "values (71002, 7100, 4, 0, 'S', 'FARDO', 'FD', '7890000071002') on conflict do nothing"));
+        while (j.bbPro->text() != QLatin1String("Pro.")) j.bbsetaClick();
+        QStringList colunas;
+        resp.responderCom([&colunas](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            if (!f) qobject_cast<QDialog *>(d)->reject();
+            ASSERT_TRUE(f) << "not the packagings' list";
+            TDataSet &q = *f->QueryLoc;
+            for (int c = 0; c < q.quantidadeCampos(); ++c) colunas << q.campo(c)->nome();
+            for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+                if (q.valorNaPosicao(linha, q.campo(QStringLiteral("Embalagem"))).toInt() == 71002) q.irParaPosicao(linha);
+            QTest::keyClick(f->DBGridB, Qt::Key_Return);
+            if (f->isVisible()) f->reject();
+        });
+        EXPECT_TRUE(digitar("7100"));
+        EXPECT_EQ(colunas, (QStringList{"Código", "Embalagem", "Descrição", "Referência", "Código_Barras", "Estoque"}));
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71002"));
+        EXPECT_TRUE(j.EditProDes->text().endsWith(QStringLiteral("FARDO"))) << j.EditProDes->text().toStdString();
+        ExecutarComando(QStringLiteral("delete from uve where uvecod = 71002"));
         EXPECT_EQ(resp.naoEsperados(), 0);
         j.Cancelar();
         resp.limpar();
