@@ -14,6 +14,8 @@
 #include "framework/devices/RetornoBematech.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/FormImpressoras.h"
@@ -330,6 +332,18 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
         EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
         atualizarValorUnitario();
+    });
+    // each edit takes only its own keys: the sale price a value without sign, the discount a
+    // value with sign, the quantity a value, the basket digits
+    for (auto [e, menos] : {std::pair{EditVunvend, false}, {EditDesconto, true}, {EditQtde, false}}) {
+        QLineEdit *edit = e;
+        const bool sinal = menos;
+        InstalarRotinaTecla(edit, [edit, sinal](QChar &t) {
+            if (t.unicode() >= 0x20 || t == QChar(Tecla::Retrocesso)) FiltrarTeclaValor(t, edit->text(), sinal, false);
+        });
+    }
+    InstalarRotinaTecla(EditCesta, [](QChar &t) {
+        if (t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
     });
     GradeItens = new QTableWidget(0, int(titulosGrade().size()), itens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTabWidget>
@@ -836,6 +837,23 @@ TEST_F(PedidoECFTest, TeclasDoEditorDeItens)
         j.EditDesconto->clear();
         QTest::keyClicks(j.EditDesconto, QStringLiteral("4"));
         EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal(12));
+        // each edit takes its own keys: the sale price no sign nor letter, one comma ("." is
+        // the comma); the discount a sign; the basket digits
+        const struct {
+            QLineEdit *edit;
+            const char *digitado, *fica;
+        } teclas[] = {
+            {j.EditVunvend, "-1x2.5,3", "12,53"},
+            {j.EditDesconto, "-2a", "-2"},
+            {j.EditQtde, "3b,5", "3,5"},
+            {j.EditCesta, "1a2", "12"},
+        };
+        for (const auto &t : teclas) {
+            const QSignalBlocker b(t.edit);
+            t.edit->clear();
+            QTest::keyClicks(t.edit, QString::fromLatin1(t.digitado));
+            EXPECT_EQ(t.edit->text(), QString::fromLatin1(t.fica)) << t.edit->objectName().toStdString();
+        }
         EXPECT_EQ(resp.naoEsperados(), 0);
         j.Cancelar();
         resp.limpar();
