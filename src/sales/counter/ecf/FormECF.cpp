@@ -457,3 +457,16 @@ void TFormECF::descontoPercentualSaiu()
     mostrarPedido();
     EditDescPerc->setText(texto);
 }
+
+QString TFormECF::descontoDaVenda(bool) const { return DescontoDaVendaECF(EditValor->text(), EditVunvend->text()); }
+
+QString TFormECF::vendaDoDesconto(bool) const { return VendaDoDescontoECF(EditValor->text(), EditDesconto->text()); }
+
+void TFormECF::mostrarPrecosProduto(const TDadosProdutoECF &d)
+{
+    EditValor->setText(d.valor);
+    EditVunvend->setText(d.venda);
+    EditDesconto->setText(d.desconto);
+    EditDesc->setText(d.percDesc);
+    Editaum->setText(d.percAum);
+}

@@ -55,6 +55,11 @@ public:
 protected:
     TPedidoVarejo novoPedido() override;
     QString quantidadeInicial() const override { return QStringLiteral("0"); }
+    // every value of the editor in 2 decimals, no suggested discount
+    QString descontoDaVenda(bool saindo) const override;
+    QString vendaDoDesconto(bool saindo) const override;
+    void mostrarPrecosProduto(const TDadosProdutoECF &d) override;
+    bool promocaoFixaPreco() const override { return false; }
     QStringList titulosGrade() const override;
     QStringList textosLinhaGrade(const TItemVarejo &item) const override;
     void carregarCliente(int cliente) override;

@@ -145,6 +145,9 @@ TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, in
     d.promocao = preco.promocao > 0 ? QString::number(preco.promocao) : QString();
     d.percDesc = DuasCasasECF(preco.percDesc);
     d.percAum = DuasCasasECF(preco.percAum);
+    d.tabela = preco.encontrado ? preco.tabela : Decimal();
+    d.descontoLivro = preco.percDesc;
+    d.aumentoLivro = preco.percAum;
     d.divisor = preco.divisor;
     return d;
 }

@@ -57,6 +57,7 @@ TClienteECF ClientePedidoECF(const TPedidoVarejo &p);
 struct TDadosProdutoECF {
     bool encontrado = false;
     QString valor, venda, desconto, estoque, promocao, percDesc, percAum;
+    Decimal tabela, descontoLivro, aumentoLivro;   // the same list price and book figures unrounded
     Decimal divisor;   // the packaging's price divisor: "Vl. Un." is the sale price over it
     QString aviso;
     bool advertencia = false;

@@ -6,6 +6,7 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/CamposModelo.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
@@ -315,22 +316,24 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     // the sale price and the discount keep each other, and the unit value follows
     connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        if (EditVunvend->text().trimmed().isEmpty()) EditVunvend->setText(QStringLiteral("0"));
+        EditDesconto->setText(descontoDaVenda(true));
         atualizarValorUnitario();
     });
     connect(EditVunvend, &QLineEdit::textEdited, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        EditDesconto->setText(descontoDaVenda(false));
         atualizarValorUnitario();
     });
     connect(EditDesconto, &QLineEdit::textEdited, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
+        EditVunvend->setText(vendaDoDesconto(false));
         atualizarValorUnitario();
     });
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
+        if (EditDesconto->text().trimmed().isEmpty()) EditDesconto->setText(QStringLiteral("0"));
+        EditVunvend->setText(vendaDoDesconto(true));
         atualizarValorUnitario();
     });
     // each edit takes only its own keys: the sale price a value without sign, the discount a
@@ -922,33 +925,41 @@ void TFormPVvarejo::mostrarDadosProduto()
         return;
     }
     m_divisor = d.divisor;
-    EditDesc->setText(d.percDesc);
-    Editaum->setText(d.percAum);
     EditPromocao->setText(d.promocao);
     // an item loaded for change keeps its stored prices
     if (ItemEmAlteracao == std::pair{produto, embalagem}) {
+        EditDesc->setText(d.percDesc);
+        Editaum->setText(d.percAum);
         atualizarValorUnitario();
         return;
     }
-    EditValor->setText(d.valor);
-    EditVunvend->setText(d.venda);
-    EditDesconto->setText(d.desconto);
-    // where the company suggests it, the customer's own discount comes proposed
-    if (Conf.sugereDesconto && d.promocao.toInt() <= 0) {
-        const Decimal tabela = LerNumeroDigitado(d.valor);
-        const Decimal sugerido = DescontoSugeridoVarejo(Pedido);
-        if (tabela > Decimal() && sugerido > Decimal()) {
-            const Decimal venda = VendaComDescontoSugeridoVarejo(tabela, sugerido);
-            EditVunvend->setText(venda.paraTextoBR(4));
-            EditDesconto->setText(((tabela - venda) * Decimal(100) / tabela).arredondado(2).paraTextoBR(2));
-        }
-    }
+    mostrarPrecosProduto(d);
     EditVunvend->selectAll();
     atualizarValorUnitario();
     if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(quantidadeInicial());
     // a promotion fixes price and discount
-    const bool promocao = d.promocao.toInt() > 0;
+    const bool promocao = promocaoFixaPreco() && d.promocao.toInt() > 0;
     for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(promocao);
+}
+
+QString TFormPVvarejo::descontoDaVenda(bool saindo) const { return DescontoDaVendaVarejo(EditValor->text(), EditVunvend->text(), saindo); }
+
+QString TFormPVvarejo::vendaDoDesconto(bool saindo) const { return VendaDoDescontoVarejo(EditValor->text(), EditDesconto->text(), saindo); }
+
+void TFormPVvarejo::mostrarPrecosProduto(const TDadosProdutoECF &d)
+{
+    // list price "#0.0000", sale price "#,##0.0000", discount "#0.00", the book's "#0.0000"
+    Decimal venda = d.tabela;
+    // where the company suggests it, the customer's own discount comes proposed
+    if (Conf.sugereDesconto && d.promocao.toInt() <= 0 && d.tabela > Decimal()) {
+        const Decimal sugerido = DescontoSugeridoVarejo(Pedido);
+        if (sugerido > Decimal()) venda = VendaComDescontoSugeridoVarejo(d.tabela, sugerido);
+    }
+    EditValor->setText(FormatarNumero(QStringLiteral("#0.0000"), d.tabela));
+    EditVunvend->setText(venda.ehZero() ? QStringLiteral("0") : FormatarNumero(QStringLiteral("#,##0.0000"), venda));
+    EditDesconto->setText(FormatarNumero(QStringLiteral("#0.00"), d.tabela > Decimal() ? (d.tabela - venda) * Decimal(100) / d.tabela : Decimal()));
+    EditDesc->setText(FormatarNumero(QStringLiteral("#0.0000"), d.descontoLivro));
+    Editaum->setText(FormatarNumero(QStringLiteral("#0.0000"), d.aumentoLivro));
 }
 
 bool TFormPVvarejo::VerificarItemExistente()

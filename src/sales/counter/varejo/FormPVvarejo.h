@@ -24,6 +24,7 @@ class QTableView;
 class QTableWidget;
 class TModeloDataSet;
 class TCriadorLookupGrid;
+struct TDadosProdutoECF;
 
 class TFormPVvarejo : public TFormBase {
     Q_OBJECT
@@ -173,6 +174,16 @@ protected:
     void mostrarDadosProduto();
     // the quantity an empty quantity takes when a product is loaded
     virtual QString quantidadeInicial() const { return QStringLiteral("1"); }
+    // the discount the sale price gives, and the sale price the discount gives, as the editor
+    // shows them while typed and when left (4 decimals here; the fiscal printer's 2)
+    virtual QString descontoDaVenda(bool saindo) const;
+    virtual QString vendaDoDesconto(bool saindo) const;
+    // the product's figures as loaded into the editor (list price, sale price, discount, the
+    // book's discount and increase)
+    virtual void mostrarPrecosProduto(const TDadosProdutoECF &d);
+    // whether a promotion makes the sale price and the discount read-only (the fiscal printer's
+    // stay editable)
+    virtual bool promocaoFixaPreco() const { return true; }
     // the item editor emptied; an item loaded into it by "Alterar"
     virtual void limparEditorItem();
     virtual void itemCarregadoEditor(const TItemVarejo &item);

@@ -211,6 +211,21 @@ void GuardarItemVarejo(TPedidoVarejo &p, const TProdutoPedido &preco, const Deci
     p.desconto = p.subtotal() - p.total();
 }
 
+QString DescontoDaVendaVarejo(const QString &valor, const QString &venda, bool saindo)
+{
+    const Decimal v = LerNumeroDigitado(valor);
+    if (v <= Decimal()) return {};
+    return FormatarNumero(saindo ? QStringLiteral("#0.0000") : QStringLiteral("#,##0.0000"), (v - LerNumeroDigitado(venda)) * Decimal(100) / v);
+}
+
+QString VendaDoDescontoVarejo(const QString &valor, const QString &desconto, bool saindo)
+{
+    const Decimal v = LerNumeroDigitado(valor);
+    if (v <= Decimal()) return {};
+    return FormatarNumero(saindo ? QStringLiteral("#0.0000") : QStringLiteral("#,##0.0000"),
+                          v - LerNumeroDigitado(desconto) * v / Decimal(100));
+}
+
 QString TextoPesoTotalVarejo(const Decimal &peso)
 {
     return QStringLiteral("PESO TOTAL: ") + peso.paraTexto().replace(QLatin1Char('.'), QLatin1Char(','));

@@ -32,6 +32,11 @@ private:
 // The status bar's weight: "PESO TOTAL: " and the weight as a plain number ("PESO TOTAL: 12,5").
 QString TextoPesoTotalVarejo(const Decimal &peso);
 
+// The item editor's discount and sale price following each other in 4 decimals: while typed
+// "#,##0.0000", when the edit is left "#0.0000". Empty when the list price is not above 0.
+QString DescontoDaVendaVarejo(const QString &valor, const QString &venda, bool saindo);
+QString VendaDoDescontoVarejo(const QString &valor, const QString &desconto, bool saindo);
+
 // A fractional quantity where the company sells whole units only.
 inline const QString MensagemQuantidadeInteiraVarejo =
     QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores fracionados!\r\n"

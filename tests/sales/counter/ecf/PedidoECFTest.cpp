@@ -686,7 +686,8 @@ TEST_F(PedidoECFTest, CodigoDoProdutoPorModoNasDuasJanelas)
 // "Pro." opens the product list of both windows, a representative and a customer first; the
 // products on promotion are green; the product chosen is loaded with the quantity focused.
 // Where the company suggests it, a customer who takes his own discount gets it proposed on the
-// list price; another customer, or a product on promotion, gets none.
+// list price of the cash-and-carry; another customer, or a product on promotion, gets none. The
+// fiscal printer proposes no discount and leaves a promotion's price editable.
 TEST_F(PedidoECFTest, ListaDeProdutosEDescontoSugerido)
 {
     ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001"),
@@ -740,11 +741,11 @@ TEST_F(PedidoECFTest, ListaDeProdutosEDescontoSugerido)
             const char *caso;
             int produto;
             const char *usaDesconto;
-            const char *venda, *desconto;
+            const char *venda, *desconto, *vendaTexto;
         } casos[] = {
-            {"desconto do cliente sugerido", 7100, "S", "11,875", "5"},
-            {"cliente sem desconto próprio", 7100, "N", "12,50", "0"},
-            {"produto em promoção", 7102, "S", "", ""},
+            {"desconto do cliente sugerido", 7100, "S", "11,875", "5", "11,8750"},
+            {"cliente sem desconto próprio", 7100, "N", "12,50", "0", "12,5000"},
+            {"produto em promoção", 7102, "S", "", "", ""},
         };
         for (const auto &c : casos) {
             SCOPED_TRACE(c.caso);
@@ -759,9 +760,20 @@ TEST_F(PedidoECFTest, ListaDeProdutosEDescontoSugerido)
             EXPECT_NE(cores.value(7100), QColor(0, 128, 0));
             EXPECT_EQ(j.EditCodPro->text().toInt(), c.produto);
             EXPECT_FALSE(j.EditProDes->text().isEmpty());
-            if (*c.venda) {
+            const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+            if (ecf) {
+                if (c.produto == 7100) {
+                    EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal::deTexto(u"12.50"));
+                    EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal());
+                }
+                EXPECT_FALSE(j.EditVunvend->isReadOnly());
+                EXPECT_FALSE(j.EditDesconto->isReadOnly());
+            } else if (*c.venda) {
                 EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal::deTexto(QString::fromLatin1(c.venda).replace(u',', u'.')));
                 EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal::deTexto(QString::fromLatin1(c.desconto).replace(u',', u'.')));
+                // the cash-and-carry's editor in 4 decimals, the discount in 2
+                EXPECT_EQ(j.EditValor->text(), QStringLiteral("12,5000"));
+                EXPECT_EQ(j.EditVunvend->text(), QString::fromLatin1(c.vendaTexto));
                 EXPECT_FALSE(j.EditVunvend->isReadOnly());
             } else {
                 // a promotion fixes price and discount
