@@ -69,6 +69,8 @@ protected:
     void controlesAtualizados() override;
     void descontoValorSaiu() override;
     void descontoPercentualSaiu() override;
+    // "% Desc" is the window's own (the header discount's routines)
+    void mostrarPercentualDesconto() override {}
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

@@ -488,6 +488,14 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     connect(EditDescValor, &QLineEdit::editingFinished, this, [this] { descontoValorSaiu(); });
     // Enter in "R$ Desc." moves on only under a complete header while the order is typed
     EditDescValor->installEventFilter(this);
+    EditDescPerc->installEventFilter(this);
+    // the header discount's value takes value keys without sign, its percentage digits and comma
+    InstalarRotinaTecla(EditDescValor, [this](QChar &t) {
+        if (t.unicode() >= 0x20 || t == QChar(Tecla::Retrocesso)) FiltrarTeclaValor(t, EditDescValor->text(), false, false);
+    });
+    InstalarRotinaTecla(EditDescPerc, [](QChar &t) {
+        if (t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
+    });
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { MarcarParcela(i.row()); });
@@ -615,6 +623,7 @@ void TFormPVvarejo::mostrarPedido()
     EditIndice->setText(Pedido.indice.paraTextoBR(2));
     EditAtendido->setText(Pedido.atendido().paraTextoBR(2));
     EditDescValor->setText(Pedido.desconto.paraTextoBR(2));
+    mostrarPercentualDesconto();
     // a new order starts with both panels empty; the weight as a plain number
     const bool pesar = Pedido.pedido > 0 || !Pedido.itens.empty();
     StatusBar1->definirTextoPainel(2, pesar ? TextoPesoTotalVarejo(Pedido.pesoBruto()) : QString());
@@ -1005,24 +1014,56 @@ bool TFormPVvarejo::CarregarItemGrade(int linha)
 
 void TFormPVvarejo::descontoPercentualSaiu()
 {
-    if (!EmEdicao || EditDescPerc->text().trimmed().isEmpty()) return;
+    if (!EmEdicao) return;
+    if (Pedido.itens.empty()) {
+        EditDescValor->clear();
+        return;
+    }
+    const QString texto = EditDescPerc->text();
+    if (texto == m_percentualDescontoAnterior) return;
     try {
-        AplicarDescontoPercentualVarejo(Pedido, TextoParaValor(EditDescPerc->text()));
+        AplicarDescontoPercentualVarejo(Pedido, TextoParaValor(texto));
     } catch (const Excecao &e) {
         MostrarErroVarejo(e, EditDescPerc);
+        EditDescPerc->setText(m_percentualDescontoAnterior);
+        return;
     }
+    m_percentualDescontoAnterior = texto;
     mostrarPedido();
+    EditDescPerc->setText(texto);
 }
 
 void TFormPVvarejo::descontoValorSaiu()
 {
-    if (!EmEdicao || EditDescValor->text().trimmed().isEmpty()) return;
+    if (!EmEdicao) return;
+    if (Pedido.itens.empty()) {
+        EditDescPerc->clear();
+        return;
+    }
+    const QString texto = EditDescValor->text();
+    if (texto == m_valorDescontoAnterior) return;
+    const Decimal subtotal = Pedido.subtotal();
+    const Decimal valor = TextoParaValor(texto);
     try {
-        AplicarDescontoValorVarejo(Pedido, TextoParaValor(EditDescValor->text()));
+        AplicarDescontoValorVarejo(Pedido, valor);
     } catch (const Excecao &e) {
         MostrarErroVarejo(e, EditDescValor);
+        EditDescValor->setText(m_valorDescontoAnterior);
+        return;
     }
+    m_valorDescontoAnterior = texto;
     mostrarPedido();
+    EditDescPerc->setText(FormatarNumero(QStringLiteral("#,##0.00"), valor / subtotal * Decimal(100)));
+}
+
+void TFormPVvarejo::mostrarPercentualDesconto()
+{
+    const Decimal subtotal = Pedido.subtotal();
+    if (Pedido.total().ehZero() || subtotal <= Decimal()) {
+        EditDescPerc->clear();
+        return;
+    }
+    EditDescPerc->setText(FormatarNumero(QStringLiteral("#,##0.00"), (Pedido.desconto / subtotal * Decimal(100)).arredondado(2)));
 }
 
 bool TFormPVvarejo::Gravar()
@@ -1399,11 +1440,19 @@ bool TFormPVvarejo::ValidarCabecalho()
 
 bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == EditDescValor) m_valorDescontoAnterior = EditDescValor->text();
+        if (objeto == EditDescPerc) m_percentualDescontoAnterior = EditDescPerc->text();
+    }
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         // space on the instalments toggles the current row's mark
         if (objeto == DBGridCPRPG && tecla == Qt::Key_Space) {
             MarcarParcela(DBGridCPRPG->currentIndex().row());
+            return true;
+        }
+        if (objeto == EditDescPerc && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+            focusNextChild();
             return true;
         }
         if (objeto == EditDescValor) {

@@ -196,6 +196,9 @@ protected:
     // the header discount's value ("R$ Desc.") or percentage ("% Desc") left while typing
     virtual void descontoValorSaiu();
     virtual void descontoPercentualSaiu();
+    // "% Desc" from the items after each change of them: the order's discount over the
+    // subtotal ("#,##0.00"), empty when the order has no value
+    virtual void mostrarPercentualDesconto();
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *e) override;
@@ -209,4 +212,6 @@ private:
     bool m_marcarTodas = true;   // what the next click on the first title does
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
     Decimal m_divisor;          // the loaded packaging's price divisor
+    // the header discount's texts when their edits took the focus: an unchanged text is left alone
+    QString m_valorDescontoAnterior, m_percentualDescontoAnterior;
 };

@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFocusEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QPushButton>
@@ -1516,6 +1517,81 @@ TEST_F(PedidoECFTest, VarejoQuantidadeSemValorEPesoNaBarra)
             << c.quantidade << " " << c.cesta << " " << mensagem.toStdString();
         EXPECT_EQ(p.itens.size(), *c.mensagem ? 0u : 1u) << c.quantidade;
     }
+}
+
+// The cash-and-carry's header discount in the window: "% Desc" follows the items; a text left
+// unchanged is left alone (the items' own discounts stay); a percentage rewrites every sale
+// price from its list price; refusals give the text back; no items, no discount.
+TEST_F(PedidoECFTest, VarejoDescontoDoCabecalhoNaJanela)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo j;
+        UsuarioLogado = login;
+        j.show();
+        ASSERT_TRUE(j.Novo());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditVunvend->setText(QStringLiteral("11,25"));
+        j.EditQtde->setText(QStringLiteral("2"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("10,00"));
+        EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("25,00"));
+        const auto entrar = [](QWidget *w) {
+            QFocusEvent foco(QEvent::FocusIn);
+            QApplication::sendEvent(w, &foco);
+        };
+        // passing through unchanged: the item keeps its own price
+        entrar(j.EditDescPerc);
+        emit j.EditDescPerc->editingFinished();
+        entrar(j.EditDescValor);
+        emit j.EditDescValor->editingFinished();
+        EXPECT_EQ(j.Pedido.itens.at(0).venda, NumeroECF("11.25"));
+        // 4 %: every sale price from its list price
+        entrar(j.EditDescPerc);
+        j.EditDescPerc->setText(QStringLiteral("4"));
+        emit j.EditDescPerc->editingFinished();
+        EXPECT_EQ(j.Pedido.itens.at(0).venda, NumeroECF("12"));
+        EXPECT_EQ(j.EditDescValor->text(), QStringLiteral("1,00"));
+        EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("4"));
+        const struct {
+            QLineEdit *edit;
+            const char *digitado, *mensagem, *fica;
+        } recusas[] = {
+            {j.EditDescPerc, "100", "Só é possível conceder um desconto menor que 100%", "4"},
+            {j.EditDescValor, "25", "Só é possível conceder um desconto menor que o valor do pedido", "1,00"},
+        };
+        for (const auto &r : recusas) {
+            SCOPED_TRACE(r.digitado);
+            resp.limpar();
+            resp.responder(QStringLiteral("OK"));
+            entrar(r.edit);
+            r.edit->setText(QString::fromLatin1(r.digitado));
+            emit r.edit->editingFinished();
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(r.mensagem))) << resp.ultimoTexto().toStdString();
+            EXPECT_EQ(r.edit->text(), QString::fromLatin1(r.fica));
+            EXPECT_EQ(j.Pedido.itens.at(0).venda, NumeroECF("12"));
+        }
+        // the last item removed: totals at 0, no percentage
+        resp.limpar();
+        resp.responder(QStringLiteral("Excluir"));
+        resp.responder(QStringLiteral("Sim"));
+        ASSERT_TRUE(j.CarregarItemGrade(0));
+        EXPECT_TRUE(j.Pedido.itens.empty());
+        EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("0,00"));
+        EXPECT_TRUE(j.EditDescPerc->text().isEmpty());
+        EXPECT_EQ(resp.naoEsperados(), 0);
+    }
+    UsuarioLogado = login;
 }
 
 } // namespace
