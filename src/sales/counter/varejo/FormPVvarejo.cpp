@@ -345,6 +345,10 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
             if (t.unicode() >= 0x20 || t == QChar(Tecla::Retrocesso)) FiltrarTeclaValor(t, edit->text(), sinal, false);
         });
     }
+    // the product code takes digits (and the comma); a reference, in its mode, any key
+    InstalarRotinaTecla(EditCodPro, [this](QChar &t) {
+        if (t.unicode() > 0x20 && ModoCodigoProdutoDeTexto(bbPro->text()) != ModoCodigoProduto::Referencia) FiltrarTeclaNumerica(t);
+    });
     InstalarRotinaTecla(EditCesta, [](QChar &t) {
         if (t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
     });

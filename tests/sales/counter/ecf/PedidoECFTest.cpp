@@ -860,6 +860,7 @@ TEST_F(PedidoECFTest, TeclasDoEditorDeItens)
             {j.EditDesconto, "-2a", "-2"},
             {j.EditQtde, "3b,5", "3,5"},
             {j.EditCesta, "1a2", "12"},
+            {j.EditCodPro, "7a1", "71"},
         };
         for (const auto &t : teclas) {
             const QSignalBlocker b(t.edit);
@@ -867,6 +868,16 @@ TEST_F(PedidoECFTest, TeclasDoEditorDeItens)
             QTest::keyClicks(t.edit, QString::fromLatin1(t.digitado));
             EXPECT_EQ(t.edit->text(), QString::fromLatin1(t.fica)) << t.edit->objectName().toStdString();
         }
+        // a reference takes letters
+        j.bbsetaClick();
+        {
+            const QSignalBlocker b(j.EditCodPro);
+            j.EditCodPro->clear();
+            QTest::keyClicks(j.EditCodPro, QStringLiteral("REF-P"));
+            EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("REF-P"));
+            j.EditCodPro->clear();
+        }
+        while (j.bbPro->text() != QLatin1String("Pro.")) j.bbsetaClick();
         EXPECT_EQ(resp.naoEsperados(), 0);
         j.Cancelar();
         resp.limpar();
