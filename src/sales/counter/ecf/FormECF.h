@@ -60,6 +60,7 @@ protected:
     QString vendaDoDesconto(bool saindo) const override;
     void mostrarPrecosProduto(const TDadosProdutoECF &d) override;
     bool promocaoFixaPreco() const override { return false; }
+    bool avisarEstoque() const override { return true; }
     QStringList titulosGrade() const override;
     QStringList textosLinhaGrade(const TItemVarejo &item) const override;
     void carregarCliente(int cliente) override;

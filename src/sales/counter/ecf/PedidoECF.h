@@ -63,7 +63,9 @@ struct TDadosProdutoECF {
     bool advertencia = false;
     bool recusar = false;
 };
-TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, int embalagem);
+// avisarEstoque: the stock notice (and the stock lock's refusal) of a product without stock;
+// the cash-and-carry gives it on an approved order only, the fiscal printer always.
+TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, int embalagem, bool avisarEstoque = true);
 
 // The item as typed in the entry.
 struct TItemECFDigitado {

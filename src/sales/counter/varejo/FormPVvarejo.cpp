@@ -924,7 +924,7 @@ void TFormPVvarejo::mostrarDadosProduto()
     }
     TDadosProdutoECF d;
     try {
-        d = CarregarDadosProdutoECF(Pedido, produto, embalagem);
+        d = CarregarDadosProdutoECF(Pedido, produto, embalagem, avisarEstoque());
         EditProDes->setText(DescricaoProdutoVarejo(produto, embalagem));
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
@@ -954,6 +954,8 @@ void TFormPVvarejo::mostrarDadosProduto()
     const bool promocao = promocaoFixaPreco() && d.promocao.toInt() > 0;
     for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(promocao);
 }
+
+bool TFormPVvarejo::avisarEstoque() const { return !rbOrcamento->isChecked(); }
 
 QString TFormPVvarejo::descontoDaVenda(bool saindo) const { return DescontoDaVendaVarejo(EditValor->text(), EditVunvend->text(), saindo); }
 

@@ -184,6 +184,9 @@ protected:
     // whether a promotion makes the sale price and the discount read-only (the fiscal printer's
     // stay editable)
     virtual bool promocaoFixaPreco() const { return true; }
+    // whether a product without stock is told (and, under the stock lock, refused) on this
+    // order: the cash-and-carry's approved orders only, the fiscal printer's always
+    virtual bool avisarEstoque() const;
     // the item editor emptied; an item loaded into it by "Alterar"
     virtual void limparEditorItem();
     virtual void itemCarregadoEditor(const TItemVarejo &item);

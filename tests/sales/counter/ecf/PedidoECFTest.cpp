@@ -1605,4 +1605,48 @@ TEST_F(PedidoECFTest, VarejoDescontoDoCabecalhoNaJanela)
     UsuarioLogado = login;
 }
 
+// A product without stock under the stock lock: on an approved cash-and-carry order it is told
+// and the editor emptied; on a quotation it loads without a word.
+TEST_F(PedidoECFTest, VarejoSemEstoqueSoNoPedidoAprovado)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001"),
+                   QStringLiteral("update est set estqtde = 0 where estempparcod = 7000 and estprocod = 7100"),
+                   QStringLiteral("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 7000")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo j;
+        UsuarioLogado = login;
+        j.show();
+        for (const bool orcamento : {false, true}) {
+            SCOPED_TRACE(orcamento);
+            ASSERT_TRUE(j.Novo());
+            resp.limpar();
+            (orcamento ? j.rbOrcamento : j.rbAprovado)->setChecked(true);
+            j.EditRCA->setText(QStringLiteral("7002"));
+            j.EditCliente->setText(QStringLiteral("7001"));
+            j.EditCobranca->setText(QStringLiteral("7011"));
+            j.EditPlano->setText(QStringLiteral("7020"));
+            j.EditOperacao->setText(QStringLiteral("7030"));
+            if (!orcamento) resp.responder(QStringLiteral("OK"));
+            j.EditCodPro->setText(QStringLiteral("7100"));
+            j.EditEmb->setText(QStringLiteral("71001"));
+            emit j.EditEmb->editingFinished();
+            if (orcamento) {
+                EXPECT_TRUE(resp.textos().isEmpty()) << resp.ultimoTexto().toStdString();
+                EXPECT_EQ(LerNumeroDigitado(j.EditValor->text()), NumeroECF("12.50"));
+            } else {
+                EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Não existe estoque deste produto."))) << resp.ultimoTexto().toStdString();
+                EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+                EXPECT_TRUE(j.EditValor->text().isEmpty());
+            }
+            EXPECT_EQ(resp.naoEsperados(), 0);
+            j.Cancelar();
+        }
+    }
+    UsuarioLogado = login;
+}
+
 } // namespace
