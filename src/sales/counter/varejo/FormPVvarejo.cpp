@@ -249,8 +249,25 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     EditCodPro->installEventFilter(this);
     // the code typed is resolved by its mode before anything else reads it
     connect(EditCodPro, &QLineEdit::editingFinished, this, [this] {
-        if (EditCodPro->isModified()) LocalizarProduto();
+        if (EditCodPro->isModified()) {
+            // the code the edit held when entered, typed again: its description and packaging back
+            QString codigo = EditCodPro->text().trimmed();
+            while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0'))) codigo.remove(0, 1);
+            if (!codigo.isEmpty() && codigo == m_codigoLembrado) {
+                const QSignalBlocker b1(EditCodPro), b2(EditEmb);
+                EditCodPro->setText(codigo);
+                EditProDes->setText(m_descricaoLembrada);
+                EditEmb->setText(m_embalagemLembrada);
+            } else {
+                LocalizarProduto();
+            }
+        }
         EditCodPro->setModified(false);
+    });
+    // a code typed anew empties what named the old one
+    connect(EditCodPro, &QLineEdit::textEdited, this, [this] {
+        EditProDes->clear();
+        EditEmb->clear();
     });
     sbCesta = new QToolButton(itens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
@@ -1447,6 +1464,11 @@ bool TFormPVvarejo::ValidarCabecalho()
 bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::FocusIn) {
+        if (objeto == EditCodPro) {
+            m_codigoLembrado = EditCodPro->text().trimmed();
+            m_descricaoLembrada = EditProDes->text();
+            m_embalagemLembrada = EditEmb->text();
+        }
         if (objeto == EditDescValor) m_valorDescontoAnterior = EditDescValor->text();
         if (objeto == EditDescPerc) m_percentualDescontoAnterior = EditDescPerc->text();
     }

@@ -217,4 +217,6 @@ private:
     Decimal m_divisor;          // the loaded packaging's price divisor
     // the header discount's texts when their edits took the focus: an unchanged text is left alone
     QString m_valorDescontoAnterior, m_percentualDescontoAnterior;
+    // the product code, description and packaging when the code took the focus
+    QString m_codigoLembrado, m_descricaoLembrada, m_embalagemLembrada;
 };

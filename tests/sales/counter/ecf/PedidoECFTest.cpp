@@ -1649,4 +1649,55 @@ TEST_F(PedidoECFTest, VarejoSemEstoqueSoNoPedidoAprovado)
     UsuarioLogado = login;
 }
 
+// The product code typed anew on both windows: a new code forgets the old one's packaging and
+// description and is looked up; the code it held when entered, typed again (leading zeros
+// too), gets them back.
+TEST_F(PedidoECFTest, CodigoRedigitadoEsqueceOuRecuperaAEmbalagem)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    const ModoCodigoProduto antes = LerModoCodigoProduto();
+    GravarModoCodigoProduto(ModoCodigoProduto::Produto);
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditProDes->setText(QStringLiteral("PRODUTO P CAIXA"));
+        const auto digitar = [&](const char *codigo) {
+            QFocusEvent foco(QEvent::FocusIn);
+            QApplication::sendEvent(j.EditCodPro, &foco);
+            j.EditCodPro->selectAll();
+            QTest::keyClicks(j.EditCodPro, QString::fromLatin1(codigo));
+            emit j.EditCodPro->editingFinished();
+        };
+        digitar("07100");
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        EXPECT_EQ(j.EditProDes->text(), QStringLiteral("PRODUTO P CAIXA"));
+        resp.responder(QStringLiteral("OK"));   // the product without a price may say so
+        digitar("7101");
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7101"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71011"));
+        resp.limpar();
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    GravarModoCodigoProduto(antes);
+}
+
 } // namespace
