@@ -616,8 +616,12 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
         // a title other than the mark's searches: "Busca de Parcelas"
         int colunaDocumento = -1;
         for (int c = 0; c < w.DBGridCPRPG->model()->columnCount(); ++c)
-            if (w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("parcela")) colunaDocumento = c;
+            if (w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("cprdocnum")) colunaDocumento = c;
         ASSERT_GT(colunaDocumento, 0);
+        QStringList titulos;
+        for (int c = 1; c < w.DBGridCPRPG->model()->columnCount(); ++c) titulos << w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos, (QStringList{"D.Venc", "Nota Fiscal", "Cob.", "Cobrança", "Dt. Pag.", "Valor", "Núm. Doc", "Banco", "Agência", "Conta. Corr.",
+                                        "Nosso Num."}));
         r.responderCom([](QWidget *d) {
             auto *i = qobject_cast<QInputDialog *>(d);
             if (!i) {

@@ -1128,7 +1128,19 @@ bool TFormPVvarejo::Gravar()
 void TFormPVvarejo::carregarEfetivacao()
 {
     const bool abertas = CarregarEfetivacaoVarejo(Efetivacao, NotaParcelasAbertasVarejo(UltimoPedidoFinalizado, Pedido.empresa), Pedido.empresa);
-    m_modeloParcelas->limparColunas();
+    // the instalments' columns; the debtor, the account and the keys stay hidden
+    m_modeloParcelas->definirColunas({{QStringLiteral("check"), QStringLiteral(" ")},
+                                      {QStringLiteral("cprpgdvenc"), QStringLiteral("D.Venc"), 0, {}, true},
+                                      {QStringLiteral("cprdocnum"), QStringLiteral("Nota Fiscal"), 0, {}, true},
+                                      {QStringLiteral("cprpgtccod"), QStringLiteral("Cob.")},
+                                      {QStringLiteral("tcdes"), QStringLiteral("Cobrança"), 0, {}, true},
+                                      {QStringLiteral("cprpgdpag"), QStringLiteral("Dt. Pag.")},
+                                      {QStringLiteral("cprpgv"), QStringLiteral("Valor"), 0, {}, true},
+                                      {QStringLiteral("cprpgnumdoc"), QStringLiteral("Núm. Doc")},
+                                      {QStringLiteral("cprpgbancod"), QStringLiteral("Banco")},
+                                      {QStringLiteral("cprpgag"), QStringLiteral("Agência")},
+                                      {QStringLiteral("cprpgcc"), QStringLiteral("Conta. Corr.")},
+                                      {QStringLiteral("cprpgnn"), QStringLiteral("Nosso Num.")}});
     // nothing marked: the first title marks every instalment
     m_marcarTodas = true;
     if (abertas) m_modeloParcelas->definirTituloColuna(0, QString());
