@@ -89,6 +89,9 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     // no settlement here: the invoice's titles come out of the invoicing as the company says
     for (int i = PageControl1->count() - 1; i >= 0; --i)
         if (PageControl1->tabText(i).contains(QStringLiteral("Efetiva"))) PageControl1->removeTab(i);
+    // the printer's answers tab, under its own caption here
+    const int retorno = PageControl1->indexOf(MemoRetornoECF);
+    if (retorno >= 0) PageControl1->setTabText(retorno, QStringLiteral("Retorno da Impressora"));
     ToolButton2 = new QPushButton(QStringLiteral("Lei. Fiscal"), this);
     ToolButton2->setObjectName(QStringLiteral("ToolButton2LeiFiscal"));
     if (auto *barra = qobject_cast<QHBoxLayout *>(corpo()->layout()->itemAt(0)->layout())) barra->insertWidget(barra->indexOf(tbSair), ToolButton2);

@@ -576,6 +576,9 @@ bool TFormPVvarejo::Novo()
     MemoCortes->hide();
     EditCxCod->setText(Pedido.caixa > 0 ? QString::number(Pedido.caixa) : QString());
     mostrarPedido();
+    // a new order's header discount and subtotal start at 0
+    EditDescPerc->setText(QStringLiteral("0"));
+    EditSubTotal->setText(QStringLiteral("0"));
     atualizarBotoes();
     return true;
 }

@@ -1463,6 +1463,8 @@ TEST_F(PedidoECFTest, VarejoQuantidadeSemValorEPesoNaBarra)
         EXPECT_EQ(j.StatusBar1->larguraPainel(2), 250);
         ASSERT_TRUE(j.Novo());
         EXPECT_TRUE(j.StatusBar1->textoPainel(2).isEmpty());
+        EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("0"));
+        EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("0"));
         j.EditRCA->setText(QStringLiteral("7002"));
         j.EditCliente->setText(QStringLiteral("7001"));
         j.EditCobranca->setText(QStringLiteral("7011"));
