@@ -127,6 +127,9 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
 
     // the unit value's caption of this window, which has no "Vl. Unidade"
     if (auto *r = findChild<QLabel *>(QStringLiteral("LabelEditVUn"))) r->setText(QStringLiteral("Valor Unitário"));
+    // the entry's own captions here
+    for (auto [nome, rotulo] : {std::pair{"LabelEditVunvend", "Valor Unitário Venda"}, {"LabelEditEstoque", "Estoque Dist."}})
+        if (auto *r = findChild<QLabel *>(QString::fromLatin1(nome))) r->setText(QString::fromUtf8(rotulo));
     Edit_Vl_Unidade_div->hide();
     GroupBox3->setTitle(QStringLiteral("Itens do Pedido"));
     if (auto *r = findChild<QLabel *>(QStringLiteral("LabelEdit_Vl_Unidade_div"))) r->hide();

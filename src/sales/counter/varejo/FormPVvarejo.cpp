@@ -273,8 +273,9 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
     sbCesta->setText(QStringLiteral("..."));
     sbCesta->setToolTip(QStringLiteral("Incluir Cesta"));
-    for (auto [rotulo, e] : {std::pair{"Produto", EditCodPro}, {"Emb.", EditEmb}, {"Cesta", EditCesta}, {"Vl.Venda", EditVunvend}, {"Qtde", EditQtde}}) {
+    for (auto [rotulo, e] : {std::pair{"Produto", EditCodPro}, {"Emb.", EditEmb}, {"Cesta", EditCesta}, {"Valor Venda", EditVunvend}, {"Quantidade", EditQtde}}) {
         auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
+        r->setObjectName(QStringLiteral("Label") + e->objectName());
         editor->addWidget(r);
         editor->addWidget(e);
         // the packaging is kept, not typed: the code names it, or its list chooses it
@@ -483,6 +484,14 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     // the status bar's four panels: messages, -, the weight, the item count
     StatusBar1->definirLarguraPainel(2, 250);
     StatusBar1->adicionarPainel(50);
+    // the last panel, the item count, takes what is left of the bar
+    if (QLabel *contagem = StatusBar1->painel(3)) {
+        StatusBar1->removeWidget(contagem);
+        contagem->setMinimumWidth(50);
+        contagem->setMaximumWidth(QWIDGETSIZE_MAX);
+        StatusBar1->addWidget(contagem, 1);
+        contagem->show();
+    }
 
     connect(tbNovo, &QPushButton::clicked, this, &TFormPVvarejo::Novo);
     connect(tbAlterar, &QPushButton::clicked, this, &TFormPVvarejo::Alterar);

@@ -31,6 +31,7 @@
 #include "framework/crud/BarraStatus.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFocusEvent>
@@ -468,6 +469,15 @@ TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
         EXPECT_EQ(LerNumeroDigitado(j.EditDesc->text()), Decimal(10));
         // "% aum." and "Promoção" shown by the fiscal printer only
         const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+        // the entry's captions of each window
+        const auto rotulo = [&j](const char *nome) {
+            auto *r = j.findChild<QLabel *>(QString::fromLatin1(nome));
+            return r ? r->text() : QString();
+        };
+        EXPECT_EQ(rotulo("LabelEditVunvend"), ecf ? QStringLiteral("Valor Unitário Venda") : QStringLiteral("Valor Venda"));
+        EXPECT_EQ(rotulo("LabelEditQtde"), QStringLiteral("Quantidade"));
+        EXPECT_EQ(rotulo("LabelEditEstoque"), ecf ? QStringLiteral("Estoque Dist.") : QStringLiteral("Estoque"));
+        EXPECT_EQ(rotulo("LabelEditVUn"), ecf ? QStringLiteral("Valor Unitário") : QStringLiteral("Vl. Un."));
         EXPECT_EQ(!j.EditPromocao->isHidden(), ecf);
         EXPECT_EQ(!j.Editaum->isHidden(), ecf);
         EXPECT_TRUE(j.EditPromocao->isReadOnly());
