@@ -564,6 +564,8 @@ void TFormPVvarejo::atualizarBotoes()
     // the customer is chosen on a new order only
     if (!BotoesLista.isEmpty()) BotoesLista.first()->setEnabled(EmEdicao && !m_alterando);
     bbRCA->setEnabled(EmEdicao && !m_alterando && Conf.alteraRCA);
+    // the product is typed only into an order being typed
+    for (QWidget *w : std::initializer_list<QWidget *>{EditCodPro, EditDesconto, EditVunvend, EditQtde, bbPro}) w->setEnabled(EmEdicao);
     controlesAtualizados();
 }
 

@@ -1471,7 +1471,12 @@ TEST_F(PedidoECFTest, VarejoQuantidadeSemValorEPesoNaBarra)
         EXPECT_TRUE(j.EditEmb->isHidden());
         EXPECT_EQ(j.StatusBar1->quantidadePaineis(), 4);
         EXPECT_EQ(j.StatusBar1->larguraPainel(2), 250);
+        // the product is typed only into an order being typed
+        EXPECT_FALSE(j.EditCodPro->isEnabled());
+        EXPECT_FALSE(j.EditQtde->isEnabled());
         ASSERT_TRUE(j.Novo());
+        EXPECT_TRUE(j.EditCodPro->isEnabled());
+        EXPECT_TRUE(j.EditQtde->isEnabled());
         EXPECT_TRUE(j.StatusBar1->textoPainel(2).isEmpty());
         EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("0"));
         EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("0"));
