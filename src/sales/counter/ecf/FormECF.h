@@ -72,6 +72,7 @@ protected:
     void descontoPercentualSaiu() override;
     // "% Desc" is the window's own (the header discount's routines)
     void mostrarPercentualDesconto() override {}
+    void totaisAposExclusao() override {}
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

@@ -1030,6 +1030,7 @@ bool TFormPVvarejo::VerificarItemExistente()
     if (escolha == QLatin1String("mrExcluir")) {
         ExcluirItemVarejo(Pedido, produto, embalagem);
         mostrarPedido();
+        totaisAposExclusao();
     }
     limparEditorItem();
     EditCodPro->setFocus();
@@ -1091,6 +1092,13 @@ void TFormPVvarejo::descontoValorSaiu()
     m_valorDescontoAnterior = texto;
     mostrarPedido();
     EditDescPerc->setText(FormatarNumero(QStringLiteral("#,##0.00"), valor / subtotal * Decimal(100)));
+}
+
+void TFormPVvarejo::totaisAposExclusao()
+{
+    const Decimal bruto = Pedido.subtotal();
+    EditDescPerc->setText(bruto > Decimal() ? FormatarNumero(QStringLiteral("#,##0.00"), Pedido.desconto * Decimal(100) / bruto) : QStringLiteral("0,00"));
+    EditSubTotal->setText(FormatarNumero(QStringLiteral("#,##0.00"), bruto));
 }
 
 void TFormPVvarejo::mostrarPercentualDesconto()

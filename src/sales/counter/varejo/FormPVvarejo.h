@@ -202,6 +202,9 @@ protected:
     // "% Desc" from the items after each change of them: the order's discount over the
     // subtotal ("#,##0.00"), empty when the order has no value
     virtual void mostrarPercentualDesconto();
+    // after an item is removed the totals are recounted from the items: "% Desc" over the
+    // list total, "0,00" with it when nothing is left
+    virtual void totaisAposExclusao();
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *e) override;

@@ -1609,14 +1609,14 @@ TEST_F(PedidoECFTest, VarejoDescontoDoCabecalhoNaJanela)
             EXPECT_EQ(r.edit->text(), QString::fromLatin1(r.fica));
             EXPECT_EQ(j.Pedido.itens.at(0).venda, NumeroECF("12"));
         }
-        // the last item removed: totals at 0, no percentage
+        // the last item removed: totals and percentage at 0
         resp.limpar();
         resp.responder(QStringLiteral("Excluir"));
         resp.responder(QStringLiteral("Sim"));
         ASSERT_TRUE(j.CarregarItemGrade(0));
         EXPECT_TRUE(j.Pedido.itens.empty());
         EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("0,00"));
-        EXPECT_TRUE(j.EditDescPerc->text().isEmpty());
+        EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("0,00"));
         EXPECT_EQ(resp.naoEsperados(), 0);
     }
     UsuarioLogado = login;
