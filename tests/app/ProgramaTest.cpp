@@ -43,7 +43,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
-    "frmcfrete_ent", "frmcfrete_sai", "frmcfretexml",
+    "frmcfretexml",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",

@@ -223,6 +223,9 @@ void TServicoConhecimentoFrete::gerarFinanceiro(const TConhecimentoFrete &c) con
     // the title of the bill as it was read: a changed number, series or carrier leaves no
     // former title active
     if (existia) cancelarTitulo(c.numeroLido, c.serieLida, c.fornecedorLido);
+    // a title of no value is refused by the title register: a bill without instalments (an
+    // operation that makes no titles, a CIF bill) keeps none
+    if (c.parcelas.isEmpty()) return;
     TTituloLancamento t;
     t.empresa = m_empresa;
     t.tipo = m_modo == TModoConhecimento::Entrada ? QStringLiteral("CPO") : QStringLiteral("CRO");
