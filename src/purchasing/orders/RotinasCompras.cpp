@@ -5,6 +5,7 @@
 #include "purchasing/orders/FormConsultaPC.h"
 #include "purchasing/orders/FormPedCompra.h"
 #include "purchasing/orders/RelatorioPedidoCompra.h"
+#include "purchasing/orders/consumo/FormNFEntradaAguaEnergiaGas.h"
 #include "purchasing/orders/frete/FrmCFrete.h"
 #include "purchasing/orders/importacao/FormPropImportacao.h"
 #include "shell/RegistroRotinas.h"
@@ -19,5 +20,6 @@ void RegistrarRotinasCompras()
     // one window in two modes: the mode is set once, on the new window (an open one keeps its own)
     RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_ent"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(0); });
     RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_sai"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(1); });
+    RegistrarRotina<TFormNFEntradaAguaEnergiaGas>(QStringLiteral("formnfentradaaguaenergiagas"));
     RegistrarRelatorioPedidoCompra();
 }
