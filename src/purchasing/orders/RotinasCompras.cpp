@@ -6,6 +6,7 @@
 #include "purchasing/orders/FormPedCompra.h"
 #include "purchasing/orders/RelatorioPedidoCompra.h"
 #include "purchasing/orders/consumo/FormNFEntradaAguaEnergiaGas.h"
+#include "purchasing/orders/frete/FormConsultaCFrete.h"
 #include "purchasing/orders/frete/FrmCFrete.h"
 #include "purchasing/orders/importacao/FormPropImportacao.h"
 #include "shell/RegistroRotinas.h"
@@ -21,5 +22,6 @@ void RegistrarRotinasCompras()
     RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_ent"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(0); });
     RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_sai"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(1); });
     RegistrarRotina<TFormNFEntradaAguaEnergiaGas>(QStringLiteral("formnfentradaaguaenergiagas"));
+    RegistrarRotina<TFormConsultaCFrete>(QStringLiteral("formconsultacfrete"));
     RegistrarRelatorioPedidoCompra();
 }

@@ -4,12 +4,18 @@
 
 #include "purchasing/orders/frete/ConsultaConhecimentoFrete.h"
 #include "purchasing/orders/frete/FormCTEBusca.h"
+#include "purchasing/orders/frete/FormConsultaCFrete.h"
+#include "framework/search/FrameValorMinMax.h"
+#include "framework/data/DataSet.h"
 #include "purchasing/orders/frete/FrmCFrete.h"
 
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QButtonGroup>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -214,6 +220,58 @@ TEST_F(FrmCFreteTest, ModoSaidaGravaSaidaEBuscaSegueOModo)
     ASSERT_EQ(b.Grid->rowCount(), 1);
     QTest::keyClick(b.Grid, Qt::Key_Return);
     EXPECT_EQ(b.Escolhido(), c.id);
+}
+
+} // namespace
+
+namespace {
+
+// The query window: the bills of the user's companies with their invoices and instalments,
+// the invoices' value range, and the list exported to a text file read back.
+TEST_F(FrmCFreteTest, ConsultaListaDetalhaEExporta)
+{
+    TConhecimentoFrete c = FreteTeste::Digitar();
+    c.definir(QStringLiteral("cfrete_valornotas"), QVariant::fromValue(DF("1000")));
+    s.Gravar(c);
+    // a bill of a company the user may not access
+    ExecutarComando(QStringLiteral("insert into cfrete (cfrete_id, cfrete_empparcod, cfrete_conhecimento, cfrete_serie, cfrete_fornecedor_cod, cfrete_tipo, "
+                                   "cfrete_valornotas) values (999990, 1, 777, '1', 9641, 'E', 1000)"));
+    DarDireitos(UsuarioLogado, QStringLiteral("formconsultacfrete"), false, false, false);
+    auto *w = new TFormConsultaCFrete;
+    w->CheckQualquerData->setChecked(true);
+    ASSERT_TRUE(w->Selecionar());
+    ASSERT_EQ(w->Lista().quantidadeRegistros(), 1);
+    EXPECT_EQ(w->Lista().campo(QStringLiteral("cfrete_conhecimento")).inteiro(), 500);
+    EXPECT_EQ(w->Lista().campo(QStringLiteral("t_pardes")).texto(), QStringLiteral("TRANSPORTADORA RAPIDA"));
+    EXPECT_EQ(w->Notas().quantidadeRegistros(), 2);
+    EXPECT_EQ(w->Parcelas().quantidadeRegistros(), 2);
+    // the invoices' value at least 1.000,01: none
+    w->FrameValor->EditVlIni->setText(QStringLiteral("1.000,01"));
+    ASSERT_TRUE(w->Selecionar());
+    EXPECT_EQ(w->Lista().quantidadeRegistros(), 0);
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("OK"));
+    w->Exportar();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Não há o que ser Exportado!")));
+    w->FrameValor->EditVlIni->setText(QStringLiteral("1.000,00"));
+    ASSERT_TRUE(w->Selecionar());
+    QTemporaryDir pasta;
+    const QString base = pasta.path() + QStringLiteral("/Consulta de conhecimento de frete");
+    r.responderCom([](QWidget *d) {
+        for (auto *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("Exportar para Arquivo de texto .txt")) b->setChecked(true);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ok")) b->click();
+    });
+    r.responder(QStringLiteral("OK"));
+    w->Exportar(base);
+    QFile f(base + QStringLiteral(".txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral(";500;"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("TRANSPORTADORA RAPIDA")));
+    EXPECT_FALSE(texto.contains(QStringLiteral(";777;")));
+    delete w;
 }
 
 } // namespace
