@@ -43,7 +43,6 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
-    "frmcfretexml",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",

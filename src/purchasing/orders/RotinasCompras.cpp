@@ -8,6 +8,7 @@
 #include "purchasing/orders/consumo/FormNFEntradaAguaEnergiaGas.h"
 #include "purchasing/orders/frete/FormConsultaCFrete.h"
 #include "purchasing/orders/frete/FrmCFrete.h"
+#include "purchasing/orders/frete/FrmCFreteXml.h"
 #include "purchasing/orders/importacao/FormPropImportacao.h"
 #include "shell/RegistroRotinas.h"
 
@@ -23,5 +24,6 @@ void RegistrarRotinasCompras()
     RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_sai"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(1); });
     RegistrarRotina<TFormNFEntradaAguaEnergiaGas>(QStringLiteral("formnfentradaaguaenergiagas"));
     RegistrarRotina<TFormConsultaCFrete>(QStringLiteral("formconsultacfrete"));
+    RegistrarRotina<TFrmCFreteXml>(QStringLiteral("frmcfretexml"));
     RegistrarRelatorioPedidoCompra();
 }
