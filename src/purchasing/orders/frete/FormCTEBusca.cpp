@@ -22,6 +22,24 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// a cell that sorts by its key (numbers and dates in their order, not as text)
+class TItemBuscaCTE : public QTableWidgetItem {
+public:
+    TItemBuscaCTE(const QString &texto, QString chave) : QTableWidgetItem(texto), m_chave(std::move(chave)) {}
+    bool operator<(const QTableWidgetItem &outro) const override
+    {
+        if (auto *o = dynamic_cast<const TItemBuscaCTE *>(&outro)) return m_chave < o->m_chave;
+        return QTableWidgetItem::operator<(outro);
+    }
+
+private:
+    QString m_chave;
+};
+
+} // namespace
+
 TFormCTEBusca::TFormCTEBusca(int modo, QWidget *pai) : QDialog(pai), m_tipo(modo == 1 ? QStringLiteral("S") : QStringLiteral("E"))
 {
     setObjectName(QStringLiteral("FormCTEBusca"));
@@ -104,6 +122,14 @@ TFormCTEBusca::TFormCTEBusca(int modo, QWidget *pai) : QDialog(pai), m_tipo(modo
                                         "where pardes like :0 order by pardes"),
                          {EditEmpresaDes, EditEmpresaFan});
     connect(BtnSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
+    // a title click sorts the list by that column
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        const Qt::SortOrder ordem = Grid->horizontalHeader()->sortIndicatorSection() == coluna && Grid->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder
+                                        : Qt::AscendingOrder;
+        Grid->horizontalHeader()->setSortIndicator(coluna, ordem);
+        Grid->sortItems(coluna, ordem);
+    });
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { Escolher(l); });
     connect(Grid, &QTableWidget::currentCellChanged, this, [this](int, int coluna, int, int colunaAntes) {
         if (coluna == colunaAntes || coluna < 0) return;
@@ -149,11 +175,20 @@ void TFormCTEBusca::preencher()
     for (q->primeiro(); !q->eof(); q->proximo(), ++l) {
         for (int c = 0; c < ColunasBuscaCTE().size(); ++c) {
             const QVariant v = q->valor(c);
-            QString t;
-            if (v.userType() == QMetaType::QDate) t = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-            else if (v.userType() == qMetaTypeId<Decimal>()) t = v.value<Decimal>().paraTextoBR(2);
-            else t = v.toString().trimmed();
-            Grid->setItem(l, c, new QTableWidgetItem(t));
+            QString t, chave;
+            if (v.userType() == QMetaType::QDate) {
+                t = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+                chave = v.toDate().toString(QStringLiteral("yyyyMMdd"));
+            } else if (v.userType() == qMetaTypeId<Decimal>()) {
+                t = v.value<Decimal>().paraTextoBR(2);
+                chave = v.value<Decimal>().paraTextoBR(2, false).rightJustified(24, QLatin1Char('0'));
+            } else if (v.userType() == QMetaType::Int || v.userType() == QMetaType::LongLong) {
+                t = v.toString();
+                chave = t.rightJustified(20, QLatin1Char('0'));
+            } else {
+                t = chave = v.toString().trimmed();
+            }
+            Grid->setItem(l, c, new TItemBuscaCTE(t, chave));
         }
     }
 }

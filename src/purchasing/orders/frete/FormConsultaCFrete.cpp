@@ -28,7 +28,24 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+namespace {
+
+// report grids: the even rows, when not selected, in RGB(204, 204, 153)
+class TPintorLinhasConsultaCFrete : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &i) const override
+    {
+        if ((i.row() + 1) % 2 == 0 && !(opcao.state & QStyle::State_Selected)) p->fillRect(opcao.rect, QColor(204, 204, 153));
+        QStyledItemDelegate::paint(p, opcao, i);
+    }
+};
+
+} // namespace
 
 TFormConsultaCFrete::TFormConsultaCFrete(QWidget *pai) : TFormBase(pai)
 {
@@ -158,7 +175,10 @@ TFormConsultaCFrete::TFormConsultaCFrete(QWidget *pai) : TFormBase(pai)
                    {QStringLiteral("cfpgv"), QStringLiteral("Valor"), 90}});
     baixo->addTab(GridCFPg, QStringLiteral("Financeiro"));
     vr->addWidget(baixo, 1);
-    for (QTableView *t : {GridCFrete, GridNF, GridCFPg}) new TGridCustomizado(t);
+    for (QTableView *t : {GridCFrete, GridNF, GridCFPg}) {
+        new TGridCustomizado(t);
+        t->setItemDelegate(new TPintorLinhasConsultaCFrete(t));
+    }
     m_cfrete->aposRolar = [this](TDataSet &) { mostrarDetalhes(); };
 
     // ---- lookups
