@@ -7,6 +7,8 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
+#include "framework/data/DataSet.h"
 
 #include <vector>
 
@@ -188,7 +190,11 @@ int TServicoConhecimentoFrete::Gravar(TConhecimentoFrete &c)
         } else {
             if (!ExisteRegistro(QStringLiteral("select cfrete_id from cfrete where cfrete_id = :0 and cfrete_empparcod = :1 for update"), {g.id, m_empresa}))
                 throw ErroConhecimentoFrete(QStringLiteral("Este Conhecimento de Frete não existe mais: foi excluído por outro usuário."));
-            desfazerVinculos(g.id);
+            // the invoices the save spreads the freight over get their costs there, once
+            QList<int> rateadas;
+            if (textoOperacaoFrete("opnfcv", g.operacao()) == QLatin1String("S"))
+                for (const TNotaConhecimento &n : g.notas) rateadas << n.nfcod;
+            desfazerVinculos(g.id, rateadas);
             QStringList sets;
             for (int i = 0; i < colunas.size(); ++i) sets << colunas[i] + QStringLiteral(" = :") + QString::number(i);
             valores << g.id;
@@ -273,34 +279,72 @@ void TServicoConhecimentoFrete::vincularNotas(const TConhecimentoFrete &c) const
     }
 }
 
-void TServicoConhecimentoFrete::recalcularCustoItem(int nfcod, int produto, int embalagem) const
-{
-    std::vector<Decimal> custos;
-    CalcularCustoItemNFRegistrado(nullptr, nullptr, nfcod, produto, QStringLiteral("T"), false, custos);
-    const Decimal compra = custos.size() > 0 ? custos[0] : Decimal(), real = custos.size() > 1 ? custos[1] : Decimal();
-    ExecutarComando(QStringLiteral("update nfi set nficustocompra = :0, nficustoreal = :1 where nfinfcod = :2 and nfiprocod = :3 and nfiuvecod = :4"),
-                    {QVariant::fromValue(compra), QVariant::fromValue(real), nfcod, produto, embalagem});
-}
+namespace {
 
-// the stock row's freight of the last entry, only where the invoice is that last entry
-static const QString kSqlFreteUltimaEntrada = QStringLiteral(
-    "update est set estvlfreteultentr = :0 from nf where nfcod = :1 and estprocod = :2 and estempparcod = :3 "
-    "and estnfultentr = nfnum and trim(coalesce(estserieultentr, '')) = trim(coalesce(nfserie, '')) "
-    "and (estforparcodultentr is null or estforparcodultentr = nfparcod)");
+// the items of the bill's invoices with their invoice's supplier, number and series, in the
+// order they are worked
+const QString kSqlItensConhecimento = QStringLiteral(
+    "select nfi.*, nf.nfparcod, nf.nfnum, nf.nfserie from nfi join nf on nfinfcod = nfcod where nfconhecfretecod = :0 and nfempparcod = :1 "
+    "and not (nfcod = any(cast(:2 as integer[]))) order by nf.nfnum, nf.nfserie, nfinfcod, nfiprocod, nfiuvecod");
 
-void TServicoConhecimentoFrete::desfazerVinculos(int id) const
-{
-    const auto q = AbrirConsulta(QStringLiteral("select nfinfcod, nfiprocod, nfiuvecod from nf join nfi on nfinfcod = nfcod "
-                                                "where nfconhecfretecod = :0 and nfempparcod = :1 order by nfnum, nfserie, nfiprocod, nfiuvecod"),
-                                 {id, m_empresa});
-    for (q->primeiro(); !q->eof(); q->proximo()) {
-        const int nfcod = q->inteiro(QStringLiteral("nfinfcod")), produto = q->inteiro(QStringLiteral("nfiprocod")),
-                  embalagem = q->inteiro(QStringLiteral("nfiuvecod"));
-        ExecutarComando(kSqlFreteUltimaEntrada, {QVariant::fromValue(Decimal()), nfcod, produto, m_empresa});
-        ExecutarComando(QStringLiteral("update nfi set nfivlfreteconhecfrete = 0 where nfinfcod = :0 and nfiprocod = :1 and nfiuvecod = :2"),
-                        {nfcod, produto, embalagem});
-        recalcularCustoItem(nfcod, produto, embalagem);
+// The items' freight and costs written in one statement, and the stock rows' last-entry freight
+// in another (only where the invoice is the product's last entry).
+struct TEscritaItensFrete {
+    QList<int> nf, produto, embalagem;
+    QStringList frete, compra, real, freteUnidade;
+    void acrescentar(int n, int p, int e, const Decimal &f, const Decimal &c, const Decimal &r, const Decimal &u)
+    {
+        nf << n;
+        produto << p;
+        embalagem << e;
+        frete << f.paraTexto();
+        compra << c.paraTexto();
+        real << r.paraTexto();
+        freteUnidade << u.paraTexto();
     }
+    void gravar(int empresa) const
+    {
+        if (nf.isEmpty()) return;
+        ExecutarComando(QStringLiteral("update nfi set nfivlfreteconhecfrete = x.f, nficustocompra = x.c, nficustoreal = x.r "
+                                       "from unnest(cast(:0 as integer[]), cast(:1 as integer[]), cast(:2 as integer[]), cast(:3 as numeric[]), "
+                                       "cast(:4 as numeric[]), cast(:5 as numeric[])) as x(nf, pro, uve, f, c, r) "
+                                       "where nfinfcod = x.nf and nfiprocod = x.pro and nfiuvecod = x.uve"),
+                        {ArrayInteirosSQL(nf), ArrayInteirosSQL(produto), ArrayInteirosSQL(embalagem), ArrayTextosSQL(frete), ArrayTextosSQL(compra),
+                         ArrayTextosSQL(real)});
+        ExecutarComando(QStringLiteral("update est set estvlfreteultentr = x.v from unnest(cast(:0 as integer[]), cast(:1 as integer[]), "
+                                       "cast(:2 as numeric[])) as x(nf, pro, v) join nf on nf.nfcod = x.nf "
+                                       "where estprocod = x.pro and estempparcod = :3 and estnfultentr = nf.nfnum "
+                                       "and trim(coalesce(estserieultentr, '')) = trim(coalesce(nf.nfserie, '')) "
+                                       "and (estforparcodultentr is null or estforparcodultentr = nf.nfparcod)"),
+                        {ArrayInteirosSQL(nf), ArrayInteirosSQL(produto), ArrayTextosSQL(freteUnidade), empresa});
+    }
+};
+
+} // namespace
+
+void TServicoConhecimentoFrete::desfazerVinculos(int id, const QList<int> &rateadasDepois) const
+{
+    // the freight of every item and of the stock rows' last entries back to 0
+    ExecutarComando(QStringLiteral("update est set estvlfreteultentr = 0 from nf join nfi on nfinfcod = nfcod "
+                                   "where nfconhecfretecod = :0 and nfempparcod = :1 and estprocod = nfiprocod and estempparcod = :1 "
+                                   "and estnfultentr = nfnum and trim(coalesce(estserieultentr, '')) = trim(coalesce(nfserie, '')) "
+                                   "and (estforparcodultentr is null or estforparcodultentr = nfparcod)"),
+                    {id, m_empresa});
+    ExecutarComando(QStringLiteral("update nfi set nfivlfreteconhecfrete = 0 from nf where nfinfcod = nfcod and nfconhecfretecod = :0 and nfempparcod = :1"),
+                    {id, m_empresa});
+    // the costs again without the freight, except for the invoices the save spreads it over anew
+    TDataSet itens(kSqlItensConhecimento);
+    itens.definirParametros(QVariantList{id, m_empresa, ArrayInteirosSQL(rateadasDepois)});
+    itens.abrir();
+    TEscritaItensFrete escrita;
+    for (itens.primeiro(); !itens.eof(); itens.proximo()) {
+        const int nfcod = itens.campo(QStringLiteral("nfinfcod")).inteiro(), produto = itens.campo(QStringLiteral("nfiprocod")).inteiro();
+        std::vector<Decimal> custos;
+        CalcularCustoItemNFRegistrado(&itens, &itens, nfcod, produto, QStringLiteral("T"), false, custos);
+        escrita.acrescentar(nfcod, produto, itens.campo(QStringLiteral("nfiuvecod")).inteiro(), Decimal(), custos.size() > 0 ? custos[0] : Decimal(),
+                            custos.size() > 1 ? custos[1] : Decimal(), Decimal());
+    }
+    escrita.gravar(m_empresa);
     ExecutarComando(QStringLiteral("update nf set nfconhecfretecod = null where nfconhecfretecod = :0 and nfempparcod = :1"), {id, m_empresa});
 }
 
@@ -311,25 +355,30 @@ void TServicoConhecimentoFrete::ratearFrete(const TConhecimentoFrete &c) const
         throw ErroConhecimentoFrete(QStringLiteral("As notas fiscais deste Conhecimento de Frete não têm valor de produtos para o rateio do frete."),
                                     QStringLiteral("Notas Fiscais"));
     const Decimal total = c.total();
-    for (const TNotaConhecimento &n : c.notas) {
-        const auto q = AbrirConsulta(QStringLiteral("select nfiprocod, nfiuvecod, nfivl, nfiqtde, nfiuvemult from nfi where nfinfcod = :0 "
-                                                    "order by nfiprocod, nfiuvecod"),
-                                     n.nfcod);
-        for (q->primeiro(); !q->eof(); q->proximo()) {
-            const int produto = q->inteiro(QStringLiteral("nfiprocod")), embalagem = q->inteiro(QStringLiteral("nfiuvecod"));
-            const Decimal parte = (q->decimal(QStringLiteral("nfivl")) / base).arredondadoPar(6);
-            const Decimal frete = (total * parte).arredondadoPar(6);
-            const Decimal unidades = q->decimal(QStringLiteral("nfiuvemult")) * q->decimal(QStringLiteral("nfiqtde"));
-            if (unidades.ehZero())
-                throw ErroConhecimentoFrete(QStringLiteral("O produto ") + QString::number(produto) + QStringLiteral(" da Nota Fiscal ") +
-                                                QString::number(n.numero) + QStringLiteral(" não tem quantidade: o frete não pode ser rateado."),
-                                            QStringLiteral("Notas Fiscais"));
-            ExecutarComando(QStringLiteral("update nfi set nfivlfreteconhecfrete = :0 where nfinfcod = :1 and nfiprocod = :2 and nfiuvecod = :3"),
-                            {QVariant::fromValue(frete), n.nfcod, produto, embalagem});
-            ExecutarComando(kSqlFreteUltimaEntrada, {QVariant::fromValue((frete / unidades).arredondadoPar(6)), n.nfcod, produto, m_empresa});
-            recalcularCustoItem(n.nfcod, produto, embalagem);
-        }
+    TDataSet itens(kSqlItensConhecimento);
+    itens.definirParametros(QVariantList{c.id, m_empresa, ArrayInteirosSQL({})});
+    itens.abrir();
+    TEscritaItensFrete escrita;
+    for (itens.primeiro(); !itens.eof(); itens.proximo()) {
+        const int nfcod = itens.campo(QStringLiteral("nfinfcod")).inteiro(), produto = itens.campo(QStringLiteral("nfiprocod")).inteiro();
+        const Decimal parte = (itens.campo(QStringLiteral("nfivl")).decimal() / base).arredondadoPar(6);
+        const Decimal frete = (total * parte).arredondadoPar(6);
+        const Decimal unidades = itens.campo(QStringLiteral("nfiuvemult")).decimal() * itens.campo(QStringLiteral("nfiqtde")).decimal();
+        if (unidades.ehZero())
+            throw ErroConhecimentoFrete(QStringLiteral("O produto ") + QString::number(produto) + QStringLiteral(" da Nota Fiscal ") +
+                                            QString::number(itens.campo(QStringLiteral("nfnum")).inteiro()) +
+                                            QStringLiteral(" não tem quantidade: o frete não pode ser rateado."),
+                                        QStringLiteral("Notas Fiscais"));
+        // the item's cost with its new freight (kind "C" purchase, "R" real)
+        itens.editar();
+        itens.campo(QStringLiteral("nfivlfreteconhecfrete")).definirValor(QVariant::fromValue(frete));
+        itens.gravar();
+        std::vector<Decimal> custos;
+        CalcularCustoItemNFRegistrado(&itens, &itens, nfcod, produto, QStringLiteral("T"), false, custos);
+        escrita.acrescentar(nfcod, produto, itens.campo(QStringLiteral("nfiuvecod")).inteiro(), frete, custos.size() > 0 ? custos[0] : Decimal(),
+                            custos.size() > 1 ? custos[1] : Decimal(), (frete / unidades).arredondadoPar(6));
     }
+    escrita.gravar(m_empresa);
 }
 
 void TServicoConhecimentoFrete::Excluir(const TConhecimentoFrete &c)
@@ -340,7 +389,7 @@ void TServicoConhecimentoFrete::Excluir(const TConhecimentoFrete &c)
         if (ExecutarComando(QStringLiteral("delete from cfrete where cfrete_id = :0 and cfrete_empparcod = :1"), {c.id, m_empresa}) == 0)
             throw ErroConhecimentoFrete(QStringLiteral("Este Conhecimento de Frete não existe mais: foi excluído por outro usuário."));
         ExecutarComando(QStringLiteral("delete from cfpg where cfpg_cfrete_id = :0"), c.id);
-        desfazerVinculos(c.id);
+        desfazerVinculos(c.id, {});
         cancelarTitulo(c.numeroLido, c.serieLida, c.fornecedorLido);
     });
 }

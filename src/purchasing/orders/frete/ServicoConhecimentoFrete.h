@@ -38,12 +38,13 @@ public:
     }
 
 private:
-    void desfazerVinculos(int id) const;
+    // undoes the links and freight of the bill's last save; the costs of the invoices listed
+    // are left to the apportionment that follows
+    void desfazerVinculos(int id, const QList<int> &rateadasDepois) const;
     void gerarFinanceiro(const TConhecimentoFrete &c) const;
     void cancelarTitulo(int numero, const QString &serie, int fornecedor) const;
     void vincularNotas(const TConhecimentoFrete &c) const;
     void ratearFrete(const TConhecimentoFrete &c) const;
-    void recalcularCustoItem(int nfcod, int produto, int embalagem) const;
     QString mensagemDuplicado(const TConhecimentoFrete &c) const;
 
     TModoConhecimento m_modo;
