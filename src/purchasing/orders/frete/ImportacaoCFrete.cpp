@@ -7,6 +7,8 @@
 #include "framework/documents/CPFCNPJ.h"
 
 #include <QHash>
+#include <QSet>
+#include "framework/db/FiltroSQL.h"
 #include <QRegularExpression>
 
 namespace {
@@ -66,6 +68,7 @@ QList<TLinhaCFrete> TImportacaoCFrete::Conferir(const TPlanilhaLida &p) const
     const QDate piso = PisoLancamento();
     QList<TLinhaCFrete> linhas;
     QHash<int, int> linhaDoNumero;
+    QHash<QString, int> parceiroDoDocumento;   // each receiver looked up once
     for (int l = 2; l <= p.linhas.size() && !p.celula(l, 1).isEmpty(); ++l) {
         TLinhaCFrete r;
         r.linha = l;
@@ -93,12 +96,17 @@ QList<TLinhaCFrete> TImportacaoCFrete::Conferir(const TPlanilhaLida &p) const
         if (!ValidarCPFCNPJ(doc, doc.size() > 11 ? QLatin1Char('J') : QLatin1Char('F')))
             throw Excecao(posicao(l, 9) + QStringLiteral("o CNPJ/CPF do destinatário \"") + p.celula(l, 9) + QStringLiteral("\" não é válido."));
         r.cnpjcpf = doc;
-        const auto q = AbrirConsulta(QStringLiteral("select parcod from par where upper(regexp_replace(coalesce(parcnpjcpf, ''), '[^0-9A-Za-z]', '', 'g')) = :0 "
-                                                    "order by parcod limit 1"),
-                                     doc);
-        if (q->vazia())
+        if (!parceiroDoDocumento.contains(doc)) {
+            // stored with or without punctuation
+            const auto q = AbrirConsulta(QStringLiteral("select parcod from par where parcnpjcpf in (:0, :1) "
+                                                        "or upper(regexp_replace(coalesce(parcnpjcpf, ''), '[^0-9A-Za-z]', '', 'g')) = :0 "
+                                                        "order by parcod limit 1"),
+                                         {doc, FormatarCPFCNPJ(doc)});
+            parceiroDoDocumento[doc] = q->vazia() ? 0 : q->inteiro(QStringLiteral("parcod"));
+        }
+        r.destinatario = parceiroDoDocumento.value(doc);
+        if (r.destinatario <= 0)
             throw Excecao(posicao(l, 9) + QStringLiteral("nenhum parceiro cadastrado com o CNPJ/CPF ") + FormatarCPFCNPJ(doc) + QStringLiteral("."));
-        r.destinatario = q->inteiro(QStringLiteral("parcod"));
         // payer (O): "CIF" "1", "FOB" "2", anything else "0"
         const QString frete = p.celula(l, 15);
         r.frete = frete == QLatin1String("CIF") ? QStringLiteral("1") : frete == QLatin1String("FOB") ? QStringLiteral("2") : QStringLiteral("0");
@@ -115,11 +123,16 @@ QList<TLinhaCFrete> TImportacaoCFrete::Conferir(const TPlanilhaLida &p) const
         }
         linhas << r;
     }
-    // a bill already stored refuses the sheet (the same sheet twice)
+    // a bill already stored refuses the sheet (the same sheet twice): the first row of them named
+    QList<int> numeros;
+    for (const TLinhaCFrete &r : linhas) numeros << r.numero;
+    const auto q = AbrirConsulta(QStringLiteral("select cfrete_conhecimento from cfrete where cfrete_empparcod = :0 and cfrete_serie = :1 "
+                                                "and cfrete_fornecedor_cod = :2 and cfrete_conhecimento = any(cast(:3 as integer[]))"),
+                                 {m_empresa, QString::fromLatin1(Serie), m_fornecedor, ArrayInteirosSQL(numeros)});
+    QSet<int> gravados;
+    for (q->primeiro(); !q->eof(); q->proximo()) gravados << q->inteiro(QStringLiteral("cfrete_conhecimento"));
     for (const TLinhaCFrete &r : linhas)
-        if (ExisteRegistro(QStringLiteral("select 1 from cfrete where cfrete_empparcod = :0 and cfrete_conhecimento = :1 and cfrete_serie = :2 "
-                                          "and cfrete_fornecedor_cod = :3"),
-                           {m_empresa, r.numero, QString::fromLatin1(Serie), m_fornecedor}))
+        if (gravados.contains(r.numero))
             throw Excecao(QStringLiteral("Linha ") + QString::number(r.linha) + QStringLiteral(": o conhecimento ") + QString::number(r.numero) +
                           QStringLiteral(", série ") + QString::fromLatin1(Serie) + QStringLiteral(", deste fornecedor já está gravado. Nada foi importado."));
     return linhas;
@@ -132,20 +145,37 @@ int TImportacaoCFrete::Importar(const QString &arquivo, const std::function<bool
     const QList<TLinhaCFrete> linhas = Conferir(LerPlanilha(arquivo));
     if (perguntar && !perguntar(Pergunta())) return 0;
     const QString cfop = CFOP();
+    QList<int> numeros, destinatarios;
+    QStringList emissoes, lancamentos, fretes, bases, aliquotas, icms, isentos, totais;
+    for (const TLinhaCFrete &r : linhas) {
+        numeros << r.numero;
+        destinatarios << r.destinatario;
+        emissoes << r.emissao.toString(Qt::ISODate);
+        lancamentos << r.lancamento.toString(Qt::ISODate);
+        fretes << r.frete;
+        bases << r.base.paraTexto();
+        aliquotas << r.aliquota.paraTexto();
+        icms << r.icms.paraTexto();
+        isentos << r.isento.paraTexto();
+        totais << r.total.paraTexto();
+    }
     TControleTransacao::Executar(this, [&] {
-        for (const TLinhaCFrete &r : linhas) {
-            const auto d = [](const Decimal &v) { return QVariant::fromValue(v); };
-            // the unique number of the company: a bill stored meanwhile refuses the whole sheet
-            if (ExecutarComando(QStringLiteral("insert into cfrete (cfrete_id, cfrete_empparcod, cfrete_tipo, cfrete_conhecimento, cfrete_serie, cfrete_subserie, "
-                                               "cfrete_modelo, cfrete_destinatario_cod, cfrete_demi, cfrete_dlan, cfrete_situacao, cfrete_frete, "
-                                               "cfrete_fornecedor_cod, cfrete_cfop, cfrete_comp_bcicms, cfrete_comp_aliqicms, cfrete_comp_vicms, "
-                                               "cfrete_comp_isento, cfrete_comp_outros, cfrete_comp_totalserv) values (nextval('seq_cfrete'), :0, 'E', :1, :2, "
-                                               "'', :3, :4, :5, :6, 'N', :7, :8, :9, :10, :11, :12, :13, 0, :14) on conflict do nothing"),
-                                {m_empresa, r.numero, QString::fromLatin1(Serie), QString::fromLatin1(Modelo), r.destinatario, r.emissao, r.lancamento, r.frete,
-                                 m_fornecedor, cfop, d(r.base), d(r.aliquota), d(r.icms), d(r.isento), d(r.total)}) == 0)
-                throw Excecao(QStringLiteral("Linha ") + QString::number(r.linha) + QStringLiteral(": o conhecimento ") + QString::number(r.numero) +
-                              QStringLiteral(" já está gravado. Nada foi importado."));
-        }
+        // the unique number of the company: a bill stored meanwhile writes nothing of its row,
+        // and the whole sheet is refused
+        const int gravadas = ExecutarComando(
+            QStringLiteral("insert into cfrete (cfrete_id, cfrete_empparcod, cfrete_tipo, cfrete_conhecimento, cfrete_serie, cfrete_subserie, cfrete_modelo, "
+                           "cfrete_destinatario_cod, cfrete_demi, cfrete_dlan, cfrete_situacao, cfrete_frete, cfrete_fornecedor_cod, cfrete_cfop, "
+                           "cfrete_comp_bcicms, cfrete_comp_aliqicms, cfrete_comp_vicms, cfrete_comp_isento, cfrete_comp_outros, cfrete_comp_totalserv) "
+                           "select nextval('seq_cfrete'), :0, 'E', x.numero, :1, '', :2, x.destinatario, x.emissao, x.lancamento, 'N', x.frete, :3, :4, "
+                           "x.base, x.aliquota, x.icms, x.isento, 0, x.total from unnest(cast(:5 as integer[]), cast(:6 as integer[]), cast(:7 as date[]), "
+                           "cast(:8 as date[]), cast(:9 as text[]), cast(:10 as numeric[]), cast(:11 as numeric[]), cast(:12 as numeric[]), "
+                           "cast(:13 as numeric[]), cast(:14 as numeric[])) with ordinality as x(numero, destinatario, emissao, lancamento, frete, base, "
+                           "aliquota, icms, isento, total, ordem) order by x.ordem on conflict do nothing"),
+            {m_empresa, QString::fromLatin1(Serie), QString::fromLatin1(Modelo), m_fornecedor, cfop, ArrayInteirosSQL(numeros),
+             ArrayInteirosSQL(destinatarios), ArrayTextosSQL(emissoes), ArrayTextosSQL(lancamentos), ArrayTextosSQL(fretes), ArrayTextosSQL(bases),
+             ArrayTextosSQL(aliquotas), ArrayTextosSQL(icms), ArrayTextosSQL(isentos), ArrayTextosSQL(totais)});
+        if (gravadas != linhas.size())
+            throw Excecao(QStringLiteral("Um conhecimento da planilha foi gravado por outro usuário durante a importação. Nada foi importado."));
     });
     return int(linhas.size());
 }
