@@ -275,3 +275,62 @@ TEST_F(FrmCFreteTest, ConsultaListaDetalhaEExporta)
 }
 
 } // namespace
+
+#include "purchasing/orders/consumo/FormNFEntradaAguaEnergiaGas.h"
+#include "purchasing/orders/frete/FrmCFreteXml.h"
+
+namespace {
+
+// Every list button of the freight and utility windows opens its list (its statement runs):
+// the list is closed with Esc, and no error is shown instead.
+TEST_F(FrmCFreteTest, ListasDosCodigosAbrem)
+{
+    DarDireitos(UsuarioLogado, QStringLiteral("formnfentradaaguaenergiagas"), true, true, true);
+    DarDireitos(UsuarioLogado, QStringLiteral("frmcfretexml"), true, true, true);
+    auto &r = RespondedorDialogos::instancia();
+    QList<QPushButton *> botoes;
+    TFrmCFrete *f = Janela(1);
+    f->Novo();
+    f->PageControl->setCurrentIndex(4);
+    f->Campos[QStringLiteral("cfrete_opnfcod")]->setText(QStringLiteral("96410"));
+    f->AjustarCamposFinanceiro();
+    for (QPushButton *b : f->BotoesLista) botoes << b;
+    botoes << f->BtnNota << f->BtnTipoCobranca;
+    TFormCTEBusca busca(1, f);
+    botoes << busca.BtnParceiro << busca.BtnEmpresa;
+    auto *consulta = new TFormConsultaCFrete;
+    botoes << consulta->BtnOperacao << consulta->BtnFornecedor << consulta->BtnRemetente << consulta->BtnCFOP;
+    auto *agua = new TFormNFEntradaAguaEnergiaGas;
+    agua->show();
+    agua->Novo();
+    botoes << agua->BtnFornecedor << agua->BtnOperacao << agua->BtnCobranca << agua->BtnServico << agua->BtnCFOP << agua->BtnCST << agua->BtnCSTPisCofins;
+    auto *xml = new TFrmCFreteXml;
+    botoes << xml->BtnFornecedor;
+    for (QPushButton *b : botoes) {
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        r.limpar();
+        r.responderTecla(Qt::Key_Escape);
+        b->click();
+        for (const QString &t : r.textos())
+            EXPECT_FALSE(t.contains(QStringLiteral("rro"))) << b->objectName().toStdString() << ": " << t.toStdString();
+        EXPECT_EQ(r.pendentes(), 0) << b->objectName().toStdString();
+    }
+    r.limpar();
+    // the PIS rate of the CST of the company's regime, read only when not editable
+    ExecutarComando(QStringLiteral("insert into regtrib (regtribcod, regtribdes) values (9640, 'REAL') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update emp set empregtribcod = 9640 where empparcod = 9640"));
+    ExecutarComando(QStringLiteral("insert into cstpiscofins (cstpiscofins_regtribcod, cstpiscofins_cod, cstpiscofins_descricao, cstpiscofins_nat, "
+                                   "cstpiscofins_aliq_pis, cstpiscofins_aliq_editavel) values (9640, '01', 'TRIBUTAVEL', 'S', 1.65, 'N')"));
+    f->Campos[QStringLiteral("cfrete_cstpiscofinscod")]->setText(QStringLiteral("01"));
+    f->Descricoes[QStringLiteral("cfrete_cstpiscofinscod")].first()->setText(QStringLiteral("TRIBUTAVEL"));
+    EXPECT_EQ(f->Campos[QStringLiteral("cfrete_aliq_pis")]->text(), QStringLiteral("1,65"));
+    EXPECT_TRUE(f->Campos[QStringLiteral("cfrete_aliq_pis")]->isReadOnly());
+    f->Cancelar();
+    f->close();
+    agua->Carregar(0);
+    agua->close();
+    delete consulta;
+    delete xml;
+}
+
+} // namespace

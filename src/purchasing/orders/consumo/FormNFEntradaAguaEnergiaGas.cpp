@@ -192,8 +192,8 @@ TFormNFEntradaAguaEnergiaGas::TFormNFEntradaAguaEnergiaGas(QWidget *pai) : TForm
                          {EditServicoDes});
     m_lookupCFOP = VincularLookupCodigo(
         EditCFOP, BtnCFOP, QStringLiteral("select cfopdes from cfop where cfopcod = :0 and cfopnat = 'E' and cfoporig = :1"),
-        QStringLiteral("select cfopcod as \"Código\", cfopdes as \"Descrição\" from cfop where cfopnat = 'E' and cfoporig = :1 "
-                       "and cast(cfopdes as varchar(254)) like :0 order by cfopcod"),
+        QStringLiteral("select cfopcod as \"Código\", cfopdes as \"Descrição\" from cfop where cast(cfopdes as varchar(254)) like :0 "
+                       "and cfopnat = 'E' and cfoporig = :1 order by cfopcod"),
         {cfopDes});
     m_lookupCFOP->ParametrosAdicionais = {QStringLiteral("E")};
     VincularLookupCodigo(EditCST, BtnCST, QStringLiteral("select csttributacao from cst where cstcod = :0"),
@@ -202,11 +202,12 @@ TFormNFEntradaAguaEnergiaGas::TFormNFEntradaAguaEnergiaGas(QWidget *pai) : TForm
                          {cstDes});
     auto *lpis = VincularLookupCodigo(
         EditCSTPisCofins, BtnCSTPisCofins,
-        QStringLiteral("select cstpiscofins_descricao from cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod and empparcod = :1 "
-                       "where cstpiscofins_cod = :0 and cstpiscofins_nat in ('E','A')"),
-        QStringLiteral("select cstpiscofins_cod as \"Código\", cstpiscofins_descricao as \"Descrição\" from cstpiscofins join emp "
-                       "on empregtribcod = cstpiscofins_regtribcod and empparcod = :1 where cstpiscofins_nat in ('E','A') "
-                       "and cstpiscofins_descricao like :0 order by 2"),
+        // values bind in the order their placeholders appear: code or pattern, then company
+        QStringLiteral("select cstpiscofins_descricao from cstpiscofins where cstpiscofins_cod = :0 and cstpiscofins_regtribcod = "
+                       "(select empregtribcod from emp where empparcod = :1) and cstpiscofins_nat in ('E','A')"),
+        QStringLiteral("select cstpiscofins_cod as \"Código\", cstpiscofins_descricao as \"Descrição\" from cstpiscofins "
+                       "where cstpiscofins_descricao like :0 and cstpiscofins_regtribcod = (select empregtribcod from emp where empparcod = :1) "
+                       "and cstpiscofins_nat in ('E','A') order by 2"),
         {pisDes});
     lpis->ParametrosAdicionais = {EmpresaAtual};
 
@@ -408,6 +409,15 @@ bool TFormNFEntradaAguaEnergiaGas::Gravar()
 {
     if (!exigirDireito(TDireito::Incluir)) return false;
     if (!m_editando) return false;
+    // the focused code input's code must exist
+    const QList<std::tuple<QLineEdit *, QLineEdit *, const char *>> codigos{
+        {EditFornecedor, EditFornecedorDes, "Fornecedor"}, {EditOperacao, EditOperacaoDes, "Operação"}, {EditCobranca, EditCobrancaDes, "Cobrança"},
+        {EditServico, EditServicoDes, "Produto"}};
+    for (const auto &[codigo, descricao, rotulo] : codigos)
+        if (focusWidget() == codigo && !codigo->text().trimmed().isEmpty() && descricao->text().trimmed().isEmpty()) {
+            MostrarMensagem(QStringLiteral("Código \"") + QString::fromUtf8(rotulo) + QStringLiteral("\" inexistente!"), tmAdvertencia);
+            return false;
+        }
     try {
         lerCabecalho();
         m_servico.Conferir(DM.Nota);

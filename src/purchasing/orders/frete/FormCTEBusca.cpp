@@ -114,7 +114,7 @@ TFormCTEBusca::TFormCTEBusca(int modo, QWidget *pai) : QDialog(pai), m_tipo(modo
 
     VincularLookupCodigo(EditParceiro, BtnParceiro, QStringLiteral("select pardes, parfan from par where parcod = :0"),
                          QStringLiteral("select parcod as \"Código\", pardes as \"Descrição\", parfan as \"Fantasia\", parcnpjcpf as \"CNPJ/CPF\", "
-                                        "mundes as \"Município\", parbai as \"Bairro\", parrua as \"Rua\", parfone1 as \"Fone 1\", parfone2 as \"Fone 2\" "
+                                        "mundes as \"Município\", parbai as \"Bairro\", parrua as \"Rua\", parfone as \"Fone 1\", parcel as \"Fone 2\" "
                                         "from par left join mun on muncod = parmuncod where pardes like :0 order by pardes"),
                          {EditParceiroDes, EditParceiroFan});
     VincularLookupCodigo(EditEmpresa, BtnEmpresa, QStringLiteral("select pardes, parfan from par join emp on empparcod = parcod where parcod = :0"),

@@ -304,7 +304,7 @@ TFrmCFrete::TFrmCFrete(QWidget *pai) : TFormBase(pai)
 
     // ---- input rules: "Valor Total" digits, one comma (a point becomes it) and a minus; the
     // instalment value digits and one comma; code inputs digits and the comma
-    campo("cfrete_comp_totalserv")->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*,?[0-9]*")), this));
+    campo("cfrete_comp_totalserv")->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*,?[0-9]*")), this));
     EditValorParcela->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*,?[0-9]*")), this));
     for (QLineEdit *e : {campo("cfrete_conhecimento"), EditParcela, EditNota})
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
@@ -358,8 +358,6 @@ void TFrmCFrete::DefinirModo(int modo)
     PanelTitulo->setText(saida ? QStringLiteral("CONHECIMENTO DE FRETE [v23.06.30.01] - SAÍDA")
                                : QStringLiteral("CONHECIMENTO DE FRETE [v23.09.27.01] - ENTRADA"));
     setWindowTitle(saida ? QStringLiteral("CONHECIMENTO DE FRETE - Saída") : QStringLiteral("CONHECIMENTO DE FRETE - Entrada"));
-    const QString natureza = saida ? QStringLiteral("'S'") : QStringLiteral("'E'");
-    const QString naturezaPis = saida ? QStringLiteral("('S','A')") : QStringLiteral("('E','A')");
     // the statements of the lookups: fixed text and the mode's fixed nature; values bound
     const QList<TLookupFrete> lookups{
         {"cfrete_fornecedor_cod", "Fornecedor",
@@ -376,27 +374,25 @@ void TFrmCFrete::DefinirModo(int modo)
          "select cstcod as \"CST\", csttributacao as \"DESCRICAO\", cstorigem as \"ORIGEM\" from cst where cast(csttributacao as varchar(254)) like :0 "
          "order by csttributacao"},
     };
-    const QString cfopDes = QStringLiteral("select cast(cfopdes as varchar(254)) as \"Descrição\" from cfop where cfopcod = :0 and cfopnat = ") + natureza;
+    // the mode's nature is a bound value of the CFOP and CST PIS/COFINS statements
+    const QString cfopDes = QStringLiteral("select cast(cfopdes as varchar(254)) as \"Descrição\" from cfop where cfopcod = :0 and cfopnat = :1");
     const QString cfopLista = QStringLiteral("select cfopcod as \"Código\", cfopdes as \"Descrição\", cfopnat as \"Natureza\", cfoporig as \"Origem\" "
-                                             "from cfop where cfopnat = ") +
-                              natureza + QStringLiteral(" and cast(cfopdes as varchar(254)) like :0 order by cfopcod");
-    const QString pisDes = QStringLiteral("select cstpiscofins_descricao from cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod "
-                                          "and empparcod = :1 where cstpiscofins_cod = :0 and cstpiscofins_nat in ") +
-                           naturezaPis;
+                                             "from cfop where cast(cfopdes as varchar(254)) like :0 and cfopnat = :1 order by cfopcod");
+    // values bind in the order their placeholders appear: code or pattern, company, nature
+    const QString pisDes = QStringLiteral("select cstpiscofins_descricao from cstpiscofins where cstpiscofins_cod = :0 and cstpiscofins_regtribcod = "
+                                          "(select empregtribcod from emp where empparcod = :1) and cstpiscofins_nat in (:2, 'A')");
     const QString pisLista = QStringLiteral("select cstpiscofins_cod as \"Código\", cstpiscofins_descricao as \"Descrição\" from cstpiscofins "
-                                            "join emp on empregtribcod = cstpiscofins_regtribcod and empparcod = :1 "
-                                            "where cstpiscofins_descricao like :0 and cstpiscofins_nat in ") +
-                             naturezaPis + QStringLiteral(" order by cstpiscofins_descricao");
-    auto vincular = [this](const QString &col, const QString &des, const QString &lista, const QVariantList &extra = {}) {
-        if (TCriadorLookup *antigo = m_lookups.value(col)) antigo->deleteLater();
+                                            "where cstpiscofins_descricao like :0 and cstpiscofins_regtribcod = (select empregtribcod from emp where empparcod = :1) "
+                                            "and cstpiscofins_nat in (:2, 'A') order by cstpiscofins_descricao");
+    auto vincular = [this](const QString &col, const QString &des, const QString &lista) {
         QList<QWidget *> d;
         for (QLineEdit *e : Descricoes.value(col)) d << e;
-        TCriadorLookup *l = VincularLookupCodigo(Campos.value(col), BotoesLista.value(col), des, lista, d);
-        l->ParametrosAdicionais = extra;
-        m_lookups[col] = l;
+        m_lookups[col] = VincularLookupCodigo(Campos.value(col), BotoesLista.value(col), des, lista, d);
     };
     if (m_lookups.isEmpty()) {
         for (const TLookupFrete &l : lookups) vincular(QString::fromLatin1(l.coluna), QString::fromUtf8(l.descricao), QString::fromUtf8(l.lista));
+        vincular(QStringLiteral("cfrete_cfop"), cfopDes, cfopLista);
+        vincular(QStringLiteral("cfrete_cstpiscofinscod"), pisDes, pisLista);
         TCriadorLookup *nota = VincularLookupCodigo(
             EditNota, BtnNota,
             QStringLiteral("select nfserie, nfparcod, pardes, nfcod from nf join opnf on nfopnfcod = opnfcod join par on nfparcod = parcod "
@@ -410,8 +406,8 @@ void TFrmCFrete::DefinirModo(int modo)
                              QStringLiteral("select tccod, tcdes from tc where cast(tcdes as varchar(254)) like :0 order by tcdes"),
                              {EditTipoCobrancaDes});
     }
-    vincular(QStringLiteral("cfrete_cfop"), cfopDes, cfopLista);
-    vincular(QStringLiteral("cfrete_cstpiscofinscod"), pisDes, pisLista, {EmpresaAtual});
+    m_lookups[QStringLiteral("cfrete_cfop")]->ParametrosAdicionais = {saida ? QStringLiteral("S") : QStringLiteral("E")};
+    m_lookups[QStringLiteral("cfrete_cstpiscofinscod")]->ParametrosAdicionais = {EmpresaAtual, saida ? QStringLiteral("S") : QStringLiteral("E")};
 }
 
 // ---------------------------------------------------------------- display
@@ -494,8 +490,8 @@ void TFrmCFrete::descreverTudo()
         {QStringLiteral("cfrete_cfop"), QStringLiteral("select cfopdes from cfop where cfopcod = :0")},
         {QStringLiteral("cfrete_cst"), QStringLiteral("select csttributacao from cst where cstcod = :0")},
         {QStringLiteral("cfrete_cstpiscofinscod"),
-         QStringLiteral("select cstpiscofins_descricao from cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod and empparcod = :1 "
-                        "where cstpiscofins_cod = :0 limit 1")},
+         QStringLiteral("select cstpiscofins_descricao from cstpiscofins where cstpiscofins_cod = :0 and cstpiscofins_regtribcod = "
+                        "(select empregtribcod from emp where empparcod = :1) limit 1")},
     };
     for (const auto &d : descrever) {
         const QString codigo = Campos.value(d.first)->text().trimmed();
@@ -803,8 +799,8 @@ void TFrmCFrete::IncluirParcela()
 void TFrmCFrete::carregarAliquotaCST()
 {
     const QString cst = campo("cfrete_cstpiscofinscod")->text().trimmed();
-    const QVariantList r = SelecionarValor(QStringLiteral("select cstpiscofins_aliq_pis, cstpiscofins_aliq_editavel from cstpiscofins join emp "
-                                                          "on empregtribcod = cstpiscofins_regtribcod and empparcod = :1 where cstpiscofins_cod = :0 limit 1"),
+    const QVariantList r = SelecionarValor(QStringLiteral("select cstpiscofins_aliq_pis, cstpiscofins_aliq_editavel from cstpiscofins "
+                                                          "where cstpiscofins_cod = :0 and cstpiscofins_regtribcod = (select empregtribcod from emp where empparcod = :1) limit 1"),
                                            {cst, EmpresaAtual})
                                .toList();
     QLineEdit *aliq = campo("cfrete_aliq_pis");
@@ -831,6 +827,11 @@ bool TFrmCFrete::eventFilter(QObject *objeto, QEvent *evento)
         if (evento->type() == QEvent::FocusIn) aoEntrar(e);
         if (evento->type() == QEvent::FocusOut && e == EditParcela && m_estado != Consulta)
             ExecutarTratandoExcecao([this] { SairParcela(); });
+        // "Valor Total": a point typed is the decimal comma
+        if (evento->type() == QEvent::KeyPress && e == campo("cfrete_comp_totalserv") && static_cast<QKeyEvent *>(evento)->text() == QLatin1String(".")) {
+            if (!e->isReadOnly() && !e->text().contains(QLatin1Char(','))) e->insert(QStringLiteral(","));
+            return true;
+        }
         if (evento->type() == QEvent::KeyPress && e == EditVencimento) {
             const int k = static_cast<QKeyEvent *>(evento)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
