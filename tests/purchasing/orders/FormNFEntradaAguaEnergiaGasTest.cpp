@@ -100,7 +100,13 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, ContaDeEnergiaDigitadaGravadaEExcluida)
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     ASSERT_TRUE(f->Excluir());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select servsta from serv where servcod = :0"), servcod)), QStringLiteral("EX"));
-    f->close();
+    // closing a new bill asks first; "Cancelar" keeps the window and the bill
+    f->Novo();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->editando());
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    EXPECT_TRUE(f->close());
 }
 
 } // namespace

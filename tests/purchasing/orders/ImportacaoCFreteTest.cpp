@@ -106,6 +106,8 @@ TEST_F(ImportacaoCFreteTest, RecusasNomeiamLinhaEColunaENadaGravam)
         QString mensagem;
     } casos[] = {
         {"destinatário desconhecido", "52998224725", "11144477735", QStringLiteral("Linha 4, coluna I: nenhum parceiro cadastrado com o CNPJ/CPF 111.444.777-35.")},
+        {"CNPJ desconhecido na linha 3", "12ABC34501DE35", "11222333000181",
+         QStringLiteral("Linha 3, coluna I: nenhum parceiro cadastrado com o CNPJ/CPF 11.222.333/0001-81.")},
         {"CPF inválido", "52998224725", "52998224700", QStringLiteral("Linha 4, coluna I: o CNPJ/CPF do destinatário \"52998224700\" não é válido.")},
         {"data", "10/03/2026", "10/13/2026", QStringLiteral("Linha 3, coluna E: a emissão \"10/13/2026\" não é uma data.")},
         {"número", ";1002;", ";10A2;", QStringLiteral("Linha 3, coluna D: o número do conhecimento \"10A2\" não é um número inteiro.")},

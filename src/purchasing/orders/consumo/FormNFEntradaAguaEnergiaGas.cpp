@@ -575,3 +575,26 @@ bool TFormNFEntradaAguaEnergiaGas::eventFilter(QObject *objeto, QEvent *evento)
     }
     return TFormBase::eventFilter(objeto, evento);
 }
+
+void TFormNFEntradaAguaEnergiaGas::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    // Esc gives up a new bill; otherwise it closes the window
+    if (tecla == Qt::Key_Escape && m_editando) {
+        tecla = 0;
+        Carregar(0);
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormNFEntradaAguaEnergiaGas::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (m_editando) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrCancel || (r == mrYes && !Gravar())) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+    }
+    TFormBase::FormClose(sender, acao);
+}

@@ -57,6 +57,8 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void definirEstado(bool editando);
