@@ -22,18 +22,23 @@ insert into proserv (proservcod, proservdes, proservvl) values
     (2643, 'FORNECIMENTO DE GAS', 0)
 on conflict (proservcod) do nothing;
 
-with novos (pardes, parfan, parcnpjcpf, parrua, parbai, parcep, mundes, munufsigla) as (
+with novos (pardes, parfan, parcnpjcpf, parrua, parnro, parbai, parcep, mundes, munufsigla, pardddfone, parfone, paremail) as (
     values
-    ('TRANSPORTES PLANILHA EXPRESSO LTDA', 'PLANILHA EXPRESSO', '26401234000134', 'AVENIDA DAS NACOES', 'CENTRO', '13010000', 'CAMPINAS', 'SP'),
-    ('COMPANHIA DE ENERGIA DO ESTADO', 'ENERGIA DO ESTADO', '26405678000148', 'AVENIDA PAULISTA', 'BELA VISTA', '01311000', 'SAO PAULO', 'SP')
+    ('TRANSPORTES PLANILHA EXPRESSO LTDA', 'PLANILHA EXPRESSO', '26401234000134', 'AVENIDA DAS NACOES', '900', 'CENTRO', '13010000', 'CAMPINAS', 'SP', '19',
+     '32640100', 'fretes@planilhaexpresso.com.br'),
+    ('COMPANHIA DE ENERGIA DO ESTADO', 'ENERGIA DO ESTADO', '26405678000148', 'AVENIDA PAULISTA', '1000', 'BELA VISTA', '01311000', 'SAO PAULO', 'SP', '11',
+     '32640500', 'atendimento@energiadoestado.com.br')
 )
-insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parrua, parnro, parbai, parcep, parmuncod, parpaiscod, parsit, pardcad, pardua)
-select nextval('seq_par'), n.pardes, n.parfan, n.parcnpjcpf, '', n.parrua, '100', n.parbai, n.parcep, m.muncod, 1058, 'A', current_date, current_date
+insert into par (parcod, pardes, parfan, parcnpjcpf, parierg, parrua, parnro, parbai, parcep, parmuncod, parpaiscod, pardddfone, parfone,
+                 pardddcel, parcel, paremail, parsit, pardcad, pardua, parcontricms, parconsfinal, parusaexportdravel)
+select nextval('seq_par'), n.pardes, n.parfan, n.parcnpjcpf, 'ISENTO', n.parrua, n.parnro, n.parbai, n.parcep, m.muncod, 1058,
+       n.pardddfone, n.parfone, n.pardddfone, '9' || n.parfone, n.paremail, 'A', current_date, current_date, 'S', 'N', 'N'
 from novos n join mun m on m.mundes = n.mundes and m.munufsigla = n.munufsigla
 where exists (select 1 from emp) and not exists (select 1 from par p where p.pardes = n.pardes);
 
-insert into forn (forparcod, forpze, formargsegest, forcpg, fortforcod, fortf, fortccod, fornvlminpedcompra, forn_mod_cob_armaz, forn_simplesnacional)
-select p.parcod, 1, 0, '30', 'SE', 'F', 1, 0, 0, 'N'
+insert into forn (forparcod, forpze, formargsegest, forcpg, fortforcod, fortf, fortccod, fornvlminpedcompra, forn_distri_cod,
+                  forn_mod_cob_armaz, forn_simplesnacional, forconta_id, forcc_id)
+select p.parcod, 1, 3, '30', 'SE', 'F', 2, 0.00, 1, 0, 'N', 2, 2
 from par p
 where p.pardes in ('TRANSPORTES PLANILHA EXPRESSO LTDA', 'COMPANHIA DE ENERGIA DO ESTADO')
   and exists (select 1 from tforn where tforcod = 'SE')
