@@ -146,9 +146,15 @@ TEST_F(FrmCFreteTest, RecusaMostraAvisoEMantemODigitado)
     f->IncluirParcela();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Informe o Valor.")));
     EXPECT_EQ(f->GridParcelas->rowCount(), 2);
-    // Esc gives up the insert, then the window closes without a question
+    // Esc asks before giving up the insert: No keeps it, Yes gives it up; then the window
+    // closes without a question
     f->activateWindow();
     f->Campos[QStringLiteral("cfrete_serie")]->setFocus();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    QTest::keyClick(f->Campos[QStringLiteral("cfrete_serie")], Qt::Key_Escape);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_NE(f->estado(), TFrmCFrete::Consulta);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     QTest::keyClick(f->Campos[QStringLiteral("cfrete_serie")], Qt::Key_Escape);
     EXPECT_EQ(f->estado(), TFrmCFrete::Consulta);
     f->close();

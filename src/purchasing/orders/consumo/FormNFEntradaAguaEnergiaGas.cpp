@@ -578,10 +578,11 @@ bool TFormNFEntradaAguaEnergiaGas::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormNFEntradaAguaEnergiaGas::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    // Esc gives up a new bill; otherwise it closes the window
+    // Esc asks before giving up a new bill, as every register window; otherwise it closes
+    // the window
     if (tecla == Qt::Key_Escape && m_editando) {
         tecla = 0;
-        Carregar(0);
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) Carregar(0);
         return;
     }
     TFormBase::FormKeyDown(sender, tecla, shift);

@@ -845,10 +845,11 @@ bool TFrmCFrete::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFrmCFrete::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    // Esc gives up an insert or edit; otherwise it closes the window
+    // Esc asks before giving up an insert or edit, as every register window; otherwise it
+    // closes the window
     if (tecla == Qt::Key_Escape && m_estado != Consulta) {
         tecla = 0;
-        Cancelar();
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) Cancelar();
         return;
     }
     TFormBase::FormKeyDown(sender, tecla, shift);
