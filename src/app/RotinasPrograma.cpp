@@ -25,6 +25,7 @@
 #include "logistics/maps/MapaSeparacao.h"
 #include "logistics/maps/NotaFiscalDesenhada.h"
 #include "commercial/RotinasComercial.h"
+#include "commercial/visits/FrmAddVisita.h"
 #include "pricing/RotinasPreco.h"
 #include "production/orders/OrdemProducao.h"
 #include "printing/FormGerImpr.h"
@@ -36,12 +37,14 @@
 #include "reports/FormImpr.h"
 #include "reports/PreviaRAV.h"
 #include "reports/VisualizadorRelatorios.h"
+#include "reports/custom/FormFiltroJasperArquivo.h"
 #include "reports/windows/JanelasRelatorios.h"
 #include "sales/invoicing/EstornoCancelamentoNF.h"
 #include "sales/invoicing/RotinasFaturamento.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/RotinasPedidos.h"
 #include "sales/counter/RotinasBalcao.h"
+#include "sales/desk/RotinasApoio.h"
 #include "sales/counter/varejo/GravacaoPVVarejo.h"
 #include "shell/RotinasShell.h"
 #include "purchasing/entry/RotinasEntrada.h"
@@ -118,6 +121,9 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasPedidos();
     RegistrarRotinasBalcao();
     RegistrarRotinasPreco();
+    RegistrarRotinasApoio();
+    // the desk asks the next visit through the visits module's dialog
+    InstalarPerguntaProximaVisita();
     RegistrarRotinasComercial();
     RegistrarRotinasFaturamento();
     RegistrarRotinasImpressao();
@@ -149,6 +155,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasNFeServico();
     RegistrarRotinasCartaCorrecao();
     RegistrarJanelasRelatorios();
+    RegistrarRelatoriosPersonalizados();
     // the complement window reads the supplier's NF-e through the electronic documents
     RegistrarImportacaoComplementoXML();
     // F1 and the help buttons open the manual at the window's topic

@@ -5,6 +5,7 @@
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
 #include "pricing/PoliticaPreco.h"
+#include "pricing/formation/FormPreco.h"
 #include "pricing/promotions/RotinasPromocoes.h"
 #include "pricing/registers/FormCLP.h"
 #include "pricing/registers/FormLP.h"
@@ -38,5 +39,6 @@ void RegistrarRotinasPreco()
     RegistrarRotina<TFormLP>(QStringLiteral("formlp"));
     RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));
     RegistrarRotina<TFormAtuCReal>(QStringLiteral("formatucreal"));
+    RegistrarRotina<TFormPreco>(QStringLiteral("formpreco"));
     RegistrarRotinasPromocoes();
 }

@@ -64,8 +64,9 @@ TComandoJasperViewer ComandoJasperViewer(const QString &relatorio, const QString
     const QString arquivo = ArquivoVisualizadorRelatorios();
     if (!QFileInfo(arquivo).isFile())
         throw Excecao(QStringLiteral("O visualizador de relatórios não foi encontrado: ") + QDir::toNativeSeparators(arquivo));
-    c.argumentos << QStringLiteral("-jar") << arquivo << ServicoBancoRelatorios()
-                 << QDir(PastaPrograma()).filePath(QStringLiteral("relatorios/") + relatorio) << formato << opcao << pares;
+    // a custom report's file chosen outside the program's report folder is stored with its path
+    const QString caminho = QDir::isAbsolutePath(relatorio) ? relatorio : QDir(PastaPrograma()).filePath(QStringLiteral("relatorios/") + relatorio);
+    c.argumentos << QStringLiteral("-jar") << arquivo << ServicoBancoRelatorios() << caminho << formato << opcao << pares;
     return c;
 }
 

@@ -164,3 +164,23 @@ bool AbrirSelecaoSomenteLeitura(TDataSet &ds, const QString &sql, int limiteMs, 
     }
     return cortado;
 }
+
+std::unique_ptr<TBancoDados> AbrirConexaoSomenteLeitura(int limiteMs)
+{
+    TBancoDados *principal = TControleTransacao::ObterDatabase();
+    if (!principal) throw ErroBanco(QStringLiteral("Banco de dados não definido."));
+    static int contador = 0;
+    auto banco = std::make_unique<TBancoDados>(QStringLiteral("zv_leitura_%1").arg(++contador));
+    banco->definirParametrosConexao(principal->parametrosAtuais({QStringLiteral("user"), QStringLiteral("options")}) +
+                                    QStringLiteral(" user='%1' options='-c default_transaction_read_only=on -c statement_timeout=%2'")
+                                        .arg(UsuarioConsole)
+                                        .arg(limiteMs));
+    banco->dispensarSessao();
+    try {
+        banco->conectar();
+    } catch (const ErroBanco &e) {
+        throw ErroBanco(QStringLiteral("Não foi possível abrir a conexão de consulta (usuário %1): %2").arg(UsuarioConsole, e.mensagem()),
+                        e.sqlstate());
+    }
+    return banco;
+}

@@ -11,6 +11,9 @@
 // whatever the statement did to the server's setting.
 #include <QString>
 
+#include <memory>
+
+class TBancoDados;
 class TDataSet;
 
 inline constexpr int TempoLimiteConsultaMs = 60000;
@@ -33,3 +36,9 @@ QString MensagemResultadoLimitado(int linhas);
 // left closed); a run cancelled at the limit raises MensagemTempoLimiteConsulta (SQLSTATE
 // 57014). Refused while another transaction is open on the main connection.
 bool AbrirSelecaoSomenteLeitura(TDataSet &ds, const QString &sql, int limiteMs = TempoLimiteConsultaMs, int limiteLinhas = 0);
+
+// A connection of the console's login kept open while a window needs it (the lookups of a
+// custom report's filters): every statement runs in a read-only transaction of its own under
+// the time-out, both set for the connection, with the console's rights. A failure to connect
+// raises with the database's message.
+std::unique_ptr<TBancoDados> AbrirConexaoSomenteLeitura(int limiteMs = TempoLimiteConsultaMs);

@@ -138,7 +138,7 @@ Itens montarMenuClassico()
              {R("venclicli", "Clientes", "formcli"), R("VenCliRelRef", "Relação de Referencias", "frmrelrefcli")}),
            R("venvei", "Veículos", "formvei"), R("venmot", "Motorista", "formmot"),
            M("venpv", "Pedidos",
-             {N("venpvapoioor", "Apoio Orçamento"), N("VenPvApoioAC", "Aprovação de Crédito"),
+             {R("venpvapoioor", "Apoio Orçamento", "frmapoio"), N("VenPvApoioAC", "Aprovação de Crédito"),
               N("venpvapoioap", "Aprovação de Pedidos"), S(), R("venaprov", "Aprovação de Pedidos", "formpvaprov"),
               N("venpedCarPed", "Carteira de Pedidos"), N("venpvpvob", "Pedido - Balcão"),
               R("venpvpvoa", "Pedido - Telemarketing Ativo", "formpvtl"),

@@ -126,7 +126,9 @@ TEST_F(MenuArvoreTest, DemonstracaoDaAoDemoSomenteTresRotinas)
             ++itens;
         }
     }
-    EXPECT_EQ(itens, contar(QStringLiteral("select count(*) from menu where menuativo = 'S' and menucod <> menugrupo")));
+    // every active entry, the custom reports' too
+    EXPECT_EQ(itens, contar(QStringLiteral("select count(*) from menu where menuativo = 'S' and menucod <> menugrupo")) +
+                         contar(QStringLiteral("select count(*) from menurel where menuativo = 'S'")));
 }
 
 } // namespace

@@ -26,8 +26,9 @@ struct TMontagemExtrato {
     }
 };
 
-// The conditions on the rows of sd.vw_cxmv_dados shared by the list and the summaries.
-QString CondicoesExtrato(TMontagemExtrato &m, const TFiltrosExtrato &f, bool comCentroCusto)
+// The conditions of the summaries on the rows of sd.vw_cxmv_dados (the cost centre does not
+// narrow them; the list's are the arguments of f_extrato_caixa_movimentos).
+QString CondicoesResumo(TMontagemExtrato &m, const TFiltrosExtrato &f)
 {
     QString s;
     if (!f.cobrancas.isEmpty()) s += QStringLiteral(" and cobranca_id = any(") + m.lista(f.cobrancas) + u')';
@@ -38,7 +39,6 @@ QString CondicoesExtrato(TMontagemExtrato &m, const TFiltrosExtrato &f, bool com
     if (!f.documento.trimmed().isEmpty()) s += QStringLiteral(" and doc_notafiscal like ") + m.p(f.documento.trimmed());
     if (f.valorDe && f.valorAte)
         s += QStringLiteral(" and coalesce(vl, 0)") + m.entre(QVariant::fromValue(*f.valorDe), QVariant::fromValue(*f.valorAte));
-    if (comCentroCusto && !f.centrosCusto.isEmpty()) s += QStringLiteral(" and cc_id = any(") + m.lista(f.centrosCusto) + u')';
     return s;
 }
 
@@ -46,47 +46,34 @@ QString CondicoesExtrato(TMontagemExtrato &m, const TFiltrosExtrato &f, bool com
 
 TFiltroSQL TExtratoCaixa::SQLMovimentos(const TFiltrosExtrato &f)
 {
+    // the list and its balances are the server function's (f_extrato_caixa_movimentos): its plan
+    // is made once per session, where this statement's own plan cost more than its run. The
+    // text is the same for every filter (an absent one goes as null), so the query layer
+    // prepares it once on the connection.
+    const auto lista = [](const QList<int> &l) { return l.isEmpty() ? QVariant() : QVariant(ArrayInteirosSQL(l)); };
+    const auto codigo = [](int c) { return c > 0 ? QVariant(c) : QVariant(); };
+    const QString documento = f.documento.trimmed();
+    const bool valor = f.valorDe && f.valorAte;
+    // (value, type) in the function's order; each placeholder drawn in sequence
+    const std::pair<QVariant, const char *> argumentos[] = {
+        {f.de, "date"},
+        {f.ate, "date"},
+        {f.porLancamento, "boolean"},
+        {lista(f.caixas), "integer[]"},
+        {lista(f.cobrancas), "integer[]"},
+        {codigo(f.conta), "integer"},
+        {codigo(f.parceiro), "integer"},
+        {lista(f.empresas), "integer[]"},
+        {documento.isEmpty() ? QVariant() : QVariant(documento), "text"},
+        {valor ? QVariant::fromValue(*f.valorDe) : QVariant(), "numeric"},
+        {valor ? QVariant::fromValue(*f.valorAte) : QVariant(), "numeric"},
+        {lista(f.centrosCusto), "integer[]"},
+    };
     TMontagemExtrato m;
-    // only the columns listed below: the view's joins nothing reads are left out of the plan
-    QString s = QStringLiteral("with linhas as (select id, filial_id, caixa_id, caixa, vl, vlnat, natureza, dtconc, dtlan, tipocobranca, parc,"
-                               " numdocumento, parceiro_id, parceiro, conta_id, conta, conta_codigo, conta_contabil, conta_dvenc, conta_dtemi,"
-                               " cc_id, cc, observacao, funcionario, tipo_movimento, checkdt, chack_funcionario_id, doc_notafiscal"
-                               " from sd.vw_cxmv_dados where dtconc is not null and ");
-    s += f.porLancamento ? QStringLiteral("cast(dtlan as date)") : QStringLiteral("dtconc");
-    s += m.entre(f.de, f.ate);
-    s += CondicoesExtrato(m, f, true);
-    // each listed box's balance at the start of each listed day: its balance before the
-    // first listed day, then its live movements (all of them) of the days in between; only
-    // the listed boxes are read, through their (box, day) index
-    s += QStringLiteral(
-        "), lim as (select min(dtconc) as lo, max(dtconc) as hi, array(select distinct caixa_id from linhas) as caixas from linhas),"
-        " ab as (select fretsaldocxcod, fretsaldovlsaldo from f_retornar_saldo_anterior((select lo from lim), (select caixas from lim))),"
-        " dias as (select cxmvcxcod as caixa_id, cxmv_d_conc as dia,"
-        "                 sum(case cxmvtipo when 'C' then cxmvv else -cxmvv end) as vlmov"
-        "            from cxmv where cxmvsta = 'B' and cxmvcxcod = any(cast((select caixas from lim) as integer[]))"
-        "             and cxmv_d_conc between (select lo from lim) and (select hi from lim)"
-        "           group by cxmvcxcod, cxmv_d_conc),"
-        " fech as (select dias.caixa_id, dias.dia,"
-        "                 coalesce(ab.fretsaldovlsaldo, 0) + coalesce(sum(vlmov) over (partition by dias.caixa_id order by dias.dia"
-        "                   rows between unbounded preceding and 1 preceding), 0) as vlsaldoinicial"
-        "            from dias left join ab on ab.fretsaldocxcod = dias.caixa_id)"
-        " select cast('' as varchar(1)) as check, l.filial_id as c_cxmvempparcod, l.filial_id as cxmvempparcod,"
-        "        cast(l.caixa || ' (Cód:' || l.caixa_id || ')' as varchar(120)) as cxmv_cx_des, l.id as cxmvcod,"
-        "        l.dtconc as cxmv_d_conc, l.dtlan as cxmvdlanc,"
-        "        case when l.natureza = 'CREDITO' then l.vl else 0 end as credito,"
-        "        case when l.natureza = 'DEBITO' then l.vl else 0 end as debito,"
-        "        fech.vlsaldoinicial + sum(l.vlnat) over (partition by l.caixa_id, l.dtconc order by l.dtconc, l.id) as acumulado,"
-        "        l.conta_id as cxmv_conta_id, l.conta as conta_descricao, cast(l.tipocobranca as varchar(4)) as tctdoc,"
-        "        cast(coalesce(l.doc_notafiscal, l.numdocumento) as varchar(18)) as doc_notafiscal, l.parc as docparc,"
-        "        l.parceiro as cxmv_par_des, l.cc_id as cxmv_cc_id, l.cc as cc_descricao,"
-        "        cast(regexp_replace(coalesce(l.observacao, ''), '[^\\x20-\\x7E\\xA0-\\xFF]+', ' ', 'g') as varchar(254)) as cxmvobs,"
-        "        l.funcionario as cxmv_fun_des, cast(l.tipo_movimento as varchar(30)) as historico,"
-        "        l.natureza as cxmv_tipo, l.natureza as tipo, l.checkdt as cxmvcheckdt, l.chack_funcionario_id as cxmvcheckusuparcod,"
-        "        l.caixa_id as cxmv_cx_cod, l.parceiro_id as cxmv_par_cod, fech.dia as fretsaldodt, fech.vlsaldoinicial as fretsaldovlsaldo,"
-        "        l.vl as cxmv_vl, l.vlnat as cxmv_vlnat, l.conta_codigo as cxmv_conta_codigo, l.conta_dvenc, l.conta_dtemi,"
-        "        l.conta_contabil"
-        "   from linhas l join fech on fech.caixa_id = l.caixa_id and fech.dia = l.dtconc"
-        "  order by l.dtconc, l.id");
+    QStringList chamada;
+    for (const auto &[valorArgumento, tipo] : argumentos)
+        chamada << QStringLiteral("cast(") + m.p(valorArgumento) + QStringLiteral(" as ") + QLatin1String(tipo) + u')';
+    const QString s = QStringLiteral("select * from f_extrato_caixa_movimentos(") + chamada.join(QStringLiteral(", ")) + u')';
     m.r.sql = s;
     return m.r;
 }
@@ -123,7 +110,7 @@ TFiltroSQL TExtratoCaixa::SQLResumo(const TFiltrosExtrato &f, TResumoExtrato res
                                " sum(case when natureza = 'DEBITO' then vl else 0 end) as debito,"
                                " sum(vlnat) as diferenca from sd.vw_cxmv_dados where dtconc");
     s += m.entre(f.de, f.ate);
-    s += CondicoesExtrato(m, f, false);
+    s += CondicoesResumo(m, f);
     s += QStringLiteral(" group by ") + agrupar + QStringLiteral(" order by ") + ordem;
     m.r.sql = s;
     return m.r;

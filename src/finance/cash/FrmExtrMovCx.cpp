@@ -496,7 +496,14 @@ void TFrmExtrMovCx::Conciliar()
         Selecionar();
         return;
     }
-    const int n = TConciliacaoCaixa().Conciliar(marcados, desfazer);
+    int n = 0;
+    try {
+        n = TConciliacaoCaixa().Conciliar(marcados, desfazer);
+    } catch (...) {
+        // refused or failed: the list is read again all the same (the marks are gone)
+        Selecionar();
+        throw;
+    }
     Selecionar();
     MostrarMensagem(desfazer ? QStringLiteral("Conciliação estornada.") : QStringLiteral("%1 movimento(s) conciliado(s).").arg(n), tmInformacao);
 }

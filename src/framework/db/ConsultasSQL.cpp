@@ -28,9 +28,11 @@ private:
 };
 } // namespace
 
-QVariant SelecionarValor(const QString &sql, const QVariant &argumentos)
+QVariant SelecionarValor(const QString &sql, const QVariant &argumentos) { return SelecionarValorEm(nullptr, sql, argumentos); }
+
+QVariant SelecionarValorEm(TBancoDados *banco, const QString &sql, const QVariant &argumentos)
 {
-    TConsulta q(sql);
+    TConsulta q(sql, banco);
     q.definirParametros(argumentos);
     AbrirTabela(q);
     q.primeiro();

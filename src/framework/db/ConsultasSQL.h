@@ -13,6 +13,8 @@ class TDataSet;
 // a null column or a missing row gives the typed empty value of the column.
 QVariant SelecionarValor(const QString &sql, const QVariant &argumentos = QVariant());
 QVariant SelecionarValor(const QString &sql, std::initializer_list<QVariant> argumentos);
+// The same on a connection of the caller's (nullptr: the program's).
+QVariant SelecionarValorEm(TBancoDados *banco, const QString &sql, const QVariant &argumentos = QVariant());
 
 bool ExisteRegistro(const QString &sql, const QVariant &argumentos = QVariant());
 bool ExisteRegistro(const QString &sql, std::initializer_list<QVariant> argumentos);

@@ -59,6 +59,18 @@ QByteArray CodificarCP1252(const QString &texto)
     return r;
 }
 
+QString DecodificarCP1252(const QByteArray &dados)
+{
+    QString r;
+    r.reserve(dados.size());
+    for (char c : dados) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b < 0xA0) r += QChar(kBloco1252[b - 0x80] ? kBloco1252[b - 0x80] : char16_t(0xFFFD));
+        else r += QChar(char16_t(b));
+    }
+    return r;
+}
+
 std::unique_ptr<TSaidaTexto> AbrirSaidaTexto(const QString &porta, const QString &arquivoFixo)
 {
     if (porta == PortaArquivo) return std::make_unique<TSaidaArquivoFixo>(PastaAreaTrabalho() + QLatin1Char('/') + arquivoFixo);

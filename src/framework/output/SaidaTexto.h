@@ -11,6 +11,8 @@
 
 // The text in CP1252; a character the code page lacks becomes "?".
 QByteArray CodificarCP1252(const QString &texto);
+// The bytes read as CP1252; a byte the code page leaves undefined becomes U+FFFD.
+QString DecodificarCP1252(const QByteArray &dados);
 
 class TSaidaTexto {
 public:

@@ -18,7 +18,7 @@ Descricao Descrever(const QString &sqlDescricao, const QString &codigo, const QV
     Descricao d;
     QVariant r;
     try {
-        r = parametros.isEmpty() ? SelecionarValor(sqlDescricao, codigo) : SelecionarValor(sqlDescricao, QVariantList{codigo} + parametros);
+        r = SelecionarValorEm(BancoPesquisa, sqlDescricao, parametros.isEmpty() ? QVariant(codigo) : QVariant(QVariantList{codigo} + parametros));
     } catch (const ErroBanco &e) {
         // invalid text for the key's type, or out of its range: no such code
         if (e.sqlstate() == QLatin1String("22P02") || e.sqlstate() == QLatin1String("22003")) return d;

@@ -126,6 +126,7 @@ void TCriadorLookup::aoSair()
 bool TCriadorLookup::Pesquisar(QObject *sender)
 {
     if (!Controle) return false;
+    TBancoPesquisa conexao(Banco);
     if (Botao && sender == Botao) {
         const QString lista = SQLDoProvedor(ProvedorSQL, Controle, slLista);
         if (MultiplaSelecao) return PesquisarVarios(nullptr, {Controle}, Descricoes, lista, true, true, false, ParametrosAdicionais);
@@ -177,6 +178,7 @@ bool TCriadorLookup::descreverOuListar()
 bool TCriadorLookup::PesquisarDireto()
 {
     if (!Controle || Controle->text().isEmpty() || PesquisaAberta) return false;
+    TBancoPesquisa conexao(Banco);
     TDialogoPesquisa form(Controle->window());
     TDataSet &consulta = *form->QueryLoc;
     const QString sql = AcrescentarLimite(RemoverPontoVirgulaFinal(SQLDoProvedor(ProvedorSQL, Controle, slLista)), 50, true);

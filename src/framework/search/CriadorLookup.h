@@ -23,6 +23,7 @@
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
+class TBancoDados;
 class TDataSet;
 
 // Rows of the list whose field, as text, equals the value are drawn in the colour (the order
@@ -57,6 +58,8 @@ public:
     // Values bound after the code or the pattern (":1", ":2" ...) in the describe and list
     // SELECTs of the plain list (a company code, never pasted into the text).
     QVariantList ParametrosAdicionais;
+    // The connection the describe and list questions run on (nullptr: the program's).
+    TBancoDados *Banco = nullptr;
     TDataSet *DataSetControle() const;   // a data-aware edit's dataset, or nullptr
 
     void DefinirEditsDependentes(const QList<QWidget *> &edits) { Dependentes = edits; }

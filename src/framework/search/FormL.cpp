@@ -114,6 +114,10 @@ void TFormL::showEvent(QShowEvent *evento)
     DBGridB->setFocus(Qt::OtherFocusReason);
 }
 
-TDialogoPesquisa::TDialogoPesquisa(QWidget *pai) : m_form(std::make_unique<TFormL>(pai)) { FormL = m_form.get(); }
+TDialogoPesquisa::TDialogoPesquisa(QWidget *pai) : m_form(std::make_unique<TFormL>(pai))
+{
+    FormL = m_form.get();
+    if (BancoPesquisa) m_form->QueryLoc->definirBanco(BancoPesquisa);
+}
 
 TDialogoPesquisa::~TDialogoPesquisa() { FormL = nullptr; }

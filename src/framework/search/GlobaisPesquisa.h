@@ -7,6 +7,7 @@
 #include "framework/search/MemoriaCodigo.h"
 #include "framework/search/OrdenacaoPesquisa.h"
 
+class TBancoDados;
 class TFonteDados;
 
 // A lookup dialog is open: the describe-on-exit routines do nothing meanwhile.
@@ -31,4 +32,24 @@ public:
 
 private:
     bool m_antes;
+};
+
+// The connection the lookups' own questions (describe, list, the list's new searches) run on
+// while a TBancoPesquisa lives; nullptr: the program's. A custom report's lookups run on a
+// read-only connection so.
+inline TBancoDados *BancoPesquisa = nullptr;
+
+class TBancoPesquisa {
+public:
+    // nullptr leaves the connection as it is.
+    explicit TBancoPesquisa(TBancoDados *banco) : m_antes(BancoPesquisa)
+    {
+        if (banco) BancoPesquisa = banco;
+    }
+    ~TBancoPesquisa() { BancoPesquisa = m_antes; }
+    TBancoPesquisa(const TBancoPesquisa &) = delete;
+    TBancoPesquisa &operator=(const TBancoPesquisa &) = delete;
+
+private:
+    TBancoDados *m_antes;
 };

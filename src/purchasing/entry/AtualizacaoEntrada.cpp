@@ -114,6 +114,7 @@ bool TServicoAtualizacaoEntrada::transferenciaNFe(const TNota &n) const
 
 void TServicoAtualizacaoEntrada::Atualizar(bool atualizarCustos, bool exigirTransferenciasEnviadas)
 {
+    Ignoradas.clear();
     VerificarLotesPendentes();
     CarregarNFeTransferencias();
     if (exigirTransferenciasEnviadas) VerificarEnvioTransferencias();
@@ -192,7 +193,10 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
     for (const TNota &n : m_notas) {
         // each invoice locked: two releases of one invoice do not both process it
         const QString situacao = ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0 for update"), n.Codigo)).trimmed();
-        if (SomenteNaoAtualizadas && situacao != QLatin1String("NA")) continue;
+        if (SomenteNaoAtualizadas && situacao != QLatin1String("NA")) {
+            Ignoradas << n.Codigo;
+            continue;
+        }
         RegistroOperacaoFiscal op;
         CarregarOperacaoFiscal(n.Operacao, op);
         const QString s = op.status.trimmed(), t = op.tipoOperacao.trimmed(), b = op.bloqueioEstoque.trimmed();

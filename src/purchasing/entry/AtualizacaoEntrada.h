@@ -45,6 +45,8 @@ public:
     // A release from the update window processes only invoices still "NA" (each locked first);
     // the save of an entry processes its own invoice.
     bool SomenteNaoAtualizadas = false;
+    // after Atualizar: the codes of the invoices passed over because they were no longer "NA"
+    mutable QList<int> Ignoradas;
 
     // Raises with the refusal's text, after undoing what it wrote.
     void Atualizar(bool atualizarCustos, bool exigirTransferenciasEnviadas);

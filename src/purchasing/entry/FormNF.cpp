@@ -3,7 +3,10 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/search/PesquisarReabrir.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
@@ -570,7 +573,7 @@ QWidget *TFormNF::montarChave()
 {
     auto *pagina = new QWidget;
     auto *g = new QGridLayout(pagina);
-    bbCapturarXML = new QPushButton(QStringLiteral("Importar XML"), pagina);
+    bbCapturarXML = new QPushButton(QStringLiteral("Capturar XML"), pagina);
     bbCapturarXML->setObjectName(QStringLiteral("bbCapturarXML"));
     DBEdit28 = new QLineEdit(pagina);
     DBEdit28->setObjectName(QStringLiteral("DBEdit28"));
@@ -590,6 +593,12 @@ QWidget *TFormNF::montarChave()
         g->addWidget(new QLabel(QString::fromUtf8(p[1]), pagina), n, 0);
         g->addWidget(e, n++, 1, 1, 3);
     }
+    RichEditXML = new QTextEdit(pagina);
+    RichEditXML->setObjectName(QStringLiteral("RichEditXML"));
+    RichEditXML->setReadOnly(true);
+    RichEditXML->setLineWrapMode(QTextEdit::NoWrap);
+    RichEditXML->setFont(QFont(QStringLiteral("Courier New"), 8));
+    g->addWidget(RichEditXML, n, 0, 1, 4);
     g->setRowStretch(n, 1);
     return pagina;
 }
@@ -704,7 +713,12 @@ void TFormNF::ligar()
         if (!exigirDireito(TDireito::Excluir)) return;
         executarAcaoEntrada(QStringLiteral("excluir"), nota());
     });
-    acao(tbImprimir, [nota] { executarAcaoEntrada(QStringLiteral("imprimir"), nota()); });
+    // off while printing; back on when the print ends normally
+    acao(tbImprimir, [this, nota] {
+        tbImprimir->setEnabled(false);
+        executarAcaoEntrada(QStringLiteral("imprimir"), nota());
+        tbImprimir->setEnabled(true);
+    });
     acao(tbAtualizar, [nota] { executarAcaoEntrada(QStringLiteral("atualizar"), nota()); });
     acao(tbAjuda, [] { AbrirTopicoAjuda(53); });
     acao(tbEntradaFrete, [] { AbrirRotinaPorChave(QStringLiteral("frmcfrete_ent")); });
@@ -717,8 +731,9 @@ void TFormNF::ligar()
             mostrarMemo();
         }
     });
-    declararSemGravacao(bbCapturarXML);
-    acao(bbCapturarXML, [] { MostrarMensagem(QStringLiteral("Importação do XML do fornecedor não disponível nesta tela."), tmInformacao); });
+    // the import may create the supplier's products
+    protegerAcao(bbCapturarXML, TDireito::Incluir);
+    acao(bbCapturarXML, [this] { ImportarXMLFornecedor(); });
 
     // the codes described by the window's provider; the operation and the party keep their own exits
     connect(DBEditOPNFCod, &QLineEdit::editingFinished, this, [this] {
@@ -740,7 +755,7 @@ void TFormNF::ligar()
         if (!t.trimmed().isEmpty()) return;
         EditForDes->clear();
         EditForFan->clear();
-        if (m_editando && m_lanc->QueryNFI.vazio()) m_lanc->QueryNF.campo(QStringLiteral("nfparcod")).limpar();
+        if (m_editando && m_lanc->QueryNF.editando() && m_lanc->QueryNFI.vazio()) m_lanc->QueryNF.campo(QStringLiteral("nfparcod")).limpar();
     });
     // the number typed is checked against the entries already stored as it changes
     connect(DBEditNFNum, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -962,6 +977,8 @@ void TFormNF::Novo()
     for (QLineEdit *e : findChildren<QLineEdit *>()) e->clear();
     Mnfobs->clear();
     RichEdit1->clear();
+    RichEditXML->clear();
+    m_xmlsImportados.clear();
     m_cnpjAoEntrar.clear();
     m_lookupOp->CodigoAoEntrar.clear();
     m_lanc->AplicarOperacao(0);
@@ -1614,6 +1631,7 @@ void TFormNF::Gravar()
     } else {
         TServicoGravacaoEntrada gravacao(*m_lanc);
         gravacao.Conferir = false;
+        gravacao.XMLs = m_xmlsImportados;
         gravacao.ValidarPedido = [this] { return validarPedido(); };
         gravacao.IniciarProgresso = [this](int passos) {
             pBImportar->setRange(0, passos);
@@ -1638,6 +1656,8 @@ void TFormNF::Gravar()
                 Aguarde aguarde;
                 nfcod = gravacao.Gravar();
             }
+            m_xmlsImportados.clear();
+            if (!gravacao.AvisoArquivoXML.isEmpty()) MostrarMensagem(gravacao.AvisoArquivoXML, tmAdvertencia);
         } catch (const Abortar &) {
             FecharAguarde();
             mostrarMemo();
@@ -1678,15 +1698,25 @@ void TFormNF::CarregarNota(int nfcod)
 void TFormNF::Buscar()
 {
     if (m_editando) return;
-    QLineEdit codigo, descricao;
-    if (!PesquisarCodigoSemFonte({&codigo}, {&descricao},
-                                 QStringLiteral("select nfcod as Código, cast(pardes as varchar(254)) as Parceiro, nfnum as Número, nfserie as Série, "
-                                                "nfdtemi as Emissão, nfvl as Valor from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'E' "
-                                                "join par on parcod = nfparcod where cast(pardes as varchar(254)) like :0 and nfempparcod = :1 "
-                                                "and nfsta <> 'EX' order by nfcod desc"),
-                                 false, true, true, {EmpresaAtual}))
-        return;
-    if (codigo.text().toInt() > 0) CarregarNota(codigo.text().toInt());
+    // entry invoices of the company, not deleted, by number (every value bound)
+    TDataSet escolhida(QStringLiteral("select nfcod from nf where nfcod = :0"));
+    TFonteDados fonte(&escolhida);
+    const TFiltroSQL sql{QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, parcnpjcpf as CNPJ, pardes as Razao, nfcadhorario, nfvl, nfcadusuparcod "
+                                        "from nf join par on cast(nfnum as varchar(254)) like :0 and nfempparcod = :1 and parcod = nfparcod "
+                                        "join opnf on opnfcod = nfopnfcod and opnfnat = 'E' and nfsta <> 'EX' order by nfnum"),
+                         {QStringLiteral("%"), EmpresaAtual}};
+    if (!PesquisarReabrir(sql, &fonte) || !escolhida.ativo() || escolhida.vazio()) return;
+    const int nfcod = escolhida.campo(QStringLiteral("nfcod")).inteiro();
+    CarregarNota(nfcod);
+    DBEditOPNFCod->setFocus();
+    // the account and cost centre of the invoice's payables
+    auto c = AbrirConsulta(QStringLiteral("select distinct cpr_conta_id, conta_descricao, cpr_cc_id, cc_descricao from nf join cpr on cprnfcod = nfcod "
+                                          "join conta on conta_id = cpr_conta_id join centro_custo on cc_id = cpr_cc_id where nfcod = :0"),
+                           nfcod);
+    EditContaCod->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cpr_conta_id")));
+    EditContaDes->setText(c->vazia() ? QString() : c->texto(QStringLiteral("conta_descricao")));
+    EditCentroCustoCod->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cpr_cc_id")));
+    EditCentroCustoDes->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cc_descricao")));
 }
 
 void TFormNF::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

@@ -4,6 +4,7 @@
 // documents, instalments and NF-e key in memory and makes every check; "&Gravar" posts the
 // checks and hands the entry to the save installed by the entry-save routine.
 #include "framework/forms/FormBase.h"
+#include "purchasing/entry/GravacaoEntrada.h"
 #include "purchasing/entry/LancamentoEntrada.h"
 
 #include <functional>
@@ -93,10 +94,15 @@ public:
     QLineEdit *DBEdit28;
     QPushButton *bbCapturarXML, *BitBtn2;
     QTextEdit *RichEdit1;
+    QTextEdit *RichEditXML;   // the log of the supplier's XML import
     QProgressBar *pBImportar;   // the save's progress, shown while it runs
 
     void Novo();
     void Gravar();
+    // "Capturar XML": the supplier's NF-e file checked and, when the critique finds nothing,
+    // filled into the entry being typed
+    void ImportarXMLFornecedor();
+    void RegistrarLogXML(const QString &texto, int tipo);
     void Buscar();
     void CarregarNota(int nfcod);
     void AplicarOperacao();
@@ -153,4 +159,5 @@ private:
     bool m_editando = false;
     std::optional<TLancamentoEntrada::TUltimaEntrada> m_ultimaEntrada;
     QString m_parcelaPerguntada;
+    QList<TXMLNFeEntrada> m_xmlsImportados;   // the imported file, archived by the save
 };

@@ -388,15 +388,25 @@ int TServicoGravacaoEntrada::Gravar()
 
 void TServicoGravacaoEntrada::arquivarXMLNFe()
 {
+    AvisoArquivoXML.clear();
     if (XMLs.isEmpty()) return;
-    const QString pasta = PastaXMLEntrada(XMLs.first().Emissao);
-    if (!pasta.isEmpty()) {
-        const TXMLNFeEntrada &x = XMLs.first();
-        QSaveFile arquivo(pasta + QLatin1Char('/') + x.Identificador + QStringLiteral("-nfe.xml"));
-        if (arquivo.open(QIODevice::WriteOnly)) {
-            arquivo.write(x.Conteudo);
-            arquivo.commit();
-        }
-    }
+    const TXMLNFeEntrada x = XMLs.first();
     XMLs.clear();
+    // the key names the file: only its digits, never a path
+    QString chave;
+    for (const QChar c : x.Identificador)
+        if (c.isDigit()) chave += c;
+    const QString pasta = PastaXMLEntrada(x.Emissao);
+    const auto falhou = [this](const QString &onde) {
+        AvisoArquivoXML = QStringLiteral("A nota foi gravada, mas o XML não pôde ser arquivado na pasta:\r\n") + onde;
+    };
+    if (pasta.isEmpty()) {
+        QString base = ValorTexto(SelecionarValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"), m_l.empresa()));
+        falhou(base + QStringLiteral("/XML_AUTOMATICO"));
+        return;
+    }
+    // the original bytes, unchanged
+    QSaveFile arquivo(pasta + QLatin1Char('/') + chave + QStringLiteral("-nfe.xml"));
+    if (chave.size() != 44 || !arquivo.open(QIODevice::WriteOnly) || arquivo.write(x.Conteudo) != x.Conteudo.size() || !arquivo.commit())
+        falhou(pasta);
 }

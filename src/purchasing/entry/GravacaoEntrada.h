@@ -15,7 +15,7 @@ class TLancamentoEntrada;
 
 // A supplier's NF-e loaded by the XML import: archived after the save's commit.
 struct TXMLNFeEntrada {
-    QString Identificador;   // the infNFe Id
+    QString Identificador;   // the 44-digit access key (the file is "<key>-nfe.xml")
     QDate Emissao;
     QByteArray Conteudo;
 };
@@ -34,6 +34,9 @@ public:
     // the NF-e of the import: after the commit written into the entry XML folder of the first
     // one's issue date as "<Id>-nfe.xml", then the list is emptied
     QList<TXMLNFeEntrada> XMLs;
+    // set after the save when the file could not be written: the warning naming the folder
+    // (the entry stays saved)
+    QString AvisoArquivoXML;
     // the progress: the number of steps once the transaction starts, then one step at a time
     std::function<void(int passos)> IniciarProgresso;
     std::function<void()> AvancarProgresso;

@@ -153,6 +153,12 @@ public:
     void IncluirItemPedido(TPainelItemEntrada &painel);
     void IncluirItemBonificacao(TPainelItemEntrada &painel);
     bool LocalizarItem(int produto, int embalagem);
+    // the current item row, written straight into QueryNFI (the XML import), put in the index
+    void IndexarItemAtual()
+    {
+        m_indiceItens.insert(chaveItem(QueryNFI.campo(QStringLiteral("nfiprocod")).inteiro(), QueryNFI.campo(QStringLiteral("nfiuvecod")).inteiro()),
+                             QueryNFI.marcador());
+    }
     void ExcluirItem(int produto, int embalagem);
     TPainelItemEntrada PainelDoItem() const;   // the current item's values for "Alterar"
     // "Custo Previsto" of the current item row (empty for quantity 0)

@@ -1,6 +1,9 @@
 #include "purchasing/entry/RotinasEntrada.h"
 
+#include "purchasing/entry/FormAtuEntr.h"
+#include "purchasing/entry/FormEntrLote.h"
 #include "purchasing/entry/FormNF.h"
+#include "purchasing/entry/ImpressaoNotaEntrada.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
 #include "shell/RegistroRotinas.h"
 
@@ -8,4 +11,8 @@ void RegistrarRotinasEntrada()
 {
     RegistrarRotina<TFormNF>(QStringLiteral("formnf"));
     RegistrarRotina<TFormSugestao_Preco>(QStringLiteral("formsugestao_preco"));
+    RegistrarRotina<TFormEntrLote>(QStringLiteral("formentrlote"));
+    RegistrarRotina<TFormAtuEntr>(QStringLiteral("formatuentr"));
+    DefinirAcaoEntrada(QStringLiteral("imprimir"), [](int nfcod) { ImprimirNotaEntrada(nfcod); });
+    DefinirAcaoEntrada(QStringLiteral("atualizar"), [](int nfcod) { AtualizarNotaEntrada(nfcod); });
 }

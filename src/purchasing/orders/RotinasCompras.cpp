@@ -5,6 +5,10 @@
 #include "purchasing/orders/FormConsultaPC.h"
 #include "purchasing/orders/FormPedCompra.h"
 #include "purchasing/orders/RelatorioPedidoCompra.h"
+#include "purchasing/orders/consumo/FormNFEntradaAguaEnergiaGas.h"
+#include "purchasing/orders/frete/FormConsultaCFrete.h"
+#include "purchasing/orders/frete/FrmCFrete.h"
+#include "purchasing/orders/frete/FrmCFreteXml.h"
 #include "purchasing/orders/importacao/FormPropImportacao.h"
 #include "shell/RegistroRotinas.h"
 
@@ -15,5 +19,11 @@ void RegistrarRotinasCompras()
     RegistrarRotina<TFormConsultaPC>(QStringLiteral("formconsultapc"));
     RegistrarRotina<TFormAjusteCusto>(QStringLiteral("formajustecusto"));
     RegistrarRotina<TFormPropImportacao>(QStringLiteral("formpropimportacao"));
+    // one window in two modes: the mode is set once, on the new window (an open one keeps its own)
+    RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_ent"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(0); });
+    RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_sai"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(1); });
+    RegistrarRotina<TFormNFEntradaAguaEnergiaGas>(QStringLiteral("formnfentradaaguaenergiagas"));
+    RegistrarRotina<TFormConsultaCFrete>(QStringLiteral("formconsultacfrete"));
+    RegistrarRotina<TFrmCFreteXml>(QStringLiteral("frmcfretexml"));
     RegistrarRelatorioPedidoCompra();
 }

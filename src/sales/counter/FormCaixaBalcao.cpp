@@ -126,6 +126,27 @@ const QList<TColunaGrade> &ColunasDocumentosCaixa()
     return c;
 }
 
+// The instalments grid: the mark, the instalment and its debtor, charge type, payment, bank
+// data, account and cost centre, bank number, issue, debtor's code, kind and seller. The
+// loading, the issue date and the names filled from the codes are not typed.
+const QList<TColunaGrade> &ColunasParcelasCaixa()
+{
+    static const QList<TColunaGrade> c = {
+        {QStringLiteral("check"), QStringLiteral(" ")},                   {QStringLiteral("cprpgdvenc"), QStringLiteral("Dt.Venc.")},
+        {QStringLiteral("parcela"), QStringLiteral("Numero")},            {QStringLiteral("nfcarcod"), QStringLiteral("Carregamento"), 0, {}, true},
+        {QStringLiteral("devdes"), QStringLiteral("Parceiro"), 0, {}, true}, {QStringLiteral("devfan"), QStringLiteral("Fantasia"), 0, {}, true},
+        {QStringLiteral("cprpgtccod"), QStringLiteral("Cód.Cob")},        {QStringLiteral("tcdes"), QStringLiteral("Cobrança"), 0, {}, true},
+        {QStringLiteral("cprpgdpag"), QStringLiteral("Dt.Pag")},          {QStringLiteral("cprpgv"), QStringLiteral("Valor")},
+        {QStringLiteral("cprpgbancod"), QStringLiteral("Cód.Banco")},     {QStringLiteral("cprpgag"), QStringLiteral("Cód.Ban.")},
+        {QStringLiteral("cprpgcc"), QStringLiteral("C.C.")},              {QStringLiteral("cprpgnumdoc"), QStringLiteral("Doc / Cheque")},
+        {QStringLiteral("cpr_conta_id"), QStringLiteral("Cód.Conta")},    {QStringLiteral("contades"), QStringLiteral("Conta"), 0, {}, true},
+        {QStringLiteral("cpr_cc_id"), QStringLiteral("Cód.CC")},          {QStringLiteral("ccdes"), QStringLiteral("Centro Custo"), 0, {}, true},
+        {QStringLiteral("cprpgnn"), QStringLiteral("N.Número")},          {QStringLiteral("cprdemi"), QStringLiteral("Dt.Emi"), 0, {}, true},
+        {QStringLiteral("cprdevparcod"), QStringLiteral("Cód.Parceiro")}, {QStringLiteral("cprtipo"), QStringLiteral("Tipo")},
+        {QStringLiteral("cprrcaparcod"), QStringLiteral("Cód.RCA")}};
+    return c;
+}
+
 int ColunaDocumentoCaixa(const char *campo)
 {
     const QList<TColunaGrade> &cs = ColunasDocumentosCaixa();
@@ -328,7 +349,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
     m_promocaoPodeTrocar = ConfBalcaoSim("confalterarcobplpgpedidopromocaocxbalcao");
     ConfigurarFila();
-    VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas());
+    VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas(), ColunasParcelasCaixa());
     VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(), ColunasDocumentosCaixa());
     LookupDocumentos = new TCriadorLookupGrid(DBGridDoc);
     DBGridCPRPG->installEventFilter(this);

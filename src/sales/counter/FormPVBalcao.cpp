@@ -62,6 +62,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QLabel>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -336,7 +338,41 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
                                                            QStringLiteral("% Déb/Créd")});
     LabelSaldoDebCred = new QLabel(debCred);
     LabelSaldoDebCred->setObjectName(QStringLiteral("LabelSaldoDebCred"));
+    auto *cabDebCred = new QHBoxLayout;
+    DTPDebCred = new QDateEdit(debCred);
+    DTPDebCred->setObjectName(QStringLiteral("DTPDebCred"));
+    DTPDebCred->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DTPDebCred->setReadOnly(true);
+    CheckUsaDebCred = new QCheckBox(QStringLiteral("Usa Débito/Crédito"), debCred);
+    CheckUsaDebCred->setObjectName(QStringLiteral("CheckUsaDebCred"));
+    CheckUsaDebCred->setEnabled(false);
+    const auto valorDebCred = [debCred](const char *nome) {
+        auto *e = new QLineEdit(debCred);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        return e;
+    };
+    EditLimiteEspecial = valorDebCred("EditLimiteEspecial");
+    cabDebCred->addWidget(new QLabel(QStringLiteral("Data Déb/Créd"), debCred));
+    cabDebCred->addWidget(DTPDebCred);
+    cabDebCred->addWidget(new QLabel(QStringLiteral("Limite Especial"), debCred));
+    cabDebCred->addWidget(EditLimiteEspecial);
+    cabDebCred->addWidget(CheckUsaDebCred);
+    cabDebCred->addStretch();
+    vd->addLayout(cabDebCred);
     vd->addWidget(GradeDebCred, 1);
+    auto *resumoDebCred = new QHBoxLayout;
+    EditDebCredPedido = valorDebCred("EditDebCredPedido");
+    EditDebCredFaturado = valorDebCred("EditDebCredFaturado");
+    EditDebCredDevolvido = valorDebCred("EditDebCredDevolvido");
+    EditSaldoDebCred = valorDebCred("EditSaldoDebCred");
+    for (auto [rotulo, e] : {std::pair{"Déb/Créd Pedido", EditDebCredPedido}, {"Déb/Créd Faturado", EditDebCredFaturado},
+                             {"Déb/Créd Devolvido", EditDebCredDevolvido}, {"Saldo", EditSaldoDebCred}}) {
+        resumoDebCred->addWidget(new QLabel(QString::fromUtf8(rotulo), debCred));
+        resumoDebCred->addWidget(e);
+    }
+    vd->addLayout(resumoDebCred);
     vd->addWidget(LabelSaldoDebCred);
     PageControl->addTab(debCred, QStringLiteral("Débito/Crédito do Vendedor  (F7)"));
     auto *extrato = new QWidget(PageControl);
@@ -1719,6 +1755,14 @@ void TFormPVBalcao::MostrarConsulta(int pagina)
             LabelSaldoDebCred->setText(QStringLiteral("Saldo: ") + d.saldo.paraTextoBR(2) + QStringLiteral("   Limite Especial: ") + d.limiteEspecial.paraTextoBR(2)
                                        + (d.usa ? QStringLiteral("   Usa Débito/Crédito") : QString()));
             LabelSaldoDebCred->setStyleSheet(d.saldo.negativo() ? QStringLiteral("color: red") : QString());
+            if (d.definicao.isValid()) DTPDebCred->setDate(d.definicao);
+            EditLimiteEspecial->setText(d.limiteEspecial.paraTextoBR(2));
+            CheckUsaDebCred->setChecked(d.usa);
+            EditDebCredPedido->setText(d.pedido[2].paraTextoBR(2));
+            EditDebCredFaturado->setText(d.faturado[2].paraTextoBR(2));
+            EditDebCredDevolvido->setText(d.devolvido[2].paraTextoBR(2));
+            EditSaldoDebCred->setText(d.saldo.paraTextoBR(2));
+            EditSaldoDebCred->setStyleSheet(d.saldo.negativo() ? QStringLiteral("color: red") : QStringLiteral("color: black"));
         } else if (pagina == 1) {
             const int cliente = EditCliente->text().toInt();
             const std::vector<TLinhaExtratoBalcao> linhas = ExtratoFinanceiroClienteBalcao(cliente);

@@ -12,6 +12,8 @@
 class QButtonGroup;
 class TCriadorLookup;
 class QGroupBox;
+class QDateEdit;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -188,6 +190,12 @@ public:
     QLabel *LabelClienteLado = nullptr, *LabelFantasiaLado = nullptr, *LabelLivroLado = nullptr, *LabelCadastroLado = nullptr;
     QTableWidget *GradeDebCred = nullptr, *GradeExtrato = nullptr, *GradeCompras = nullptr, *GradeItensCompra = nullptr;
     QLabel *LabelSaldoDebCred = nullptr, *LabelResumoCliente = nullptr;
+    // the seller's tab (F7): his debit/credit date, "Limite Especial", the three summaries, the
+    // balance (red when negative) and whether he uses debit/credit
+    QDateEdit *DTPDebCred = nullptr;
+    QLineEdit *EditLimiteEspecial = nullptr, *EditDebCredPedido = nullptr, *EditDebCredFaturado = nullptr, *EditDebCredDevolvido = nullptr,
+              *EditSaldoDebCred = nullptr;
+    QCheckBox *CheckUsaDebCred = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

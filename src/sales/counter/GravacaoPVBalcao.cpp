@@ -1,6 +1,7 @@
 #include "sales/counter/GravacaoPVBalcao.h"
 
 #include "sales/counter/CabecalhoBalcao.h"
+#include "sales/counter/ObservacoesPVBalcao.h"
 
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/db/BancoDados.h"
@@ -212,7 +213,12 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
     // a mapped order passed the check above only with the right to alter it
     const bool mapeado = d.statusBanco == QLatin1String("MP");
     ResultadoGravacaoBalcao r;
-    {
+    const bool observar = c.gravarObservacoes && ObservacoesAlteradasBalcao(c.observacoes, c.observacoesLidas);
+    if (!solicitarCredito && !observar) {
+        // the save's one statement is its own transaction: no begin and commit to wait for
+        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
+        r.observacoes = c.observacoesLidas;
+    } else {
         // the credit request, the save and the observations stand or fall together (inside
         // another's transaction a refusal undoes only this save)
         TTransacaoAtomica transacao;
@@ -220,7 +226,7 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
             TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(), creditoDisponivel,
                                                                      d.subtotal);
         r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
-        r.observacoes = c.gravarObservacoes ? GravarObservacoesPedidoBalcao(c.pedido, c.empresa, c.observacoes, c.observacoesLidas) : c.observacoesLidas;
+        r.observacoes = observar ? GravarObservacoesPedidoBalcao(c.pedido, c.empresa, c.observacoes, c.observacoesLidas) : c.observacoesLidas;
         transacao.confirmar();
     }
     r.status = r.entregueCaixa ? QStringLiteral("MP") : status;

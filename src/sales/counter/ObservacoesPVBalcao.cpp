@@ -31,6 +31,13 @@ ObservacoesPedidoBalcao LerObservacoesPedidoBalcao(int pedido, int empresa)
     return o;
 }
 
+bool ObservacoesAlteradasBalcao(const ObservacoesPedidoBalcao &agora, const ObservacoesPedidoBalcao &anterior)
+{
+    for (const ColunaObservacaoBalcao &c : kColunasObservacaoBalcao)
+        if (agora.*c.campo != anterior.*c.campo) return true;
+    return false;
+}
+
 ObservacoesPedidoBalcao GravarObservacoesPedidoBalcao(int pedido, int empresa, const ObservacoesPedidoBalcao &agora,
                                                       const ObservacoesPedidoBalcao &anterior)
 {

@@ -14,6 +14,8 @@ struct ObservacoesPedidoBalcao {
 };
 
 ObservacoesPedidoBalcao LerObservacoesPedidoBalcao(int pedido, int empresa);
+// Whether any of agora differs from anterior (what the write below would change).
+bool ObservacoesAlteradasBalcao(const ObservacoesPedidoBalcao &agora, const ObservacoesPedidoBalcao &anterior);
 // Writes those of agora that differ from anterior (each cut to the column's 254 characters);
 // returns the observations as the order now holds them.
 ObservacoesPedidoBalcao GravarObservacoesPedidoBalcao(int pedido, int empresa, const ObservacoesPedidoBalcao &agora,

@@ -125,6 +125,41 @@ TEST_F(LivroCaixaTest, FiltroNaoMudaSaldoDoDia)
     EXPECT_EQ(Linhas(f).size(), 3);
 }
 
+// The period by launch date lists the movements launched in it, each on its conciliation day's
+// balance (a movement without a conciliation day never); no box listed is every box.
+TEST_F(LivroCaixaTest, PeriodoPorLancamentoETodosOsCaixas)
+{
+    Exemplo();
+    const int tardio = Mov(CaixaA, "C", "5", Dia(1));
+    ExecutarComando(QStringLiteral("update cxmv set cxmv_d_conc = :0 where cxmvcod = :1"), {Dia(5), tardio});
+    const int semConciliacao = Mov(CaixaA, "C", "7", Dia(1));
+    ExecutarComando(QStringLiteral("update cxmv set cxmv_d_conc = null where cxmvcod = :0"), semConciliacao);
+    using Linha = std::tuple<int, Decimal, Decimal>;
+    const struct Caso {
+        const char *nome;
+        bool porLancamento;
+        QList<int> caixas;
+        QList<Linha> esperado;
+    } casos[] = {
+        {"conciliação, caixa A", false, {CaixaA}, {{CaixaA, D("100"), D("300")}, {CaixaA, D("-30"), D("270")}, {CaixaA, D("50"), D("320")}}},
+        {"conciliação, todos os caixas", false, {},
+         {{CaixaA, D("100"), D("300")}, {CaixaA, D("-30"), D("270")}, {CaixaB, D("-4"), D("6")}, {CaixaA, D("50"), D("320")}, {CaixaB, D("7"), D("13")}}},
+        {"lançamento, caixa A", true, {CaixaA},
+         {{CaixaA, D("100"), D("300")}, {CaixaA, D("-30"), D("270")}, {CaixaA, D("50"), D("320")}, {CaixaA, D("5"), D("325")}}},
+        {"lançamento, todos os caixas", true, {},
+         {{CaixaA, D("100"), D("300")}, {CaixaA, D("-30"), D("270")}, {CaixaB, D("-4"), D("6")}, {CaixaA, D("50"), D("320")}, {CaixaB, D("7"), D("13")},
+          {CaixaA, D("5"), D("325")}}},
+    };
+    for (const Caso &c : casos) {
+        TFiltrosExtrato f = Periodo(c.caixas);
+        f.porLancamento = c.porLancamento;
+        QList<Linha> linhas;
+        for (const Linha &l : Linhas(f))
+            if (std::get<0>(l) == CaixaA || std::get<0>(l) == CaixaB) linhas << l;   // the other boxes of the database left aside
+        EXPECT_EQ(linhas, c.esperado) << c.nome;
+    }
+}
+
 TEST_F(LivroCaixaTest, PeriodoVazio)
 {
     Exemplo();
@@ -639,6 +674,36 @@ TEST_F(JanelasLivroCaixaTest, CaixaDoEstornoDeFechamento)
     w->bbCaixa->click();
     EXPECT_EQ(w->EditCaixa->text(), QString::number(CaixaB));
     EXPECT_EQ(w->EditCaixaDes->text(), QStringLiteral("CAIXA LIVRO"));
+    delete w;
+}
+
+// A reconcile action refused after the marks were read (one marked movement verified, the
+// other not) reads the list again all the same: the marks are gone, nothing is written.
+TEST_F(JanelasLivroCaixaTest, ConciliacaoRecusadaLeALista)
+{
+    const int verificado = Mov(CaixaB, "C", "10", Dia(1));
+    const int aberto = Mov(CaixaB, "D", "4", Dia(1));
+    ExecutarComando(QStringLiteral("update cxmv set cxmvcheckdt = localtimestamp, cxmvcheckusuparcod = :0 where cxmvcod = :1"), {Funcionario, verificado});
+    auto *w = new TFrmExtrMovCx;
+    w->Dti->setDate(Dia(1));
+    w->Dtf->setDate(Dia(1));
+    w->EditCxCod->setText(QString::number(CaixaB));
+    w->Selecionar();
+    for (int m : {verificado, aberto}) {
+        ASSERT_TRUE(w->QCxmv.Q.localizar(QStringLiteral("cxmvcod"), m)) << m;
+        w->MarcarLinha();
+    }
+    EXPECT_EQ(w->QCxmv.Quantidade(), 2);
+    QString recusa;
+    try {
+        w->Conciliar();
+    } catch (const Excecao &e) {
+        recusa = e.mensagem();
+    }
+    EXPECT_EQ(recusa, QStringLiteral("Seleção contem títulos já conciliados e outros não conciliados. Separe a seleção."));
+    EXPECT_EQ(w->QCxmv.Quantidade(), 0);
+    EXPECT_EQ(w->lbSelecionados->text(), QStringLiteral("Movimentos selecionados: 0  Total R$: 0,00"));
+    EXPECT_TRUE(SelecionarValor(QStringLiteral("select cxmvcheckdt is null from cxmv where cxmvcod = :0"), aberto).toBool());
     delete w;
 }
 

@@ -535,7 +535,8 @@ TEST_F(GravacaoEntradaTest, XMLDoFornecedorArquivadoDepoisDaGravacao)
     s.XMLs.append({QStringLiteral("NFe35260311222333000181550010000009021000009020"), QDate(2026, 3, 2), QByteArray("<nfeProc/>")});
     s.Gravar();
     EXPECT_TRUE(s.XMLs.isEmpty());
-    const QString arquivo = PastaXMLEntrada(QDate(2026, 3, 2)) + QStringLiteral("/NFe35260311222333000181550010000009021000009020-nfe.xml");
+    // named by the 44 digits of the key
+    const QString arquivo = PastaXMLEntrada(QDate(2026, 3, 2)) + QStringLiteral("/35260311222333000181550010000009021000009020-nfe.xml");
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
     EXPECT_EQ(f.readAll(), QByteArray("<nfeProc/>"));

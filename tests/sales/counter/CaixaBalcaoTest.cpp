@@ -703,6 +703,15 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
     janela.MarcarTodasParcelas();
     EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 3);
     EXPECT_EQ(janela.Desdobramento.TotalMarcado(), DC("60"));
+    // the instalments' columns after the mark
+    {
+        QStringList titulos;
+        QAbstractItemModel *mp = janela.DBGridCPRPG->model();
+        for (int c = 1; c < mp->columnCount(); ++c) titulos << mp->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos, (QStringList{"Dt.Venc.", "Numero", "Carregamento", "Parceiro", "Fantasia", "Cód.Cob", "Cobrança", "Dt.Pag", "Valor",
+                                        "Cód.Banco", "Cód.Ban.", "C.C.", "Doc / Cheque", "Cód.Conta", "Conta", "Cód.CC", "Centro Custo", "N.Número",
+                                        "Dt.Emi", "Cód.Parceiro", "Tipo", "Cód.RCA"}));
+    }
     // the panels: the marked, the documents with the debtor's credit, the differences
     EXPECT_EQ(janela.LabelTotais->text(), QStringLiteral("Qtde de documentos: 03   Total Parcelas a Efetivar: 60,00"));
     EXPECT_TRUE(janela.LabelTotaisDoc->text().startsWith(QStringLiteral("Qtde de documentos: 0   Total Parcelas: 0,00   Crédito: ")))

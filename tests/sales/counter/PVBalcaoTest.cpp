@@ -1419,6 +1419,16 @@ TEST_F(PVBalcaoTest, ConsultasF7F8F9)
     EXPECT_EQ(janela.GradeCompras->rowCount(), 2);
     janela.GradeCompras->setCurrentCell(1, 0);
     EXPECT_EQ(janela.GradeItensCompra->rowCount(), 2);
+    // F7: the seller's date, special limit, the use of debit/credit, the summaries and balance
+    janela.MostrarConsulta(0);
+    EXPECT_TRUE(janela.GradeDebCred->rowCount() == 3);
+    janela.EditRca->setText(QStringLiteral("7402"));
+    janela.MostrarConsulta(0);
+    EXPECT_EQ(janela.DTPDebCred->date(), QDate::currentDate().addDays(-30));
+    EXPECT_EQ(janela.EditLimiteEspecial->text(), QStringLiteral("150,00"));
+    EXPECT_TRUE(janela.CheckUsaDebCred->isChecked());
+    EXPECT_EQ(janela.EditDebCredPedido->text(), d.pedido[2].paraTextoBR(2));
+    EXPECT_EQ(janela.EditSaldoDebCred->text(), d.saldo.paraTextoBR(2));
 }
 
 } // namespace

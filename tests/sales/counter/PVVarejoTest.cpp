@@ -13,6 +13,7 @@
 #include "sales/orders/RegrasPrazoCredito.h"
 
 #include "framework/business/EdicaoUsuario.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/output/ImpressaoRAV.h"
 
 #include "framework/db/Consulta.h"
@@ -413,7 +414,8 @@ TEST_F(PVVarejoTest, RecusasAntesDeGravar)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv")), antes);
     EXPECT_EQ(Contar(QStringLiteral("select estqtderes from est where estempparcod = 900 and estprocod = 9002")), 0);
 
-    // the item entry refuses before reading any price
+    // the item entry checks the price before the quantity and the basket (PedidoECFTest holds
+    // those on a priced product): a product without a price in the customer's book is refused
     TPedidoVarejo p = venda("2");
     const auto item = [&](const QString &qtde, int cesta) {
         try {
@@ -423,9 +425,9 @@ TEST_F(PVVarejoTest, RecusasAntesDeGravar)
         }
         return QString();
     };
-    EXPECT_EQ(item(QStringLiteral("1"), 5), QStringLiteral("Esta cesta não está lançada!"));
-    EXPECT_TRUE(item(QStringLiteral("1,5"), 0).startsWith(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.")));
-    EXPECT_EQ(item(QStringLiteral("0"), 0), QStringLiteral("Informe a quantidade deve ser maior que zero!"));
+    for (const char *q : {"1", "1,5", "0"})
+        EXPECT_EQ(item(QString::fromLatin1(q), 5), QStringLiteral("Este produto está sem valor para venda. Escolha outro produto.")) << q;
+    EXPECT_EQ(p.itens.size(), 1u);
     // header discounts at or above the whole
     const auto desconto = [&](const std::function<void()> &f) {
         try {
@@ -546,7 +548,7 @@ TEST_F(PVVarejoTest, JanelaGravaFaturaEEfetiva)
         ASSERT_TRUE(w.Gravar());
         EXPECT_FALSE(w.EmEdicao);
         EXPECT_GT(w.UltimoPedidoFinalizado, 0);
-        EXPECT_EQ(w.BarraStatus->text(), QStringLiteral("Pedido gravado com sucesso."));
+        EXPECT_EQ(w.StatusBar1->textoPainel(0), QStringLiteral("Pedido gravado com sucesso."));
         EXPECT_TRUE(w.MemoCortes->isHidden());
         EXPECT_EQ(w.PageControl1->currentIndex(), 2);
         EXPECT_TRUE(w.tbGravarEf->isEnabled());
@@ -614,8 +616,12 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
         // a title other than the mark's searches: "Busca de Parcelas"
         int colunaDocumento = -1;
         for (int c = 0; c < w.DBGridCPRPG->model()->columnCount(); ++c)
-            if (w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("parcela")) colunaDocumento = c;
+            if (w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("cprdocnum")) colunaDocumento = c;
         ASSERT_GT(colunaDocumento, 0);
+        QStringList titulos;
+        for (int c = 1; c < w.DBGridCPRPG->model()->columnCount(); ++c) titulos << w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titulos, (QStringList{"D.Venc", "Nota Fiscal", "Cob.", "Cobrança", "Dt. Pag.", "Valor", "Núm. Doc", "Banco", "Agência", "Conta. Corr.",
+                                        "Nosso Num."}));
         r.responderCom([](QWidget *d) {
             auto *i = qobject_cast<QInputDialog *>(d);
             if (!i) {

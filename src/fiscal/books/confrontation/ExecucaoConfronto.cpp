@@ -30,6 +30,10 @@ QString ExecutarConfronto(TTipoConfronto tipo, const QString &caminho, int empre
     };
     if (caminho.trimmed().isEmpty()) throw Excecao(MensagemArquivoConfrontoVazio());
     TListaLancamentos arquivo(tipo), sistema(tipo);
+    if (aviso && FamiliaRTF(tipo)) {
+        arquivo.definirAviso(aviso);
+        sistema.definirAviso(aviso);
+    }
     TPeriodoConfronto periodo;
     switch (tipo) {
     case TTipoConfronto::EntradasPRN:

@@ -41,34 +41,35 @@ TListaLancamentos::TListaLancamentos(TTipoConfronto tipo) : m_tipo(tipo)
     m_indices.resize(m_campos.size());
 }
 
-size_t TListaLancamentos::THashChave::operator()(const TChave &c) const
+int TListaLancamentos::registrarSerie(const QString &serie)
 {
-    size_t h = qHash(c.serie);
-    for (long long v : {static_cast<long long>(c.numero), static_cast<long long>(c.parceiro), static_cast<long long>(c.empresa),
-                        static_cast<long long>(c.cfop), static_cast<long long>(c.aliquota),
-                        static_cast<long long>(c.aliquota >> 64)})
-        h ^= std::hash<long long>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
+    const auto it = m_series.constFind(serie);
+    if (it != m_series.cend()) return it.value();
+    const int n = int(m_series.size()) + 1;
+    m_series.insert(serie, n);
+    return n;
 }
 
-TListaLancamentos::TChave TListaLancamentos::chave(const TLancamentoConfronto &l, int nivel) const
+TListaLancamentos::TChave TListaLancamentos::chave(const TLancamentoConfronto &l, int nivel, int serie) const
 {
     const unsigned m = m_campos[static_cast<size_t>(nivel)];
     TChave k;
     if (m & (1u << Numero)) k.numero = l.numero;
-    if (m & (1u << Serie)) k.serie = l.serie;
+    if (m & (1u << Serie)) k.serie = serie;
     if (m & (1u << Parceiro)) k.parceiro = l.parceiro;
     if (m & (1u << Empresa)) k.empresa = l.empresa;
     if (m & (1u << Cfop)) k.cfop = l.cfop;
-    if (m & (1u << Aliquota)) k.aliquota = l.aliquota.mantissa();
+    if (m & (1u << Aliquota)) k.aliquota = static_cast<qint64>(l.aliquota.mantissa());
     return k;
 }
 
 void TListaLancamentos::acumular(const TLancamentoConfronto &l)
 {
-    const auto achado = m_indices[0].find(chave(l, 0));
-    if (achado != m_indices[0].end()) {
-        TLancamentoConfronto &e = m_itens[achado->second];
+    if (m_aviso) m_aviso(l.numero);
+    const int serie = registrarSerie(l.serie);
+    const auto achado = m_indices[0].constFind(chave(l, 0, serie));
+    if (achado != m_indices[0].cend()) {
+        TLancamentoConfronto &e = m_itens[achado.value()];
         e.valorContabil += l.valorContabil;
         e.baseIcms += l.baseIcms;
         e.icms += l.icms;
@@ -77,17 +78,18 @@ void TListaLancamentos::acumular(const TLancamentoConfronto &l)
         return;
     }
     m_itens.push_back(l);
-    const size_t pos = m_itens.size() - 1;
-    for (int n = 0; n < niveis(); ++n) m_indices[static_cast<size_t>(n)][chave(l, n)] = pos; // the newest is the front-most
+    const auto pos = static_cast<quint32>(m_itens.size() - 1);
+    for (int n = 0; n < niveis(); ++n) m_indices[static_cast<size_t>(n)][chave(l, n, serie)] = pos; // the newest is the front-most
 }
 
 const TLancamentoConfronto *TListaLancamentos::localizar(const TLancamentoConfronto &c, bool gradual) const
 {
     const int ate = gradual ? niveis() : 1;
+    const int serie = serieConhecida(c.serie);
     for (int n = 0; n < ate; ++n) {
         const auto &indice = m_indices[static_cast<size_t>(n)];
-        const auto achado = indice.find(chave(c, n));
-        if (achado != indice.end()) return &m_itens[achado->second];
+        const auto achado = indice.constFind(chave(c, n, serie));
+        if (achado != indice.cend()) return &m_itens[achado.value()];
     }
     return nullptr;
 }

@@ -3,9 +3,10 @@
 // invoice (or freight bill) and key, with the lists that accumulate them.
 #include "framework/core/Decimal.h"
 
+#include <QHash>
 #include <QString>
 #include <deque>
-#include <unordered_map>
+#include <functional>
 #include <vector>
 
 // The five run kinds: the window's button and the office's layout.
@@ -40,6 +41,9 @@ public:
     explicit TListaLancamentos(TTipoConfronto tipo);
 
     void acumular(const TLancamentoConfronto &lancamento);
+    // Told each entry's number as it is accumulated (the outputs RTF runs show it in the
+    // window's status bar).
+    void definirAviso(std::function<void(int numero)> aviso) { m_aviso = std::move(aviso); }
     // The exact key only, or stepwise (ever fewer key fields, down to the number alone) in
     // the outputs RTF runs.
     const TLancamentoConfronto *localizar(const TLancamentoConfronto &chave, bool gradual) const;
@@ -50,22 +54,29 @@ public:
     TTipoConfronto tipo() const { return m_tipo; }
 
     // The key fields of one lookup level; the fields outside the level stay empty.
+    // The series is kept as its number in the list's own table of series (0 outside the
+    // level, -1 for a series the list never saw), so a key is plain numbers.
     struct TChave {
-        int numero = 0, parceiro = 0, empresa = 0, cfop = 0;
-        __int128 aliquota = 0;
-        QString serie;
+        int numero = 0, parceiro = 0, empresa = 0, cfop = 0, serie = 0;
+        qint64 aliquota = 0;   // the rate's mantissa: a percentage with a few decimals
         bool operator==(const TChave &o) const = default;
-    };
-    struct THashChave {
-        size_t operator()(const TChave &c) const;
+        friend size_t qHash(const TChave &c, size_t semente = 0)
+        {
+            return qHashMulti(semente, c.numero, c.parceiro, c.empresa, c.cfop, c.serie, c.aliquota);
+        }
     };
 
 private:
     int niveis() const { return static_cast<int>(m_indices.size()); }
-    TChave chave(const TLancamentoConfronto &l, int nivel) const;
+    TChave chave(const TLancamentoConfronto &l, int nivel, int serie) const;
+    int serieConhecida(const QString &serie) const { return m_series.value(serie, -1); }
+    int registrarSerie(const QString &serie);
 
     TTipoConfronto m_tipo;
+    std::function<void(int)> m_aviso;
     std::vector<unsigned> m_campos;                                   // per level: a mask of fields
+    QHash<QString, int> m_series;
     std::deque<TLancamentoConfronto> m_itens;                         // oldest first
-    std::vector<std::unordered_map<TChave, size_t, THashChave>> m_indices;   // per level: key -> newest
+    // per level: key -> newest (Qt's open-addressed table: a month of entries stays close in memory)
+    std::vector<QHash<TChave, quint32>> m_indices;
 };

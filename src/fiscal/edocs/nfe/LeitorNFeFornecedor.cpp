@@ -51,6 +51,7 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
                 item = &n.itens.back();
             }
             if (nome == QLatin1String("protNFe")) n.temProtocolo = true;
+            if (nome == QLatin1String("dup") && dentro("cobr")) n.duplicatas.emplace_back();
             continue;
         }
         if (t == QXmlStreamReader::EndElement) {
@@ -74,7 +75,10 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
         }
         if (!dentro("infNFe") || dentro("Signature")) continue;
         if (dentro("ide")) {
+            // a referenced invoice names its own model, series and number
+            if (dentro("NFref")) continue;
             if (nome == QLatin1String("nNF")) n.numero = v.toInt();
+            else if (nome == QLatin1String("mod")) n.modelo = v;
             else if (nome == QLatin1String("serie")) n.serie = v;
             else if (nome == QLatin1String("dhEmi") || nome == QLatin1String("dEmi")) n.emissao = dataLidaNFe(v);
             else if (nome == QLatin1String("dhSaiEnt") || nome == QLatin1String("dSaiEnt")) n.saida = dataLidaNFe(v);
@@ -86,12 +90,44 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
             if (nome == QLatin1String("CNPJ") || nome == QLatin1String("CPF")) n.destDocumento = v;
             else if (nome == QLatin1String("xNome")) n.destNome = v;
         } else if (item && dentro("prod")) {
+            // only prod's own fields: the groups inside it (DI, med, rastro, comb...) are not read
+            if (caminho.size() < 2 || caminho.at(caminho.size() - 2) != QLatin1String("prod")) continue;
             if (nome == QLatin1String("cProd")) item->cProd = v;
             else if (nome == QLatin1String("xProd")) item->xProd = v;
             else if (nome == QLatin1String("vProd")) item->vProd = decimalLidoNFe(v);
+            else if (nome == QLatin1String("cEAN")) item->cEAN = v;
+            else if (nome == QLatin1String("NCM")) item->NCM = v;
+            else if (nome == QLatin1String("CFOP")) item->CFOP = v;
+            else if (nome == QLatin1String("uCom")) item->uCom = v;
+            else if (nome == QLatin1String("qCom")) item->qCom = decimalLidoNFe(v);
+            else if (nome == QLatin1String("vFrete")) item->vFrete = decimalLidoNFe(v);
+            else if (nome == QLatin1String("vSeg")) item->vSeg = decimalLidoNFe(v);
+            else if (nome == QLatin1String("vDesc")) item->vDesc = decimalLidoNFe(v);
+            else if (nome == QLatin1String("vOutro")) item->vOutro = decimalLidoNFe(v);
+            else if (nome == QLatin1String("CEST")) item->CEST = v;
+        } else if (item && nome == QLatin1String("infAdProd") && caminho.size() >= 2 && caminho.at(caminho.size() - 2) == QLatin1String("det")) {
+            item->infAdProd = v;
+        } else if (item && dentro("PIS") && !dentro("PISST")) {
+            if (nome == QLatin1String("CST")) item->cstPIS = v;
+            else if (nome == QLatin1String("vBC")) item->vBCPIS = decimalLidoNFe(v);
+        } else if (item && dentro("COFINS") && !dentro("COFINSST")) {
+            if (nome == QLatin1String("CST")) item->cstCOFINS = v;
+            else if (nome == QLatin1String("vBC")) item->vBCCOFINS = decimalLidoNFe(v);
+        } else if (dentro("cobr") && dentro("dup") && !n.duplicatas.empty()) {
+            TDuplicataLidaNFe &d = n.duplicatas.back();
+            if (nome == QLatin1String("nDup")) d.nDup = v;
+            else if (nome == QLatin1String("dVenc")) d.dVenc = dataLidaNFe(v);
+            else if (nome == QLatin1String("vDup")) d.vDup = decimalLidoNFe(v);
         } else if (item && dentro("ICMS")) {
             const Decimal d = decimalLidoNFe(v);
             if (nome == QLatin1String("CST")) item->cst = v;
+            else if (nome == QLatin1String("orig")) item->orig = v;
+            else if (nome == QLatin1String("vBCFCP")) item->vBCFCP = d;
+            else if (nome == QLatin1String("pFCP")) item->pFCP = d;
+            else if (nome == QLatin1String("vFCP")) item->vFCP = d;
+            else if (nome == QLatin1String("vBCFCPST")) item->vBCFCPST = d;
+            else if (nome == QLatin1String("pFCPST")) item->pFCPST = d;
+            else if (nome == QLatin1String("vFCPST")) item->vFCPST = d;
             else if (nome == QLatin1String("CSOSN")) item->csosn = v;
             else if (nome == QLatin1String("vBC")) item->vBC = d;
             else if (nome == QLatin1String("pICMS")) item->pICMS = d;
@@ -104,7 +140,8 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
             else if (nome == QLatin1String("pCredSN")) item->pCredSN = d;
             else if (nome == QLatin1String("vCredICMSSN")) item->vCredICMSSN = d;
         } else if (item && dentro("IPI")) {
-            if (nome == QLatin1String("pIPI")) item->pIPI = decimalLidoNFe(v);
+            if (nome == QLatin1String("CST")) item->cstIPI = v;
+            else if (nome == QLatin1String("pIPI")) item->pIPI = decimalLidoNFe(v);
             else if (nome == QLatin1String("vIPI")) item->vIPI = decimalLidoNFe(v);
         } else if (dentro("ICMSTot")) {
             const Decimal d = decimalLidoNFe(v);

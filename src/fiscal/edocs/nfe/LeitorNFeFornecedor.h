@@ -14,17 +14,32 @@ struct TItemLidoNFe {
     Decimal vProd;
     QString cst, csosn;
     Decimal vBC, pICMS, vICMS, pRedBC, pRedBCST, vBCST, pICMSST, vICMSST, pCredSN, vCredICMSSN, pIPI, vIPI;
+    // the rest of prod and of the taxes a goods entry takes
+    QString cEAN, NCM, CFOP, uCom, CEST, infAdProd;
+    Decimal qCom, vFrete, vSeg, vDesc, vOutro;
+    QString orig;                                       // ICMS origin, one digit
+    Decimal vBCFCP, pFCP, vFCP, vBCFCPST, pFCPST, vFCPST;
+    QString cstIPI, cstPIS, cstCOFINS;
+    Decimal vBCPIS, vBCCOFINS;
+};
+
+struct TDuplicataLidaNFe {
+    QString nDup;
+    QDate dVenc;
+    Decimal vDup;
 };
 
 struct TNotaLidaNFe {
     QString id;                   // infNFe/@Id as written ("NFe" + 44 digits)
     int numero = 0;               // ide/nNF
     QString serie;
+    QString modelo;               // ide/mod
     QDate emissao, saida;         // dhEmi or dEmi; dhSaiEnt or dSaiEnt (empty when absent)
     QString emitDocumento, emitNome;
     int crt = 0;
     QString destDocumento, destNome;
     std::vector<TItemLidoNFe> itens;
+    std::vector<TDuplicataLidaNFe> duplicatas;   // cobr/dup in order
     Decimal vNF, vProd, vBC, vICMS, vBCST, vST, vIPI, vFrete, vSeg, vDesc, vOutro;
     bool temProtocolo = false;
     QString chNFe, nProt, dhRecbto, xMotivo, tpAmb, verAplic, digVal, cStat;

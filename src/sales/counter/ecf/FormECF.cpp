@@ -89,6 +89,9 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
     // no settlement here: the invoice's titles come out of the invoicing as the company says
     for (int i = PageControl1->count() - 1; i >= 0; --i)
         if (PageControl1->tabText(i).contains(QStringLiteral("Efetiva"))) PageControl1->removeTab(i);
+    // the printer's answers tab, under its own caption here
+    const int retorno = PageControl1->indexOf(MemoRetornoECF);
+    if (retorno >= 0) PageControl1->setTabText(retorno, QStringLiteral("Retorno da Impressora"));
     ToolButton2 = new QPushButton(QStringLiteral("Lei. Fiscal"), this);
     ToolButton2->setObjectName(QStringLiteral("ToolButton2LeiFiscal"));
     if (auto *barra = qobject_cast<QHBoxLayout *>(corpo()->layout()->itemAt(0)->layout())) barra->insertWidget(barra->indexOf(tbSair), ToolButton2);
@@ -124,6 +127,9 @@ TFormECF::TFormECF(QWidget *pai) : TFormPVvarejo(pai)
 
     // the unit value's caption of this window, which has no "Vl. Unidade"
     if (auto *r = findChild<QLabel *>(QStringLiteral("LabelEditVUn"))) r->setText(QStringLiteral("Valor Unitário"));
+    // the entry's own captions here
+    for (auto [nome, rotulo] : {std::pair{"LabelEditVunvend", "Valor Unitário Venda"}, {"LabelEditEstoque", "Estoque Dist."}})
+        if (auto *r = findChild<QLabel *>(QString::fromLatin1(nome))) r->setText(QString::fromUtf8(rotulo));
     Edit_Vl_Unidade_div->hide();
     GroupBox3->setTitle(QStringLiteral("Itens do Pedido"));
     if (auto *r = findChild<QLabel *>(QStringLiteral("LabelEdit_Vl_Unidade_div"))) r->hide();
@@ -456,4 +462,17 @@ void TFormECF::descontoPercentualSaiu()
     m_percentualAnterior = texto;
     mostrarPedido();
     EditDescPerc->setText(texto);
+}
+
+QString TFormECF::descontoDaVenda(bool) const { return DescontoDaVendaECF(EditValor->text(), EditVunvend->text()); }
+
+QString TFormECF::vendaDoDesconto(bool) const { return VendaDoDescontoECF(EditValor->text(), EditDesconto->text()); }
+
+void TFormECF::mostrarPrecosProduto(const TDadosProdutoECF &d)
+{
+    EditValor->setText(d.valor);
+    EditVunvend->setText(d.venda);
+    EditDesconto->setText(d.desconto);
+    EditDesc->setText(d.percDesc);
+    Editaum->setText(d.percAum);
 }

@@ -55,6 +55,12 @@ public:
 protected:
     TPedidoVarejo novoPedido() override;
     QString quantidadeInicial() const override { return QStringLiteral("0"); }
+    // every value of the editor in 2 decimals, no suggested discount
+    QString descontoDaVenda(bool saindo) const override;
+    QString vendaDoDesconto(bool saindo) const override;
+    void mostrarPrecosProduto(const TDadosProdutoECF &d) override;
+    bool promocaoFixaPreco() const override { return false; }
+    bool avisarEstoque() const override { return true; }
     QStringList titulosGrade() const override;
     QStringList textosLinhaGrade(const TItemVarejo &item) const override;
     void carregarCliente(int cliente) override;
@@ -64,6 +70,9 @@ protected:
     void controlesAtualizados() override;
     void descontoValorSaiu() override;
     void descontoPercentualSaiu() override;
+    // "% Desc" is the window's own (the header discount's routines)
+    void mostrarPercentualDesconto() override {}
+    void totaisAposExclusao() override {}
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:

@@ -174,22 +174,32 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai)
     });
 
     // "Cancelamento de Cupom"
+    // the sale's data and the coupon's, read-only, in their groups
     auto *canc = new QWidget(PageControl1);
-    auto *fc = new QFormLayout(canc);
-    const auto somente = [canc, fc](QLineEdit *&e, const char *nome, const QString &rotulo) {
-        e = EditECFUtil(canc, nome, true);
-        fc->addRow(rotulo, e);
+    auto *vc = new QVBoxLayout(canc);
+    auto *venda = new QGroupBox(QStringLiteral("Dados da Venda"), canc);
+    venda->setObjectName(QStringLiteral("GroupBoxDadosVenda"));
+    auto *cupom = new QGroupBox(QStringLiteral("Dados do Cupom"), canc);
+    cupom->setObjectName(QStringLiteral("GroupBoxDadosCupom"));
+    auto *fv = new QFormLayout(venda);
+    auto *fcp = new QFormLayout(cupom);
+    const auto somente = [](QGroupBox *g, QFormLayout *f, QLineEdit *&e, const char *nome, const QString &rotulo) {
+        e = EditECFUtil(g, nome, true);
+        f->addRow(rotulo, e);
     };
-    somente(EditCancNFCod, "EditCancNFCod", QStringLiteral("Código"));
-    somente(EditCancNFNum, "EditCancNFNum", QStringLiteral("Número"));
-    somente(EditCancNFSerie, "EditCancNFSerie", QStringLiteral("Série"));
-    somente(EditCancNFParcod, "EditCancNFParcod", QStringLiteral("Cliente"));
-    somente(EditCancNFParDes, "EditCancNFParDes", QString());
-    somente(EditCancNFvl, "EditCancNFvl", QStringLiteral("Valor"));
-    somente(EditCancECFNum, "EditCancECFNum", QStringLiteral("Número Cupom"));
-    somente(EditCancECFSerie, "EditCancECFSerie", QStringLiteral("Série Cupom"));
+    somente(venda, fv, EditCancNFCod, "EditCancNFCod", QStringLiteral("Código"));
+    somente(venda, fv, EditCancNFNum, "EditCancNFNum", QStringLiteral("Número"));
+    somente(venda, fv, EditCancNFSerie, "EditCancNFSerie", QStringLiteral("Série"));
+    somente(venda, fv, EditCancNFParcod, "EditCancNFParcod", QStringLiteral("Cliente"));
+    somente(venda, fv, EditCancNFParDes, "EditCancNFParDes", QString());
+    somente(venda, fv, EditCancNFvl, "EditCancNFvl", QStringLiteral("Valor"));
+    somente(cupom, fcp, EditCancECFNum, "EditCancECFNum", QStringLiteral("Número Cupom"));
+    somente(cupom, fcp, EditCancECFSerie, "EditCancECFSerie", QStringLiteral("Série Cupom"));
+    vc->addWidget(venda);
+    vc->addWidget(cupom);
     Button6 = BotaoECFUtil(canc, "Button6", QStringLiteral("Cancelar Cupom"));
-    fc->addRow(Button6);
+    vc->addWidget(Button6);
+    vc->addStretch();
     PageControl1->addTab(canc, QStringLiteral("Cancelamento de Cupom"));
 
     // "Relatórios Fiscais"

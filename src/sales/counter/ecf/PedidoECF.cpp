@@ -124,7 +124,7 @@ TClienteECF ClientePedidoECF(const TPedidoVarejo &p)
     return r;
 }
 
-TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, int embalagem)
+TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, int embalagem, bool avisarEstoque)
 {
     TDadosProdutoECF d;
     const TContextoItemPedido ctx = ContextoItemECF(p);
@@ -132,7 +132,7 @@ TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, in
     d.encontrado = preco.encontrado;
     const Decimal estoque = EstoqueMostradoECF(p, preco);
     d.estoque = FormatarNumero(QStringLiteral("#,##0.###"), estoque);
-    if (preco.encontrado && estoque.ehZero()) {
+    if (avisarEstoque && preco.encontrado && estoque.ehZero()) {
         const TAvisoEstoqueAprovacao aviso = AvisoEstoqueAprovacao(ctx, preco, true);
         d.aviso = aviso.mensagem;
         d.advertencia = aviso.advertencia;
@@ -145,6 +145,9 @@ TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, in
     d.promocao = preco.promocao > 0 ? QString::number(preco.promocao) : QString();
     d.percDesc = DuasCasasECF(preco.percDesc);
     d.percAum = DuasCasasECF(preco.percAum);
+    d.tabela = preco.encontrado ? preco.tabela : Decimal();
+    d.descontoLivro = preco.percDesc;
+    d.aumentoLivro = preco.percAum;
     d.divisor = preco.divisor;
     return d;
 }

@@ -57,12 +57,15 @@ TClienteECF ClientePedidoECF(const TPedidoVarejo &p);
 struct TDadosProdutoECF {
     bool encontrado = false;
     QString valor, venda, desconto, estoque, promocao, percDesc, percAum;
+    Decimal tabela, descontoLivro, aumentoLivro;   // the same list price and book figures unrounded
     Decimal divisor;   // the packaging's price divisor: "Vl. Un." is the sale price over it
     QString aviso;
     bool advertencia = false;
     bool recusar = false;
 };
-TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, int embalagem);
+// avisarEstoque: the stock notice (and the stock lock's refusal) of a product without stock;
+// the cash-and-carry gives it on an approved order only, the fiscal printer always.
+TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, int embalagem, bool avisarEstoque = true);
 
 // The item as typed in the entry.
 struct TItemECFDigitado {
@@ -78,11 +81,7 @@ struct TItemECFDigitado {
 // ErroPVVarejo ("produto", "venda", "desconto", "quantidade", "cesta" or "").
 class ErroItemECF : public ErroPVVarejo {
 public:
-    ErroItemECF(QString mensagem, QString campo, bool informacao) : ErroPVVarejo(std::move(mensagem), std::move(campo)), m_informacao(informacao) {}
-    bool informacao() const { return m_informacao; }
-
-private:
-    bool m_informacao;
+    ErroItemECF(QString mensagem, QString campo, bool informacao) : ErroPVVarejo(std::move(mensagem), std::move(campo), informacao) {}
 };
 
 // The discount is above the largest of: the price table's discount of the product, the

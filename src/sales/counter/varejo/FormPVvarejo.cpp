@@ -2,9 +2,11 @@
 
 #include "framework/grid/BuscaColuna.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/CamposModelo.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
@@ -13,6 +15,8 @@
 #include "framework/devices/RetornoBematech.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/FormImpressoras.h"
@@ -87,7 +91,8 @@ int CodigoVarejo(const QLineEdit *e) { return e->text().trimmed().toInt(); }
 // a refusal of the model, shown in the system's words with its focus
 void MostrarErroVarejo(const Excecao &e, QWidget *foco = nullptr)
 {
-    if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmAdvertencia);
+    const auto *recusa = dynamic_cast<const ErroPVVarejo *>(&e);
+    if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), recusa && recusa->informacao() ? tmInformacao : tmAdvertencia);
     if (foco) foco->setFocus();
 }
 
@@ -244,17 +249,37 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     EditCodPro->installEventFilter(this);
     // the code typed is resolved by its mode before anything else reads it
     connect(EditCodPro, &QLineEdit::editingFinished, this, [this] {
-        if (EditCodPro->isModified()) LocalizarProduto();
+        if (EditCodPro->isModified()) {
+            // the code the edit held when entered, typed again: its description and packaging back
+            QString codigo = EditCodPro->text().trimmed();
+            while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0'))) codigo.remove(0, 1);
+            if (!codigo.isEmpty() && codigo == m_codigoLembrado) {
+                const QSignalBlocker b1(EditCodPro), b2(EditEmb);
+                EditCodPro->setText(codigo);
+                EditProDes->setText(m_descricaoLembrada);
+                EditEmb->setText(m_embalagemLembrada);
+            } else {
+                LocalizarProduto();
+            }
+        }
         EditCodPro->setModified(false);
+    });
+    // a code typed anew empties what named the old one
+    connect(EditCodPro, &QLineEdit::textEdited, this, [this] {
+        EditProDes->clear();
+        EditEmb->clear();
     });
     sbCesta = new QToolButton(itens);
     sbCesta->setObjectName(QStringLiteral("sbCesta"));
     sbCesta->setText(QStringLiteral("..."));
     sbCesta->setToolTip(QStringLiteral("Incluir Cesta"));
-    for (auto [rotulo, e] : {std::pair{"Produto", EditCodPro}, {"Emb.", EditEmb}, {"Cesta", EditCesta}, {"Vl.Venda", EditVunvend}, {"Qtde", EditQtde}}) {
+    for (auto [rotulo, e] : {std::pair{"Produto", EditCodPro}, {"Emb.", EditEmb}, {"Cesta", EditCesta}, {"Valor Venda", EditVunvend}, {"Quantidade", EditQtde}}) {
         auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
+        r->setObjectName(QStringLiteral("Label") + e->objectName());
         editor->addWidget(r);
         editor->addWidget(e);
+        // the packaging is kept, not typed: the code names it, or its list chooses it
+        if (e == EditEmb) r->hide(), e->hide();
         if (e == EditCodPro) {
             editor->addWidget(bbPro);
             editor->addWidget(bbseta);
@@ -309,23 +334,41 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     // the sale price and the discount keep each other, and the unit value follows
     connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        if (EditVunvend->text().trimmed().isEmpty()) EditVunvend->setText(QStringLiteral("0"));
+        EditDesconto->setText(descontoDaVenda(true));
         atualizarValorUnitario();
     });
     connect(EditVunvend, &QLineEdit::textEdited, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditDesconto->setText(DescontoDaVendaECF(EditValor->text(), EditVunvend->text()));
+        EditDesconto->setText(descontoDaVenda(false));
         atualizarValorUnitario();
     });
     connect(EditDesconto, &QLineEdit::textEdited, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
+        EditVunvend->setText(vendaDoDesconto(false));
         atualizarValorUnitario();
     });
     connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditVunvend->setText(VendaDoDescontoECF(EditValor->text(), EditDesconto->text()));
+        if (EditDesconto->text().trimmed().isEmpty()) EditDesconto->setText(QStringLiteral("0"));
+        EditVunvend->setText(vendaDoDesconto(true));
         atualizarValorUnitario();
+    });
+    // each edit takes only its own keys: the sale price a value without sign, the discount a
+    // value with sign, the quantity a value, the basket digits
+    for (auto [e, menos] : {std::pair{EditVunvend, false}, {EditDesconto, true}, {EditQtde, false}}) {
+        QLineEdit *edit = e;
+        const bool sinal = menos;
+        InstalarRotinaTecla(edit, [edit, sinal](QChar &t) {
+            if (t.unicode() >= 0x20 || t == QChar(Tecla::Retrocesso)) FiltrarTeclaValor(t, edit->text(), sinal, false);
+        });
+    }
+    // the product code takes digits (and the comma); a reference, in its mode, any key
+    InstalarRotinaTecla(EditCodPro, [this](QChar &t) {
+        if (t.unicode() > 0x20 && ModoCodigoProdutoDeTexto(bbPro->text()) != ModoCodigoProduto::Referencia) FiltrarTeclaNumerica(t);
+    });
+    InstalarRotinaTecla(EditCesta, [](QChar &t) {
+        if (t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
     });
     GradeItens = new QTableWidget(0, int(titulosGrade().size()), itens);
     GradeItens->setObjectName(QStringLiteral("DBGrid2"));
@@ -438,9 +481,17 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
         totais->addWidget(e);
     }
     v->addLayout(totais);
-    BarraStatus = new QLabel(this);
-    BarraStatus->setObjectName(QStringLiteral("StatusBar1"));
-    v->addWidget(BarraStatus);
+    // the status bar's four panels: messages, -, the weight, the item count
+    StatusBar1->definirLarguraPainel(2, 250);
+    StatusBar1->adicionarPainel(50);
+    // the last panel, the item count, takes what is left of the bar
+    if (QLabel *contagem = StatusBar1->painel(3)) {
+        StatusBar1->removeWidget(contagem);
+        contagem->setMinimumWidth(50);
+        contagem->setMaximumWidth(QWIDGETSIZE_MAX);
+        StatusBar1->addWidget(contagem, 1);
+        contagem->show();
+    }
 
     connect(tbNovo, &QPushButton::clicked, this, &TFormPVvarejo::Novo);
     connect(tbAlterar, &QPushButton::clicked, this, &TFormPVvarejo::Alterar);
@@ -467,6 +518,14 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     connect(EditDescValor, &QLineEdit::editingFinished, this, [this] { descontoValorSaiu(); });
     // Enter in "R$ Desc." moves on only under a complete header while the order is typed
     EditDescValor->installEventFilter(this);
+    EditDescPerc->installEventFilter(this);
+    // the header discount's value takes value keys without sign, its percentage digits and comma
+    InstalarRotinaTecla(EditDescValor, [this](QChar &t) {
+        if (t.unicode() >= 0x20 || t == QChar(Tecla::Retrocesso)) FiltrarTeclaValor(t, EditDescValor->text(), false, false);
+    });
+    InstalarRotinaTecla(EditDescPerc, [](QChar &t) {
+        if (t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
+    });
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { MarcarParcela(i.row()); });
@@ -489,6 +548,8 @@ TFormPVvarejo::~TFormPVvarejo() = default;
 
 void TFormPVvarejo::atualizarBotoes()
 {
+    // typing an order empties the message panel
+    if (EmEdicao) StatusBar1->definirTextoPainel(0, QString());
     tbNovo->setEnabled(!EmEdicao);
     tbGravar->setEnabled(EmEdicao);
     tbAlterar->setEnabled(!EmEdicao && Pedido.pedido > 0);
@@ -503,6 +564,8 @@ void TFormPVvarejo::atualizarBotoes()
     // the customer is chosen on a new order only
     if (!BotoesLista.isEmpty()) BotoesLista.first()->setEnabled(EmEdicao && !m_alterando);
     bbRCA->setEnabled(EmEdicao && !m_alterando && Conf.alteraRCA);
+    // the product is typed only into an order being typed
+    for (QWidget *w : std::initializer_list<QWidget *>{EditCodPro, EditDesconto, EditVunvend, EditQtde, bbPro}) w->setEnabled(EmEdicao);
     controlesAtualizados();
 }
 
@@ -524,6 +587,9 @@ bool TFormPVvarejo::Novo()
     MemoCortes->hide();
     EditCxCod->setText(Pedido.caixa > 0 ? QString::number(Pedido.caixa) : QString());
     mostrarPedido();
+    // a new order's header discount and subtotal start at 0
+    EditDescPerc->setText(QStringLiteral("0"));
+    EditSubTotal->setText(QStringLiteral("0"));
     atualizarBotoes();
     return true;
 }
@@ -592,7 +658,11 @@ void TFormPVvarejo::mostrarPedido()
     EditIndice->setText(Pedido.indice.paraTextoBR(2));
     EditAtendido->setText(Pedido.atendido().paraTextoBR(2));
     EditDescValor->setText(Pedido.desconto.paraTextoBR(2));
-    BarraStatus->setText(QStringLiteral("Qtde de Ítens: %1   PESO TOTAL: %2").arg(Pedido.itens.size()).arg(Pedido.pesoBruto().paraTextoBR(2)));
+    mostrarPercentualDesconto();
+    // a new order starts with both panels empty; the weight as a plain number
+    const bool pesar = Pedido.pedido > 0 || !Pedido.itens.empty();
+    StatusBar1->definirTextoPainel(2, pesar ? TextoPesoTotalVarejo(Pedido.pesoBruto()) : QString());
+    StatusBar1->definirTextoPainel(3, pesar ? QStringLiteral("Qtde de Ítens: %1").arg(Pedido.itens.size()) : QString());
     mostrarDescricoes();
 }
 
@@ -715,14 +785,22 @@ bool TFormPVvarejo::LocalizarProduto()
         EditEmb->clear();
         return ListarProdutos();
     }
-    // several packagings: the one sold is chosen
+    // several packagings: the one sold is chosen, with its reference, bar code and stock
     EditCodPro->setText(QString::number(achados.front().produto));
     EditEmb->clear();
-    QLineEdit descricao;
-    return PesquisarCodigoSemFonte({EditEmb}, {&descricao},
-                                   QStringLiteral("select uvecod as Código, uvedes as Descrição, uveun as Un from uve "
-                                                  "where cast(uvedes as varchar(254)) like :0 and uveprocod = :1 and uvedispven = 'S' order by uvedes"),
-                                   false, true, true, {achados.front().produto});
+    const QSignalBlocker bloqueioCodigo(EditCodPro);
+    return PesquisarCodigoSemFonte(
+        {EditCodPro, EditEmb}, {EditProDes},
+        QStringLiteral("select p.procod as \"Código\", u.uvecod as \"Embalagem\", "
+                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as \"Descrição\", "
+                       "p.proref as \"Referência\", u.uvecodbar as \"Código_Barras\", "
+                       "f_qtdedisp(p.procod, u.uvecod, e.estempparcod, 'GC', 'VE') as \"Estoque\" "
+                       "from pro p join uve u on u.uveprocod = p.procod and coalesce(u.uvedispven, 'S') = 'S' "
+                       "join est e on e.estprocod = p.procod "
+                       "left join marcas m on m.marcascod = p.promarcascod "
+                       "where cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) "
+                       "like :0 and e.estempparcod = :1 and p.procod = :2 order by 3"),
+        false, true, true, {Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual), achados.front().produto});
 }
 
 bool TFormPVvarejo::ListarProdutos()
@@ -808,9 +886,18 @@ bool TFormPVvarejo::IncluirItem()
     if (!EmEdicao) return false;
     lerCabecalho();
     try {
-        AdicionarItemVarejo(Pedido, Conf, CodigoVarejo(EditCodPro), CodigoVarejo(EditEmb), EditQtde->text(), CodigoVarejo(EditCesta), EditVunvend->text());
+        AdicionarItemVarejo(Pedido, Conf, CodigoVarejo(EditCodPro), CodigoVarejo(EditEmb), EditQtde->text(), CodigoVarejo(EditCesta), EditVunvend->text(),
+                            EditDesconto->text());
     } catch (const ErroPVVarejo &e) {
-        MostrarErroVarejo(e, e.campo() == QLatin1String("quantidade") ? EditQtde : e.campo() == QLatin1String("cesta") ? EditCesta : EditCodPro);
+        const QString &c = e.campo();
+        // the packaging's refusal focuses nothing
+        MostrarErroVarejo(e, c == QLatin1String("quantidade") ? EditQtde
+                             : c == QLatin1String("cesta")    ? EditCesta
+                             : c == QLatin1String("venda")    ? EditVunvend
+                             : c == QLatin1String("desconto") ? EditDesconto
+                             : c.isEmpty()                    ? nullptr
+                                                              : static_cast<QWidget *>(EditCodPro));
+        if (c == QLatin1String("quantidade")) EditQtde->selectAll();
         return false;
     } catch (const Excecao &e) {
         MostrarErroVarejo(e, EditCodPro);
@@ -868,7 +955,7 @@ void TFormPVvarejo::mostrarDadosProduto()
     }
     TDadosProdutoECF d;
     try {
-        d = CarregarDadosProdutoECF(Pedido, produto, embalagem);
+        d = CarregarDadosProdutoECF(Pedido, produto, embalagem, avisarEstoque());
         EditProDes->setText(DescricaoProdutoVarejo(produto, embalagem));
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
@@ -882,33 +969,43 @@ void TFormPVvarejo::mostrarDadosProduto()
         return;
     }
     m_divisor = d.divisor;
-    EditDesc->setText(d.percDesc);
-    Editaum->setText(d.percAum);
     EditPromocao->setText(d.promocao);
     // an item loaded for change keeps its stored prices
     if (ItemEmAlteracao == std::pair{produto, embalagem}) {
+        EditDesc->setText(d.percDesc);
+        Editaum->setText(d.percAum);
         atualizarValorUnitario();
         return;
     }
-    EditValor->setText(d.valor);
-    EditVunvend->setText(d.venda);
-    EditDesconto->setText(d.desconto);
-    // where the company suggests it, the customer's own discount comes proposed
-    if (Conf.sugereDesconto && d.promocao.toInt() <= 0) {
-        const Decimal tabela = LerNumeroDigitado(d.valor);
-        const Decimal sugerido = DescontoSugeridoVarejo(Pedido);
-        if (tabela > Decimal() && sugerido > Decimal()) {
-            const Decimal venda = VendaComDescontoSugeridoVarejo(tabela, sugerido);
-            EditVunvend->setText(venda.paraTextoBR(4));
-            EditDesconto->setText(((tabela - venda) * Decimal(100) / tabela).arredondado(2).paraTextoBR(2));
-        }
-    }
+    mostrarPrecosProduto(d);
     EditVunvend->selectAll();
     atualizarValorUnitario();
     if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(quantidadeInicial());
     // a promotion fixes price and discount
-    const bool promocao = d.promocao.toInt() > 0;
+    const bool promocao = promocaoFixaPreco() && d.promocao.toInt() > 0;
     for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(promocao);
+}
+
+bool TFormPVvarejo::avisarEstoque() const { return !rbOrcamento->isChecked(); }
+
+QString TFormPVvarejo::descontoDaVenda(bool saindo) const { return DescontoDaVendaVarejo(EditValor->text(), EditVunvend->text(), saindo); }
+
+QString TFormPVvarejo::vendaDoDesconto(bool saindo) const { return VendaDoDescontoVarejo(EditValor->text(), EditDesconto->text(), saindo); }
+
+void TFormPVvarejo::mostrarPrecosProduto(const TDadosProdutoECF &d)
+{
+    // list price "#0.0000", sale price "#,##0.0000", discount "#0.00", the book's "#0.0000"
+    Decimal venda = d.tabela;
+    // where the company suggests it, the customer's own discount comes proposed
+    if (Conf.sugereDesconto && d.promocao.toInt() <= 0 && d.tabela > Decimal()) {
+        const Decimal sugerido = DescontoSugeridoVarejo(Pedido);
+        if (sugerido > Decimal()) venda = VendaComDescontoSugeridoVarejo(d.tabela, sugerido);
+    }
+    EditValor->setText(FormatarNumero(QStringLiteral("#0.0000"), d.tabela));
+    EditVunvend->setText(venda.ehZero() ? QStringLiteral("0") : FormatarNumero(QStringLiteral("#,##0.0000"), venda));
+    EditDesconto->setText(FormatarNumero(QStringLiteral("#0.00"), d.tabela > Decimal() ? (d.tabela - venda) * Decimal(100) / d.tabela : Decimal()));
+    EditDesc->setText(FormatarNumero(QStringLiteral("#0.0000"), d.descontoLivro));
+    Editaum->setText(FormatarNumero(QStringLiteral("#0.0000"), d.aumentoLivro));
 }
 
 bool TFormPVvarejo::VerificarItemExistente()
@@ -933,6 +1030,7 @@ bool TFormPVvarejo::VerificarItemExistente()
     if (escolha == QLatin1String("mrExcluir")) {
         ExcluirItemVarejo(Pedido, produto, embalagem);
         mostrarPedido();
+        totaisAposExclusao();
     }
     limparEditorItem();
     EditCodPro->setFocus();
@@ -954,24 +1052,63 @@ bool TFormPVvarejo::CarregarItemGrade(int linha)
 
 void TFormPVvarejo::descontoPercentualSaiu()
 {
-    if (!EmEdicao || EditDescPerc->text().trimmed().isEmpty()) return;
+    if (!EmEdicao) return;
+    if (Pedido.itens.empty()) {
+        EditDescValor->clear();
+        return;
+    }
+    const QString texto = EditDescPerc->text();
+    if (texto == m_percentualDescontoAnterior) return;
     try {
-        AplicarDescontoPercentualVarejo(Pedido, TextoParaValor(EditDescPerc->text()));
+        AplicarDescontoPercentualVarejo(Pedido, TextoParaValor(texto));
     } catch (const Excecao &e) {
         MostrarErroVarejo(e, EditDescPerc);
+        EditDescPerc->setText(m_percentualDescontoAnterior);
+        return;
     }
+    m_percentualDescontoAnterior = texto;
     mostrarPedido();
+    EditDescPerc->setText(texto);
 }
 
 void TFormPVvarejo::descontoValorSaiu()
 {
-    if (!EmEdicao || EditDescValor->text().trimmed().isEmpty()) return;
+    if (!EmEdicao) return;
+    if (Pedido.itens.empty()) {
+        EditDescPerc->clear();
+        return;
+    }
+    const QString texto = EditDescValor->text();
+    if (texto == m_valorDescontoAnterior) return;
+    const Decimal subtotal = Pedido.subtotal();
+    const Decimal valor = TextoParaValor(texto);
     try {
-        AplicarDescontoValorVarejo(Pedido, TextoParaValor(EditDescValor->text()));
+        AplicarDescontoValorVarejo(Pedido, valor);
     } catch (const Excecao &e) {
         MostrarErroVarejo(e, EditDescValor);
+        EditDescValor->setText(m_valorDescontoAnterior);
+        return;
     }
+    m_valorDescontoAnterior = texto;
     mostrarPedido();
+    EditDescPerc->setText(FormatarNumero(QStringLiteral("#,##0.00"), valor / subtotal * Decimal(100)));
+}
+
+void TFormPVvarejo::totaisAposExclusao()
+{
+    const Decimal bruto = Pedido.subtotal();
+    EditDescPerc->setText(bruto > Decimal() ? FormatarNumero(QStringLiteral("#,##0.00"), Pedido.desconto * Decimal(100) / bruto) : QStringLiteral("0,00"));
+    EditSubTotal->setText(FormatarNumero(QStringLiteral("#,##0.00"), bruto));
+}
+
+void TFormPVvarejo::mostrarPercentualDesconto()
+{
+    const Decimal subtotal = Pedido.subtotal();
+    if (Pedido.total().ehZero() || subtotal <= Decimal()) {
+        EditDescPerc->clear();
+        return;
+    }
+    EditDescPerc->setText(FormatarNumero(QStringLiteral("#,##0.00"), (Pedido.desconto / subtotal * Decimal(100)).arredondado(2)));
 }
 
 bool TFormPVvarejo::Gravar()
@@ -999,7 +1136,7 @@ bool TFormPVvarejo::Gravar()
     mostrarPedido();
     MemoCortes->setPlainText(r.cortes);
     MemoCortes->setVisible(!r.cortes.isEmpty());
-    if (!r.barraStatus.isEmpty()) BarraStatus->setText(r.barraStatus);
+    if (!r.barraStatus.isEmpty()) StatusBar1->definirTextoPainel(0, r.barraStatus);
     for (const QString &m : r.mensagens) MostrarMensagem(m, tmInformacao);
     if (r.faturado) {
         UltimoPedidoFinalizado = r.pedido;
@@ -1013,7 +1150,19 @@ bool TFormPVvarejo::Gravar()
 void TFormPVvarejo::carregarEfetivacao()
 {
     const bool abertas = CarregarEfetivacaoVarejo(Efetivacao, NotaParcelasAbertasVarejo(UltimoPedidoFinalizado, Pedido.empresa), Pedido.empresa);
-    m_modeloParcelas->limparColunas();
+    // the instalments' columns; the debtor, the account and the keys stay hidden
+    m_modeloParcelas->definirColunas({{QStringLiteral("check"), QStringLiteral(" ")},
+                                      {QStringLiteral("cprpgdvenc"), QStringLiteral("D.Venc"), 0, {}, true},
+                                      {QStringLiteral("cprdocnum"), QStringLiteral("Nota Fiscal"), 0, {}, true},
+                                      {QStringLiteral("cprpgtccod"), QStringLiteral("Cob.")},
+                                      {QStringLiteral("tcdes"), QStringLiteral("Cobrança"), 0, {}, true},
+                                      {QStringLiteral("cprpgdpag"), QStringLiteral("Dt. Pag.")},
+                                      {QStringLiteral("cprpgv"), QStringLiteral("Valor"), 0, {}, true},
+                                      {QStringLiteral("cprpgnumdoc"), QStringLiteral("Núm. Doc")},
+                                      {QStringLiteral("cprpgbancod"), QStringLiteral("Banco")},
+                                      {QStringLiteral("cprpgag"), QStringLiteral("Agência")},
+                                      {QStringLiteral("cprpgcc"), QStringLiteral("Conta. Corr.")},
+                                      {QStringLiteral("cprpgnn"), QStringLiteral("Nosso Num.")}});
     // nothing marked: the first title marks every instalment
     m_marcarTodas = true;
     if (abertas) m_modeloParcelas->definirTituloColuna(0, QString());
@@ -1348,11 +1497,24 @@ bool TFormPVvarejo::ValidarCabecalho()
 
 bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == EditCodPro) {
+            m_codigoLembrado = EditCodPro->text().trimmed();
+            m_descricaoLembrada = EditProDes->text();
+            m_embalagemLembrada = EditEmb->text();
+        }
+        if (objeto == EditDescValor) m_valorDescontoAnterior = EditDescValor->text();
+        if (objeto == EditDescPerc) m_percentualDescontoAnterior = EditDescPerc->text();
+    }
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         // space on the instalments toggles the current row's mark
         if (objeto == DBGridCPRPG && tecla == Qt::Key_Space) {
             MarcarParcela(DBGridCPRPG->currentIndex().row());
+            return true;
+        }
+        if (objeto == EditDescPerc && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+            focusNextChild();
             return true;
         }
         if (objeto == EditDescValor) {

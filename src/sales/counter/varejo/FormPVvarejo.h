@@ -24,6 +24,7 @@ class QTableView;
 class QTableWidget;
 class TModeloDataSet;
 class TCriadorLookupGrid;
+struct TDadosProdutoECF;
 
 class TFormPVvarejo : public TFormBase {
     Q_OBJECT
@@ -145,7 +146,6 @@ public:
     QLineEdit *EditDescValor = nullptr, *EditDescPerc = nullptr, *EditSubTotal = nullptr, *EditTotal = nullptr, *EditAtendido = nullptr;
     // "(+)Frete", "(+)Seguro" and "Índice", typed while the order is in edit
     QLineEdit *EditFrete = nullptr, *EditSeguro = nullptr, *EditIndice = nullptr;
-    QLabel *BarraStatus = nullptr;
     // settlement tab
     QLineEdit *EditCxCod = nullptr, *EditValorAtendido = nullptr, *EditValorPago = nullptr, *EditTroco = nullptr;
     QTableView *DBGridCPRPG = nullptr, *DBGridDoc = nullptr;
@@ -174,6 +174,19 @@ protected:
     void mostrarDadosProduto();
     // the quantity an empty quantity takes when a product is loaded
     virtual QString quantidadeInicial() const { return QStringLiteral("1"); }
+    // the discount the sale price gives, and the sale price the discount gives, as the editor
+    // shows them while typed and when left (4 decimals here; the fiscal printer's 2)
+    virtual QString descontoDaVenda(bool saindo) const;
+    virtual QString vendaDoDesconto(bool saindo) const;
+    // the product's figures as loaded into the editor (list price, sale price, discount, the
+    // book's discount and increase)
+    virtual void mostrarPrecosProduto(const TDadosProdutoECF &d);
+    // whether a promotion makes the sale price and the discount read-only (the fiscal printer's
+    // stay editable)
+    virtual bool promocaoFixaPreco() const { return true; }
+    // whether a product without stock is told (and, under the stock lock, refused) on this
+    // order: the cash-and-carry's approved orders only, the fiscal printer's always
+    virtual bool avisarEstoque() const;
     // the item editor emptied; an item loaded into it by "Alterar"
     virtual void limparEditorItem();
     virtual void itemCarregadoEditor(const TItemVarejo &item);
@@ -186,6 +199,12 @@ protected:
     // the header discount's value ("R$ Desc.") or percentage ("% Desc") left while typing
     virtual void descontoValorSaiu();
     virtual void descontoPercentualSaiu();
+    // "% Desc" from the items after each change of them: the order's discount over the
+    // subtotal ("#,##0.00"), empty when the order has no value
+    virtual void mostrarPercentualDesconto();
+    // after an item is removed the totals are recounted from the items: "% Desc" over the
+    // list total, "0,00" with it when nothing is left
+    virtual void totaisAposExclusao();
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *e) override;
@@ -199,4 +218,8 @@ private:
     bool m_marcarTodas = true;   // what the next click on the first title does
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
     Decimal m_divisor;          // the loaded packaging's price divisor
+    // the header discount's texts when their edits took the focus: an unchanged text is left alone
+    QString m_valorDescontoAnterior, m_percentualDescontoAnterior;
+    // the product code, description and packaging when the code took the focus
+    QString m_codigoLembrado, m_descricaoLembrada, m_embalagemLembrada;
 };

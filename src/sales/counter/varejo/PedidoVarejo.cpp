@@ -211,33 +211,59 @@ void GuardarItemVarejo(TPedidoVarejo &p, const TProdutoPedido &preco, const Deci
     p.desconto = p.subtotal() - p.total();
 }
 
+QString DescontoDaVendaVarejo(const QString &valor, const QString &venda, bool saindo)
+{
+    const Decimal v = LerNumeroDigitado(valor);
+    if (v <= Decimal()) return {};
+    return FormatarNumero(saindo ? QStringLiteral("#0.0000") : QStringLiteral("#,##0.0000"), (v - LerNumeroDigitado(venda)) * Decimal(100) / v);
+}
+
+QString VendaDoDescontoVarejo(const QString &valor, const QString &desconto, bool saindo)
+{
+    const Decimal v = LerNumeroDigitado(valor);
+    if (v <= Decimal()) return {};
+    return FormatarNumero(saindo ? QStringLiteral("#0.0000") : QStringLiteral("#,##0.0000"),
+                          v - LerNumeroDigitado(desconto) * v / Decimal(100));
+}
+
+QString TextoPesoTotalVarejo(const Decimal &peso)
+{
+    return QStringLiteral("PESO TOTAL: ") + peso.paraTexto().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto, int embalagem, const QString &quantidade, int cesta,
-                         const QString &venda)
+                         const QString &venda, const QString &desconto)
 {
     if (produto <= 0) throw ErroPVVarejo(QStringLiteral("Informe o produto."), QStringLiteral("produto"));
     if (embalagem <= 0) throw ErroPVVarejo(QStringLiteral("Informe a embalagem de venda."));
-    if (cesta >= 1 && cesta != p.cestaLancada) throw ErroPVVarejo(QStringLiteral("Esta cesta não está lançada!"), QStringLiteral("cesta"));
-    const QString q = quantidade.trimmed();
-    if (!conf.qtdeFracionada && q.contains(QLatin1Char(',')))
-        throw ErroPVVarejo(MensagemQuantidadeInteiraVarejo,
-                           QStringLiteral("quantidade"));
-    const Decimal qtde = TextoParaValor(q.isEmpty() ? QStringLiteral("0") : q);
-    if (qtde <= Decimal()) throw ErroPVVarejo(QStringLiteral("Informe a quantidade deve ser maior que zero!"), QStringLiteral("quantidade"));
     const TProdutoPedido preco = CarregarProdutoPedido(ContextoItemVarejo(p), produto, embalagem);
     if (!preco.encontrado || preco.tabela <= Decimal())
         throw ErroPVVarejo(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."), QStringLiteral("produto"));
-    const Decimal precoVenda = venda.trimmed().isEmpty() ? preco.venda : TextoParaValor(venda);
+    if (venda.trimmed().isEmpty() && desconto.trimmed().isEmpty() && preco.venda <= Decimal())
+        throw ErroPVVarejo(QStringLiteral("Informe o valor ou o desconto do produto."), QStringLiteral("venda"));
+    // the sale price typed, else the one the typed discount gives, else the proposed one
+    const Decimal precoVenda = !venda.trimmed().isEmpty() ? TextoParaValor(venda)
+                               : !desconto.trimmed().isEmpty()
+                                   ? (preco.tabela * (Decimal(1) - TextoParaValor(desconto) / Decimal(100))).arredondado(4)
+                                   : preco.venda;
     if (precoVenda.negativo()) throw ErroPVVarejo(QStringLiteral("Informe o valor ou o desconto do produto."), QStringLiteral("venda"));
     // the discount the sale value gives is the one that counts: a sale value of 0 is 100 %
-    const Decimal desconto = ((preco.tabela - precoVenda) * Decimal(100) / preco.tabela).arredondado(2);
-    if (DescontoAcimaLimiteVarejo(p, preco, desconto, ParceiroUsuarioLogado))
+    const Decimal percentual = ((preco.tabela - precoVenda) * Decimal(100) / preco.tabela).arredondado(2);
+    if (DescontoAcimaLimiteVarejo(p, preco, percentual, ParceiroUsuarioLogado))
         throw ErroPVVarejo(QStringLiteral("Desconto não permitido."), QStringLiteral("desconto"));
-    if (conf.travaEstoque && qtde > preco.disponivel) throw ErroPVVarejo(QStringLiteral("Estoque insuficiente!"), QStringLiteral("quantidade"));
-    if (!ComissaoCategoriaConfiguradaVarejo(p, produto))
-        throw ErroPVVarejo(MensagemSemComissaoCategoriaVarejo, QStringLiteral("produto"));
-    if (!TributacaoConfiguradaVarejo(p, produto))
-        throw ErroPVVarejo(MensagemSemTributacaoVarejo, QStringLiteral("produto"));
-    GuardarItemVarejo(p, preco, qtde, preco.tabela, precoVenda, cesta);
+    const QString q = quantidade.trimmed();
+    const Decimal qtde = TextoParaValor(q.isEmpty() ? QStringLiteral("0") : q);
+    if (qtde <= Decimal())
+        throw ErroPVVarejo(QStringLiteral("Informe a quantidade deve ser maior que zero!"), QStringLiteral("quantidade"), true);
+    if (!conf.qtdeFracionada && q.contains(QLatin1Char(','))) throw ErroPVVarejo(MensagemQuantidadeInteiraVarejo, QStringLiteral("quantidade"));
+    // the item keeps its quantity in 4 decimals: a quantity that keeps nothing there is no sale
+    if (qtde.arredondado(4) <= Decimal())
+        throw ErroPVVarejo(QStringLiteral("Informe o estoque deste produto!"), QStringLiteral("quantidade"), true);
+    if (conf.travaEstoque && qtde > preco.disponivel) throw ErroPVVarejo(QStringLiteral("Estoque insuficiente!"), QStringLiteral("quantidade"), true);
+    if (!ComissaoCategoriaConfiguradaVarejo(p, produto)) throw ErroPVVarejo(MensagemSemComissaoCategoriaVarejo, QStringLiteral("produto"), true);
+    if (!TributacaoConfiguradaVarejo(p, produto)) throw ErroPVVarejo(MensagemSemTributacaoVarejo, QStringLiteral("produto"), true);
+    if (cesta >= 1 && cesta != p.cestaLancada) throw ErroPVVarejo(QStringLiteral("Esta cesta não está lançada!"), QStringLiteral("cesta"), true);
+    GuardarItemVarejo(p, preco, qtde.arredondado(4), preco.tabela, precoVenda, cesta);
 }
 
 bool DescontoAcimaLimiteVarejo(const TPedidoVarejo &p, const TProdutoPedido &produto, const Decimal &desconto, int funcionario)

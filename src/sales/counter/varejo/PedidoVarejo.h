@@ -15,15 +15,27 @@ struct TContextoItemPedido;
 struct TProdutoPedido;
 
 // A refusal of the cash-and-carry order; campo names the field to focus ("rca", "cliente",
-// "quantidade", "desconto", "programado", "apelido", "cpf", "cesta", "produto" or "").
+// "quantidade", "desconto", "venda", "programado", "apelido", "cpf", "cesta", "produto" or "");
+// informacao: told as an information, not a warning.
 class ErroPVVarejo : public Excecao {
 public:
-    ErroPVVarejo(QString mensagem, QString campo = {}) : Excecao(std::move(mensagem)), m_campo(std::move(campo)) {}
+    ErroPVVarejo(QString mensagem, QString campo = {}, bool informacao = false)
+        : Excecao(std::move(mensagem)), m_campo(std::move(campo)), m_informacao(informacao) {}
     const QString &campo() const { return m_campo; }
+    bool informacao() const { return m_informacao; }
 
 private:
     QString m_campo;
+    bool m_informacao = false;
 };
+
+// The status bar's weight: "PESO TOTAL: " and the weight as a plain number ("PESO TOTAL: 12,5").
+QString TextoPesoTotalVarejo(const Decimal &peso);
+
+// The item editor's discount and sale price following each other in 4 decimals: while typed
+// "#,##0.0000", when the edit is left "#0.0000". Empty when the list price is not above 0.
+QString DescontoDaVendaVarejo(const QString &valor, const QString &venda, bool saindo);
+QString VendaDoDescontoVarejo(const QString &valor, const QString &desconto, bool saindo);
 
 // A fractional quantity where the company sells whole units only.
 inline const QString MensagemQuantidadeInteiraVarejo =
@@ -126,9 +138,13 @@ void CarregarClienteVarejo(TPedidoVarejo &p);
 // by the counter's price routine, checked (basket, fractions, quantity, a price, the sale
 // value's discount against the limit of the logged user, stock lock, the representative's
 // category commission, the tax groups).
-// venda: the sale price typed (empty: the proposed one).
+// venda: the sale price typed (empty: the one the discount typed gives, else the proposed
+// one). The checks run in the item editor's order, the first failure only: product,
+// packaging, list price, sale price or discount, discount limit, quantity above 0, whole
+// quantities, the quantity as the item keeps it (4 decimals) above 0 ("Informe o estoque
+// deste produto!"), stock lock, commission, tax groups, basket.
 void AdicionarItemVarejo(TPedidoVarejo &p, const TConfVarejo &conf, int produto, int embalagem, const QString &quantidade, int cesta = 0,
-                         const QString &venda = QString());
+                         const QString &venda = QString(), const QString &desconto = QString());
 // The pricing context of the order's items (book, representative, customer, plan, charge
 // type, channel "BL", the order's and the operation's status); no stored order.
 TContextoItemPedido ContextoItemVarejo(const TPedidoVarejo &p);

@@ -136,6 +136,13 @@ TEST_F(ConfrontoSaidasTest, SaidasRTFComCanceladaDiaEUF)
     const TCriticasConfronto c = CompararLancamentos(arquivo, sistema, TTipoConfronto::SaidasRTFItens);
     EXPECT_TRUE(c.divergencias.isEmpty());                   // cancelled on both sides: amounts not compared
     EXPECT_EQ(c.naoNoArquivo.size(), 2);
+
+    // the outputs RTF runs show each number in the status bar as it is accumulated
+    QList<int> vistos;
+    TListaLancamentos comAviso(TTipoConfronto::SaidasRTFItens);
+    comAviso.definirAviso([&](int numero) { vistos << numero; });
+    LerNotasSaidaSistemaRTF({QDate(2024, 3, 1), QDate(2024, 3, 31)}, EmpresaAtual, comAviso);
+    EXPECT_TRUE(vistos.contains(200) && vistos.contains(201)) << vistos.size();
 }
 
 } // namespace

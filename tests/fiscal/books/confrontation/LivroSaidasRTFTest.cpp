@@ -64,4 +64,45 @@ TEST(LivroSaidasRTFTest, ClassesFaixaECasoNaoTratado)
     EXPECT_EQ(r[2].lancamento.uf, QStringLiteral("PR"));
 }
 
+TEST(LivroSaidasRTFTest, ClassesBEEComSeusCampos)
+{
+    QStringList l = CabecalhoRTF("03/2024");
+    // class B: 8 elements, CFOP at 7, the eighth the other amount
+    l << "NF" << "1" << "000400 000401" << "08" << "MG" << "50,00" << "5102" << "50,00" << "0001";
+    // class E: 11 elements, CFOP at 6: base, rate, ICMS, exempt and other follow it
+    l << "NF" << "2" << "000500 000500" << "09" << "RJ" << "6102" << "1.200,00" << "12,00" << "144,00" << "10,00" << "5,50"
+      << "linha que se segue a um registro completo";
+    l << "TOTAL GERAL";
+    QStringList avisos;
+    const auto r = RegistrosLivroSaidasRTF(l, CfopTeste, [&](const QString &a) { avisos << a; });
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'|').toStdString();
+    ASSERT_EQ(r.size(), 2u);
+    const TLancamentoConfronto &b = r[0].lancamento;
+    EXPECT_EQ(r[0].primeiro, 400);
+    EXPECT_EQ(r[0].ultimo, 401);
+    EXPECT_EQ(b.serie, QStringLiteral("1"));
+    EXPECT_EQ(b.dia, 8);
+    EXPECT_EQ(b.uf, QStringLiteral("MG"));
+    EXPECT_EQ(b.valorContabil, Decimal(50));
+    EXPECT_EQ(b.cfop, 5102);
+    EXPECT_EQ(b.outros, Decimal(50));
+    EXPECT_EQ(b.baseIcms, Decimal());
+    EXPECT_EQ(b.icms, Decimal());
+    EXPECT_TRUE(b.status.isEmpty());
+    const TLancamentoConfronto &e = r[1].lancamento;
+    EXPECT_EQ(r[1].primeiro, 500);
+    EXPECT_EQ(r[1].ultimo, 500);
+    EXPECT_EQ(e.serie, QStringLiteral("2"));
+    EXPECT_EQ(e.dia, 9);
+    EXPECT_EQ(e.uf, QStringLiteral("RJ"));
+    EXPECT_EQ(e.cfop, 6102);
+    EXPECT_EQ(e.valorContabil, Decimal()) << "class E has no accounting value";
+    EXPECT_EQ(e.baseIcms, Decimal(1200));
+    EXPECT_EQ(e.aliquota, Decimal(12));
+    EXPECT_EQ(e.icms, Decimal(144));
+    EXPECT_EQ(e.isento, Decimal(10));
+    EXPECT_EQ(e.outros, Decimal::deTexto(QStringLiteral("5.5")));
+    EXPECT_TRUE(e.status.isEmpty());
+}
+
 } // namespace

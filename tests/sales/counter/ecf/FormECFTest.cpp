@@ -47,6 +47,7 @@ TEST_F(FormECFTest, JanelaNaPoliticaDoCupomEReducaoZRecusadaAvisa)
     EXPECT_EQ(j->Politica.origem, QStringLiteral("balcao_ecf"));
     EXPECT_FALSE(j->Politica.efetivaNoLocal);
     for (int i = 0; i < j->PageControl1->count(); ++i) EXPECT_FALSE(j->PageControl1->tabText(i).contains(QStringLiteral("Efetiva")));
+    EXPECT_EQ(j->PageControl1->tabText(j->PageControl1->indexOf(j->MemoRetornoECF)), QStringLiteral("Retorno da Impressora"));
     ASSERT_TRUE(j->ToolButton2);
     // the printer's port off: "Red.Z" tells the printer's message
     QFile f(simulada->pasta() + QLatin1Char('/') + TImpressoraFiscalSimulada::ArquivoDesligada);

@@ -28,11 +28,15 @@
 #include "framework/forms/Ajuda.h"
 #include "sales/counter/FormAddCesta.h"
 #include "support/DesktopTeste.h"
+#include "framework/crud/BarraStatus.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFocusEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTabWidget>
@@ -465,6 +469,15 @@ TEST_F(PedidoECFTest, DadosDoProdutoNasDuasJanelas)
         EXPECT_EQ(LerNumeroDigitado(j.EditDesc->text()), Decimal(10));
         // "% aum." and "Promoção" shown by the fiscal printer only
         const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+        // the entry's captions of each window
+        const auto rotulo = [&j](const char *nome) {
+            auto *r = j.findChild<QLabel *>(QString::fromLatin1(nome));
+            return r ? r->text() : QString();
+        };
+        EXPECT_EQ(rotulo("LabelEditVunvend"), ecf ? QStringLiteral("Valor Unitário Venda") : QStringLiteral("Valor Venda"));
+        EXPECT_EQ(rotulo("LabelEditQtde"), QStringLiteral("Quantidade"));
+        EXPECT_EQ(rotulo("LabelEditEstoque"), ecf ? QStringLiteral("Estoque Dist.") : QStringLiteral("Estoque"));
+        EXPECT_EQ(rotulo("LabelEditVUn"), ecf ? QStringLiteral("Valor Unitário") : QStringLiteral("Vl. Un."));
         EXPECT_EQ(!j.EditPromocao->isHidden(), ecf);
         EXPECT_EQ(!j.Editaum->isHidden(), ecf);
         EXPECT_TRUE(j.EditPromocao->isReadOnly());
@@ -642,6 +655,28 @@ TEST_F(PedidoECFTest, CodigoDoProdutoPorModoNasDuasJanelas)
         EXPECT_TRUE(digitar("0000000000"));
         EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
         EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        // two sellable packagings: their list, with reference, bar code and stock, chooses one
+        ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun, uvecodbar) "
+                                       "values (71002, 7100, 4, 0, 'S', 'FARDO', 'FD', '7890000071002') on conflict do nothing"));
+        while (j.bbPro->text() != QLatin1String("Pro.")) j.bbsetaClick();
+        QStringList colunas;
+        resp.responderCom([&colunas](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            if (!f) qobject_cast<QDialog *>(d)->reject();
+            ASSERT_TRUE(f) << "not the packagings' list";
+            TDataSet &q = *f->QueryLoc;
+            for (int c = 0; c < q.quantidadeCampos(); ++c) colunas << q.campo(c)->nome();
+            for (int linha = 0; linha < q.quantidadeRegistros(); ++linha)
+                if (q.valorNaPosicao(linha, q.campo(QStringLiteral("Embalagem"))).toInt() == 71002) q.irParaPosicao(linha);
+            QTest::keyClick(f->DBGridB, Qt::Key_Return);
+            if (f->isVisible()) f->reject();
+        });
+        EXPECT_TRUE(digitar("7100"));
+        EXPECT_EQ(colunas, (QStringList{"Código", "Embalagem", "Descrição", "Referência", "Código_Barras", "Estoque"}));
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71002"));
+        EXPECT_TRUE(j.EditProDes->text().endsWith(QStringLiteral("FARDO"))) << j.EditProDes->text().toStdString();
+        ExecutarComando(QStringLiteral("delete from uve where uvecod = 71002"));
         EXPECT_EQ(resp.naoEsperados(), 0);
         j.Cancelar();
         resp.limpar();
@@ -662,7 +697,8 @@ TEST_F(PedidoECFTest, CodigoDoProdutoPorModoNasDuasJanelas)
 // "Pro." opens the product list of both windows, a representative and a customer first; the
 // products on promotion are green; the product chosen is loaded with the quantity focused.
 // Where the company suggests it, a customer who takes his own discount gets it proposed on the
-// list price; another customer, or a product on promotion, gets none.
+// list price of the cash-and-carry; another customer, or a product on promotion, gets none. The
+// fiscal printer proposes no discount and leaves a promotion's price editable.
 TEST_F(PedidoECFTest, ListaDeProdutosEDescontoSugerido)
 {
     ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001"),
@@ -716,11 +752,11 @@ TEST_F(PedidoECFTest, ListaDeProdutosEDescontoSugerido)
             const char *caso;
             int produto;
             const char *usaDesconto;
-            const char *venda, *desconto;
+            const char *venda, *desconto, *vendaTexto;
         } casos[] = {
-            {"desconto do cliente sugerido", 7100, "S", "11,875", "5"},
-            {"cliente sem desconto próprio", 7100, "N", "12,50", "0"},
-            {"produto em promoção", 7102, "S", "", ""},
+            {"desconto do cliente sugerido", 7100, "S", "11,875", "5", "11,8750"},
+            {"cliente sem desconto próprio", 7100, "N", "12,50", "0", "12,5000"},
+            {"produto em promoção", 7102, "S", "", "", ""},
         };
         for (const auto &c : casos) {
             SCOPED_TRACE(c.caso);
@@ -735,9 +771,20 @@ TEST_F(PedidoECFTest, ListaDeProdutosEDescontoSugerido)
             EXPECT_NE(cores.value(7100), QColor(0, 128, 0));
             EXPECT_EQ(j.EditCodPro->text().toInt(), c.produto);
             EXPECT_FALSE(j.EditProDes->text().isEmpty());
-            if (*c.venda) {
+            const bool ecf = qobject_cast<TFormECF *>(&j) != nullptr;
+            if (ecf) {
+                if (c.produto == 7100) {
+                    EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal::deTexto(u"12.50"));
+                    EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal());
+                }
+                EXPECT_FALSE(j.EditVunvend->isReadOnly());
+                EXPECT_FALSE(j.EditDesconto->isReadOnly());
+            } else if (*c.venda) {
                 EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal::deTexto(QString::fromLatin1(c.venda).replace(u',', u'.')));
                 EXPECT_EQ(LerNumeroDigitado(j.EditDesconto->text()), Decimal::deTexto(QString::fromLatin1(c.desconto).replace(u',', u'.')));
+                // the cash-and-carry's editor in 4 decimals, the discount in 2
+                EXPECT_EQ(j.EditValor->text(), QStringLiteral("12,5000"));
+                EXPECT_EQ(j.EditVunvend->text(), QString::fromLatin1(c.vendaTexto));
                 EXPECT_FALSE(j.EditVunvend->isReadOnly());
             } else {
                 // a promotion fixes price and discount
@@ -813,6 +860,34 @@ TEST_F(PedidoECFTest, TeclasDoEditorDeItens)
         j.EditDesconto->clear();
         QTest::keyClicks(j.EditDesconto, QStringLiteral("4"));
         EXPECT_EQ(LerNumeroDigitado(j.EditVunvend->text()), Decimal(12));
+        // each edit takes its own keys: the sale price no sign nor letter, one comma ("." is
+        // the comma); the discount a sign; the basket digits
+        const struct {
+            QLineEdit *edit;
+            const char *digitado, *fica;
+        } teclas[] = {
+            {j.EditVunvend, "-1x2.5,3", "12,53"},
+            {j.EditDesconto, "-2a", "-2"},
+            {j.EditQtde, "3b,5", "3,5"},
+            {j.EditCesta, "1a2", "12"},
+            {j.EditCodPro, "7a1", "71"},
+        };
+        for (const auto &t : teclas) {
+            const QSignalBlocker b(t.edit);
+            t.edit->clear();
+            QTest::keyClicks(t.edit, QString::fromLatin1(t.digitado));
+            EXPECT_EQ(t.edit->text(), QString::fromLatin1(t.fica)) << t.edit->objectName().toStdString();
+        }
+        // a reference takes letters
+        j.bbsetaClick();
+        {
+            const QSignalBlocker b(j.EditCodPro);
+            j.EditCodPro->clear();
+            QTest::keyClicks(j.EditCodPro, QStringLiteral("REF-P"));
+            EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("REF-P"));
+            j.EditCodPro->clear();
+        }
+        while (j.bbPro->text() != QLatin1String("Pro.")) j.bbsetaClick();
         EXPECT_EQ(resp.naoEsperados(), 0);
         j.Cancelar();
         resp.limpar();
@@ -1374,6 +1449,272 @@ TEST_F(PedidoECFTest, TotaisEControles)
         EXPECT_EQ(p.desconto, NumeroECF(c.desconto)) << c.porValor << c.numero;
         EXPECT_EQ(p.subtotal() - p.total(), p.desconto) << c.porValor << c.numero;
     }
+}
+
+// The cash-and-carry item editor: the packaging is kept hidden; a fractional quantity that
+// keeps nothing in the item's 4 decimals is refused as the stock's ("Informe o estoque deste
+// produto!", an information, the quantity focused); the status bar's weight and item count
+// panels, the weight as a plain number.
+TEST_F(PedidoECFTest, VarejoQuantidadeSemValorEPesoNaBarra)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001"),
+                   QStringLiteral("update uve set uvepesobruto = 1.2345 where uvecod = 71001"),
+                   QStringLiteral("update conf set conf_usa_qtde_frac = 'S', conftravaprodutosemestoque = 'S' where confempparcod = 7000")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo j;
+        UsuarioLogado = login;
+        j.show();
+        EXPECT_TRUE(j.EditEmb->isHidden());
+        EXPECT_EQ(j.StatusBar1->quantidadePaineis(), 4);
+        EXPECT_EQ(j.StatusBar1->larguraPainel(2), 250);
+        // the product is typed only into an order being typed
+        EXPECT_FALSE(j.EditCodPro->isEnabled());
+        EXPECT_FALSE(j.EditQtde->isEnabled());
+        ASSERT_TRUE(j.Novo());
+        EXPECT_TRUE(j.EditCodPro->isEnabled());
+        EXPECT_TRUE(j.EditQtde->isEnabled());
+        EXPECT_TRUE(j.StatusBar1->textoPainel(2).isEmpty());
+        EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("0"));
+        EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("0"));
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        const struct {
+            const char *quantidade, *mensagem, *titulo;
+        } casos[] = {
+            {"0", "Informe a quantidade deve ser maior que zero!", "Mensagem de Informação"},
+            {"0,00001", "Informe o estoque deste produto!", "Mensagem de Informação"},
+            {"9", "Estoque insuficiente!", "Mensagem de Informação"},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.quantidade);
+            resp.limpar();
+            resp.responder(QStringLiteral("OK"));
+            j.EditCodPro->setText(QStringLiteral("7100"));
+            j.EditEmb->setText(QStringLiteral("71001"));
+            j.EditVunvend->setText(QStringLiteral("12,50"));
+            j.EditQtde->setText(QString::fromLatin1(c.quantidade));
+            EXPECT_FALSE(j.IncluirItem());
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << resp.ultimoTexto().toStdString();
+            EXPECT_EQ(resp.titulos().value(0), QString::fromUtf8(c.titulo));
+            EXPECT_TRUE(j.Pedido.itens.empty());
+        }
+        resp.limpar();
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditVunvend->setText(QStringLiteral("12,50"));
+        j.EditQtde->setText(QStringLiteral("4"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        EXPECT_EQ(j.StatusBar1->textoPainel(2), QStringLiteral("PESO TOTAL: 4,938"));
+        EXPECT_EQ(j.StatusBar1->textoPainel(3), QStringLiteral("Qtde de Ítens: 1"));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+    }
+    UsuarioLogado = login;
+
+    // without the window, whole quantities only: the checks in the editor's order, the basket last
+    TConfVarejo conf;
+    conf.empresa = 7000;
+    conf.travaEstoque = true;
+    const struct {
+        const char *quantidade, *venda;
+        int cesta;
+        const char *mensagem;
+    } ordem[] = {
+        {"0", "11,00", 5, "Desconto não permitido."},
+        {"0", "12,50", 5, "Informe a quantidade deve ser maior que zero!"},
+        {"1,5", "12,50", 5, "O sistema está configurado para utilizar somente quantidades inteiras."},
+        {"9", "12,50", 5, "Estoque insuficiente!"},
+        {"1", "12,50", 5, "Esta cesta não está lançada!"},
+        {"1", "12,50", 0, ""},
+    };
+    for (const auto &c : ordem) {
+        TPedidoVarejo p = pedido();
+        QString mensagem;
+        try {
+            AdicionarItemVarejo(p, conf, 7100, 71001, QString::fromLatin1(c.quantidade), c.cesta, QString::fromLatin1(c.venda));
+        } catch (const ErroPVVarejo &e) {
+            mensagem = e.mensagem();
+        }
+        EXPECT_TRUE(*c.mensagem ? mensagem.startsWith(QString::fromUtf8(c.mensagem)) : mensagem.isEmpty())
+            << c.quantidade << " " << c.cesta << " " << mensagem.toStdString();
+        EXPECT_EQ(p.itens.size(), *c.mensagem ? 0u : 1u) << c.quantidade;
+    }
+}
+
+// The cash-and-carry's header discount in the window: "% Desc" follows the items; a text left
+// unchanged is left alone (the items' own discounts stay); a percentage rewrites every sale
+// price from its list price; refusals give the text back; no items, no discount.
+TEST_F(PedidoECFTest, VarejoDescontoDoCabecalhoNaJanela)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo j;
+        UsuarioLogado = login;
+        j.show();
+        ASSERT_TRUE(j.Novo());
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCobranca->setText(QStringLiteral("7011"));
+        j.EditPlano->setText(QStringLiteral("7020"));
+        j.EditOperacao->setText(QStringLiteral("7030"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditVunvend->setText(QStringLiteral("11,25"));
+        j.EditQtde->setText(QStringLiteral("2"));
+        ASSERT_TRUE(j.IncluirItem()) << resp.ultimoTexto().toStdString();
+        EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("10,00"));
+        EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("25,00"));
+        const auto entrar = [](QWidget *w) {
+            QFocusEvent foco(QEvent::FocusIn);
+            QApplication::sendEvent(w, &foco);
+        };
+        // passing through unchanged: the item keeps its own price
+        entrar(j.EditDescPerc);
+        emit j.EditDescPerc->editingFinished();
+        entrar(j.EditDescValor);
+        emit j.EditDescValor->editingFinished();
+        EXPECT_EQ(j.Pedido.itens.at(0).venda, NumeroECF("11.25"));
+        // 4 %: every sale price from its list price
+        entrar(j.EditDescPerc);
+        j.EditDescPerc->setText(QStringLiteral("4"));
+        emit j.EditDescPerc->editingFinished();
+        EXPECT_EQ(j.Pedido.itens.at(0).venda, NumeroECF("12"));
+        EXPECT_EQ(j.EditDescValor->text(), QStringLiteral("1,00"));
+        EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("4"));
+        const struct {
+            QLineEdit *edit;
+            const char *digitado, *mensagem, *fica;
+        } recusas[] = {
+            {j.EditDescPerc, "100", "Só é possível conceder um desconto menor que 100%", "4"},
+            {j.EditDescValor, "25", "Só é possível conceder um desconto menor que o valor do pedido", "1,00"},
+        };
+        for (const auto &r : recusas) {
+            SCOPED_TRACE(r.digitado);
+            resp.limpar();
+            resp.responder(QStringLiteral("OK"));
+            entrar(r.edit);
+            r.edit->setText(QString::fromLatin1(r.digitado));
+            emit r.edit->editingFinished();
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(r.mensagem))) << resp.ultimoTexto().toStdString();
+            EXPECT_EQ(r.edit->text(), QString::fromLatin1(r.fica));
+            EXPECT_EQ(j.Pedido.itens.at(0).venda, NumeroECF("12"));
+        }
+        // the last item removed: totals and percentage at 0
+        resp.limpar();
+        resp.responder(QStringLiteral("Excluir"));
+        resp.responder(QStringLiteral("Sim"));
+        ASSERT_TRUE(j.CarregarItemGrade(0));
+        EXPECT_TRUE(j.Pedido.itens.empty());
+        EXPECT_EQ(j.EditSubTotal->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(j.EditDescPerc->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+    }
+    UsuarioLogado = login;
+}
+
+// A product without stock under the stock lock: on an approved cash-and-carry order it is told
+// and the editor emptied; on a quotation it loads without a word.
+TEST_F(PedidoECFTest, VarejoSemEstoqueSoNoPedidoAprovado)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001"),
+                   QStringLiteral("update est set estqtde = 0 where estempparcod = 7000 and estprocod = 7100"),
+                   QStringLiteral("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 7000")});
+    EmpresaAtual = 7000;
+    auto &resp = RespondedorDialogos::instancia();
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo j;
+        UsuarioLogado = login;
+        j.show();
+        for (const bool orcamento : {false, true}) {
+            SCOPED_TRACE(orcamento);
+            ASSERT_TRUE(j.Novo());
+            resp.limpar();
+            (orcamento ? j.rbOrcamento : j.rbAprovado)->setChecked(true);
+            j.EditRCA->setText(QStringLiteral("7002"));
+            j.EditCliente->setText(QStringLiteral("7001"));
+            j.EditCobranca->setText(QStringLiteral("7011"));
+            j.EditPlano->setText(QStringLiteral("7020"));
+            j.EditOperacao->setText(QStringLiteral("7030"));
+            if (!orcamento) resp.responder(QStringLiteral("OK"));
+            j.EditCodPro->setText(QStringLiteral("7100"));
+            j.EditEmb->setText(QStringLiteral("71001"));
+            emit j.EditEmb->editingFinished();
+            if (orcamento) {
+                EXPECT_TRUE(resp.textos().isEmpty()) << resp.ultimoTexto().toStdString();
+                EXPECT_EQ(LerNumeroDigitado(j.EditValor->text()), NumeroECF("12.50"));
+            } else {
+                EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Não existe estoque deste produto."))) << resp.ultimoTexto().toStdString();
+                EXPECT_TRUE(j.EditCodPro->text().isEmpty());
+                EXPECT_TRUE(j.EditValor->text().isEmpty());
+            }
+            EXPECT_EQ(resp.naoEsperados(), 0);
+            j.Cancelar();
+        }
+    }
+    UsuarioLogado = login;
+}
+
+// The product code typed anew on both windows: a new code forgets the old one's packaging and
+// description and is looked up; the code it held when entered, typed again (leading zeros
+// too), gets them back.
+TEST_F(PedidoECFTest, CodigoRedigitadoEsqueceOuRecuperaAEmbalagem)
+{
+    ExecutarTodos({QStringLiteral("update cli set clircaparcod = 7002 where cliparcod = 7001")});
+    EmpresaAtual = 7000;
+    const ModoCodigoProduto antes = LerModoCodigoProduto();
+    GravarModoCodigoProduto(ModoCodigoProduto::Produto);
+    auto &resp = RespondedorDialogos::instancia();
+    const auto testar = [&](TFormPVvarejo &j, const char *nome) {
+        SCOPED_TRACE(nome);
+        ASSERT_TRUE(j.Novo());
+        resp.limpar();
+        j.EditRCA->setText(QStringLiteral("7002"));
+        j.EditCliente->setText(QStringLiteral("7001"));
+        j.EditCodPro->setText(QStringLiteral("7100"));
+        j.EditEmb->setText(QStringLiteral("71001"));
+        j.EditProDes->setText(QStringLiteral("PRODUTO P CAIXA"));
+        const auto digitar = [&](const char *codigo) {
+            QFocusEvent foco(QEvent::FocusIn);
+            QApplication::sendEvent(j.EditCodPro, &foco);
+            j.EditCodPro->selectAll();
+            QTest::keyClicks(j.EditCodPro, QString::fromLatin1(codigo));
+            emit j.EditCodPro->editingFinished();
+        };
+        digitar("07100");
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71001"));
+        EXPECT_EQ(j.EditProDes->text(), QStringLiteral("PRODUTO P CAIXA"));
+        resp.responder(QStringLiteral("OK"));   // the product without a price may say so
+        digitar("7101");
+        EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7101"));
+        EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71011"));
+        resp.limpar();
+        j.Cancelar();
+        resp.limpar();
+    };
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    {
+        TFormPVvarejo varejo;
+        TFormECF ecf;
+        UsuarioLogado = login;
+        testar(varejo, "varejo");
+        testar(ecf, "ECF");
+    }
+    UsuarioLogado = login;
+    GravarModoCodigoProduto(antes);
 }
 
 } // namespace

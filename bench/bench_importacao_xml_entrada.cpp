@@ -1,0 +1,231 @@
+// The supplier's NF-e read into an entry must grow with the invoice, not faster: the checks,
+// the critique and the fill of a 990-item NF-e cost at most 2.2x those of a 495-item one; and
+// the entry update window's pending selection over 200 000 entries costs at most 2x the same
+// selection over 20 000 (the pending ones stay few, the updated ones pile up). The data are
+// generated for company 39840 and supplier 39841 and stay in the database; run it on a
+// database of its own (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_importacao_xml_entrada [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "fiscal/edocs/nfe/EscritorNFe.h"
+#include "fiscal/edocs/xml/ArmazemCertificados.h"
+#include "fiscal/edocs/xml/AssinadorXML.h"
+#include "fiscal/edocs/xml/CertificadoDemonstracao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/session/Sessao.h"
+#include "purchasing/entry/DMAtuEntr.h"
+#include "purchasing/entry/ImportacaoXMLFornecedor.h"
+#include "purchasing/entry/LancamentoEntrada.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int EmpresaXMLBench = 39840;
+constexpr int FornecedorXMLBench = 39841;
+constexpr int OperacaoXMLBench = 39842;
+constexpr int PrimeiroProdutoXMLBench = 398400000;
+std::map<int, double> g_temposImportacaoXML;   // items -> seconds per import
+std::map<int, double> g_temposSelecaoPendentes;  // entries -> seconds per selection
+QTemporaryDir *g_certificadoXML = nullptr;
+
+void PrepararEmpresaXMLBench()
+{
+    for (const char *sql : {
+             "insert into par (parcod, pardes, parcnpjcpf) values (39840, 'EMPRESA BENCH XML', '39840000000190'), "
+             "(39841, 'FORNECEDOR BENCH XML', '39841000000108') on conflict do nothing",
+             "insert into regtrib (regtribcod, regtribdes) values (39840, 'BENCH XML') on conflict do nothing",
+             "insert into emp (empparcod, empregtribcod) values (39840, 39840) on conflict do nothing",
+             "insert into conf (confempparcod) values (39840) on conflict do nothing",
+             "insert into tc (tccod, tcdes) values (39840, 'BOLETO BENCH') on conflict do nothing",
+             "insert into forn (forparcod, fortccod) values (39841, 39840) on conflict do nothing",
+             "insert into marcas (marcascod, marcasdes) values (39840, 'MARCA BENCH XML') on conflict do nothing",
+             "insert into cstpiscofins (cstpiscofins_regtribcod, cstpiscofins_cod, cstpiscofins_nat, cstpiscofins_aliq_pis, cstpiscofins_aliq_cofins, "
+             "cstpiscofins_cstcompra) values (39840, '01', 'S', 1.65, 7.6, '50'), (39840, '50', 'E', 1.65, 7.6, '') on conflict do nothing",
+             "insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnftopnfcod, opnfcpr, opnfsit) "
+             "values (39842, 'COMPRA BENCH XML', 'GC', 'E', 'CO', 'S', 'A') on conflict do nothing",
+             "insert into cfop_reverso values (39840, 39841, 5102, 1102) on conflict do nothing",
+             "insert into cst_ipi_reverso values (39840, 39841, '50', '00') on conflict do nothing"})
+        ExecutarComando(QString::fromUtf8(sql));
+    if (ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from est where estempparcod = 39840"))) < 1000) {
+        const QVariantList faixa{PrimeiroProdutoXMLBench + 1, PrimeiroProdutoXMLBench + 1000};
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes, promarcascod, proncm) select g, 'PRODUTO XML ' || g, 39840, '10063021' "
+                                       "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                        faixa);
+        ExecutarComando(QStringLiteral("select setval('uve_uvecod_seq', greatest((select max(uvecod) from uve), (select last_value from uve_uvecod_seq)))"));
+        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvedes, uveun, uvemult, uvedispentr, uvetipo) select g, 'CAIXA 12', 'CX', 12, 'S', 'P' "
+                                       "from generate_series(cast(:0 as integer), cast(:1 as integer)) g"),
+                        faixa);
+        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estcstpiscofinscod) select 39840, g, '01' "
+                                       "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                        faixa);
+        ExecutarComando(QStringLiteral("insert into fpe (fpeforparcod, fpeempparcod, fpeprocod, fpemult, fpecodproforn) "
+                                       "select 39841, 39840, g, 12, 'X' || (g - 398400000) from generate_series(cast(:0 as integer), cast(:1 as integer)) g "
+                                       "on conflict do nothing"),
+                        faixa);
+        for (const char *tabela : {"pro", "uve", "est", "fpe"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(tabela));
+    }
+}
+
+// The supplier's signed NF-e of n items (one product each), with its protocol.
+QByteArray NotaXMLBench(int itens, int numero)
+{
+    TNotaNFe n;
+    const QTimeZone fuso(-3 * 3600);
+    n.ide.cUF = 35;
+    n.ide.cNF = QStringLiteral("10203040");
+    n.ide.natOp = QStringLiteral("VENDA");
+    n.ide.serie = 1;
+    n.ide.nNF = numero;
+    n.ide.dhEmi = QDateTime(QDate(2026, 12, 10), QTime(8, 0), fuso);
+    n.ide.cMunFG = 3550308;
+    n.ide.tpAmb = 2;
+    n.ide.verProc = QStringLiteral("BENCH");
+    n.emitente.CNPJ = QStringLiteral("39841000000108");
+    n.emitente.xNome = QStringLiteral("FORNECEDOR BENCH XML");
+    n.emitente.ender = {QStringLiteral("RUA A"), QStringLiteral("1"), QString(), QStringLiteral("CENTRO"), 3550308, QStringLiteral("SAO PAULO"),
+                        QStringLiteral("SP"), QStringLiteral("01001000")};
+    n.emitente.IE = QStringLiteral("111222333444");
+    n.dest.CNPJ = QStringLiteral("39840000000190");
+    n.dest.xNome = QStringLiteral("EMPRESA BENCH XML");
+    n.dest.ender = n.emitente.ender;
+    for (int k = 1; k <= itens; ++k) {
+        TItemNFe i;
+        i.nItem = k;
+        i.cProd = QStringLiteral("X%1").arg(k);
+        i.xProd = QStringLiteral("PRODUTO XML %1").arg(PrimeiroProdutoXMLBench + k);
+        i.NCM = QStringLiteral("10063021");
+        i.CFOP = QStringLiteral("5102");
+        i.uCom = i.uTrib = QStringLiteral("CX");
+        i.qCom = i.qTrib = Decimal(2);
+        i.vUnCom = i.vUnTrib = Decimal(10);
+        i.vProd = Decimal(20);
+        i.icms.grupo = QStringLiteral("ICMS00");
+        for (const auto &[t, v] : {std::pair{"orig", "0"}, {"CST", "00"}, {"modBC", "3"}, {"vBC", "20.00"}, {"pICMS", "18.00"}, {"vICMS", "3.60"}})
+            i.icms.add(QString::fromLatin1(t), QString::fromLatin1(v));
+        i.ipi.grupo = QStringLiteral("IPITrib");
+        for (const auto &[t, v] : {std::pair{"CST", "50"}, {"vBC", "20.00"}, {"pIPI", "5.0000"}, {"vIPI", "1.00"}}) i.ipi.add(QString::fromLatin1(t), QString::fromLatin1(v));
+        i.pis.grupo = QStringLiteral("PISAliq");
+        for (const auto &[t, v] : {std::pair{"CST", "01"}, {"vBC", "20.00"}, {"pPIS", "1.6500"}, {"vPIS", "0.33"}}) i.pis.add(QString::fromLatin1(t), QString::fromLatin1(v));
+        i.cofins.grupo = QStringLiteral("COFINSAliq");
+        for (const auto &[t, v] : {std::pair{"CST", "01"}, {"vBC", "20.00"}, {"pCOFINS", "7.6000"}, {"vCOFINS", "1.52"}})
+            i.cofins.add(QString::fromLatin1(t), QString::fromLatin1(v));
+        n.det << i;
+    }
+    n.total.vProd = n.total.vBC = Decimal(20 * itens);
+    n.total.vICMS = Decimal::deTexto(u"3.6") * Decimal(itens);
+    n.total.vIPI = Decimal(itens);
+    n.total.vNF = n.total.vProd + n.total.vIPI;
+    TPagamentoNFe p;
+    p.tPag = QStringLiteral("15");
+    p.vPag = n.total.vNF;
+    n.pag << p;
+    MontarChaveNFe(n);
+    const TArmazemCertificados armazem(g_certificadoXML->path(), SenhaPar());
+    QByteArray assinado = TAssinadorXML::Assinar(EscreverNFe(n), QStringLiteral("infNFe"), n.Id,
+                                                 armazem.Localizar(QString::fromLatin1(SerieCertificadoDemonstracao)), armazem.senha());
+    if (assinado.startsWith("<?xml")) assinado = assinado.mid(assinado.indexOf("?>") + 2).trimmed();
+    const QString prot = QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>BENCH</verAplic><chNFe>%1</chNFe>"
+                                        "<dhRecbto>2026-12-10T08:05:00-03:00</dhRecbto><nProt>135260000000001</nProt><digVal>AAAA</digVal>"
+                                        "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>")
+                             .arg(n.chave());
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") + assinado +
+           prot.toUtf8() + QByteArray("</nfeProc>");
+}
+
+// "Capturar XML": the file checked, criticised and filled into a new entry.
+void ImportarXMLEntrada(benchmark::State &s)
+{
+    const int itens = int(s.range(0));
+    const QByteArray xml = NotaXMLBench(itens, 500000 + itens);
+    double total = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        TLancamentoEntrada l(EmpresaXMLBench, 0);
+        l.Novo();
+        l.AplicarOperacao(OperacaoXMLBench);
+        TImportacaoXMLFornecedor imp(l);
+        s.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = imp.Importar(xml);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (!ok || l.QueryNFI.quantidadeRegistros() != itens) s.SkipWithError("a importacao nao preencheu os itens");
+    }
+    if (s.iterations() > 0) g_temposImportacaoXML[itens] = total / double(s.iterations());
+}
+
+// n entries of the supplier, all updated but the last 300.
+void GerarEntradasBench(int n)
+{
+    const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfempparcod = 39840 and nfnum between 1 and 400000")));
+    if (existentes >= n) return;
+    ExecutarComando(QStringLiteral("update nf set nfsta = 'SA' where nfempparcod = 39840 and nfnum between 1 and 400000 and nfsta = 'NA'"));
+    ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi, nfcadhorario, nfvl) "
+                                   "select 39840, 39841, g, '1', 39842, case when g > cast(:0 as integer) then 'NA' else 'SA' end, 'T', current_date, "
+                                   "localtimestamp, 20 from generate_series(cast(:1 as integer), cast(:2 as integer)) g"),
+                    {n - 300, existentes + 1, n});
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, nfiuvecod, nfiqtde, "
+                                   "nfiuvemult, nfivlunit, nfivl, nficustocompra, nficustoreal) "
+                                   "select nfcod, 39840, 39841, nfnum, '1', 1, 398400001, (select min(uvecod) from uve where uveprocod = 398400001), "
+                                   "1, 12, 20, 20, 20, 20 from nf where nfempparcod = 39840 and nfnum between :0 and :1"),
+                    {existentes + 1, n});
+    for (const char *tabela : {"nf", "nfi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(tabela));
+}
+
+void SelecionarPendentesBench(benchmark::State &s)
+{
+    GerarEntradasBench(int(s.range(0)));
+    TDMAtuEntr dm(EmpresaXMLBench);
+    TFiltroAtuEntr f;
+    f.QualquerData = true;
+    f.Fornecedor = FornecedorXMLBench;
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        dm.Selecionar(f);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (dm.Notas.size() != 300) s.SkipWithError(("a selecao trouxe " + std::to_string(dm.Notas.size()) + " pendentes, nao 300").c_str());
+    }
+    if (s.iterations() > 0) g_temposSelecaoPendentes[int(s.range(0))] = total / double(s.iterations());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        QTemporaryDir certificado;
+        g_certificadoXML = &certificado;
+        if (!GarantirCertificadoDemonstracao(certificado.path(), QStringLiteral("FORNECEDOR BENCH XML"))) throw std::runtime_error("certificado");
+        EmpresaAtual = EmpresaXMLBench;
+        PrepararEmpresaXMLBench();
+        for (int64_t n : zvbench::Tamanhos({495, 990}))
+            zvbench::Caso("ImportarXMLEntrada", ImportarXMLEntrada)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
+        for (int64_t n : zvbench::Tamanhos({20000, 200000}))
+            zvbench::Caso("SelecionarPendentes", SelecionarPendentesBench)->Arg(n)->Unit(benchmark::kMillisecond);
+        status = zvbench::Executar(argc, argv);
+        const auto razao = [](const std::map<int, double> &m, int maior, int menor) {
+            const auto a = m.find(maior), b = m.find(menor);
+            return a != m.end() && b != m.end() && b->second > 0 ? a->second / b->second : -1.0;
+        };
+        if (!zvbench::Alvo("XML do fornecedor criticado e preenchido, 990 / 495 itens", razao(g_temposImportacaoXML, 990, 495), 2.2)) status = 1;
+        if (!zvbench::Alvo("entradas pendentes selecionadas, 200 000 / 20 000 entradas", razao(g_temposSelecaoPendentes, 200000, 20000), 2.0)) status = 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_importacao_xml_entrada: %s\n", e.what());
+        status = 1;
+    }
+    return zvbench::Concluir(status);
+}

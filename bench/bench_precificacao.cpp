@@ -1,0 +1,235 @@
+// The wholesale price formation at the pricing manager's sizes:
+//  - the selection of one department (5 000 products x 10 books) over a catalogue of 300 000
+//    products costs at most 1.5x the same over 30 000 (the product list is read in pages and
+//    every filter is bound, so the catalogue's size should hardly count);
+//  - saving 20 000 changed rows (price row, stock row, supplier rule) costs at most 3x their bare
+//    UPDATE statements in one transaction, and 20 000 at most 11x 2 000 (linear);
+//  - the instant Ctrl+F8 over the 50 000 pairs of the selection costs at most 2x the bare UPDATE
+//    of those rows.
+// The products, books and prices are generated (codes from 398000001, books 39800 to 39809 of
+// the demo's company 1) and stay in the database; run it on a database of its own
+// (scripts/bench.sh and bench/fumaca.sh create one).
+//
+//   bench_precificacao [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
+#include "pricing/formation/AtualizacaoInstantaneaPreco.h"
+#include "pricing/formation/GravacaoPrecificacao.h"
+#include "pricing/formation/SelecaoPrecificacao.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int PrimeiroProduto = 398000000, Empresa = 1, Departamento = 398, Livros = 10, PrimeiroLivro = 39800;
+std::map<std::pair<std::string, int>, double> g_tempos;   // (case, size) -> seconds per call
+int g_catalogo = 0, g_departamento = 0;
+
+int departamentoPara(int catalogo) { return catalogo >= 30000 ? 5000 : catalogo / 6; }
+
+// The catalogue of "PRODUTO PRECO nnnnnnnnnn", one stock packaging and one stock row of the
+// company each; its first products form the department, priced in the ten books.
+void Gerar(int catalogo)
+{
+    const int departamento = departamentoPara(catalogo);
+    if (g_catalogo >= catalogo && g_departamento == departamento) return;
+    ExecutarComando(QStringLiteral("insert into depp (deppcod, deppdes) values (398, 'DEPTO BENCH PRECO') on conflict do nothing"));
+    for (int l = 0; l < Livros; ++l)
+        ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta, lpempparcod) values (:0, :1, 'SP', 'A', :2) on conflict do nothing"),
+                        {PrimeiroLivro + l, QStringLiteral("LIVRO BENCH %1").arg(l), Empresa});
+    const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pro where procod > :0 and procod <= :1"),
+                                                        {PrimeiroProduto, PrimeiroProduto + 1000000}));
+    if (existentes < catalogo) {
+        const QVariantList faixa{PrimeiroProduto + existentes + 1, PrimeiroProduto + catalogo};
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm) select g, 'PRODUTO PRECO ' || lpad(cast(g as varchar), 10, '0'), '10063021' "
+                                       "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                        faixa);
+        ExecutarComando(QStringLiteral("select setval('uve_uvecod_seq', greatest((select max(uvecod) from uve), (select last_value from uve_uvecod_seq)))"));
+        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvedes, uveun, uvemult, uvedispven, uvetipo) select g, 'UNIDADE', 'UN', 1, 'S', 'P' "
+                                       "from generate_series(cast(:0 as integer), cast(:1 as integer)) g"),
+                        faixa);
+        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estvlnfultentr, estvlfreteultentr, estcustoreal) "
+                                       "select :0, g, 10, 1, 11 from generate_series(cast(:1 as integer), cast(:2 as integer)) g on conflict do nothing"),
+                        QVariantList{Empresa, faixa[0], faixa[1]});
+    }
+    ExecutarComando(QStringLiteral("update pro set prodeppcod = case when procod <= :0 then 398 else null end where procod > :1 and procod <= :2"),
+                    {PrimeiroProduto + departamento, PrimeiroProduto, PrimeiroProduto + catalogo});
+    ExecutarComando(QStringLiteral("delete from preco where precolpcod between :0 and :1"), {PrimeiroLivro, PrimeiroLivro + Livros - 1});
+    ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precovlvendafuturo, precomargideal) "
+                                   "select l, p, 10, 11, 20 from generate_series(cast(:0 as integer), cast(:1 as integer)) l, "
+                                   "generate_series(cast(:2 as integer), cast(:3 as integer)) p"),
+                    {PrimeiroLivro, PrimeiroLivro + Livros - 1, PrimeiroProduto + 1, PrimeiroProduto + departamento});
+    for (const char *t : {"pro", "uve", "est", "preco"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
+    g_catalogo = catalogo;
+    g_departamento = departamento;
+}
+
+TFiltrosPrecificacao filtros()
+{
+    TFiltrosPrecificacao f;
+    f.departamento = Departamento;
+    for (int l = 0; l < Livros; ++l) f.livros << PrimeiroLivro + l;
+    return f;
+}
+
+void Registrar(benchmark::State &s, const char *caso, int n, double total)
+{
+    if (s.iterations() > 0) g_tempos[{caso, n}] = total / double(s.iterations());
+}
+
+// The whole department: its count, every page of products and their price rows.
+void Selecao(benchmark::State &s)
+{
+    Gerar(int(s.range(0)));
+    const TFiltrosPrecificacao f = filtros();
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int n = ContarProdutosPrecificacao(f, Empresa);
+        size_t linhas = 0;
+        for (int desde = 0; desde < n; desde += 500) {
+            QList<int> codigos;
+            for (const auto &p : LerProdutosPrecificacao(f, Empresa, 500, desde)) codigos << p.procod;
+            linhas += LerPrecosPrecificacao(f, codigos).size();
+        }
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (linhas != size_t(g_departamento) * Livros) s.SkipWithError("seleção incompleta");
+    }
+    Registrar(s, "selecao", int(s.range(0)), total);
+}
+
+std::vector<TLinhaPrecificacao> linhasAlteradas(int quantidade)
+{
+    const TFiltrosPrecificacao f = filtros();
+    QList<int> codigos;
+    for (int i = 1; i <= (quantidade + Livros - 1) / Livros; ++i) codigos << PrimeiroProduto + i;
+    std::vector<TLinhaPrecificacao> r = LerPrecosPrecificacao(f, codigos);
+    if (int(r.size()) > quantidade) r.resize(size_t(quantidade));
+    return r;
+}
+
+void Gravar(benchmark::State &s)
+{
+    Gerar(zvbench::Fumaca() ? 3000 : 30000);
+    auto linhas = linhasAlteradas(int(s.range(0)));
+    double total = 0;
+    static const int dono = 0;
+    for (auto _ : s) {
+        for (auto &l : linhas) l.precovlvendafuturo += Decimal(1);
+        const auto t0 = std::chrono::steady_clock::now();
+        GravarPrecificacao(&dono, linhas, 1);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    Registrar(s, "gravar", int(s.range(0)), total);
+}
+
+// The same rows by bare statements: the price row, the stock row once per product, the rule.
+void GravarBruto(benchmark::State &s)
+{
+    Gerar(zvbench::Fumaca() ? 3000 : 30000);
+    auto linhas = linhasAlteradas(int(s.range(0)));
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        ExecutarComando(QStringLiteral("begin"));
+        int anterior = 0;
+        for (auto &l : linhas) {
+            l.precovlvendafuturo += Decimal(1);
+            ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = :0, precoalthorario = now(), precoaltusuparcod = 1 "
+                                           "where precolpcod = :1 and precoprocod = :2"),
+                            {QVariant::fromValue(l.precovlvendafuturo), l.lpcod, l.procod});
+            if (l.procod == anterior) continue;
+            anterior = l.procod;
+            ExecutarComando(QStringLiteral("update est set estvlnfultentr = :0, estcustoreal = :1 where estprocod = :2 and estempparcod = :3"),
+                            {QVariant::fromValue(l.estvlnfultentr), QVariant::fromValue(l.estcustoreal), l.procod, Empresa});
+            ExecutarComando(QStringLiteral("update fpe set fpefrete = 10 where fpeforparcod = 0 and fpeprocod = :0 and fpeempparcod = :1"),
+                            {l.procod, Empresa});
+        }
+        ExecutarComando(QStringLiteral("commit"));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    Registrar(s, "gravar bruto", int(s.range(0)), total);
+}
+
+void Instantaneo(benchmark::State &s)
+{
+    Gerar(int(s.range(0)));
+    const TFiltroSQL pares = ConsultaParesPrecificacao(filtros(), Empresa);
+    double total = 0;
+    static const int dono = 0;
+    for (auto _ : s) {
+        ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = precovlvendafuturo + 1 where precolpcod between :0 and :1"),
+                        {PrimeiroLivro, PrimeiroLivro + Livros - 1});
+        const auto t0 = std::chrono::steady_clock::now();
+        AtribuirFuturoAoAtual(&dono, pares, 1);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    Registrar(s, "instantaneo", int(s.range(0)), total);
+}
+
+void InstantaneoBruto(benchmark::State &s)
+{
+    Gerar(int(s.range(0)));
+    double total = 0;
+    for (auto _ : s) {
+        ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = precovlvendafuturo + 1 where precolpcod between :0 and :1"),
+                        {PrimeiroLivro, PrimeiroLivro + Livros - 1});
+        const auto t0 = std::chrono::steady_clock::now();
+        ExecutarComando(QStringLiteral("update preco set precovlvendaatual = precovlvendafuturo, precoalthorario = now(), precoaltusuparcod = 1 "
+                                       "where precolpcod between :0 and :1 and precoprocod in (select procod from pro where prodeppcod = 398)"),
+                        {PrimeiroLivro, PrimeiroLivro + Livros - 1});
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    Registrar(s, "instantaneo bruto", int(s.range(0)), total);
+}
+
+double Tempo(const char *caso, int n)
+{
+    const auto i = g_tempos.find({caso, n});
+    return i == g_tempos.end() ? 0 : i->second;
+}
+
+double Razao(const char *a, int na, const char *b, int nb)
+{
+    const double x = Tempo(a, na), y = Tempo(b, nb);
+    return x > 0 && y > 0 ? x / y : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        for (int64_t n : zvbench::Tamanhos({3000, 30000, 300000}))
+            zvbench::Caso("Selecao", Selecao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+        for (int64_t n : zvbench::Tamanhos({200, 2000, 20000})) {
+            zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
+            zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
+        }
+        for (int64_t n : zvbench::Tamanhos({3000, 30000})) {
+            zvbench::Caso("InstantaneoBruto", InstantaneoBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+            zvbench::Caso("Instantaneo", Instantaneo)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+        }
+        status = zvbench::Executar(argc, argv);
+        zvbench::Alvo("seleção de um departamento: catálogo de 300 000 / 30 000", Razao("selecao", 300000, "selecao", 30000), 1.5);
+        zvbench::Alvo("gravar 20 000 linhas / comandos simples", Razao("gravar", 20000, "gravar bruto", 20000), 3.0);
+        zvbench::Alvo("gravar 20 000 / 2 000 linhas", Razao("gravar", 20000, "gravar", 2000), 11.0);
+        zvbench::Alvo("Ctrl+F8 em 50 000 pares / UPDATE simples", Razao("instantaneo", 30000, "instantaneo bruto", 30000), 2.0);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_precificacao: %s\n", e.what());
+        status = 1;
+    }
+    return zvbench::Concluir(status);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The computation of the item pricing dialogs: the unit cost from the last purchase (purchase
+// value, freight, IPI, ST, other and supplier expenses, discount, import charges) less the
+// credits used, the loads on the price (sales expenses, taxes, IBS/CBS, fixed expenses), the
+// ideal price for the wanted margin, PMZ, margins, markups, IRPJ/CSLL by the company's tax
+// regime, net profit, ST on the sale and the final prices. Every figure is kept by the name of
+// the edit that shows it and at the precision it is shown (amounts 4 places, percentages 2),
+// so each step reads what the previous one displayed, as the user sees it.
+#include "framework/core/Decimal.h"
+#include "pricing/formation/LinhaPrecificacao.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+// 0 the older layout, 1 the current one, 2 imported goods
+enum class TLayoutPrecoItem { Antigo = 0, Atual = 1, Importacao = 2 };
+
+struct TParPercValor {
+    QString perc, valor, base;
+};
+
+class TComposicaoPrecoItem {
+public:
+    explicit TComposicaoPrecoItem(TLayoutPrecoItem layout);
+
+    TLayoutPrecoItem Layout;
+    bool AproveitaCredICMS = true, AproveitaCredPisCofins = true, AproveitaCredIPI = true;
+    bool CalcIBS = true, CalcCBS = true;
+    int Apresentacao = 0;        // rgAprValores
+    int RegimeTributario = 1;    // of the company: 1 takes IRPJ/CSLL on the margin
+    // ST on the sale at a price: (amount, percentage); none gives 0
+    std::function<std::pair<Decimal, Decimal>(const Decimal &preco)> ST;
+    // the "%"/"$" buttons of the supplier cost lines: true shows "%"
+    bool PercFrete = true, PercIPI = true, PercST = true, PercOutrasDesp = true, PercOutrasDespForn = true;
+
+    int casas(const QString &edit) const;
+    Decimal valor(const QString &edit) const;
+    void definir(const QString &edit, const Decimal &v);
+    QString texto(const QString &edit) const;
+    // as the user typed it: read back as shown
+    void digitar(const QString &edit, const QString &texto);
+    const std::map<QString, Decimal> &valores() const { return m_v; }
+
+    const std::vector<TParPercValor> &pares() const { return m_pares; }
+    const TParPercValor *parDe(const QString &edit) const;
+    // leaving a pair's edit after typing in it: the other side from the typed one, then all again
+    void sairPercentual(const TParPercValor &p);
+    void sairValor(const TParPercValor &p);
+    // the purchase value changed: the entry amounts and credits again from their percentages
+    void alterarValorCompra();
+    // the customs value typed (imported goods): the same from the percentages
+    void alterarValorAduaneiro();
+    void Recalcular();
+
+    // edits shown in red (below their ideal counterpart)
+    std::set<QString> Vermelhos;
+    // the stacked bar of the older layout: shares of the ideal price
+    Decimal GraficoCusto, GraficoSTP, GraficoMargem;
+
+    // the dialog filled from a price row, its initial exit handlers run and recalculated
+    void Carregar(const TLinhaPrecificacao &l);
+    // what the dialog gives back into the row
+    void Devolver(TLinhaPrecificacao &l) const;
+
+private:
+    Decimal v(const char *edit) const { return valor(QString::fromLatin1(edit)); }
+    void d(const char *edit, const Decimal &x) { definir(QString::fromLatin1(edit), x); }
+    QString precoIdealEdit() const;
+    std::map<QString, Decimal> m_v;
+    std::vector<TParPercValor> m_pares;
+};

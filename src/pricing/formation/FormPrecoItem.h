@@ -1,0 +1,96 @@
+#pragma once
+// The item pricing dialogs of the price formation: one product of one price book priced from
+// its last purchase ("Preficificar Item"). Every figure is an edit named as the computation
+// keeps it (TComposicaoPrecoItem); a percent/amount pair (TPercValorEdits) is recomputed from
+// the side the user typed when it is left. Three layouts: the current one (TFormPrecoItem),
+// the older one with the stacked bar (TFormPrecoItemold) and the one for imported goods
+// (TFormPrecoItemDRE). The dialog reads the database (last entry, tax regime, ST) and never
+// writes it.
+#include "pricing/formation/ComposicaoPrecoItem.h"
+
+#include <QDialog>
+#include <QMap>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+// A percent edit and an amount edit kept in step on a base edit: typing in either marks the
+// pair; leaving the typed one computes the other (base x % / 100, or amount / base x 100, "0,00"
+// when the base is not above 0) and recalculates the dialog.
+class TPercValorEdits : public QObject {
+    Q_OBJECT
+public:
+    TPercValorEdits(QLineEdit *percentual, QLineEdit *valor, QLineEdit *base, QObject *dono);
+    bool Alterado = false;
+    QLineEdit *Percentual, *Valor, *Base;
+};
+
+class TFormPrecoItemBase : public QDialog {
+    Q_OBJECT
+public:
+    TFormPrecoItemBase(TLayoutPrecoItem layout, const QString &titulo, QWidget *pai);
+
+    TComposicaoPrecoItem Composicao;
+    bool Confirmado = false;
+    QPushButton *bbOK = nullptr, *BitBtn1 = nullptr;
+    QLabel *lbSimulacao = nullptr;
+    QCheckBox *cbAproveitaCred = nullptr, *cbAproveitaCredPisCofins = nullptr, *cbAproveitaCredIPI = nullptr, *cbCalcIBS = nullptr,
+              *cbCalcCBS = nullptr;
+    QList<QRadioButton *> rgAprValores;
+    QMap<QString, QToolButton *> BotoesFPE;   // "%"/"$" of the supplier cost lines
+    QList<TPercValorEdits *> Pares;
+
+    QLineEdit *Edit(const QString &nome) const;
+    // opening: product, book, last entry, the row's values and the initial handlers
+    void Abrir(const TLinhaPrecificacao &l, int empresa, bool podeGravar);
+    // every edit from the computation
+    void Mostrar();
+    // leaving an edit (as the focus does)
+    void SairEdit(QLineEdit *e);
+    void AlternarBotaoFPE(QToolButton *b);
+    // the credit pairs by their check boxes, the IBS/CBS edits of the price box by theirs
+    void aplicarHabilitacao();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // the layout's controls
+    QWidget *grupo(const QString &titulo, QVBoxLayout *destino);
+    void linha(QWidget *grupo, const QString &rotulo, const QStringList &edits, QWidget *extra = nullptr);
+    QToolButton *botaoFPE(const char *nome);
+    void ligarControles();
+    virtual void aposRecalcular() {}
+    QMap<QString, QLineEdit *> m_edits;
+    QSet<QString> m_editaveis;
+    QString m_textoAoEntrar;
+    int m_empresa = 0;
+};
+
+class TFormPrecoItem : public TFormPrecoItemBase {
+    Q_OBJECT
+public:
+    explicit TFormPrecoItem(QWidget *pai = nullptr);
+};
+
+class TFormPrecoItemold : public TFormPrecoItemBase {
+    Q_OBJECT
+public:
+    explicit TFormPrecoItemold(QWidget *pai = nullptr);
+    QWidget *Grafico = nullptr;   // "Distribuição": one stacked bar of cost, STP and margin
+
+protected:
+    void aposRecalcular() override;
+};
+
+class TFormPrecoItemDRE : public TFormPrecoItemBase {
+    Q_OBJECT
+public:
+    explicit TFormPrecoItemDRE(QWidget *pai = nullptr);
+    QString OrigemDespesas(int produto) const;
+};

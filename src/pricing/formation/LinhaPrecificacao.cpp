@@ -1,0 +1,244 @@
+#include "pricing/formation/LinhaPrecificacao.h"
+
+#include "framework/db/Consulta.h"
+#include "pricing/PoliticaCusto.h"
+#include "pricing/PoliticaPreco.h"
+
+TCalculoLinha CalcularLinhaPrecificacao(const TLinhaPrecificacao &l)
+{
+    TCalculoLinha r;
+    TPoliticaCusto custo(0, 0);
+    custo.ValorItem = l.estvlnfultentr;
+    custo.ValorFrete = l.estvlfreteultentr;
+    custo.ValorIPI = l.estvlipiultentr;
+    custo.ValorST = l.estvlstultentr;
+    custo.ValorOutrasDespesas = l.estvloutrosultentr;
+    custo.ValorOutrasDespesasFornecedor = l.estvloutrosdespfornultentr;
+    custo.ValorDesconto = l.estvldescultentr;
+    custo.DefinirCreditoICMS(l.estvlcredicmsultentr);
+    custo.DefinirCreditoICMSEfetivo((l.estvlnfultentr * l.gtperccredicmsbenef / Decimal(100)).arredondadoPar(4));
+    custo.DefinirCreditoPISCOFINS(l.estvlcredpiscofinsultentr);
+    custo.DefinirCreditoIPI(l.estvlcredipiultentr);
+    custo.DefinirAproveitaCreditoICMS(l.estaprovcredicms == QLatin1String("S"));
+    custo.DefinirAproveitaCreditoPISCOFINS(l.empaprovcredpiscofins == QLatin1String("S"));
+    custo.DefinirAproveitaCreditoIPI(l.estaprovcredipi == QLatin1String("S"));
+    r.custoContabil = custo.CustoReal();
+
+    TPoliticaPreco p;
+    p.CustoContabil = r.custoContabil;
+    p.DespesasVenda.PercComissao = l.precoperccom;
+    p.DespesasVenda.PercFrete = l.lppercfrete;
+    p.DespesasVenda.PercComercial = l.precoperccomercial;
+    p.DespesasVenda.PercOutrasDespesas = l.precopercoutrasdespvenda;
+    p.Impostos.AliqICMS = l.gtaliqefet;
+    p.Impostos.AliqPIS = l.aliqpis;
+    p.Impostos.AliqCOFINS = l.aliqcofins;
+    p.Impostos.AliqIPI = l.estaliqipi;
+    p.Impostos.AliqIBSMunicipal = l.gtibsaliqmun;
+    p.Impostos.PercReducaoIBSMunicipal = l.gtibspercredmun;
+    p.Impostos.AliqIBSEstadual = l.gtibsaliquf;
+    p.Impostos.PercReducaoIBSEstadual = l.gtibspercreduf;
+    p.Impostos.AliqCBS = l.gtcbsaliq;
+    p.Impostos.PercReducaoCBS = l.gtcbspercred;
+    p.Previsao.PercIRPJ = l.emppercirpj;
+    p.Previsao.PercCSLL = l.empperccsll;
+    p.Previsao.PercDespesaFixa = l.precopercdespfixa;
+    p.MargemIdeal = l.precomargideal;
+    p.PrecoFuturo = l.precovlvendafuturo;
+    p.PrecoAtual = l.precovlvendaatual;
+    r.percfederal = p.Impostos.PercentualFederal();
+    r.margfuturo = p.MargemFutura();
+    r.margatual = p.MargemAtual();
+    try {
+        r.vlvendaideal = p.PrecoIdeal();
+        r.pmz = p.ValorPMZ();
+        r.precofinalcomibs = p.PrecoFinalIdeal();
+    } catch (const EPrecoIndeterminado &) {
+        r.indeterminado = true;
+    }
+    return r;
+}
+
+TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
+{
+    TLinhaPrecificacao l;
+    l.lpcod = q.inteiro(QStringLiteral("lpcod"));
+    l.lpdes = q.texto(QStringLiteral("lpdes"));
+    l.lpuf = q.texto(QStringLiteral("lpuf"));
+    l.lplpcod = q.inteiro(QStringLiteral("lplpcod"));
+    l.lppercfrete = q.decimal(QStringLiteral("lppercfrete"));
+    l.lpempparcod = q.inteiro(QStringLiteral("lpempparcod"));
+    l.procod = q.inteiro(QStringLiteral("procod"));
+    l.proref = q.texto(QStringLiteral("proref"));
+    l.prodes = q.texto(QStringLiteral("prodes"));
+    l.proncm = q.texto(QStringLiteral("proncm"));
+    l.uvecodbar = q.texto(QStringLiteral("uvecodbar"));
+    l.uvedes = q.texto(QStringLiteral("uvedes"));
+    l.temPreco = q.inteiro(QStringLiteral("precoprocod")) > 0;
+    l.temTrib = q.texto(QStringLiteral("tem_trib")) == QLatin1String("S");
+    l.chk = q.texto(QStringLiteral("chk"));
+    const auto d = [&q](const char *c) { return q.decimal(QString::fromLatin1(c)); };
+    const auto t = [&q](const char *c) { return q.texto(QString::fromLatin1(c)); };
+    l.precoperccom = d("precoperccom");
+    l.precoperccomercial = d("precoperccomercial");
+    l.precopercoutrasdespvenda = d("precopercoutrasdespvenda");
+    l.precomargideal = d("precomargideal");
+    l.precovlvendafuturo = d("precovlvendafuturo");
+    l.precovlvendaatual = d("precovlvendaatual");
+    l.precodesc = d("precodesc");
+    l.precoaum = d("precoaum");
+    l.precopercncontr = d("precopercncontr");
+    l.precopercdespfixa = d("precopercdespfixa");
+    l.precoalthorario = q.dataHora(QStringLiteral("precoalthorario"));
+    l.gtaliqefet = d("gtaliqefet");
+    l.gtaliqefetorig = d("gtaliqefetorig");
+    l.aliqpis = d("cstpiscofins_aliq_pis");
+    l.aliqcofins = d("cstpiscofins_aliq_cofins");
+    l.estaliqipi = d("estaliqipi");
+    l.gtibsaliqmun = d("gtibsaliqmun");
+    l.gtibspercredmun = d("gtibspercredmun");
+    l.gtibsaliquf = d("gtibsaliquf");
+    l.gtibspercreduf = d("gtibspercreduf");
+    l.gtcbsaliq = d("gtcbsaliq");
+    l.gtcbspercred = d("gtcbspercred");
+    l.emppercdespfixa = d("emppercdespfixa");
+    l.emppercirpj = d("emppercirpj");
+    l.empperccsll = d("empperccsll");
+    l.empaprovcredpiscofins = t("empaprovcredpiscofins");
+    l.gtperccredicmsbenef = d("gtperccredicmsbenef");
+    l.estaprovcredicms = t("estaprovcredicms");
+    l.estaprovcredipi = t("estaprovcredipi");
+    l.estdtultentr = q.data(QStringLiteral("estdtultentr"));
+    l.estnfultentr = t("estnfultentr");
+    l.estserieultentr = t("estserieultentr");
+    l.estforparcodultentr = q.inteiro(QStringLiteral("estforparcodultentr"));
+    l.estvlnfultentr = d("estvlnfultentr");
+    l.estvldescultentr = d("estvldescultentr");
+    l.estvlfreteultentr = d("estvlfreteultentr");
+    l.estvlipiultentr = d("estvlipiultentr");
+    l.estvlstultentr = d("estvlstultentr");
+    l.estvloutrosultentr = d("estvloutrosultentr");
+    l.estvloutrosdespfornultentr = d("estvloutrosdespfornultentr");
+    l.estcustocompra = d("estcustocompra");
+    l.estcustoreal = d("estcustoreal");
+    l.estvlcredicmsultentr = d("estvlcredicmsultentr");
+    l.estperccredicmsultentr = d("estperccredicmsultentr");
+    l.estvlcredpiscofinsultentr = d("estvlcredpiscofinsultentr");
+    l.estperccredpiscofinsultentr = d("estperccredpiscofinsultentr");
+    l.estvlcredipiultentr = d("estvlcredipiultentr");
+    l.estperccredipiultentr = d("estperccredipiultentr");
+    l.estvlsiscomexultentr = d("estvlsiscomexultentr");
+    l.estvlmarmercultentr = d("estvlmarmercultentr");
+    l.estvliiultentr = d("estvliiultentr");
+    l.estvlcredpisultentr = d("estvlcredpisultentr");
+    l.estvlcredcofinsultentr = d("estvlcredcofinsultentr");
+    l.estvlicmsultentr = d("estvlicmsultentr");
+    l.vlcredicmsefet = d("vlcredicmsefet");
+    l.perccredicmsefet = d("perccredicmsefet");
+    l.chkGravaPercFrete = t("chkgravapercfrete");
+    l.chkGravaPercIPI = t("chkgravapercipi");
+    l.chkGravaPercST = t("chkgravapercst");
+    l.chkGravaPercOutrasDesp = t("chkgravapercoutrasdesp");
+    l.chkGravaPercOutrasDespForn = t("chkgravapercoutrasdespforn");
+    l.atualizado = QStringLiteral("S");
+    return l;
+}
+
+namespace {
+// the stored precision of preco and est (4 places)
+bool mesmoValorGravado(const Decimal &a, const Decimal &b) { return a.arredondadoPar(4) == b.arredondadoPar(4); }
+} // namespace
+
+bool DiferemNaGravacao(const TLinhaPrecificacao &a, const TLinhaPrecificacao &b)
+{
+    if (a.chk.trimmed() != b.chk.trimmed() || a.estaprovcredicms != b.estaprovcredicms) return true;
+    const Decimal TLinhaPrecificacao::*campos[] = {
+        &TLinhaPrecificacao::precomargideal, &TLinhaPrecificacao::precovlvendafuturo, &TLinhaPrecificacao::precodesc,
+        &TLinhaPrecificacao::precovlvendaatual, &TLinhaPrecificacao::precoaum, &TLinhaPrecificacao::precoperccom,
+        &TLinhaPrecificacao::precoperccomercial, &TLinhaPrecificacao::precopercoutrasdespvenda,
+        &TLinhaPrecificacao::precopercncontr, &TLinhaPrecificacao::estvlnfultentr, &TLinhaPrecificacao::estvlfreteultentr,
+        &TLinhaPrecificacao::estvlipiultentr, &TLinhaPrecificacao::estvlstultentr, &TLinhaPrecificacao::estvloutrosultentr,
+        &TLinhaPrecificacao::estvloutrosdespfornultentr, &TLinhaPrecificacao::estvldescultentr,
+        &TLinhaPrecificacao::estcustocompra, &TLinhaPrecificacao::estvlcredicmsultentr,
+        &TLinhaPrecificacao::estperccredicmsultentr, &TLinhaPrecificacao::estvlcredpiscofinsultentr,
+        &TLinhaPrecificacao::estperccredpiscofinsultentr, &TLinhaPrecificacao::estvlcredipiultentr,
+        &TLinhaPrecificacao::estperccredipiultentr, &TLinhaPrecificacao::precopercdespfixa, &TLinhaPrecificacao::estcustoreal};
+    for (auto c : campos)
+        if (!mesmoValorGravado(a.*c, b.*c)) return true;
+    return false;
+}
+
+bool MesmoEstoque(const TLinhaPrecificacao &a, const TLinhaPrecificacao &b)
+{
+    return a.procod == b.procod && a.lpempparcod == b.lpempparcod;
+}
+
+void CopiarValoresEstoque(const TLinhaPrecificacao &de, TLinhaPrecificacao &para)
+{
+    para.estaprovcredicms = de.estaprovcredicms;
+    para.estaprovcredipi = de.estaprovcredipi;
+    para.estvlnfultentr = de.estvlnfultentr;
+    para.estvldescultentr = de.estvldescultentr;
+    para.estvlfreteultentr = de.estvlfreteultentr;
+    para.estvlipiultentr = de.estvlipiultentr;
+    para.estvlstultentr = de.estvlstultentr;
+    para.estvloutrosultentr = de.estvloutrosultentr;
+    para.estvloutrosdespfornultentr = de.estvloutrosdespfornultentr;
+    para.estcustocompra = de.estcustocompra;
+    para.estcustoreal = de.estcustoreal;
+    para.estvlcredicmsultentr = de.estvlcredicmsultentr;
+    para.estperccredicmsultentr = de.estperccredicmsultentr;
+    para.estvlcredpiscofinsultentr = de.estvlcredpiscofinsultentr;
+    para.estperccredpiscofinsultentr = de.estperccredpiscofinsultentr;
+    para.estvlcredipiultentr = de.estvlcredipiultentr;
+    para.estperccredipiultentr = de.estperccredipiultentr;
+    para.chkGravaPercFrete = de.chkGravaPercFrete;
+    para.chkGravaPercIPI = de.chkGravaPercIPI;
+    para.chkGravaPercST = de.chkGravaPercST;
+    para.chkGravaPercOutrasDesp = de.chkGravaPercOutrasDesp;
+    para.chkGravaPercOutrasDespForn = de.chkGravaPercOutrasDespForn;
+}
+
+QString ColunaPrecoSQL(TColunaPreco c)
+{
+    switch (c) {
+    case TColunaPreco::Comissao: return QStringLiteral("precoperccom");
+    case TColunaPreco::MargemIdeal: return QStringLiteral("precomargideal");
+    case TColunaPreco::PrecoFuturo: return QStringLiteral("precovlvendafuturo");
+    case TColunaPreco::PrecoAtual: return QStringLiteral("precovlvendaatual");
+    case TColunaPreco::Desconto: return QStringLiteral("precopercdesc");
+    case TColunaPreco::Aumento: return QStringLiteral("precopercaum");
+    case TColunaPreco::NaoContribuinte: return QStringLiteral("precopercncontr");
+    }
+    return {};
+}
+
+QString RotuloColunaPreco(TColunaPreco c)
+{
+    switch (c) {
+    case TColunaPreco::Comissao: return QStringLiteral("% Comissão");
+    case TColunaPreco::MargemIdeal: return QStringLiteral("% Marg. Ideal");
+    case TColunaPreco::PrecoFuturo: return QStringLiteral("Preço Futuro");
+    case TColunaPreco::PrecoAtual: return QStringLiteral("Preço Atual");
+    case TColunaPreco::Desconto: return QStringLiteral("% Desc");
+    case TColunaPreco::Aumento: return QStringLiteral("% Aum");
+    case TColunaPreco::NaoContribuinte: return QStringLiteral("% Não Contr.");
+    }
+    return {};
+}
+
+bool ColunaEhPreco(TColunaPreco c) { return c == TColunaPreco::PrecoFuturo || c == TColunaPreco::PrecoAtual; }
+
+Decimal &ValorColuna(TLinhaPrecificacao &l, TColunaPreco c)
+{
+    switch (c) {
+    case TColunaPreco::Comissao: return l.precoperccom;
+    case TColunaPreco::MargemIdeal: return l.precomargideal;
+    case TColunaPreco::PrecoFuturo: return l.precovlvendafuturo;
+    case TColunaPreco::PrecoAtual: return l.precovlvendaatual;
+    case TColunaPreco::Desconto: return l.precodesc;
+    case TColunaPreco::Aumento: return l.precoaum;
+    case TColunaPreco::NaoContribuinte: break;
+    }
+    return l.precopercncontr;
+}

@@ -1,0 +1,6 @@
+#include "sales/desk/RotinasApoio.h"
+
+#include "sales/desk/FormApoio.h"
+#include "shell/RegistroRotinas.h"
+
+void RegistrarRotinasApoio() { RegistrarRotina<TFrmApoio>(QStringLiteral("frmapoio")); }

@@ -1,0 +1,44 @@
+// The next visit's dialog as the support desk asks it: the proposal shown, and what the
+// operator left in it read back however the dialog was closed.
+#include "commercial/visits/FrmAddVisita.h"
+#include "sales/desk/VisitasApoio.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FrmAddVisitaTest, PropostaMostradaEValoresDevolvidos)
+{
+    InstalarPerguntaProximaVisita();
+    RespondedorDialogos &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    TProximaVisita proposta;
+    proposta.data = QDateTime(QDate(2030, 5, 6), QTime(10, 0));
+    proposta.obs = QStringLiteral("LIGAR");
+    QDateTime vista;
+    QString notasVistas;
+    resp.responderCom([&](QWidget *w) {
+        auto *d = qobject_cast<TFrmAddVisita *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("AGENDAMENTO DA PRÓXIMA VISITA"));
+        vista = d->DataProVisita->dateTime();
+        notasVistas = d->memoaddobs->toPlainText();
+        d->DataProVisita->setDateTime(QDateTime(QDate(2030, 5, 8), QTime(9, 0)));
+        d->ComboTipo->setCurrentIndex(2);
+        d->memoaddobs->setPlainText(QStringLiteral("POS VENDA"));
+        d->reject();   // closed with Esc: the values still count
+    });
+    const TProximaVisita r = PerguntarProximaVisita(proposta);
+    EXPECT_EQ(vista, proposta.data);
+    EXPECT_EQ(notasVistas, QStringLiteral("LIGAR"));
+    EXPECT_EQ(r.data, QDateTime(QDate(2030, 5, 8), QTime(9, 0)));
+    EXPECT_EQ(r.tipo, QStringLiteral("P"));
+    EXPECT_EQ(r.obs, QStringLiteral("POS VENDA"));
+    DefinirPerguntaProximaVisita({});
+}
+
+} // namespace

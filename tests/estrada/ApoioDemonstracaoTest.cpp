@@ -1,0 +1,144 @@
+// The support desk on the demo: its operators and orders, and a newcomer's call with the
+// demo's first customer, representative and product from quote to approved, which the order
+// approval then takes under the current column set.
+#include "estrada/EstradaTeste.h"
+
+#include "framework/output/ImpressaoTexto.h"
+#include "logistics/loadings/GravacaoCarregamento.h"
+#include "logistics/maps/MapaSeparacao.h"
+#include "sales/desk/GravacaoApoio.h"
+#include "sales/invoicing/ServicoFaturamento.h"
+#include "support/DesktopTeste.h"
+
+#include <QFile>
+#include "sales/desk/PerfilApoio.h"
+#include "sales/orders/AprovacaoPedido.h"
+#include "sales/orders/ItemPedido.h"
+
+namespace {
+
+class ApoioDemonstracaoTest : public EstradaTeste {};
+
+TEST_F(ApoioDemonstracaoTest, OperadoresEPedidosDaDemonstracao)
+{
+    const struct {
+        const char *login;
+        const char *perfil;
+    } operadores[] = {{"orcamento", "OR"}, {"credito", "AC"}, {"aprovador", "AP"}};
+    for (const auto &o : operadores) {
+        const int parceiro = Contar(QStringLiteral("select usufunparcod from usu where trim(usulogin) = :0"), QString::fromLatin1(o.login));
+        ASSERT_GT(parceiro, 0) << o.login;
+        EXPECT_EQ(PerfilAtendente(parceiro), QString::fromLatin1(o.perfil)) << o.login;
+    }
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(trim(pvsta), ',' order by pvcod) from pv where pvca = 'CC'")), QStringLiteral("NC,AP,CA,AA"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs join pv on pvcod = pvspvcod where pvca = 'CC' and pvsdhf is null")), 4);
+    EXPECT_GT(Contar(QStringLiteral("select count(*) from crit_agendamento")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_data_realizacao is null and visitas_cod_vendedor = 2650")), 1);
+    // the approved order's reservation is the company's own figure
+    const int produto = Contar(QStringLiteral("select pviprocod from pvi join pv on pvcod = pvipvcod where pvca = 'CC' and pvsta = 'AA'"));
+    ASSERT_GT(produto, 0);
+    const Decimal antes = Estoque(produto).reservada;
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
+    EXPECT_EQ(Estoque(produto).reservada, antes);
+}
+
+TEST_F(ApoioDemonstracaoTest, ChamadaDoRecemChegadoDoOrcamentoAoAprovado)
+{
+    const int cliente = PrimeiroCliente(), rca = PrimeiroRepresentante(), produto = PrimeiroProduto();
+    const int embalagem = PrimeiraEmbalagem(produto);
+    const int cobranca = Contar(QStringLiteral("select clitctccod from clitc where clitccliparcod = :0 order by clitcseq limit 1"), cliente);
+    const int plano = PrimeiroPlano();
+    TContextoItemPedido ctx;
+    ctx.empresa = Empresa;
+    ctx.livro = Contar(QStringLiteral("select coalesce(f_livro_do_cliente(:0), 0)"), cliente);
+    ctx.rca = rca;
+    ctx.cliente = cliente;
+    ctx.plano = plano;
+    ctx.cobranca = cobranca;
+    ctx.canal = CanalAtendente();
+    const TProdutoPedido p = CarregarProdutoPedido(ctx, produto, embalagem);
+    ASSERT_TRUE(p.encontrado);
+    TLinhaApoio l;
+    l.produto = produto;
+    l.embalagem = embalagem;
+    l.multiplicador = p.multiplicador;
+    l.quantidade = Decimal(1);
+    l.tabela = p.venda;
+    l.venda = p.venda;
+    TAtendimentoApoio a;
+    a.perfil = QStringLiteral("OR");
+    a.canal = CanalAtendente();
+    a.tipoAtendimento = QStringLiteral("P");
+    a.statusVisita = StatusVisitaApoio::Realizada;
+    a.statusPedido = QStringLiteral("NC");
+    a.operador = 2650;
+    a.pedido.empresa = Empresa;
+    a.pedido.cliente = cliente;
+    a.pedido.rca = rca;
+    a.pedido.cobranca = cobranca;
+    a.pedido.plano = plano;
+    a.pedido.programado = QDate::currentDate();
+    a.pedido.linhas = {l};
+    TPerguntasApoio sim;
+    sim.confirmar = [](const QString &) { return true; };
+    sim.proximaVisita = [](const TProximaVisita &v) { return v; };
+    const ResultadoAtendimentoApoio r = GravarAtendimentoApoio(a, sim);
+    ASSERT_GT(r.pedido, 0);
+    EXPECT_EQ(r.status, QStringLiteral("NC"));
+
+    // the approver takes it to "AA": served, reserved, commissioned
+    a.novo = false;
+    a.perfil = QStringLiteral("AP");
+    a.statusPedido = QStringLiteral("AA");
+    a.operador = 2652;
+    a.pedido = IniciarAlteracaoApoio(Empresa, r.pedido, 2652);
+    const Decimal reservaAntes = Estoque(produto).reservada;
+    const ResultadoAtendimentoApoio aa = GravarAtendimentoApoio(a, sim);
+    EXPECT_EQ(aa.status, QStringLiteral("AA"));
+    EXPECT_EQ(Estoque(produto).reservada, reservaAntes + p.multiplicador);
+
+    // read back under the current columns, and approved by the order approval
+    const TContextoItemPedido lido = ContextoItemPedido(r.pedido, Empresa);
+    EXPECT_EQ(lido.rca, rca);
+    EXPECT_EQ(lido.plano, plano);
+    EXPECT_EQ(lido.cliente, cliente);
+    EXPECT_EQ(Numero(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), r.pedido), p.venda);
+    EXPECT_EQ(Numero(QStringLiteral("select pvvltotal from pv where pvcod = :0"), r.pedido), (p.venda).arredondado(2));
+    const ResultadoAprovacao ap = GravarAprovacaoPedido(Empresa, r.pedido, DecisaoAprovacao::Aprovado, 2652, [](const QString &) { return true; });
+    (void)ap;
+    EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), r.pedido), QStringLiteral("AA"));
+    EXPECT_EQ(Estoque(produto).reservada, reservaAntes + p.multiplicador);
+
+    // the separation map, the loading and the invoicing take it as any approved order
+    DesktopTeste desktop(QStringLiteral("file"));
+    QFile::remove(ArquivoMapa());
+    EXPECT_EQ(ImprimirMapaSeparacaoLayout0(Empresa, 0, QStringLiteral("(%1)").arg(r.pedido), PortaArquivo, false), TResultadoMapaTexto::Impresso);
+    EXPECT_TRUE(LerMapa().contains(QStringLiteral(" %1 ").arg(produto)));
+    TDadosCarregamento d;
+    d.empresa = Empresa;
+    d.usuario = UsuarioDemo;
+    d.veiculo = Contar(QStringLiteral("select veicod from vei order by vei_capacidade desc, veicod limit 1"));
+    d.motorista = Contar(QStringLiteral("select min(motparcod) from mot"));
+    d.pedidos = {r.pedido};
+    const TResultadoCarregamento c = TGravacaoCarregamento().gravar(d);
+    ASSERT_GT(c.carcod, 0);
+    EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), r.pedido), QStringLiteral("MT"));
+    EscolherArquivoNaImpressora();
+    ImprimirMapaSeparacao(QString::number(c.carcod), QString());
+    TServicoFaturamento f;
+    f.programaNFe = QStringLiteral("nfe40-estrada-inexistente");
+    f.perguntar = [](const QString &) { return true; };
+    TDadosFaturamento df;
+    df.emissao = QDate::currentDate();
+    df.saida = df.emissao;
+    df.horaSaida = QTime(10, 0);
+    df.tipoCobrancaBoleto = Contar(QStringLiteral("select min(tccod) from tc where tctdoc = 'BO' and tccom = 'S' "
+                                                  "and (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = 1 limit 1) > 0"));
+    const TResultadoFaturamento nf = f.FaturarCarregamento(c.carcod, df);
+    ASSERT_TRUE(nf.confirmado) << nf.erro.toStdString() << '\n' << nf.log.join(u'\n').toStdString();
+    ASSERT_EQ(nf.notas.size(), 1) << nf.log.join(u'\n').toStdString();
+    EXPECT_EQ(Numero(QStringLiteral("select nfvlpro from nf where nfcod = :0"), nf.notas.first()), p.venda.arredondado(2));
+    EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), r.pedido), QStringLiteral("FT"));
+}
+
+} // namespace

@@ -1,0 +1,368 @@
+// The price formation window as the pricing manager uses it: the selection through the filter
+// frame (a typed text in a code filter adds nothing and raises no SQL error), a product without
+// tax group red and read-only, margin and future price typed on two books, F7 then F8 and
+// "&Gravar" (one transaction: a forced failure writes nothing and keeps the rows marked), the
+// instant Ctrl+F9 behind the user's password, the keys that do nothing in browse, the item
+// dialog in simulation, the copy dialog's refusals and the price simulation.
+#include "pricing/FormacaoPrecosDados.h"
+#include "registers/parties/CadastroTeste.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/session/Sessao.h"
+#include "pricing/formation/FormPreco.h"
+#include "pricing/formation/FormPrecoCopiaLivro.h"
+#include "pricing/formation/FormPrecoItem.h"
+#include "pricing/formation/FrameFormPrecoFiltros.h"
+#include "pricing/formation/SimulacaoPreco.h"
+#include "shell/FormMensSenha.h"
+#include "shell/SenhaUsuario.h"
+
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+class FormPrecoTest : public CadastroTeste {
+protected:
+    void SetUp() override
+    {
+        CadastroTeste::SetUp();
+        CriarDadosFormacaoPrecos();
+        ExecutarComando(QStringLiteral("insert into usu (usulogin, usufunparcod, ususenha) values ('precos', 96620, :0) on conflict do nothing"),
+                        GerarHashSenha(QStringLiteral("segredo")));
+        EmpresaAtual = 96601;
+        ParceiroUsuarioLogado = 96620;
+        // errors that leave a handler go to the application's display: kept here
+        DefinirTratadorExcecao([this](const std::exception &e) { erros << QString::fromUtf8(e.what()); });
+    }
+    void TearDown() override
+    {
+        EmpresaAtual = 0;
+        ParceiroUsuarioLogado = 0;
+        CadastroTeste::TearDown();
+    }
+    TFormPreco *selecionarDepartamento(const QString &departamento = QStringLiteral("966"))
+    {
+        TFormPreco *j = abrir<TFormPreco>();
+        j->FrameFormPrecoFiltros1->EditDepCod->setText(departamento);
+        j->bbSel->click();
+        return j;
+    }
+    static int linhaDoLivro(TFormPreco *j, int livro)
+    {
+        auto &ls = j->linhasProdutoAtual();
+        for (int i = 0; i < int(ls.size()); ++i)
+            if (ls[size_t(i)].lpcod == livro) return i;
+        return -1;
+    }
+    // a key as the user presses it: on the control that has the focus
+    static void tecla(QWidget *j, int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *foco = j->focusWidget();
+        QTest::keyClick(foco ? foco : j, Qt::Key(k), m);
+    }
+    void senha(const QString &s)
+    {
+        resp.responderCom([s](QWidget *d) {
+            auto *f = qobject_cast<TFormMensSenha *>(d);
+            ASSERT_NE(f, nullptr);
+            f->EditSenha->setText(s);
+            f->BotaoOK->click();
+        });
+    }
+    void digitarValor(const QString &s)
+    {
+        resp.responderCom([s](QWidget *d) {
+            auto *in = qobject_cast<QInputDialog *>(d);
+            ASSERT_NE(in, nullptr);
+            in->setTextValue(s);
+            in->accept();
+        });
+    }
+    QStringList erros;
+    static QString preco(int livro, int produto, const char *coluna)
+    {
+        return SelecionarValor(QStringLiteral("select cast(%1 as text) from preco where precolpcod = :0 and precoprocod = :1").arg(QLatin1String(coluna)),
+                               {livro, produto})
+            .toString();
+    }
+};
+
+TEST_F(FormPrecoTest, SelecaoPeloFiltroEProdutoSemTributacao)
+{
+    TFormPreco *j = selecionarDepartamento();
+    EXPECT_TRUE(j->windowTitle().endsWith(QStringLiteral(" - [ZORVANE]")));
+    EXPECT_EQ(j->quantidadeProdutos(), 4);
+    EXPECT_EQ(j->lbQtdeProd->text(), QStringLiteral("4 produto(s) seleionado(s)"));
+    EXPECT_TRUE(j->tbAlterar->isEnabled());
+    EXPECT_TRUE(j->bbCopiarLivro->isEnabled());
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    EXPECT_EQ(j->linhasProdutoAtual().size(), 3u); // books A and A2 of company A, B of company B
+    ASSERT_TRUE(j->posicionarProduto(96604));
+    j->tbAlterar->click();
+    ASSERT_FALSE(j->linhasProdutoAtual().empty());
+    EXPECT_FALSE(j->linhasProdutoAtual()[0].temTrib);
+    EXPECT_EQ(j->DBGrid2->item(0, TFormPreco::cPrecoFuturo)->foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(j->DBGrid2->item(0, TFormPreco::cMargIdeal)->flags() & Qt::ItemIsEditable);
+    j->digitarCelula(0, TFormPreco::cMargIdeal, QStringLiteral("30"));
+    EXPECT_TRUE(j->linhasProdutoAtual()[0].precomargideal.ehZero());
+    // the current price is typed through the keys and the dialog only
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    EXPECT_FALSE(j->DBGrid2->item(0, TFormPreco::cPrecoAtual)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(j->DBGrid2->item(0, TFormPreco::cMargIdeal)->flags() & Qt::ItemIsEditable);
+    resp.responder(QStringLiteral("Sim"));
+    tecla(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->editando());
+    delete j;
+
+    // a typed text that is no code adds no row and raises no SQL error
+    TFormPreco *k = selecionarDepartamento(QStringLiteral("1) or 1=1 --"));
+    EXPECT_EQ(k->quantidadeProdutos(), 0);
+    EXPECT_FALSE(k->tbAlterar->isEnabled());
+    delete k;
+}
+
+TEST_F(FormPrecoTest, MargemEFuturoF7F8EGravar)
+{
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    j->tbAlterar->click();
+    ASSERT_TRUE(j->editando());
+    EXPECT_TRUE(j->tbGravar->isEnabled());
+    EXPECT_FALSE(j->bbSel->isEnabled());
+    const int a = linhaDoLivro(j, 9661), a2 = linhaDoLivro(j, 9662);
+    j->digitarCelula(a, TFormPreco::cMargIdeal, QStringLiteral("25"));
+    j->digitarCelula(a2, TFormPreco::cPrecoFuturo, QStringLiteral("12,5"));
+    EXPECT_EQ(j->linhasProdutoAtual()[size_t(a)].atualizado, QStringLiteral("N"));
+    EXPECT_EQ(j->linhasProdutoAtual()[size_t(a2)].atualizado, QStringLiteral("N"));
+
+    resp.responder(QStringLiteral("Sim"));
+    tecla(j, Qt::Key_F7);
+    // cost 240 + 12 = 252; loads 18 + 9,25 + 5 and margin 25: 252 / 0,4275 = 589,4737
+    EXPECT_EQ(j->linhasProdutoAtual()[size_t(a)].precovlvendafuturo, Decimal::deTexto(u"589.4737"));
+    resp.responder(QStringLiteral("Sim"));
+    tecla(j, Qt::Key_F8);
+    EXPECT_EQ(j->linhasProdutoAtual()[size_t(a)].precovlvendaatual, Decimal::deTexto(u"589.4737"));
+
+    // a failure at the third row writes nothing and keeps every row marked
+    ExecutarComando(QStringLiteral("create or replace function f_preco_falha_teste() returns trigger language plpgsql as $$ "
+                                   "begin if new.precolpcod = 9663 then raise exception 'falha forçada'; end if; return new; end $$"));
+    ExecutarComando(QStringLiteral("create trigger preco_falha_teste before insert or update on preco for each row execute function f_preco_falha_teste()"));
+    resp.responder(QStringLiteral("Sim"));
+    j->tbGravar->click();
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("falha forçada")));
+    EXPECT_TRUE(j->editando());
+    EXPECT_EQ(j->linhasAlteradas().size(), 3u);
+    EXPECT_EQ(preco(9661, 96601, "precovlvendaatual"), QStringLiteral("9.0000"));
+    ExecutarComando(QStringLiteral("drop trigger preco_falha_teste on preco"));
+
+    resp.responder(QStringLiteral("Sim"));
+    j->tbGravar->click();
+    EXPECT_FALSE(j->editando());
+    EXPECT_TRUE(j->linhasAlteradas().empty());
+    EXPECT_EQ(preco(9661, 96601, "precovlvendaatual"), QStringLiteral("589.4737"));
+    EXPECT_EQ(preco(9661, 96601, "precomargideal"), QStringLiteral("25.0000"));
+    EXPECT_EQ(preco(9661, 96601, "acao"), QStringLiteral("ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO"));
+    EXPECT_EQ(preco(9661, 96601, "precoaltusuparcod"), QStringLiteral("96620"));
+    EXPECT_EQ(SelecionarValor(QStringLiteral("select fpefrete || fpefretetipovalor from fpe where fpeprocod = 96601")).toString(),
+              QStringLiteral("5.0000P"));
+    EXPECT_EQ(SelecionarValor(QStringLiteral("select estcustoreal::numeric(15,4)::text from est where estprocod = 96601 and estempparcod = 96601")).toString(),
+              QStringLiteral("200.0000"));
+    delete j;
+}
+
+TEST_F(FormPrecoTest, CtrlF9InstantaneoComSenha)
+{
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    j->tbAlterar->click();
+    j->DBGrid2->setCurrentCell(linhaDoLivro(j, 9661), TFormPreco::cPrecoFuturo);
+
+    // wrong password: nothing changes
+    resp.responder(QStringLiteral("Sim"));
+    digitarValor(QStringLiteral("20"));
+    senha(QStringLiteral("errada"));
+    resp.responder(QStringLiteral("OK"));
+    tecla(j, Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_EQ(resp.ultimoTexto().contains(QStringLiteral("Senha Incorreta!")), true) << resp.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(preco(9661, 96601, "precovlvendafuturo"), QStringLiteral("10.0000"));
+    EXPECT_TRUE(j->editando());
+
+    // "abc": a message, nothing changed
+    resp.responder(QStringLiteral("Sim"));
+    digitarValor(QStringLiteral("abc"));
+    tecla(j, Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros[0], QStringLiteral("'abc' não é um valor válido."));
+    EXPECT_EQ(preco(9661, 96601, "precovlvendafuturo"), QStringLiteral("10.0000"));
+
+    // a negative price is refused
+    resp.responder(QStringLiteral("Sim"));
+    digitarValor(QStringLiteral("-1"));
+    senha(QStringLiteral("segredo"));
+    tecla(j, Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_EQ(erros.size(), 2);
+    EXPECT_EQ(erros[1], QStringLiteral("O preço não pode ser negativo."));
+    EXPECT_EQ(preco(9661, 96601, "precovlvendafuturo"), QStringLiteral("10.0000"));
+
+    // the right one: exactly the selected pairs, stamped; the window selects again in browse
+    resp.responder(QStringLiteral("Sim"));
+    digitarValor(QStringLiteral("20"));
+    senha(QStringLiteral("segredo"));
+    tecla(j, Qt::Key_F9, Qt::ControlModifier);
+    EXPECT_FALSE(j->editando());
+    EXPECT_EQ(preco(9661, 96601, "precovlvendafuturo"), QStringLiteral("20.0000"));
+    EXPECT_EQ(preco(9661, 96602, "precovlvendafuturo"), QStringLiteral("20.0000"));
+    EXPECT_EQ(preco(9663, 96601, "precovlvendafuturo"), QStringLiteral("20.0000"));
+    EXPECT_EQ(preco(9661, 96605, "precovlvendafuturo"), QStringLiteral("5.0000")); // another department
+    EXPECT_EQ(preco(9661, 96601, "precoaltusuparcod"), QStringLiteral("96620"));
+    EXPECT_FALSE(preco(9661, 96601, "precoalthorario").isEmpty());
+    delete j;
+}
+
+TEST_F(FormPrecoTest, ConsultaTeclasSemEfeitoEDialogoEmSimulacao)
+{
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    for (int t : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F11}) tecla(j, t);
+    EXPECT_TRUE(resp.textos().isEmpty());
+    EXPECT_TRUE(j->linhasAlteradas().empty());
+    // F2 in browse: the dialog in simulation, nothing comes back
+    bool simulacao = false;
+    resp.responderCom([&simulacao](QWidget *d) {
+        auto *f = qobject_cast<TFormPrecoItemBase *>(d);
+        ASSERT_NE(f, nullptr);
+        simulacao = f->lbSimulacao->isVisible() && !f->bbOK->isEnabled();
+        EXPECT_EQ(f->lbSimulacao->text(), QStringLiteral("**** MODO DE SIMULAÇÃO ****"));
+        f->Edit(QStringLiteral("EditVlPrecoAtual"))->setText(QStringLiteral("99"));
+        f->close();
+    });
+    tecla(j, Qt::Key_F2);
+    EXPECT_TRUE(simulacao);
+    EXPECT_TRUE(j->linhasAlteradas().empty());
+    delete j;
+}
+
+TEST_F(FormPrecoTest, DialogoAceitoDevolveALinhaOuRecusaSemTributacao)
+{
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    j->tbAlterar->click();
+    j->posicionarLinha(9661);
+    resp.responderCom([](QWidget *d) {
+        auto *f = qobject_cast<TFormPrecoItemBase *>(d);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Edit(QStringLiteral("EditVlCompra"))->text(), QStringLiteral("240,0000"));
+        EXPECT_EQ(f->Edit(QStringLiteral("EditPercFreteNFEntrada"))->text(), QStringLiteral("5,00"));
+        f->Composicao.digitar(QStringLiteral("EditVlPrecoAtual"), QStringLiteral("15"));
+        f->Composicao.digitar(QStringLiteral("EditVlNFDesc"), QStringLiteral("2"));
+        f->Composicao.Recalcular();
+        // the freight of the supplier rule as an amount from now on
+        f->BotoesFPE.value(QStringLiteral("bbValorFPEFrete"))->click();
+        EXPECT_EQ(f->BotoesFPE.value(QStringLiteral("bbValorFPEFrete"))->text(), QStringLiteral("$"));
+        f->bbOK->click();
+    });
+    tecla(j, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(j->linhaAtual()->precovlvendaatual, Decimal(15));
+    EXPECT_EQ(j->linhaAtual()->atualizado, QStringLiteral("N"));
+    EXPECT_EQ(j->linhaAtual()->chkGravaPercFrete, QStringLiteral("N"));
+    // the other book of the same stock row shows the last entry's values at once
+    EXPECT_EQ(j->linha(96601, 9662)->estcustocompra, Decimal(250));
+    EXPECT_EQ(j->linha(96601, 9662)->estvldescultentr, Decimal(2));
+    EXPECT_EQ(j->linha(96601, 9663)->estvldescultentr, Decimal(0)); // company B keeps its own
+
+    ASSERT_TRUE(j->posicionarProduto(96604));
+    resp.responderCom([](QWidget *d) { qobject_cast<TFormPrecoItemBase *>(d)->bbOK->click(); });
+    resp.responder(QStringLiteral("OK"));
+    tecla(j, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(resp.ultimoTexto().contains(QStringLiteral("Não é possível aplicar alterações a esse livro pois esse produto não possui tributação")),
+              true);
+    EXPECT_EQ(j->linhaAtual()->atualizado, QStringLiteral("S"));
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+}
+
+TEST_F(FormPrecoTest, DialogoDeCopiaRecusa)
+{
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod) values (961, 'LIVRO 961', 'SP', 96601) on conflict do nothing"));
+    TFormPrecoCopiaLivro d;
+    resp.responder(QStringLiteral("OK"));
+    d.bbCopiar->click();
+    EXPECT_EQ(resp.ultimoTexto().contains(QStringLiteral("Selecione o Livro Base.")), true);
+    d.EditLPCod->setText(QStringLiteral("961"));
+    d.EditLPDes->setText(QStringLiteral("LIVRO 961"));
+    // the source is not offered as a target
+    EXPECT_GT(d.DBGridLP->rowCount(), 0);
+    for (int i = 0; i < d.DBGridLP->rowCount(); ++i) EXPECT_NE(d.DBGridLP->item(i, 1)->text(), QStringLiteral("961"));
+    resp.responder(QStringLiteral("OK"));
+    d.bbCopiar->click();
+    EXPECT_EQ(resp.ultimoTexto().contains(QStringLiteral("Selecione o(s) livro(s) onde deseja aplicar a cópia")), true);
+    for (int i = 0; i < d.DBGridLP->rowCount(); ++i)
+        if (d.DBGridLP->item(i, 1)->text() == QLatin1String("9663") || d.DBGridLP->item(i, 1)->text() == QLatin1String("9662")) d.alternarMarca(i);
+    resp.responder(QStringLiteral("Sim"));
+    d.bbCopiar->click();
+    EXPECT_TRUE(d.Confirmado);
+    EXPECT_EQ(d.LivroOrigem, 961);
+    EXPECT_EQ(d.ListaAlvos(), QStringLiteral("(0,9662,9663)"));
+}
+
+TEST_F(FormPrecoTest, SimulacaoPorEmbalagemEPlano)
+{
+    for (const char *c : {"update plpg set plpgtipo = 'D' where plpgtipo = 'P' and plpgcol in (1, 2, 3)",
+                          "insert into plpg (plpgcod, plpgdes, plpgcol, plpgpzmedio, plpgpercfin, plpgtipo) values "
+                          "(96601, 'PLANO 120', 1, 120, 0, 'P'), (96602, 'PLANO 30', 2, 5, 1.5, 'P') on conflict do nothing",
+                          "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult, uvepercdifpreco, uvedispven) values "
+                          "(9669912, 96601, 'V', 'CX12', 12, 10, 'S') on conflict do nothing",
+                          "update uve set uvedispven = 'S' where uvecod = 9660001"})
+        ExecutarComando(QString::fromLatin1(c));
+    const auto s = SimularPreco(9661, 96601, Decimal(2));
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1].uvedes, QStringLiteral("CX12"));
+    EXPECT_EQ(s[1].preco, Decimal::deTexto(u"26.4"));
+    EXPECT_EQ(s[1].coldes[0], QStringLiteral("C1 - 12"));
+    EXPECT_EQ(*s[1].precos[0], Decimal::deTexto(u"26.4"));   // a factor of 0 counts as 1
+    EXPECT_EQ(s[1].coldes[1], QStringLiteral("C2 - 05"));
+    EXPECT_EQ(*s[1].precos[1], Decimal::deTexto(u"39.6"));
+    EXPECT_TRUE(s[1].coldes[2].isEmpty());
+    EXPECT_FALSE(s[1].precos[2].has_value());
+    // a product without a stock row in the book's company: no rows
+    EXPECT_TRUE(SimularPreco(9663, 96602, Decimal(2)).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormPrecoTest, PainelDeSimulacaoEExportacaoVazia)
+{
+    TFormPreco *vazio = abrir<TFormPreco>();
+    resp.responder(QStringLiteral("OK"));
+    vazio->ToolButton1->click();
+    EXPECT_EQ(resp.ultimoTexto().contains(QStringLiteral("Não há nada a ser exportado")), true);
+    delete vazio;
+
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    j->posicionarLinha(9661);
+    j->bbSim->click();
+    EXPECT_EQ(j->bbSim->text(), QStringLiteral("Fechar Simulação (F1)")) << erros.join(u'|').toStdString() << j->bbSim->isEnabled();
+    EXPECT_FALSE(j->gbSimulacao->isHidden());
+    // the current price 9 in the stock packaging
+    ASSERT_GE(j->DBGridSim->rowCount(), 1);
+    EXPECT_EQ(j->DBGridSim->item(0, 2)->text(), QStringLiteral("9,0000"));
+    j->rbPrecoFuturo->click();
+    EXPECT_EQ(j->DBGridSim->item(0, 2)->text(), QStringLiteral("10,0000"));
+    j->bbSim->click();
+    EXPECT_EQ(j->bbSim->text(), QStringLiteral("Abrir Simulação (F1)"));
+    EXPECT_TRUE(j->gbSimulacao->isHidden());
+    delete j;
+}
+
+} // namespace

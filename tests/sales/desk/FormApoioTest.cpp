@@ -1,0 +1,228 @@
+// The support desk window offscreen: an "OR" operator serves a customer, records the call and
+// types a quote priced from the customer's book; the save writes order, history and visit.
+#include "registers/parties/CadastroTeste.h"
+
+#include "sales/desk/FormApoio.h"
+#include "framework/business/EdicaoUsuario.h"
+#include "sales/desk/PerfilApoio.h"
+#include "sales/orders/PedidoTeste.h"
+#include "support/DireitosTeste.h"
+#include "support/EscolhaPesquisa.h"
+#include "support/TabelaPesquisa.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+class FormApoioTest : public CadastroTeste {
+protected:
+    void SetUp() override
+    {
+        CadastroTeste::SetUp();
+        PrepararPrecosPedido7000();
+        ExecutarTodos({
+            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod) values (213, 'VENDA TELEMARKETING', 'G', 'A', 'S', 'VE') "
+                           "on conflict (opnfcod) do update set opnfsta = 'G', opnftopnfcod = 'VE'"),
+            QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (7000, 213, 'S') "
+                           "on conflict (eolempparcod, eolopnfcod) do update set eol_vende_cpf = 'S'"),
+            QStringLiteral("insert into cr (crcod, crdes) values (70, 'TABELA 70') on conflict do nothing"),
+            QStringLiteral("update rca set rcacrcod = 70 where rcaparcod = 7002"),
+            QStringLiteral("insert into crce (crcecrcod, crcececod, crceempparcod, crceperccom) values (70, 7, 7000, 3.5) on conflict do nothing"),
+            QStringLiteral("update est set estcecod = 7, estgtcode = 1, estgtcodi = 1, estqtderes = 0 where estempparcod = 7000"),
+            QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precopercdesc, precopercaum) values (7000, 7101, 10, 5, 0) "
+                           "on conflict do nothing"),
+            QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7001, 7011, 1) on conflict do nothing"),
+            QStringLiteral("update par set parsit = 'I' where parcod = 7001"),
+            QStringLiteral("update cli set cli_plano_pagamento = 7020, clircaparcod = 7002 where cliparcod = 7001"),
+            QStringLiteral("delete from privesp where privespusucod = 7009"),
+            QStringLiteral("insert into privesp (privespusucod, privespacao) values (7009, 'APOIO_PERFIL_ORCAMENTO')"),
+        });
+        ParceiroUsuarioLogado = 7009;
+    }
+    void TearDown() override
+    {
+        ParceiroUsuarioLogado = 0;
+        CadastroTeste::TearDown();
+    }
+    TFrmApoio *abrirApoio()
+    {
+        UsuarioLogado = QStringLiteral("operador");
+        auto *j = new TFrmApoio;
+        DarTodosDireitos(*j, QStringLiteral("frmapoio"));
+        RegistrarFormAberto(j);
+        j->show();
+        QApplication::setActiveWindow(j);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(j));
+        return j;
+    }
+    void item(TFrmApoio *j, const QString &produto, const QString &quantidade)
+    {
+        j->Editcodpro->setText(produto);
+        j->escolherProduto();
+        EXPECT_GT(j->EditValor->text().size(), 0) << produto.toStdString();
+        j->EditQtde->setText(quantidade);
+        j->Edit10->setFocus();
+        QTest::keyClick(j->Edit10, Qt::Key_Return);
+    }
+};
+
+TEST_F(FormApoioTest, OrcamentoDoPerfilORGravaChamadaEPedido)
+{
+    QPointer<TFrmApoio> j = abrirApoio();
+    EXPECT_EQ(j->windowTitle().left(15), QStringLiteral("Apoio - Zorvane"));
+    EXPECT_EQ(j->perfil(), QStringLiteral("OR"));
+    ASSERT_EQ(j->ComboSit->count(), 2);
+    EXPECT_EQ(j->ComboSit->itemText(0), QStringLiteral("NC - Orçamento"));
+    EXPECT_EQ(j->ComboSit->itemText(1), QStringLiteral("AP - Aceito Pendente"));
+    EXPECT_EQ(j->PageControlPV->tabText(3), QStringLiteral("Prospect - Retorno"));
+    EXPECT_FALSE(j->tbGravar->isEnabled());
+
+    j->tbNovo->click();
+    ASSERT_EQ(j->estado(), TFrmApoio::Estado::Inserindo);
+    EXPECT_EQ(j->ComboSit->currentText(), QStringLiteral("NC - Orçamento"));
+    EXPECT_EQ(j->EditOpnf->text(), QStringLiteral("213"));
+    j->EditCli->setText(QStringLiteral("7001"));
+    j->escolherCliente(7001);
+    EXPECT_EQ(j->DBEdit46->text(), QStringLiteral("7002"));   // the customer's seller proposed
+    j->ComboAtend->setCurrentIndex(0);
+    j->ComboStatus->setCurrentIndex(1);
+    j->MemoObsVisita->setPlainText(QStringLiteral("CLIENTE PEDIU ORCAMENTO"));
+    j->EditTc->setText(QStringLiteral("7011"));
+    j->EditPp->setText(QStringLiteral("7020"));
+    j->escolherPlano();
+
+    // a line with a discount above every ceiling is refused
+    j->Editcodpro->setText(QStringLiteral("7100"));
+    j->escolherProduto();
+    EXPECT_EQ(j->EditValor->text(), QStringLiteral("12,50"));
+    j->EditDesconto->setText(QStringLiteral("50"));
+    j->EditVunvend->clear();
+    j->EditQtde->setText(QStringLiteral("2"));
+    resp.responder(QStringLiteral("OK"));
+    j->adicionarItem();
+    EXPECT_EQ(resp.ultimoTexto().section(u'\n', -1).trimmed(), QStringLiteral("Desconto não permitido."));
+    EXPECT_EQ(j->DBGrid1->rowCount(), 0);
+
+    Reativar(j);
+    j->EditVunvend->setFocus();
+    j->EditVunvend->setText(QStringLiteral("12,50"));
+    j->Edit10->setFocus();
+    EXPECT_EQ(j->EditDesconto->text(), QStringLiteral("0,00"));
+    QTest::keyClick(j->Edit10, Qt::Key_Return);
+    ASSERT_EQ(j->DBGrid1->rowCount(), 1) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+    item(j, QStringLiteral("7101"), QStringLiteral("3"));
+    ASSERT_EQ(j->DBGrid1->rowCount(), 2) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(j->Edit2->text(), QStringLiteral("55,00"));
+    EXPECT_EQ(j->EditVt->text(), QStringLiteral("55,00"));
+
+    // a code left focused that does not exist stops the save
+    Reativar(j);
+    j->PageControlPV->setCurrentIndex(1);
+    j->EditTc->setFocus();
+    j->EditTc->setText(QStringLiteral("9999"));
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Código \"Tipo de Cobrança\" inexistente!")));
+    EXPECT_EQ(j->estado(), TFrmApoio::Estado::Inserindo);
+    j->EditTc->setText(QStringLiteral("7011"));
+    j->Combosatis->setCurrentIndex(2);
+
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Pedido Gravado com Sucesso")));
+    EXPECT_EQ(Contar(QStringLiteral("select cli_satisfacao from cli where cliparcod = 7001")), 2);
+    EXPECT_EQ(j->estado(), TFrmApoio::Estado::Navegando);
+    const int pedido = j->pedido().pedido;
+    ASSERT_GT(pedido, 0);
+    EXPECT_TRUE(j->PanelCodigo->text().startsWith(QStringLiteral(" Código => 0")));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)).trimmed(), QStringLiteral("NC"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs where pvspvcod = :0 and pvspvsta = 'NC' and pvsdhf is null"), pedido), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cod_pedido = :0 and visitas_obs = 'CLIENTE PEDIU ORCAMENTO'"), pedido), 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select parsit from par where parcod = 7001"))).trimmed(), QStringLiteral("A"));
+
+    // the same operator moves the quote to pending
+    EXPECT_EQ(j->ComboSit->currentText(), QStringLiteral("NC - Orçamento"));
+    EXPECT_EQ(j->DBGrid1->rowCount(), 2);
+    j->tbAlterar->click();
+    ASSERT_EQ(j->estado(), TFrmApoio::Estado::Editando);
+    EXPECT_EQ(UsuarioEditando(QStringLiteral("pedido"), pedido), 7009);
+    j->ComboSit->setCurrentIndex(1);
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Pedido Gravado com Sucesso")));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido)).trimmed(), QStringLiteral("AP"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs where pvspvcod = :0 and pvsdhf is null"), pedido), 1);
+    EXPECT_EQ(UsuarioEditando(QStringLiteral("pedido"), pedido), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 2);
+
+    // the stock simulation of an order that does not reserve: what would be served, then back
+    j->bbSimular->click();
+    EXPECT_EQ(j->bbSimular->text(), QStringLiteral("Desativar"));
+    EXPECT_EQ(j->DBGrid1->item(0, 8)->text(), QStringLiteral("2"));   // "Qtde. Ate": 2 of 8 in stock
+    EXPECT_FALSE(j->tbNovo->isEnabled() && j->tbNovo->isVisibleTo(j) && j->tbNovo->parentWidget()->isEnabled());
+    j->bbSimular->click();
+    EXPECT_EQ(j->bbSimular->text(), QStringLiteral("Ativar"));
+    EXPECT_EQ(j->DBGrid1->item(0, 8)->text(), QStringLiteral("0"));
+    delete j;
+}
+
+// A key that names no product opens the product list, in both layouts; the charge types listed
+// are the customer's own.
+TEST_F(FormApoioTest, ListasDeProdutoEDeCobranca)
+{
+    for (int layout : {0, 1}) {
+        SCOPED_TRACE(layout);
+        ExecutarComando(QStringLiteral("update conf set conf_lay_col_disp_pvi = :0 where confempparcod = 7000"), layout);
+        QPointer<TFrmApoio> j = abrirApoio();
+        j->tbNovo->click();
+        j->EditCli->setText(QStringLiteral("7001"));
+        j->escolherCliente(7001);
+        resp.responderCom(EscolherNaLista(QStringLiteral("PRODUTO P"), 2));
+        j->Editcodpro->setText(QStringLiteral("99999"));
+        j->escolherProduto();
+        EXPECT_EQ(j->Editcodpro->text(), QStringLiteral("7100"));
+        EXPECT_EQ(j->EditValor->text(), QStringLiteral("12,50"));
+        resp.responderCom(EscolherNaLista(QStringLiteral("DINHEIRO"), 1));
+        j->bbTc->click();
+        EXPECT_EQ(j->EditTc->text(), QStringLiteral("7011"));
+        resp.responder(QStringLiteral("Não"));   // "Deseja salvar alterações antes de sair?"
+        j->close();
+        EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Deseja salvar alterações antes de sair?")));
+        delete j;
+    }
+}
+
+TEST_F(FormApoioTest, SemPerfilNadaSeGrava)
+{
+    ExecutarComando(QStringLiteral("delete from privesp where privespusucod = 7009"));
+    resp.responder(QStringLiteral("OK"));   // the notice of the missing profile
+    QPointer<TFrmApoio> j = abrirApoio();
+    EXPECT_TRUE(j->perfil().isEmpty());
+    EXPECT_EQ(j->ComboSit->count(), 0);
+    j->tbNovo->click();
+    j->EditCli->setText(QStringLiteral("7001"));
+    j->escolherCliente(7001);
+    j->ComboAtend->setCurrentIndex(1);
+    j->ComboStatus->setCurrentIndex(1);
+    resp.responder(QStringLiteral("OK"));
+    j->tbGravar->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Defina o Status do Pedido.")));
+    EXPECT_EQ(j->estado(), TFrmApoio::Estado::Inserindo);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cliparcod = 7001")), 0);
+    // Esc on the "Cliente" tab gives the call up after asking
+    Reativar(j);
+    j->PageControlPV->setCurrentIndex(0);
+    j->EditCli->setFocus();
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j->EditCli, Qt::Key_Escape);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("DESEJA CANCELAR ALTERAÇÕES DESTE ATENDIMENTO?")));
+    EXPECT_EQ(j->estado(), TFrmApoio::Estado::Navegando);
+    delete j;
+}
+
+} // namespace
