@@ -1,5 +1,6 @@
 #include "purchasing/entry/RotinasEntrada.h"
 
+#include "purchasing/entry/ExclusaoEntrada.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
 #include "shell/RegistroRotinas.h"
@@ -8,4 +9,5 @@ void RegistrarRotinasEntrada()
 {
     RegistrarRotina<TFormNF>(QStringLiteral("formnf"));
     RegistrarRotina<TFormSugestao_Preco>(QStringLiteral("formsugestao_preco"));
+    DefinirAcaoEntrada(QStringLiteral("excluir"), [](int nfcod) { ExcluirNotaEntradaComMensagens(nfcod, TFormNF::TituloPainel); });
 }
