@@ -10,9 +10,15 @@
 #include "framework/db/ControleTransacao.h"
 #include "pricing/RotinasPreco.h"
 #include "purchasing/entry/ExclusaoEntrada.h"
+#include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/GravacaoEntrada.h"
 #include "purchasing/entry/LancamentoEntrada.h"
 #include "purchasing/entry/PedidoEntrada.h"
+#include "support/DireitosTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QDate>
 #include <atomic>
@@ -351,4 +357,35 @@ TEST_F(ExclusaoEntradaTest, DuasEstacoesExcluemAMesmaNotaUmaVez)
     confirma.join();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")), movimentos);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0"), nfcod), titulos);
+}
+
+TEST_F(ExclusaoEntradaTest, ExcluirDaJanelaPerguntaInformaEEsvazia)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    UsuarioLogado = QStringLiteral("entrada98");
+    ExecutarComando(QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('entrada98', '', 9834) on conflict do nothing"));
+    DarDireitos(UsuarioLogado, QStringLiteral("formnf"), true, true, true);
+    DefinirAcaoEntrada(QStringLiteral("excluir"), [](int nfcod) { ExcluirNotaEntradaComMensagens(nfcod, TFormNF::TituloPainel); });
+    const int nfcod = Gravar(OpCusto, 611);
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    f->show();
+    f->CarregarNota(nfcod);
+    ASSERT_EQ(f->DBEditNFNum->text(), QStringLiteral("611"));
+    // a "No" changes nothing
+    r.responder(QStringLiteral("Não"));
+    f->tbExcluir->click();
+    EXPECT_EQ(ExTexto(QStringLiteral("select nfsta from nf where nfcod = :0"), nfcod), QStringLiteral("NA"));
+    EXPECT_EQ(f->DBEditNFNum->text(), QStringLiteral("611"));
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    f->tbExcluir->click();
+    EXPECT_TRUE(r.textos().value(1).endsWith(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"))) << r.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Nota Excluída."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(ExTexto(QStringLiteral("select nfsta from nf where nfcod = :0"), nfcod), QStringLiteral("EX"));
+    EXPECT_TRUE(f->DBEditNFNum->text().isEmpty());
+    EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.pendentes(), 0);
+    f->close();
 }
