@@ -41,6 +41,16 @@ const char *const kColunasCopiadasDevForn[] = {
     "nfialiqicmsst",  "nfivlpautaicmsst", "nfialiqipi",    "nfivlpautaipi",  "nfialiqpis",      "nfialiqcofins", "nfivlpautapis",
     "nfivlpautacofins", "nfifcpaliqicms", "nfifcpaliqicmsst", "nficustoreal",   "nficustocompra"};
 
+// What the active returns (not "EX") already took back of entry invoices, per entry invoice,
+// product and packaging: the one grouped query of what is returnable, for one entry invoice
+// or for a supplier's entries. condicao selects the entry invoices on r.nfdevolnfcod.
+QString cteDevolvidoDevForn(const QString &condicao)
+{
+    return QStringLiteral("dev as (select r.nfdevolnfcod as nota, d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as q from nfi d "
+                          "join nf r on r.nfcod = d.nfinfcod where ") +
+           condicao + QStringLiteral(" and r.nfsta <> 'EX' group by 1, 2, 3)");
+}
+
 // The items of the entry invoice, one row per product and packaging (values summed, the
 // first row's data), with what active returns already took back and the company's stock.
 QString sqlItensDevForn()
@@ -48,8 +58,7 @@ QString sqlItensDevForn()
     return QStringLiteral(
         "with vend as (select nfiprocod as p, nfiuvecod as u, sum(nfiqtde) as q, sum(nfivl) as vl, "
         "    sum(nfivl + nfivlfrete + nfivlipi + nfivlicmsst + nfifcpvlqicmsst) as vt from nfi where nfinfcod = :0 group by 1, 2), "
-        "dev as (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as q from nfi d join nf r on r.nfcod = d.nfinfcod "
-        "    where r.nfdevolnfcod = :1 and r.nfsta <> 'EX' group by 1, 2), "
+        "%1, "
         "prim as (select distinct on (nfiprocod, nfiuvecod) * from nfi where nfinfcod = :2 order by nfiprocod, nfiuvecod, nfiseq nulls last) "
         "select v.p, v.u, v.q, v.vl, v.vt, v.q - coalesce(d.q, 0) as restante, f.nfiuvedes, f.nfiuveun, f.nfiuvemult, "
         "    coalesce(f.nficfopcod, 0) as cfop, coalesce(f.nficstcod, '') as cst, coalesce(f.nficstipicod, '') as cstipi, "
@@ -63,7 +72,8 @@ QString sqlItensDevForn()
         "left join uve on uve.uvecod = v.u "
         "left join est e on e.estempparcod = n.nfempparcod and e.estprocod = v.p "
         "left join fpe on fpe.fpeforparcod = n.nfparcod and fpe.fpeempparcod = n.nfempparcod and fpe.fpeprocod = v.p "
-        "where v.q - coalesce(d.q, 0) > 0 order by f.nfiseq nulls last, v.p, v.u");
+        "where v.q - coalesce(d.q, 0) > 0 order by f.nfiseq nulls last, v.p, v.u")
+        .arg(cteDevolvidoDevForn(QStringLiteral("r.nfdevolnfcod = :1")));
 }
 
 QString sqlLotesDevForn()
@@ -251,6 +261,26 @@ void validarLotesDevForn(const TDadosDevolucaoFornecedor &d)
     }
 }
 
+// The header's totals and weights rebuilt from its items.
+void totalizarNotaDevForn(int nfcod)
+{
+    ExecutarComando(
+            QStringLiteral("update nf set nfvlpro = s.vl, nfbcicms = s.bc, nfvlicms = s.icms, nfbcicmsst = s.bcst, nfvlicmsst = s.st + s.fcpst, "
+                           "nfvlfrete = s.frete, nfvlseguro = s.seguro, nfvldesc = s.descto, nfvloutrasdesp = s.outras, nfvlipi = s.ipi, "
+                           "nfvlisento = s.isento, nfvloutros = s.outros, "
+                           "nfvl = s.vl + s.frete + s.seguro + s.outras + s.ipi + s.st + s.fcpst - s.descto, "
+                           "nfpesobruto = s.pb, nfpesoliq = s.pl, nfvol = s.vol "
+                           "from (select coalesce(sum(nfivl), 0) as vl, coalesce(sum(nfibcicms), 0) as bc, coalesce(sum(nfivlicms), 0) as icms, "
+                           "  coalesce(sum(nfibcicmsst), 0) as bcst, coalesce(sum(nfivlicmsst), 0) as st, coalesce(sum(nfifcpvlqicmsst), 0) as fcpst, "
+                           "  coalesce(sum(nfivlfrete), 0) as frete, coalesce(sum(nfivlseguro), 0) as seguro, coalesce(sum(nfivldesc), 0) as descto, "
+                           "  coalesce(sum(nfivloutrasdesp), 0) as outras, coalesce(sum(nfivlipi), 0) as ipi, coalesce(sum(nfivlisento), 0) as isento, "
+                           "  coalesce(sum(nfivloutros), 0) as outros, coalesce(sum(coalesce(u.uvepesobruto, 0) * nfiqtde), 0) as pb, "
+                           "  coalesce(sum(coalesce(u.uvepesoliq, 0) * nfiqtde), 0) as pl, coalesce(sum(coalesce(u.uvevolume, 0) * nfiqtde), 0) as vol "
+                           "  from nfi left join uve u on u.uveprocod = nfiprocod and u.uvecod = nfiuvecod where nfinfcod = :0) s "
+                           "where nfcod = :1"),
+            {nfcod, nfcod});
+}
+
 } // namespace
 
 Decimal TItemDevolucaoFornecedor::PrecoDevolucao() const { return proporcaoDevForn(valor, qtdeNota, qtde); }
@@ -295,6 +325,56 @@ QString TServicoDevolucaoFornecedor::VerificarLote(const TLoteDevolucaoFornecedo
     if (l.qtdePendente > l.qtde) return QStringLiteral("A Quantidade Pendente a devolver deve ser menor ou igual à Quantidade a devolver!");
     return QString();
 }
+
+std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada)
+{
+    QString sql = QStringLiteral(
+        "with ent as (select n.nfcod, n.nfnum, coalesce(trim(n.nfserie), '') as nfserie, n.nfdtemi, i.nfiprocod as p, i.nfiuvecod as u, "
+        "    sum(i.nfiqtde) as q, sum(i.nfivl) as vl, max(coalesce(nullif(i.nfiuvemult, 0), 1)) as mult "
+        "  from nf n join opnf o on o.opnfcod = n.nfopnfcod and o.opnfnat = 'E' and o.opnftopnfcod in ('AR', 'CO', 'SR') "
+        "  join nfi i on i.nfinfcod = n.nfcod "
+        "  where n.nfparcod = :0 and n.nfempparcod = :1 and i.nfiprocod = :2 and n.nfsta <> 'EX' ");
+    QVariantList a{fornecedor, empresa, produto};
+    if (notaEntrada > 0) {
+        sql += QStringLiteral(" and n.nfcod = :3 ");
+        a << notaEntrada;
+    }
+    sql += QStringLiteral("    and exists (select 1 from uve where uveprocod = i.nfiprocod and uvetipo = 'P') "
+                          "  group by 1, 2, 3, 4, 5, 6), ") +
+           cteDevolvidoDevForn(QStringLiteral("r.nfdevolnfcod in (select nfcod from ent) and d.nfiprocod = :") + QString::number(a.size())) +
+           QStringLiteral(" select e.nfcod, e.nfnum, e.nfserie, e.nfdtemi, e.p, e.u, e.q, e.vl, e.mult, e.q - coalesce(d.q, 0) as restante, "
+                          "  coalesce(pro.prodes, '') as prodes "
+                          "from ent e left join dev d on d.nota = e.nfcod and d.p = e.p and d.u = e.u left join pro on pro.procod = e.p "
+                          "where e.q - coalesce(d.q, 0) > 0 order by e.nfdtemi nulls first, e.nfcod, e.u");
+    a << produto;
+    std::vector<TDevolvivelFornecedor> r;
+    auto c = AbrirConsulta(sql, a);
+    for (c->primeiro(); !c->eof(); c->proximo()) {
+        TDevolvivelFornecedor d;
+        d.nfcod = c->inteiro(QStringLiteral("nfcod"));
+        d.nfnum = c->inteiro(QStringLiteral("nfnum"));
+        d.serie = c->texto(QStringLiteral("nfserie"));
+        d.emissao = c->valor(QStringLiteral("nfdtemi")).toDate();
+        d.produto = c->inteiro(QStringLiteral("p"));
+        d.embalagem = c->inteiro(QStringLiteral("u"));
+        d.descricao = c->texto(QStringLiteral("prodes"));
+        d.qtdeNota = c->decimal(QStringLiteral("q"));
+        d.qtdeDisponivel = c->decimal(QStringLiteral("restante"));
+        d.valor = c->decimal(QStringLiteral("vl"));
+        d.mult = c->decimal(QStringLiteral("mult"));
+        r.push_back(d);
+    }
+    return r;
+}
+
+void TServicoDevolucaoFornecedor::InserirItem(const TItemInserirDevolucao &i)
+{
+    ExecutarComando(sqlInserirItemDevForn(), {decDevForn(i.qtde), decDevForn(Decimal()), i.notaEntrada, i.produto, i.embalagem, i.nfcod, i.empresa,
+                                              i.fornecedor, i.numero, i.serie, i.seq, i.cfop, i.cst, i.cstIPI, i.cstPisCofins, i.csosn, i.beneficio,
+                                              ParceiroUsuarioLogado});
+}
+
+void TServicoDevolucaoFornecedor::TotalizarNota(int nfcod) { totalizarNotaDevForn(nfcod); }
 
 std::vector<TParcelaDevolucaoFornecedor> TServicoDevolucaoFornecedor::DividirParcelas(int quantidade, const Decimal &total,
                                                                                       const QDate &primeiroVencimento, int intervalo,
@@ -446,21 +526,7 @@ int TServicoDevolucaoFornecedor::Gravar(const TDadosDevolucaoFornecedor &d)
                                        "values (:0, :1, :2, :3, :4, :5, :6)"),
                         {nfcod, empresa, numero, serie, fornecedor, ParceiroUsuarioLogado, agora});
         // header totals and weights rebuilt from the rows just written
-        ExecutarComando(
-            QStringLiteral("update nf set nfvlpro = s.vl, nfbcicms = s.bc, nfvlicms = s.icms, nfbcicmsst = s.bcst, nfvlicmsst = s.st + s.fcpst, "
-                           "nfvlfrete = s.frete, nfvlseguro = s.seguro, nfvldesc = s.descto, nfvloutrasdesp = s.outras, nfvlipi = s.ipi, "
-                           "nfvlisento = s.isento, nfvloutros = s.outros, "
-                           "nfvl = s.vl + s.frete + s.seguro + s.outras + s.ipi + s.st + s.fcpst - s.descto, "
-                           "nfpesobruto = s.pb, nfpesoliq = s.pl, nfvol = s.vol "
-                           "from (select coalesce(sum(nfivl), 0) as vl, coalesce(sum(nfibcicms), 0) as bc, coalesce(sum(nfivlicms), 0) as icms, "
-                           "  coalesce(sum(nfibcicmsst), 0) as bcst, coalesce(sum(nfivlicmsst), 0) as st, coalesce(sum(nfifcpvlqicmsst), 0) as fcpst, "
-                           "  coalesce(sum(nfivlfrete), 0) as frete, coalesce(sum(nfivlseguro), 0) as seguro, coalesce(sum(nfivldesc), 0) as descto, "
-                           "  coalesce(sum(nfivloutrasdesp), 0) as outras, coalesce(sum(nfivlipi), 0) as ipi, coalesce(sum(nfivlisento), 0) as isento, "
-                           "  coalesce(sum(nfivloutros), 0) as outros, coalesce(sum(coalesce(u.uvepesobruto, 0) * nfiqtde), 0) as pb, "
-                           "  coalesce(sum(coalesce(u.uvepesoliq, 0) * nfiqtde), 0) as pl, coalesce(sum(coalesce(u.uvevolume, 0) * nfiqtde), 0) as vol "
-                           "  from nfi left join uve u on u.uveprocod = nfiprocod and u.uvecod = nfiuvecod where nfinfcod = :0) s "
-                           "where nfcod = :1"),
-            {nfcod, nfcod});
+        totalizarNotaDevForn(nfcod);
         if (!destacaIPIST) {
             // the taxes the company does not show in the fields go to the observation
             const QVariantList t = SelecionarValor(QStringLiteral("select coalesce(sum(nfivlipi), 0), coalesce(sum(nfibcicmsst), 0), "
