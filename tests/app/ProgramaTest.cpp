@@ -35,7 +35,7 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
-    "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
+    "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmannf", "formmeta",

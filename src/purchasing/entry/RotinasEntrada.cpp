@@ -1,6 +1,7 @@
 #include "purchasing/entry/RotinasEntrada.h"
 
 #include "purchasing/entry/ExclusaoEntrada.h"
+#include "purchasing/entry/FormDevFornCar.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
 #include "shell/RegistroRotinas.h"
@@ -9,5 +10,6 @@ void RegistrarRotinasEntrada()
 {
     RegistrarRotina<TFormNF>(QStringLiteral("formnf"));
     RegistrarRotina<TFormSugestao_Preco>(QStringLiteral("formsugestao_preco"));
+    RegistrarRotina<TFormDevFornCar>(QStringLiteral("formdevforncar"));
     DefinirAcaoEntrada(QStringLiteral("excluir"), [](int nfcod) { ExcluirNotaEntradaComMensagens(nfcod, TFormNF::TituloPainel); });
 }

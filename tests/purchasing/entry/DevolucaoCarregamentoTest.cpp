@@ -8,7 +8,19 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ControleTransacao.h"
 #include "purchasing/entry/DevolucaoCarregamento.h"
+#include "purchasing/entry/FormDevFornCar.h"
+#include "purchasing/entry/FormDevFornCarInserir.h"
+#include "support/DireitosTeste.h"
+#include "support/RespondedorDialogos.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QFile>
+
+#include <QTest>
 #include <atomic>
 #include <thread>
 
@@ -266,4 +278,158 @@ TEST_F(DevolucaoCarregamentoTest, DoisUsuariosDevolvemOsUltimosDezDeUmaNota)
     }
     confirma.join();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod = 98401")), 1);
+}
+
+class FormDevFornCarTest : public DevolucaoCarregamentoTest {
+public:
+    void SetUp() override
+    {
+        DevolucaoCarregamentoTest::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        UsuarioLogado = QStringLiteral("entrada98");
+        ExecutarComando(QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('entrada98', '', 9834) on conflict do nothing"));
+        DarDireitos(UsuarioLogado, QStringLiteral("formdevforncar"), true, true, true);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+    }
+    static void sair(QLineEdit *e, const QString &t)
+    {
+        e->setText(t);
+        Q_EMIT e->editingFinished();
+    }
+    TFormDevFornCar *Abrir()
+    {
+        auto *f = new TFormDevFornCar;
+        f->definirChaveMenu(QStringLiteral("formdevforncar"));
+        f->show();
+        f->tbNovo->click();
+        sair(f->EditOpnfCod, QStringLiteral("98318"));
+        sair(f->EditFornCod, QStringLiteral("9831"));
+        sair(f->EdittdvnfCod, QStringLiteral("9830"));
+        return f;
+    }
+    QTemporaryDir pasta;
+};
+
+TEST_F(FormDevFornCarTest, MapaImportadoDevolvidoEmDuasNotas)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = Abrir();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Devolução para Fornecedor por Carregamento"));
+    EXPECT_EQ(f->PanelTitulo->text(), QStringLiteral("DEVOLUÇÃO FORNECEDOR CARREGAMENTO [v23.08.23.01]"));
+    EXPECT_EQ(f->EditOpNFDes->text(), QStringLiteral("DEVOLUCAO AO FORNECEDOR - G"));
+    EXPECT_FALSE(f->tbImprimir->isEnabled());
+    const QString arquivo = pasta.filePath(QStringLiteral("mapa.xml"));
+    QFile a(arquivo);
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write(DcMapa({{"B200", "50"}}));
+    a.close();
+    f->EscolherArquivo = [arquivo] { return arquivo; };
+    r.responder(QStringLiteral("OK"));
+    f->bbCapturarXML->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Nenhuma crítica encontrada. Arquivo importado com sucesso!")));
+    EXPECT_EQ(f->EditCarCod->text(), QStringLiteral("77"));
+    ASSERT_EQ(f->GridItensCar->rowCount(), 1);
+    EXPECT_EQ(f->GridItensCar->item(0, 5)->text(), QStringLiteral("35"));
+    EXPECT_EQ(f->GridItensCar->item(0, 6)->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->GridCab->rowCount(), 2);
+    EXPECT_EQ(f->GridNFI->rowCount(), 1);
+    EXPECT_TRUE(f->MemoLog->toPlainText().contains(QStringLiteral("NÚMERO DE CRÍTICAS ENCONTRADAS: 0")));
+    // the supplier is locked while items are listed
+    r.responder(QStringLiteral("OK"));
+    sair(f->EditFornCod, QStringLiteral("9832"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("O fornecedor não pode ser alterado quando se tem item lançado!")));
+    EXPECT_EQ(f->EditFornCod->text(), QStringLiteral("9831"));
+    // the 15 left over are named before saving; "Não" saves nothing
+    r.responder(QStringLiteral("Não"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Qtde. sem nota: 15"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod in (98401, 98402)")), 0);
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Nota Cadastrada com sucesso.")));
+    EXPECT_EQ(f->NotasGravadas().size(), 2u);
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+    EXPECT_TRUE(f->tbNovo->isEnabled());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod in (98401, 98402) and nfmotivdevolnfcod = 9830")), 2);
+    f->close();
+}
+
+TEST_F(FormDevFornCarTest, ImportacaoPedeCabecalhoEEscDesiste)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormDevFornCar;
+    f->definirChaveMenu(QStringLiteral("formdevforncar"));
+    f->show();
+    EXPECT_FALSE(f->bbCapturarXML->isEnabled());
+    f->tbNovo->click();
+    bool escolheu = false;
+    f->EscolherArquivo = [&escolheu] {
+        escolheu = true;
+        return QString();
+    };
+    r.responder(QStringLiteral("OK"));
+    f->bbCapturarXML->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe a operação.")));
+    EXPECT_FALSE(escolheu);
+    // the supplier needs the operation first
+    r.responder(QStringLiteral("OK"));
+    sair(f->EditFornCod, QStringLiteral("9831"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe a operação desta nota fiscal.")));
+    EXPECT_TRUE(f->EditFornCod->text().isEmpty());
+    r.responder(QStringLiteral("OK"));
+    f->bbInserirManual->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Selecione o fornecedor.")));
+    // an empty list is not saved
+    r.responder(QStringLiteral("OK"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Informe os itens da nota fiscal importando o arquivo XML.")));
+    // Esc while editing gives up after the question
+    sair(f->EditOpnfCod, QStringLiteral("98318"));
+    r.responder(QStringLiteral("Sim"));
+    int tecla = Qt::Key_Escape;
+    f->FormKeyDown(f, tecla, Qt::NoModifier);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+    EXPECT_TRUE(f->EditOpnfCod->text().isEmpty());
+    f->close();
+}
+
+TEST_F(FormDevFornCarTest, ListaManualConfereQuantidadesEVaiParaOCarregamento)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = Abrir();
+    QStringList vistos;
+    f->ExibirInserir = [&](TFormDevFornCarInserir &d) {
+        EXPECT_EQ(d.Fornecedor, 9831);
+        EXPECT_EQ(d.PanelTitulo->text(), QStringLiteral("INSERIR PRODUTOS MANUALMENTE [v24.10.22.01]"));
+        // the supplier's code of the product finds it
+        sair(d.EditProCod, QStringLiteral("B200"));
+        vistos << d.EditProCod->text() << d.EditProDes->text() << d.EditCodForn->text() << d.EditQtdeDisp->text() << d.EditQtdeDispDevol->text();
+        d.EditQtdeEntr->setText(QStringLiteral("36"));
+        r.responder(QStringLiteral("OK"));
+        d.IncluiPro();
+        vistos << r.ultimoTexto();
+        d.EditQtdeEntr->setText(QStringLiteral("12,5"));
+        d.IncluiPro();
+        EXPECT_EQ(d.QueryProd->rowCount(), 1);
+        EXPECT_TRUE(d.EditProCod->text().isEmpty());
+        return true;
+    };
+    f->bbInserirManual->click();
+    ASSERT_EQ(vistos.size(), 6);
+    EXPECT_EQ(vistos[0], QStringLiteral("98302"));
+    EXPECT_EQ(vistos[1], QStringLiteral("FEIJAO ENTRADA"));
+    EXPECT_EQ(vistos[2], QStringLiteral("B200"));
+    EXPECT_EQ(vistos[3], QStringLiteral("1000"));
+    EXPECT_EQ(vistos[4], QStringLiteral("35,00"));
+    EXPECT_TRUE(vistos[5].contains(QStringLiteral("A quantidade informada é maior que a quantidade disponível para Devolução .")));
+    ASSERT_EQ(f->ItensCarregamento().size(), 1u);
+    EXPECT_EQ(f->ItensCarregamento()[0].qtde, DcDec("12.5"));
+    EXPECT_EQ(f->ItensDevolucao().size(), 2u);   // 10 of the first entry, 2,5 of the second
+    f->close();
 }
