@@ -38,7 +38,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc",
     "formdravel", "formentrcega", "formentrlote", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
-    "formmannf", "formmeta",
+    "formmeta",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
     "formpreco", "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",

@@ -2,6 +2,7 @@
 
 #include "purchasing/entry/ExclusaoEntrada.h"
 #include "purchasing/entry/FormDevFornCar.h"
+#include "purchasing/entry/FormManNFEnt.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
 #include "shell/RegistroRotinas.h"
@@ -11,5 +12,6 @@ void RegistrarRotinasEntrada()
     RegistrarRotina<TFormNF>(QStringLiteral("formnf"));
     RegistrarRotina<TFormSugestao_Preco>(QStringLiteral("formsugestao_preco"));
     RegistrarRotina<TFormDevFornCar>(QStringLiteral("formdevforncar"));
+    RegistrarRotina<TFormManNFEnt>(QStringLiteral("formmannf"));
     DefinirAcaoEntrada(QStringLiteral("excluir"), [](int nfcod) { ExcluirNotaEntradaComMensagens(nfcod, TFormNF::TituloPainel); });
 }

@@ -7,7 +7,16 @@
 #include "framework/core/Excecao.h"
 #include "framework/documents/ChaveNFe.h"
 #include "purchasing/entry/LancamentoEntrada.h"
+#include "purchasing/entry/FormManNFEnt.h"
 #include "purchasing/entry/ManutencaoNFEntrada.h"
+#include "support/DireitosTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -136,4 +145,50 @@ TEST_F(ManutencaoNFEntradaTest, FlagDeCreditoParceiroEDatas)
     m.Cabecalho[QStringLiteral("nfdtsai")] = QDate::currentDate().addDays(1);
     EXPECT_EQ(Recusa(), QStringLiteral("A data de saída não pode ser posterior à data atual."));
     EXPECT_EQ(ManTexto(QStringLiteral("select nfiaprovcredicms from nfi where nfinfcod = 98501 and nfiseq = 1")), QStringLiteral("S"));
+}
+
+TEST_F(ManutencaoNFEntradaTest, JanelaCorrigeItensChaveECabecalho)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    UsuarioLogado = QStringLiteral("entrada98");
+    ExecutarComando(QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('entrada98', '', 9834) on conflict do nothing"));
+    DarDireitos(UsuarioLogado, QStringLiteral("formmannf"), false, true, false);
+    auto *f = new TFormManNFEnt;
+    f->definirChaveMenu(QStringLiteral("formmannf"));
+    f->show();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Manutenção de Notas de Entrada"));
+    EXPECT_FALSE(f->tbAlterar->isEnabled());
+    f->CarregarNota(98501);
+    EXPECT_EQ(f->Campos.value(QStringLiteral("nfnum"))->text(), QStringLiteral("123"));
+    EXPECT_EQ(f->EditForDes->text(), QStringLiteral("FORNECEDOR ENTRADA LTDA"));
+    EXPECT_EQ(f->lbVLICMS->text(), QStringLiteral("22,50"));
+    EXPECT_EQ(f->DBGridNFI->horizontalHeaderItem(10)->text(), QStringLiteral("CFOP"));
+    f->tbAlterar->click();
+    ASSERT_TRUE(f->Editando());
+    EXPECT_TRUE(f->Campos.value(QStringLiteral("nfnum"))->isReadOnly());
+    EXPECT_FALSE(f->Campos.value(QStringLiteral("nfvlicms"))->isReadOnly());
+    // the credit flag takes "S" or "N" only
+    r.responder(QStringLiteral("OK"));
+    f->DBGridNFI->item(0, 8)->setText(QStringLiteral("x"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Valor inválido para o campo. Informe \"S\" ou \"N\"!")));
+    EXPECT_EQ(f->DBGridNFI->item(0, 8)->text(), QStringLiteral("S"));
+    // a wrong key is refused with the field's message
+    f->DBEditChave->setText(ManChave(1, 123, false));
+    r.responder(QStringLiteral("OK"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Chave Inválida.")));
+    EXPECT_TRUE(f->Editando());
+    // an item's ICMS with the header's: saved, the totals shown again
+    f->DBEditChave->setText(ManChave(1, 123));
+    f->DBGridNFI->item(0, 15)->setText(QStringLiteral("20,00"));
+    EXPECT_EQ(f->lbVLICMS->text(), QStringLiteral("24,50"));
+    f->Campos.value(QStringLiteral("nfvlicms"))->setText(QStringLiteral("24,50"));
+    f->tbGravar->click();
+    EXPECT_FALSE(f->Editando());
+    EXPECT_EQ(ManTexto(QStringLiteral("select cast(nfvlicms as numeric(15,2)) || '/' || (select nfechave from nfe where nfenfcod = 98501) from nf where nfcod = 98501")),
+              QStringLiteral("24.50/") + ManChave(1, 123));
+    EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.pendentes(), 0);
+    f->close();
 }
