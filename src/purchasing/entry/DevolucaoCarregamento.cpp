@@ -250,8 +250,9 @@ std::vector<TItemDevolucaoCarga> TServicoDevolucaoCarregamento::Calcular(std::ve
         int usadas = 0;
         bool removido = false;
         std::vector<TItemDevolucaoCarga> doItem;
-        for (const TDevolvivelFornecedor &d : TServicoDevolucaoFornecedor::Devolviveis(Fornecedor, Empresa, item.produto)) {
-            total += d.qtdeDisponivel;
+        // only the oldest entries that cover the quantity are read; the total comes with them
+        for (const TDevolvivelFornecedor &d : TServicoDevolucaoFornecedor::Devolviveis(Fornecedor, Empresa, item.produto, 0, item.qtde)) {
+            total = d.totalDisponivel;
             if (restante <= Decimal() || removido) continue;
             const Decimal q = restante <= d.qtdeDisponivel ? restante : d.qtdeDisponivel;
             TItemDevolucaoCarga c;
@@ -447,9 +448,9 @@ std::vector<int> TServicoDevolucaoCarregamento::Gravar(const std::vector<TItemDe
 
 Decimal QuantidadeDevolvivelProduto(int fornecedor, int empresa, int produto)
 {
-    Decimal t;
-    for (const auto &d : TServicoDevolucaoFornecedor::Devolviveis(fornecedor, empresa, produto)) t += d.qtdeDisponivel * d.mult;
-    return t;
+    // the first row carries the total over every entry
+    const auto d = TServicoDevolucaoFornecedor::Devolviveis(fornecedor, empresa, produto, 0, Decimal::deTexto(QStringLiteral("0.0001")));
+    return d.empty() ? Decimal() : d.front().totalBase;
 }
 
 Decimal EstoqueDisponivelDevolucao(int fornecedor, int empresa, int produto)

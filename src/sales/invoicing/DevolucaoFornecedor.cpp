@@ -326,7 +326,8 @@ QString TServicoDevolucaoFornecedor::VerificarLote(const TLoteDevolucaoFornecedo
     return QString();
 }
 
-std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada)
+std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada,
+                                                                          const Decimal &ate)
 {
     QString sql = QStringLiteral(
         "with ent as (select n.nfcod, n.nfnum, coalesce(trim(n.nfserie), '') as nfserie, n.nfdtemi, i.nfiprocod as p, i.nfiuvecod as u, "
@@ -341,12 +342,28 @@ std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int 
     }
     sql += QStringLiteral("    and exists (select 1 from uve where uveprocod = i.nfiprocod and uvetipo = 'P') "
                           "  group by 1, 2, 3, 4, 5, 6), ") +
-           cteDevolvidoDevForn(QStringLiteral("r.nfdevolnfcod in (select nfcod from ent) and d.nfiprocod = :") + QString::number(a.size())) +
-           QStringLiteral(" select e.nfcod, e.nfnum, e.nfserie, e.nfdtemi, e.p, e.u, e.q, e.vl, e.mult, e.q - coalesce(d.q, 0) as restante, "
-                          "  coalesce(pro.prodes, '') as prodes "
-                          "from ent e left join dev d on d.nota = e.nfcod and d.p = e.p and d.u = e.u left join pro on pro.procod = e.p "
-                          "where e.q - coalesce(d.q, 0) > 0 order by e.nfdtemi nulls first, e.nfcod, e.u");
-    a << produto;
+           // a return to the supplier is an invoice of the same party: its invoices are read
+           // through their index, whatever plan the server keeps for the statement
+           cteDevolvidoDevForn(QStringLiteral("r.nfparcod = :") + QString::number(a.size()) + QStringLiteral(" and r.nfempparcod = :") +
+                               QString::number(a.size() + 1) + QStringLiteral(" and r.nfdevolnfcod > 0 and d.nfiprocod = :") +
+                               QString::number(a.size() + 2));
+    a << fornecedor << empresa << produto;
+    // entries and returns summed in one grouping (no join between them, so the plan the server
+    // keeps for the statement cannot loop one over the other); then the rows in order with
+    // what the earlier ones hold, so a caller that needs a quantity reads only the entries that
+    // cover it; the totals over all of them on every row
+    sql += QStringLiteral(
+        ", mov as (select nfcod as nota, nfnum, nfserie, nfdtemi, p, u, q as entrada, q as saldo, vl, mult from ent "
+        "  union all select nota, null, null, null, p, u, 0, -q, 0, null from dev), "
+        "livre as (select nota as nfcod, max(nfnum) as nfnum, max(nfserie) as nfserie, max(nfdtemi) as nfdtemi, p, u, sum(entrada) as q, "
+        "  sum(vl) as vl, max(mult) as mult, sum(saldo) as restante from mov group by nota, p, u having sum(entrada) > 0 and sum(saldo) > 0), "
+        "ordem as (select l.*, sum(l.restante) over () as total, sum(l.restante * l.mult) over () as total_base, "
+        "  coalesce(sum(l.restante) over (order by l.nfdtemi nulls first, l.nfcod, l.u rows between unbounded preceding and 1 preceding), 0) as antes "
+        "  from livre l) "
+        "select o.*, coalesce(pro.prodes, '') as prodes from ordem o left join pro on pro.procod = o.p "
+        "where cast(:") + QString::number(a.size()) + QStringLiteral(" as numeric) <= 0 or o.antes < cast(:") + QString::number(a.size() + 1) +
+           QStringLiteral(" as numeric) order by o.nfdtemi nulls first, o.nfcod, o.u");
+    a << QVariant::fromValue(ate) << QVariant::fromValue(ate);
     std::vector<TDevolvivelFornecedor> r;
     auto c = AbrirConsulta(sql, a);
     for (c->primeiro(); !c->eof(); c->proximo()) {
@@ -362,6 +379,8 @@ std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int 
         d.qtdeDisponivel = c->decimal(QStringLiteral("restante"));
         d.valor = c->decimal(QStringLiteral("vl"));
         d.mult = c->decimal(QStringLiteral("mult"));
+        d.totalDisponivel = c->decimal(QStringLiteral("total"));
+        d.totalBase = c->decimal(QStringLiteral("total_base"));
         r.push_back(d);
     }
     return r;

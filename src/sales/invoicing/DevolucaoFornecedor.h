@@ -77,6 +77,7 @@ struct TDevolvivelFornecedor {
     QString serie, descricao;
     QDate emissao;
     Decimal qtdeNota, qtdeDisponivel, valor, mult;
+    Decimal totalDisponivel, totalBase;   // over all the supplier's entries: in their packagings, in base units
 };
 
 // One returned item written from its entry invoice's rows of that product and packaging:
@@ -112,9 +113,11 @@ public:
                                                                      int intervalo, int tipoCobranca);
 
     // A supplier's entry invoices (operations "AR", "CO", "SR", not "EX") with quantity of the
-    // product still returnable, oldest first; one entry invoice alone when notaEntrada > 0.
-    // The same grouped query of what the returns took back as Carregar and the save.
-    static std::vector<TDevolvivelFornecedor> Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada = 0);
+    // product still returnable, oldest first; one entry invoice alone when notaEntrada > 0;
+    // with ate > 0 only the oldest ones whose quantities reach it. The same grouped query of
+    // what the returns took back as Carregar and the save.
+    static std::vector<TDevolvivelFornecedor> Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada = 0,
+                                                          const Decimal &ate = Decimal());
     // The save's steps, for a caller that writes several returns in its own transaction.
     static void InserirItem(const TItemInserirDevolucao &item);
     static void TotalizarNota(int nfcod);
