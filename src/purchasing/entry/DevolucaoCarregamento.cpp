@@ -404,6 +404,13 @@ std::vector<int> TServicoDevolucaoCarregamento::Gravar(const std::vector<TItemDe
                 ins.csosn = f->texto(QStringLiteral("csosn")).trimmed();
                 ins.beneficio = f->texto(QStringLiteral("cbenef")).trimmed();
                 TServicoDevolucaoFornecedor::InserirItem(ins);
+                // the product's purchase packaging: the quantity in it and the entry's prices
+                ExecutarComando(QStringLiteral("update nfi set nfipuvecod = u.uvecod, nfipuvedes = u.uvedes, nfipuveun = u.uveun, nfipuvemult = u.uvemult, "
+                                               "nfiuvenf = p.prouvenf, nfipqtde = nfiqtde / nullif(round(coalesce(nfiuvemult, 1)), 0) * u.uvemult, "
+                                               "nfipvltabunit = nfivltabunit, nfipvlunit = nfivlunit "
+                                               "from (select uvecod, uvedes, uveun, uvemult from uve where uveprocod = :0 and uvetipo = 'P' "
+                                               "order by uvecod limit 1) u, pro p where p.procod = :1 and nfinfcod = :2 and nfiseq = :3"),
+                                {i->produto, i->produto, nfcod, seq});
                 if (i->grupo) {
                     // the tax group's ICMS of the whole item, in proportion like every other value
                     const auto prop = [i](const Decimal &v) {

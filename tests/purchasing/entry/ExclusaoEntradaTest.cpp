@@ -389,3 +389,40 @@ TEST_F(ExclusaoEntradaTest, ExcluirDaJanelaPerguntaInformaEEsvazia)
     EXPECT_EQ(r.pendentes(), 0);
     f->close();
 }
+
+TEST_F(ExclusaoEntradaTest, MovimentosConformeAOperacao)
+{
+    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnftopnfcod, opnfcpr, opnfcped, opnfcv, opnftipoemissaonf, "
+                                   "opnfsit, opnf_nao_mov_est) values (98319, 'ENTRADA FUTURA', 'G', 'E', 'EF', 'N', 'N', 'N', 'T', 'A', 'N')"));
+    ExecutarComando(QStringLiteral("update est set estqtde = 1000 where estempparcod = 9830"));
+    ExecutarComando(QStringLiteral("update opnf set opnf_nao_mov_est = 'S' where opnfcod = 98311"));
+    struct Caso {
+        const char *nome;
+        int operacao;
+        const char *movimentos;   // the exit movements of the deletion: kind:quantity
+    };
+    const Caso casos[] = {
+        {"pendente de 2 ao lado da quantidade inteira", OpCusto, "GC:10.00,PEND:2.00"},
+        {"entrada futura nao movimenta", 98319, ""},
+        {"operacao que nao movimenta estoque", OpContabil, ""},
+    };
+    int nfcod = 98600;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++nfcod;
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi, nfcadhorario) "
+                                       "values (:0, 9830, 9831, :1, '1', :2, 'NA', 'T', current_date, localtimestamp)"),
+                        {nfcod, nfcod, c.operacao});
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfiseq, nfiprocod, nfiuvecod, nfiuvedes, nfiuveun, "
+                                       "nfiuvemult, nfiqtde, nfiqtdedevolpend, nfivl) values (:0, 9830, 9831, 1, 98302, 98302, 'UNIDADE', 'UN', 1, 10, 2, 100)"),
+                        nfcod);
+        ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprtipo, cprmodg, cprnfcod) values (9830, 'CPF', 'NF', :0)"), nfcod);
+        ASSERT_TRUE(Excluir(nfcod));
+        EXPECT_EQ(ExTexto(QStringLiteral("select coalesce(string_agg(estmvesp || ':' || cast(estmvqtde as numeric(15,2)), ',' order by estmvesp), '') "
+                                         "from estmv where estmvdoccod = :0 and estmvnatcod = 'S'"),
+                          nfcod),
+                  QString::fromLatin1(c.movimentos));
+        EXPECT_EQ(ExTexto(QStringLiteral("select nfsta from nf where nfcod = :0"), nfcod), QStringLiteral("EX"));
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0"), nfcod), 0);
+    }
+}
