@@ -328,8 +328,7 @@ void TFormDevFornCar::sairCodigo(QLineEdit *e)
         descricaoDe(e)->clear();
         return;
     }
-    const QVariant des = SelecionarValor(SQLPesquisa(e, 1), e->text().toInt());
-    if (des.isNull()) {
+    if (!ExisteRegistro(SQLPesquisa(e, 1), e->text().toInt())) {
         // not found: the list; a cancelled list leaves the code empty
         if (!listar(e)) {
             e->clear();
@@ -338,7 +337,7 @@ void TFormDevFornCar::sairCodigo(QLineEdit *e)
         }
         return;
     }
-    descricaoDe(e)->setText(ValorTexto(des));
+    descricaoDe(e)->setText(ValorTexto(SelecionarValor(SQLPesquisa(e, 1), e->text().toInt())));
     if (e == EditOpnfCod)
         MemoObs->setPlainText(ValorTexto(SelecionarValor(QStringLiteral("select opnfobs from opnf where opnfcod = :0"), e->text().toInt())));
 }

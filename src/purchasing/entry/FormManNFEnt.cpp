@@ -328,7 +328,24 @@ void TFormManNFEnt::celulaAlterada(int linha, int coluna)
 {
     if (m_mostrando || !m_editando || coluna < 0 || coluna >= kQtdeColunasManNF) return;
     const QString campo = QString::fromLatin1(kColunasGradeManNF[coluna].campo);
-    const QString msg = m_man.DefinirItem(linha, campo, DBGridNFI->item(linha, coluna)->text());
+    QString texto = DBGridNFI->item(linha, coluna)->text().trimmed();
+    // a code column: the code must exist, else its list; a cancelled list keeps the old one
+    const QString descrever = SQLPesquisaGrade(campo, 1);
+    if (!descrever.isEmpty() && !texto.isEmpty()) {
+        QVariantList parametros{texto};
+        if (campo == QLatin1String("nficstpiscofinscod")) parametros << EmpresaAtual;
+        if (!ExisteRegistro(descrever, parametros)) {
+            QLineEdit escolhido;
+            const QVariantList extra = campo == QLatin1String("nficstpiscofinscod") ? QVariantList{EmpresaAtual} : QVariantList{};
+            if (!PesquisarCodigoSemFonte({&escolhido}, {}, SQLPesquisaGrade(campo, 2), false, true, true, extra) || escolhido.text().isEmpty()) {
+                mostrarItens();
+                DBGridNFI->setCurrentCell(linha, coluna);
+                return;
+            }
+            texto = escolhido.text();
+        }
+    }
+    const QString msg = m_man.DefinirItem(linha, campo, texto);
     if (!msg.isEmpty()) MostrarMensagem(msg, tmAdvertencia);
     // the row as it now stands (a refused value back to what it was), and the totals
     mostrarItens();
@@ -376,6 +393,21 @@ void TFormManNFEnt::PesquisarCelula(int linha, int coluna)
 
 bool TFormManNFEnt::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Enter moves to the next column that can be typed; past the last one, to the next row
+    if (objeto == DBGridNFI && evento->type() == QEvent::KeyPress && m_editando) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && DBGridNFI->rowCount() > 0) {
+            int l = qMax(DBGridNFI->currentRow(), 0), c = DBGridNFI->currentColumn();
+            do {
+                if (++c >= kQtdeColunasManNF) {
+                    c = 0;
+                    l = qMin(l + 1, DBGridNFI->rowCount() - 1);
+                }
+            } while (!kColunasGradeManNF[c].editavel);
+            DBGridNFI->setCurrentCell(l, c);
+            return true;
+        }
+    }
     if (objeto == DBGridNFI && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space && m_editando) {
         const int c = DBGridNFI->currentColumn();
         const QString campo = c >= 0 && c < kQtdeColunasManNF ? QString::fromLatin1(kColunasGradeManNF[c].campo) : QString();

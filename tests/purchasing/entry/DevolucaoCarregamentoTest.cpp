@@ -433,3 +433,18 @@ TEST_F(FormDevFornCarTest, ListaManualConfereQuantidadesEVaiParaOCarregamento)
     EXPECT_EQ(f->ItensDevolucao().size(), 2u);   // 10 of the first entry, 2,5 of the second
     f->close();
 }
+
+TEST_F(FormDevFornCarTest, CodigoInexistenteAbreALista)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormDevFornCar;
+    f->definirChaveMenu(QStringLiteral("formdevforncar"));
+    f->show();
+    f->tbNovo->click();
+    // an operation that is not a return: the list opens; given up, the code is cleared
+    r.responderCom([](QWidget *d) { QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection); });
+    sair(f->EditOpnfCod, QStringLiteral("98316"));
+    EXPECT_TRUE(f->EditOpnfCod->text().isEmpty());
+    EXPECT_TRUE(f->EditOpNFDes->text().isEmpty());
+    f->close();
+}

@@ -173,6 +173,10 @@ TEST_F(ManutencaoNFEntradaTest, JanelaCorrigeItensChaveECabecalho)
     f->DBGridNFI->item(0, 8)->setText(QStringLiteral("x"));
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Valor inválido para o campo. Informe \"S\" ou \"N\"!")));
     EXPECT_EQ(f->DBGridNFI->item(0, 8)->text(), QStringLiteral("S"));
+    // an unknown CFOP opens the list of the supplier's origin; given up, the old one stays
+    r.responderCom([](QWidget *d) { QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection); });
+    f->DBGridNFI->item(0, 10)->setText(QStringLiteral("9999"));
+    EXPECT_EQ(f->DBGridNFI->item(0, 10)->text(), QStringLiteral("1102"));
     // a wrong key is refused with the field's message
     f->DBEditChave->setText(ManChave(1, 123, false));
     r.responder(QStringLiteral("OK"));
