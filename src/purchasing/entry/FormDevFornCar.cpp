@@ -6,6 +6,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/DestaqueCampo.h"
 #include "framework/input/SelecaoArquivo.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -226,6 +228,7 @@ TFormDevFornCar::TFormDevFornCar(QWidget *pai) : TFormBase(pai)
         connect(e, &QLineEdit::editingFinished, this, [this, e] { sairCodigo(e); });
         connect(e, &QLineEdit::textEdited, this, [this, e] { descricaoDe(e)->clear(); });
         connect(botao, &QToolButton::clicked, this, [this, e] { (void)listar(e); });
+        e->installEventFilter(this);
     }
     connect(GridCab, &QTableWidget::currentCellChanged, this, [this] { filtrarItens(); });
     HabilitarEdicao(false);
@@ -532,3 +535,18 @@ void TFormDevFornCar::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModif
 }
 
 void TFormDevFornCar::FormClose(QObject *sender, TAcaoFechar &acao) { TFormBase::FormClose(sender, acao); }
+
+bool TFormDevFornCar::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // the code edits: highlighted while they have the focus; a space opens their list
+    auto *e = qobject_cast<QLineEdit *>(objeto);
+    if (e && (e == EditOpnfCod || e == EditFornCod || e == EdittdvnfCod || e == EditTranspCod || e == EditVeiCod)) {
+        if (evento->type() == QEvent::FocusIn) DestacarCampo(e);
+        else if (evento->type() == QEvent::FocusOut) RestaurarCorCampo(e);
+        else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space && m_editando) {
+            (void)listar(e);
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}

@@ -64,6 +64,9 @@ public:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void sairCodigo(QLineEdit *edit);
     bool listar(QLineEdit *edit);

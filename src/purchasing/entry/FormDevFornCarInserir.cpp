@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/DestaqueCampo.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -126,6 +127,7 @@ TFormDevFornCarInserir::TFormDevFornCarInserir(QWidget *pai) : QDialog(pai)
     connect(bbLimpar, &QPushButton::clicked, this, &TFormDevFornCarInserir::LimparTabela);
     connect(bbPro, &QToolButton::clicked, this, &TFormDevFornCarInserir::ListarProdutos);
     connect(EditProCod, &QLineEdit::editingFinished, this, &TFormDevFornCarInserir::SairProduto);
+    EditProCod->installEventFilter(this);
     connect(EditProCod, &QLineEdit::textEdited, this, [this] {
         // a changed code clears what described the old one
         for (QLineEdit *e : {EditProDes, EditEmbalagem, EditRef, EditCodForn}) e->clear();
@@ -317,6 +319,20 @@ void TFormDevFornCarInserir::IncluiPro()
 void TFormDevFornCarInserir::LimparTabela()
 {
     if (MostrarMensagem(QStringLiteral("Tem certeza limpar a tabelas?"), tmConfirmacao) == mrYes) QueryProd->setRowCount(0);
+}
+
+bool TFormDevFornCarInserir::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // the product edit: highlighted while it has the focus; a space opens the list
+    if (objeto == EditProCod) {
+        if (evento->type() == QEvent::FocusIn) DestacarCampo(EditProCod);
+        else if (evento->type() == QEvent::FocusOut) RestaurarCorCampo(EditProCod);
+        else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+            ListarProdutos();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormDevFornCarInserir::keyPressEvent(QKeyEvent *e)

@@ -446,5 +446,11 @@ TEST_F(FormDevFornCarTest, CodigoInexistenteAbreALista)
     sair(f->EditOpnfCod, QStringLiteral("98316"));
     EXPECT_TRUE(f->EditOpnfCod->text().isEmpty());
     EXPECT_TRUE(f->EditOpNFDes->text().isEmpty());
+    // a space in a code edit opens its list and is not typed
+    const int antes = r.textos().size();
+    r.responderCom([](QWidget *d) { QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection); });
+    QTest::keyClick(f->EditVeiCod, Qt::Key_Space);
+    EXPECT_EQ(r.textos().size(), antes + 1);
+    EXPECT_TRUE(f->EditVeiCod->text().isEmpty());
     f->close();
 }
