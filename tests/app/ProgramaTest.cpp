@@ -35,10 +35,10 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect", "formatuprecped", "formautrec",
     "formbrinde", "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
-    "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
+    "formclipp", "formcomppro", "formconsultaop", "formcrce", "formcrtc",
     "formdravel", "formentrcega", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
-    "formmannf", "formmeta",
+    "formmeta",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
     "formpromocao", "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",
