@@ -16,7 +16,7 @@ class DevolucaoCarregamentoDemonstracaoTest : public EstradaTeste {};
 TEST_F(DevolucaoCarregamentoDemonstracaoTest, MapaDaDemonstracaoDevolvidoEmDuasNotas)
 {
     // the demo's map file in the source tree, above the folder the test runs in
-    const QString nome = QStringLiteral("db/demo/2630_mapa_carregamento.xml");
+    const QString nome = QStringLiteral("db/demo/2619_mapa_carregamento.xml");
     QDir raiz = QDir::current();
     for (int i = 0; i < 6 && !raiz.exists(nome); ++i) raiz.cdUp();
     QFile arquivo(raiz.absoluteFilePath(nome));

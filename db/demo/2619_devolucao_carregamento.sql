@@ -1,8 +1,9 @@
 -- A return to the supplier by loading to try: an operation of return ("DF") numbered by the
 -- first company's invoice layout, and two entries of the first supplier's first product, 10
 -- units ten days ago and 25 five days ago. The supplier's code of that product is "MAPA01"
--- when it had none; db/demo/2630_mapa_carregamento.xml asks 30 of it back ("Capturar XML"
--- in "Devolução Fornecedor por Carregamento"), which gives two return invoices: 10 and 20.
+-- when it had none (this file loads before the XML entry's demo fills the supplier codes);
+-- db/demo/2619_mapa_carregamento.xml asks 30 of it back ("Capturar XML" in "Devolução
+-- Fornecedor por Carregamento"), which gives two return invoices: 10 and 20.
 insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfsit, opnfesp, opnftipoemissaonf, opnfcpr, opnfcfopcode, opnfcfopcodi,
                   opnfobs)
 values (2630, 'DEVOLUCAO POR CARREGAMENTO', 'S', 'DF', 'G', 'A', 'NF', 'P', 'N', 5202, 6202, 'DEVOLUCAO DE MERCADORIA POR CARREGAMENTO')
