@@ -255,4 +255,5 @@
     X(Data, confdtisintegra) \
     X(Data, confdtfsintegra) \
     X(Flag, confsintegraparcial) \
-    X(Texto, conf_sint_data_nf_sai)
+    X(Texto, conf_sint_data_nf_sai) \
+    X(Inteiro, confformpreco)

@@ -35,10 +35,10 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect", "formautrec",
     "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
-    "formcomppro", "formconsultaop", "formcrce", "formcrtc", "formdevforncar",
+    "formcomppro", "formconsultaop", "formcrce", "formcrtc",
     "formdravel", "formentrcega", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
-    "formmannf", "formmeta",
+    "formmeta",
     "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
     "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",

@@ -11,6 +11,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/documents/ChaveNFe.h"
+#include "purchasing/entry/ConferenciaChaveTotais.h"
 #include "purchasing/entry/TributosItemEntrada.h"
 
 namespace {
@@ -97,16 +98,13 @@ void TLancamentoEntrada::ValidarTotaisItens()
                  {"nfvlicmsst", "nfivlicmsst", "Vl. ICMS ST"}, {"nfvlseguro", "nfivlseguro", "Vl. Seguro"},
                  {"nfvldesc", "nfivldesc", "Vl. Desconto"},    {"nfvlipi", "nfivlipi", "Vl. IPI"},
                  {"nfvlisento", "nfivlisento", "Vl. Isento"}};
+    std::vector<TTotalCabecalhoItens> totais;
     for (const auto &p : pares) {
         Decimal soma;
         for (int i = 0; i < QueryNFI.quantidadeRegistros(); ++i) soma += ValorDecimal(QueryNFI.valorNaPosicao(i, QueryNFI.campo(QLatin1String(p.item))));
-        const QString cab = formatoConferencia("#,##0.00", QueryNF.campo(QLatin1String(p.cabecalho)).decimal());
-        const QString itens = formatoConferencia("#,##0.00", soma);
-        if (cab != itens)
-            throw ErroCaixaEntrada(QStringLiteral("Campo :") + QString::fromUtf8(p.rotulo) + QStringLiteral(". Valor do cabeçalho difere do somatório dos ítens.")
-                                       + QStringLiteral("\r\nVl. Cab. :") + cab + QStringLiteral("\r\nVl. Itens:") + itens + QStringLiteral("\r\n"),
-                                   QLatin1String(p.cabecalho));
+        totais.push_back({QLatin1String(p.cabecalho), QString::fromUtf8(p.rotulo), QueryNF.campo(QLatin1String(p.cabecalho)).decimal(), soma});
     }
+    ConferirTotaisCabecalho(totais);
 }
 
 void TLancamentoEntrada::ValidarDiferencaCusto()
@@ -153,19 +151,7 @@ void TLancamentoEntrada::ValidarChaveNFe()
         if (ch.isDigit()) chave += ch;
     if (QueryNFE.estado() == EstadoDataSet::Consulta) QueryNFE.editar();
     campoChave.definirValor(chave);
-    if (!::ValidarChaveNFe(chave)) recusarCampo(QStringLiteral("Chave Inválida."), "nfechave");
-    const int numeroChave = chave.mid(25, 9).toInt();
-    const int numero = QueryNF.campo(QStringLiteral("nfnum")).inteiro();
-    if (numeroChave != numero)
-        recusarCampo(QStringLiteral("Número de Nota na chave diferente do número de nota informado.\r\nNúmero da Nota na chave  :")
-                         + QString::number(numeroChave) + QStringLiteral("\r\nNúmero da Nota informado :") + QString::number(numero),
-                     "nfnum");
-    const QString serieChave = QString::number(chave.mid(22, 3).toInt());
-    const QString serie = QueryNF.campo(QStringLiteral("nfserie")).texto();
-    if (serieChave != serie)
-        recusarCampo(QStringLiteral("Série da Nota na chave diferente da série informada.\r\nSérie na chave  :") + serieChave
-                         + QStringLiteral("\r\nSérie informada :") + serie,
-                     "nfserie");
+    ConferirChaveNumeroSerie(chave, QueryNF.campo(QStringLiteral("nfnum")).inteiro(), QueryNF.campo(QStringLiteral("nfserie")).texto());
 }
 
 std::optional<TRecusaEntrada> TLancamentoEntrada::ConferirPostagem()

@@ -711,7 +711,13 @@ void TFormNF::ligar()
     const auto nota = [this] { return m_lanc->QueryNF.ativo() && !m_lanc->QueryNF.vazio() ? m_lanc->QueryNF.campo(QStringLiteral("nfcod")).inteiro() : 0; };
     acao(tbExcluir, [this, nota] {
         if (!exigirDireito(TDireito::Excluir)) return;
-        executarAcaoEntrada(QStringLiteral("excluir"), nota());
+        const int nf = nota();
+        executarAcaoEntrada(QStringLiteral("excluir"), nf);
+        // a deleted invoice leaves the window empty
+        if (nf > 0 && ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)).trimmed() == QLatin1String("EX")) {
+            for (QLineEdit *e : findChildren<QLineEdit *>()) e->clear();
+            CarregarNota(0);
+        }
     });
     // off while printing; back on when the print ends normally
     acao(tbImprimir, [this, nota] {

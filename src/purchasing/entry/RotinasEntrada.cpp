@@ -2,6 +2,9 @@
 
 #include "purchasing/entry/FormAtuEntr.h"
 #include "purchasing/entry/FormEntrLote.h"
+#include "purchasing/entry/ExclusaoEntrada.h"
+#include "purchasing/entry/FormDevFornCar.h"
+#include "purchasing/entry/FormManNFEnt.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/ImpressaoNotaEntrada.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
@@ -15,4 +18,7 @@ void RegistrarRotinasEntrada()
     RegistrarRotina<TFormAtuEntr>(QStringLiteral("formatuentr"));
     DefinirAcaoEntrada(QStringLiteral("imprimir"), [](int nfcod) { ImprimirNotaEntrada(nfcod); });
     DefinirAcaoEntrada(QStringLiteral("atualizar"), [](int nfcod) { AtualizarNotaEntrada(nfcod); });
+    RegistrarRotina<TFormDevFornCar>(QStringLiteral("formdevforncar"));
+    RegistrarRotina<TFormManNFEnt>(QStringLiteral("formmannf"));
+    DefinirAcaoEntrada(QStringLiteral("excluir"), [](int nfcod) { ExcluirNotaEntradaComMensagens(nfcod, TFormNF::TituloPainel); });
 }

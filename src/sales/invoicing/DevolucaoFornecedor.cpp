@@ -41,6 +41,16 @@ const char *const kColunasCopiadasDevForn[] = {
     "nfialiqicmsst",  "nfivlpautaicmsst", "nfialiqipi",    "nfivlpautaipi",  "nfialiqpis",      "nfialiqcofins", "nfivlpautapis",
     "nfivlpautacofins", "nfifcpaliqicms", "nfifcpaliqicmsst", "nficustoreal",   "nficustocompra"};
 
+// What the active returns (not "EX") already took back of entry invoices, per entry invoice,
+// product and packaging: the one grouped query of what is returnable, for one entry invoice
+// or for a supplier's entries. condicao selects the entry invoices on r.nfdevolnfcod.
+QString cteDevolvidoDevForn(const QString &condicao)
+{
+    return QStringLiteral("dev as (select r.nfdevolnfcod as nota, d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as q from nfi d "
+                          "join nf r on r.nfcod = d.nfinfcod where ") +
+           condicao + QStringLiteral(" and r.nfsta <> 'EX' group by 1, 2, 3)");
+}
+
 // The items of the entry invoice, one row per product and packaging (values summed, the
 // first row's data), with what active returns already took back and the company's stock.
 QString sqlItensDevForn()
@@ -48,8 +58,7 @@ QString sqlItensDevForn()
     return QStringLiteral(
         "with vend as (select nfiprocod as p, nfiuvecod as u, sum(nfiqtde) as q, sum(nfivl) as vl, "
         "    sum(nfivl + nfivlfrete + nfivlipi + nfivlicmsst + nfifcpvlqicmsst) as vt from nfi where nfinfcod = :0 group by 1, 2), "
-        "dev as (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as q from nfi d join nf r on r.nfcod = d.nfinfcod "
-        "    where r.nfdevolnfcod = :1 and r.nfsta <> 'EX' group by 1, 2), "
+        "%1, "
         "prim as (select distinct on (nfiprocod, nfiuvecod) * from nfi where nfinfcod = :2 order by nfiprocod, nfiuvecod, nfiseq nulls last) "
         "select v.p, v.u, v.q, v.vl, v.vt, v.q - coalesce(d.q, 0) as restante, f.nfiuvedes, f.nfiuveun, f.nfiuvemult, "
         "    coalesce(f.nficfopcod, 0) as cfop, coalesce(f.nficstcod, '') as cst, coalesce(f.nficstipicod, '') as cstipi, "
@@ -63,7 +72,8 @@ QString sqlItensDevForn()
         "left join uve on uve.uvecod = v.u "
         "left join est e on e.estempparcod = n.nfempparcod and e.estprocod = v.p "
         "left join fpe on fpe.fpeforparcod = n.nfparcod and fpe.fpeempparcod = n.nfempparcod and fpe.fpeprocod = v.p "
-        "where v.q - coalesce(d.q, 0) > 0 order by f.nfiseq nulls last, v.p, v.u");
+        "where v.q - coalesce(d.q, 0) > 0 order by f.nfiseq nulls last, v.p, v.u")
+        .arg(cteDevolvidoDevForn(QStringLiteral("r.nfdevolnfcod = :1")));
 }
 
 QString sqlLotesDevForn()
@@ -251,6 +261,26 @@ void validarLotesDevForn(const TDadosDevolucaoFornecedor &d)
     }
 }
 
+// The header's totals and weights rebuilt from its items.
+void totalizarNotaDevForn(int nfcod)
+{
+    ExecutarComando(
+            QStringLiteral("update nf set nfvlpro = s.vl, nfbcicms = s.bc, nfvlicms = s.icms, nfbcicmsst = s.bcst, nfvlicmsst = s.st + s.fcpst, "
+                           "nfvlfrete = s.frete, nfvlseguro = s.seguro, nfvldesc = s.descto, nfvloutrasdesp = s.outras, nfvlipi = s.ipi, "
+                           "nfvlisento = s.isento, nfvloutros = s.outros, "
+                           "nfvl = s.vl + s.frete + s.seguro + s.outras + s.ipi + s.st + s.fcpst - s.descto, "
+                           "nfpesobruto = s.pb, nfpesoliq = s.pl, nfvol = s.vol "
+                           "from (select coalesce(sum(nfivl), 0) as vl, coalesce(sum(nfibcicms), 0) as bc, coalesce(sum(nfivlicms), 0) as icms, "
+                           "  coalesce(sum(nfibcicmsst), 0) as bcst, coalesce(sum(nfivlicmsst), 0) as st, coalesce(sum(nfifcpvlqicmsst), 0) as fcpst, "
+                           "  coalesce(sum(nfivlfrete), 0) as frete, coalesce(sum(nfivlseguro), 0) as seguro, coalesce(sum(nfivldesc), 0) as descto, "
+                           "  coalesce(sum(nfivloutrasdesp), 0) as outras, coalesce(sum(nfivlipi), 0) as ipi, coalesce(sum(nfivlisento), 0) as isento, "
+                           "  coalesce(sum(nfivloutros), 0) as outros, coalesce(sum(coalesce(u.uvepesobruto, 0) * nfiqtde), 0) as pb, "
+                           "  coalesce(sum(coalesce(u.uvepesoliq, 0) * nfiqtde), 0) as pl, coalesce(sum(coalesce(u.uvevolume, 0) * nfiqtde), 0) as vol "
+                           "  from nfi left join uve u on u.uveprocod = nfiprocod and u.uvecod = nfiuvecod where nfinfcod = :0) s "
+                           "where nfcod = :1"),
+            {nfcod, nfcod});
+}
+
 } // namespace
 
 Decimal TItemDevolucaoFornecedor::PrecoDevolucao() const { return proporcaoDevForn(valor, qtdeNota, qtde); }
@@ -295,6 +325,75 @@ QString TServicoDevolucaoFornecedor::VerificarLote(const TLoteDevolucaoFornecedo
     if (l.qtdePendente > l.qtde) return QStringLiteral("A Quantidade Pendente a devolver deve ser menor ou igual à Quantidade a devolver!");
     return QString();
 }
+
+std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada,
+                                                                          const Decimal &ate)
+{
+    QString sql = QStringLiteral(
+        "with ent as (select n.nfcod, n.nfnum, coalesce(trim(n.nfserie), '') as nfserie, n.nfdtemi, i.nfiprocod as p, i.nfiuvecod as u, "
+        "    sum(i.nfiqtde) as q, sum(i.nfivl) as vl, max(coalesce(nullif(i.nfiuvemult, 0), 1)) as mult "
+        "  from nf n join opnf o on o.opnfcod = n.nfopnfcod and o.opnfnat = 'E' and o.opnftopnfcod in ('AR', 'CO', 'SR') "
+        "  join nfi i on i.nfinfcod = n.nfcod "
+        "  where n.nfparcod = :0 and n.nfempparcod = :1 and i.nfiprocod = :2 and n.nfsta <> 'EX' ");
+    QVariantList a{fornecedor, empresa, produto};
+    if (notaEntrada > 0) {
+        sql += QStringLiteral(" and n.nfcod = :3 ");
+        a << notaEntrada;
+    }
+    sql += QStringLiteral("    and exists (select 1 from uve where uveprocod = i.nfiprocod and uvetipo = 'P') "
+                          "  group by 1, 2, 3, 4, 5, 6), ") +
+           // a return to the supplier is an invoice of the same party: its invoices are read
+           // through their index, whatever plan the server keeps for the statement
+           cteDevolvidoDevForn(QStringLiteral("r.nfparcod = :") + QString::number(a.size()) + QStringLiteral(" and r.nfempparcod = :") +
+                               QString::number(a.size() + 1) + QStringLiteral(" and r.nfdevolnfcod > 0 and d.nfiprocod = :") +
+                               QString::number(a.size() + 2));
+    a << fornecedor << empresa << produto;
+    // entries and returns summed in one grouping (no join between them, so the plan the server
+    // keeps for the statement cannot loop one over the other); then the rows in order with
+    // what the earlier ones hold, so a caller that needs a quantity reads only the entries that
+    // cover it; the totals over all of them on every row
+    sql += QStringLiteral(
+        ", mov as (select nfcod as nota, nfnum, nfserie, nfdtemi, p, u, q as entrada, q as saldo, vl, mult from ent "
+        "  union all select nota, null, null, null, p, u, 0, -q, 0, null from dev), "
+        "livre as (select nota as nfcod, max(nfnum) as nfnum, max(nfserie) as nfserie, max(nfdtemi) as nfdtemi, p, u, sum(entrada) as q, "
+        "  sum(vl) as vl, max(mult) as mult, sum(saldo) as restante from mov group by nota, p, u having sum(entrada) > 0 and sum(saldo) > 0), "
+        "ordem as (select l.*, sum(l.restante) over () as total, sum(l.restante * l.mult) over () as total_base, "
+        "  coalesce(sum(l.restante) over (order by l.nfdtemi nulls first, l.nfcod, l.u rows between unbounded preceding and 1 preceding), 0) as antes "
+        "  from livre l) "
+        "select o.*, coalesce(pro.prodes, '') as prodes from ordem o left join pro on pro.procod = o.p "
+        "where cast(:") + QString::number(a.size()) + QStringLiteral(" as numeric) <= 0 or o.antes < cast(:") + QString::number(a.size() + 1) +
+           QStringLiteral(" as numeric) order by o.nfdtemi nulls first, o.nfcod, o.u");
+    a << QVariant::fromValue(ate) << QVariant::fromValue(ate);
+    std::vector<TDevolvivelFornecedor> r;
+    auto c = AbrirConsulta(sql, a);
+    for (c->primeiro(); !c->eof(); c->proximo()) {
+        TDevolvivelFornecedor d;
+        d.nfcod = c->inteiro(QStringLiteral("nfcod"));
+        d.nfnum = c->inteiro(QStringLiteral("nfnum"));
+        d.serie = c->texto(QStringLiteral("nfserie"));
+        d.emissao = c->valor(QStringLiteral("nfdtemi")).toDate();
+        d.produto = c->inteiro(QStringLiteral("p"));
+        d.embalagem = c->inteiro(QStringLiteral("u"));
+        d.descricao = c->texto(QStringLiteral("prodes"));
+        d.qtdeNota = c->decimal(QStringLiteral("q"));
+        d.qtdeDisponivel = c->decimal(QStringLiteral("restante"));
+        d.valor = c->decimal(QStringLiteral("vl"));
+        d.mult = c->decimal(QStringLiteral("mult"));
+        d.totalDisponivel = c->decimal(QStringLiteral("total"));
+        d.totalBase = c->decimal(QStringLiteral("total_base"));
+        r.push_back(d);
+    }
+    return r;
+}
+
+void TServicoDevolucaoFornecedor::InserirItem(const TItemInserirDevolucao &i)
+{
+    ExecutarComando(sqlInserirItemDevForn(), {decDevForn(i.qtde), decDevForn(Decimal()), i.notaEntrada, i.produto, i.embalagem, i.nfcod, i.empresa,
+                                              i.fornecedor, i.numero, i.serie, i.seq, i.cfop, i.cst, i.cstIPI, i.cstPisCofins, i.csosn, i.beneficio,
+                                              ParceiroUsuarioLogado});
+}
+
+void TServicoDevolucaoFornecedor::TotalizarNota(int nfcod) { totalizarNotaDevForn(nfcod); }
 
 std::vector<TParcelaDevolucaoFornecedor> TServicoDevolucaoFornecedor::DividirParcelas(int quantidade, const Decimal &total,
                                                                                       const QDate &primeiroVencimento, int intervalo,
@@ -446,21 +545,7 @@ int TServicoDevolucaoFornecedor::Gravar(const TDadosDevolucaoFornecedor &d)
                                        "values (:0, :1, :2, :3, :4, :5, :6)"),
                         {nfcod, empresa, numero, serie, fornecedor, ParceiroUsuarioLogado, agora});
         // header totals and weights rebuilt from the rows just written
-        ExecutarComando(
-            QStringLiteral("update nf set nfvlpro = s.vl, nfbcicms = s.bc, nfvlicms = s.icms, nfbcicmsst = s.bcst, nfvlicmsst = s.st + s.fcpst, "
-                           "nfvlfrete = s.frete, nfvlseguro = s.seguro, nfvldesc = s.descto, nfvloutrasdesp = s.outras, nfvlipi = s.ipi, "
-                           "nfvlisento = s.isento, nfvloutros = s.outros, "
-                           "nfvl = s.vl + s.frete + s.seguro + s.outras + s.ipi + s.st + s.fcpst - s.descto, "
-                           "nfpesobruto = s.pb, nfpesoliq = s.pl, nfvol = s.vol "
-                           "from (select coalesce(sum(nfivl), 0) as vl, coalesce(sum(nfibcicms), 0) as bc, coalesce(sum(nfivlicms), 0) as icms, "
-                           "  coalesce(sum(nfibcicmsst), 0) as bcst, coalesce(sum(nfivlicmsst), 0) as st, coalesce(sum(nfifcpvlqicmsst), 0) as fcpst, "
-                           "  coalesce(sum(nfivlfrete), 0) as frete, coalesce(sum(nfivlseguro), 0) as seguro, coalesce(sum(nfivldesc), 0) as descto, "
-                           "  coalesce(sum(nfivloutrasdesp), 0) as outras, coalesce(sum(nfivlipi), 0) as ipi, coalesce(sum(nfivlisento), 0) as isento, "
-                           "  coalesce(sum(nfivloutros), 0) as outros, coalesce(sum(coalesce(u.uvepesobruto, 0) * nfiqtde), 0) as pb, "
-                           "  coalesce(sum(coalesce(u.uvepesoliq, 0) * nfiqtde), 0) as pl, coalesce(sum(coalesce(u.uvevolume, 0) * nfiqtde), 0) as vol "
-                           "  from nfi left join uve u on u.uveprocod = nfiprocod and u.uvecod = nfiuvecod where nfinfcod = :0) s "
-                           "where nfcod = :1"),
-            {nfcod, nfcod});
+        totalizarNotaDevForn(nfcod);
         if (!destacaIPIST) {
             // the taxes the company does not show in the fields go to the observation
             const QVariantList t = SelecionarValor(QStringLiteral("select coalesce(sum(nfivlipi), 0), coalesce(sum(nfibcicmsst), 0), "

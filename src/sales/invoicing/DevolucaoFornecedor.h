@@ -70,6 +70,27 @@ struct TDadosDevolucaoFornecedor {
     std::vector<TParcelaDevolucaoFornecedor> parcelas;
 };
 
+// One entry invoice's still returnable quantity of a product in one packaging (the entry's
+// packaging units), with the entry's quantity and value of it.
+struct TDevolvivelFornecedor {
+    int nfcod = 0, nfnum = 0, produto = 0, embalagem = 0;
+    QString serie, descricao;
+    QDate emissao;
+    Decimal qtdeNota, qtdeDisponivel, valor, mult;
+    Decimal totalDisponivel, totalBase;   // over all the supplier's entries: in their packagings, in base units
+};
+
+// One returned item written from its entry invoice's rows of that product and packaging:
+// every value in proportion to the returned quantity, half to the even cent.
+struct TItemInserirDevolucao {
+    int nfcod = 0, empresa = 0, fornecedor = 0, numero = 0, seq = 0;
+    QString serie;
+    int notaEntrada = 0, produto = 0, embalagem = 0;
+    Decimal qtde;
+    int cfop = 0;
+    QString cst, cstIPI, cstPisCofins, csosn, beneficio;
+};
+
 class TServicoDevolucaoFornecedor {
 public:
     static constexpr const char *Titulo = "DEVOLUÇÃO PARA FORNECEDOR [v26.05.08.1]";
@@ -90,6 +111,16 @@ public:
     // intervalo days from the first due date.
     static std::vector<TParcelaDevolucaoFornecedor> DividirParcelas(int quantidade, const Decimal &total, const QDate &primeiroVencimento,
                                                                      int intervalo, int tipoCobranca);
+
+    // A supplier's entry invoices (operations "AR", "CO", "SR", not "EX") with quantity of the
+    // product still returnable, oldest first; one entry invoice alone when notaEntrada > 0;
+    // with ate > 0 only the oldest ones whose quantities reach it. The same grouped query of
+    // what the returns took back as Carregar and the save.
+    static std::vector<TDevolvivelFornecedor> Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada = 0,
+                                                          const Decimal &ate = Decimal());
+    // The save's steps, for a caller that writes several returns in its own transaction.
+    static void InserirItem(const TItemInserirDevolucao &item);
+    static void TotalizarNota(int nfcod);
 
     // The sum of the items' totals (the status bar's "Total: ").
     static Decimal Total(const std::vector<TItemDevolucaoFornecedor> &itens);

@@ -347,6 +347,9 @@ TEST_F(FornecedorDemoTest, FornecedoresDaDemonstracaoPassamNasRegras)
     QList<int> codigos;
     for (consulta->primeiro(); !consulta->eof(); consulta->proximo()) codigos << consulta->valor(0).toInt();
     EXPECT_GE(codigos.size(), 5);
+    // saving every supplier keeps the reverse mappings the demo gave the company
+    const int reversos = Contar(QStringLiteral("select count(*) from cfop_reverso where cfoprevempparcod = 1"));
+    EXPECT_GE(reversos, 3);
     TDMForn dm(nullptr);
     for (int codigo : codigos) {
         SCOPED_TRACE(codigo);
@@ -356,7 +359,7 @@ TEST_F(FornecedorDemoTest, FornecedoresDaDemonstracaoPassamNasRegras)
         EXPECT_NO_THROW(dm.Gravar());
         if (dm.Editando()) dm.Cancelar();
     }
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cfop_reverso where cfoprevempparcod = 1")), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cfop_reverso where cfoprevempparcod = 1")), reversos);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from fornrep")), 2);
 }
 
