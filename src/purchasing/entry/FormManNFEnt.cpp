@@ -6,6 +6,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/CompCtrl.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -116,6 +117,9 @@ TFormManNFEnt::TFormManNFEnt(QWidget *pai) : TFormBase(pai)
         const QString c = QString::fromLatin1(coluna);
         auto *e = edicaoManNF(QStringLiteral("DBEdit_") + c, cab, true);
         if (ehDataManNF(c)) e->setInputMask(QStringLiteral("99/99/9999"));
+        // value edits take the keys of a value: digits and the decimal comma
+        if (c.startsWith(QLatin1String("nfvl")) || c.startsWith(QLatin1String("nfbc")) || c.startsWith(QLatin1String("nfpeso")))
+            TCompCtrl::Create(e)->SomenteValorDecimal();
         Campos.insert(c, e);
         g->addWidget(new QLabel(QString::fromUtf8(rotulo), cab), n / 4, (n % 4) * 2);
         g->addWidget(e, n / 4, (n % 4) * 2 + 1);
@@ -286,7 +290,8 @@ void TFormManNFEnt::Buscar()
 {
     if (m_editando) return;
     QLineEdit codigo;
-    if (!PesquisarCodigoSemFonte({&codigo}, {}, TManutencaoNFEntrada::SqlBusca(), false, true, true, {EmpresaAtual})) return;
+    // the search brings at most 200 invoices (its own limit, not the list's 50)
+    if (!PesquisarCodigoSemFonte({&codigo}, {}, TManutencaoNFEntrada::SqlBusca(), false, true, false, {EmpresaAtual})) return;
     if (codigo.text().toInt() > 0) CarregarNota(codigo.text().toInt());
 }
 

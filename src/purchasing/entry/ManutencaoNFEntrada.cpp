@@ -102,7 +102,7 @@ QString TManutencaoNFEntrada::SqlBusca()
                           "nfcadhorario as DtEmissão,nfvl as Valor,cast(mundes||'-'||munufsigla as varchar(40)) as Município from nf "
                           "join par on cast(nfcod as varchar(100)) like :0 and nfempparcod = :1 and parcod=nfparcod "
                           "join opnf on opnfcod=nfopnfcod and opnfnat='E' and nfsta<>'EX' "
-                          "left join mun on muncod = parmuncod order by cast(nfcod as varchar(100)) desc ");
+                          "left join mun on muncod = parmuncod order by cast(nfcod as varchar(100)) desc limit 200");
 }
 
 bool TManutencaoNFEntrada::Carregar(int nfcod)

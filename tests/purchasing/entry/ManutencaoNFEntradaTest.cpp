@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -168,6 +169,14 @@ TEST_F(ManutencaoNFEntradaTest, JanelaCorrigeItensChaveECabecalho)
     ASSERT_TRUE(f->Editando());
     EXPECT_TRUE(f->Campos.value(QStringLiteral("nfnum"))->isReadOnly());
     EXPECT_FALSE(f->Campos.value(QStringLiteral("nfvlicms"))->isReadOnly());
+    // a value edit takes the keys of a value only
+    {
+        QLineEdit *peso = f->Campos.value(QStringLiteral("nfpesoliq"));
+        peso->clear();
+        peso->setFocus();
+        QTest::keyClicks(peso, QStringLiteral("1a2,5x"));
+        EXPECT_EQ(peso->text(), QStringLiteral("12,5"));
+    }
     // the credit flag takes "S" or "N" only
     r.responder(QStringLiteral("OK"));
     f->DBGridNFI->item(0, 8)->setText(QStringLiteral("x"));
