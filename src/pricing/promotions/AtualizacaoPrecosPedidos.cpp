@@ -100,6 +100,7 @@ TResultadoAtualizacaoPrecos AtualizarPrecosPedidos(const QList<int> &pedidos, in
                                        QStringLiteral(" as descricao from pvi join pro on pro.procod = pvi.pviprocod left join uve on uve.uvecod = pvi.pviuvecod") +
                                        kJuncoesDescricao + QStringLiteral("where pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1 order by pvi.pviseq"),
                                    {pedido, empresa});
+        const bool temItens = !itens->vazia();
         for (itens->primeiro(); !itens->eof(); itens->proximo()) {
             const int produto = itens->inteiro(QStringLiteral("pviprocod"));
             const int embalagem = itens->inteiro(QStringLiteral("pviuvecod"));
@@ -130,7 +131,8 @@ TResultadoAtualizacaoPrecos AtualizarPrecosPedidos(const QList<int> &pedidos, in
             GravarNovoPrecoLinha(ctx, {itens->inteiro(QStringLiteral("pviseq")), produto, itens->decimal(QStringLiteral("pviqtde")), p.tabela, p.venda,
                                        p.ipi, p.st, p.promocao});
         }
-        ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
+        // an order without items keeps its total
+        if (temItens) ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
         log(QStringLiteral("preço final do pedido: ") +
             textoAtuPrecPed2(ValorDecimal(SelecionarValor(QStringLiteral("select pvvtate from pv where pvcod = :0 and pvempparcod = :1"), {pedido, empresa}))));
         log(QString(76, QLatin1Char('-')));

@@ -100,6 +100,20 @@ TEST_F(AtualizacaoPrecosPedidosTest, ListaRepreçaFalhaEPedidoEmEdicao)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = 267803 and pvivlven = 10")), 1);
 }
 
+// An order without items keeps its total; an item with nothing served takes the new price and
+// adds nothing to the served total.
+TEST_F(AtualizacaoPrecosPedidosTest, PedidoSemItensEItemSemAtendimento)
+{
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvrcaparcod, pvplpgcod, pvtccod, pvsta, pvdlanc, pvvlfrete, pvvt, pvvtate) "
+                                   "values (267813, 26780, 26781, 26782, 26780, 26780, 'AA', now(), 5, 77, 77) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 0 where pvipvcod = 267802"));
+    const TResultadoAtualizacaoPrecos r = AtualizarPrecosPedidos({267813, 267802}, 26780, 1, [](const QString &) {});
+    EXPECT_EQ(r.atualizados, 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcod = 267813 and pvvt = 77 and pvvtate = 77")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = 267802 and pvivv = 12")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcod = 267802 and pvvtate = 5")), 1) << "freight only";
+}
+
 // A promotion of the customer and plan: f_preco gives its price and code, another plan gets the
 // book price; the repricing takes the promotion's price and records it on the line.
 TEST_F(AtualizacaoPrecosPedidosTest, PromocaoDoClienteEPlano)
