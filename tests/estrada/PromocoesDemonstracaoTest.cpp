@@ -9,6 +9,7 @@
 #include "pricing/promotions/DMDescQtde.h"
 #include "pricing/promotions/DMPromocao.h"
 #include "pricing/promotions/RegrasPromocao.h"
+#include "sales/counter/BuscaProBalcao.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PoliticaPVI.h"
 
@@ -48,6 +49,16 @@ TEST_F(PromocoesDemonstracaoTest, DemonstracaoTrazFaixasPromocoesCampanhaPlanosE
                                     "where current_date between brindedtini and brindedtfim")),
               0);
     EXPECT_GT(Contar(QStringLiteral("select count(*) from promob")), 0);
+    // the counter's product search marks the campaign's required product
+    const int requerido = Contar(QStringLiteral("select min(promoi_procod) from promoi join promo on promo_id = promoi_promo_id "
+                                                "where current_date between promo_dini and promo_dfim"));
+    TDMPVBalcaoBuscaPro busca;
+    busca.contexto = {Empresa, PrimeiroCliente(), PrimeiroRepresentante(), PrimeiroPlano(), PrimeiraCobranca()};
+    busca.semEstoque = true;
+    busca.RecarregarBusca(Texto(QStringLiteral("select prodes from pro where procod = :0"), requerido));
+    bool marcado = false;
+    for (const TLinhaBuscaPro &l : busca.linhas()) marcado = marcado || (l.procod == requerido && l.campanha > 0);
+    EXPECT_TRUE(marcado) << requerido;
     EXPECT_GT(Contar(QStringLiteral("select count(*) from clipp")), 0);
     EXPECT_GE(PedidosListados().size(), 2) << "approved orders to reprice";
 }

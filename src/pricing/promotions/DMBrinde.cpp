@@ -13,14 +13,19 @@ const QStringList kColunasPromo = {QStringLiteral("promo_id"),    QStringLiteral
                                    QStringLiteral("promo_dfim"),  QStringLiteral("promo_dcad"),      QStringLiteral("promo_funparcod"),
                                    QStringLiteral("promo_qtdev"), QStringLiteral("promo_qtdeb")};
 
+// The list's description of a product: segment, brand and the sub-segment of its packagings
+// sold (uvecom), joined by blanks; the cached row and the reread list show the same text.
+const QString kDescricaoProdutoCampanha = QStringLiteral(
+    "trim(coalesce((select segdes from seg where segcod = pro.prosegcod), '') || ' ' || "
+    "coalesce((select marcasdes from marcas where marcascod = pro.promarcascod), '') || ' ' || "
+    "coalesce((select min(ssegdes) from uve join sseg on ssegcod = uvessegcod where uveprocod = pro.procod and uvecom = 'S'), ''))");
+
 QString sqlLista(const char *tabela, const char *prefixo)
 {
     const QString p = QString::fromLatin1(prefixo);
-    return QStringLiteral("select l.%1_procod, trim(coalesce((select segdes from seg where segcod = pro.prosegcod), '') || ' ' || "
-                          "coalesce((select marcasdes from marcas where marcascod = pro.promarcascod), '') || ' ' || "
-                          "coalesce((select min(ssegdes) from uve join sseg on ssegcod = uvessegcod where uveprocod = pro.procod and uvecom = 'S'), '')) "
-                          "as descricao, l.%1_promo_id from %2 l left join pro on pro.procod = l.%1_procod where l.%1_promo_id = :0 order by l.%1_procod")
-        .arg(p, QString::fromLatin1(tabela));
+    return QStringLiteral("select l.%1_procod, %3 as descricao, l.%1_promo_id from %2 l left join pro on pro.procod = l.%1_procod "
+                          "where l.%1_promo_id = :0 order by l.%1_procod")
+        .arg(p, QString::fromLatin1(tabela), kDescricaoProdutoCampanha);
 }
 } // namespace
 
@@ -86,10 +91,7 @@ void TDMBrinde::GravarProduto(TDataSet &lista, int produto)
     lista.campo(prefixo + QStringLiteral("_procod")).definirValor(produto);
     lista.campo(prefixo + QStringLiteral("_promo_id")).definirValor(Codigo());
     lista.campo(QStringLiteral("descricao"))
-        .definirValor(ValorTexto(SelecionarValor(
-            QStringLiteral("select trim(coalesce((select segdes from seg where segcod = pro.prosegcod), '') || ' ' || "
-                           "coalesce((select marcasdes from marcas where marcascod = pro.promarcascod), '')) from pro where procod = :0"),
-            produto)));
+        .definirValor(ValorTexto(SelecionarValor(QStringLiteral("select ") + kDescricaoProdutoCampanha + QStringLiteral(" from pro where procod = :0"), produto)));
     lista.gravar();
 }
 

@@ -128,6 +128,7 @@ TFormBrinde::TFormBrinde(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formbri
         if (codigo > 0) {
             Dti->setDate(ds.campo(QStringLiteral("promo_dini")).valor().toDate());
             Dtf->setDate(ds.campo(QStringLiteral("promo_dfim")).valor().toDate());
+            if (isVisible()) DBEdit1->setFocus(Qt::OtherFocusReason);
         }
         atualizarBotoes();
     };
