@@ -104,6 +104,35 @@ TEST_F(PromocaoTest, GravacaoItensEDivulgacao)
     ExecutarComando(QStringLiteral("delete from pv where pvcod = 267101"));
 }
 
+// A replacing copy given up (Esc) leaves its source alone: a brand-new promotion saved next
+// does not deactivate it; an order excluded does not make a promotion in use, status "P" never.
+TEST_F(PromocaoTest, CopiaSubstitutaDesistidaEUsoPorPedidoExcluido)
+{
+    TDMPromocao dm(nullptr);
+    preencher(dm);
+    dm.Salvar();
+    const int origem = dm.Codigo();
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvsta) values (267102, 26790, 26711, 'EX') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pvipromcod) "
+                                   "values (267102, 26790, 26721, 1, 1, 1, :0)"),
+                    origem);
+    EXPECT_FALSE(dm.PromocaoUtilizada()) << "only an excluded order";
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'AA' where pvcod = 267102"));
+    EXPECT_TRUE(dm.PromocaoUtilizada());
+    EXPECT_FALSE(PromocaoUtilizada(origem, QStringLiteral("P"))) << "status P is never in use";
+
+    dm.Copiar(true, {});
+    EXPECT_EQ(dm.OrigemSubstituida, origem);
+    dm.Q.cancelar();   // Esc, confirmed
+    EXPECT_EQ(dm.OrigemSubstituida, 0);
+    preencher(dm);
+    dm.Salvar();
+    EXPECT_NE(dm.Codigo(), origem);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from promocao where promcod = :0 and promsta = 'A'"), origem), 1);
+    ExecutarComando(QStringLiteral("delete from pvi where pvipvcod = 267102"));
+    ExecutarComando(QStringLiteral("delete from pv where pvcod = 267102"));
+}
+
 TEST_F(PromocaoTest, PromocaoVigenteGeralEPorProduto)
 {
     ExecutarComando(QStringLiteral("update promocao set promsta = 'I'"));
