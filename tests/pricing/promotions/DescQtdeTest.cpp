@@ -219,6 +219,30 @@ TEST_F(DescQtdeTest, CorridaDeDuasPoliticasAtivas)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from descqtde where dqprocod = 26701 and dqlpcod = 7 and dqsta = 'A'")), 1);
 }
 
+// Activating an inactive policy while another active one holds its product, packaging and
+// book: the uniqueness message, and the policy left in editing in the window, which gives it
+// up with Esc; the stored status unchanged.
+TEST_F(DescQtdeTest, JanelaAtivarRecusadoFicaEmEdicao)
+{
+    TDMDescQtde ativa(nullptr), inativa(nullptr);
+    const int a = nova(ativa, 8);
+    const int b = nova(inativa, 8, QStringLiteral("I"));
+    QPointer<TFormDescQtde> j = abrir<TFormDescQtde>();
+    j->DM->AbrirComParametros(b);
+    EXPECT_EQ(j->tbAtivarDesativar->text(), QStringLiteral("Ativar"));
+    ASSERT_TRUE(j->tbAtivarDesativar->isEnabled());
+    resp.responder(QStringLiteral("OK"));
+    j->tbAtivarDesativarClick();
+    EXPECT_EQ(resp.ultimoTexto().section(QLatin1Char('\n'), -1),
+              QStringLiteral("Já existe um Desconto por QTDE cadastrado para esse produto, cód: ") + QString::number(a));
+    EXPECT_TRUE(j->dataSet()->editando());
+    EXPECT_EQ(j->estadoAtual, tetAlteracao) << "the window follows the policy left in editing";
+    EXPECT_FALSE(j->tbAtivarDesativar->isEnabled());
+    j->dataSet()->cancelar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from descqtde where dqcod = :0 and dqsta = 'I'"), b), 1);
+    j->close();
+}
+
 TEST_F(DescQtdeTest, JanelaPainelDeIntervalos)
 {
     QPointer<TFormDescQtde> j = abrir<TFormDescQtde>();
