@@ -16,7 +16,9 @@
 #include "pricing/formation/SimulacaoPreco.h"
 #include "shell/FormMensSenha.h"
 #include "shell/SenhaUsuario.h"
+#include "support/JanelaTeste.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QPushButton>
@@ -408,6 +410,21 @@ TEST_F(FormPrecoTest, BuscaPorColunaNasGrades)
     emit j->DBGrid1->horizontalHeader()->sectionClicked(2);
     ASSERT_NE(j->linhaAtual(), nullptr);
     EXPECT_EQ(j->linhaAtual()->lpcod, 9663);
+    // in edit, Enter on the book grid goes to the price grid's first editable column, same row
+    j->tbAlterar->click();
+    AtivarJanela(j);
+    j->DBGrid1->setFocus();
+    ASSERT_TRUE(j->DBGrid1->hasFocus());
+    ASSERT_TRUE(j->editando());
+    tecla(j, Qt::Key_Return);
+    QWidget *foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco == j->DBGrid2 || j->DBGrid2->isAncestorOf(foco)) << "the price grid (or its cell editor)";
+    EXPECT_EQ(j->DBGrid2->currentColumn(), int(TFormPreco::cComissao));
+    EXPECT_EQ(j->linhaAtual()->lpcod, 9663);
+    j->DBGrid6->setFocus();
+    resp.responder(QStringLiteral("Sim"));
+    tecla(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->editando());
     delete j;
 }
 

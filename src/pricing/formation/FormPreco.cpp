@@ -1103,7 +1103,14 @@ void TFormPreco::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers 
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // in edit, Enter moves to the next editable column of the price grid
+        // in edit, Enter moves to the next editable column of the price grid; from the book
+        // grid (whose columns are all read-only) that is the price grid's first one
+        if (m_editando && DBGrid1->hasFocus()) {
+            tecla = 0;
+            DBGrid2->setFocus();
+            DBGrid2->setCurrentCell(std::max(0, DBGrid1->currentRow()), cComissao);
+            return;
+        }
         if (m_editando && DBGrid2->hasFocus()) {
             QChar t(u'\r');
             AvancarColunaGradeSimples(DBGrid2, t);
