@@ -16,7 +16,9 @@
 #include "pricing/formation/SimulacaoPreco.h"
 #include "shell/FormMensSenha.h"
 #include "shell/SenhaUsuario.h"
+#include "support/JanelaTeste.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QPushButton>
@@ -292,7 +294,14 @@ TEST_F(FormPrecoTest, DialogoAceitoDevolveALinhaOuRecusaSemTributacao)
 TEST_F(FormPrecoTest, DialogoDeCopiaRecusa)
 {
     ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod) values (961, 'LIVRO 961', 'SP', 96601) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update par set parfan = 'EMP A' where parcod = 96601"));
     TFormPrecoCopiaLivro d;
+    // shown, the caption gains the user and the company's trade name, once
+    d.show();
+    d.hide();
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Copiar Precificação [13.10.25.1] - [") + UsuarioLogado.toUpper() + QStringLiteral("] - [EMP A]"));
+    d.hide();
     resp.responder(QStringLiteral("OK"));
     d.bbCopiar->click();
     EXPECT_EQ(resp.ultimoTexto().contains(QStringLiteral("Selecione o Livro Base.")), true);
@@ -362,6 +371,60 @@ TEST_F(FormPrecoTest, PainelDeSimulacaoEExportacaoVazia)
     j->bbSim->click();
     EXPECT_EQ(j->bbSim->text(), QStringLiteral("Abrir Simulação (F1)"));
     EXPECT_TRUE(j->gbSimulacao->isHidden());
+    delete j;
+}
+
+} // namespace
+
+namespace {
+
+// A click on a title of the product grid searches that column (the grid's extension), over
+// every product of the selection; F6 searches the reference; the book grid searches its own.
+TEST_F(FormPrecoTest, BuscaPorColunaNasGrades)
+{
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_NE(j->GridCustomizado, nullptr);
+    struct Caso {
+        int coluna;
+        const char *texto;
+        int produto;
+    };
+    for (const Caso &c : {Caso{3, "feij", 96602}, Caso{1, "A3", 96603}, Caso{0, "96604", 96604}}) {
+        digitarValor(QString::fromLatin1(c.texto));
+        emit j->DBGrid6->horizontalHeader()->sectionClicked(c.coluna);
+        EXPECT_EQ(j->produtoAtual(), c.produto) << c.texto;
+    }
+    digitarValor(QStringLiteral("NADA ASSIM"));
+    resp.responder(QStringLiteral("OK"));
+    emit j->DBGrid6->horizontalHeader()->sectionClicked(3);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Registro não encontrado.")));
+    EXPECT_EQ(j->produtoAtual(), 96604);
+    // F6: the reference
+    digitarValor(QStringLiteral("a1"));
+    j->DBGrid6->setFocus();
+    tecla(j, Qt::Key_F6);
+    EXPECT_EQ(j->produtoAtual(), 96601);
+    EXPECT_EQ(j->DBGrid2->currentColumn(), int(TFormPreco::cDespFixa));
+    // the book grid: by the book's description
+    digitarValor(QStringLiteral("livro b"));
+    emit j->DBGrid1->horizontalHeader()->sectionClicked(2);
+    ASSERT_NE(j->linhaAtual(), nullptr);
+    EXPECT_EQ(j->linhaAtual()->lpcod, 9663);
+    // in edit, Enter on the book grid goes to the price grid's first editable column, same row
+    j->tbAlterar->click();
+    AtivarJanela(j);
+    j->DBGrid1->setFocus();
+    ASSERT_TRUE(j->DBGrid1->hasFocus());
+    ASSERT_TRUE(j->editando());
+    tecla(j, Qt::Key_Return);
+    QWidget *foco = QApplication::focusWidget();
+    EXPECT_TRUE(foco == j->DBGrid2 || j->DBGrid2->isAncestorOf(foco)) << "the price grid (or its cell editor)";
+    EXPECT_EQ(j->DBGrid2->currentColumn(), int(TFormPreco::cComissao));
+    EXPECT_EQ(j->linhaAtual()->lpcod, 9663);
+    j->DBGrid6->setFocus();
+    resp.responder(QStringLiteral("Sim"));
+    tecla(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->editando());
     delete j;
 }
 

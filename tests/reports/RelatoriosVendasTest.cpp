@@ -560,8 +560,11 @@ TEST_F(RelatoriosVendasTest, AberturaDoLivroPelasJanelasDePreco)
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->ControleFiltro(i))->text(), QStringLiteral("VÁRIOS"));
     EXPECT_EQ(Valor(f->Parametros(), "P_LP"), QStringLiteral("4,8"));
     ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes) values (941, 'TABELA VAREJO T') on conflict do nothing"));
+    // already open: only brought to the front, its filters kept
     AbrirImpressaoLivroPreco({QStringLiteral("941")});
     EXPECT_EQ(Aberta(QStringLiteral("TFormRelLivroPreco")), f);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ControleFiltro(i))->text(), QStringLiteral("VÁRIOS"));
+    f->DefinirLivros({QStringLiteral("941")});
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->ControleFiltro(i))->text(), QStringLiteral("941"));
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->DescricaoFiltro(i))->text(), QStringLiteral("TABELA VAREJO T"));
     f->bbImprimirClick();

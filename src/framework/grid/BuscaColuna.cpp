@@ -11,6 +11,11 @@
 
 void BuscarNaColuna(QTableView *grade, int coluna, const QString &titulo, const QString &naoEncontrado)
 {
+    // a grid of plain cells searches its texts
+    if (auto *tabela = qobject_cast<QTableWidget *>(grade)) {
+        BuscarNaColunaTabela(tabela, coluna, titulo, naoEncontrado);
+        return;
+    }
     TCampo *c = CampoDaColunaGrade(grade, coluna);
     TDataSet *ds = DataSetDaGrade(grade);
     if (!c || !ds || c->calculado() || !ds->ativo()) return;

@@ -2,7 +2,8 @@
 // Selection grids: a check column whose rows the user marks with a double click or the space
 // bar in the first column (or all of them with a click on its title), running totals of the
 // marked rows, a column search from the other titles and "same value for every row". The grid
-// is a QTableView bound with VincularGrade; a row is marked when its check field holds "X".
+// is a QTableView bound with VincularGrade; a row is marked when its check field holds "X". A
+// QTableWidget (no dataset) gets the column search only.
 //
 // The helper takes the grid's double click, title click and key press only where the window
 // has no handler of its own; a window that keeps its own calls TratarDuploClique,

@@ -40,7 +40,7 @@ TCriadorLookup::TCriadorLookup(QLineEdit *controle, const QList<QWidget *> &desc
     if (m_teclar) InstalarRotinaTecla(controle, [this](QChar &t) { aoTeclar(t); });
     if (botao && !m_cliqueProprio) connect(botao, &QAbstractButton::clicked, this, [this] {
         try {
-            Pesquisar(Botao);
+            if (Pesquisar(Botao)) emit EscolhidoNaLista();
         } catch (const Abortar &) {
         } catch (const std::exception &e) {
             TratarExcecaoAplicacao(e);

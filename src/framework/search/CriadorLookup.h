@@ -87,6 +87,11 @@ public:
     bool TrataSaida() const { return m_sair; }
     void EntregarSaida() { m_sair = false; }
 
+signals:
+    // A row was chosen in the list the button (or a blank typed in the edit) opened; a list
+    // given up emits nothing.
+    void EscolhidoNaLista();
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

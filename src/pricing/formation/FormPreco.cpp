@@ -10,6 +10,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeEdicao.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/output/FonteModelo.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/search/CriadorLookup.h"
@@ -252,12 +253,21 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
         if (m_editando) alternarMarcaLinha();
     });
+    // the product grid's extension: a click on a title searches that column over every product
+    // of the selection (the pages not read yet are read first)
     connect(DBGrid6->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        ExecutarTratandoExcecao([this, c] { BuscarNaColunaTabela(DBGrid6, c, QStringLiteral("Busca de Produto"), QStringLiteral("Produto não encontrado.")); });
+        ExecutarTratandoExcecao([this, c] {
+            carregarTodos();
+            GridCustomizado->TratarCliqueTitulo(c);
+        });
     });
+    GridCustomizado = new TGridCustomizado(DBGrid6);
     connect(DBGrid2->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { ExecutarTratandoExcecao([this, c] { cliqueTitulo(c); }); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        ExecutarTratandoExcecao([this, c] { cliqueTitulo(c == 0 ? cMarca : c); });
+        ExecutarTratandoExcecao([this, c] {
+            if (c == 0) cliqueTitulo(cMarca);
+            else BuscarNaColunaTabela(DBGrid1, c);
+        });
     });
     definirKeyPreview(true);
     definirEdicao(false);
@@ -1065,7 +1075,8 @@ void TFormPreco::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers 
         return;
     case Qt::Key_F6:
         executar([this] {
-            BuscarNaColunaTabela(DBGrid6, 1);
+            carregarTodos();
+            BuscarNaColuna(DBGrid6, 1);
             DBGrid2->setCurrentCell(std::max(0, DBGrid2->currentRow()), cDespFixa);
         });
         return;
@@ -1092,7 +1103,14 @@ void TFormPreco::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers 
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // in edit, Enter moves to the next editable column of the price grid
+        // in edit, Enter moves to the next editable column of the price grid; from the book
+        // grid (whose columns are all read-only) that is the price grid's first one
+        if (m_editando && DBGrid1->hasFocus()) {
+            tecla = 0;
+            DBGrid2->setFocus();
+            DBGrid2->setCurrentCell(std::max(0, DBGrid1->currentRow()), cComissao);
+            return;
+        }
         if (m_editando && DBGrid2->hasFocus()) {
             QChar t(u'\r');
             AvancarColunaGradeSimples(DBGrid2, t);

@@ -26,6 +26,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFrameFormPrecoFiltros;
+class TGridCustomizado;
 
 class TFormPreco : public TFormBase {
     Q_OBJECT
@@ -60,6 +61,7 @@ public:
     QLabel *lbPro = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
+    TGridCustomizado *GridCustomizado = nullptr;   // on the product grid: search by column
     QAction *acImpostoDetalhado = nullptr, *acUltimaEntrada = nullptr;
 
     void bbSelClick();

@@ -1,6 +1,7 @@
 #include "pricing/formation/FormPrecoCopiaLivro.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
@@ -149,6 +150,13 @@ void TFormPrecoCopiaLivro::bbCopiarClick()
     LivrosAlvo = alvos;
     Confirmado = true;
     accept();
+}
+
+void TFormPrecoCopiaLivro::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    PrepararExibicaoForm(this, nullptr);
+    EditLPCod->setFocus();
 }
 
 void TFormPrecoCopiaLivro::keyPressEvent(QKeyEvent *e)

@@ -35,6 +35,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    // the caption gains the user and the company; the source book takes the focus
+    void showEvent(QShowEvent *e) override;
 
 private:
     bool m_todosMarcados = false;

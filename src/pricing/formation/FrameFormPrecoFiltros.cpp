@@ -247,12 +247,14 @@ TFrameFormPrecoFiltros::TFrameFormPrecoFiltros(QWidget *pai) : QFrame(pai)
                            "where cast(famdes as varchar(40)) like :0 order by famdes"));
     TCriadorLookup *pro = proprio(
         EditProCod, {EditProDes, EditUveDes}, bbPro,
-        QStringLiteral("select prodes, uvedes from pro join est on estprocod = procod and estempparcod = :1 and estdispven = 'S' "
-                       "join uve on uveprocod = procod and uvetipo = 'P' left join marcas on marcascod = promarcascod where procod = :0"),
-        QStringLiteral("select procod as Código, prodes as Descrição, uvedes as Embalagem, uvecodbar as Cod_Barra, proref as Referência, "
-                       "marcasdes as Marca from pro join est on estprocod = procod and estempparcod = :1 and estdispven = 'S' "
+        // parameters bind in the order they appear: the code or pattern first, the company after
+        QStringLiteral("select prodes, uvedes from pro join est on estprocod = procod and estdispven = 'S' "
                        "join uve on uveprocod = procod and uvetipo = 'P' left join marcas on marcascod = promarcascod "
-                       "where prodes like :0 order by prodes limit 100"),
+                       "where procod = :0 and estempparcod = :1"),
+        QStringLiteral("select procod as Código, prodes as Descrição, uvedes as Embalagem, uvecodbar as Cod_Barra, proref as Referência, "
+                       "marcasdes as Marca from pro join est on estprocod = procod and estdispven = 'S' "
+                       "join uve on uveprocod = procod and uvetipo = 'P' left join marcas on marcascod = promarcascod "
+                       "where prodes like :0 and estempparcod = :1 order by prodes limit 100"),
         true);
     pro->ParametrosAdicionais = {EmpresaAtual};
     simples(EditMarcaCod, EditMarcaDes, bbMarca, "marcas", "marcascod", "marcasdes");
@@ -287,9 +289,10 @@ TFrameFormPrecoFiltros::TFrameFormPrecoFiltros(QWidget *pai) : QFrame(pai)
         lp->ParametrosAdicionais = v;
     };
     atualizarParametrosLivro();
-    // choosing a representative or a customer group clears the book choice
-    for (QToolButton *b : {bbRCA, bbGrupoCli})
-        connect(b, &QToolButton::clicked, this, [this, atualizarParametrosLivro] {
+    // choosing a representative or a customer group from its list clears the book choice (a
+    // list given up, or a code typed, keeps it)
+    for (QLineEdit *e : {EditRCACod, EditGrupoCliCod})
+        connect(Lookup(e), &TCriadorLookup::EscolhidoNaLista, this, [this, atualizarParametrosLivro] {
             EditLPCod->clear();
             EditLPDes->clear();
             atualizarParametrosLivro();

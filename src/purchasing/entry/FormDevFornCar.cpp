@@ -1,5 +1,8 @@
 #include "purchasing/entry/FormDevFornCar.h"
 
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
+
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
@@ -228,6 +231,8 @@ TFormDevFornCar::TFormDevFornCar(QWidget *pai) : TFormBase(pai)
         connect(e, &QLineEdit::editingFinished, this, [this, e] { sairCodigo(e); });
         connect(e, &QLineEdit::textEdited, this, [this, e] { descricaoDe(e)->clear(); });
         connect(botao, &QToolButton::clicked, this, [this, e] { (void)listar(e); });
+        // digits and a comma only; the window's own filter, installed after, sees the space first
+        InstalarRotinaTecla(e, [](QChar &t) { FiltrarTeclaNumerica(t); });
         e->installEventFilter(this);
     }
     connect(GridCab, &QTableWidget::currentCellChanged, this, [this] { filtrarItens(); });

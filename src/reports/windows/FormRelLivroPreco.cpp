@@ -124,7 +124,9 @@ void TFormRelLivroPreco::DefinirLivros(const QStringList &livros)
 
 void AbrirJanelaImpressaoLivroPreco(const QStringList &livros)
 {
-    auto *janela = qobject_cast<TFormRelLivroPreco *>(
-        AbrirFormulario(QStringLiteral("TFormRelLivroPreco"), []() -> QWidget * { return new TFormRelLivroPreco; }));
-    if (janela) janela->DefinirLivros(livros);
+    // the books go into a window made now; one already open is only brought to the front
+    AbrirFormulario(QStringLiteral("TFormRelLivroPreco"), []() -> QWidget * { return new TFormRelLivroPreco; },
+                    [livros](QWidget *w) {
+                        if (auto *janela = qobject_cast<TFormRelLivroPreco *>(w)) janela->DefinirLivros(livros);
+                    });
 }

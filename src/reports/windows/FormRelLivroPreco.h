@@ -21,5 +21,6 @@ private:
     void restringirClassificacao();
 };
 
-// Opens (or brings to front) the price-book print with these books in "Livro".
+// Opens the price-book print with these books in "Livro"; an open one is only brought to the
+// front, keeping its own filters.
 void AbrirJanelaImpressaoLivroPreco(const QStringList &livros);

@@ -452,5 +452,13 @@ TEST_F(FormDevFornCarTest, CodigoInexistenteAbreALista)
     QTest::keyClick(f->EditVeiCod, Qt::Key_Space);
     EXPECT_EQ(r.textos().size(), antes + 1);
     EXPECT_TRUE(f->EditVeiCod->text().isEmpty());
+    // the code edits take digits (and a comma) only
+    for (QLineEdit *e : {f->EditOpnfCod, f->EditFornCod, f->EdittdvnfCod, f->EditTranspCod, f->EditVeiCod}) {
+        e->clear();
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("9a8-3."));
+        EXPECT_EQ(e->text(), QStringLiteral("983")) << e->objectName().toStdString();
+        e->clear();
+    }
     f->close();
 }
