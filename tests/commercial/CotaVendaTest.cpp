@@ -2,7 +2,9 @@
 // the company has none), the seller filter, a row stored on post, a deletion answered No kept.
 #include "MetaTeste.h"
 
+#include "commercial/quotas/CotaVenda.h"
 #include "commercial/quotas/FrmCota_Venda.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 
@@ -72,6 +74,17 @@ TEST_F(CotaVendaTest, ListaFiltroGravacaoEExclusao)
     j->ExcluirLinha();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cota_venda where cv_ven_id = 8602")), 1);
     j->close();
+}
+
+// The product column's lookup is bound as every lookup binds: the typed code or pattern first,
+// then the company. A product without a stock row in the company is not found.
+TEST_F(CotaVendaTest, ConsultaDoProdutoDaColunaPeloCodigoOuPelaDescricaoNaEmpresa)
+{
+    EXPECT_EQ(SelecionarValor(SQLDescreverProdutoCota(), QVariantList{8691, 8600}).toString(), QStringLiteral("BISCOITO BOM 200G"));
+    EXPECT_TRUE(SelecionarValor(SQLDescreverProdutoCota(), QVariantList{8692, 8600}).toString().isEmpty());
+    auto q = AbrirConsulta(SQLListarProdutoCota(), QVariantList{QStringLiteral("BISCOITO%"), 8600});
+    ASSERT_EQ(q->quantidadeLinhas(), 1);
+    EXPECT_EQ(q->valor(0).toInt(), 8691);
 }
 
 } // namespace

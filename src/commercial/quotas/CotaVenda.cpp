@@ -43,15 +43,18 @@ TAtualizacaoSQL AtualizacaoCotaVenda()
 
 QString SQLDescreverProdutoCota()
 {
-    return QStringLiteral("select ") + ExpressaoDescricaoProdutoCota() + QStringLiteral(" as descrição from ") +
-           produtoNaEmpresa(QStringLiteral("cast(:1 as integer)")) + QStringLiteral("where procod = :0");
+    // values bind in the order their marks stand in the text: the code (":0") is read first
+    return QStringLiteral("select ") + ExpressaoDescricaoProdutoCota() +
+           QStringLiteral(" as descrição from (select cast(:0 as integer) as cod, cast(:1 as integer) as emp) x cross join ") +
+           produtoNaEmpresa(QStringLiteral("x.emp")) + QStringLiteral("where procod = x.cod");
 }
 
 QString SQLListarProdutoCota()
 {
-    return QStringLiteral("select estprocod, ") + ExpressaoDescricaoProdutoCota() + QStringLiteral(" as descrição, proref from ") +
-           produtoNaEmpresa(QStringLiteral("cast(:1 as integer)")) + QStringLiteral("where ") + ExpressaoDescricaoProdutoCota() +
-           QStringLiteral(" like :0 order by 2");
+    return QStringLiteral("select estprocod, ") + ExpressaoDescricaoProdutoCota() +
+           QStringLiteral(" as descrição, proref from (select cast(:0 as varchar) as padrao, cast(:1 as integer) as emp) x cross join ") +
+           produtoNaEmpresa(QStringLiteral("x.emp")) + QStringLiteral("where ") + ExpressaoDescricaoProdutoCota() +
+           QStringLiteral(" like x.padrao order by 2");
 }
 
 QString SQLDescreverVendedorCota() { return QStringLiteral("select pardes from rca join par on rcaparcod=:0 and rcaparcod=parcod"); }

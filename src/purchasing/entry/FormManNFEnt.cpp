@@ -372,8 +372,8 @@ QString TFormManNFEnt::SQLPesquisaGrade(const QString &coluna, int tipo) const
                          : QStringLiteral("select cstcod as CST,csttributacao AS Descrição,cstorigem AS Origem from cst where cast(cstorigem as varchar(254)) "
                                           "like :0 order by csttributacao");
     if (coluna == QLatin1String("nficstpiscofinscod"))
-        return tipo == 1 ? QStringLiteral("select cstpiscofins_descricao from cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod and empparcod = :1 "
-                                          "where cstpiscofins_cod = :0 and cstpiscofins_nat in ('E','A') ")
+        return tipo == 1 ? QStringLiteral("select cstpiscofins_descricao from cstpiscofins where cstpiscofins_cod = :0 and cstpiscofins_nat in ('E','A') "
+                                          "and cstpiscofins_regtribcod = (select empregtribcod from emp where empparcod = :1)")
                          : QStringLiteral("select cstpiscofins_cod as CST, cstpiscofins_descricao as Descrição from cstpiscofins where cstpiscofins_descricao like :0 "
                                           "and cstpiscofins_nat in ('E','A') and cstpiscofins_regtribcod = (select empregtribcod from emp where empparcod = :1) "
                                           "order by cstpiscofins_descricao");

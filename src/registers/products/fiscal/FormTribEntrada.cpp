@@ -137,12 +137,13 @@ TFormTribEntrada::TFormTribEntrada(QWidget *pai) : TFormBase(pai)
     Departamentalizacao = new TCriadorLookUpDepartamentalizacao(dep.codigo, des(dep), dep.botao, sec.codigo, des(sec), sec.botao, cat.codigo,
                                                                 des(cat), cat.botao, scat.codigo, des(scat), scat.botao, this);
     for (const LinhaFiltro *l : {&dep, &sec, &cat, &scat}) TCompCtrl::Create(l->codigo)->SomenteNumeros();
-    // a product with its principal packaging, stocked in the current company (bound as ":1")
+    // a product with its principal packaging, stocked in the current company (bound as ":1"; values
+    // bind in the order their marks stand in the text, so ":0" comes first)
     const LinhaFiltro pro = edit(QStringLiteral("Produto"), QStringLiteral("Produto"));
-    lookup(pro, "select prodes from pro join est on estprocod = procod and estempparcod = :1 where procod=:0",
+    lookup(pro, "select prodes from pro join est on estprocod = procod where procod=:0 and estempparcod = :1",
            "select procod as Código, prodes as Descrição, uvedes as Embalagem from pro "
-           "join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod and estempparcod = :1 "
-           "where prodes like :0 order by prodes")
+           "join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod "
+           "where prodes like :0 and estempparcod = :1 order by prodes")
         ->ParametrosAdicionais = {EmpresaAtual};
     EditFornecedor = forn.codigo;
     EditCeCod = ce.codigo;
