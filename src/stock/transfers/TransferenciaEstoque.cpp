@@ -8,7 +8,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/records/MovimentoEstoque.h"
 #include "shell/GuardasMenuClassico.h"
-#include "stock/transfers/AtualizacaoEntradaTransferencia.h"
+#include "purchasing/entry/AtualizacaoEntrada.h"
 #include "stock/transfers/TributacaoTransferencia.h"
 
 #include <QDateTime>
@@ -396,7 +396,19 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
                             .arg(lotesCopiados),
                         {ParceiroUsuarioLogado, agora, t.destino, g.notaEntrada, g.notaSaida});
 
-        if (ops.entrada.estoquePendente == QLatin1String("S")) AtualizarEntradaTransferencia(g.notaEntrada, t.destino);
+        if (ops.entrada.estoquePendente == QLatin1String("S")) {
+            // the entry update of goods entry, on the entry invoice N of the receiving branch
+            TServicoAtualizacaoEntrada atualizacao(t.destino);
+            TNota n;
+            n.Codigo = g.notaEntrada;
+            n.Numero = g.numero;
+            n.Serie = g.serie;
+            n.Fornecedor = t.origem;
+            n.Operacao = e;
+            n.TipoOperacao = ops.entrada.tipoOperacao;
+            atualizacao.AdicionarNota(n);
+            atualizacao.Atualizar(true, false);
+        }
         ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), t.destino);
     });
     return g;
