@@ -338,6 +338,17 @@ TEST_F(ProgramaTest, ListasConsolidadasSobreADemonstracao)
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 
+// The demo's import proposal: two items of the second supplier with their costs worked out,
+// two expenses, found by the proposal window's search of its company.
+TEST_F(ProgramaTest, PropostaDeImportacaoDaDemonstracao)
+{
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral(
+                  "select concat_ws(';', pista, (select count(*) from pii where piipicod = picod), "
+                  "(select count(*) from pii where piipicod = picod and piicustoreal > 0), (select count(*) from piod where piodpicod = picod), "
+                  "piparcod = (select forparcod from forn order by forparcod offset 1 limit 1)) from pi where pinumproc = 'DEMO-IMP-01'"))),
+              QStringLiteral("AA;2;2;2;t"));
+}
+
 // The average price over the demo: this month's exits of the head office, rice in bales and in
 // packs, the deleted invoice and the branch's left out; the management panel's address.
 TEST_F(ProgramaTest, PrecoMedioEPainelSobreADemonstracao)

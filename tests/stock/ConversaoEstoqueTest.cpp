@@ -4,6 +4,7 @@
 #include "TransferenciaTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/forms/FormAguarde.h"
 #include "production/orders/OrdemProducao.h"
 #include "stock/conversion/ConversaoEstoque.h"
 #include "stock/conversion/FormProConvert.h"
@@ -123,6 +124,7 @@ TEST_F(ConversaoEstoqueTest, JanelaConverteOsDigitados)
     resp.responder(QStringLiteral("OK"));
     j->tbGravar->click();
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Conversão executada com sucesso."))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(FormAguarde, nullptr);
     EXPECT_TRUE(j->Log->toPlainText().contains(QStringLiteral("Recebeu: 35")));
     EXPECT_FALSE(j->Editando());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from op where opsta = 'PD'")), 1);

@@ -108,6 +108,9 @@ TEST_F(DesagregacaoTest, DuasEstacoesNaMesmaNota)
 #include "framework/grid/GridCustomizado.h"
 #include "stock/disaggregation/FormDesagregacao.h"
 
+#include "framework/forms/FormAguarde.h"
+#include "framework/grid/PintorGrade.h"
+
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -123,7 +126,9 @@ TEST_F(DesagregacaoTest, JanelaLiberaAsMarcadas)
     ASSERT_EQ(j->QueryFornNF.quantidadeRegistros(), 1);
     EXPECT_TRUE(j->tbLiberar->isEnabled());
     ASSERT_EQ(j->DBGridItens->rowCount(), 2);
-    EXPECT_EQ(j->DBGridItens->item(0, 0)->foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(j->CorItem(0), QColor(Qt::blue));   // the product with cuts
+    EXPECT_EQ(j->CorItem(1), QColor(Qt::black));
+    EXPECT_NE(dynamic_cast<TPintorGrade *>(j->DBGridItens->itemDelegate()), nullptr);
     ASSERT_EQ(j->DBGrid1->rowCount(), 1);
     EXPECT_EQ(j->DBGrid1->item(0, 4)->text(), QStringLiteral("2,33"));
     resp.responder(QStringLiteral("OK"));
@@ -136,6 +141,7 @@ TEST_F(DesagregacaoTest, JanelaLiberaAsMarcadas)
     resp.responder(QStringLiteral("OK"));
     j->tbLiberar->click();
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Notas desagregadas: 1"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(FormAguarde, nullptr);   // the wait box of the work is gone before the message
     EXPECT_EQ(j->QueryFornNF.quantidadeRegistros(), 0);
     EXPECT_FALSE(j->tbLiberar->isEnabled());
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdesaghorario is not null")), 1);

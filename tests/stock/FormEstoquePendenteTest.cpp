@@ -143,4 +143,33 @@ TEST_F(FormEstoquePendenteTest, NotaDeAvariaNaoLancaNada)
     j->close();
 }
 
+// The filters describe a typed code, open their list by the button, and narrow "&Nova".
+TEST_F(FormEstoquePendenteTest, FiltrosDescrevemEListam)
+{
+    for (const char *sql : {"insert into depp (deppcod, deppdes) values (9201, 'MERCEARIA') on conflict (deppcod) do update set deppdes = 'MERCEARIA'",
+                            "insert into marcas (marcascod, marcasdes) values (9201, 'TIO JOAO') on conflict (marcascod) do update set marcasdes = 'TIO JOAO'",
+                            "update pro set prodeppcod = 9201 where procod = 92002",
+                            "update est set estqtdepend = 5 where estempparcod = 9201 and estprocod in (92001, 92002)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    QPointer<TFormManEstPend> j = abrir<TFormManEstPend>();
+    j->EditDep->setFocus();
+    j->EditDep->setText(QStringLiteral("9201"));
+    j->EditSec->setFocus();
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("EditDepDes"))->text(), QStringLiteral("MERCEARIA"));
+    auto *bbMarca = j->findChild<QToolButton *>(QStringLiteral("bbMarca"));
+    ASSERT_NE(bbMarca, nullptr);
+    resp.responderCom(EscolherNaLista(QStringLiteral("TIO"), 1));
+    bbMarca->click();
+    EXPECT_EQ(j->EditMarca->text(), QStringLiteral("9201"));
+    EXPECT_EQ(j->findChild<QLineEdit *>(QStringLiteral("EditMarcaDes"))->text(), QStringLiteral("TIO JOAO"));
+    Reativar(j);
+    j->EditMarca->clear();
+    j->tbNova->click();
+    ASSERT_EQ(j->Grade->rowCount(), 1);   // the department narrows the list
+    EXPECT_EQ(j->Grade->item(0, 0)->text(), QStringLiteral("92002"));
+    EXPECT_FALSE(bbMarca->isEnabled());
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+}
+
 } // namespace

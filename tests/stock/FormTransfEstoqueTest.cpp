@@ -6,6 +6,7 @@
 #include "stock/transfers/FormTransfEstoque.h"
 #include "support/EscolhaPesquisa.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -125,6 +126,7 @@ TEST_F(FormTransfEstoqueTest, FiliaisEOperacaoPresasComItem)
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("A Operação não pode ser alterada quando se tem item lançado.")));
     EXPECT_EQ(j->Transferencia().operacao, 51);
     EXPECT_EQ(j->Transferencia().destino, Destino);
+    resp.responder(QStringLiteral("Não"));
     j->close();
 }
 
@@ -166,7 +168,73 @@ TEST_F(FormTransfEstoqueTest, ListasPeloEspaco)
     EXPECT_EQ(j->Edit10->text(), QStringLiteral("92002"));
     EXPECT_EQ(j->EditProDes->text(), QStringLiteral("FEIJAO"));
     EXPECT_EQ(j->EditQtdeDisp->text(), QStringLiteral("50"));
+    resp.responder(QStringLiteral("Não"));   // still typing: closing asks to save
     j->close();
+}
+
+// The list buttons refuse as the code edits do and take the user to the field to fill; a
+// refused item focuses its field; closing while typing asks to save (Cancel stays).
+TEST_F(FormTransfEstoqueTest, BotoesDeListaFocoDaRecusaEFechamento)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    for (QToolButton *b : {j->bbEmpOrig, j->bbEmpDest, j->bbOpNF, j->bbTransp, j->bbVei}) EXPECT_FALSE(b->isEnabled());
+    j->tbNovo->click();
+    for (QToolButton *b : {j->bbEmpOrig, j->bbEmpDest, j->bbOpNF, j->bbTransp, j->bbVei}) EXPECT_TRUE(b->isEnabled());
+    resp.responder(QStringLiteral("OK"));
+    j->bbOpNF->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Selecione a Empresa Origem.")));
+    EXPECT_EQ(j->focusWidget(), j->EditEmpOrigCod);
+    Reativar(j);
+    Digitar(j->EditEmpOrigCod, QStringLiteral("9201"));
+    j->MemoObs->setFocus();
+    resp.responder(QStringLiteral("OK"));
+    j->bbOpNF->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Selecione a Empresa Destino."))) << resp.textos().join(u'|').toStdString();
+    EXPECT_EQ(j->focusWidget(), j->DBEditEmpDestCod);
+    Reativar(j);
+    resp.responderCom(EscolherNaLista(QStringLiteral("FILIAL"), 2));
+    j->bbEmpDest->click();
+    EXPECT_EQ(j->DBEditEmpDestCod->text(), QStringLiteral("9202"));
+    EXPECT_EQ(j->EditEmpDestDes->text(), QStringLiteral("FILIAL RJ"));
+    Reativar(j);
+    resp.responderCom(EscolherNaLista(QStringLiteral("TRANSF"), 1));
+    j->bbOpNF->click();
+    EXPECT_EQ(j->Transferencia().operacao, 51);
+    Reativar(j);
+    // refused items: the quantity above the available goes back to the quantity, a zero to the product
+    const struct {
+        const char *qtde;
+        QLineEdit *TFormTransfEstoque::*campo;
+    } casos[] = {{"51", &TFormTransfEstoque::EditQtde}, {"0", &TFormTransfEstoque::Edit10}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.qtde);
+        resp.responder(QStringLiteral("OK"));
+        Item(j, QStringLiteral("92002"), QString::fromLatin1(c.qtde));
+        EXPECT_EQ(j->focusWidget(), (j.data()->*c.campo));
+        Reativar(j);
+    }
+    Item(j, QStringLiteral("92002"), QStringLiteral("5"));
+    ASSERT_EQ(j->DBGrid2->rowCount(), 1);
+    resp.responder(QStringLiteral("OK"));
+    j->bbEmpOrig->click();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("A Filial não pode ser alterada quando se tem item lançado!")))
+        << resp.textos().join(u'|').toStdString();
+    Reativar(j);
+    // the consultation's filters fold away and back
+    EXPECT_FALSE(j->GroupFiltro->isHidden());
+    j->Image3->click();
+    EXPECT_TRUE(j->GroupFiltro->isHidden());
+    j->Image3->click();
+    EXPECT_FALSE(j->GroupFiltro->isHidden());
+    // closing while typing: Cancel stays, No leaves without saving
+    resp.responder(QStringLiteral("Cancelar"));
+    j->close();
+    ASSERT_TRUE(j);
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Deseja salvar alterações antes de sair?")));
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
 }
 
 } // namespace

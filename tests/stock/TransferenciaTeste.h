@@ -2,7 +2,8 @@
 // The fixture of the branch transfer tests: companies 9201 (state SP, the sender) and 9202
 // (state RJ), regime 92, tax group 92 (ICMS 12 %) for the NCM 10063021 from SP to RJ, the
 // sender's price book for RJ; operation 51 (type "TF", "GC") whose entry operation is 52
-// ("GC", CFOP 1152 / 2152, PIS/COFINS CST "50", blocks stock); the series of 51 at 9201 is at
+// ("GC", CFOP 1152 / 2152, PIS/COFINS CST "50", blocks stock until its entry update,
+// which records costs); the series of 51 at 9201 is at
 // number 100, series "1". Products, stock 50 at the sender, real cost 2:
 //   92001 ARROZ: packagings 92011 UN (1) and 92012 FD (10)
 //   92002 FEIJAO: 92021 UN (1)
@@ -47,7 +48,7 @@ protected:
                  "insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod, opnfesp, opnfcorresp, opnfpis_cst) values "
                  "(51, 'TRANSFERENCIA', 'GC', 'A', 'S', 'TF', 'NF', 52, '50'), (53, 'TRANSFERENCIA SEM ENTRADA', 'GC', 'A', 'S', 'TF', 'NF', null, '50')",
                  "insert into opnf (opnfcod, opnfdes, opnfsta, opnfsit, opnfnat, opnftopnfcod, opnfesp, opnfcfopcode, opnfcfopcodi, opnfpis_cst, "
-                 "opnfbloqest, opnfestpend) values (52, 'ENTRADA TRANSFERENCIA', 'GC', 'A', 'E', 'TF', 'NF', 1152, 2152, '50', 'S', 'N')",
+                 "opnfbloqest, opnfestpend, opnfcv) values (52, 'ENTRADA TRANSFERENCIA', 'GC', 'A', 'E', 'TF', 'NF', 1152, 2152, '50', 'S', 'N', 'S')",
                  "insert into el (elempparcod, ellaycod, elseq, elserie) values (9201, 92, 100, '1')",
                  "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9201, 51, 92), (9201, 53, 92)",
                  "insert into pro (procod, prodes, proncm) values (92001, 'ARROZ', '10063021'), (92002, 'FEIJAO', '10063021'), "

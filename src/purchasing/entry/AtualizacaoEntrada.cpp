@@ -212,7 +212,12 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
             const QVariant emissao = itens->valor(QStringLiteral("nfdtemi")), cadastro = itens->valor(QStringLiteral("nficadhorario"));
             const int parceiro = itens->inteiro(QStringLiteral("nfparcod")), numero = itens->inteiro(QStringLiteral("nfinfnum"));
             const QString serie = itens->texto(QStringLiteral("nfinfserie"));
+            // an entry carries the item's whole cost; a transfer between branches carries the
+            // sending branch's cost per base unit
+            const bool custoUnitario = t == QLatin1String("TF");
             const Decimal custoCompra = itens->decimal(QStringLiteral("nficustocompra")), custoReal = itens->decimal(QStringLiteral("nficustoreal"));
+            const Decimal unitarioCompra = custoUnitario ? custoCompra : apor(custoCompra, q);
+            const Decimal unitarioReal = custoUnitario ? custoReal : apor(custoReal, q);
 
             std::vector<TAtribuicao> estoque, custos;
             const auto ae = [&](const char *coluna, const QVariant &v) { estoque.push_back({QLatin1String(coluna), v, false}); };
@@ -258,15 +263,15 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
                                                           "where nfiprocod = :0 and nfinfempparcod = :1 and nfinfcod = :2 order by nfiseq limit 1"),
                                            {produto, m_empresa, n.Codigo});
                     const auto iv = [&i](const char *c) { return i->vazia() ? Decimal() : i->decimal(QLatin1String(c)); };
-                    ac("estcustocompra", adec((custoCompra / q).arredondado(4)));
-                    ac("estcustoreal", adec((custoReal / q).arredondado(4)));
+                    ac("estcustocompra", adec(unitarioCompra.arredondado(4)));
+                    ac("estcustoreal", adec(unitarioReal.arredondado(4)));
                     ac("estvlnfultentr", adec(apor(iv("nfivlunit"), mult).arredondado(4)));
                     ac("estvloutrosdespfornultentr", adec((iv("nfivloutrasdespforn") / q).arredondado(4)));
                     ac("estvlipiultentr", adec((iv("nfivlipi") / q).arredondado(4)));
                     ac("estvlcredpiscofinsultentr", adec(((iv("nfivlpis") + iv("nfivlcofins")) / q).arredondado(4)));
                 }
-                ac("estcustocompramedio", adec(TPoliticaCustoMedio(estoqueQtde, custoCompraEst).CalcularCustoMedio(q, apor(custoCompra, q))));
-                ac("estcustorealmedio", adec(TPoliticaCustoMedio(estoqueQtde, custoRealEst).CalcularCustoMedio(q, apor(custoReal, q))));
+                ac("estcustocompramedio", adec(TPoliticaCustoMedio(estoqueQtde, custoCompraEst).CalcularCustoMedio(q, unitarioCompra)));
+                ac("estcustorealmedio", adec(TPoliticaCustoMedio(estoqueQtde, custoRealEst).CalcularCustoMedio(q, unitarioReal)));
             }
             // stock columns on this company's row; the costs on every company's row when the
             // company spreads them

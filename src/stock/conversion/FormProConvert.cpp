@@ -1,5 +1,7 @@
 #include "stock/conversion/FormProConvert.h"
 
+#include "framework/forms/FormAguarde.h"
+
 #include "framework/core/Excecao.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
@@ -167,6 +169,7 @@ void TFormProConvert::tbGravarClick()
         return;
     TConversaoFeita f;
     try {
+        TAguardeProcessando aguarde;   // "Processando Dados", closed before any message
         f = ConverterEstoque(EmpresaAtual, m_final, m_origens, this);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);

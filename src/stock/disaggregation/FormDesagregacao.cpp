@@ -1,5 +1,9 @@
 #include "stock/disaggregation/FormDesagregacao.h"
 
+#include "framework/forms/FormAguarde.h"
+#include "framework/grid/PintorGrade.h"
+#include <functional>
+
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GridCustomizado.h"
@@ -41,6 +45,18 @@ QTableWidget *GradeDesag(QWidget *pai, const char *nome, const QStringList &titu
 
 QString DinheiroDesag(const Decimal &d) { return d.paraTextoBR(2); }
 QString QtdeDesag(const Decimal &d) { return d.paraTexto().replace(u'.', u','); }
+
+class TPintorItensDesag : public TPintorGrade {
+public:
+    TPintorItensDesag(std::function<QColor(int)> cor, QObject *pai) : TPintorGrade(pai), m_cor(std::move(cor)) {}
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        PintarCelulaGrade(pintor, opcao, indice, m_cor(indice.row()));
+    }
+
+private:
+    std::function<QColor(int)> m_cor;
+};
 
 } // namespace
 
@@ -89,6 +105,8 @@ TFormDesagregacao::TFormDesagregacao(QWidget *pai) : TFormBase(pai), DSFornNF(&Q
                          {QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Qt.Entrada"), QStringLiteral("%.Desag"),
                           QStringLiteral("Qt.Desag"), QStringLiteral("Custo.Compra"), QStringLiteral("Custo.Real")});
     v->addWidget(DBGrid1);
+    // items whose product has cuts are drawn in blue by the common cell painter
+    DBGridItens->setItemDelegate(new TPintorItensDesag([this](int linha) { return CorItem(linha); }, DBGridItens));
     connect(tbSelecionar, &QToolButton::clicked, this, [this] { tbSelecionarClick(); });
     connect(tbLiberar, &QToolButton::clicked, this, [this] { tbLiberarClick(); });
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
@@ -129,6 +147,11 @@ QList<int> TFormDesagregacao::Marcadas() const
     return r;
 }
 
+QColor TFormDesagregacao::CorItem(int linha) const
+{
+    return linha >= 0 && linha < m_itens.size() && m_itens[linha].cortes > 0 ? QColor(Qt::blue) : QColor(Qt::black);
+}
+
 void TFormDesagregacao::MostrarItens(int linhaNota)
 {
     DBGridItens->setRowCount(0);
@@ -147,7 +170,6 @@ void TFormDesagregacao::MostrarItens(int linhaNota)
                             DinheiroDesag(i.vlUnit), DinheiroDesag(i.vlUltEntr), DinheiroDesag(i.custoFuturo), DinheiroDesag(i.custoReal)};
         for (int c = 0; c < t.size(); ++c) {
             auto *item = new QTableWidgetItem(t[c]);
-            if (i.cortes > 0) item->setForeground(QColor(Qt::blue));
             DBGridItens->setItem(r, c, item);
         }
     }
@@ -192,11 +214,13 @@ void TFormDesagregacao::tbLiberarClick()
     int feitas = 0;
     if (MostrarMensagem(QStringLiteral("Deseja realmente desagregar as notas?"), tmConfirmacao) == mrYes) {
         tbSair->setEnabled(false);
+        TAguardeProcessando aguarde;   // closed before any message
         for (int nota : notas) {
             try {
                 feitas += DesagregarNotas({nota}, FuncionarioUsuarioLogado(), this);
             } catch (const Excecao &e) {
                 tbSair->setEnabled(true);
+                FecharAguarde();
                 MostrarMensagem(e.mensagem(), tmAdvertencia);
                 return;
             }

@@ -9,6 +9,8 @@
 #include "framework/forms/InstanciaJanela.h"
 #include "stock/disaggregation/Desagregacao.h"
 
+#include <QColor>
+
 class QTableView;
 class QTableWidget;
 class QToolButton;
@@ -35,6 +37,8 @@ public:
     QList<int> Marcadas() const;
     // The invoice at the row: its items; the item at the row: its cuts.
     void MostrarItens(int linhaNota);
+    // the font colour of an item row: blue when its product has cuts
+    QColor CorItem(int linha) const;
     void MostrarCortes(int linhaItem);
 
 protected:

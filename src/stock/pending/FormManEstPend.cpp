@@ -4,6 +4,7 @@
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "shell/DespachoRotinas.h"
@@ -59,29 +60,50 @@ TFormManEstPend::TFormManEstPend(QWidget *pai) : TFormBase(pai)
     filtros->setObjectName(QStringLiteral("GroupFiltros"));
     auto *g = new QGridLayout(filtros);
     int l = 0;
-    auto campo = [&](const char *nome, const QString &rotulo) {
+    // each filter: code, list button (a blank in the code opens it too) and description
+    auto campo = [&](const char *nome, const QString &rotulo, const QString &descrever, const QString &listar) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
-        g->addWidget(new QLabel(rotulo, this), l / 4, (l % 4) * 2);
-        g->addWidget(e, l / 4, (l % 4) * 2 + 1);
+        auto *botao = BotaoPend(this, (QByteArray("bb") + QByteArray(nome).mid(4)).constData(), QStringLiteral("..."));
+        auto *des = new QLineEdit(this);
+        des->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Des"));
+        des->setReadOnly(true);
+        des->setFocusPolicy(Qt::NoFocus);
+        g->addWidget(new QLabel(rotulo, this), l, 0);
+        g->addWidget(e, l, 1);
+        g->addWidget(botao, l, 2);
+        g->addWidget(des, l, 3, 1, 4);
         ++l;
+        VincularLookupCodigo(e, botao, descrever, listar, {des});
+        m_botoesFiltro << botao;
         return e;
     };
-    EditForn = campo("EditForn", QStringLiteral("Fornecedor"));
-    EditDep = campo("EditDep", QStringLiteral("Departamento"));
-    EditSec = campo("EditSec", QStringLiteral("Seção"));
-    EditCat = campo("EditCat", QStringLiteral("Categoria"));
-    EditSCat = campo("EditSCat", QStringLiteral("SubCategoria"));
-    EditMarca = campo("EditMarca", QStringLiteral("Marcas"));
-    EditFam = campo("EditFam", QStringLiteral("Família"));
+    EditForn = campo("EditForn", QStringLiteral("Fornecedor"), QStringLiteral("select pardes from forn join par on parcod = forparcod where forparcod = :0"),
+                     QStringLiteral("select forparcod as Código, pardes as Descrição, parfan as Fantasia, parcnpjcpf as CNPJ from forn "
+                                    "join par on parcod = forparcod where pardes like :0 order by pardes"));
+    EditDep = campo("EditDep", QStringLiteral("Departamento"), QStringLiteral("select deppdes from depp where deppcod = :0"),
+                    QStringLiteral("select deppcod as Código, deppdes as Descrição from depp where deppdes like :0 order by deppdes"));
+    EditSec = campo("EditSec", QStringLiteral("Seção"), QStringLiteral("select secpdes from secp where secpcod = :0"),
+                    QStringLiteral("select secpcod as Código, secpdes as Descrição, secpdeppcod as Departamento from secp where secpdes like :0 "
+                                   "order by secpdes"));
+    EditCat = campo("EditCat", QStringLiteral("Categoria"), QStringLiteral("select catdes from cat where catcod = :0"),
+                    QStringLiteral("select catcod as Código, catdes as Descrição, catsecpcod as Seção from cat where catdes like :0 order by catdes"));
+    EditSCat = campo("EditSCat", QStringLiteral("SubCategoria"), QStringLiteral("select scatdes from scat where scatcod = :0"),
+                     QStringLiteral("select scatcod as Código, scatdes as Descrição, scatcatcod as Categoria from scat where scatdes like :0 "
+                                    "order by scatdes"));
+    EditMarca = campo("EditMarca", QStringLiteral("Marcas"), QStringLiteral("select marcasdes from marcas where marcascod = :0"),
+                      QStringLiteral("select marcascod as Código, marcasdes as Descrição from marcas where cast(marcasdes as varchar(254)) like :0 "
+                                     "order by marcasdes"));
+    EditFam = campo("EditFam", QStringLiteral("Família"), QStringLiteral("select famdes from fam where famcod = :0"),
+                    QStringLiteral("select famcod as Código, famdes as Descrição from fam where famdes like :0 order by famdes"));
     cbDispVenda = new QCheckBox(QStringLiteral("Somente os disponíveis para venda."), this);
     cbOrdem = new QComboBox(this);
     cbOrdem->addItems({QStringLiteral("Codigo "), QStringLiteral("Descrição"), QStringLiteral("Referência"), QStringLiteral("Estoque")});
     cbCrescente = new QCheckBox(QStringLiteral("Crescente"), this);
-    g->addWidget(cbDispVenda, 2, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Ordem"), this), 2, 4);
-    g->addWidget(cbOrdem, 2, 5);
-    g->addWidget(cbCrescente, 2, 6);
+    g->addWidget(cbDispVenda, l, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Ordem"), this), l, 4);
+    g->addWidget(cbOrdem, l, 5);
+    g->addWidget(cbCrescente, l, 6);
     v->addWidget(filtros);
     auto *destino = new QGroupBox(QStringLiteral("Estoque"), this);
     auto *vd = new QVBoxLayout(destino);
@@ -122,6 +144,7 @@ void TFormManEstPend::ajustarEstado(bool digitando)
     for (QWidget *w : QList<QWidget *>{tbNova, tbImprimir, tbSair, EditForn, EditDep, EditSec, EditCat, EditSCat, EditMarca, EditFam, cbDispVenda,
                                        cbOrdem, cbCrescente})
         w->setEnabled(!digitando);
+    for (QToolButton *b : m_botoesFiltro) b->setEnabled(!digitando);
     tbGravar->setEnabled(digitando);
     Grade->setEditTriggers(digitando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
 }

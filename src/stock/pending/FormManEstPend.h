@@ -49,6 +49,7 @@ private:
     bool gravar();
     TFiltroPendente filtro() const;
     QList<TPendente> m_linhas;
+    QList<QToolButton *> m_botoesFiltro;
     bool m_digitando = false;
     TInstanciaJanela<TFormManEstPend> m_instancia{FormManEstPend, this};
 };

@@ -13,6 +13,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "stock/transfers/ConsultaTransferencia.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -120,6 +121,11 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     EditVeiPlaca = EditTransf(this, "EditVeiPlaca", true);
     MemoObs = new QPlainTextEdit(this);
     MemoObs->setObjectName(QStringLiteral("MemoObs"));
+    bbEmpOrig = BotaoTransf(this, "bbEmpOrig", QStringLiteral("..."));
+    bbEmpDest = BotaoTransf(this, "bbEmpDest", QStringLiteral("..."));
+    bbOpNF = BotaoTransf(this, "bbOpNF", QStringLiteral("..."));
+    bbTransp = BotaoTransf(this, "bbTransp", QStringLiteral("..."));
+    bbVei = BotaoTransf(this, "bbVei", QStringLiteral("..."));
     int l = 0;
     auto linha = [&](const QString &rotulo, const QList<QWidget *> &ws) {
         g->addWidget(new QLabel(rotulo, this), l, 0);
@@ -127,12 +133,12 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
         for (QWidget *w : ws) g->addWidget(w, l, c++);
         ++l;
     };
-    linha(QStringLiteral("Empresa Origem"), {EditEmpOrigCod, EditEmpOrigDes, EditEmpOrigFan});
-    linha(QStringLiteral("Empresa Destino"), {DBEditEmpDestCod, EditEmpDestDes, EditEmpDestFan});
-    linha(QStringLiteral("Operação"), {DBEdit9, EditOpNFDes});
+    linha(QStringLiteral("Empresa Origem"), {EditEmpOrigCod, bbEmpOrig, EditEmpOrigDes, EditEmpOrigFan});
+    linha(QStringLiteral("Empresa Destino"), {DBEditEmpDestCod, bbEmpDest, EditEmpDestDes, EditEmpDestFan});
+    linha(QStringLiteral("Operação"), {DBEdit9, bbOpNF, EditOpNFDes});
     linha(QStringLiteral("Modelo"), {cbModelo, new QLabel(QStringLiteral("Frete"), this), cbTipoFrete});
-    linha(QStringLiteral("Transportadora"), {DBEditTranspCod, EditTranspDes});
-    linha(QStringLiteral("Veículo"), {DBEditVeiCod, EditVeiDes, EditVeiPlaca});
+    linha(QStringLiteral("Transportadora"), {DBEditTranspCod, bbTransp, EditTranspDes});
+    linha(QStringLiteral("Veículo"), {DBEditVeiCod, bbVei, EditVeiDes, EditVeiPlaca});
     linha(QStringLiteral("Observação"), {MemoObs});
     v->addLayout(g);
     auto *item = new QHBoxLayout;
@@ -174,7 +180,12 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     // page "Consulta"
     auto *consulta = new QWidget(this);
     auto *vc = new QVBoxLayout(consulta);
-    auto *f = new QGridLayout;
+    Image3 = BotaoTransf(this, "Image3", QStringLiteral("Filtros"));
+    Image3->setToolTip(QStringLiteral("Mostra ou esconde os filtros"));
+    vc->addWidget(Image3);
+    GroupFiltro = new QWidget(this);
+    GroupFiltro->setObjectName(QStringLiteral("GroupFiltro"));
+    auto *f = new QGridLayout(GroupFiltro);
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
     DTP1 = new QDateEdit(hoje, this);
     DTP2 = new QDateEdit(hoje, this);
@@ -198,7 +209,7 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     bbImprExtPro = BotaoTransf(this, "bbImprExtPro", QStringLiteral("&Imprimir"));
     f->addWidget(bbSelAb, 3, 1);
     f->addWidget(bbImprExtPro, 3, 2);
-    vc->addLayout(f);
+    vc->addWidget(GroupFiltro);
     DBGrid1 = GradeTransf(this, "DBGrid1",
                           {QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Un"),
                            QStringLiteral("Saída"), QStringLiteral("Entrada"), QStringLiteral("Saldo")});
@@ -218,10 +229,17 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid2DblClick(); });
     connect(bbSelAb, &QToolButton::clicked, this, [this] { bbSelAbClick(); });
     connect(bbImprExtPro, &QToolButton::clicked, this, [this] { bbImprExtProClick(); });
+    connect(Image3, &QToolButton::clicked, this, [this] { Image3Click(); });
+    connect(bbEmpOrig, &QToolButton::clicked, this, [this] { AbrirLista(EditEmpOrigCod); });
+    connect(bbEmpDest, &QToolButton::clicked, this, [this] { AbrirLista(DBEditEmpDestCod); });
+    connect(bbOpNF, &QToolButton::clicked, this, [this] { AbrirLista(DBEdit9); });
+    connect(bbTransp, &QToolButton::clicked, this, [this] { AbrirLista(DBEditTranspCod); });
+    connect(bbVei, &QToolButton::clicked, this, [this] { AbrirLista(DBEditVeiCod); });
     protegerAcao(tbNovo, TDireito::Incluir);
     protegerAcao(tbGravar, TDireito::Incluir);
     declararSemGravacao(bbSelAb);
     declararSemGravacao(bbImprExtPro);
+    declararSemGravacao(Image3);
     ajustarEstado(false);
     mostrarItens();
 }
@@ -238,7 +256,7 @@ void TFormTransfEstoque::ajustarEstado(bool editando)
     tbNovo->setEnabled(!editando);
     tbGravar->setEnabled(editando);
     for (QWidget *w : QList<QWidget *>{EditEmpOrigCod, DBEditEmpDestCod, DBEdit9, cbModelo, cbTipoFrete, DBEditTranspCod, DBEditVeiCod, MemoObs,
-                                       Edit10, bbPro, bbseta, EditValor, EditQtde})
+                                       Edit10, bbPro, bbseta, EditValor, EditQtde, bbEmpOrig, bbEmpDest, bbOpNF, bbTransp, bbVei})
         w->setEnabled(editando);
 }
 
@@ -304,6 +322,7 @@ void TFormTransfEstoque::SairOperacao()
     if (!recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);
         DBEdit9->setText(m_t.operacao > 0 ? QString::number(m_t.operacao) : QString());
+        if (m_t.itens.isEmpty()) (m_t.origem <= 0 ? EditEmpOrigCod : DBEditEmpDestCod)->setFocus();
         return;
     }
     // only the operations the transfer rules allow for the pair of branches
@@ -457,6 +476,9 @@ void TFormTransfEstoque::LancarItem()
     TItemTransferencia item{m_produto, EditUveCod->text().toInt(), EditQtde->text().trimmed(), EditValor->text().trimmed()};
     try {
         ValidarItemTransferencia(m_t, item);
+    } catch (const TRecusaItemTransferencia &r) {
+        mostrarRecusa(r);
+        return;
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
@@ -514,20 +536,64 @@ void TFormTransfEstoque::DBGrid2DblClick()
 void TFormTransfEstoque::tbGravarClick()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
-    if (!m_editando) return;
+    if (m_editando) gravar();
+}
+
+bool TFormTransfEstoque::gravar()
+{
     lerCabecalho();
     try {
         const TTransferenciaGravada g = GravarTransferencia(m_t, this);
         ajustarEstado(false);
         MostrarMensagem(QStringLiteral("Transferência gravada: Nota ") + QString::number(g.numero) + QStringLiteral(" Série ") + g.serie + u'.',
                         tmInformacao);
+        return true;
+    } catch (const TRecusaItemTransferencia &r) {
+        mostrarRecusa(r);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
+    return false;
 }
+
+void TFormTransfEstoque::mostrarRecusa(const TRecusaItemTransferencia &r)
+{
+    MostrarMensagem(r.mensagem(), tmAdvertencia);
+    QLineEdit *campo = nullptr;
+    switch (r.campo()) {
+    case TCampoTransferencia::Operacao: campo = DBEdit9; break;
+    case TCampoTransferencia::EmpresaOrigem: campo = EditEmpOrigCod; break;
+    case TCampoTransferencia::EmpresaDestino: campo = DBEditEmpDestCod; break;
+    case TCampoTransferencia::Produto: campo = Edit10; break;
+    case TCampoTransferencia::Quantidade: campo = EditQtde; break;
+    case TCampoTransferencia::Nenhum: break;
+    }
+    if (campo && campo->isEnabled()) {
+        campo->setFocus();
+        campo->selectAll();
+    }
+}
+
+void TFormTransfEstoque::closeEvent(QCloseEvent *evento)
+{
+    if (m_editando) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrCancel || (r == mrYes && !gravar())) {
+            evento->ignore();
+            return;
+        }
+    }
+    TFormBase::closeEvent(evento);
+}
+
+void TFormTransfEstoque::Image3Click() { GroupFiltro->setVisible(GroupFiltro->isHidden()); }
 
 void TFormTransfEstoque::AbrirLista(QLineEdit *edit)
 {
+    if ((edit == EditEmpOrigCod || edit == DBEditEmpDestCod) && !m_t.itens.isEmpty()) {
+        MostrarMensagem(QStringLiteral("A Filial não pode ser alterada quando se tem item lançado!"), tmAdvertencia);
+        return;
+    }
     if (edit == EditEmpOrigCod || edit == DBEditEmpDestCod || edit == EditOrigCod || edit == EditDestCod) {
         const QString sql = QStringLiteral("select parcod as Código, pardes as RazaoSocial, parfan as Fantasia, parcnpjcpf as CNPJ from emp "
                                            "join par on parcod = empparcod where cast(pardes as varchar(254)) like :0 order by parcod");
@@ -537,8 +603,24 @@ void TFormTransfEstoque::AbrirLista(QLineEdit *edit)
             else (edit == EditOrigCod ? EditOrigDes : EditDestDes)->setText(ValorTexto(NomesEmpresaTransf(edit->text().toInt()).value(1)));
         }
     } else if (edit == DBEdit9) {
-        if (m_t.origem <= 0 || m_t.destino <= 0) {
-            SairOperacao();
+        QLineEdit *foco = nullptr;
+        QString recusa;
+        if (!m_t.itens.isEmpty()) {
+            recusa = QStringLiteral("A Operação não pode ser alterada quando se tem item lançado.");
+        } else if (m_t.origem <= 0) {
+            recusa = QStringLiteral("Selecione a Empresa Origem.");
+            foco = EditEmpOrigCod;
+        } else if (m_t.destino <= 0) {
+            recusa = QStringLiteral("Selecione a Empresa Destino.");
+            foco = DBEditEmpDestCod;
+        }
+        if (!recusa.isEmpty()) {
+            if (m_t.itens.isEmpty()) {   // with items the operation stays as it is
+                DBEdit9->clear();
+                EditOpNFDes->clear();
+            }
+            MostrarMensagem(recusa, tmAdvertencia);
+            if (foco) foco->setFocus();
             return;
         }
         const QString sql = QStringLiteral(

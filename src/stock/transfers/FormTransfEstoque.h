@@ -30,6 +30,8 @@ public:
     QToolButton *tbSair = nullptr;
     QTabWidget *PageControl = nullptr;
     QLineEdit *EditEmpOrigCod = nullptr, *EditEmpOrigDes = nullptr, *EditEmpOrigFan = nullptr;
+    // the list buttons of the branches, operation, carrier and vehicle
+    QToolButton *bbEmpOrig = nullptr, *bbEmpDest = nullptr, *bbOpNF = nullptr, *bbTransp = nullptr, *bbVei = nullptr;
     QLineEdit *DBEditEmpDestCod = nullptr, *EditEmpDestDes = nullptr, *EditEmpDestFan = nullptr;
     QLineEdit *DBEdit9 = nullptr, *EditOpNFDes = nullptr;
     QComboBox *cbModelo = nullptr, *cbTipoFrete = nullptr;
@@ -49,6 +51,8 @@ public:
     QDateEdit *DTP1 = nullptr, *DTP2 = nullptr;
     QLineEdit *EditOrigCod = nullptr, *EditOrigDes = nullptr, *EditDestCod = nullptr, *EditDestDes = nullptr;
     QToolButton *bbSelAb = nullptr, *bbImprExtPro = nullptr;
+    QToolButton *Image3 = nullptr;    // shows or hides the filter group
+    QWidget *GroupFiltro = nullptr;
     QTableWidget *DBGrid1 = nullptr;
     QLabel *StatusLanc = nullptr;
 
@@ -68,6 +72,7 @@ public:
     void AbrirLista(QLineEdit *edit);
     void bbSelAbClick();
     void bbImprExtProClick();
+    void Image3Click();
 
     const TTransferencia &Transferencia() const { return m_t; }
     bool Editando() const { return m_editando; }
@@ -76,6 +81,7 @@ protected:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormDestroy(QObject *sender) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void ajustarEstado(bool editando);
@@ -83,6 +89,9 @@ private:
     void limparPainel();
     void mostrarItens();
     void lerCabecalho();
+    // A refused item: the message, then the field to correct.
+    void mostrarRecusa(const TRecusaItemTransferencia &r);
+    bool gravar();
     int m_produto = 0;
     QString m_codigoLembrado;
     TTransferencia m_t;

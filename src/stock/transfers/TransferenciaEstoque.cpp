@@ -8,7 +8,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/records/MovimentoEstoque.h"
 #include "shell/GuardasMenuClassico.h"
-#include "stock/transfers/AtualizacaoEntradaTransferencia.h"
+#include "purchasing/entry/AtualizacaoEntrada.h"
 #include "stock/transfers/TributacaoTransferencia.h"
 
 #include <QDateTime>
@@ -22,6 +22,7 @@ const QString kHistLoteSaida = QStringLiteral("SAIDA DE MERCADORIA EM LANCAMENTO
 const QString kHistLoteEntrada = QStringLiteral("ENTRADA DE MERCADORIA EM LANCAMENTO DE TRANSFERENCIA DE MERCADORIA");
 
 [[noreturn]] void RecusarTransferencia(const QString &mensagem) { throw Excecao(mensagem); }
+[[noreturn]] void RecusarItem(const QString &mensagem, TCampoTransferencia campo) { throw TRecusaItemTransferencia(mensagem, campo); }
 
 QString TextoTransf(const Decimal &d) { return d.paraTexto().replace(u'.', u','); }
 
@@ -69,23 +70,30 @@ bool FracionadoPermitido()
 
 void ValidarItemTransf(const TTransferencia &t, const TItemTransferencia &item, const RegistroOperacaoFiscal &op, bool travar)
 {
-    if (t.operacao <= 0) RecusarTransferencia(QStringLiteral("Informe a operação da transferência."));
-    if (t.origem <= 0) RecusarTransferencia(QStringLiteral("Informe a Empresa Origem."));
-    if (t.destino <= 0) RecusarTransferencia(QStringLiteral("Informe a Empresa Destino."));
-    if (t.origem == t.destino) RecusarTransferencia(kMensagemEmpresasIguais);
+    if (t.operacao <= 0) RecusarItem(QStringLiteral("Informe a operação da transferência."), TCampoTransferencia::Operacao);
+    if (t.origem <= 0) RecusarItem(QStringLiteral("Informe a Empresa Origem."), TCampoTransferencia::EmpresaOrigem);
+    if (t.destino <= 0) RecusarItem(QStringLiteral("Informe a Empresa Destino."), TCampoTransferencia::EmpresaDestino);
+    if (t.origem == t.destino) RecusarItem(kMensagemEmpresasIguais, TCampoTransferencia::EmpresaDestino);
     const Decimal qtde = TextoParaValor(item.quantidade);
-    if (qtde <= Decimal(0)) RecusarTransferencia(QStringLiteral("A quantidade do item deve ser maior que zero!"));
+    if (qtde <= Decimal(0)) RecusarItem(QStringLiteral("A quantidade do item deve ser maior que zero!"), TCampoTransferencia::Produto);
     if (item.quantidade.contains(u',') && !FracionadoPermitido())
-        RecusarTransferencia(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores "
+        RecusarItem(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores "
                                "fracionados!\r\nSe você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, "
-                               "na aba Pedidos de venda e marque a opção \"usar quantidade fracionada.\" "));
+                               "na aba Pedidos de venda e marque a opção \"usar quantidade fracionada.\" "),
+                    TCampoTransferencia::Quantidade);
     const TEmbalagemTransf e = LerEmbalagemTransf(item.produto, item.embalagem);
-    if (e.multiplicador <= Decimal(0)) RecusarTransferencia(QStringLiteral("O multiplicador do item deve ser maior que zero!"));
+    if (e.multiplicador <= Decimal(0)) RecusarItem(QStringLiteral("O multiplicador do item deve ser maior que zero!"), TCampoTransferencia::Produto);
     const bool gerencial = op.status == QLatin1String("G") || op.status == QLatin1String("GC");
-    if (gerencial && op.flagPedido) RecusarTransferencia(QStringLiteral("Informe o pedido deste item."));
+    if (gerencial && op.flagPedido) RecusarItem(QStringLiteral("Informe o pedido deste item."), TCampoTransferencia::Nenhum);
     if (gerencial && qtde * e.multiplicador > DisponivelTransf(t.origem, item.produto, op.estoquePendente == QLatin1String("S"), travar))
-        RecusarTransferencia(kMensagemDisponivelMenor);
-    VerificarDadosTributacao(t.origem, t.destino, item.produto);
+        RecusarItem(kMensagemDisponivelMenor, TCampoTransferencia::Quantidade);
+    try {
+        VerificarDadosTributacao(t.origem, t.destino, item.produto);
+    } catch (const ErroBanco &) {
+        throw;
+    } catch (const Excecao &e) {
+        RecusarItem(e.mensagem(), TCampoTransferencia::Produto);
+    }
 }
 
 // The operation of entry that corresponds to the transfer's and the checks of the posting.
@@ -396,7 +404,19 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
                             .arg(lotesCopiados),
                         {ParceiroUsuarioLogado, agora, t.destino, g.notaEntrada, g.notaSaida});
 
-        if (ops.entrada.estoquePendente == QLatin1String("S")) AtualizarEntradaTransferencia(g.notaEntrada, t.destino);
+        if (ops.entrada.estoquePendente == QLatin1String("S")) {
+            // the entry update of goods entry, on the entry invoice N of the receiving branch
+            TServicoAtualizacaoEntrada atualizacao(t.destino);
+            TNota n;
+            n.Codigo = g.notaEntrada;
+            n.Numero = g.numero;
+            n.Serie = g.serie;
+            n.Fornecedor = t.origem;
+            n.Operacao = e;
+            n.TipoOperacao = ops.entrada.tipoOperacao;
+            atualizacao.AdicionarNota(n);
+            atualizacao.Atualizar(true, false);
+        }
         ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), t.destino);
     });
     return g;

@@ -8,6 +8,7 @@
 // update when the entry operation moves pending stock, and the receiving branch's blocked
 // quantities brought up to date (f_tratar_bloqueada). Any refusal or error leaves nothing.
 #include "framework/core/Decimal.h"
+#include "framework/core/Excecao.h"
 
 #include <QList>
 #include <QString>
@@ -51,9 +52,21 @@ struct TTransferenciaGravada {
 // the built-in login works in any), and neither branch with a full stock count open.
 void VerificarEmpresasTransferencia(int origem, int destino);
 
+// The field of the window a refused item points at: the user is taken there to correct it.
+enum class TCampoTransferencia { Nenhum, Operacao, EmpresaOrigem, EmpresaDestino, Produto, Quantidade };
+
+class TRecusaItemTransferencia : public Excecao {
+public:
+    TRecusaItemTransferencia(QString mensagem, TCampoTransferencia campo) : Excecao(std::move(mensagem)), m_campo(campo) {}
+    TCampoTransferencia campo() const { return m_campo; }
+
+private:
+    TCampoTransferencia m_campo;
+};
+
 // The checks of one item as typed, in the order the window runs them; the first failure is
 // raised with its message. The availability is read without a lock (the save reads it again
-// under one).
+// under one). A refusal is a TRecusaItemTransferencia naming its field.
 void ValidarItemTransferencia(const TTransferencia &t, const TItemTransferencia &item);
 
 // The whole transfer in one transaction owned by dono.

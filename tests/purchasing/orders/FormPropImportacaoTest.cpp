@@ -6,12 +6,18 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/FormL2.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DireitosTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -192,8 +198,71 @@ TEST_F(FormPropImportacaoTest, RecusasDoPainelEDoFornecedor)
     EXPECT_FALSE(g->Gravar());
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Informe os itens da proposta."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pi where piempparcod = 9500")), 0);
+    // both still being typed: closing asks to save; "Não" leaves without it
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
     f->close();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
     g->close();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")));
+}
+
+// The search reopens a saved proposal of the company; entering the item panel checks the
+// header; leaving the panels clears them ("Taxa Fornecedor" stays); Esc gives up the changes.
+TEST_F(FormPropImportacaoTest, BuscaPainelEDesistencia)
+{
+    TFormPropImportacao *f = NovaComItem();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(f->Gravar());
+    const int codigo = f->proposta().codigo;
+    f->Carregar(0);
+    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+        auto *l = qobject_cast<TFormL2 *>(d);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->QueryLoc->quantidadeRegistros(), 1);   // the company's proposals only
+        EscolherNaLista(QStringLiteral("NINGBO"), 4)(d);
+    });
+    f->Buscar();
+    EXPECT_EQ(f->proposta().codigo, codigo);
+    EXPECT_EQ(f->GridItens->rowCount(), 1);
+
+    TFormPropImportacao *g = Janela();
+    QApplication::setActiveWindow(g);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g));
+    g->Novo();
+    // no supplier: entering any field of the item panel is refused (the general error handler
+    // shows it) and the supplier focused
+    g->EditQtde->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->focusWidget(), g->Cabecalho[QStringLiteral("piparcod")]);
+    // with the header typed the panel is entered; leaving it clears all but the supplier fee
+    g->Cabecalho[QStringLiteral("piparcod")]->setText(QStringLiteral("9510"));
+    g->SairFornecedor();
+    const QList<QPair<const char *, const char *>> cab{{"pivldolar", "5,00"}, {"pivldolarfrete", "5,00"}, {"piptax", "2"},
+                                                      {"pitaxafuel", "10"}, {"piadicao", "3"}, {"pivlpro", "1000,00"}};
+    for (const auto &c : cab) g->Cabecalho[QString::fromLatin1(c.first)]->setText(QString::fromLatin1(c.second));
+    g->EditQtde->setFocus();
+    QCoreApplication::processEvents();
+    g->EditQtde->setText(QStringLiteral("7"));
+    g->Item[QStringLiteral("piitaxaforn")]->setText(QStringLiteral("12,00"));
+    g->MemoObs->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g->EditQtde->text().isEmpty());
+    EXPECT_EQ(g->Item[QStringLiteral("piitaxaforn")]->text(), QStringLiteral("12,00"));
+    // the expense panel too
+    g->PageControl->setCurrentIndex(1);
+    g->EditCambioDesp->setFocus();
+    QCoreApplication::processEvents();
+    g->EditCambioDesp->setText(QStringLiteral("5"));
+    g->GridDespesas->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g->EditCambioDesp->text().isEmpty());
+    // Esc asks before giving up; "Sim" leaves the new proposal
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    QTest::keyClick(g->focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_EQ(g->estado(), TFormPropImportacao::Consulta);
+    g->close();
+    f->close();
 }
 
 TEST_F(FormPropImportacaoTest, DialogoDoItemComFiscalDaUltimaImportacao)
@@ -224,6 +293,60 @@ TEST_F(FormPropImportacaoTest, DialogoDoItemComFiscalDaUltimaImportacao)
     EXPECT_TRUE(d.Confirmar());
     EXPECT_EQ(d.declaracao().uf, QStringLiteral("PR"));
     EXPECT_EQ(UFsDesembaraco().size(), 27);
+}
+
+// The dialog's search mode cycles and finds by reference; a product already in the proposal
+// asks before its data is brought back; four fields take capitals without accents.
+TEST_F(FormPropImportacaoTest, DialogoModoProdutoJaInseridoEMaiusculas)
+{
+    TItemPropostaImportacao existente;
+    existente.produto = 95001;
+    existente.embalagem = 950011;
+    existente.valores[QStringLiteral("piicstcod")] = QStringLiteral("100");
+    existente.valores[QStringLiteral("piicfopcod")] = 3102;
+    existente.valores[QStringLiteral("piicstipicod")] = QStringLiteral("49");
+    existente.valores[QStringLiteral("piicstpiscofinscod")] = QStringLiteral("70");
+    existente.valores[QStringLiteral("piiimpcodexportador")] = QStringLiteral("EXP-9");
+    existente.valores[QStringLiteral("piiimpufdesembaraco")] = QStringLiteral("RJ");
+    existente.valores[QStringLiteral("piiimplocaldesembaraco")] = QStringLiteral("RIO");
+    existente.valores[QStringLiteral("piiimpdtdesembaraco")] = QDate(2026, 3, 4);
+    TFormPropImportacaoIncluiItem d(9510, 9500, TDeclaracao{});
+    d.ItensProposta = {existente};
+    EXPECT_EQ(d.bbPro->text(), QStringLiteral("Pro."));
+    for (const char *legenda : {"Ref.", "C.B.", "Pro.", "Ref."}) {
+        d.bbseta->click();
+        EXPECT_EQ(d.bbPro->text(), QString::fromLatin1(legenda));
+    }
+    // by reference; "Não" clears the product and leaves the item alone
+    d.EditProCod->setText(QStringLiteral("FD-1"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    d.SairProduto();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("produto já inserido, deseja alterar?")));
+    EXPECT_TRUE(d.EditProCod->text().isEmpty());
+    EXPECT_TRUE(d.EditMult->text().isEmpty());
+    EXPECT_EQ(d.ItemExistente, -1);
+    // "Sim" brings its fiscal and declaration data back
+    d.EditProCod->setText(QStringLiteral("FD-1"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    d.SairProduto();
+    EXPECT_EQ(d.EditProCod->text(), QStringLiteral("95001"));
+    EXPECT_EQ(d.ItemExistente, 0);
+    EXPECT_EQ(QStringList({d.EditCST->text(), d.EditCFOP->text(), d.EditCSTIPI->text(), d.EditCSTPisCofins->text(), d.EditCodExport->text(),
+                           d.ComboUF->currentText(), d.EditLocal->text(), d.EditData->text()})
+                  .join(u';'),
+              QStringLiteral("100;3102;49;70;EXP-9;RJ;RIO;04/03/2026"));
+    // capitals without accents, typed key by key
+    const auto digitar = [](QLineEdit *e, const QString &texto) {
+        e->clear();
+        for (const QChar c : texto) {
+            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &tecla);
+        }
+    };
+    digitar(d.EditLocal, QStringLiteral("são paulo"));
+    EXPECT_EQ(d.EditLocal->text(), QStringLiteral("SAO PAULO"));
+    digitar(d.EditCodExport, QStringLiteral("exp-ç"));
+    EXPECT_EQ(d.EditCodExport->text(), QStringLiteral("EXP-C"));
 }
 
 } // namespace

@@ -16,10 +16,20 @@
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/PesquisarReabrir.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "registers/parties/customers/FormCli.h"
+#include "registers/parties/suppliers/FormForn.h"
 #include "shell/DespachoRotinas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -37,6 +47,19 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The supplier or customer register over the proposal, modal, under its own key and rights;
+// freed when it closes.
+void AbrirCadastroModal(const QString &chave)
+{
+    if (!PossuiAcessoRotina(chave)) throw ErroPermissaoRotina(chave);
+    TFormBase *cadastro = chave == QLatin1String("formforn") ? static_cast<TFormBase *>(new TFormForn) : new TFormCli;
+    cadastro->definirChaveMenu(chave);
+    cadastro->setAttribute(Qt::WA_DeleteOnClose);
+    cadastro->setWindowModality(Qt::ApplicationModal);
+    cadastro->show();
+}
+
 
 const QString kRegistroModoProposta = QStringLiteral("nf_bbpro_Caption");
 
@@ -350,8 +373,10 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
             }
         });
     });
-    connect(BtnForNovo, &QPushButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formforn")); }); });
-    connect(BtnCliNovo, &QPushButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formcli")); }); });
+    connect(BtnForNovo, &QPushButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirCadastroModal(QStringLiteral("formforn")); }); });
+    connect(BtnCliNovo, &QPushButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirCadastroModal(QStringLiteral("formcli")); }); });
+    // leaving the item panel or the expense panel clears it; entering the item panel checks the header
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antigo, QWidget *novo) { focoMudou(antigo, novo); });
     connect(BtnProNovo, &QPushButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formpro")); }); });
     connect(bbOrigemFrete, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([this] {
@@ -397,6 +422,48 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     FormPropImportacao = this;
     Carregar(0);
+}
+
+bool TFormPropImportacao::noPainelDespesa(const QWidget *w) const
+{
+    for (const QWidget *p : std::initializer_list<const QWidget *>{EditTopCod, BtnTop, EditTopDes, EditCambioDesp, EditValorDesp})
+        if (w == p) return true;
+    return false;
+}
+
+void TFormPropImportacao::focoMudou(QWidget *antigo, QWidget *novo)
+{
+    // focus moving to another window (a message, a list) is no leaving
+    if (!novo || novo->window() != this || m_estado == Consulta) return;
+    const bool deItem = antigo && PanelProduto->isAncestorOf(antigo);
+    const bool paraItem = PanelProduto->isAncestorOf(novo);
+    if (deItem && !paraItem) limparPainelItem();
+    if (antigo && noPainelDespesa(antigo) && !noPainelDespesa(novo)) limparPainelDespesa();
+    if (paraItem && !deItem && (!antigo || antigo->window() == this)) {
+        ExecutarTratandoExcecao([&] {
+            try {
+                conferirEntradaPainel();
+            } catch (const ErroCampoProposta &erro) {
+                if (QLineEdit *campo = Cabecalho.value(erro.campo())) {
+                    PageControl->setCurrentIndex(0);
+                    campo->setFocus();
+                }
+                throw;
+            }
+        });
+    }
+}
+
+void TFormPropImportacao::closeEvent(QCloseEvent *evento)
+{
+    if (m_estado != Consulta) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrCancel || (r == mrYes && !(Gravar() && m_estado == Consulta))) {
+            evento->ignore();
+            return;
+        }
+    }
+    TFormBase::closeEvent(evento);
 }
 
 TFormPropImportacao::~TFormPropImportacao()
@@ -642,14 +709,15 @@ bool TFormPropImportacao::Excluir()
 
 void TFormPropImportacao::Buscar()
 {
-    QLineEdit escolhido;
-    const bool ok = PesquisarCodigoSemFonte(
-        {&escolhido}, {},
-        QStringLiteral("select picod ,pinum as Cotacao,pinumproc as Processo,piparcod,pardes as Razao,picadhorario,pivl,"
-                       "picadusuparcod from pi join par on parcod = piparcod where pardes like :0 and piempparcod = :1 "
-                       "order by picod"),
-        false, true, true, {EmpresaAtual});
-    if (ok && escolhido.text().toInt() > 0) Carregar(escolhido.text().toInt());
+    // the register search: the chosen row reopens the proposal by its code (the company bound)
+    TDataSet escolhida(QStringLiteral("select picod from pi where picod = :0"));
+    TFonteDados fonte(&escolhida);
+    const TFiltroSQL busca{QStringLiteral("select picod ,pinum as Cotacao,pinumproc as Processo,piparcod,pardes as Razao,picadhorario,pivl,"
+                                          "picadusuparcod from pi join par on parcod = piparcod where pardes like :0 and piempparcod = :1 "
+                                          "order by picod"),
+                           {QStringLiteral("%"), EmpresaAtual}};
+    if (!PesquisarReabrir(busca, &fonte) || !escolhida.ativo() || escolhida.vazio()) return;
+    Carregar(escolhida.campo(QStringLiteral("picod")).inteiro());
 }
 
 TRelatorioVisualizador TFormPropImportacao::PedidoImpressao() const
@@ -840,8 +908,12 @@ void TFormPropImportacao::AbrirDialogoItem()
         return;
     }
     TFormPropImportacaoIncluiItem d(m_proposta.fornecedor, EmpresaAtual, declaracaoProposta(), this);
+    d.ItensProposta = m_proposta.itens;
+    d.DefinirModo(m_modo);
     if (d.exec() != QDialog::Accepted || !d.Confirmado) return;
-    TItemPropostaImportacao i;
+    // a product already in the proposal: that item takes the dialog's data, its values kept
+    const int existente = PosicaoItemDoProduto(m_proposta.itens, d.EditProCod->text().toInt());
+    TItemPropostaImportacao i = existente >= 0 ? m_proposta.itens.at(existente) : TItemPropostaImportacao{};
     i.produto = d.EditProCod->text().toInt();
     i.embalagem = d.EditUveCod->text().toInt();
     i.valores[QStringLiteral("piiuvemult")] = QVariant::fromValue(TextoParaValor(d.EditMult->text()));
@@ -929,7 +1001,6 @@ void TFormPropImportacao::aoEntrar(QLineEdit *e)
     if (e == Cabecalho[QStringLiteral("piparcod")]) m_fornecedorAoEntrar = e->text();
     else if (e == Cabecalho[QStringLiteral("picliparcod")]) m_clienteAoEntrar = e->text();
     else if (e == EditProCod) {
-        conferirEntradaPainel();
         m_codigoAoEntrar = e->text();
     } else if (e == EditFrete) {
         r.zona = ValorInteiro(SelecionarValor(QStringLiteral("select fornzonacod from forn where forparcod = :0"), m_proposta.fornecedor));
@@ -1073,6 +1144,13 @@ bool TFormPropImportacao::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormPropImportacao::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
+    if (tecla == Qt::Key_Escape && m_estado != Consulta) {
+        // giving up the changes: the proposal as stored (none for a new one)
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+            Carregar(m_estado == Insercao ? 0 : m_proposta.codigo);
+        return;
+    }
     if (tecla == Qt::Key_F2 && GridItens->rowCount() > 0) {
         const int l = qMax(0, GridItens->currentRow());
         ExecutarTratandoExcecao([this, l] { ItemDaLista(l); });

@@ -80,6 +80,7 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void definirEstado(TEstado e);
@@ -90,6 +91,8 @@ private:
     void limparPainelItem();
     void limparPainelDespesa();
     void conferirEntradaPainel();
+    void focoMudou(QWidget *antigo, QWidget *novo);
+    bool noPainelDespesa(const QWidget *w) const;
     void resolverProduto();
     void aoEntrar(QLineEdit *e);
     void aoSair(QLineEdit *e);

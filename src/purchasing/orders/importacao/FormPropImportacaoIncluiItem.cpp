@@ -7,6 +7,12 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/text/TextoParaValor.h"
+
+#include <QEvent>
+#include <QKeyEvent>
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -43,7 +49,10 @@ TFormPropImportacaoIncluiItem::TFormPropImportacaoIncluiItem(int fornecedor, int
         return e;
     };
     EditProCod = edit(QStringLiteral("EditProCod"));
-    EditProCod->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditProCod));
+    bbPro = new QPushButton(QStringLiteral("Pro."), this);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbseta = new QPushButton(QStringLiteral(">"), this);
+    bbseta->setObjectName(QStringLiteral("bbseta"));
     EditProDes = edit(QStringLiteral("EditProDes"), 0, true);
     EditUveDes = edit(QStringLiteral("EditUveDes"), 0, true);
     EditUveUn = edit(QStringLiteral("EditUveUn"), 0, true);
@@ -52,6 +61,8 @@ TFormPropImportacaoIncluiItem::TFormPropImportacaoIncluiItem(int fornecedor, int
     EditUveCod->hide();
     EditProRef->hide();
     auto *pro = new QHBoxLayout;
+    pro->addWidget(bbPro);
+    pro->addWidget(bbseta);
     for (QLineEdit *e : {EditProCod, EditProDes, EditUveDes, EditUveUn}) pro->addWidget(e);
     f->addRow(QStringLiteral("Produto"), pro);
     EditMult = edit(QStringLiteral("EditMult"));
@@ -137,18 +148,83 @@ TFormPropImportacaoIncluiItem::TFormPropImportacaoIncluiItem(int fornecedor, int
         });
     });
     connect(bbCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(EditProCod, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairProduto(); }); });
+    connect(bbPro, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbProClick(); }); });
+    connect(bbseta, &QPushButton::clicked, this, [this] { bbsetaClick(); });
+    // typed letters become capitals without accents
+    for (QLineEdit *e : {EditCodExport, EditLocal, EditData, EditMult}) TCompCtrl::Create(e)->MaiusculasSemAcento();
+    EditProCod->installEventFilter(this);
+    DefinirModo(ModoBuscaProduto::Produto);
+}
+
+void TFormPropImportacaoIncluiItem::DefinirModo(ModoBuscaProduto modo)
+{
+    m_modo = modo;
+    bbPro->setText(LegendaModoBusca(modo));
+    // in "Pro." only digits are typed
+    EditProCod->setValidator(modo == ModoBuscaProduto::Produto
+                                 ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditProCod)
+                                 : nullptr);
+}
+
+void TFormPropImportacaoIncluiItem::limparProduto()
+{
+    for (QLineEdit *e : {EditProCod, EditProDes, EditUveDes, EditUveUn, EditUveCod, EditProRef}) e->clear();
+    m_codigoAoEntrar.clear();
+}
+
+void TFormPropImportacaoIncluiItem::bbProClick()
+{
+    const TListaProdutos l = SqlListaProdutosFornecedor(m_fornecedor, m_empresa);
+    if (!PesquisarCodigoSemFonte({EditProCod, EditUveCod}, {}, l.sql, true, true, true, l.parametros)) return;
+    const ModoBuscaProduto modo = m_modo;
+    m_modo = ModoBuscaProduto::Produto;   // the list gives the product's code
+    m_codigoAoEntrar.clear();
+    try {
+        SairProduto();
+    } catch (...) {
+        m_modo = modo;
+        throw;
+    }
+    m_modo = modo;
+}
+
+bool TFormPropImportacaoIncluiItem::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == EditProCod) {
+        if (evento->type() == QEvent::FocusIn) {
+            m_codigoAoEntrar = EditProCod->text();
+        } else if (evento->type() == QEvent::FocusOut) {
+            if (EditProCod->text() != m_codigoAoEntrar) ExecutarTratandoExcecao([this] { SairProduto(); });
+        } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+            ExecutarTratandoExcecao([this] { bbProClick(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormPropImportacaoIncluiItem::SairProduto()
 {
-    const auto r = ResolverProdutoDigitado(ModoBuscaProduto::Produto, EditProCod->text(), m_fornecedor, m_empresa);
+    if (m_modo != ModoBuscaProduto::Produto || EditUveCod->text().toInt() <= 0) EditUveCod->clear();
+    const auto r = ResolverProdutoDigitado(m_modo, EditProCod->text(), m_fornecedor, m_empresa);
     if (!r) {
-        EditProCod->clear();
-        for (QLineEdit *e : {EditProDes, EditUveDes, EditUveUn, EditUveCod, EditProRef}) e->clear();
+        limparProduto();
         return;
     }
-    if (r->embalagem > 0) EditUveCod->setText(QString::number(r->embalagem));
+    EditProCod->setText(QString::number(r->produto));
+    m_codigoAoEntrar = EditProCod->text();
+    if (r->embalagem > 0) {
+        EditUveCod->setText(QString::number(r->embalagem));
+    } else if (EditUveCod->text().toInt() <= 0) {
+        // several packagings for entries: the user picks one
+        const TListaProdutos l = SqlListaEmbalagensProduto(r->produto, m_fornecedor, m_empresa);
+        QLineEdit codigo, embalagem;
+        if (!PesquisarCodigoSemFonte({&codigo, &embalagem}, {}, l.sql, true, true, true, l.parametros) || embalagem.text().toInt() <= 0) {
+            limparProduto();
+            return;
+        }
+        EditUveCod->setText(embalagem.text());
+    }
     const auto info = LerInfoProduto(r->produto, EditUveCod->text().toInt(), m_fornecedor, m_empresa);
     EditProDes->setText(r->descricao);
     if (!info) return;
@@ -156,6 +232,28 @@ void TFormPropImportacaoIncluiItem::SairProduto()
     EditUveUn->setText(info->unidade);
     EditProRef->setText(info->referencia);
     if (!info->multiplicador.ehZero()) EditMult->setText(info->multiplicador.paraTexto());
+    ItemExistente = PosicaoItemDoProduto(ItensProposta, r->produto);
+    if (ItemExistente >= 0) {
+        if (MostrarMensagem(QStringLiteral("produto já inserido, deseja alterar?"), tmConfirmacao) != mrYes) {
+            ItemExistente = -1;
+            for (QLineEdit *e : {EditProCod, EditProDes, EditProRef, EditMult, EditUveDes, EditUveUn, EditUveCod}) e->clear();
+            m_codigoAoEntrar.clear();
+            return;
+        }
+        const TItemPropostaImportacao &i = ItensProposta.at(ItemExistente);
+        const auto v = [&i](const char *c) { return ValorTexto(i.valores.value(QString::fromLatin1(c))).trimmed(); };
+        EditCST->setText(v("piicstcod"));
+        const int cfop = ValorInteiro(i.valores.value(QStringLiteral("piicfopcod")));
+        EditCFOP->setText(cfop > 0 ? QString::number(cfop) : QString());
+        EditCSTIPI->setText(v("piicstipicod"));
+        EditCSTPisCofins->setText(v("piicstpiscofinscod"));
+        EditCodExport->setText(v("piiimpcodexportador"));
+        ComboUF->setCurrentIndex(int(UFsDesembaraco().indexOf(v("piiimpufdesembaraco"))));
+        EditLocal->setText(v("piiimplocaldesembaraco"));
+        const QDate data = i.valores.value(QStringLiteral("piiimpdtdesembaraco")).toDate();
+        EditData->setText(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        return;
+    }
     if (const auto fiscal = FiscalDaUltimaImportacao(r->produto, info->embalagem, m_fornecedor, m_empresa)) {
         if (EditCFOP->text().isEmpty() && fiscal->cfop > 0) EditCFOP->setText(QString::number(fiscal->cfop));
         if (EditCST->text().isEmpty()) EditCST->setText(fiscal->cst);

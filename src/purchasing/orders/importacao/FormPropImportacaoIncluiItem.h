@@ -3,8 +3,11 @@
 // item of an import proposal: product and packaging, multiplier, CFOP, the CSTs, exporter
 // code and the state, place and date of customs clearance. CFOP and CST of ICMS are prefilled
 // from the last import entry of the product from the same supplier.
+#include "purchasing/orders/importacao/ItensPropostaImportacao.h"
+
 #include <QDate>
 #include <QDialog>
+#include <QList>
 
 class QComboBox;
 class QLineEdit;
@@ -23,8 +26,19 @@ public:
     QLineEdit *EditProCod, *EditProDes, *EditUveDes, *EditUveUn, *EditUveCod, *EditProRef, *EditMult, *EditCFOP, *EditCST,
         *EditCSTIPI, *EditCSTPisCofins, *EditCodExport, *EditLocal, *EditData;
     QComboBox *ComboUF;
+    QPushButton *bbPro, *bbseta;   // the search mode ("Pro.", "Ref.", "C.B."): its list, its switch
     QPushButton *bbOK, *bbCancelar;
     bool Confirmado = false;
+    // the proposal's items: a product already among them is offered for change
+    QList<TItemPropostaImportacao> ItensProposta;
+    // the item of the proposal the dialog changes (-1: a new one)
+    int ItemExistente = -1;
+
+    ModoBuscaProduto modo() const { return m_modo; }
+    void DefinirModo(ModoBuscaProduto modo);
+    void bbsetaClick() { DefinirModo(ProximoModoBusca(m_modo)); }
+    // the product list of the supplier; the chosen row is taken as a typed code
+    void bbProClick();
 
     // OK: the checks in order; false (message shown, field focused) when one fails.
     bool Confirmar();
@@ -32,8 +46,14 @@ public:
     void SairProduto();
     TDeclaracao declaracao() const;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
+    void limparProduto();
     int m_fornecedor, m_empresa;
+    ModoBuscaProduto m_modo = ModoBuscaProduto::Produto;
+    QString m_codigoAoEntrar;
 };
 
 // The 27 state codes of the clearance list, in the list's order.
