@@ -76,7 +76,7 @@ void AbrirMeta(benchmark::State &s)
     for (auto _ : s) {
         const TCabecalhoMeta c = LerCabecalhoMeta(kMeta);
         TItensMeta itens;
-        itens.iniciar(LerItensGravadosMeta(kMeta, TItensMeta::Medidas), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, kMeta, g); });
+        itens.iniciar(LerItensGravadosMetaAdiados(kMeta, TItensMeta::Medidas), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, kMeta, g); });
         auto grupos = AbrirConsulta(MontarSQLGrupos(tgmVendedor, QStringLiteral(" and parsit = 'A'")), kMeta);
         benchmark::DoNotOptimize(itens.membro(grupos->inteiro(QStringLiteral("grupocod"))).size());
         benchmark::DoNotOptimize(c.codigo);

@@ -277,4 +277,34 @@ TEST_F(MetasTest, DoisUsuariosGravandoAMesmaMetaDeixamOConjuntoDeUm)
     EXPECT_EQ(gravados(9), QStringLiteral("8601/8612=,3,,"));
 }
 
+// The stored rows of the members never shown are turned into items only when the goal is saved,
+// but they are the rows as the goal stood when it was opened: a row another station writes in
+// between (without saving the goal) is not taken into this user's set, nor is a row it deleted
+// lost, and the member shown is written as edited.
+TEST_F(MetasTest, GravadosConvertidosNaGravacaoSaoOsDaAbertura)
+{
+    ExecutarComando(QStringLiteral("insert into meta (metacod, metades, metasta, metagrupo, metaitem) values (10, 'ABERTA', 'A', 'VENDEDOR', 'CATEGORIA')"));
+    ExecutarComando(QStringLiteral("insert into metai (metaimetacod, metaigrupocod, metaiitemcod, metaiobjvl) values (10, 8601, 8611, 1), (10, 8602, 8611, 2)"));
+    for (const bool adiados : {true, false}) {
+        SCOPED_TRACE(adiados ? "converted at the save" : "converted at opening");
+        ExecutarComando(QStringLiteral("delete from metai where metaimetacod = 10"));
+        ExecutarComando(QStringLiteral("insert into metai (metaimetacod, metaigrupocod, metaiitemcod, metaiobjvl) values (10, 8601, 8611, 1), (10, 8602, 8611, 2)"));
+        TItensMeta itens;
+        const auto leitor = [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, 10, g); };
+        if (adiados)
+            itens.iniciar(LerItensGravadosMetaAdiados(10, TItensMeta::Medidas), leitor);
+        else
+            itens.iniciar(LerItensGravadosMeta(10, TItensMeta::Medidas), leitor);
+        QList<TItemMeta> &ana = itens.membro(Ana);
+        TItemMeta cafe = ana[1];
+        cafe.qt = Decimal(3);
+        itens.gravarLinha(Ana, 1, cafe);
+        // another station, after this one opened the goal
+        ExecutarComando(QStringLiteral("delete from metai where metaimetacod = 10 and metaigrupocod = 8602"));
+        ExecutarComando(QStringLiteral("insert into metai (metaimetacod, metaigrupocod, metaiitemcod, metaiobjvl) values (10, 8602, 8612, 7)"));
+        GravarMeta(this, LerCabecalhoMeta(10), itens, TModoGravacaoItens::Substituir);
+        EXPECT_EQ(gravados(10), QStringLiteral("8601/8611=1,,, 8601/8612=,3,, 8602/8611=2,,,"));
+    }
+}
+
 } // namespace

@@ -173,9 +173,9 @@ void TFormMetaBase::recarregarGrupos()
     }
 }
 
-void TFormMetaBase::iniciarItens(int meta, const QList<TItemMeta> &gravados)
+void TFormMetaBase::iniciarItens(int meta, TItensMeta::Gravados gravados)
 {
-    m_itens.iniciar(gravados, [this, meta](int grupo) { return lerItens(meta, grupo); });
+    m_itens.iniciar(std::move(gravados), [this, meta](int grupo) { return lerItens(meta, grupo); });
 }
 
 TCabecalhoMeta TFormMetaBase::lerControles() const
@@ -232,7 +232,7 @@ void TFormMetaBase::MostrarMeta(int codigo)
 {
     m_cab = codigo > 0 ? LerCabecalhoMeta(codigo) : TCabecalhoMeta{};
     mostrarControles(m_cab);
-    iniciarItens(m_cab.codigo, m_cab.codigo > 0 ? LerItensGravadosMeta(m_cab.codigo, m_itens.modelo()) : QList<TItemMeta>{});
+    iniciarItens(m_cab.codigo, m_cab.codigo > 0 ? LerItensGravadosMetaAdiados(m_cab.codigo, m_itens.modelo()) : nullptr);
     m_estado = Estado::Consulta;
     aposMostrar();
     atualizarControles();
@@ -245,7 +245,7 @@ void TFormMetaBase::Novo()
     m_cab = TCabecalhoMeta{};
     padroesNovaMeta(m_cab);
     mostrarControles(m_cab);
-    iniciarItens(0, {});
+    iniciarItens(0, nullptr);
     m_estado = Estado::Insercao;
     aposMostrar();
     atualizarControles();

@@ -91,7 +91,7 @@ protected:
     void definirEstado(Estado e);
     TCabecalhoMeta lerControles() const;
     void mostrarControles(const TCabecalhoMeta &c);
-    void iniciarItens(int meta, const QList<TItemMeta> &gravados);
+    void iniciarItens(int meta, TItensMeta::Gravados gravados);
 
     TCabecalhoMeta m_cab;
     TItensMeta m_itens;

@@ -6,6 +6,8 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 
+#include <memory>
+
 namespace {
 
 // The goal columns of a result, located once per query (not once per row).
@@ -71,27 +73,49 @@ TCabecalhoMeta LerCabecalhoMeta(int codigo)
     return c;
 }
 
-QList<TItemMeta> LerItensGravadosMeta(int codigo, TItensMeta::Modelo modelo)
+namespace {
+
+// The stored rows with a goal, only the columns of the window's goals (a large goal is read at
+// every opening).
+std::unique_ptr<TConsulta> AbrirItensGravadosMeta(int codigo, TItensMeta::Modelo modelo)
 {
-    QList<TItemMeta> r;
-    // only the columns of the window's goals: a large goal is read at every opening
     const QString lista = modelo == TItensMeta::Medidas
                                 ? QStringLiteral("metaiobjvl, metaiobjqt, metaiobjpeso, metaiobjlitro")
                                 : QStringLiteral("metaiobjvl, metaiobjvltipo, metaiobjvlpremio, metaiobjposprotipo, metaiobjpospro, "
                                                  "metaiobjpospropremio, metaiobjposclitipo, metaiobjposcli, metaiobjposclipremio");
-    auto q = AbrirConsulta(QStringLiteral("select metaigrupocod, metaiitemcod, ") + lista +
-                               QStringLiteral(" from metai where metaimetacod = :0 order by metaigrupocod, metaiitemcod"),
-                           codigo);
-    const TColunasItem colunas(*q);
-    const int grupo = q->indiceColuna(QStringLiteral("metaigrupocod")), item = q->indiceColuna(QStringLiteral("metaiitemcod"));
-    for (; !q->eof(); q->proximo()) {
-        TItemMeta i = lerItem(*q, colunas);
-        i.grupo = q->valor(grupo).toInt();
-        i.item = q->valor(item).toInt();
+    return AbrirConsulta(QStringLiteral("select metaigrupocod, metaiitemcod, ") + lista +
+                             QStringLiteral(" from metai where metaimetacod = :0 order by metaigrupocod, metaiitemcod"),
+                         codigo);
+}
+
+QList<TItemMeta> ItensGravadosMeta(TConsulta &q)
+{
+    QList<TItemMeta> r;
+    r.reserve(q.quantidadeLinhas());
+    const TColunasItem colunas(q);
+    const int grupo = q.indiceColuna(QStringLiteral("metaigrupocod")), item = q.indiceColuna(QStringLiteral("metaiitemcod"));
+    for (q.primeiro(); !q.eof(); q.proximo()) {
+        TItemMeta i = lerItem(q, colunas);
+        i.grupo = q.valor(grupo).toInt();
+        i.item = q.valor(item).toInt();
         i.marcador = i.grupo;
         r << i;
     }
     return r;
+}
+
+} // namespace
+
+QList<TItemMeta> LerItensGravadosMeta(int codigo, TItensMeta::Modelo modelo)
+{
+    return ItensGravadosMeta(*AbrirItensGravadosMeta(codigo, modelo));
+}
+
+TItensMeta::Gravados LerItensGravadosMetaAdiados(int codigo, TItensMeta::Modelo modelo)
+{
+    // the rows are read now, as the goal stands at opening; only their conversion waits
+    std::shared_ptr<TConsulta> q = AbrirItensGravadosMeta(codigo, modelo);
+    return [q] { return ItensGravadosMeta(*q); };
 }
 
 QList<TItemMeta> LerItensMembroMeta(TipoGrupoMeta grupo, TipoItemMeta item, int meta, int membro)

@@ -26,6 +26,9 @@ struct TCabecalhoMeta {
 TCabecalhoMeta LerCabecalhoMeta(int codigo);   // codigo 0 or missing: an empty goal
 // The rows with a goal stored for a goal, with the goal columns of the window's model.
 QList<TItemMeta> LerItensGravadosMeta(int codigo, TItensMeta::Modelo modelo);
+// The same rows read now (the goal as it stands at opening: a save writes them back for the
+// members never shown), turned into items only when the set is first needed.
+TItensMeta::Gravados LerItensGravadosMetaAdiados(int codigo, TItensMeta::Modelo modelo);
 // One member's rows of a goal by level and dimension (every item, amounts of the goal).
 QList<TItemMeta> LerItensMembroMeta(TipoGrupoMeta grupo, TipoItemMeta item, int meta, int membro);
 

@@ -121,8 +121,25 @@ void TItensMeta::iniciar(const QList<TItemMeta> &gravados, Leitor leitor)
     m_leitor = std::move(leitor);
 }
 
+void TItensMeta::iniciar(Gravados gravados, Leitor leitor)
+{
+    limpar();
+    m_gravadosPendentes = std::move(gravados);
+    m_leitor = std::move(leitor);
+}
+
+QList<TItemMeta> &TItensMeta::gravados() const
+{
+    if (m_gravadosPendentes) {
+        m_gravados = m_gravadosPendentes();
+        m_gravadosPendentes = nullptr;
+    }
+    return m_gravados;
+}
+
 void TItensMeta::limpar()
 {
+    m_gravadosPendentes = nullptr;
     m_gravados.clear();
     m_membros.clear();
     m_ordem.clear();
@@ -189,7 +206,7 @@ bool TItensMeta::algumComObjetivo() const
 QList<TItemMeta> TItensMeta::conjunto() const
 {
     QList<TItemMeta> r;
-    for (const TItemMeta &g : m_gravados)
+    for (const TItemMeta &g : gravados())
         if (!m_membros.contains(g.grupo) && temObjetivo(g)) r << g;
     for (int grupo : m_ordem)
         for (const TItemMeta &i : m_membros.value(grupo))
@@ -216,7 +233,7 @@ void TItensMeta::copiarDe(const QList<TItemMeta> &origem)
         } else {
             TItemMeta d = o;
             normalizar(d);
-            if (temObjetivo(d)) m_gravados << d;
+            if (temObjetivo(d)) gravados() << d;
         }
     }
 }

@@ -52,6 +52,9 @@ bool ItemMetaAtacadoComObjetivo(const TItemMeta &i);
 class TItensMeta {
 public:
     using Leitor = std::function<QList<TItemMeta>(int grupo)>;
+    // The stored rows of a goal, read when it was opened and turned into items when first asked
+    // for (a save, a copy): a large goal costs no item per stored row at opening.
+    using Gravados = std::function<QList<TItemMeta>()>;
     enum Modelo { Medidas, Atacado };
 
     explicit TItensMeta(Modelo modelo = Medidas) : m_modelo(modelo) {}
@@ -59,6 +62,7 @@ public:
 
     // A goal opened: its stored rows (with a goal) kept; no member read yet.
     void iniciar(const QList<TItemMeta> &gravados, Leitor leitor);
+    void iniciar(Gravados gravados, Leitor leitor);
     void limpar();
     // The rows of a member, read on first use.
     QList<TItemMeta> &membro(int grupo);
@@ -85,9 +89,11 @@ public:
 
 private:
     void normalizar(TItemMeta &i) const;
+    QList<TItemMeta> &gravados() const;   // the stored rows, turned into items on first use
     Modelo m_modelo;
     Leitor m_leitor;
-    QList<TItemMeta> m_gravados;
+    mutable Gravados m_gravadosPendentes;
+    mutable QList<TItemMeta> m_gravados;
     QHash<int, QList<TItemMeta>> m_membros;
     QList<int> m_ordem;
 };
