@@ -77,7 +77,7 @@ Itens montarMenuClassico()
            N("cosug", "Sugestão de Preços"), N("compdesag", "Desagregação"), N("coatuentr", "Atualização de Entradas"),
            N("coatupre", "Atualização de Preços"), R("codevfor", "Devolução para fornecedor", "formnfdev"),
            R("codevforncar", "Devolução Fornecedor por Carregamento", "formdevforncar"),
-           N("coautrec", "Autorização de Recebimento"), N("copedcompra", "Pedido de Compra"),
+           R("coautrec", "Autorização de Recebimento", "formautrec"), N("copedcompra", "Pedido de Compra"),
            N("coprecmarj", "Precificação com Marjoração"), N("copreccolunas", "Precificação Colunas STP"),
            N("CompConPed", "Consulta Pedido de Compra"), R("copreco", "Precificação", "formpreco"), N("cotrib", "Tributação"),
            N("CoTribPro", "Tributação por Produto"), N("coTribEmpTransf", "Tributação de Transferencia entre Empresas"),
