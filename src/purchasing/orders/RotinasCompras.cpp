@@ -10,12 +10,14 @@
 #include "purchasing/orders/frete/FrmCFrete.h"
 #include "purchasing/orders/frete/FrmCFreteXml.h"
 #include "purchasing/orders/importacao/FormPropImportacao.h"
+#include "purchasing/orders/produtor/FormNFProd.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasCompras()
 {
     RegistrarRotina<TFormAtualCusto>(QStringLiteral("formatualcusto"));
     RegistrarRotina<TFormPedCompra>(QStringLiteral("formpedcompra"));
+    RegistrarRotina<TFormNFProd>(QStringLiteral("formnfprod"));
     RegistrarRotina<TFormConsultaPC>(QStringLiteral("formconsultapc"));
     RegistrarRotina<TFormAjusteCusto>(QStringLiteral("formajustecusto"));
     RegistrarRotina<TFormPropImportacao>(QStringLiteral("formpropimportacao"));
