@@ -81,7 +81,7 @@ Itens montarMenuClassico()
            N("coprecmarj", "Precificação com Marjoração"), N("copreccolunas", "Precificação Colunas STP"),
            N("CompConPed", "Consulta Pedido de Compra"), R("copreco", "Precificação", "formpreco"), N("cotrib", "Tributação"),
            N("CoTribPro", "Tributação por Produto"), N("coTribEmpTransf", "Tributação de Transferencia entre Empresas"),
-           N("coBenef", "Beneficios"), N("coTribBenef", "Tributação por beneficio"), N("coProServ", "Serviços"),
+           N("coBenef", "Beneficios"), N("coTribBenef", "Tributação por beneficio"), R("coProServ", "Serviços", "formproserv"),
            R("coPVServ", "Nota de Serviço", "formpvserv"), N("coNFImport", "Nota de Importação")}),
         M("finn", "Financeiro",
           {R("finnbg", "Balanço Gerencial", "formbalanco_gerencial"),
