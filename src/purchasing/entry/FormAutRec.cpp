@@ -1,6 +1,7 @@
 #include "purchasing/entry/FormAutRec.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/FormAguarde.h"
@@ -31,18 +32,10 @@ TFormAutRec::TFormAutRec(QWidget *pai) : TFormBase(pai)
     auto *titulo = new QLabel(QStringLiteral("Autorização de Recebimento"), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
-    auto *barra = new QToolBar(corpo());
-    const auto botao = [barra](const char *nome, const QString &texto) {
-        auto *b = new QToolButton(barra);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(texto);
-        barra->addWidget(b);
-        return b;
-    };
-    tbSelecionar = botao("tbSelecionar", QStringLiteral("Selecio&nar"));
-    tbImprimir = botao("tbImprimir", QStringLiteral("&Imprimir"));
-    tbSair = botao("tbSair", QStringLiteral("&Sair"));
-    v->addWidget(barra);
+    v->addWidget(CriarBarraCadastro(this, {TBotaoBarra{"tbSelecionar", "Selecio&nar", "Seleciona a nota fiscal"}, TBotaoBarra{"tbImprimir", "&Imprimir", "Imprime a autorização"}, BotaoAjuda, BotaoSair}));
+    tbSelecionar = BotaoBarra(this, QStringLiteral("tbSelecionar"));
+    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     auto *g = new QGridLayout;
     v->addLayout(g);
     const auto edit = [this](const char *nome, bool leitura = false) {

@@ -1,6 +1,7 @@
 #include "purchasing/entry/FormEntrCega.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -26,21 +27,13 @@ TFormEntrCega::TFormEntrCega(QWidget *pai) : TFormBase(pai)
     auto *titulo = new QLabel(QString::fromUtf8(TituloPainel), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
-    auto *barra = new QToolBar(corpo());
-    const auto botao = [barra](const char *nome, const QString &texto) {
-        auto *b = new QToolButton(barra);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(texto);
-        barra->addWidget(b);
-        return b;
-    };
-    tbBuscar = botao("tbBuscar", QStringLiteral("&Buscar"));
-    tbAlterar = botao("tbAlterar", QStringLiteral("&Alterar"));
-    tbGravar = botao("tbGravar", QStringLiteral("&Gravar"));
-    tbAprovar = botao("tbAprovar", QStringLiteral("&Aprovar"));
-    tbSair = botao("tbSair", QStringLiteral("&Sair"));
+    v->addWidget(CriarBarraCadastro(this, {BotaoBuscar, BotaoAlterar, BotaoGravar, TBotaoBarra{"tbAprovar", "&Aprovar", "Aprova a entrada cega"}, BotaoSair}));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbAprovar = BotaoBarra(this, QStringLiteral("tbAprovar"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     protegerAcao(tbAprovar, TDireito::Alterar);
-    v->addWidget(barra);
     auto *g = new QGridLayout;
     v->addLayout(g);
     const auto edit = [this](const char *nome, bool leitura) {
@@ -226,7 +219,7 @@ bool TFormEntrCega::Conferir()
 
 bool TFormEntrCega::Gravar()
 {
-    if (!m_editando || !exigirDireito(TDireito::Alterar)) return false;
+    if (!exigirDireito(TDireito::Alterar) || !m_editando) return false;
     try {
         Editcodpro->clear();
         m_conf.Gravar();
@@ -242,7 +235,7 @@ bool TFormEntrCega::Gravar()
 
 bool TFormEntrCega::Aprovar()
 {
-    if (m_editando || m_conf.NotaFiscal() <= 0 || !exigirDireito(TDireito::Alterar)) return false;
+    if (!exigirDireito(TDireito::Alterar) || m_editando || m_conf.NotaFiscal() <= 0) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja aprovar essa Entrada Cega ?"), tmConfirmacao) != mrYes) return false;
     const int codigo = DM.QEntrCega.campo(QStringLiteral("entrcegacodigo")).inteiro();
     if (!TConferenciaCega::Aprovar(codigo, QString::fromUtf8(TituloPainel))) {

@@ -200,6 +200,8 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
 
     connect(tbNovo, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
+    // a saved invoice is never edited in this window
+    connect(tbAlterar, &QToolButton::clicked, this, [this] { exigirDireito(TDireito::Alterar); });
     connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
     connect(tbBuscar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Buscar(); }); });
@@ -462,7 +464,7 @@ void TFormNFProd::lerCabecalho()
 
 bool TFormNFProd::Gravar()
 {
-    if (!m_inserindo || !exigirDireito(TDireito::Incluir)) return false;
+    if (!exigirDireito(TDireito::Incluir) || !m_inserindo) return false;
     // the focused code input's code must exist
     for (const auto &[codigo, descricao, rotulo] : {std::tuple{EditOperacao, EditOperacaoDes, "Operação da Nota Fiscal"},
                                                     std::tuple{EditFornecedor, EditFornecedorDes, "Parceiro"},
@@ -488,7 +490,7 @@ bool TFormNFProd::Gravar()
 
 bool TFormNFProd::Excluir()
 {
-    if (m_inserindo || m_nota.numero <= 0 || !exigirDireito(TDireito::Excluir)) return false;
+    if (!exigirDireito(TDireito::Excluir) || m_inserindo || m_nota.numero <= 0) return false;
     if (m_nota.status == QLatin1String("NA")) {
         if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"), tmConfirmacao) != mrYes) return false;
     } else if (TServicoNotaProdutor::PodeCancelarAtualizada()) {
