@@ -33,13 +33,13 @@ namespace {
 // yet. Remove a key here when its window lands: the walk fails on a key listed here that
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
-    "formadmcarteira", "formadmprospect", "formautrec",
+    "formadmcarteira", "formadmprospect",
     "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
     "formcomppro", "formconsultaop", "formcrce", "formcrtc",
-    "formdravel", "formentrcega", "formicustoprod",
+    "formdravel", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
-    "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
+    "formnfep", "formnfimport", "formnfpedcompra", "formop",
     "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",

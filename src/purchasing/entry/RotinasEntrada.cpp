@@ -1,6 +1,8 @@
 #include "purchasing/entry/RotinasEntrada.h"
 
 #include "purchasing/entry/FormAtuEntr.h"
+#include "purchasing/entry/FormAutRec.h"
+#include "purchasing/entry/FormEntrCega.h"
 #include "purchasing/entry/FormEntrLote.h"
 #include "purchasing/entry/ExclusaoEntrada.h"
 #include "purchasing/entry/FormDevFornCar.h"
@@ -13,6 +15,8 @@
 void RegistrarRotinasEntrada()
 {
     RegistrarRotina<TFormNF>(QStringLiteral("formnf"));
+    RegistrarRotina<TFormAutRec>(QStringLiteral("formautrec"));
+    RegistrarRotina<TFormEntrCega>(QStringLiteral("formentrcega"));
     RegistrarRotina<TFormSugestao_Preco>(QStringLiteral("formsugestao_preco"));
     RegistrarRotina<TFormEntrLote>(QStringLiteral("formentrlote"));
     RegistrarRotina<TFormAtuEntr>(QStringLiteral("formatuentr"));

@@ -10,12 +10,16 @@
 #include "purchasing/orders/frete/FrmCFrete.h"
 #include "purchasing/orders/frete/FrmCFreteXml.h"
 #include "purchasing/orders/importacao/FormPropImportacao.h"
+#include "purchasing/orders/produtor/FormNFProd.h"
+#include "purchasing/orders/servicos/FormProServ.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasCompras()
 {
     RegistrarRotina<TFormAtualCusto>(QStringLiteral("formatualcusto"));
     RegistrarRotina<TFormPedCompra>(QStringLiteral("formpedcompra"));
+    RegistrarRotina<TFormNFProd>(QStringLiteral("formnfprod"));
+    RegistrarRotina<TFormProServ>(QStringLiteral("formproserv"));
     RegistrarRotina<TFormConsultaPC>(QStringLiteral("formconsultapc"));
     RegistrarRotina<TFormAjusteCusto>(QStringLiteral("formajustecusto"));
     RegistrarRotina<TFormPropImportacao>(QStringLiteral("formpropimportacao"));

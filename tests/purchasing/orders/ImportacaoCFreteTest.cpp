@@ -2,6 +2,7 @@
 // lost its leading zeros, an alphanumeric CNPJ, a CPF) become three received bills of the
 // company; an unknown receiver, a second import of the sheet and a file that is no sheet are
 // refused with nothing written; the window's refusals and its import.
+#include "framework/core/Excecao.h"
 #include "purchasing/orders/frete/FrmCFreteXml.h"
 #include "purchasing/orders/frete/ImportacaoCFrete.h"
 

@@ -13,6 +13,7 @@
 #include "registers/parties/simple/FormReg.h"
 #include "registers/parties/simple/FormRota.h"
 #include "registers/parties/simple/FormSecE.h"
+#include "registers/parties/simple/FormTipoForn.h"
 #include "registers/parties/simple/FormTmex.h"
 #include "shell/RegistroRotinas.h"
 
@@ -35,6 +36,7 @@ void RegistrarRotinasCadastrosSimples()
     RegistrarRotina<TFormPrac>(QStringLiteral("formpraca"));
     RegistrarRotina<TFormRA>(QStringLiteral("formra"));
     RegistrarRotina<TFormRota>(QStringLiteral("formrota"));
+    RegistrarRotina<TFormTipoForn>(QStringLiteral("formtipoforn"));
     RegistrarRotina<TFormTmex>(QStringLiteral("cadtmex"));
     RegistrarRotina<TFormTmex>(QStringLiteral("formtmex"));
 }

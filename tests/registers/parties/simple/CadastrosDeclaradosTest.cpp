@@ -15,6 +15,7 @@
 #include "registers/parties/simple/FormRA.h"
 #include "registers/parties/simple/FormRota.h"
 #include "registers/parties/simple/FormSecE.h"
+#include "registers/parties/simple/FormTipoForn.h"
 #include "registers/parties/simple/FormTmex.h"
 
 #include <QComboBox>
@@ -241,6 +242,39 @@ TEST_F(CadastrosDeclaradosTest, RegistroEmUsoNaoEExcluidoENadaEPerguntado)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from sece where secedepecod = 81")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from sece where secedepecod = 73")), 1);
     delete s;
+}
+
+TEST_F(CadastrosDeclaradosTest, TipoDeFornecedorRecusaCodigoRepetidoETipoEmUso)
+{
+    auto &resp = RespondedorDialogos::instancia();
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (7101, 'FORNECEDOR DE TIPO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into tforn (tforcod, tfordes) values ('ZU', 'TIPO EM USO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (7101, 'ZU') on conflict do nothing"));
+    resp.limpar();
+    QPointer<TFormTipoForn> j = abrir<TFormTipoForn>();
+    // a code that exists: the message, nothing written, the record still typed
+    Clicar(j, "tbNovo");
+    DigitarEm(j, "DBEditCod", QStringLiteral("ZU"));
+    DigitarEm(j, "DBEdit1", QStringLiteral("outro tipo"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbGravar");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("O Código: 'ZU' já está sendo utilizado."))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tforn where tforcod = 'ZU'")), 1);
+    EXPECT_TRUE(j->QueryCadastro.editando());
+    // a new code goes
+    qobject_cast<QLineEdit *>(j->controle(QStringLiteral("DBEditCod")))->clear();
+    DigitarEm(j, "DBEditCod", QStringLiteral("ZN"));
+    Clicar(j, "tbGravar");
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tforn where tforcod = 'ZN' and tfordes = 'OUTRO TIPO'")), 1) << resp.ultimoTexto().toStdString();
+    // a type a supplier names is not deleted
+    MostrarCadastro(j, QStringLiteral("ZU"));
+    ASSERT_FALSE(j->QueryCadastro.vazio());
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbExcluir");
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Exclusão Rejeitada. Tipo de Fornecedor está sendo utilizado no cadastro de Fornecedores!")));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from tforn where tforcod = 'ZU'")), 1);
+    delete j;
 }
 
 } // namespace

@@ -1,0 +1,249 @@
+#include "purchasing/entry/FormEntrCega.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFormEntrCega::TFormEntrCega(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormEntrCega"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Entrada Cega"));
+    auto *v = new QVBoxLayout(corpo());
+    auto *titulo = new QLabel(QString::fromUtf8(TituloPainel), corpo());
+    titulo->setObjectName(QStringLiteral("PanelTitulo"));
+    v->addWidget(titulo);
+    v->addWidget(CriarBarraCadastro(this, {BotaoBuscar, BotaoAlterar, BotaoGravar, TBotaoBarra{"tbAprovar", "&Aprovar", "Aprova a entrada cega"}, BotaoSair}));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbAprovar = BotaoBarra(this, QStringLiteral("tbAprovar"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
+    protegerAcao(tbAprovar, TDireito::Alterar);
+    auto *g = new QGridLayout;
+    v->addLayout(g);
+    const auto edit = [this](const char *nome, bool leitura) {
+        auto *e = new QLineEdit(corpo());
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setReadOnly(leitura);
+        if (leitura) e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    int col = 0;
+    for (auto [rotulo, e] : {std::pair{"Nota Fiscal", &EditNF}, std::pair{"Série", &EditSerie}, std::pair{"Fornecedor", &EditForn},
+                             std::pair{"Razão", &EditFornDes}, std::pair{"Data", &EditData}, std::pair{"Valor", &EditValor}}) {
+        *e = edit(rotulo, true);
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo()), 0, col);
+        g->addWidget(*e, 1, col++);
+    }
+    Editcodpro = edit("Editcodpro", false);
+    EditProDes = edit("EditProDes", true);
+    EditEmbDes = edit("EditEmbDes", true);
+    EditQtdeDevol = edit("EditQtdeDevol", false);
+    EditQtdeConfer = edit("EditQtdeConfer", false);
+    col = 0;
+    for (auto [rotulo, e] : {std::pair{"C.B.", Editcodpro}, std::pair{"Produto", EditProDes}, std::pair{"Embalagem", EditEmbDes},
+                             std::pair{"Qtde. Devol.", EditQtdeDevol}, std::pair{"Qtde. Confer.", EditQtdeConfer}}) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo()), 2, col);
+        g->addWidget(e, 3, col++);
+    }
+    GridItens = new QTableWidget(0, 7, corpo());
+    GridItens->setObjectName(QStringLiteral("GridItens"));
+    GridItens->setHorizontalHeaderLabels({QStringLiteral("Cód. Barras"), QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"),
+                                          QStringLiteral("Qtde. Nota"), QStringLiteral("Qtde. Dev."), QStringLiteral("Qtde. Conf.")});
+    GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridItens->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->addWidget(GridItens, 1);
+    setTabOrder(Editcodpro, EditQtdeDevol);
+    setTabOrder(EditQtdeDevol, EditQtdeConfer);
+    Editcodpro->installEventFilter(this);
+    EditQtdeConfer->installEventFilter(this);
+    connect(Editcodpro, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { LerProduto(); }); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] {
+        ExecutarTratandoExcecao([this] {
+            QLineEdit escolhido;
+            if (PesquisarCodigoSemFonte({&escolhido}, {},
+                                        QStringLiteral("select nfcod as Codigo, nfnum as numero, nfserie as serie, parcod as Cliente, pardes as Razao, "
+                                                       "nfcadhorario as Dt_Lanc, nfvl as valor from nf join par on parcod = nfparcod "
+                                                       "join opnf on opnfcod = nfopnfcod and opnfnat = 'E' and nfsta <> 'EX' "
+                                                       "join entrcega on entrceganfcod = nfcod and entrcegasta = 'P' "
+                                                       "where cast(nfnum as varchar(4)) like :0 and nfempparcod = :1 order by nfcod"),
+                                        false, true, true, {EmpresaAtual}) &&
+                escolhido.text().toInt() > 0)
+                Abrir(TConferenciaCega::ReceberDaNota(escolhido.text().toInt()));
+        });
+    });
+    connect(tbAlterar, &QToolButton::clicked, this, [this] { Alterar(); });
+    connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
+    connect(tbAprovar, &QToolButton::clicked, this, [this] { Aprovar(); });
+    connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    definirKeyPreview(true);
+    FormEntrCega = this;
+    Abrir(0);
+}
+
+TFormEntrCega::~TFormEntrCega()
+{
+    if (FormEntrCega == this) FormEntrCega = nullptr;
+}
+
+bool TFormEntrCega::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        // the space bar is no key of the barcode
+        if (objeto == Editcodpro && k->key() == Qt::Key_Space) return true;
+        if (objeto == EditQtdeConfer && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            Conferir();
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}
+
+void TFormEntrCega::Abrir(int codigo)
+{
+    DM.AbrirEntrada(codigo);
+    m_editando = false;
+    mostrar();
+}
+
+void TFormEntrCega::mostrar()
+{
+    const QVariantList n = SelecionarValor(QStringLiteral("select nfnum,nfserie,parcod,pardes,nfcadhorario,nfvl from nf join par on parcod = nfparcod "
+                                                          "where nfcod = :0"),
+                                           m_conf.NotaFiscal())
+                               .toList();
+    EditNF->setText(ValorInteiro(n.value(0)) > 0 ? QString::number(ValorInteiro(n.value(0))) : QString());
+    EditSerie->setText(ValorTexto(n.value(1)).trimmed());
+    EditForn->setText(ValorInteiro(n.value(2)) > 0 ? QString::number(ValorInteiro(n.value(2))) : QString());
+    EditFornDes->setText(ValorTexto(n.value(3)).trimmed());
+    EditData->setText(n.value(4).toDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+    EditValor->setText(ValorInteiro(n.value(0)) > 0 ? ValorDecimal(n.value(5)).paraTextoBR(2, true) : QString());
+    // only what was counted shows
+    const TDataSet &i = DM.QEntrCegaI;
+    GridItens->setRowCount(0);
+    for (int k = 0; i.ativo() && k < i.quantidadeRegistros(); ++k) {
+        const auto v = [&](const char *c) { return i.valorNaPosicao(k, i.campo(QLatin1String(c))); };
+        if (!(ValorDecimal(v("entrcegaiqtdeconfer")) > Decimal())) continue;
+        const int l = GridItens->rowCount();
+        GridItens->insertRow(l);
+        const QStringList t{ValorTexto(v("uvecodbar")).trimmed(), QString::number(ValorInteiro(v("entrcegaiprocod"))), ValorTexto(v("prodes")).trimmed(),
+                            ValorTexto(v("uvedes")).trimmed(), ValorDecimal(v("entrcegaiqtdenf")).paraTextoBR(2, true),
+                            ValorDecimal(v("entrcegaiqtdedevol")).paraTextoBR(2, true), ValorDecimal(v("entrcegaiqtdeconfer")).paraTextoBR(2, true)};
+        for (int c = 0; c < t.size(); ++c) GridItens->setItem(l, c, new QTableWidgetItem(t[c]));
+    }
+    const bool aberto = m_conf.NotaFiscal() > 0;
+    for (QLineEdit *e : {Editcodpro, EditQtdeDevol, EditQtdeConfer}) e->setEnabled(m_editando);
+    tbAlterar->setEnabled(aberto && !m_editando && permiteAcao(TDireito::Alterar));
+    tbGravar->setEnabled(m_editando);
+    tbAprovar->setEnabled(aberto && !m_editando && permiteAcao(TDireito::Alterar));
+    tbBuscar->setEnabled(!m_editando);
+}
+
+void TFormEntrCega::limparItem()
+{
+    m_produto = {};
+    for (QLineEdit *e : {Editcodpro, EditProDes, EditEmbDes, EditQtdeDevol, EditQtdeConfer}) e->clear();
+}
+
+void TFormEntrCega::Alterar()
+{
+    if (!exigirDireito(TDireito::Alterar) || m_conf.NotaFiscal() <= 0) return;
+    m_editando = true;
+    mostrar();
+    Editcodpro->setFocus();
+}
+
+void TFormEntrCega::LerProduto()
+{
+    if (!m_editando) return;
+    if (m_conf.NotaFiscal() <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione a Nota de Entrada"), tmAdvertencia);
+        return;
+    }
+    const QString codigo = Editcodpro->text().trimmed();
+    m_produto = m_conf.LocalizarProduto(codigo);
+    if (codigo.isEmpty()) {
+        EditProDes->clear();
+        EditEmbDes->clear();
+        return;
+    }
+    if (m_produto.produto <= 0) {
+        Editcodpro->clear();
+        EditEmbDes->clear();
+        EditProDes->setText(QStringLiteral("Produto não presente nessa Nota Fiscal."));
+        QApplication::beep();
+        Editcodpro->setFocus();
+        return;
+    }
+    EditProDes->setText(m_produto.descricao);
+    EditEmbDes->setText(m_produto.embalagemDes);
+    if (m_conf.ItensConferidos().contains(m_produto.produto) && DM.QEntrCegaI.localizar(QStringLiteral("entrcegaiprocod"), m_produto.produto)) {
+        EditQtdeDevol->setText(DM.QEntrCegaI.campo(QStringLiteral("entrcegaiqtdedevol")).decimal().paraTextoBR(2, false));
+        EditQtdeConfer->setText(DM.QEntrCegaI.campo(QStringLiteral("entrcegaiqtdeconfer")).decimal().paraTextoBR(2, false));
+    }
+}
+
+bool TFormEntrCega::Conferir()
+{
+    if (!m_editando) return false;
+    try {
+        m_conf.LancarItemConferido(m_produto.produto, m_produto.embalagem, TextoParaValor(EditQtdeConfer->text()),
+                                   TextoParaValor(EditQtdeDevol->text()));
+    } catch (const Excecao &e) {
+        QApplication::beep();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        Editcodpro->setFocus();
+        return false;
+    }
+    limparItem();
+    mostrar();
+    Editcodpro->setFocus();
+    return true;
+}
+
+bool TFormEntrCega::Gravar()
+{
+    if (!exigirDireito(TDireito::Alterar) || !m_editando) return false;
+    try {
+        Editcodpro->clear();
+        m_conf.Gravar();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    m_editando = false;
+    limparItem();
+    mostrar();
+    return true;
+}
+
+bool TFormEntrCega::Aprovar()
+{
+    if (!exigirDireito(TDireito::Alterar) || m_editando || m_conf.NotaFiscal() <= 0) return false;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja aprovar essa Entrada Cega ?"), tmConfirmacao) != mrYes) return false;
+    const int codigo = DM.QEntrCega.campo(QStringLiteral("entrcegacodigo")).inteiro();
+    if (!TConferenciaCega::Aprovar(codigo, QString::fromUtf8(TituloPainel))) {
+        MostrarMensagem(QStringLiteral("Esta Entrada Cega já foi aprovada."), tmAdvertencia);
+        Abrir(0);
+        return false;
+    }
+    Abrir(0);
+    MostrarMensagem(QStringLiteral("Entrada Cega aprovada com sucesso"), tmInformacao);
+    return true;
+}

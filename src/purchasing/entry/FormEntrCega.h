@@ -1,0 +1,44 @@
+#pragma once
+// "Entrada Cega" (formentrcega): the receiving clerk finds a pending blind receiving by its
+// invoice, reads each product's barcode, types the returned and counted quantities, saves and
+// approves. The grid shows only what was counted. The rules are TConferenciaCega's.
+#include "framework/forms/FormBase.h"
+#include "purchasing/entry/ConferenciaCega.h"
+
+class QLineEdit;
+class QTableWidget;
+class QToolButton;
+
+class TFormEntrCega;
+inline TFormEntrCega *FormEntrCega = nullptr;
+
+class TFormEntrCega : public TFormBase {
+    Q_OBJECT
+public:
+    static constexpr const char *TituloPainel = "ENTRADA CEGA [v18.11.06.01]";
+    explicit TFormEntrCega(QWidget *pai = nullptr);
+    ~TFormEntrCega() override;
+
+    QToolButton *tbBuscar, *tbAlterar, *tbGravar, *tbAprovar, *tbSair;
+    QLineEdit *EditNF, *EditSerie, *EditForn, *EditFornDes, *EditData, *EditValor;
+    QLineEdit *Editcodpro, *EditProDes, *EditEmbDes, *EditQtdeDevol, *EditQtdeConfer;
+    QTableWidget *GridItens;
+
+    void Abrir(int codigo);
+    void Alterar();
+    void LerProduto();
+    bool Conferir();
+    bool Gravar();
+    bool Aprovar();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void mostrar();
+    void limparItem();
+    TDMEntrCega DM;
+    TConferenciaCega m_conf{DM};
+    TProdutoCega m_produto;
+    bool m_editando = false;
+};

@@ -1,0 +1,575 @@
+#include "purchasing/orders/produtor/FormNFProd.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/FormImpressoras.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "sales/invoicing/ImpressaoNotasTexto.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString dataNP(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString valorNP(const Decimal &v) { return v.paraTextoBR(2, true); }
+
+const QString kDescricaoOperacaoNP = QStringLiteral("Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254))");
+
+} // namespace
+
+TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormNFProd"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Entrada de Nota Fiscal de Produtor"));
+    auto *v = new QVBoxLayout(corpo());
+    auto *titulo = new QLabel(QString::fromUtf8(TServicoNotaProdutor::Titulo), corpo());
+    titulo->setObjectName(QStringLiteral("PanelTitulo"));
+    v->addWidget(titulo);
+    v->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, TBotaoBarra{"tbImprimir", "&Imprimir", "Imprime a nota fiscal"}, BotaoBuscar, BotaoAjuda, BotaoSair}));
+    tbNovo = BotaoBarra(this, QStringLiteral("tbNovo"));
+    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
+    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
+    tbExcluir = BotaoBarra(this, QStringLiteral("tbExcluir"));
+    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
+    tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
+    const auto edit = [](QWidget *p, const QString &nome, bool leitura = false) {
+        auto *e = new QLineEdit(p);
+        e->setObjectName(nome);
+        e->setReadOnly(leitura);
+        if (leitura) e->setFocusPolicy(Qt::NoFocus);
+        return e;
+    };
+    const auto linha = [](QGridLayout *g, QWidget *p, int l, const QList<std::pair<QString, QWidget *>> &ws) {
+        int c = 0;
+        for (const auto &[rotulo, w] : ws) {
+            if (!rotulo.isEmpty()) g->addWidget(new QLabel(rotulo, p), l, c++);
+            g->addWidget(w, l, c++);
+        }
+    };
+    auto *cab = new QWidget(corpo());
+    auto *gc = new QGridLayout(cab);
+    v->addWidget(cab);
+    EditOperacao = edit(cab, QStringLiteral("EditOperacao"));
+    auto *bbOpNF = new QPushButton(QStringLiteral("..."), cab);
+    bbOpNF->setObjectName(QStringLiteral("bbOpNF"));
+    EditOperacaoDes = edit(cab, QStringLiteral("EditOperacaoDes"), true);
+    EditFornecedor = edit(cab, QStringLiteral("EditFornecedor"));
+    auto *bbForn = new QPushButton(QStringLiteral("..."), cab);
+    bbForn->setObjectName(QStringLiteral("bbForn"));
+    EditFornecedorDes = edit(cab, QStringLiteral("EditFornecedorDes"), true);
+    linha(gc, cab, 0, {{QStringLiteral("Operação"), EditOperacao}, {QString(), bbOpNF}, {QString(), EditOperacaoDes}});
+    linha(gc, cab, 1, {{QStringLiteral("Fornecedor"), EditFornecedor}, {QString(), bbForn}, {QString(), EditFornecedorDes}});
+    EditNumero = edit(cab, QStringLiteral("EditNumero"), true);
+    EditSerie = edit(cab, QStringLiteral("EditSerie"), true);
+    EditStatus = edit(cab, QStringLiteral("EditStatus"), true);
+    EditEmissao = edit(cab, QStringLiteral("EditEmissao"));
+    EditSaida = edit(cab, QStringLiteral("EditSaida"));
+    EditLancamento = edit(cab, QStringLiteral("EditLancamento"), true);
+    linha(gc, cab, 2, {{QStringLiteral("Número"), EditNumero}, {QStringLiteral("Série"), EditSerie}, {QStringLiteral("Status"), EditStatus}});
+    linha(gc, cab, 3, {{QStringLiteral("Emissão"), EditEmissao}, {QStringLiteral("Saída"), EditSaida}, {QStringLiteral("Lançamento"), EditLancamento}});
+    EditFrete = edit(cab, QStringLiteral("EditFrete"));
+    EditSeguro = edit(cab, QStringLiteral("EditSeguro"));
+    EditDesconto = edit(cab, QStringLiteral("EditDesconto"));
+    EditIsento = edit(cab, QStringLiteral("EditIsento"));
+    EditOutros = edit(cab, QStringLiteral("EditOutros"));
+    EditTotal = edit(cab, QStringLiteral("EditTotal"), true);
+    linha(gc, cab, 4, {{QStringLiteral("Frete"), EditFrete}, {QStringLiteral("Seguro"), EditSeguro}, {QStringLiteral("Desconto"), EditDesconto}});
+    linha(gc, cab, 5, {{QStringLiteral("Isento"), EditIsento}, {QStringLiteral("Outros"), EditOutros}, {QStringLiteral("Total da Nota"), EditTotal}});
+    PageControl = new QTabWidget(corpo());
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    v->addWidget(PageControl, 1);
+    // "Itens"
+    auto *itens = new QWidget;
+    PageControl->addTab(itens, QStringLiteral("Itens"));
+    auto *vi = new QVBoxLayout(itens);
+    auto *gi = new QGridLayout;
+    vi->addLayout(gi);
+    const QList<std::pair<const char *, const char *>> campos{
+        {"produto", "Produto"}, {"embalagem", "Emb."},       {"descricao", "Descrição"}, {"unidade", "UN"},         {"mult", "Mult."},
+        {"qtde", "Qtde"},       {"total", "Vl. Total"},      {"desconto", "Desconto"},   {"aliqicms", "Alíq. ICMS"}, {"bcicms", "B.C. ICMS"},
+        {"isento", "Isento"},   {"outros", "Outros"},        {"bcst", "B.C. Subst."},    {"vlst", "Vl. Subst."},    {"outrasdesp", "Outras Desp."},
+        {"ipi", "IPI"},         {"cfop", "CFOP"},            {"cst", "CST"}};
+    int k = 0;
+    for (const auto &[chave, rotulo] : campos) {
+        const bool leitura = QLatin1String(chave) == QLatin1String("descricao") || QLatin1String(chave) == QLatin1String("unidade") ||
+                             QLatin1String(chave) == QLatin1String("mult") || QLatin1String(chave) == QLatin1String("embalagem");
+        QLineEdit *e = edit(itens, QStringLiteral("EditItem_") + QLatin1String(chave), leitura);
+        Item[QLatin1String(chave)] = e;
+        gi->addWidget(new QLabel(QString::fromUtf8(rotulo), itens), (k / 6) * 2, k % 6);
+        gi->addWidget(e, (k / 6) * 2 + 1, k % 6);
+        ++k;
+    }
+    GridItens = new QTableWidget(0, 8, itens);
+    GridItens->setObjectName(QStringLiteral("GridItens"));
+    GridItens->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("UN"), QStringLiteral("Mult."),
+                                          QStringLiteral("Qtde"), QStringLiteral("Vl. Total"), QStringLiteral("CFOP"), QStringLiteral("CST")});
+    vi->addWidget(GridItens, 1);
+    // "Condições de Pagamento"
+    auto *pg = new QWidget;
+    PageControl->addTab(pg, QStringLiteral("Condições de Pagamento"));
+    auto *vp = new QVBoxLayout(pg);
+    auto *gp = new QGridLayout;
+    vp->addLayout(gp);
+    EditParcela = edit(pg, QStringLiteral("Edit16"));
+    EditCobranca = edit(pg, QStringLiteral("EditTCCod"));
+    auto *bbTC = new QPushButton(QStringLiteral("..."), pg);
+    bbTC->setObjectName(QStringLiteral("bbTC"));
+    EditCobrancaDes = edit(pg, QStringLiteral("EditTCDes"), true);
+    EditValorParcela = edit(pg, QStringLiteral("EditnfpgV"));
+    EditVencimento = edit(pg, QStringLiteral("MkVenc"));
+    EditVencimento->setInputMask(QStringLiteral("99/99/9999;_"));
+    linha(gp, pg, 0, {{QStringLiteral("Parcela"), EditParcela}, {QStringLiteral("Cobrança"), EditCobranca}, {QString(), bbTC},
+                      {QString(), EditCobrancaDes}, {QStringLiteral("Valor"), EditValorParcela}, {QStringLiteral("Vencimento"), EditVencimento}});
+    GridParcelas = new QTableWidget(0, 4, pg);
+    GridParcelas->setObjectName(QStringLiteral("GridParcelas"));
+    GridParcelas->setHorizontalHeaderLabels({QStringLiteral("Parcela"), QStringLiteral("Cobrança"), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
+    vp->addWidget(GridParcelas, 1);
+    auto *obs = new QWidget;
+    PageControl->addTab(obs, QStringLiteral("Observação"));
+    auto *vo = new QVBoxLayout(obs);
+    MemoObs = new QPlainTextEdit(obs);
+    MemoObs->setObjectName(QStringLiteral("MemoObs"));
+    vo->addWidget(MemoObs);
+    for (QTableWidget *t : {GridItens, GridParcelas}) {
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+
+    // the window runs the exits of operation and supplier: the lookup first, then its rules
+    connect(EditOperacao, &QLineEdit::editingFinished, this, [this] {
+        ExecutarTratandoExcecao([this] {
+            if (m_inserindo && !EditOperacao->text().trimmed().isEmpty()) m_lookupOperacao->Pesquisar(EditOperacao);
+            AplicarOperacao();
+        });
+    });
+    connect(EditFornecedor, &QLineEdit::editingFinished, this, [this] {
+        ExecutarTratandoExcecao([this] {
+            if (!m_inserindo || EditFornecedor->text().trimmed().isEmpty()) return;
+            if (EditOperacaoDes->text().trimmed().isEmpty()) {
+                MostrarMensagem(QStringLiteral("Informe a operação desta nota fiscal."), tmAdvertencia);
+                EditFornecedor->clear();
+                return;
+            }
+            if (!m_nota.itens.isEmpty() && EditFornecedor->text().trimmed().toInt() != m_fornecedorAplicado) {
+                MostrarMensagem(QStringLiteral("O fornecedor não pode ser alterado quando se tem item lançado!"), tmInformacao);
+                EditFornecedor->setText(QString::number(m_fornecedorAplicado));
+            }
+            m_lookupFornecedor->Pesquisar(EditFornecedor);
+            m_fornecedorAplicado = EditFornecedorDes->text().trimmed().isEmpty() ? 0 : EditFornecedor->text().trimmed().toInt();
+        });
+    });
+    m_lookupOperacao = VincularLookupCodigo(EditOperacao, bbOpNF,
+                         QStringLiteral("select ") + kDescricaoOperacaoNP +
+                             QStringLiteral(" as Descrição from opnf where (opnfcod = :0) and (opnfnat = 'E') and (opnftopnfcod in ('CP')) and opnfsit <> 'I' "),
+                         QStringLiteral("select opnfcod,") + kDescricaoOperacaoNP +
+                             QStringLiteral(" as Descrição from opnf where (opnfnat = 'E') and opnfsit <> 'I' and (opnftopnfcod in ('CP')) and (") +
+                             kDescricaoOperacaoNP + QStringLiteral(" like :0) order by Descrição"),
+                         {EditOperacaoDes});
+    m_lookupFornecedor = VincularLookupCodigo(EditFornecedor, bbForn, QStringLiteral("select pardes from forn join par on forparcod= :0 and forparcod=parcod"),
+                         QStringLiteral("select forparcod as Código, pardes as Descrição,parcnpjcpf as CNPJ from forn join par on pardes like :0 "
+                                        "and forparcod = parcod order by pardes"),
+                         {EditFornecedorDes});
+    connect(EditCobranca, &QLineEdit::editingFinished, this, [this] {
+        ExecutarTratandoExcecao([this] {
+            if (!EditCobranca->text().trimmed().isEmpty()) m_lookupCobranca->Pesquisar(EditCobranca);
+        });
+    });
+    m_lookupCobranca = VincularLookupCodigo(EditCobranca, bbTC, QStringLiteral("select tcdes as Descrição from tc where (tccod = :0) "),
+                         QStringLiteral("select tccod,tcdes as Descrição from tc where tcdes like :0 order by Descrição"), {EditCobrancaDes});
+
+    connect(tbNovo, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
+    connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
+    // a saved invoice is never edited in this window
+    connect(tbAlterar, &QToolButton::clicked, this, [this] { exigirDireito(TDireito::Alterar); });
+    connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
+    connect(tbImprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
+    connect(tbBuscar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Buscar(); }); });
+    connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    connect(Item[QStringLiteral("produto")], &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { CarregarProduto(); }); });
+    for (QLineEdit *e : findChildren<QLineEdit *>()) e->installEventFilter(this);
+    definirKeyPreview(true);
+    FormNFProd = this;
+    Carregar(0, 0, QString());
+}
+
+TFormNFProd::~TFormNFProd()
+{
+    if (FormNFProd == this) FormNFProd = nullptr;
+}
+
+void TFormNFProd::definirEstado(bool inserindo)
+{
+    m_inserindo = inserindo;
+    tbNovo->setEnabled(!inserindo);
+    tbAlterar->setEnabled(false);   // a saved invoice is never edited here
+    tbGravar->setEnabled(inserindo);
+    tbExcluir->setEnabled(!inserindo && m_nota.numero > 0 && m_nota.status != QLatin1String("EX"));
+    tbImprimir->setEnabled(!inserindo && m_nota.numero > 0 && m_nota.status != QLatin1String("EX"));
+    tbBuscar->setEnabled(!inserindo);
+    for (QLineEdit *e : {EditOperacao, EditFornecedor, EditEmissao, EditSaida, EditFrete, EditSeguro, EditDesconto, EditIsento, EditOutros,
+                         EditParcela, EditCobranca, EditValorParcela, EditVencimento})
+        e->setReadOnly(!inserindo);
+    for (QLineEdit *e : Item) e->setEnabled(inserindo);
+    MemoObs->setReadOnly(!inserindo);
+}
+
+void TFormNFProd::mostrar()
+{
+    const TNotaProdutor &n = m_nota;
+    const auto cod = [](int c) { return c > 0 ? QString::number(c) : QString(); };
+    QSignalBlocker b1(EditOperacao), b2(EditFornecedor);
+    EditOperacao->setText(cod(n.operacao));
+    EditOperacaoDes->setText(n.operacao > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select ") + kDescricaoOperacaoNP +
+                                                                         QStringLiteral(" from opnf where opnfcod = :0"),
+                                                                         n.operacao))
+                                            : QString());
+    EditFornecedor->setText(cod(n.fornecedor));
+    EditFornecedorDes->setText(n.fornecedor > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), n.fornecedor))
+                                                : QString());
+    EditNumero->setText(cod(n.numero));
+    EditSerie->setText(n.serie);
+    EditStatus->setText(n.numero > 0 || m_inserindo ? n.status : QString());
+    EditEmissao->setText(dataNP(n.emissao));
+    EditSaida->setText(dataNP(n.saida));
+    EditLancamento->setText(n.lancamento.isValid() ? n.lancamento.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString());
+    EditFrete->setText(valorNP(n.frete));
+    EditSeguro->setText(valorNP(n.seguro));
+    EditDesconto->setText(valorNP(n.desconto));
+    EditIsento->setText(valorNP(n.isento));
+    EditOutros->setText(valorNP(n.outros));
+    MemoObs->setPlainText(n.observacao);
+    mostrarItens();
+}
+
+void TFormNFProd::mostrarItens()
+{
+    TNotaProdutor copia = m_nota;
+    TServicoNotaProdutor::CalcularTotais(copia);
+    EditTotal->setText(valorNP(m_nota.numero > 0 ? m_nota.total : copia.total));
+    GridItens->setRowCount(int(m_nota.itens.size()));
+    for (int l = 0; l < m_nota.itens.size(); ++l) {
+        const TItemNotaProdutor &i = m_nota.itens[l];
+        const QStringList t{QString::number(i.produto), i.descricao, i.unidade, i.mult.paraTextoBR(0, false), i.qtde.paraTextoBR(0, false),
+                            valorNP(i.total), QString::number(i.cfop), i.cst};
+        for (int c = 0; c < t.size(); ++c) GridItens->setItem(l, c, new QTableWidgetItem(t[c]));
+    }
+    GridParcelas->setRowCount(int(m_nota.parcelas.size()));
+    for (int l = 0; l < m_nota.parcelas.size(); ++l) {
+        const TParcelaNotaProdutor &p = m_nota.parcelas[l];
+        const QStringList t{QStringLiteral("%1").arg(p.numero, 2, 10, QLatin1Char('0')), QString::number(p.cobranca), valorNP(p.valor), dataNP(p.vencimento)};
+        for (int c = 0; c < t.size(); ++c) GridParcelas->setItem(l, c, new QTableWidgetItem(t[c]));
+    }
+}
+
+void TFormNFProd::limparItem()
+{
+    for (QLineEdit *e : Item) e->clear();
+}
+
+void TFormNFProd::Carregar(int fornecedor, int numero, const QString &serie)
+{
+    m_nota = numero > 0 ? TServicoNotaProdutor::Ler(EmpresaAtual, fornecedor, numero, serie) : TNotaProdutor();
+    m_operacaoAplicada = m_nota.operacao;
+    definirEstado(false);
+    mostrar();
+    limparItem();
+}
+
+void TFormNFProd::Novo()
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    m_nota = TNotaProdutor();
+    m_nota.empresa = EmpresaAtual;
+    m_nota.lancamento = DataHoraServidor();
+    m_nota.emissao = m_nota.saida = m_nota.lancamento.date();
+    m_operacaoAplicada = m_fornecedorAplicado = 0;
+    definirEstado(true);
+    mostrar();
+    limparItem();
+    EditOperacao->setFocus();
+}
+
+bool TFormNFProd::AplicarOperacao()
+{
+    if (!m_inserindo) return false;
+    const int operacao = EditOperacao->text().trimmed().toInt();
+    if (operacao == m_operacaoAplicada) return true;
+    if (!m_nota.itens.isEmpty()) {
+        MostrarMensagem(QStringLiteral("A operação da nota não pode ser alterada quando se tem item lançado!"), tmInformacao);
+        QSignalBlocker b(EditOperacao);
+        EditOperacao->setText(m_operacaoAplicada > 0 ? QString::number(m_operacaoAplicada) : QString());
+        return false;
+    }
+    if (EditOperacaoDes->text().trimmed().isEmpty()) return false;
+    // the supplier is chosen again
+    EditFornecedor->clear();
+    EditFornecedorDes->clear();
+    m_operacaoAplicada = operacao;
+    const QString status = ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), operacao)).trimmed();
+    // with G and GC operations the emission date stays the launch date
+    const bool contabil = status == QLatin1String("C");
+    EditEmissao->setReadOnly(!contabil);
+    EditEmissao->setFocusPolicy(contabil ? Qt::StrongFocus : Qt::NoFocus);
+    if (!contabil) EditEmissao->setText(dataNP(m_nota.lancamento.date()));
+    return true;
+}
+
+void TFormNFProd::CarregarProduto()
+{
+    if (!m_inserindo) return;
+    QLineEdit *codigo = Item[QStringLiteral("produto")];
+    if (codigo->text().trimmed().isEmpty()) return;
+    if (EditFornecedorDes->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o fornecedor desta nota fiscal."), tmAdvertencia);
+        codigo->clear();
+        EditFornecedor->setFocus();
+        return;
+    }
+    const QVariantList r = SelecionarValor(QStringLiteral("select cast(segdes||' '||marcasdes as varchar(254)), ssegcod, ssegdes, uvemult, uveun "
+                                                          "from pro join seg on segcod = prosegcod join marcas on marcascod = promarcascod "
+                                                          "join uve on uveprocod = procod and uvedispentr = 'S' and uveestempparcod = :0 "
+                                                          "join est on estprocod = procod and estempparcod = :1 "
+                                                          "join sseg on ssegcod = uvessegcod where procod = :2 order by uvecod limit 1"),
+                                           {EmpresaAtual, EmpresaAtual, codigo->text().trimmed().toInt()})
+                               .toList();
+    if (ValorInteiro(r.value(1)) <= 0) {
+        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
+        codigo->clear();
+        return;
+    }
+    Item[QStringLiteral("embalagem")]->setText(QString::number(ValorInteiro(r.value(1))));
+    Item[QStringLiteral("descricao")]->setText(ValorTexto(r.value(0)).trimmed() + u' ' + ValorTexto(r.value(2)).trimmed());
+    Item[QStringLiteral("mult")]->setText(QString::number(ValorDecimal(r.value(3)).parteInteira()));
+    Item[QStringLiteral("unidade")]->setText(ValorTexto(r.value(4)).trimmed());
+}
+
+void TFormNFProd::mostrarErro(const ErroNotaProdutor &e)
+{
+    if (!e.mensagem().isEmpty())
+        MostrarMensagem(e.mensagem(), e.Campo == QLatin1String("qtde") || e.Campo == QLatin1String("mult") || e.Campo == QLatin1String("total")
+                                          ? tmInformacao
+                                          : tmAdvertencia);
+    if (QLineEdit *w = Item.value(e.Campo)) {
+        PageControl->setCurrentIndex(0);
+        w->setFocus();
+    }
+    const QMap<QString, QWidget *> foco{{QStringLiteral("operacao"), EditOperacao}, {QStringLiteral("fornecedor"), EditFornecedor},
+                                        {QStringLiteral("saida"), EditSaida},       {QStringLiteral("parcela"), EditParcela},
+                                        {QStringLiteral("cobranca"), EditCobranca}, {QStringLiteral("valor"), EditValorParcela},
+                                        {QStringLiteral("vencimento"), EditVencimento}};
+    if (QWidget *w = foco.value(e.Campo)) w->setFocus();
+}
+
+bool TFormNFProd::GravarItem()
+{
+    if (!m_inserindo) return false;
+    const auto v = [this](const char *c) { return TextoParaValor(Item[QLatin1String(c)]->text()); };
+    TItemNotaProdutor i;
+    i.produto = Item[QStringLiteral("produto")]->text().trimmed().toInt();
+    i.embalagem = Item[QStringLiteral("embalagem")]->text().trimmed().toInt();
+    i.descricao = Item[QStringLiteral("descricao")]->text();
+    i.unidade = Item[QStringLiteral("unidade")]->text();
+    i.mult = v("mult");
+    i.qtde = v("qtde");
+    i.total = v("total");
+    i.desconto = v("desconto");
+    i.aliqICMS = v("aliqicms");
+    i.bcICMS = v("bcicms");
+    i.isento = v("isento");
+    i.outros = v("outros");
+    i.bcST = v("bcst");
+    i.vlST = v("vlst");
+    i.outrasDesp = v("outrasdesp");
+    i.ipi = v("ipi");
+    i.cfop = Item[QStringLiteral("cfop")]->text().trimmed().toInt();
+    i.cst = Item[QStringLiteral("cst")]->text().trimmed();
+    m_servico.confirmar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };
+    try {
+        m_servico.GravarItem(m_nota, i);
+    } catch (const ErroNotaProdutor &e) {
+        mostrarErro(e);
+        return false;
+    }
+    limparItem();
+    mostrarItens();
+    Item[QStringLiteral("produto")]->setFocus();
+    return true;
+}
+
+bool TFormNFProd::IncluirParcela()
+{
+    if (!m_inserindo) return false;
+    if (EditOperacaoDes->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe a operação da nota fiscal de compra."), tmAdvertencia);
+        return false;
+    }
+    if (EditEmissao->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe a data de emissão da nota."), tmAdvertencia);
+        return false;
+    }
+    TParcelaNotaProdutor p;
+    p.numero = EditParcela->text().trimmed().toInt();
+    p.cobranca = EditCobrancaDes->text().trimmed().isEmpty() ? 0 : EditCobranca->text().trimmed().toInt();
+    p.valor = TextoParaValor(EditValorParcela->text());
+    p.vencimento = QDate::fromString(EditVencimento->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    m_servico.confirmar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };
+    try {
+        m_servico.GravarParcela(m_nota, p, DataHoraServidor().date());
+    } catch (const ErroNotaProdutor &e) {
+        mostrarErro(e);
+        return false;
+    }
+    for (QLineEdit *e : {EditParcela, EditCobranca, EditCobrancaDes, EditValorParcela, EditVencimento}) e->clear();
+    mostrarItens();
+    EditParcela->setFocus();
+    return true;
+}
+
+void TFormNFProd::lerCabecalho()
+{
+    TNotaProdutor &n = m_nota;
+    n.empresa = EmpresaAtual;
+    n.operacao = EditOperacaoDes->text().trimmed().isEmpty() ? 0 : EditOperacao->text().trimmed().toInt();
+    n.fornecedor = EditFornecedorDes->text().trimmed().isEmpty() ? 0 : EditFornecedor->text().trimmed().toInt();
+    n.emissao = QDate::fromString(EditEmissao->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    n.saida = QDate::fromString(EditSaida->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    n.frete = TextoParaValor(EditFrete->text());
+    n.seguro = TextoParaValor(EditSeguro->text());
+    n.desconto = TextoParaValor(EditDesconto->text());
+    n.isento = TextoParaValor(EditIsento->text());
+    n.outros = TextoParaValor(EditOutros->text());
+    n.observacao = MemoObs->toPlainText();
+}
+
+bool TFormNFProd::Gravar()
+{
+    if (!exigirDireito(TDireito::Incluir) || !m_inserindo) return false;
+    // the focused code input's code must exist
+    for (const auto &[codigo, descricao, rotulo] : {std::tuple{EditOperacao, EditOperacaoDes, "Operação da Nota Fiscal"},
+                                                    std::tuple{EditFornecedor, EditFornecedorDes, "Parceiro"},
+                                                    std::tuple{EditCobranca, EditCobrancaDes, "Cobrança"}})
+        if (focusWidget() == codigo && !codigo->text().trimmed().isEmpty() && descricao->text().trimmed().isEmpty()) {
+            MostrarMensagem(QStringLiteral("Código \"") + QString::fromUtf8(rotulo) + QStringLiteral("\" inexistente!"), tmAdvertencia);
+            return false;
+        }
+    lerCabecalho();
+    try {
+        m_servico.Postar(m_nota);
+    } catch (const ErroNotaProdutor &e) {
+        mostrarErro(e);
+        return false;
+    } catch (const Excecao &e) {
+        // the typed invoice stays as it was, items and instalments with it
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    Carregar(m_nota.fornecedor, m_nota.numero, m_nota.serie);
+    return true;
+}
+
+bool TFormNFProd::Excluir()
+{
+    if (!exigirDireito(TDireito::Excluir) || m_inserindo || m_nota.numero <= 0) return false;
+    if (m_nota.status == QLatin1String("NA")) {
+        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"), tmConfirmacao) != mrYes) return false;
+    } else if (TServicoNotaProdutor::PodeCancelarAtualizada()) {
+        if (MostrarMensagem(QStringLiteral("Nota já atualizada!\r\nTem certeza que deseja excluir esta nota fiscal?"), tmConfirmacao) != mrYes)
+            return false;
+    } else {
+        MostrarMensagem(QStringLiteral("Esta Nota Fiscal já foi atualizada!"), tmAdvertencia);
+        return false;
+    }
+    try {
+        m_servico.Cancelar(EmpresaAtual, m_nota.fornecedor, m_nota.numero, m_nota.serie);
+    } catch (const ErroNotaProdutor &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    } catch (const Excecao &) {
+        MostrarMensagem(QStringLiteral("Ocorreu erro ao tentar excluir nota."), tmAdvertencia);
+        return false;
+    }
+    MostrarMensagem(QStringLiteral("Nota Excluída."), tmInformacao);
+    Carregar(m_nota.fornecedor, m_nota.numero, m_nota.serie);
+    return true;
+}
+
+bool TFormNFProd::Imprimir()
+{
+    if (m_inserindo || m_nota.numero <= 0) return false;
+    const QVariant escolha = SelecionarImpressora();
+    if (!escolha.isValid()) return false;
+    MostrarAguarde(agImprimindo);
+    try {
+        ImprimirNotasFiscais(QString::number(EmpresaAtual), {QStringLiteral("nfparcod = :0"), {m_nota.fornecedor}}, {},
+                             {QStringLiteral("nfnum = :0"), {m_nota.numero}}, {QStringLiteral("nfserie = :0"), {m_nota.serie}}, QStringLiteral("E"),
+                             escolha.toList().value(0).toString(), QString(), QString(), QString(), 0, 0);
+    } catch (...) {
+        FecharAguarde();
+        throw;
+    }
+    FecharAguarde();
+    return true;
+}
+
+void TFormNFProd::Buscar()
+{
+    if (m_inserindo) return;
+    QLineEdit numero, serie, fornecedor;
+    // every non-cancelled purchase-type entry invoice of the company, whichever window entered it
+    if (!PesquisarCodigoSemFonte({&numero, &serie, &fornecedor}, {},
+                                 QStringLiteral("select nfnum,nfserie,nfparcod,nfempparcod,pardes from nf join par on cast(nfnum as varchar(254)) like :0 "
+                                                "and nfempparcod = :1 and parcod=nfparcod join opnf on opnftopnfcod in ('CP') and opnfnat='E' "
+                                                "and nfsta <> 'EX' and opnfcod=nfopnfcod order by nfnum"),
+                                 false, true, true, {EmpresaAtual}))
+        return;
+    if (numero.text().toInt() > 0) Carregar(fornecedor.text().toInt(), numero.text().toInt(), serie.text().trimmed());
+}
+
+bool TFormNFProd::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(evento)->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && objeto == Item.value(QStringLiteral("cst"))) {
+            ExecutarTratandoExcecao([this] { GravarItem(); });
+            return true;
+        }
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && objeto == EditVencimento) {
+            ExecutarTratandoExcecao([this] { IncluirParcela(); });
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}
+
+void TFormNFProd::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (m_inserindo) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrCancel || (r == mrYes && !Gravar())) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+    }
+    TFormBase::FormClose(sender, acao);
+}

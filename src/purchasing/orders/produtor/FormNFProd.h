@@ -1,0 +1,70 @@
+#pragma once
+// "Entrada de Nota Fiscal de Produtor" (formnfprod): a purchase-type entry operation, the
+// supplier, the items with their tax values and the instalments typed; saving numbers and
+// posts the invoice. A saved invoice is found, printed and cancelled, never edited. The rules
+// are TServicoNotaProdutor's.
+#include "framework/forms/FormBase.h"
+#include "purchasing/orders/produtor/NotaProdutor.h"
+
+#include <QMap>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TCriadorLookup;
+
+class TFormNFProd;
+inline TFormNFProd *FormNFProd = nullptr;
+
+class TFormNFProd : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormNFProd(QWidget *pai = nullptr);
+    ~TFormNFProd() override;
+
+    QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbImprimir, *tbBuscar, *tbSair;
+    QTabWidget *PageControl;
+    QLineEdit *EditOperacao, *EditOperacaoDes, *EditFornecedor, *EditFornecedorDes, *EditNumero, *EditSerie, *EditStatus, *EditEmissao,
+        *EditSaida, *EditLancamento, *EditFrete, *EditSeguro, *EditDesconto, *EditIsento, *EditOutros, *EditTotal;
+    QPlainTextEdit *MemoObs;
+    // item inputs: "produto", "embalagem", "descricao", "unidade", "mult", "qtde", "total", "desconto", "aliqicms",
+    // "bcicms", "isento", "outros", "bcst", "vlst", "outrasdesp", "ipi", "cfop", "cst"
+    QMap<QString, QLineEdit *> Item;
+    QTableWidget *GridItens;
+    QLineEdit *EditParcela, *EditCobranca, *EditCobrancaDes, *EditValorParcela, *EditVencimento;
+    QTableWidget *GridParcelas;
+
+    const TNotaProdutor &nota() const { return m_nota; }
+    bool inserindo() const { return m_inserindo; }
+
+    void Novo();
+    bool AplicarOperacao();
+    void CarregarProduto();
+    bool GravarItem();
+    bool IncluirParcela();
+    bool Gravar();
+    bool Excluir();
+    bool Imprimir();
+    void Buscar();
+    void Carregar(int fornecedor, int numero, const QString &serie);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
+private:
+    void mostrar();
+    void mostrarItens();
+    void definirEstado(bool inserindo);
+    void lerCabecalho();
+    void limparItem();
+    void mostrarErro(const ErroNotaProdutor &e);
+    TNotaProdutor m_nota;
+    TServicoNotaProdutor m_servico;
+    bool m_inserindo = false;
+    int m_operacaoAplicada = 0, m_fornecedorAplicado = 0;
+    TCriadorLookup *m_lookupOperacao = nullptr, *m_lookupFornecedor = nullptr, *m_lookupCobranca = nullptr;
+};
