@@ -773,7 +773,7 @@ std::optional<TRecusaEntrada> TEntradaPedidoCompra::ConferirGravacao()
     const bool permissivo = confTexto("conf_nf_permite_lancar_valor_in", m_empresa) == QLatin1String("S");
     ratearDespesasItens();
     if (InteiroLinha(NF, "nfopnfcod") <= 0) return recusa(QStringLiteral("Informe a operação da nota fiscal."), QStringLiteral("nfopnfcod"));
-    AtualizarOperacaoNota();
+    CarregarOperacaoFiscal(InteiroLinha(NF, "nfopnfcod"), Operacao);
     const QString st = Operacao.status.trimmed(), tipo = Operacao.tipoOperacao.trimmed();
     NF[QStringLiteral("nfmodelo")] = Modelo.left(2);
     if (st != QLatin1String("G") && Modelo.left(2) == QLatin1String("55")) {

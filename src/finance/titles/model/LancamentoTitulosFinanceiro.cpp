@@ -100,24 +100,46 @@ int TLancamentoTitulosFinanceiro::LancarTitulo(const TTituloLancamento &t)
             documentadas << p;
         }
     }
+    int gravadas = 0;
     for (int k = 0; k < parcelas.size(); ++k) {
         const TParcelaLancamento &p = parcelas[k];
+        if (adiadas[k]) continue;   // written after the title, outside its total
+        ++gravadas;
         dm.QCPRPg.inserir();
         auto pc = [&](const char *nome) -> TCampo & { return dm.QCPRPg.campo(QString::fromLatin1(nome)); };
-        pc("cprpgcod").definirValor(p.numero);
+        pc("cprpgcod").definirValor(t.diasProrrogacao > 0 ? gravadas : p.numero);
         pc("cprpgdvenc").definirValor(p.vencimento);
-        pc("cprpgdvenco").definirValor(k > 0 && !adiadas[k] && t.diasProrrogacao > 0 ? parcelas[k - 1].vencimento : p.vencimento);
+        pc("cprpgdvenco").definirValor(t.diasProrrogacao > 0 ? parcelas[k - 1].vencimento : p.vencimento);
         pc("cprpgv").definirValor(QVariant::fromValue(p.valor));
         pc("cprpgtccod").definirValor(p.tipoCobranca);
         pc("cprpgtccodo").definirValor(p.tipoCobranca);
-        pc("cprpgsta").definirValor(aguardando ? t.situacao : adiadas[k] ? QStringLiteral("D") : QStringLiteral("A"));
-        if (t.diasProrrogacao > 0 && !adiadas[k]) pc("cprpgcodo").definirValor(p.numero - 1);
+        pc("cprpgsta").definirValor(aguardando ? t.situacao : QStringLiteral("A"));
         pc("cprpg_d_lanc").definirValor(t.lancamento);
         pc("cprpg_d_competencia").definirValor(t.lancamento);
         dm.QCPRPg.gravar();
     }
     dm.Gravar();
     const int cprcod = dm.QCPR.campo(QStringLiteral("cprcod")).inteiro();
+    // the agreed instalments of an extended payment stay as "D", each before its later one:
+    // the later ones take the even numbers, the agreed ones the odd numbers before them
+    if (t.diasProrrogacao > 0) {
+        const TConexaoServico conexao;
+        conexao.executar(QStringLiteral("update cprpg set cprpgcod = -2 * cprpgcod where cprpgcprcod = :0 and cprpgcprempparcod = :1"),
+                         QVariantList{cprcod, t.empresa});
+        conexao.executar(QStringLiteral("update cprpg set cprpgcod = -cprpgcod where cprpgcprcod = :0 and cprpgcprempparcod = :1"),
+                         QVariantList{cprcod, t.empresa});
+    }
+    for (int k = 0; k < parcelas.size(); ++k) {
+        if (!adiadas[k]) continue;
+        const TParcelaLancamento &p = parcelas[k];
+        const TConexaoServico conexao;
+        conexao.executar(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgdvenco, cprpgv, cprpgsta, "
+                                        "cprpgtccod, cprpgtccodo, cprpg_d_lanc, cprpg_d_competencia) values (:0, :1, :2, :3, :4, :5, 'D', :6, :7, :8, :9)"),
+                         QVariantList{t.empresa, cprcod, p.numero, p.vencimento, p.vencimento, QVariant::fromValue(p.valor), p.tipoCobranca,
+                                      p.tipoCobranca, t.lancamento, t.lancamento});
+        conexao.executar(QStringLiteral("update cprpg set cprpgcodo = :0 where cprpgcprcod = :1 and cprpgcprempparcod = :2 and cprpgcod = :3"),
+                         QVariantList{p.numero, cprcod, t.empresa, p.numero + 1});
+    }
     if (t.parcelaDoTotal) {
         const TConexaoServico conexao;
         conexao.executar(QStringLiteral("update cprpg set cprpgparc = cprpgcod || ' / ' || :0 where cprpgcprcod = :1 and cprpgcprempparcod = :2"),
