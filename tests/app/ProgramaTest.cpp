@@ -39,7 +39,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formdravel", "formentrcega", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
-    "formnfep", "formnfimport", "formnfpedcompra", "formnfprod", "formop",
+    "formnfep", "formnfimport", "formnfprod", "formop",
     "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
