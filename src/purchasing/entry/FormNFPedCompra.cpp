@@ -411,9 +411,11 @@ void TFormNFPedCompra::qtdeAlterada(int linha, int coluna)
     ExecutarTratandoExcecao([this, linha] {
         try {
             m_e->DefinirQtdeEntrada(linha, TextoParaValor(DBGridItensPedido->item(linha, 7)->text()));
-        } catch (...) {
+        } catch (const ErroCaixaEntrada &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
             mostrar();
-            throw;
+            DBGridItensPedido->setCurrentCell(linha, 7);
+            return;
         }
         definirEstados();
     });
