@@ -273,6 +273,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     acao(tbImprimir, [this] { Imprimir(); });
     acao(tbAjuda, [] { AbrirTopicoAjuda(53); });
     acao(tbCapturarXML, [this] {
+        if (!exigirDireito(TDireito::Incluir)) return;
         if (Campos.value(QStringLiteral("nfopnfcod"))->text().isEmpty())
             MostrarMensagem(QStringLiteral("Selecione a operação de nota fiscal antes de importar o arquivo XML."), tmInformacao);
         else
@@ -281,11 +282,14 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     });
     protegerAcao(tbCalcular, TDireito::Incluir);
     protegerAcao(tbCapturarXML, TDireito::Incluir);
+    // the lot's "Gravar" keeps the lot in memory: the invoice's "&Gravar" writes it
+    declararSemGravacao(bbGravarLote);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGridItensPedido, &QTableWidget::cellChanged, this, &TFormNFPedCompra::qtdeAlterada);
     connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this] { mostrar(); });
     connect(bbGravarLote, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([this] {
+            if (!m_e->editando()) return;
             const int item = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
             if (!m_loteEditado.isEmpty()) {
                 m_e->EditarLote(InteiroLinha(m_e->Itens.value(item), "nfipprocod"), m_loteEditado, DBEdit27->text(), DBEdit26->text(), DTPltValidade->date());
@@ -423,6 +427,7 @@ void TFormNFPedCompra::qtdeAlterada(int linha, int coluna)
 
 void TFormNFPedCompra::CalcularNota()
 {
+    if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
     lerCabecalho();
     m_e->CalcularNota();
     mostrar();
@@ -430,7 +435,7 @@ void TFormNFPedCompra::CalcularNota()
 
 void TFormNFPedCompra::Gravar()
 {
-    if (!m_e->editando() || !exigirDireito(TDireito::Incluir)) return;
+    if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
     lerCabecalho();
     TServicoGravacaoEntradaPedido g(*m_e);
     try {
