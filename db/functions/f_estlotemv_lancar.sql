@@ -5,7 +5,8 @@
 -- only) moves nothing; a null or blank class reads "GC". Refused with nothing written: a
 -- nature other than "E"/"S", a class other than "G"/"C"/"GC", a quantity not above 0, a batch
 -- that is not in `lote`. A missing batch stock row is created; multiplier 0 counts as 1.
--- Returns the balance after the movement.
+-- Returns the balance after the movement. A 'LOTE' movement in the company that registered the
+-- batch (lote.ltempparcod) leaves lote.ltestoque equal to its estloteqtde.
 create or replace function f_estlotemv_lancar(p_tipo text, p_empresa integer, p_produto integer, p_uvecod integer,
                                               p_uvemult numeric, p_lote integer, p_direcao text, p_opnfsta text,
                                               p_qtde numeric, p_titulo text, p_historico text, p_documento integer,
@@ -45,6 +46,10 @@ begin
                        estloteqtdepend = estloteqtdepend + case when p_tipo = 'PEND' then v_delta else 0 end
      where estloteempparcod = p_empresa and estloteprocod = p_produto and estlotelotecod = p_lote
     returning case p_tipo when 'LOTE' then estloteqtde else estloteqtdepend end into v_saldo;
+    -- the lot's stock under its older name, in the company that registered it: the same fact
+    if p_tipo = 'LOTE' then
+        update lote set ltestoque = v_saldo where lotecod = p_lote and ltempparcod = p_empresa;
+    end if;
     insert into estlotemv (estlotemvempparcod, estlotemvprocod, estlotemvlotecod, estlotemvuvecod, estlotemvnatcod,
                            estlotemvesp, estlotemvqtde, estlotemvqtdelote, estlotemvrotina, estlotemvhistorico,
                            estlotemvdoccod, estlotemvcadusuparcod, estlotemvcadhorario)

@@ -20,7 +20,8 @@ begin
         'nfipercredbcicmsst', 'nfigtpercrbcicmsret', 'nfialiqicmsst', 'nfigtaliqicmsret',
         'nfialiqiva', 'nfigtaliqiva', 'nfialiqcredsn', 'nfipcredsn', 'nfivlcredicmssn', 'nfivcredicmssn',
         'nficstipicod', 'nfiipi_cst', 'nfialiqipi', 'nfipercipi', 'nfivlvensug', 'nfivvsug',
-        'nficustoreal', 'nficre']);
+        'nficustoreal', 'nficre', 'nfialiqpis', 'nfipis', 'nfialiqcofins', 'nficofins',
+        'nficstpiscofinscod', 'nfipis_cst', 'nfivlpautapis', 'nfipis_aliqvalor', 'nfivlpautacofins', 'nficofins_aliqvalor']);
     new := jsonb_populate_record(new, v);
     if new.nfinfcod is null then
         select nfcod into new.nfinfcod from nf

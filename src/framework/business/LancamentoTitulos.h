@@ -42,6 +42,10 @@ struct TTituloLancamento {
     QString situacao;
     // the instalments labelled "n / total" (cprpgparc), the documents' docparc the same
     bool parcelaDoTotal = false;
+    // An extended payment (days the invoice arrived late): each instalment n becomes the pair
+    // k "D", due as agreed, and k+1 "E", due that many days later with the agreed date as its
+    // original due date and k as its origin; only the "E" one gets a document.
+    int diasProrrogacao = 0;
 };
 
 class ILancamentoTitulos {

@@ -207,7 +207,9 @@ void estornarLotes(const TNotaExclusao &n, const RegistroOperacaoFiscal &op, con
     }
 }
 
-void excluirContas(int nfcod, int empresa)
+} // namespace
+
+void ExcluirContasNotaEntrada(int nfcod, int empresa)
 {
     // the documents of the invoice's payables (its own title and its expense titles)
     auto docs = AbrirConsulta(QStringLiteral("select distinct cdedoccod from cde join cpr on cdecprpgcprcod=cprcod and cdecprpgcprempparcod=cprempparcod "
@@ -225,6 +227,8 @@ void excluirContas(int nfcod, int empresa)
     ExecutarComando(QStringLiteral("delete from cpr where cprnfcod = :0 and cprempparcod = :1"), {nfcod, empresa});
     ExecutarComando(QStringLiteral("delete from nfod where nfodnfcod = :0 "), nfcod);
 }
+
+namespace {
 
 // A customer return's save credited what its own payable did not cover (to the returned sale
 // invoice, or to itself when the operation does not check the sale invoice): that value is
@@ -368,7 +372,7 @@ bool TServicoExclusaoEntrada::Excluir()
             estornarLotes(n, op, Origem, Empresa, Funcionario);
         }
         if (tipo == QLatin1String("DC")) devolverCredito(n, Empresa);
-        excluirContas(m_nfcod, Empresa);
+        ExcluirContasNotaEntrada(m_nfcod, Empresa);
         ExecutarComando(QStringLiteral("delete from entrcega where entrceganfcod = :0 "), m_nfcod);
 
         ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0 and nfempparcod = :1"), {m_nfcod, Empresa});

@@ -35,3 +35,8 @@ private:
 // messages ("Nota Excluída." as an information, any refusal as a warning). True when the
 // invoice was deleted.
 bool ExcluirNotaEntradaComMensagens(int nfcod, const QString &origem);
+
+// The payables an entry raised (its own title and its other documents' expense titles: cpr
+// by cprnfcod), their instalments and finance documents, and its other documents (nfod),
+// inside the caller's transaction.
+void ExcluirContasNotaEntrada(int nfcod, int empresa);

@@ -8,6 +8,7 @@
 #include "purchasing/entry/FormDevFornCar.h"
 #include "purchasing/entry/FormManNFEnt.h"
 #include "purchasing/entry/FormNF.h"
+#include "purchasing/entry/FormNFPedCompra.h"
 #include "purchasing/entry/ImpressaoNotaEntrada.h"
 #include "purchasing/entry/FormSugestaoPreco.h"
 #include "shell/RegistroRotinas.h"
@@ -24,5 +25,6 @@ void RegistrarRotinasEntrada()
     DefinirAcaoEntrada(QStringLiteral("atualizar"), [](int nfcod) { AtualizarNotaEntrada(nfcod); });
     RegistrarRotina<TFormDevFornCar>(QStringLiteral("formdevforncar"));
     RegistrarRotina<TFormManNFEnt>(QStringLiteral("formmannf"));
+    RegistrarRotina<TFormNFPedCompra>(QStringLiteral("formnfpedcompra"));
     DefinirAcaoEntrada(QStringLiteral("excluir"), [](int nfcod) { ExcluirNotaEntradaComMensagens(nfcod, TFormNF::TituloPainel); });
 }

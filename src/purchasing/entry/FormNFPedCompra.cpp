@@ -1,0 +1,698 @@
+#include "purchasing/entry/FormNFPedCompra.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/search/PesquisarReabrir.h"
+#include "framework/session/Sessao.h"
+#include "framework/text/TextoParaValor.h"
+#include "purchasing/entry/ExclusaoEntradaPedido.h"
+#include "purchasing/entry/GravacaoEntradaPedido.h"
+#include "purchasing/entry/ImpressaoNotaEntrada.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+QString textoNFP(const QVariant &v, int casas = 2)
+{
+    if (!v.isValid() || v.isNull()) return QString();
+    if (v.typeId() == qMetaTypeId<Decimal>()) return ValorDecimal(v).paraTextoBR(casas, false);
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return v.toString();
+}
+
+QTableWidget *gradeNFP(const char *nome, const QStringList &titulos, QWidget *pai)
+{
+    auto *g = new QTableWidget(0, titulos.size(), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+QLineEdit *edicaoNFP(const QString &nome, QWidget *pai, bool leitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    e->setReadOnly(leitura);
+    return e;
+}
+
+void celulaNFP(QTableWidget *g, int l, int c, const QString &t, bool editavel = false)
+{
+    auto *i = new QTableWidgetItem(t);
+    if (!editavel) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    g->setItem(l, c, i);
+}
+
+// header columns with their captions
+const std::pair<const char *, const char *> kCabecalhoNFP[] = {
+    {"nfnum", "Número"},        {"nfserie", "Série"},          {"nfdemi", "Dt. Emissão"},      {"nfdsai", "Dt. Saída"},
+    {"nfdlan", "Lançamento"},   {"nfopnfcod", "Operação"},     {"nfqtdediasp", "Dias Prorrog."}, {"nfvp", "Valor Produtos"},
+    {"nfbcicms", "Base ICMS"},  {"nfvicms", "Valor ICMS"},     {"nfbcicmssub", "Base ICMS Subst."}, {"nfvicmssub", "ICMS Subst."},
+    {"nfvf", "Frete"},          {"nfvs", "Seguro"},            {"nfvodesp", "Outras Despesas"}, {"nfvipi", "IPI"},
+    {"nfvodesc", "Desconto"},   {"nfvisento", "Isento"},       {"nfvoutros", "Outros"},        {"nfvc", "Valor Total"},
+    {"nfpesob", "Peso Bruto"},  {"nfpesol", "Peso Líquido"},   {"nfvol", "Volumes"},           {"nfnfechave", "Chave NF-e"}};
+
+bool ehDataNFP(const QString &c) { return c == QLatin1String("nfdemi") || c == QLatin1String("nfdsai") || c == QLatin1String("nfdlan"); }
+bool ehValorNFP(const QString &c) { return c.startsWith(QLatin1String("nfv")) || c.startsWith(QLatin1String("nfbc")) || c.startsWith(QLatin1String("nfpeso")); }
+
+} // namespace
+
+TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make_unique<TEntradaPedidoCompra>(EmpresaAtual, ParceiroUsuarioLogado))
+{
+    setObjectName(QStringLiteral("FormNFPedCompra"));
+    setWindowTitle(QStringLiteral("Entrada de Mercadoria"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    definirKeyPreview(true);
+    resize(1200, 760);
+    setToolTip(QStringLiteral("Despesas que não são divididas, item a item, automaticamente pelo sistema,\rou seja, despesas rateadas manualmente, "
+                              "distribuídas entre os itens necessários"));
+    m_e->Perguntar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };
+    m_e->Informar = [](const QString &t) { MostrarMensagem(t, tmInformacao); };
+    auto *layout = new QVBoxLayout(corpo());
+    PanelTitulo = new QLabel(TEntradaPedidoCompra::Titulo, corpo());
+    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
+    layout->addWidget(PanelTitulo);
+    auto *barra = new QHBoxLayout;
+    const auto botao = [this, barra](const char *nome, const char *texto) {
+        auto *b = new QPushButton(QString::fromUtf8(texto), corpo());
+        b->setObjectName(QString::fromLatin1(nome));
+        barra->addWidget(b);
+        return b;
+    };
+    tbNovo = botao("tbNovo", "&Novo");
+    tbGravar = botao("tbGravar", "&Gravar");
+    tbExcluir = botao("tbExcluir", "&Excluir");
+    tbCalcular = botao("tbCalcular", "Calcular Nota");
+    tbCapturarXML = botao("tbCapturarXML", "Capturar XML");
+    tbBuscar = botao("tbBuscar", "&Buscar");
+    tbImprimir = botao("tbImprimir", "&Imprimir");
+    tbAjuda = botao("tbAjuda", "A&juda");
+    tbSair = botao("tbSair", "&Sair");
+    barra->addStretch();
+    layout->addLayout(barra);
+
+    auto *grupoPedido = new QGroupBox(QStringLiteral("Pedido de Compra"), corpo());
+    auto *gp = new QHBoxLayout(grupoPedido);
+    EditPed = edicaoNFP(QStringLiteral("EditPed"), grupoPedido, true);
+    EditCNPJ = edicaoNFP(QStringLiteral("EditCNPJ"), grupoPedido, true);
+    EditForDes = edicaoNFP(QStringLiteral("EditForDes"), grupoPedido, true);
+    gp->addWidget(new QLabel(QStringLiteral("Pedido"), grupoPedido));
+    gp->addWidget(EditPed);
+    gp->addWidget(new QLabel(QStringLiteral("CNPJ"), grupoPedido));
+    gp->addWidget(EditCNPJ);
+    gp->addWidget(new QLabel(QStringLiteral("Fornecedor"), grupoPedido));
+    gp->addWidget(EditForDes, 1);
+    layout->addWidget(grupoPedido);
+
+    PageControl = new QTabWidget(corpo());
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    layout->addWidget(PageControl, 1);
+
+    // "Itens do Pedido": only "Qtde. Entrada" is typed
+    DBGridItensPedido = gradeNFP("DBGridItensPedido", {QStringLiteral("Código"), QStringLiteral("Ref."), QStringLiteral("Descrição"), QStringLiteral("UN"),
+                                                       QStringLiteral("Preço"), QStringLiteral("Mult"), QStringLiteral("Qtde Pedida"), QStringLiteral("Qtde. Entrada")},
+                                 PageControl);
+    DBGridItensPedido->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    DBGridItensPedido->setSelectionBehavior(QAbstractItemView::SelectItems);
+    PageControl->addTab(DBGridItensPedido, QStringLiteral("Itens do Pedido"));
+
+    // "Cabeçalho da Nota"
+    auto *cab = new QWidget(PageControl);
+    auto *g = new QGridLayout(cab);
+    int n = 0;
+    for (const auto &[coluna, rotulo] : kCabecalhoNFP) {
+        const QString c = QString::fromLatin1(coluna);
+        auto *e = edicaoNFP(QStringLiteral("DBEdit_") + c, cab,
+                            c == QLatin1String("nfopnfcod") || c == QLatin1String("nfqtdediasp") || c == QLatin1String("nfdlan"));
+        if (ehDataNFP(c)) e->setInputMask(QStringLiteral("99/99/9999"));
+        if (c == QLatin1String("nfnum")) e->setMaxLength(8);
+        if (c == QLatin1String("nfserie")) e->setMaxLength(4);
+        if (c == QLatin1String("nfvodesc")) e->setToolTip(QStringLiteral("Desconto total da nota que deve ser rateado nos itens."));
+        Campos.insert(c, e);
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), cab), n / 4, (n % 4) * 2);
+        g->addWidget(e, n / 4, (n % 4) * 2 + 1);
+        connect(e, &QLineEdit::editingFinished, this, [this, c] { ExecutarTratandoExcecao([this, c] { sairCampo(c); }); });
+        ++n;
+    }
+    int linha = n / 4 + 1;
+    EditOpNFDes = edicaoNFP(QStringLiteral("EditOpNFDes"), cab, true);
+    cbTipoFrete = new QComboBox(cab);
+    cbTipoFrete->setObjectName(QStringLiteral("DBRadioGroupTf"));
+    cbTipoFrete->addItems({QStringLiteral("C - CIF"), QStringLiteral("F - FOB")});
+    cbTipoFrete->setEnabled(false);
+    cbModelo = new QComboBox(cab);
+    cbModelo->setObjectName(QStringLiteral("cbModelo"));
+    cbModelo->addItems({QStringLiteral("55 - NFe"), QStringLiteral("01 - Formulário")});
+    g->addWidget(new QLabel(QStringLiteral("Desc. Operação"), cab), linha, 0);
+    g->addWidget(EditOpNFDes, linha, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Tipo Frete"), cab), linha, 4);
+    g->addWidget(cbTipoFrete, linha, 5);
+    g->addWidget(new QLabel(QStringLiteral("Modelo"), cab), linha, 6);
+    g->addWidget(cbModelo, linha, 7);
+    auto *grupoObs = new QGroupBox(QStringLiteral("Observação"), cab);
+    auto *go = new QVBoxLayout(grupoObs);
+    Mnfobs = new QPlainTextEdit(grupoObs);
+    Mnfobs->setObjectName(QStringLiteral("Mnfobs"));
+    go->addWidget(Mnfobs);
+    g->addWidget(grupoObs, linha + 1, 0, 1, 8);
+    PageControl->addTab(cab, QStringLiteral("Cabeçalho da Nota"));
+
+    // "Despesas"
+    DBGrid1 = gradeNFP("DBGrid1", {QStringLiteral("Operação"), QStringLiteral("Fornecedor"), QStringLiteral("Nota"), QStringLiteral("Série"),
+                                   QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Saída"), QStringLiteral("Bs. Cálc. ICMS"), QStringLiteral("Valor ICMS"),
+                                   QStringLiteral("Cobr."), QStringLiteral("Descrição"), QStringLiteral("Valor Total"), QStringLiteral("Vencimento")},
+                       PageControl);
+    PageControl->addTab(DBGrid1, QStringLiteral("Despesas"));
+
+    // "Itens da Nota" with the lots panel
+    auto *itens = new QWidget(PageControl);
+    auto *gi = new QVBoxLayout(itens);
+    DBGrid2 = gradeNFP("DBGrid2", {QStringLiteral("Código"), QStringLiteral("Embalagem"), QStringLiteral("Ref."), QStringLiteral("Descrição"),
+                                   QStringLiteral("Pedido"), QStringLiteral("Qtde"), QStringLiteral("Mult"), QStringLiteral("Total"), QStringLiteral("Aliq ICMS"),
+                                   QStringLiteral("BC ICMS"), QStringLiteral("Valor Isento"), QStringLiteral("Valor Outros"), QStringLiteral("BC ICMS Subst"),
+                                   QStringLiteral("ICMS Subst"), QStringLiteral("IPI"), QStringLiteral("Situação Tributária"), QStringLiteral("CFOP"),
+                                   QStringLiteral("Desp. Não Rat."), QStringLiteral("% B. Prod."), QStringLiteral("% B. Fin."), QStringLiteral("Desp. Rat."),
+                                   QStringLiteral("% Vendor"), QStringLiteral("Frete"), QStringLiteral("Seguro")},
+                       itens);
+    gi->addWidget(DBGrid2, 1);
+    GroupLotes = new QGroupBox(QStringLiteral("Lotes"), itens);
+    GroupLotes->setObjectName(QStringLiteral("GroupLotes"));
+    auto *gl = new QGridLayout(GroupLotes);
+    EditLtNumero = edicaoNFP(QStringLiteral("EditLtNumero"), GroupLotes);
+    EditLtNumero->setMaxLength(40);
+    EditLtQtde = edicaoNFP(QStringLiteral("EditLtQtde"), GroupLotes);
+    DBGrid4 = gradeNFP("DBGrid4", {QStringLiteral("Número"), QStringLiteral("Qtde")}, GroupLotes);
+    auto *dados = new QGroupBox(QStringLiteral("Dados do lote"), GroupLotes);
+    auto *gd = new QGridLayout(dados);
+    DBEdit27 = edicaoNFP(QStringLiteral("DBEdit27"), dados, true);
+    DBEdit26 = edicaoNFP(QStringLiteral("DBEdit26"), dados, true);
+    DTPltValidade = new QDateEdit(dados);
+    DTPltValidade->setObjectName(QStringLiteral("DTPltValidade"));
+    DTPltValidade->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DTPltValidade->setEnabled(false);
+    bbEditar = new QPushButton(QStringLiteral("Editar"), dados);
+    bbEditar->setObjectName(QStringLiteral("bbEditar"));
+    bbGravarLote = new QPushButton(QStringLiteral("Gravar"), dados);
+    bbGravarLote->setObjectName(QStringLiteral("bbGravar"));
+    bbCancelarLote = new QPushButton(QStringLiteral("Cancelar"), dados);
+    bbCancelarLote->setObjectName(QStringLiteral("bbCancelar"));
+    for (auto *b : {bbEditar, bbGravarLote, bbCancelarLote}) b->setEnabled(false);
+    gd->addWidget(new QLabel(QStringLiteral("Número"), dados), 0, 0);
+    gd->addWidget(DBEdit27, 0, 1);
+    gd->addWidget(new QLabel(QStringLiteral("Data de Validade"), dados), 1, 0);
+    gd->addWidget(DTPltValidade, 1, 1);
+    gd->addWidget(new QLabel(QStringLiteral("Classificação"), dados), 2, 0);
+    gd->addWidget(DBEdit26, 2, 1);
+    gd->addWidget(bbEditar, 3, 0);
+    gd->addWidget(bbGravarLote, 3, 1);
+    gd->addWidget(bbCancelarLote, 3, 2);
+    gl->addWidget(new QLabel(QStringLiteral("Número"), GroupLotes), 0, 0);
+    gl->addWidget(EditLtNumero, 0, 1);
+    gl->addWidget(new QLabel(QStringLiteral("Qtde"), GroupLotes), 0, 2);
+    gl->addWidget(EditLtQtde, 0, 3);
+    gl->addWidget(new QLabel(QStringLiteral("Lotes usados"), GroupLotes), 1, 0);
+    gl->addWidget(DBGrid4, 2, 0, 1, 4);
+    gl->addWidget(dados, 0, 4, 3, 1);
+    gi->addWidget(GroupLotes);
+    GroupLotes->setVisible(m_e->ControlaLote);
+    PageControl->addTab(itens, QStringLiteral("Itens da Nota"));
+
+    // "Pagamento"
+    auto *pag = new QWidget(PageControl);
+    auto *gpag = new QGridLayout(pag);
+    Edit1 = edicaoNFP(QStringLiteral("Edit1"), pag);
+    EditTCCod = edicaoNFP(QStringLiteral("EditTCCod"), pag);
+    EditTCDes = edicaoNFP(QStringLiteral("EditTCDes"), pag, true);
+    Edit2 = edicaoNFP(QStringLiteral("Edit2"), pag);
+    MkVenc = edicaoNFP(QStringLiteral("MkVenc"), pag);
+    MkVenc->setInputMask(QStringLiteral("99/99/9999;_"));
+    const std::pair<const char *, QLineEdit *> pe[] = {{"Parc.", Edit1}, {"Cobr.", EditTCCod}, {"Descrição", EditTCDes}, {"Valor", Edit2}, {"Vencimento", MkVenc}};
+    int k = 0;
+    for (const auto &[r, e] : pe) {
+        gpag->addWidget(new QLabel(QString::fromUtf8(r), pag), 0, k);
+        gpag->addWidget(e, 1, k++);
+    }
+    DBGridCP = gradeNFP("DBGridCP", {QStringLiteral("Parc."), QStringLiteral("Cobr."), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Vencimento")},
+                        pag);
+    gpag->addWidget(DBGridCP, 2, 0, 1, 5);
+    PageControl->addTab(pag, QStringLiteral("Pagamento"));
+
+    // "Arquivo XML": the confrontation report as stored with the invoice
+    WebBrowser1 = new QTextBrowser(PageControl);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    PageControl->addTab(WebBrowser1, QStringLiteral("Arquivo XML"));
+
+    const auto acao = [this](QPushButton *b, auto f) { connect(b, &QPushButton::clicked, this, [f] { ExecutarTratandoExcecao([f] { f(); }); }); };
+    acao(tbNovo, [this] { Novo(); });
+    acao(tbGravar, [this] { Gravar(); });
+    acao(tbExcluir, [this] { Excluir(); });
+    acao(tbCalcular, [this] { CalcularNota(); });
+    acao(tbBuscar, [this] { Buscar(); });
+    acao(tbImprimir, [this] { Imprimir(); });
+    acao(tbAjuda, [] { AbrirTopicoAjuda(53); });
+    acao(tbCapturarXML, [this] {
+        if (!exigirDireito(TDireito::Incluir)) return;
+        if (Campos.value(QStringLiteral("nfopnfcod"))->text().isEmpty())
+            MostrarMensagem(QStringLiteral("Selecione a operação de nota fiscal antes de importar o arquivo XML."), tmInformacao);
+        else
+            MostrarMensagem(QStringLiteral("A importação do XML do fornecedor nesta janela ainda não está disponível: use a Entrada de Mercadoria."),
+                            tmInformacao);
+    });
+    protegerAcao(tbCalcular, TDireito::Incluir);
+    protegerAcao(tbCapturarXML, TDireito::Incluir);
+    // the lot's "Gravar" keeps the lot in memory: the invoice's "&Gravar" writes it
+    declararSemGravacao(bbGravarLote);
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(DBGridItensPedido, &QTableWidget::cellChanged, this, &TFormNFPedCompra::qtdeAlterada);
+    connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this] { mostrar(); });
+    connect(bbGravarLote, &QPushButton::clicked, this, [this] {
+        ExecutarTratandoExcecao([this] {
+            if (!m_e->editando()) return;
+            const int item = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
+            if (!m_loteEditado.isEmpty()) {
+                m_e->EditarLote(InteiroLinha(m_e->Itens.value(item), "nfipprocod"), m_loteEditado, DBEdit27->text(), DBEdit26->text(), DTPltValidade->date());
+                m_loteEditado.clear();
+            } else {
+                m_e->GravarLote(item, DBEdit27->text(), DBEdit26->text(), DTPltValidade->date(), EditLtQtde->text());
+                EditLtNumero->clear();
+                EditLtQtde->clear();
+            }
+            mostrar();
+        });
+    });
+    connect(bbCancelarLote, &QPushButton::clicked, this, [this] {
+        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja cancelar o cadastro desse lote?"), tmConfirmacao) != mrYes) return;
+        m_e->CancelarLote();
+        m_loteEditado.clear();
+        mostrar();
+    });
+    connect(bbEditar, &QPushButton::clicked, this, [this] {
+        m_loteEditado = DBEdit27->text();
+        mostrar();
+    });
+    connect(DBGrid4, &QTableWidget::cellDoubleClicked, this, [this](int l) {
+        if (!m_e->editando()) return;
+        const QString num = DBGrid4->item(l, 0)->text();
+        const int r = MostrarMensagem(QStringLiteral("Este registro já existe. O que deseja fazer?"), tmAlterarExcluirCancelar);
+        const int item = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
+        if (r == mrYes) {
+            EditLtNumero->setText(num);
+            EditLtQtde->setText(DBGrid4->item(l, 1)->text());
+        } else if (r == mrNo) {
+            m_e->ExcluirLinhaLote(InteiroLinha(m_e->Itens.value(item), "nfipprocod"), InteiroLinha(m_e->Itens.value(item), "nfipuvessegcod"), num);
+            mostrar();
+        } else {
+            EditLtNumero->clear();
+            EditLtNumero->setFocus();
+        }
+    });
+    connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int l) {
+        if (!m_e->editando() || l >= m_e->Parcelas.size()) return;
+        const TParcelaNFPg p = m_e->Parcelas[l];
+        const int r = MostrarMensagem(QStringLiteral("Este registro já existe. O que deseja fazer?"), tmAlterarExcluirCancelar);
+        if (r == mrYes) {
+            Edit1->setText(QString::number(p.Cod));
+            EditTCCod->setText(QString::number(p.Cobranca));
+            EditTCDes->setText(p.CobrancaDes);
+            Edit2->setText(p.Valor.paraTextoBR(2, false));
+            MkVenc->setText(p.Vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        } else if (r == mrNo) {
+            m_e->ExcluirParcela(p.Cod);
+            mostrar();
+        }
+    });
+    mostrar();
+}
+
+TFormNFPedCompra::~TFormNFPedCompra() = default;
+
+void TFormNFPedCompra::Novo()
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    TDataSet escolhido(QStringLiteral("select pccod from pc where pccod = :0"));
+    TFonteDados fonte(&escolhido);
+    const TFiltroSQL sql{TEntradaPedidoCompra::SQLPedidosAbertos(), {QStringLiteral("%"), EmpresaAtual}};
+    if (!PesquisarReabrir(sql, &fonte) || !escolhido.ativo() || escolhido.vazio()) return;
+    NovoDoPedido(escolhido.campo(QStringLiteral("pccod")).inteiro());
+}
+
+void TFormNFPedCompra::NovoDoPedido(int pedido)
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    m_e->Novo(pedido);
+    PageControl->setCurrentIndex(0);
+    mostrar();
+}
+
+void TFormNFPedCompra::lerCabecalho()
+{
+    for (auto i = Campos.cbegin(); i != Campos.cend(); ++i) {
+        const QString &c = i.key();
+        if (c == QLatin1String("nfopnfcod") || c == QLatin1String("nfdlan") || c == QLatin1String("nfqtdediasp")) continue;
+        const QString t = i.value()->text().trimmed();
+        if (ehDataNFP(c)) {
+            const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+            m_e->NF[c] = d.isValid() ? QVariant(d) : QVariant();
+        } else if (ehValorNFP(c)) {
+            m_e->NF[c] = t.isEmpty() ? QVariant() : QVariant::fromValue(TextoParaValor(t));
+        } else if (c == QLatin1String("nfnum")) {
+            m_e->NF[c] = t.toInt();
+        } else {
+            m_e->NF[c] = t;
+        }
+    }
+    m_e->NF[QStringLiteral("nftf")] = cbTipoFrete->currentText().left(1);
+    m_e->Modelo = cbModelo->currentText();
+    m_e->Observacao = Mnfobs->toPlainText();
+}
+
+void TFormNFPedCompra::sairCampo(const QString &c)
+{
+    if (m_mostrando || !m_e->editando()) return;
+    lerCabecalho();
+    QStringList avisos;
+    if (c == QLatin1String("nfdemi") && m_e->inserindo()) {
+        const QString a = m_e->ConferirDataEmissao();
+        if (!a.isEmpty()) avisos << a;
+        else m_e->CalcularDiasProrrogacao();
+    } else if (c == QLatin1String("nfdsai")) {
+        avisos = m_e->ConferirDataSaida();
+    } else if (c == QLatin1String("nfserie") || c == QLatin1String("nfnum")) {
+        m_e->VerificarNotaDuplicada(false);
+    } else if (c == QLatin1String("nfvodesc")) {
+        m_e->SairDesconto();
+    }
+    for (const QString &a : avisos) MostrarMensagem(a, tmAdvertencia);
+    if (!avisos.isEmpty()) Campos.value(c)->setFocus();
+    mostrar();
+}
+
+void TFormNFPedCompra::qtdeAlterada(int linha, int coluna)
+{
+    if (m_mostrando || coluna != 7) return;
+    ExecutarTratandoExcecao([this, linha] {
+        try {
+            m_e->DefinirQtdeEntrada(linha, TextoParaValor(DBGridItensPedido->item(linha, 7)->text()));
+        } catch (const ErroCaixaEntrada &e) {
+            MostrarMensagem(e.mensagem(), tmAdvertencia);
+            mostrar();
+            DBGridItensPedido->setCurrentCell(linha, 7);
+            return;
+        }
+        definirEstados();
+    });
+}
+
+void TFormNFPedCompra::CalcularNota()
+{
+    if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
+    lerCabecalho();
+    m_e->CalcularNota();
+    mostrar();
+}
+
+void TFormNFPedCompra::Gravar()
+{
+    if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
+    lerCabecalho();
+    TServicoGravacaoEntradaPedido g(*m_e);
+    try {
+        g.Gravar();
+    } catch (const ErroCaixaEntrada &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        if (QLineEdit *campo = Campos.value(e.caixa())) campo->setFocus();
+        else if (QWidget *w = findChild<QWidget *>(e.caixa())) w->setFocus();
+        return;
+    }
+    if (!g.AvisoArquivoXML.isEmpty()) MostrarMensagem(g.AvisoArquivoXML, tmAdvertencia);
+    mostrar();
+}
+
+void TFormNFPedCompra::Excluir()
+{
+    if (!exigirDireito(TDireito::Excluir) || !m_e->temNota() || m_e->editando()) return;
+    TServicoExclusaoEntradaPedido x(m_e->numero(), m_e->serie(), m_e->parceiro(), EmpresaAtual, ParceiroUsuarioLogado);
+    x.Perguntar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };
+    if (!x.Excluir()) return;
+    MostrarMensagem(TServicoExclusaoEntradaPedido::MensagemSucesso(), tmInformacao);
+    m_e->Cancelar();
+    mostrar();
+}
+
+void TFormNFPedCompra::Buscar()
+{
+    if (m_e->editando()) return;
+    TDataSet escolhida(QStringLiteral("select nfnum, nfserie, nfparcod from nf where nfnum = :0 and nfserie = :1 and nfparcod = :2 and nfempparcod = :3"));
+    TFonteDados fonte(&escolhida);
+    const TFiltroSQL sql{TEntradaPedidoCompra::SQLNotasEntrada(), {QStringLiteral("%"), EmpresaAtual}};
+    if (!PesquisarReabrir(sql, &fonte) || !escolhida.ativo() || escolhida.vazio()) return;
+    CarregarNota(escolhida.campo(QStringLiteral("nfnum")).inteiro(), escolhida.campo(QStringLiteral("nfserie")).texto(),
+                 escolhida.campo(QStringLiteral("nfparcod")).inteiro());
+}
+
+void TFormNFPedCompra::CarregarNota(int numero, const QString &serie, int parceiro)
+{
+    m_e->Carregar(numero, serie, parceiro);
+    mostrar();
+}
+
+void TFormNFPedCompra::Imprimir()
+{
+    tbImprimir->setEnabled(false);
+    struct Reabilita {
+        QPushButton *b;
+        ~Reabilita() { b->setEnabled(true); }
+    } r{tbImprimir};
+    const int nfcod = m_e->temNota() ? InteiroLinha(m_e->NF, "nfcod") : 0;
+    if (nfcod <= 0 || m_e->editando()) {
+        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+        return;
+    }
+    ImprimirNotaEntrada(nfcod);
+}
+
+void TFormNFPedCompra::IncluirParcela()
+{
+    if (!m_e->editando()) return;
+    lerCabecalho();
+    if (!m_e->NF.value(QStringLiteral("nfdemi")).toDate().isValid()) {
+        MostrarMensagem(QStringLiteral("Informe a data de emissão da nota."), tmAdvertencia);
+        return;
+    }
+    TParcelaDigitada p{Edit1->text(), EditTCCod->text(), EditTCDes->text(), Edit2->text(), MkVenc->text()};
+    QString caixa;
+    if (!m_e->ValidarParcela(p, caixa)) {
+        if (QWidget *w = findChild<QWidget *>(caixa)) w->setFocus();
+        return;
+    }
+    m_e->GravarParcela(p);
+    for (QLineEdit *e : {Edit1, EditTCCod, EditTCDes, Edit2, MkVenc}) e->clear();
+    Edit1->setFocus();
+    mostrar();
+}
+
+void TFormNFPedCompra::IncluirLote()
+{
+    if (!m_e->editando() || m_e->Itens.isEmpty()) return;
+    const int item = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
+    try {
+        if (m_e->ValidarLoteDigitado(item, EditLtNumero->text(), EditLtQtde->text())) {
+            m_e->IncluirLoteItem(item, EditLtNumero->text(), EditLtQtde->text());
+            EditLtNumero->clear();
+            EditLtQtde->clear();
+            EditLtNumero->setFocus();
+        } else {
+            DBEdit27->setText(EditLtNumero->text().trimmed());
+            DTPltValidade->setDate(m_e->NovoLote ? m_e->NovoLote->Validade : QDate::currentDate());
+            DBEdit27->setFocus();
+        }
+    } catch (const ErroCaixaEntrada &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        if (QWidget *w = findChild<QWidget *>(e.caixa())) w->setFocus();
+        return;
+    }
+    mostrar();
+}
+
+void TFormNFPedCompra::definirEstados()
+{
+    const bool ed = m_e->editando();
+    tbNovo->setEnabled(!ed);
+    tbBuscar->setEnabled(!ed);
+    tbExcluir->setEnabled(!ed && m_e->temNota() && permiteAcao(TDireito::Excluir));
+    tbImprimir->setEnabled(!ed);
+    tbCalcular->setEnabled(ed && m_e->CalcularHabilitado);
+    tbGravar->setEnabled(ed && m_e->GravarHabilitado && permiteAcao(TDireito::Incluir));
+    tbCapturarXML->setEnabled(ed);
+    cbModelo->setEnabled(ed);
+    Mnfobs->setReadOnly(!ed);
+    const bool parcelas = ed && m_e->Operacao.geraContas;
+    for (QLineEdit *e : {Edit1, EditTCCod, Edit2, MkVenc}) {
+        e->setEnabled(parcelas);
+        e->setStyleSheet(parcelas ? QString() : QStringLiteral("background-color: #d4d0c8;"));
+    }
+    const QString tipo = m_e->Operacao.tipoOperacao.trimmed();
+    const bool ajuste = tipo == QLatin1String("AJ") || tipo == QLatin1String("PA");
+    for (auto i = Campos.cbegin(); i != Campos.cend(); ++i) {
+        const QString &c = i.key();
+        const bool ro = !ed || c == QLatin1String("nfopnfcod") || c == QLatin1String("nfqtdediasp") || c == QLatin1String("nfdlan") ||
+                        (ajuste && (c == QLatin1String("nfnum") || c == QLatin1String("nfserie")));
+        i.value()->setReadOnly(ro);
+    }
+    GroupLotes->setEnabled(ed && !m_e->Itens.isEmpty());
+    const bool loteEmEdicao = m_e->NovoLote.has_value() || !m_loteEditado.isEmpty();
+    bbGravarLote->setEnabled(loteEmEdicao);
+    bbCancelarLote->setEnabled(loteEmEdicao);
+    DTPltValidade->setEnabled(loteEmEdicao);
+    DBEdit27->setReadOnly(!loteEmEdicao);
+    DBEdit26->setReadOnly(!loteEmEdicao);
+}
+
+void TFormNFPedCompra::mostrar()
+{
+    m_mostrando = true;
+    const TEntradaPedidoCompra &e = *m_e;
+    EditPed->setText(e.pedido() > 0 ? QString::number(e.pedido()) : QString());
+    EditCNPJ->setText(e.PedidoCNPJ);
+    EditForDes->setText(e.PedidoFornecedor);
+    EditOpNFDes->setText(e.OperacaoDes);
+    for (auto i = Campos.cbegin(); i != Campos.cend(); ++i) i.value()->setText(textoNFP(e.NF.value(i.key())));
+    cbTipoFrete->setCurrentIndex(TextoLinha(e.NF, "nftf").trimmed() == QLatin1String("F") ? 1 : 0);
+    cbModelo->setCurrentText(e.Modelo);
+    if (Mnfobs->toPlainText() != e.Observacao) Mnfobs->setPlainText(e.Observacao);
+    WebBrowser1->setHtml(e.HTMLImportacao);
+
+    DBGridItensPedido->setRowCount(e.ItensPedido.size());
+    for (int l = 0; l < e.ItensPedido.size(); ++l) {
+        const TItemPedidoEntrada &i = e.ItensPedido[l];
+        const QStringList v{QString::number(i.produto()), i.ProRef, i.ProDes, TextoLinha(i.Linha, "pciuveun"),
+                            DecimalLinha(i.Linha, "pciprcompra").paraTextoBR(2, false), DecimalLinha(i.Linha, "pciuvemult").paraTextoBR(0, false),
+                            i.qtde().paraTextoBR(2, false), i.qtdeEntrada().paraTextoBR(2, false)};
+        for (int c = 0; c < v.size(); ++c) celulaNFP(DBGridItensPedido, l, c, v[c], c == 7 && e.editando());
+    }
+    DBGrid2->setRowCount(e.Itens.size());
+    const char *colunasItens[] = {"nfipprocod", "nfipuvessegcod", "", "", "nfippcod", "nfiqtde", "nfipuvemult", "nfivt", "nfialiqicms", "nfivbcicms",
+                                  "nfivisento", "nfivoutros", "nfivbcicmsret", "nfivret", "nfivipi", "nfigtcst", "nfigtcfopcod", "nfivdespnrat",
+                                  "nfipercbonpr", "nfipercbonfi", "nfivdesprat", "nfivendor", "nfi_frete", "nfi_seguro"};
+    for (int l = 0; l < e.Itens.size(); ++l) {
+        const TLinhaNF &i = e.Itens[l];
+        QString ref;
+        const QString des = m_e->DescricaoProduto(InteiroLinha(i, "nfipprocod"), InteiroLinha(i, "nfipuvessegcod"), &ref);
+        for (int c = 0; c < 24; ++c) {
+            const QString t = c == 2 ? ref : c == 3 ? des : textoNFP(i.value(QLatin1String(colunasItens[c])));
+            celulaNFP(DBGrid2, l, c, t);
+        }
+    }
+    DBGrid1->setRowCount(e.Despesas.size());
+    for (int l = 0; l < e.Despesas.size(); ++l) {
+        const TLinhaNF &d = e.Despesas[l];
+        const char *cs[] = {"nfodopnfcod", "nfodforparcod", "nfodnum", "nfodserie", "nfoddemi", "nfoddsai", "nfodbcicms", "nfodvicms", "nfodtccod", "",
+                            "nfodvc", "nfoddvenc"};
+        for (int c = 0; c < 12; ++c) celulaNFP(DBGrid1, l, c, *cs[c] ? textoNFP(d.value(QLatin1String(cs[c]))) : QString());
+    }
+    DBGridCP->setRowCount(e.Parcelas.size());
+    for (int l = 0; l < e.Parcelas.size(); ++l) {
+        const TParcelaNFPg &p = e.Parcelas[l];
+        const QStringList v{QString::number(p.Cod), QString::number(p.Cobranca), p.CobrancaDes, p.Valor.paraTextoBR(2, false),
+                            p.Vencimento.toString(QStringLiteral("dd/MM/yyyy"))};
+        for (int c = 0; c < v.size(); ++c) celulaNFP(DBGridCP, l, c, v[c]);
+    }
+    const QList<int> lotes = e.LinhasLoteDoItem(DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow());
+    DBGrid4->setRowCount(lotes.size());
+    for (int l = 0; l < lotes.size(); ++l) {
+        celulaNFP(DBGrid4, l, 0, e.LinhasLote[lotes[l]].Numero);
+        celulaNFP(DBGrid4, l, 1, QString::number(e.LinhasLote[lotes[l]].Qtde));
+    }
+    if (!lotes.isEmpty() && !e.NovoLote && m_loteEditado.isEmpty()) {
+        const TLinhaLoteNF &ll = e.LinhasLote[lotes.first()];
+        DBEdit27->setText(ll.Numero);
+        DBEdit26->setText(ll.Classificacao);
+        DTPltValidade->setDate(ll.Validade);
+        bbEditar->setEnabled(ll.Id == 0 && e.editando());
+    } else {
+        bbEditar->setEnabled(false);
+    }
+    definirEstados();
+    m_mostrando = false;
+}
+
+void TFormNFPedCompra::FormKeyPress(QObject *sender, QChar &tecla)
+{
+    if (tecla == QChar(13) || tecla == QChar(10)) {
+        QWidget *foco = focusWidget();
+        if (foco == MkVenc) {
+            tecla = QChar();
+            ExecutarTratandoExcecao([this] { IncluirParcela(); });
+            return;
+        }
+        if (foco == EditLtQtde) {
+            tecla = QChar();
+            ExecutarTratandoExcecao([this] { IncluirLote(); });
+            return;
+        }
+    }
+    // the instalment number, value and due date, the lot quantity: digits and the comma
+    if ((focusWidget() == Edit1 || focusWidget() == MkVenc || focusWidget() == EditLtQtde || focusWidget() == Edit2 || focusWidget() == EditTCCod) &&
+        tecla.isPrint() && !tecla.isDigit() && tecla != QChar(u','))
+    {
+        tecla = QChar();
+        return;
+    }
+    TFormBase::FormKeyPress(sender, tecla);
+}
+
+void TFormNFPedCompra::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && m_e->editando()) {
+        tecla = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
+            m_e->Cancelar();
+            mostrar();
+        }
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormNFPedCompra::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (m_e->editando()) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+        if (r == mrCancel) {
+            acao = TAcaoFechar::caNone;
+            return;
+        }
+        if (r == mrYes) {
+            ExecutarTratandoExcecao([this] { Gravar(); });
+            if (m_e->editando()) {
+                acao = TAcaoFechar::caNone;
+                return;
+            }
+        } else {
+            m_e->Cancelar();
+        }
+    }
+    TFormBase::FormClose(sender, acao);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// "Entrada de Mercadoria" against a purchase order: the order picked, the arriving quantities
+// typed, "Calcular Nota", the header, instalments and lots completed, saved, searched,
+// printed and deleted. The rules, the posting and the deletion are TEntradaPedidoCompra's,
+// TServicoGravacaoEntradaPedido's and TServicoExclusaoEntradaPedido's; the window shows and
+// collects.
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+#include "purchasing/entry/EntradaPedidoCompra.h"
+
+#include <QHash>
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTextBrowser;
+class TFormNFPedCompra;
+inline TFormNFPedCompra *FormNFPedCompra = nullptr;
+
+class TFormNFPedCompra : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormNFPedCompra(QWidget *pai = nullptr);
+    ~TFormNFPedCompra() override;
+
+    QPushButton *tbNovo, *tbGravar, *tbExcluir, *tbCalcular, *tbCapturarXML, *tbBuscar, *tbImprimir, *tbAjuda, *tbSair;
+    QLabel *PanelTitulo;
+    QLineEdit *EditPed, *EditCNPJ, *EditForDes, *EditOpNFDes;
+    QTabWidget *PageControl;
+    QTableWidget *DBGridItensPedido, *DBGrid2, *DBGrid1, *DBGridCP, *DBGrid4;
+    QHash<QString, QLineEdit *> Campos;   // header edits by column
+    QComboBox *cbModelo, *cbTipoFrete;
+    QPlainTextEdit *Mnfobs;
+    QLineEdit *Edit1, *EditTCCod, *EditTCDes, *Edit2, *MkVenc;
+    QGroupBox *GroupLotes;
+    QLineEdit *EditLtNumero, *EditLtQtde, *DBEdit27, *DBEdit26;
+    QDateEdit *DTPltValidade;
+    QPushButton *bbEditar, *bbGravarLote, *bbCancelarLote;
+    QTextBrowser *WebBrowser1;
+
+    TEntradaPedidoCompra &Entrada() { return *m_e; }
+    // the order chosen (the list of tbNovo without the dialog)
+    void NovoDoPedido(int pedido);
+    void Novo();
+    void Gravar();
+    void Excluir();
+    void Buscar();
+    void Imprimir();
+    void CalcularNota();
+    void IncluirParcela();
+    void IncluirLote();
+    void CarregarNota(int numero, const QString &serie, int parceiro);
+    void mostrar();
+
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QObject *sender, QChar &tecla) override;
+
+private:
+    void lerCabecalho();
+    void definirEstados();
+    void qtdeAlterada(int linha, int coluna);
+    void sairCampo(const QString &coluna);
+    std::unique_ptr<TEntradaPedidoCompra> m_e;
+    bool m_mostrando = false;
+    QString m_loteEditado;
+    TInstanciaJanela<TFormNFPedCompra> m_instancia{FormNFPedCompra, this};
+};

@@ -1,0 +1,144 @@
+// "Entrada Pedido de Compra" offscreen, as a user works: the order picked from the list of
+// the logged company, the arriving quantity typed in its grid (above the ordered one refused),
+// "Calcular Nota", the header typed, saved; Esc gives up a new invoice after the question; the
+// buttons follow the menu key's rights.
+#include "EntradaTeste.h"
+
+#include "finance/titles/model/LancamentoTitulosFinanceiro.h"
+#include "framework/business/LancamentoTitulos.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/search/FormPesquisa.h"
+#include "purchasing/entry/FormNFPedCompra.h"
+#include "support/DireitosTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+class FormNFPedCompraTest : public EntradaTeste {
+protected:
+    void SetUp() override
+    {
+        EntradaTeste::SetUp();
+        RespondedorDialogos::instancia().limpar();
+        DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
+        UsuarioLogado = QStringLiteral("pedcompra98");
+        ExecutarComando(QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('pedcompra98', '', 9834) on conflict do nothing"));
+        DarDireitos(UsuarioLogado, QStringLiteral("formnfpedcompra"), true, true, true);
+        for (const char *sql : {
+                 "update opnf set opnf_nao_mov_est = 'N' where opnfcod = 98310",
+                 "update pc set pcvt = 100, pcvt_prcontabil = 100, pcea = 'S' where pccod = 98320",
+                 "update pci set pciuvemult = 6, pciuveun = 'FD', pciprcompra = 100, pciuvessegcod = 0 where pcipccod = 98320",
+                 "insert into pcpg (pcpgpccod, pcpgpcempparcod, pcpgcod, pcpgvalor, pcpgdvenc, pcpgtccod, pcpgpz, pcpgperc) values "
+                 "(98320, 9830, 1, 100, current_date + 30, 9830, 30, 100)"})
+            ExecutarComando(QString::fromUtf8(sql));
+    }
+    void TearDown() override
+    {
+        DefinirLancamentoTitulos(nullptr);
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(RespondedorDialogos::instancia().pendentes(), 0);
+    }
+    static void sair(QLineEdit *e, const QString &texto)
+    {
+        e->setText(texto);
+        Q_EMIT e->editingFinished();
+    }
+};
+
+TEST_F(FormNFPedCompraTest, PedidoDigitadoCalculadoEGravado)
+{
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    auto &r = RespondedorDialogos::instancia();
+    // the list offers the logged company's approved orders only
+    QStringList pedidos;
+    r.responderCom([&pedidos](QWidget *d) {
+        auto *p = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(p);
+        auto *v = p->findChild<QTableView *>();
+        ASSERT_TRUE(v);
+        for (int i = 0; i < v->model()->rowCount(); ++i) {
+            const QString cod = v->model()->index(i, 0).data().toString();
+            pedidos << cod;
+            if (cod == QLatin1String("98320")) v->setCurrentIndex(v->model()->index(i, 0));
+        }
+        QTest::keyClick(v, Qt::Key_Return);
+    });
+    f->tbNovo->click();
+    EXPECT_TRUE(pedidos.contains(QStringLiteral("98320")));
+    EXPECT_FALSE(pedidos.contains(QStringLiteral("98322")));   // another company's
+    EXPECT_FALSE(pedidos.contains(QStringLiteral("98321")));   // invoiced
+    EXPECT_EQ(f->EditPed->text(), QStringLiteral("98320"));
+    EXPECT_EQ(f->EditForDes->text(), QStringLiteral("FORNECEDOR ENTRADA LTDA"));
+    ASSERT_EQ(f->DBGridItensPedido->rowCount(), 1);
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+
+    // above the ordered quantity: refused, the quantity stays
+    r.responder(QStringLiteral("OK"));
+    f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("11"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A Qtde de Entrada não pode ser maior do que a Qtde pedida.")));
+    f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
+    EXPECT_TRUE(f->tbCalcular->isEnabled());
+    f->tbCalcular->click();
+    EXPECT_TRUE(f->tbGravar->isEnabled());
+    ASSERT_EQ(f->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(f->DBGrid2->item(0, 7)->text(), QStringLiteral("50,00"));
+    ASSERT_EQ(f->DBGridCP->rowCount(), 1);
+    EXPECT_EQ(f->DBGridCP->item(0, 3)->text(), QStringLiteral("50,00"));
+
+    const QString hoje = DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+    sair(f->Campos.value(QStringLiteral("nfnum")), QStringLiteral("777"));
+    sair(f->Campos.value(QStringLiteral("nfserie")), QStringLiteral("1"));
+    sair(f->Campos.value(QStringLiteral("nfdemi")), hoje);
+    sair(f->Campos.value(QStringLiteral("nfdsai")), hoje);
+    f->cbModelo->setCurrentIndex(1);
+    // the instalment due today + 30 as the order's term: no question
+    f->tbGravar->click();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 777 and nfparcod = 9831 and nfvc = 50")), 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pcsta from pc where pccod = 98320"))), QStringLiteral("FT"));
+    EXPECT_EQ(Contar(QStringLiteral("select estqtde from est where estprocod = 98301 and estempparcod = 9830")), 30);
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+    EXPECT_TRUE(f->tbExcluir->isEnabled());
+    f->close();
+}
+
+TEST_F(FormNFPedCompraTest, EscDesisteDaNotaNova)
+{
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    f->NovoDoPedido(98320);
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("Não"));
+    int tecla = Qt::Key_Escape;
+    f->FormKeyDown(f, tecla, Qt::NoModifier);
+    EXPECT_TRUE(f->Entrada().editando());
+    r.responder(QStringLiteral("Sim"));
+    tecla = Qt::Key_Escape;
+    f->FormKeyDown(f, tecla, Qt::NoModifier);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_FALSE(f->Entrada().editando());
+    EXPECT_TRUE(f->EditPed->text().isEmpty());
+    f->close();
+}
+
+TEST_F(FormNFPedCompraTest, SemDireitoDeIncluirNaoHaNovaNota)
+{
+    DarDireitos(UsuarioLogado, QStringLiteral("formnfpedcompra"), false, false, false);
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    EXPECT_FALSE(f->tbNovo->isEnabled());
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+    f->close();
+}
+
+} // namespace
