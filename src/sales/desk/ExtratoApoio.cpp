@@ -41,15 +41,15 @@ TExtratoApoio::TExtratoApoio()
       QiPVI(kItensPedido),
       QueryExt(QStringLiteral(
           "select docdvenc,cast(docdlan as date) as docdlan,docsta,tctdoc,docv, "
-          "case when current_date-docdvenc > 0 then current_date-docdvenc else 0 end as atraso, "
-          "(select fcalcjurosvljuros from f_calc_juros(docempparcod,docdvenc,docv,'J',current_date)) as juros, "
-          "(select fcalcjurosvljuros from f_calc_juros(docempparcod,docdvenc,docv,'M',current_date)) as montante, "
+          "case when current_date-cast(docdvenc as date) > 0 then current_date-cast(docdvenc as date) else 0 end as atraso, "
+          "(select fcalcjurosvljuros from f_calc_juros(docempparcod,cast(docdvenc as date),docv,'J',current_date)) as juros, "
+          "(select fcalcjurosvljuros from f_calc_juros(docempparcod,cast(docdvenc as date),docv,'M',current_date)) as montante, "
           "docbancod,docag,doccc from doc join tc on doctccod=tccod "
           "where doctipo in ('CRC','CRO') and docsta in ('AC','AN','DD','DR','EP','LA','NE','PT','RE') and docdevparcod=:0 "
           "and exists (select 1 from cli where cliparcod=docdevparcod) order by docdvenc")),
       QDados(QStringLiteral("select (select max(nfvc) from nf join opnf on opnftopnfcod='VE' and opnfcod=nfopnfcod "
                             "where nfparcod=:0 and nfsta<>'EX') as maior_compra, "
-                            "(select max(cast(docdpag as date)-docdvenco) from doc where docdevparcod=:1 and (docsta <>'EX')) as maior_atraso, "
+                            "(select max(cast(docdpag as date)-cast(docdvenco as date)) from doc where docdevparcod=:1 and (docsta <>'EX')) as maior_atraso, "
                             "(select sum(docv) from doc where docdevparcod=:2 and (docdpag is null) and docdvenc<=current_date "
                             "and (docsta <>'EX')) as vencido")),
       QueryCliTC(QStringLiteral("select clitctccod,tcdes,clitcseq from clitc left join tc on tccod=clitctccod where clitccliparcod=:0 order by clitcseq")),
