@@ -207,6 +207,8 @@ void TDMApoioCli::ValidarParceiro(TDataSet &par, bool /*inclusao*/)
         if (vazio(cli, "cliruacob") || vazio(cli, "clibaicob") || vazio(cli, "clicepcob") || semCodigo(cli, "climuncodcob"))
             Recusar(cli, "cliruacob", QStringLiteral("COMPLETE O ENDEREÇO DE COBRANÇA DO CLIENTE!"));
     }
+    // a party without a document is written with "*"
+    if (doc.isEmpty()) definir(par, "parcnpjcpf", SemDocumento);
     if (ClienteDuplicado(doc, texto(par, "parierg"), texto(par, "par_inscr_produtor"), par.campo(QStringLiteral("parcod")).inteiro()))
         Recusar(par, "parcnpjcpf", QStringLiteral("Cliente já cadastrado!"));
     if (vazio(par, "pardes")) Recusar(par, "pardes", QStringLiteral("INFORME A RAZÃO SOCIAL OU NOME DO CLIENTE!"));

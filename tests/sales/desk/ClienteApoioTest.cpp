@@ -217,7 +217,7 @@ TEST_F(ClienteApoioTest, ChecagensPorAreaDeVenda)
     };
     for (const Caso &c : casos) {
         // the customers saved by earlier cases leave the document free
-        ExecutarComando(QStringLiteral("update par set parcnpjcpf = null, parierg = null where pardes = 'CASO'"));
+        ExecutarComando(QStringLiteral("update par set parcnpjcpf = '*', parierg = '' where pardes = 'CASO'"));
         TDMApoioCli dm(nullptr);
         prospect(dm, QStringLiteral("CASO"), QStringLiteral("11222333000100"));
         c.preparar(dm);
