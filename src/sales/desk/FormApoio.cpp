@@ -16,6 +16,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "framework/text/TratamentoTexto.h"
 #include "sales/desk/ClienteApoio.h"
+#include "sales/desk/ControlesApoio.h"
 #include "sales/desk/ExtratoApoio.h"
 #include "sales/desk/GravacaoApoio.h"
 #include "sales/desk/ImpressaoPedidoApoio.h"
@@ -48,32 +49,6 @@
 
 namespace {
 
-QLineEdit *EditSomenteLeitura(QWidget *pai, const QString &nome)
-{
-    QLineEdit *e = CriarEditNomeado(pai, nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QToolButton *BotaoLista(QWidget *pai, const QString &nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QWidget *Linha(std::initializer_list<QWidget *> ws)
-{
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *x : ws) h->addWidget(x);
-    return w;
-}
-
 QString Dinheiro(const Decimal &d) { return d.paraTextoBR(2); }
 
 // "code  description" items of a combo (code left in 4, description in 60).
@@ -92,6 +67,8 @@ const QStringList kColunasItens = {QStringLiteral("Código"),     QStringLiteral
                                    QStringLiteral("Qtde. Ate"),  QStringLiteral("Vl. Total"), QStringLiteral("Vl. Total Ate.")};
 
 } // namespace
+
+using namespace ControlesApoio;
 
 TFrmApoio::TFrmApoio(QWidget *pai) : TFormBase(pai)
 {
@@ -128,7 +105,9 @@ TFrmApoio::TFrmApoio(QWidget *pai) : TFormBase(pai)
 
     // buttons that change only what is typed (the save writes)
     for (QObject *o : {static_cast<QObject *>(ToolButton4), static_cast<QObject *>(bbSimular), static_cast<QObject *>(acRealizarVisita),
-                       static_cast<QObject *>(tbclibuscar), static_cast<QObject *>(bbSelecionar), static_cast<QObject *>(bbselecionar2)})
+                       static_cast<QObject *>(tbclibuscar), static_cast<QObject *>(bbSelecionar), static_cast<QObject *>(bbselecionar2),
+                       static_cast<QObject *>(bbIncluirRef), static_cast<QObject *>(bbExcluirRef), static_cast<QObject *>(bbIncluirBan),
+                       static_cast<QObject *>(bbExcluirBan)})
         declararSemGravacao(o);
     protegerAcao(tbclinovo, TDireito::Incluir);
     protegerAcao(tbclialterar, TDireito::Alterar);

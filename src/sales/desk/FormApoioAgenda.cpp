@@ -19,6 +19,7 @@
 #include "sales/desk/AgendaApoio.h"
 #include "sales/desk/LookupsApoio.h"
 #include "sales/desk/ClienteApoio.h"
+#include "sales/desk/ControlesApoio.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,23 +39,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton *Botao(QWidget *pai, const char *nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLineEdit *Descricao(QWidget *pai, const char *nome)
-{
-    QLineEdit *e = CriarEditNomeado(pai, QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
 
 QDateEdit *Data(QWidget *pai, const char *nome)
 {
@@ -81,6 +65,7 @@ void Abrir(TDataSet &ds, const TConsultaApoio &c)
 } // namespace
 
 using LookupsApoio::Coluna;
+using namespace ControlesApoio;
 
 void TFrmApoio::montarAgenda(QWidget *visitas, QWidget *prospect)
 {
@@ -99,18 +84,18 @@ void TFrmApoio::montarAgenda(QWidget *visitas, QWidget *prospect)
     Dtf = Data(filtro, "Dtf");
     Edit15 = CriarEditNomeado(filtro, QStringLiteral("Edit15"), 9);
     Edit15->setValidator(digitosVirgula);
-    bbCid = Botao(filtro, "bbCid");
-    EditCidDes = Descricao(filtro, "EditCidDes");
-    EditUFDes = Descricao(filtro, "EditUFDes");
+    bbCid = BotaoLista(filtro, QStringLiteral("bbCid"));
+    EditCidDes = EditSomenteLeitura(filtro, QStringLiteral("EditCidDes"));
+    EditUFDes = EditSomenteLeitura(filtro, QStringLiteral("EditUFDes"));
     EditUFDes->setMaximumWidth(40);
     EditFAVCod = CriarEditNomeado(filtro, QStringLiteral("EditFAVCod"), 9);
     EditFAVCod->setValidator(digitosVirgula);
-    bbFAV = Botao(filtro, "bbFAV");
-    EditFAVDes = Descricao(filtro, "EditFAVDes");
+    bbFAV = BotaoLista(filtro, QStringLiteral("bbFAV"));
+    EditFAVDes = EditSomenteLeitura(filtro, QStringLiteral("EditFAVDes"));
     EditFCGCod = CriarEditNomeado(filtro, QStringLiteral("EditFCGCod"), 9);
     EditFCGCod->setValidator(digitosVirgula);
-    bbFCG = Botao(filtro, "bbFCG");
-    EditFCGDes = Descricao(filtro, "EditFCGDes");
+    bbFCG = BotaoLista(filtro, QStringLiteral("bbFCG"));
+    EditFCGDes = EditSomenteLeitura(filtro, QStringLiteral("EditFCGDes"));
     bbSelecionar = new QPushButton(QStringLiteral("&Selecionar"), filtro);
     bbSelecionar->setObjectName(QStringLiteral("bbSelecionar"));
     for (QWidget *w : std::initializer_list<QWidget *>{ComboSitV, new QLabel(QStringLiteral("Período"), filtro), Dti, Dtf,
@@ -142,9 +127,9 @@ void TFrmApoio::montarAgenda(QWidget *visitas, QWidget *prospect)
     DateTimePicker2 = Data(filtro2, "DateTimePicker2");
     Edit12 = CriarEditNomeado(filtro2, QStringLiteral("Edit12"), 9);
     Edit12->setValidator(digitosVirgula);
-    bbCid2 = Botao(filtro2, "bbCid2");
-    EditCidadeDes = Descricao(filtro2, "EditCidadeDes");
-    EditUF = Descricao(filtro2, "EditUF");
+    bbCid2 = BotaoLista(filtro2, QStringLiteral("bbCid2"));
+    EditCidadeDes = EditSomenteLeitura(filtro2, QStringLiteral("EditCidadeDes"));
+    EditUF = EditSomenteLeitura(filtro2, QStringLiteral("EditUF"));
     EditUF->setMaximumWidth(40);
     bbselecionar2 = new QPushButton(QStringLiteral("&Selecionar"), filtro2);
     bbselecionar2->setObjectName(QStringLiteral("bbselecionar2"));

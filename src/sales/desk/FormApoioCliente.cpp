@@ -20,6 +20,7 @@
 #include "sales/desk/AgendaApoio.h"
 #include "sales/desk/LookupsApoio.h"
 #include "sales/desk/ClienteApoio.h"
+#include "sales/desk/ControlesApoio.h"
 #include "sales/desk/ExtratoApoio.h"
 
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -43,32 +45,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget *LinhaCli(std::initializer_list<QWidget *> ws)
-{
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *x : ws) h->addWidget(x);
-    return w;
-}
-
-QToolButton *BotaoListaCli(QWidget *pai, const QString &nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLineEdit *Leitura(QWidget *pai, const QString &nome)
-{
-    QLineEdit *e = CriarEditNomeado(pai, nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
 
 QTableView *Grade(QWidget *pai, const QString &nome, TFonteDados *fonte, const QList<TColunaGrade> &colunas)
 {
@@ -93,6 +69,7 @@ const QString kDescricoesCliente = QStringLiteral(
 } // namespace
 
 using LookupsApoio::Coluna;
+using namespace ControlesApoio;
 
 // ---------------------------------------------------------------- layout
 
@@ -121,10 +98,10 @@ void TFrmApoio::montarCliente(QWidget *pagina)
     PanelCodigoCli->setObjectName(QStringLiteral("PanelCodigoCli"));
     EditCli = CriarEditNomeado(pagina, QStringLiteral("EditCli"));
     EditCli->setMaximumWidth(90);
-    bbCli = BotaoListaCli(pagina, QStringLiteral("bbCli"));
-    EditCliDes = Leitura(pagina, QStringLiteral("EditCliDes"));
-    EditCliDoc = Leitura(pagina, QStringLiteral("EditCliDoc"));
-    EditLivro = Leitura(pagina, QStringLiteral("EditLivro"));
+    bbCli = BotaoLista(pagina, QStringLiteral("bbCli"));
+    EditCliDes = EditSomenteLeitura(pagina, QStringLiteral("EditCliDes"));
+    EditCliDoc = EditSomenteLeitura(pagina, QStringLiteral("EditCliDoc"));
+    EditLivro = EditSomenteLeitura(pagina, QStringLiteral("EditLivro"));
     topo->addWidget(barra);
     topo->addWidget(PanelCodigoCli);
     topo->addWidget(new QLabel(QStringLiteral("Cliente"), pagina));
@@ -140,12 +117,20 @@ void TFrmApoio::montarCliente(QWidget *pagina)
     PageControlCli->setObjectName(QStringLiteral("PageControlCli"));
     auto *cadastro = new QWidget, *enderecos = new QWidget, *referencias = new QWidget, *extrato = new QWidget, *gerencial = new QWidget,
          *visitas = new QWidget;
-    PageControlCli->addTab(cadastro, QStringLiteral("Cadastro"));
-    PageControlCli->addTab(enderecos, QStringLiteral("Endereços"));
-    PageControlCli->addTab(referencias, QStringLiteral("Referências"));
-    PageControlCli->addTab(extrato, QStringLiteral("Extrato do Cliente"));
-    PageControlCli->addTab(gerencial, QStringLiteral("Gerencial"));
-    PageControlCli->addTab(visitas, QStringLiteral("Visitas"));
+    // each page scrolls: the window fits a 1366 x 768 screen
+    const auto pagina_ = [this](QWidget *w, const QString &titulo) {
+        auto *rolagem = new QScrollArea;
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setWidget(w);
+        PageControlCli->addTab(rolagem, titulo);
+    };
+    pagina_(cadastro, QStringLiteral("Cadastro"));
+    pagina_(enderecos, QStringLiteral("Endereços"));
+    pagina_(referencias, QStringLiteral("Referências"));
+    pagina_(extrato, QStringLiteral("Extrato do Cliente"));
+    pagina_(gerencial, QStringLiteral("Gerencial"));
+    pagina_(visitas, QStringLiteral("Visitas"));
     v->addWidget(PageControlCli, 1);
     montarCadastro(cadastro);
     montarEnderecos(enderecos);
@@ -193,9 +178,9 @@ void TFrmApoio::montarCadastro(QWidget *pagina)
     DBEditParRua = edit("DBEditParRua", par, "parrua", 60, true);
     DBEditParBai = edit("DBEditParBai", par, "parbai", 60, true);
     DBEditParMunCod = edit("DBEditParMunCod", par, "parmuncod", 9, false);
-    bbMun = BotaoListaCli(pagina, QStringLiteral("bbMun"));
-    EditMunDes = Leitura(pagina, QStringLiteral("EditMunDes"));
-    EditMunUF = Leitura(pagina, QStringLiteral("EditMunUF"));
+    bbMun = BotaoLista(pagina, QStringLiteral("bbMun"));
+    EditMunDes = EditSomenteLeitura(pagina, QStringLiteral("EditMunDes"));
+    EditMunUF = EditSomenteLeitura(pagina, QStringLiteral("EditMunUF"));
     EditMunUF->setMaximumWidth(40);
     DBEditParCEP = edit("DBEditParCEP", par, "parcep", 10, false);
     DBEditParCEP->setInputMask(QStringLiteral("99999-999;_"));
@@ -221,19 +206,19 @@ void TFrmApoio::montarCadastro(QWidget *pagina)
         });
     });
     DBEditCliLocCod = edit("DBEditCliLocCod", cli, "cliloccod", 9, false);
-    bbLoc = BotaoListaCli(pagina, QStringLiteral("bbLoc"));
-    EditLocDes = Leitura(pagina, QStringLiteral("EditLocDes"));
-    DBEditAV = Leitura(pagina, QStringLiteral("DBEditAV"));
+    bbLoc = BotaoLista(pagina, QStringLiteral("bbLoc"));
+    EditLocDes = EditSomenteLeitura(pagina, QStringLiteral("EditLocDes"));
+    DBEditAV = EditSomenteLeitura(pagina, QStringLiteral("DBEditAV"));
     VincularCampo(DBEditAV, cli, QStringLiteral("cli_av_codigo"))->definirSomenteLeitura(true);
-    EditAVDes = Leitura(pagina, QStringLiteral("EditAVDes"));
+    EditAVDes = EditSomenteLeitura(pagina, QStringLiteral("EditAVDes"));
     DBEditCliRACod = edit("DBEditCliRACod", cli, "cliracod", 9, false);
-    bbRA = BotaoListaCli(pagina, QStringLiteral("bbRA"));
-    EditRADes = Leitura(pagina, QStringLiteral("EditRADes"));
+    bbRA = BotaoLista(pagina, QStringLiteral("bbRA"));
+    EditRADes = EditSomenteLeitura(pagina, QStringLiteral("EditRADes"));
     DBEditOutraAtividade = edit("DBEditOutraAtividade", cli, "cli_outra_atividade", 254, true);
-    DBEditCG = Leitura(pagina, QStringLiteral("DBEditCG"));
+    DBEditCG = EditSomenteLeitura(pagina, QStringLiteral("DBEditCG"));
     VincularCampo(DBEditCG, cli, QStringLiteral("cli_cg_codigo"))->definirSomenteLeitura(true);
-    EditCGDes = Leitura(pagina, QStringLiteral("EditCGDes"));
-    EditDiasSemComprar = Leitura(pagina, QStringLiteral("EditDiasSemComprar"));
+    EditCGDes = EditSomenteLeitura(pagina, QStringLiteral("EditCGDes"));
+    EditDiasSemComprar = EditSomenteLeitura(pagina, QStringLiteral("EditDiasSemComprar"));
 
     VincularLookupCodigo(DBEditParMunCod, bbMun, LookupsApoio::MunicipioDescricao, LookupsApoio::MunicipioLista, {EditMunDes, EditMunUF})->SomenteNumeros = true;
     VincularLookupCodigo(DBEditCliLocCod, bbLoc, LookupsApoio::LocalidadeDescricao, LookupsApoio::LocalidadeLista, {EditLocDes})->SomenteNumeros = true;
@@ -251,15 +236,15 @@ void TFrmApoio::montarCadastro(QWidget *pagina)
     linha({{"Razão Social / Nome", DBEditParDes}, {"C.N.P.J./C.P.F.", DBEditParCNPJCPF}});
     linha({{"Fantasia", DBEditParFan}, {"Insc. Estadual", DBEditParIERG}});
     linha({{"Rua / Fazenda", DBEditParRua}, {"Insc. Produtor Rural", DBEditProdutor}});
-    linha({{"Bairro", DBEditParBai}, {"Cidade", LinhaCli({DBEditParMunCod, bbMun, EditMunDes, EditMunUF})}});
+    linha({{"Bairro", DBEditParBai}, {"Cidade", Linha({DBEditParMunCod, bbMun, EditMunDes, EditMunUF})}});
     linha({{"C.E.P.", DBEditParCEP}, {"Fone", DBEditParFone}});
     linha({{"Fax", DBEditParFax}, {"Celular", DBEditParCel}});
     linha({{"e-mail", DBEditParEmail}, {"www", DBEditParWWW}});
-    linha({{"Contato", DBEditCliContato}, {"Dt. Nascimento", LinhaCli({DBEditCliDNasc, DBCheckContribuinte})}});
+    linha({{"Contato", DBEditCliContato}, {"Dt. Nascimento", Linha({DBEditCliDNasc, DBCheckContribuinte})}});
     linha({{"Horário de Entrega", DBEditCliHoraEnt}, {"Qtde. Animais", DBEditAnimais}});
-    linha({{"Aceita Entregas aos Sábados", DBComboEntSab}, {"Localidade", LinhaCli({DBEditCliLocCod, bbLoc, EditLocDes})}});
-    linha({{"Área de Venda", LinhaCli({DBEditAV, EditAVDes})}, {"Ramo de Atividade", LinhaCli({DBEditCliRACod, bbRA, EditRADes})}});
-    linha({{"Outra Atividade", DBEditOutraAtividade}, {"Grupo", LinhaCli({DBEditCG, EditCGDes})}});
+    linha({{"Aceita Entregas aos Sábados", DBComboEntSab}, {"Localidade", Linha({DBEditCliLocCod, bbLoc, EditLocDes})}});
+    linha({{"Área de Venda", Linha({DBEditAV, EditAVDes})}, {"Ramo de Atividade", Linha({DBEditCliRACod, bbRA, EditRADes})}});
+    linha({{"Outra Atividade", DBEditOutraAtividade}, {"Grupo", Linha({DBEditCG, EditCGDes})}});
     linha({{"Dias sem comprar", EditDiasSemComprar}});
 
     // the service call
@@ -334,9 +319,9 @@ void TFrmApoio::montarEnderecos(QWidget *pagina)
         cep = e("DBEditCEP", "clicep", 10, false);
         cep->setInputMask(QStringLiteral("99999-999;_"));
         mun = e("DBEditMun", "climuncod", 9, false);
-        bb = BotaoListaCli(g, QStringLiteral("bbMun") + QString::fromLatin1(sufixo));
-        des = Leitura(g, QStringLiteral("EditMun") + QString::fromLatin1(sufixo) + QStringLiteral("Des"));
-        uf = Leitura(g, QStringLiteral("EditMun") + QString::fromLatin1(sufixo) + QStringLiteral("UF"));
+        bb = BotaoLista(g, QStringLiteral("bbMun") + QString::fromLatin1(sufixo));
+        des = EditSomenteLeitura(g, QStringLiteral("EditMun") + QString::fromLatin1(sufixo) + QStringLiteral("Des"));
+        uf = EditSomenteLeitura(g, QStringLiteral("EditMun") + QString::fromLatin1(sufixo) + QStringLiteral("UF"));
         uf->setMaximumWidth(40);
         fone = e("DBEditFone", "clifone", 15, true);
         fax = e("DBEditFax", "clifax", 15, true);
@@ -351,7 +336,7 @@ void TFrmApoio::montarEnderecos(QWidget *pagina)
         f->addRow(QStringLiteral("Endereço"), rua);
         f->addRow(QStringLiteral("Bairro"), bai);
         f->addRow(QStringLiteral("C.E.P."), cep);
-        f->addRow(QStringLiteral("Cidade"), LinhaCli({mun, bb, des, uf}));
+        f->addRow(QStringLiteral("Cidade"), Linha({mun, bb, des, uf}));
         f->addRow(QStringLiteral("Fone"), fone);
         f->addRow(QStringLiteral("Fax"), fax);
         f->addRow(QStringLiteral("Contato"), cont);
@@ -397,7 +382,7 @@ void TFrmApoio::montarReferencias(QWidget *pagina)
     bbIncluirRef->setObjectName(QStringLiteral("bbIncluirRef"));
     bbExcluirRef = new QPushButton(QStringLiteral("Excluir"), gr);
     bbExcluirRef->setObjectName(QStringLiteral("bbExcluirRef"));
-    rv->addWidget(LinhaCli({new QLabel(QStringLiteral("Tipo")), ComboRefTipo, new QLabel(QStringLiteral("Contato")), EditRefContato,
+    rv->addWidget(Linha({new QLabel(QStringLiteral("Tipo")), ComboRefTipo, new QLabel(QStringLiteral("Contato")), EditRefContato,
                             new QLabel(QStringLiteral("Fone")), EditRefFone, new QLabel(QStringLiteral("Celular")), EditRefCel,
                             new QLabel(QStringLiteral("e-mail")), EditRefEmail, bbIncluirRef, bbExcluirRef}));
     DBGridCliR = Grade(gr, QStringLiteral("DBGridCliR"), &DM->Filhos.DsCliR,
@@ -408,8 +393,8 @@ void TFrmApoio::montarReferencias(QWidget *pagina)
     auto *gb = new QGroupBox(QStringLiteral("Bancárias"), pagina);
     auto *bv = new QVBoxLayout(gb);
     EditBanCod = CriarEditNomeado(gb, QStringLiteral("EditBanCod"), 9);
-    bbBan = BotaoListaCli(gb, QStringLiteral("bbBan"));
-    EditBanDes = Leitura(gb, QStringLiteral("EditBanDes"));
+    bbBan = BotaoLista(gb, QStringLiteral("bbBan"));
+    EditBanDes = EditSomenteLeitura(gb, QStringLiteral("EditBanDes"));
     EditBanAg = CriarEditNomeado(gb, QStringLiteral("EditBanAg"), 10);
     EditBanCC = CriarEditNomeado(gb, QStringLiteral("EditBanCC"), 10);
     EditBanFone = CriarEditNomeado(gb, QStringLiteral("EditBanFone"), 15);
@@ -420,7 +405,7 @@ void TFrmApoio::montarReferencias(QWidget *pagina)
     bbIncluirBan->setObjectName(QStringLiteral("bbIncluirBan"));
     bbExcluirBan = new QPushButton(QStringLiteral("Excluir"), gb);
     bbExcluirBan->setObjectName(QStringLiteral("bbExcluirBan"));
-    bv->addWidget(LinhaCli({new QLabel(QStringLiteral("Código")), EditBanCod, bbBan, EditBanDes, new QLabel(QStringLiteral("Agência")), EditBanAg,
+    bv->addWidget(Linha({new QLabel(QStringLiteral("Código")), EditBanCod, bbBan, EditBanDes, new QLabel(QStringLiteral("Agência")), EditBanAg,
                             new QLabel(QStringLiteral("Conta")), EditBanCC, new QLabel(QStringLiteral("Fone")), EditBanFone,
                             new QLabel(QStringLiteral("Contato")), EditBanContato, bbIncluirBan, bbExcluirBan}));
     DBGridCliBan = Grade(gb, QStringLiteral("DBGridCliBan"), &DM->Filhos.DsCliBan,
@@ -499,7 +484,7 @@ void TFrmApoio::montarExtrato(QWidget *pagina)
     auto *dados = new QGroupBox(QStringLiteral("Dados das Compras"), fin);
     auto *dl = new QHBoxLayout(dados);
     const auto campo = [&](QWidget *pai, QHBoxLayout *l, const char *rotulo, const char *nome) {
-        QLineEdit *x = Leitura(pai, QString::fromLatin1(nome));
+        QLineEdit *x = EditSomenteLeitura(pai, QString::fromLatin1(nome));
         l->addWidget(new QLabel(QString::fromUtf8(rotulo), pai));
         l->addWidget(x);
         return x;
