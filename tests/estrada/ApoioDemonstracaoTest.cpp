@@ -6,7 +6,11 @@
 #include "framework/output/ImpressaoTexto.h"
 #include "logistics/loadings/GravacaoCarregamento.h"
 #include "logistics/maps/MapaSeparacao.h"
+#include "sales/desk/AgendaApoio.h"
+#include "sales/desk/ClienteApoio.h"
+#include "sales/desk/ExtratoApoio.h"
 #include "sales/desk/GravacaoApoio.h"
+#include "framework/data/DataSet.h"
 #include "sales/invoicing/ServicoFaturamento.h"
 #include "support/DesktopTeste.h"
 
@@ -33,7 +37,9 @@ TEST_F(ApoioDemonstracaoTest, OperadoresEPedidosDaDemonstracao)
     EXPECT_EQ(Texto(QStringLiteral("select string_agg(trim(pvsta), ',' order by pvcod) from pv where pvca = 'CC'")), QStringLiteral("NC,AP,CA,AA"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvs join pv on pvcod = pvspvcod where pvca = 'CC' and pvsdhf is null")), 4);
     EXPECT_GT(Contar(QStringLiteral("select count(*) from crit_agendamento")), 0);
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_data_realizacao is null and visitas_cod_vendedor = 2650")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_data_realizacao is null and visitas_cod_vendedor = 2650 "
+                                    "and visitas_data_agendamento > current_date + 1")),
+              1);
     // the approved order's reservation is the company's own figure
     const int produto = Contar(QStringLiteral("select pviprocod from pvi join pv on pvcod = pvipvcod where pvca = 'CC' and pvsta = 'AA'"));
     ASSERT_GT(produto, 0);
@@ -139,6 +145,66 @@ TEST_F(ApoioDemonstracaoTest, ChamadaDoRecemChegadoDoOrcamentoAoAprovado)
     ASSERT_EQ(nf.notas.size(), 1) << nf.log.join(u'\n').toStdString();
     EXPECT_EQ(Numero(QStringLiteral("select nfvlpro from nf where nfcod = :0"), nf.notas.first()), p.venda.arredondado(2));
     EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), r.pedido), QStringLiteral("FT"));
+}
+
+// The desk's customer side on the demo: the prospect on both agenda lists of the quote
+// operator, the customer whose titles are overdue, and a customer a newcomer registers in a
+// call and finds again with its statement.
+TEST_F(ApoioDemonstracaoTest, ProspectTitulosEmAtrasoEClienteNovoNaChamada)
+{
+    const auto clientes = [](const TConsultaApoio &c) {
+        TDataSet ds(c.sql);
+        for (int i = 0; i < c.parametros.size(); ++i) ds.definirParametro(i, c.parametros[i]);
+        ds.abrir();
+        QList<int> r;
+        for (int i = 0; i < ds.quantidadeRegistros(); ++i) r << ds.valorNaPosicao(i, ds.campo(QStringLiteral("cliente"))).toInt();
+        return r;
+    };
+    TFiltroAgendaApoio agenda;
+    agenda.inicio = agenda.fim = QDate::currentDate();
+    agenda.operador = 2650;
+    EXPECT_TRUE(clientes(MontarAgendaApoio(agenda)).contains(2720));
+    TFiltroProspectApoio prospects;
+    prospects.vendedor = 2650;
+    prospects.data = DataProspectApoio::Agendamento;
+    prospects.inicio = prospects.fim = QDate::currentDate();
+    EXPECT_EQ(clientes(MontarProspectApoio(prospects)), QList<int>{2720});
+
+    const int devedor = Contar(QStringLiteral("select docdevparcod from doc where docsta = 'AN' and docdvenc < current_date - 10 and docv = 350"));
+    ASSERT_GT(devedor, 0);
+    TExtratoApoio extrato;
+    extrato.Abrir(devedor, Empresa);
+    EXPECT_TRUE(extrato.PendenciaFinanceira());
+    EXPECT_GE(extrato.QueryExt.quantidadeRegistros(), 3);
+
+    TDMApoioCli dm(nullptr);
+    dm.Abrir(0);
+    dm.Incluir();
+    dm.QueryPar.campo(QStringLiteral("pardes")).definirValor(QStringLiteral("PADARIA DO RECEM CHEGADO"));
+    dm.QueryPar.campo(QStringLiteral("parfone")).definirValor(QStringLiteral("1155556666"));
+    dm.QueryPar.campo(QStringLiteral("parmuncod")).definirValor(Contar(QStringLiteral("select parmuncod from par where parcod = :0"), Empresa));
+    TAtendimentoApoio a;
+    a.perfil = QStringLiteral("OR");
+    a.canal = CanalAtendente();
+    a.tipoAtendimento = QStringLiteral("P");
+    a.statusVisita = StatusVisitaApoio::Realizada;
+    a.statusPedido = QStringLiteral("NC");
+    a.operador = 2650;
+    a.pedido.empresa = Empresa;
+    a.postarCliente = [&dm] {
+        dm.Gravar();
+        return dm.Codigo();
+    };
+    TPerguntasApoio sim;
+    sim.confirmar = [](const QString &) { return true; };
+    sim.proximaVisita = [](const TProximaVisita &v) { return v; };
+    GravarAtendimentoApoio(a, sim);
+    const int novo = dm.Codigo();
+    ASSERT_GT(novo, 0);
+    EXPECT_EQ(Contar(QStringLiteral("select cli_av_codigo from cli where cliparcod = :0"), novo), 1);
+    extrato.Abrir(novo, Empresa);
+    EXPECT_FALSE(extrato.PendenciaFinanceira());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cliparcod = :0 and visitas_cod_vendedor_realizou = 2650"), novo), 1);
 }
 
 } // namespace

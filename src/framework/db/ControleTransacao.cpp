@@ -8,6 +8,7 @@ namespace {
 TBancoDados *g_banco = nullptr;
 const void *g_dono = nullptr;
 std::vector<std::function<void()>> g_aoConfirmar;
+std::vector<std::function<void()>> g_aoCancelar;
 }
 
 void TControleTransacao::DefinirDatabase(TBancoDados *banco)
@@ -15,6 +16,7 @@ void TControleTransacao::DefinirDatabase(TBancoDados *banco)
     g_banco = banco;
     g_dono = nullptr;
     g_aoConfirmar.clear();
+    g_aoCancelar.clear();
 }
 
 TBancoDados *TControleTransacao::ObterDatabase() { return g_banco; }
@@ -24,6 +26,13 @@ bool TControleTransacao::AoConfirmar(std::function<void()> acao)
 {
     if (!g_banco || g_dono == nullptr || !acao) return false;
     g_aoConfirmar.push_back(std::move(acao));
+    return true;
+}
+
+bool TControleTransacao::AoCancelar(std::function<void()> acao)
+{
+    if (!g_banco || g_dono == nullptr || !acao) return false;
+    g_aoCancelar.push_back(std::move(acao));
     return true;
 }
 
@@ -41,7 +50,20 @@ void TControleTransacao::ConfirmarTransacao(const void *dono)
     g_dono = nullptr;
     auto acoes = std::move(g_aoConfirmar);
     g_aoConfirmar.clear();
-    g_banco->confirmarTransacao();   // a failed commit raises and the work is dropped
+    auto desfazer = std::move(g_aoCancelar);
+    g_aoCancelar.clear();
+    try {
+        g_banco->confirmarTransacao();   // a failed commit raises and the work is dropped
+    } catch (...) {
+        // nothing was kept: what was shown as saved goes back to what was typed
+        for (auto it = desfazer.rbegin(); it != desfazer.rend(); ++it) {
+            try {
+                (*it)();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
     for (auto &acao : acoes) acao();
 }
 
@@ -50,5 +72,14 @@ void TControleTransacao::CancelarTransacao(const void *dono)
     if (!g_banco || g_dono == nullptr || g_dono != dono) return;
     g_dono = nullptr;
     g_aoConfirmar.clear();
+    auto desfazer = std::move(g_aoCancelar);
+    g_aoCancelar.clear();
     if (g_banco->emTransacao()) g_banco->cancelarTransacao();
+    // latest first; a failure here never hides the rollback's cause
+    for (auto it = desfazer.rbegin(); it != desfazer.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (...) {
+        }
+    }
 }

@@ -21,6 +21,10 @@ public:
     // marked as applied): run after its commit, dropped when it is rolled back. False (and
     // nothing kept) when no transaction is owned through the controller.
     static bool AoConfirmar(std::function<void()> acao);
+    // Work that gives back what a piece of the owned transaction changed in memory (typed rows
+    // shown as saved) when the transaction is rolled back; dropped at the commit. False (and
+    // nothing kept) when no transaction is owned through the controller.
+    static bool AoCancelar(std::function<void()> acao);
 
     // Runs the work inside the owner's transaction: start, work, commit; on any
     // exception roll back (when owned) and raise it again.

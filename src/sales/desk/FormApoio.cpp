@@ -15,7 +15,13 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "framework/text/TratamentoTexto.h"
+#include "sales/desk/ClienteApoio.h"
+#include "sales/desk/ControlesApoio.h"
+#include "sales/desk/ExtratoApoio.h"
 #include "sales/desk/GravacaoApoio.h"
+#include "sales/desk/ImpressaoPedidoApoio.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 #include "sales/desk/PerfilApoio.h"
 #include "sales/orders/FormExc.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -43,32 +49,6 @@
 
 namespace {
 
-QLineEdit *EditSomenteLeitura(QWidget *pai, const QString &nome)
-{
-    QLineEdit *e = CriarEditNomeado(pai, nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QToolButton *BotaoLista(QWidget *pai, const QString &nome)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QWidget *Linha(std::initializer_list<QWidget *> ws)
-{
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *x : ws) h->addWidget(x);
-    return w;
-}
-
 QString Dinheiro(const Decimal &d) { return d.paraTextoBR(2); }
 
 // "code  description" items of a combo (code left in 4, description in 60).
@@ -87,6 +67,8 @@ const QStringList kColunasItens = {QStringLiteral("Código"),     QStringLiteral
                                    QStringLiteral("Qtde. Ate"),  QStringLiteral("Vl. Total"), QStringLiteral("Vl. Total Ate.")};
 
 } // namespace
+
+using namespace ControlesApoio;
 
 TFrmApoio::TFrmApoio(QWidget *pai) : TFormBase(pai)
 {
@@ -122,8 +104,13 @@ TFrmApoio::TFrmApoio(QWidget *pai) : TFormBase(pai)
     montarAgenda(pVisitas, pProspect);
 
     // buttons that change only what is typed (the save writes)
-    for (QObject *o : {static_cast<QObject *>(ToolButton4), static_cast<QObject *>(bbSimular), static_cast<QObject *>(bbRealizarVisita)})
+    for (QObject *o : {static_cast<QObject *>(ToolButton4), static_cast<QObject *>(bbSimular), static_cast<QObject *>(acRealizarVisita),
+                       static_cast<QObject *>(tbclibuscar), static_cast<QObject *>(bbSelecionar), static_cast<QObject *>(bbselecionar2),
+                       static_cast<QObject *>(bbIncluirRef), static_cast<QObject *>(bbExcluirRef), static_cast<QObject *>(bbIncluirBan),
+                       static_cast<QObject *>(bbExcluirBan)})
         declararSemGravacao(o);
+    protegerAcao(tbclinovo, TDireito::Incluir);
+    protegerAcao(tbclialterar, TDireito::Alterar);
     connect(tbNovo, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbNovoClick(); }); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbAlterarClick(); }); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbGravarClick(); }); });
@@ -137,70 +124,6 @@ TFrmApoio::TFrmApoio(QWidget *pai) : TFormBase(pai)
 
 TFrmApoio::~TFrmApoio() = default;
 
-void TFrmApoio::montarCliente(QWidget *pagina)
-{
-    auto *v = new QVBoxLayout(pagina);
-    PageControlCli = new QTabWidget(pagina);
-    PageControlCli->setObjectName(QStringLiteral("PageControlCli"));
-    auto *cadastro = new QWidget, *visitas = new QWidget;
-    PageControlCli->addTab(cadastro, QStringLiteral("Cadastro"));
-    PageControlCli->addTab(visitas, QStringLiteral("Visitas"));
-    v->addWidget(PageControlCli, 1);
-    auto *f = new QFormLayout(cadastro);
-    EditCli = CriarEditNomeado(cadastro, QStringLiteral("EditCli"));
-    bbCli = BotaoLista(cadastro, QStringLiteral("bbCli"));
-    bbCli->setText(QStringLiteral("Buscar"));
-    EditCliDes = EditSomenteLeitura(cadastro, QStringLiteral("EditCliDes"));
-    EditCliDoc = EditSomenteLeitura(cadastro, QStringLiteral("EditCliDoc"));
-    EditLivro = EditSomenteLeitura(cadastro, QStringLiteral("EditLivro"));
-    f->addRow(QStringLiteral("Cliente"), Linha({EditCli, bbCli, EditCliDes}));
-    f->addRow(QStringLiteral("CNPJ/CPF"), EditCliDoc);
-    f->addRow(QStringLiteral("Livro de Preço"), EditLivro);
-    auto *chamada = new QGroupBox(cadastro);
-    auto *g = new QFormLayout(chamada);
-    ComboAtend = CriarComboNomeado(chamada, "ComboAtend", {"Ativo", "Passivo"}, -1);
-    ComboStatus = CriarComboNomeado(chamada, "ComboStatus", {"Reagendar", "Realizada", "Tentativa"}, -1);
-    ComboCA = CriarComboNomeado(chamada, "ComboCA", {}, -1);
-    ComboBen = CriarComboNomeado(chamada, "ComboBen", {}, -1);
-    Combosatis = CriarComboNomeado(chamada, "Combosatis", {"Muito insatisfeito", "Insatisfeito", "Satisfeito", "Muito satisfeito"}, -1);
-    g->addRow(QStringLiteral("Tipo de Atendimento"), ComboAtend);
-    g->addRow(QStringLiteral("Status da Visita"), ComboStatus);
-    g->addRow(QStringLiteral("Canal Atendimento"), ComboCA);
-    g->addRow(QStringLiteral("Benefício Fiscal"), ComboBen);
-    g->addRow(QStringLiteral("Nível de satisfação"), Combosatis);
-    auto *obs = new QTabWidget(chamada);
-    MemoObsVisita = new QPlainTextEdit;
-    MemoObsVisita->setObjectName(QStringLiteral("MemoObsVisita"));
-    obs->addTab(MemoObsVisita, QStringLiteral("Observações desta visita"));
-    g->addRow(obs);
-    f->addRow(chamada);
-    auto *vv = new QVBoxLayout(visitas);
-    GridVisitasCli = new QTableWidget(0, 5, visitas);
-    GridVisitasCli->setObjectName(QStringLiteral("GridVisitasCli"));
-    GridVisitasCli->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Agendada"), QStringLiteral("Realizada"), QStringLiteral("Pedido"),
-                                               QStringLiteral("Observação")});
-    GridVisitasCli->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vv->addWidget(GridVisitasCli);
-
-    auto *lk = TCriadorLookup::Create(EditCli, {EditCliDes}, bbCli, [](QWidget *, int tipo, QString &sql) {
-        sql = tipo == slDescricao ? QStringLiteral("select pardes from par join cli on cliparcod = parcod where parcod = :0")
-                                  : QStringLiteral("select parcod, pardes as Descrição, parfan as Fantasia, parcnpjcpf as CNPJ from par join cli "
-                                                   "on cliparcod = parcod where pardes like :0 order by pardes");
-    });
-    Q_UNUSED(lk);
-    connect(EditCli, &QLineEdit::editingFinished, this, [this] {
-        ExecutarTratandoExcecao([this] {
-            const int c = EditCli->text().toInt();
-            if (c != m_pedido.cliente) escolherCliente(c);
-        });
-    });
-    connect(bbCli, &QToolButton::clicked, this, [this] {
-        ExecutarTratandoExcecao([this] {
-            const int c = EditCli->text().toInt();
-            if (c != m_pedido.cliente) escolherCliente(c);
-        });
-    });
-}
 
 void TFrmApoio::montarPedido(QWidget *pagina)
 {
@@ -450,32 +373,6 @@ void TFrmApoio::montarPedido(QWidget *pagina)
     });
 }
 
-void TFrmApoio::montarAgenda(QWidget *visitas, QWidget *prospect)
-{
-    auto *v = new QVBoxLayout(visitas);
-    GridVisitas = new QTableWidget(0, 5, visitas);
-    GridVisitas->setObjectName(QStringLiteral("GridVisitas"));
-    GridVisitas->setHorizontalHeaderLabels({QStringLiteral("Visita"), QStringLiteral("Cliente"), QStringLiteral("Nome"), QStringLiteral("Agendada Para"),
-                                            QStringLiteral("Observação")});
-    GridVisitas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridVisitas->setSelectionBehavior(QAbstractItemView::SelectRows);
-    bbRealizarVisita = new QPushButton(QStringLiteral("Realizar Visita"), visitas);
-    bbRealizarVisita->setObjectName(QStringLiteral("bbRealizarVisita"));
-    bbAtualizarAgenda = new QPushButton(QStringLiteral("Atualizar"), visitas);
-    bbAtualizarAgenda->setObjectName(QStringLiteral("bbAtualizarAgenda"));
-    v->addWidget(GridVisitas, 1);
-    v->addWidget(Linha({bbRealizarVisita, bbAtualizarAgenda}));
-    auto *p = new QVBoxLayout(prospect);
-    GridProspect = new QTableWidget(0, 5, prospect);
-    GridProspect->setObjectName(QStringLiteral("GridProspect"));
-    GridProspect->setHorizontalHeaderLabels({QStringLiteral("Visita"), QStringLiteral("Cliente"), QStringLiteral("Nome"), QStringLiteral("Agendada Para"),
-                                             QStringLiteral("Observação")});
-    GridProspect->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    p->addWidget(GridProspect, 1);
-    connect(bbRealizarVisita, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbRealizarVisitaClick(); }); });
-    connect(bbAtualizarAgenda, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { carregarAgenda(); }); });
-}
-
 void TFrmApoio::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
@@ -511,7 +408,7 @@ void TFrmApoio::definirEstado(Estado e)
     tbExcluir->setEnabled(!editando && m_pedido.pedido > 0);
     tbGravar->setEnabled(editando);
     tbBuscar->setEnabled(!editando);
-    tbImprimir->setEnabled(!editando && m_pedido.pedido > 0);
+    tbImprimir->setEnabled(true);
     tbSair->setEnabled(!editando);
     GroupItens->setEnabled(editando);
     for (QPlainTextEdit *m : {MemoObs, MemoObsPV, MemoObsMap, MemoDadosCob}) m->setReadOnly(!editando);
@@ -523,8 +420,7 @@ void TFrmApoio::definirEstado(Estado e)
     ComboStatus->setEnabled(e == Estado::Inserindo);
     bbRca->setEnabled(e == Estado::Inserindo);
     DBEdit46->setReadOnly(e != Estado::Inserindo);
-    EditCli->setReadOnly(e == Estado::Editando);
-    bbCli->setEnabled(e != Estado::Editando);
+    atualizarBotoesCliente();
 }
 
 TContextoItemPedido TFrmApoio::contexto() const
@@ -541,85 +437,6 @@ TContextoItemPedido TFrmApoio::contexto() const
     c.statusPedido = m_pedido.statusGravado.isEmpty() ? QStringLiteral("NC") : m_pedido.statusGravado;
     c.statusOperacao = ValorTexto(SelecionarValor(QStringLiteral("select trim(opnfsta) from opnf where opnfcod = :0"), m_pedido.operacao));
     return c;
-}
-
-void TFrmApoio::escolherCliente(int cliente)
-{
-    m_pedido.cliente = cliente;
-    EditCliDoc->clear();
-    EditLivro->clear();
-    m_livro = 0;
-    if (cliente <= 0) return;
-    const QVariantList c = SelecionarValor(QStringLiteral("select coalesce(parcnpjcpf, ''), coalesce(f_livro_do_cliente(:0), 0), coalesce(clircaparcod, 0), pardes "
-                                                          "from par join cli on cliparcod = parcod where parcod = :1"),
-                                           {cliente, cliente})
-                               .toList();
-    EditCliDoc->setText(c.value(0).toString());
-    m_livro = ValorInteiro(c.value(1));
-    EditCliDes->setText(c.value(3).toString());
-    EditLivro->setText(m_livro > 0 ? QString::number(m_livro) + QStringLiteral(" - ")
-                                         + ValorTexto(SelecionarValor(QStringLiteral("select lpdes from lp where lpcod = :0"), m_livro))
-                                   : QString());
-    // the customer's seller is proposed for a new call
-    if (m_estado == Estado::Inserindo && DBEdit46->text().toInt() <= 0 && ValorInteiro(c.value(2)) > 0) {
-        DBEdit46->setText(QString::number(ValorInteiro(c.value(2))));
-        EditRcaDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = :0"), c.value(2))));
-        m_pedido.rca = ValorInteiro(c.value(2));
-    }
-    carregarVisitasCliente();
-}
-
-void TFrmApoio::carregarVisitasCliente()
-{
-    GridVisitasCli->setRowCount(0);
-    if (m_pedido.cliente <= 0) return;
-    auto q = AbrirConsulta(QStringLiteral("select visitas_cod, visitas_data_agendamento, visitas_data_realizacao, visitas_cod_pedido, coalesce(visitas_obs, '') "
-                                          "from visitas where visitas_cliparcod = :0 order by visitas_cod desc limit 100"),
-                           m_pedido.cliente);
-    for (int r = 0; !q->eof(); q->proximo(), ++r) {
-        GridVisitasCli->insertRow(r);
-        for (int c = 0; c < 5; ++c) {
-            const QVariant v = q->valor(c);
-            GridVisitasCli->setItem(r, c, new QTableWidgetItem(v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))
-                                                                                                 : v.toString()));
-        }
-    }
-}
-
-void TFrmApoio::carregarAgenda()
-{
-    const auto preencher = [](QTableWidget *grade, const QString &sql, int operador) {
-        grade->setRowCount(0);
-        auto q = AbrirConsulta(sql, operador);
-        for (int r = 0; !q->eof(); q->proximo(), ++r) {
-            grade->insertRow(r);
-            for (int c = 0; c < 5; ++c) {
-                const QVariant v = q->valor(c);
-                grade->setItem(r, c, new QTableWidgetItem(v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"))
-                                                                                            : v.toString()));
-            }
-        }
-    };
-    const QString base = QStringLiteral("select visitas_cod, visitas_cliparcod, pardes, visitas_data_agendamento, coalesce(visitas_obs, '') from visitas "
-                                        "join par on parcod = visitas_cliparcod join cli on cliparcod = visitas_cliparcod "
-                                        "where visitas_data_realizacao is null and visitas_cod_vendedor = :0 ");
-    preencher(GridVisitas, base + QStringLiteral("and coalesce(cli_av_codigo, 0) <> 1 order by visitas_data_agendamento"), ParceiroUsuarioLogado);
-    preencher(GridProspect, base + QStringLiteral("and cli_av_codigo = 1 order by visitas_data_agendamento"), ParceiroUsuarioLogado);
-}
-
-void TFrmApoio::bbRealizarVisitaClick()
-{
-    const int linha = GridVisitas->currentRow();
-    if (linha < 0 || m_estado != Estado::Navegando) return;
-    const int visita = GridVisitas->item(linha, 0)->text().toInt();
-    const int cliente = GridVisitas->item(linha, 1)->text().toInt();
-    tbNovoClick();
-    if (m_estado != Estado::Inserindo) return;
-    m_visita = visita;
-    EditCli->setText(QString::number(cliente));
-    escolherCliente(cliente);
-    EditCliDes->setText(GridVisitas->item(linha, 2)->text());
-    MemoObsVisita->setPlainText(ValorTexto(SelecionarValor(QStringLiteral("select visitas_obs from visitas where visitas_cod = :0"), visita)));
 }
 
 void TFrmApoio::limparLinha()
@@ -673,6 +490,8 @@ void TFrmApoio::tbNovoClick()
     m_pedido.empresa = EmpresaAtual;
     m_pedido.operacao = 213;
     m_pedido.programado = DataHoraServidor().date();
+    if (DM->Editando()) DM->Cancelar();
+    DM->Abrir(0);
     for (QLineEdit *e : {EditCli, EditCliDes, EditCliDoc, EditLivro, DBEdit46, EditRcaDes, EditRcaAlt, EditRcaAltDes, EditTc, EditTcDes, EditPp, EditPpDes,
                          EditPedCli, EditCodRem, EditFrete, EditSeguro, EditIndice, Edit1, EditDescVl})
         e->clear();
@@ -690,9 +509,9 @@ void TFrmApoio::tbNovoClick()
     Combosatis->setCurrentIndex(-1);
     ComboCA->setCurrentIndex(-1);
     ComboSit->setCurrentIndex(ComboSit->findText(EntradaStatusApoio(m_perfil, QStringLiteral("NC"))));
-    GridVisitasCli->setRowCount(0);
     limparLinha();
     definirEstado(Estado::Inserindo);
+    abrirComentariosAtuais();
     atualizarTotais();
     Edit2->setText(QStringLiteral("0,00"));
     PanelCodigo->clear();
@@ -795,6 +614,7 @@ void TFrmApoio::tbGravarClick()
         }
     }
     lerCabecalho();
+    if (DM->Editando()) m_pedido.cliente = DM->Codigo();
     TAtendimentoApoio a;
     a.novo = m_estado == Estado::Inserindo;
     a.perfil = m_perfil;
@@ -809,6 +629,14 @@ void TFrmApoio::tbGravarClick()
     a.visitaEmAtendimento = m_visita;
     a.operador = ParceiroUsuarioLogado;
     a.pedido = m_pedido;
+    // the customer typed in the call is posted inside the call's transaction
+    if (DM->Editando()) {
+        a.postarCliente = [this] {
+            DM->VendedorPedido = DBEdit46->text().toInt();
+            DM->Gravar();
+            return DM->Codigo();
+        };
+    }
     TPerguntasApoio perguntas;
     perguntas.confirmar = [](const QString &texto) { return MostrarMensagem(texto, tmConfirmacao) == mrYes; };
     ResultadoAtendimentoApoio r;
@@ -818,6 +646,12 @@ void TFrmApoio::tbGravarClick()
         if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmAdvertencia);
         focarCampo(e.campo());
         return;
+    } catch (const ErroDataSet &) {
+        // a refusal of the customer register: its warning, on its field's tab
+        PageControlPV->setCurrentIndex(0);
+        throw;
+    } catch (const Abortar &) {
+        throw;
     } catch (const std::exception &e) {
         // the call was rolled back whole; what was typed stays in the window
         MostrarMensagem(QStringLiteral("Erro ao gravar o atendimento. Nada foi gravado.\r\n") + QString::fromUtf8(e.what()), tmAdvertencia);
@@ -828,7 +662,10 @@ void TFrmApoio::tbGravarClick()
     definirEstado(Estado::Navegando);
     mostrarPedido(r.pedido);
     carregarAgenda();
+    if (m_pedido.cliente <= 0 || m_pedido.cliente != DM->Codigo()) escolherCliente(a.pedido.cliente);
     carregarVisitasCliente();
+    abrirComentariosAtuais();
+    PanelCodigo->setText(r.pedido > 0 ? QStringLiteral(" Código => ") + QStringLiteral("%1").arg(r.pedido, 8, 10, QLatin1Char('0')) : QString());
     if (!r.cortes.isEmpty()) {
         MemoCortes->setPlainText(r.cortes);
         MemoCortes->show();
@@ -860,6 +697,7 @@ void TFrmApoio::mostrarPedido(int pedido)
     EditCli->setText(QString::number(m_pedido.cliente));
     escolherCliente(m_pedido.cliente);
     EditCliDes->setText(q->texto(QStringLiteral("cli")));
+    abrirComentariosAtuais();
     DBEdit46->setText(QString::number(m_pedido.rca));
     EditRcaDes->setText(q->texto(QStringLiteral("rca")));
     EditRcaAlt->setText(m_pedido.rcaAlternativo > 0 ? QString::number(m_pedido.rcaAlternativo) : QString());
@@ -1225,12 +1063,42 @@ void TFrmApoio::tbBuscarClick()
 
 void TFrmApoio::tbImprimirClick()
 {
-    if (m_pedido.pedido <= 0) return;
-    ImprimirPedidoRAV(m_pedido.pedido, EditPpDes->text());
+    tbImprimir->setEnabled(false);
+    QCoreApplication::processEvents();
+    struct Reabilitar {
+        QToolButton *b;
+        ~Reabilitar() { b->setEnabled(true); }
+    } reabilitar{tbImprimir};
+    TImpressaoPedidoApoio p;
+    p.pedido = m_pedido.pedido;
+    p.cliente = m_pedido.cliente;
+    p.vendedor = EditRcaDes->text().trimmed();
+    p.formaPag = EditPpDes->text().trimmed();
+    p.tipoCob = EditTcDes->text().trimmed();
+    p.operacao = m_pedido.operacao > 0 ? QString::number(m_pedido.operacao) + QStringLiteral("-")
+                                             + ValorTexto(SelecionarValor(QStringLiteral("select opnfdes from opnf where opnfcod=:0"), m_pedido.operacao)).trimmed()
+                                       : QString();
+    p.municipio = EditMunDes->text();
+    p.uf = EditMunUF->text();
+    p.municipioEnt = EditMunEntDes->text();
+    p.ufEnt = EditMunEntUF->text();
+    p.refEnt = Mclirefent->toPlainText();
+    p.municipioCob = EditMunCobDes->text();
+    p.ufCob = EditMunCobUF->text();
+    p.refCob = Mclirefcob->toPlainText();
+    p.obsCli = MemoCliObs->toPlainText();
+    p.obsPed = MemoObs->toPlainText();
+    p.obsPedCom = MemoObsPV->toPlainText();
+    p.obsPedMap = MemoObsMap->toPlainText();
+    p.obsCob = MemoDadosCob->toPlainText();
+    p.ramoAtividade = EditRADes->text();
+    p.beneficio = ComboBen->currentIndex() < 0 ? QString() : ComboBen->currentText().trimmed();
+    ImprimirPedidoApoio(p);
 }
 
 void TFrmApoio::cancelarAtendimento()
 {
+    if (DM->Editando()) DM->Cancelar();
     if (m_estado == Estado::Editando) LiberarPedidoApoio(m_pedido.pedido);
     const int pedido = m_estado == Estado::Editando ? m_pedido.pedido : 0;
     m_visita = 0;

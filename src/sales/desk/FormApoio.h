@@ -8,6 +8,8 @@
 #include "sales/desk/LinhasApoio.h"
 #include "sales/orders/ItemPedido.h"
 
+#include <memory>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -19,6 +21,15 @@ class QTableWidget;
 class QToolButton;
 class QGroupBox;
 class QValidator;
+class QTableView;
+class QMenu;
+class QAction;
+class QCheckBox;
+class TDMApoioCli;
+class TExtratoApoio;
+class TDataSet;
+class TFonteDados;
+struct TCadastroExistente;
 
 class TFrmApoio : public TFormBase {
     Q_OBJECT
@@ -32,13 +43,53 @@ public:
     QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr, *ToolButton4 = nullptr,
                 *tbBuscar = nullptr, *tbImprimir = nullptr, *tbAjuda = nullptr, *tbSair = nullptr;
     QTabWidget *PageControlPV = nullptr;      // "Cliente", "Pedido", "Visitas", "Prospect - Retorno"
-    QTabWidget *PageControlCli = nullptr;     // "Cadastro", "Visitas"
-    // customer and the service call
+    QTabWidget *PageControlCli = nullptr;     // "Cadastro", "Endereços", "Referências", "Extrato do Cliente", "Gerencial", "Visitas"
+    // customer register (TDMApoioCli) and the service call
+    TDMApoioCli *DM = nullptr;
     QLineEdit *EditCli = nullptr, *EditCliDes = nullptr, *EditCliDoc = nullptr, *EditLivro = nullptr;
     QToolButton *bbCli = nullptr;
+    QToolButton *tbclinovo = nullptr, *tbclialterar = nullptr, *tbclibuscar = nullptr;
+    QLabel *PanelCodigoCli = nullptr;
+    QLineEdit *DBEditParDes = nullptr, *DBEditParCNPJCPF = nullptr, *DBEditParIERG = nullptr, *DBEditProdutor = nullptr, *DBEditParFan = nullptr,
+              *DBEditParRua = nullptr, *DBEditParBai = nullptr, *DBEditParMunCod = nullptr, *EditMunDes = nullptr, *EditMunUF = nullptr,
+              *DBEditParCEP = nullptr, *DBEditParFone = nullptr, *DBEditParFax = nullptr, *DBEditParCel = nullptr, *DBEditParEmail = nullptr,
+              *DBEditParWWW = nullptr, *DBEditCliContato = nullptr, *DBEditCliDNasc = nullptr, *DBEditCliHoraEnt = nullptr,
+              *DBEditAnimais = nullptr, *DBEditCliLocCod = nullptr, *EditLocDes = nullptr, *DBEditAV = nullptr, *EditAVDes = nullptr,
+              *DBEditCliRACod = nullptr, *EditRADes = nullptr, *DBEditOutraAtividade = nullptr, *DBEditCG = nullptr, *EditCGDes = nullptr,
+              *EditDiasSemComprar = nullptr;
+    QToolButton *bbMun = nullptr, *bbLoc = nullptr, *bbRA = nullptr;
+    QCheckBox *DBCheckContribuinte = nullptr;
+    QComboBox *DBComboEntSab = nullptr;
+    QPlainTextEdit *MemoCliObs = nullptr;
+    // addresses
+    QLineEdit *DBEditRuaCob = nullptr, *DBEditBaiCob = nullptr, *DBEditCEPCob = nullptr, *DBEditMunCob = nullptr, *EditMunCobDes = nullptr,
+              *EditMunCobUF = nullptr, *DBEditFoneCob = nullptr, *DBEditFaxCob = nullptr, *DBEditContCob = nullptr, *DBEditRuaEnt = nullptr,
+              *DBEditBaiEnt = nullptr, *DBEditCEPEnt = nullptr, *DBEditMunEnt = nullptr, *EditMunEntDes = nullptr, *EditMunEntUF = nullptr,
+              *DBEditFoneEnt = nullptr, *DBEditFaxEnt = nullptr, *DBEditContEnt = nullptr;
+    QToolButton *bbMunCob = nullptr, *bbMunEnt = nullptr;
+    QPushButton *bbCopiarCadastro = nullptr, *bbCopiarEntrega = nullptr;
+    QPlainTextEdit *Mclirefcob = nullptr, *Mclirefent = nullptr;
+    // references
+    QTableView *DBGridCliR = nullptr, *DBGridCliBan = nullptr;
+    QComboBox *ComboRefTipo = nullptr;
+    QLineEdit *EditRefContato = nullptr, *EditRefFone = nullptr, *EditRefCel = nullptr, *EditRefEmail = nullptr, *EditBanCod = nullptr,
+              *EditBanDes = nullptr, *EditBanAg = nullptr, *EditBanCC = nullptr, *EditBanFone = nullptr, *EditBanContato = nullptr;
+    QToolButton *bbBan = nullptr;
+    QPushButton *bbIncluirRef = nullptr, *bbExcluirRef = nullptr, *bbIncluirBan = nullptr, *bbExcluirBan = nullptr;
+    // statement and management
+    QTableView *DBGridNF = nullptr, *DBGridNFI = nullptr, *DBGridHistPV = nullptr, *DBGridHistPVI = nullptr, *DBGridiPV = nullptr,
+               *DBGridiPVI = nullptr, *DBGridExt = nullptr, *DBGridCliTC = nullptr, *DBGridCliRCA = nullptr, *DBGridCliPCred = nullptr;
+    QLineEdit *EditPriCompra = nullptr, *EditUltCompra = nullptr, *EditAcumulado = nullptr, *EditVencido = nullptr, *EditPrazoMax = nullptr,
+              *EditMaiorCompra = nullptr, *EditMaiorAtraso = nullptr, *EditDisponivel = nullptr, *EditLimVenc = nullptr, *EditLimReg = nullptr,
+              *EditLimite = nullptr, *EditBloqueado = nullptr, *EditBloqData = nullptr;
+    QPlainTextEdit *MemoBloqObs = nullptr;
+    // the customer's visits and comments
+    QTableView *DBGridHistVisitas = nullptr;
+    QPlainTextEdit *MemoVisitaObs = nullptr, *MemoComentario = nullptr, *MemoResposta = nullptr, *MemoComentarioAtual = nullptr,
+                   *MemoRespostaAtual = nullptr;
+    QLabel *LabelAutorComentario = nullptr, *LabelAutorResposta = nullptr, *LabelAutorComentarioAtual = nullptr, *LabelAutorRespostaAtual = nullptr;
     QComboBox *ComboAtend = nullptr, *ComboStatus = nullptr, *ComboCA = nullptr, *ComboBen = nullptr, *Combosatis = nullptr;
     QPlainTextEdit *MemoObsVisita = nullptr;
-    QTableWidget *GridVisitasCli = nullptr;
     // order header
     QLineEdit *DBEdit46 = nullptr, *EditRcaDes = nullptr, *EditRcaAlt = nullptr, *EditRcaAltDes = nullptr, *EditOpnf = nullptr, *EditOpnfDes = nullptr,
               *EditTc = nullptr, *EditTcDes = nullptr, *EditPp = nullptr, *EditPpDes = nullptr, *EditPedCli = nullptr, *EditCodRem = nullptr;
@@ -57,9 +108,17 @@ public:
     QLineEdit *Edit2 = nullptr, *EditDescVl = nullptr, *Edit1 = nullptr, *EditFrete = nullptr, *EditSeguro = nullptr, *EditIndice = nullptr,
               *EditVt = nullptr, *EditVtAte = nullptr;
     QPlainTextEdit *MemoObs = nullptr, *MemoObsPV = nullptr, *MemoObsMap = nullptr, *MemoDadosCob = nullptr, *MemoCortes = nullptr;
-    // agenda
-    QTableWidget *GridVisitas = nullptr, *GridProspect = nullptr;
-    QPushButton *bbRealizarVisita = nullptr, *bbAtualizarAgenda = nullptr;
+    // agenda ("Visitas") and prospects ("Prospect - Retorno")
+    QComboBox *ComboSitV = nullptr, *ComboSitV2 = nullptr, *ComboVendedor = nullptr, *ComboData = nullptr;
+    QDateEdit *Dti = nullptr, *Dtf = nullptr, *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr;
+    QLineEdit *Edit15 = nullptr, *EditCidDes = nullptr, *EditUFDes = nullptr, *EditFAVCod = nullptr, *EditFAVDes = nullptr, *EditFCGCod = nullptr,
+              *EditFCGDes = nullptr, *Edit12 = nullptr, *EditCidadeDes = nullptr, *EditUF = nullptr;
+    QToolButton *bbCid = nullptr, *bbFAV = nullptr, *bbFCG = nullptr, *bbCid2 = nullptr;
+    QPushButton *bbSelecionar = nullptr, *bbselecionar2 = nullptr;
+    QTableView *DBGridVisitas = nullptr, *DBGrid9 = nullptr;
+    QLabel *stVisita = nullptr, *stProspect = nullptr;
+    QMenu *PopupVisita = nullptr;
+    QAction *acRealizarVisita = nullptr;
 
     void tbNovoClick();
     void tbAlterarClick();
@@ -69,7 +128,19 @@ public:
     void tbImprimirClick();
     void bbSimularClick();
     void bbJustificarClick();
+    // "Realizar Visita" of the current agenda list (the "Visitas" or the "Prospect - Retorno" tab).
     void bbRealizarVisitaClick();
+    // Customer buttons "&Novo", "&Alterar", "&Buscar" of the register.
+    void tbclinovoClick();
+    void tbclialterarClick();
+    void tbclibuscarClick();
+    // "&Selecionar" of the agenda and of the prospects.
+    void selecionarVisitas();
+    void selecionarProspects();
+    // Whether the popup "Realizar Visita" opens on the current agenda tab.
+    bool podeRealizarVisita() const;
+    // The statement of the customer shown.
+    TExtratoApoio &extrato() const { return *m_extrato; }
     // Enter in "Desc. Valor de Bon.": the row's checks, then the line added or replaced.
     void adicionarItem();
     // A product typed in the row (exit of "Produto").
@@ -96,6 +167,18 @@ private:
     void montarCliente(QWidget *pagina);
     void montarPedido(QWidget *pagina);
     void montarAgenda(QWidget *visitas, QWidget *prospect);
+    void montarCadastro(QWidget *pagina);
+    void montarEnderecos(QWidget *pagina);
+    void montarReferencias(QWidget *pagina);
+    void montarExtrato(QWidget *pagina);
+    void montarGerencial(QWidget *pagina);
+    void montarVisitasCliente(QWidget *pagina);
+    void clienteCarregado(int cliente);
+    void atualizarBotoesCliente();
+    void mostrarComentario(TDataSet &ds, QPlainTextEdit *comentario, QPlainTextEdit *resposta, QLabel *autor, QLabel *autorResposta);
+    void abrirComentariosAtuais();
+    int escolherCadastroExistente(const QList<TCadastroExistente> &lista);
+    void buscaTitulo(QTableView *grade, int coluna);
     void definirEstado(Estado e);
     void cancelarAtendimento();
     void atualizarGrade();
@@ -119,5 +202,9 @@ private:
     QValidator *m_validadorCodigo = nullptr;
     int m_layoutLista = 0;            // conf_lay_col_disp_pvi: 0 stock columns, 1 the plan's price
     int m_casasQuantidade = 0;
-    bool m_pelaBusca = false;         // the product is applied again by its button        // 2 when the company sells fractions
+    bool m_pelaBusca = false;
+    std::unique_ptr<TExtratoApoio> m_extrato;
+    std::unique_ptr<TDataSet> m_qVisitas, m_qProspect, m_queryVisita, m_qComentarios, m_qComentario;
+    std::unique_ptr<TFonteDados> m_dsVisitas, m_dsProspect, m_dsVisita, m_dsComentarios, m_dsComentario;
+    bool m_prospectSelecionado = false;   // the last list run on "Prospect - Retorno" (else "Visitas")         // the product is applied again by its button        // 2 when the company sells fractions
 };

@@ -90,10 +90,10 @@ void VerificarAtendimento(const TAtendimentoApoio &a)
     if (!temItens) {
         if (!p.pedidoCliente.trimmed().isEmpty() || p.cobranca > 0 || p.plano > 0 || p.avaliador > 0)
             Recusar(QStringLiteral("Informe os Itens do Pedido"), QStringLiteral("produto"));
-        if (p.cliente <= 0) Recusar(QStringLiteral("Escolha um Cliente."), QStringLiteral("cliente"));
+        if (p.cliente <= 0 && !a.postarCliente) Recusar(QStringLiteral("Escolha um Cliente."), QStringLiteral("cliente"));
         return;
     }
-    if (p.cliente <= 0) Recusar(QStringLiteral("Escolha um Cliente."), QStringLiteral("cliente"));
+    if (p.cliente <= 0 && !a.postarCliente) Recusar(QStringLiteral("Escolha um Cliente."), QStringLiteral("cliente"));
     if (p.operacao <= 0) Recusar(QStringLiteral("Informe a Operação da Nota Fiscal"), QStringLiteral("operacao"));
     if (p.rca <= 0) Recusar(QStringLiteral("Informe o Vendedor"), QStringLiteral("rca"));
     if (p.cobranca <= 0) Recusar(QStringLiteral("Informe o Tipo de Cobrança"), QStringLiteral("cobranca"));
@@ -376,8 +376,10 @@ ResultadoAtendimentoApoio GravarAtendimentoApoio(TAtendimentoApoio a, const TPer
     TPedidoApoio &p = a.pedido;
     const bool temItens = !p.linhas.empty();
     const int usuario = a.operador;
+    // a customer registered in this call has its code only once it is posted
+    const bool clienteNovo = a.postarCliente && p.cliente <= 0;
     DadosPostagem d;
-    if (temItens) {
+    if (temItens && !clienteNovo) {
         d = LerDadosPostagem(p);
         VerificarPostagem(a, d, perguntas);
         if (!p.codigoRemoto.trimmed().isEmpty() && p.pedido <= 0 && CodigoRemotoUsado(p)) Recusar(QStringLiteral("Código Remoto já cadastrado."), QStringLiteral("codrem"));
@@ -390,6 +392,18 @@ ResultadoAtendimentoApoio GravarAtendimentoApoio(TAtendimentoApoio a, const TPer
 
     static const int dono = 0;
     TControleTransacao::Executar(&dono, [&] {
+        if (a.postarCliente) {
+            p.cliente = a.postarCliente();
+            if (p.cliente <= 0) Recusar(QStringLiteral("Escolha um Cliente."), QStringLiteral("cliente"));
+            if (clienteNovo && temItens) {
+                d = LerDadosPostagem(p);
+                VerificarPostagem(a, d, perguntas);
+                if (!p.codigoRemoto.trimmed().isEmpty() && p.pedido <= 0 && CodigoRemotoUsado(p))
+                    Recusar(QStringLiteral("Código Remoto já cadastrado."), QStringLiteral("codrem"));
+            } else if (!temItens) {
+                d = LerDadosPostagem(p);
+            }
+        }
         if (temItens) {
             // saves and approvals of the company's orders queue here, before any stock row is held
             ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), p.empresa);

@@ -40,6 +40,10 @@ struct TAtendimentoApoio {
     int visitaEmAtendimento = 0;      // VisitaEmAtendimento
     int operador = 0;                 // ParceiroUsuarioLogado
     TPedidoApoio pedido;
+    // The customer register typed in the call (a new customer or a correction): posted first
+    // inside the call's transaction; gives the customer's code. Empty: the customer is
+    // pedido.cliente as stored.
+    std::function<int()> postarCliente;
 };
 
 struct TPerguntasApoio {

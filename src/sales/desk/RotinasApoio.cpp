@@ -1,6 +1,11 @@
 #include "sales/desk/RotinasApoio.h"
 
 #include "sales/desk/FormApoio.h"
+#include "sales/desk/ImpressaoPedidoApoio.h"
 #include "shell/RegistroRotinas.h"
 
-void RegistrarRotinasApoio() { RegistrarRotina<TFrmApoio>(QStringLiteral("frmapoio")); }
+void RegistrarRotinasApoio()
+{
+    RegistrarRotina<TFrmApoio>(QStringLiteral("frmapoio"));
+    RegistrarRelatorioPedidoApoio();
+}

@@ -10,7 +10,11 @@
 #include "support/EscolhaPesquisa.h"
 #include "support/TabelaPesquisa.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include "sales/desk/ClienteApoio.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -222,6 +226,70 @@ TEST_F(FormApoioTest, SemPerfilNadaSeGrava)
     QTest::keyClick(j->EditCli, Qt::Key_Escape);
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("DESEJA CANCELAR ALTERAÇÕES DESTE ATENDIMENTO?")));
     EXPECT_EQ(j->estado(), TFrmApoio::Estado::Navegando);
+    delete j;
+}
+
+// The newcomer's road: a new call, a new customer registered in it, the call saved, the
+// customer shown with its statement; the customer buttons follow the call and the register.
+TEST_F(FormApoioTest, NovoClienteRegistradoNaChamada)
+{
+    ExecutarComando(QStringLiteral("delete from par where pardes = 'MERCEARIA DO ZE'"));
+    QPointer<TFrmApoio> j = abrirApoio();
+    EXPECT_FALSE(j->tbclinovo->isEnabled()) << "no call under way";
+    EXPECT_FALSE(j->tbclibuscar->isEnabled());
+    j->tbNovo->click();
+    ASSERT_EQ(j->estado(), TFrmApoio::Estado::Inserindo);
+    EXPECT_TRUE(j->tbclinovo->isEnabled());
+    EXPECT_TRUE(j->tbclibuscar->isEnabled());
+    EXPECT_FALSE(j->tbclialterar->isEnabled()) << "no customer shown";
+    j->tbclinovo->click();
+    ASSERT_TRUE(j->DM->Inserindo());
+    EXPECT_FALSE(j->tbclinovo->isEnabled());
+    EXPECT_TRUE(j->bbCopiarCadastro->isEnabled());
+    EXPECT_EQ(j->PageControlCli->tabText(1), QStringLiteral("Endereços"));
+    EXPECT_EQ(j->PageControlCli->tabText(3), QStringLiteral("Extrato do Cliente"));
+    EXPECT_EQ(j->DBEditAV->text(), QStringLiteral("1"));
+    const auto digitar = [&](QLineEdit *e, const QString &texto) {
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, texto);
+        j->ComboAtend->setFocus();
+    };
+    digitar(j->DBEditParDes, QStringLiteral("mercearia do ze"));
+    EXPECT_EQ(j->DM->QueryPar.campo(QStringLiteral("pardes")).texto(), QStringLiteral("MERCEARIA DO ZE"));
+    digitar(j->DBEditParFone, QStringLiteral("1133221100"));
+    digitar(j->DBEditParMunCod, QStringLiteral("7000"));
+    EXPECT_EQ(j->EditMunDes->text(), QStringLiteral("SAO PAULO"));
+    j->bbCopiarCadastro->click();
+    EXPECT_EQ(j->DM->QueryCli.campo(QStringLiteral("climuncodent")).inteiro(), 7000);
+    EXPECT_EQ(j->EditMunEntDes->text(), QStringLiteral("SAO PAULO"));
+    j->ComboRefTipo->setCurrentIndex(0);
+    j->EditRefContato->setText(QStringLiteral("ATACADO X"));
+    j->EditRefFone->setText(QStringLiteral("1140000000"));
+    j->bbIncluirRef->click();
+    EXPECT_EQ(j->DM->Filhos.QueryCliR.quantidadeRegistros(), 1);
+    j->ComboAtend->setCurrentIndex(1);
+    j->ComboStatus->setCurrentIndex(1);
+    j->tbGravar->click();   // a call without an order: saved without a message
+    EXPECT_EQ(j->estado(), TFrmApoio::Estado::Navegando) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+    const int cliente = Contar(QStringLiteral("select parcod from par where pardes = 'MERCEARIA DO ZE'"));
+    ASSERT_GT(cliente, 0);
+    EXPECT_EQ(j->DM->Codigo(), cliente);
+    EXPECT_FALSE(j->DM->Editando());
+    EXPECT_EQ(j->pedido().cliente, cliente);
+    EXPECT_EQ(j->PanelCodigoCli->text(), QStringLiteral(" Código => ") + QStringLiteral("%1").arg(cliente, 8, 10, QLatin1Char('0')));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from clir where clircliparcod = :0"), cliente), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cliparcod = :0"), cliente), 1);
+    EXPECT_EQ(j->DBGridHistVisitas->model()->rowCount(), 1);
+    EXPECT_EQ(j->EditAcumulado->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(j->EditDiasSemComprar->text(), QString());
+    // the agenda: its popup opens only for pending visits with no call under way
+    EXPECT_TRUE(j->podeRealizarVisita());
+    j->ComboSitV->setCurrentIndex(1);
+    EXPECT_FALSE(j->podeRealizarVisita());
+    j->ComboSitV->setCurrentIndex(0);
+    j->selecionarVisitas();
+    EXPECT_TRUE(j->stVisita->text().startsWith(QStringLiteral("Total de visitas: ")));
     delete j;
 }
 

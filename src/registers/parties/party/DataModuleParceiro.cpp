@@ -184,6 +184,13 @@ void TDataModuleParceiro::NovoParceiro(TDataSet &par)
 
 void TDataModuleParceiro::NovoPapel(TDataSet &) {}
 
+int TDataModuleParceiro::NovoCodigo() { return NovoCodigoParceiro(); }
+
+void TDataModuleParceiro::TravarParceiro(TDataSet &par, int parcod, bool inclusao)
+{
+    if (inclusao) TravarDocumentoNovoParceiro(par.campo(kDocumento).texto(), Papel, parcod);
+}
+
 void TDataModuleParceiro::aposInserirParceiro()
 {
     m_documentoVerificado.clear();
@@ -299,15 +306,17 @@ void TDataModuleParceiro::Gravar()
 
     const Retrato retrato{QPar.estado(), QPapel.estado(), valores(QPar), valores(QPapel)};
     int codigo = Codigo();
+    // another object owns the transaction: this save is one piece of it
+    const bool aninhada = TControleTransacao::Dono() != nullptr;
     try {
         TControleTransacao::Executar(this, [&] {
             if (inclusao) {
                 if (codigo <= 0 || ExisteRegistro(QStringLiteral("select parcod from par where parcod = :0"), codigo))
-                    codigo = NovoCodigoParceiro();
+                    codigo = NovoCodigo();
                 QPar.campo(kParcod).definirValor(codigo);
                 CodigoGerado = codigo;
-                TravarDocumentoNovoParceiro(documento.texto(), Papel, codigo);
             }
+            TravarParceiro(QPar, codigo, inclusao);
             PrepararGravacaoRegistro(&DsPar, QStringLiteral("par"), {kParcod});
             QPar.gravar();
             if (QPapel.editando()) {
@@ -327,6 +336,17 @@ void TDataModuleParceiro::Gravar()
         } catch (...) {
         }
         throw;
+    }
+    if (aninhada) {
+        TControleTransacao::AoConfirmar([this, codigo, inclusao] {
+            try {
+                AposGravar(codigo, inclusao);
+            } catch (...) {
+            }
+            Abrir(codigo);
+        });
+        TControleTransacao::AoCancelar([this, retrato, codigo, inclusao] { restaurar(retrato, inclusao ? codigo : 0); });
+        return;
     }
     try {
         AposGravar(codigo, inclusao);

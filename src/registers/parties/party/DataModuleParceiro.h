@@ -63,7 +63,10 @@ public:
     virtual void Alterar();
     virtual void Cancelar();
     // Raises on any failure (a field error as TExcecaoDataSet); nothing is then written and
-    // both rows stay as typed.
+    // both rows stay as typed. Inside a transaction another object owns (a larger save that
+    // includes the party) the rows are written in it and the module neither commits nor
+    // reopens: the saved party is shown again after that owner's commit, and a rollback of
+    // the owner's gives back both rows as typed (Codigo() meanwhile holds the party's code).
     void Gravar();
     // The refusals of a delete (raise with their message), in the order declared.
     void VerificarExclusao();
@@ -95,6 +98,12 @@ protected:
     // New rows: the party's defaults (parcod 0, parsit "A") and the role row's (its key).
     virtual void NovoParceiro(TDataSet &par);
     virtual void NovoPapel(TDataSet &papel);
+    // Inside the save's transaction: the code of a new party (default NovoCodigoParceiro).
+    virtual int NovoCodigo();
+    // Inside the save's transaction, before the party row is written: serialises the saves of
+    // one identity and raises when another party holds it meanwhile (default: a new party's
+    // document, TravarDocumentoNovoParceiro).
+    virtual void TravarParceiro(TDataSet &par, int parcod, bool inclusao);
     // The register's rules before the party's required fields; raise to refuse the save.
     virtual void ValidarParceiro(TDataSet &, bool /*inclusao*/) {}
     // The same for the role row, before its required fields (only when it is saved).
