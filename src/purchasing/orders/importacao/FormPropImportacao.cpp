@@ -578,6 +578,10 @@ void TFormPropImportacao::mostrarItens()
             else if (coluna == QLatin1String("piiuvemult")) t = textoGradeProposta(i.valores.value(coluna));
             else if (coluna == QLatin1String("piivl")) t = texto2Proposta(i.valor);
             else if (coluna == QLatin1String("piivlfrete")) t = texto2Proposta(i.frete);
+            else if (coluna == QLatin1String("vlCusto")) {
+                const std::optional<Decimal> custo = CustoUnitarioItemProposta(i);
+                t = custo ? textoGradeProposta(QVariant::fromValue(*custo)) : QString();
+            }
             else t = textoGradeProposta(i.valores.value(coluna));
             GridItens->setItem(l, c, new QTableWidgetItem(t));
         }
