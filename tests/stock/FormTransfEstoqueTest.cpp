@@ -237,4 +237,48 @@ TEST_F(FormTransfEstoqueTest, BotoesDeListaFocoDaRecusaEFechamento)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
 }
 
+// The carrier and the vehicle through their code lookups: a typed code is described when left,
+// a blank lists them (the vehicle's description and plate), a code that is not one lists them
+// too; the branches' blank lists the companies and the branch is then taken as typed.
+TEST_F(FormTransfEstoqueTest, TransportadoraEVeiculoPelosLookups)
+{
+    ExecutarComando(QStringLiteral("insert into tforn (tforcod) values ('TR') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parmuncod) values (9291, 'TRANSPORTES RAPIDO', 'RAPIDO', 9201)"));
+    ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (9291, 'TR')"));
+    ExecutarComando(QStringLiteral("insert into vei (veicod, veides, veiplaca) values (9281, 'CAMINHAO BAU', 'ABC1D23'), "
+                                   "(9282, 'VAN CARGA', 'XYZ9K87')"));
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    j->tbNovo->click();
+    j->EditEmpOrigCod->setFocus();
+    resp.responderCom(EscolherNaLista(QStringLiteral("MATRIZ"), 2));
+    QTest::keyClick(j->EditEmpOrigCod, Qt::Key_Space);
+    EXPECT_EQ(j->EditEmpOrigCod->text(), QStringLiteral("9201"));
+    EXPECT_EQ(j->EditEmpOrigFan->text(), QStringLiteral("MATRIZ"));
+    EXPECT_EQ(j->Transferencia().origem, Origem);
+    Reativar(j);
+    Digitar(j->DBEditTranspCod, QStringLiteral("9291"));
+    j->MemoObs->setFocus();
+    EXPECT_EQ(j->EditTranspDes->text(), QStringLiteral("TRANSPORTES RAPIDO"));
+    Digitar(j->DBEditVeiCod, QStringLiteral("9282"));
+    j->MemoObs->setFocus();
+    EXPECT_EQ(j->EditVeiDes->text(), QStringLiteral("VAN CARGA"));
+    EXPECT_EQ(j->EditVeiPlaca->text(), QStringLiteral("XYZ9K87"));
+    j->DBEditVeiCod->setFocus();
+    resp.responderCom(EscolherNaLista(QStringLiteral("CAMINHAO"), 1));
+    QTest::keyClick(j->DBEditVeiCod, Qt::Key_Space);
+    EXPECT_EQ(j->DBEditVeiCod->text(), QStringLiteral("9281"));
+    EXPECT_EQ(j->EditVeiDes->text(), QStringLiteral("CAMINHAO BAU"));
+    EXPECT_EQ(j->EditVeiPlaca->text(), QStringLiteral("ABC1D23"));
+    Reativar(j);
+    // a vehicle that does not exist opens the list
+    Digitar(j->DBEditVeiCod, QStringLiteral("9999"));
+    resp.responderCom(EscolherNaLista(QStringLiteral("VAN"), 1));
+    j->MemoObs->setFocus();
+    EXPECT_EQ(j->DBEditVeiCod->text(), QStringLiteral("9282"));
+    EXPECT_EQ(j->EditVeiPlaca->text(), QStringLiteral("XYZ9K87"));
+    Reativar(j);
+    resp.responder(QStringLiteral("Não"));
+    j->close();
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/RegistroUsuarioLogado.h"
@@ -75,6 +77,24 @@ QVariantList NomesEmpresaTransf(int codigo)
 {
     return SelecionarValor(QStringLiteral("select pardes, parfan from emp join par on parcod = empparcod where empparcod = :0"), codigo).toList();
 }
+
+const QString kListaEmpresaTransf = QStringLiteral(
+    "select parcod as Código, pardes as RazaoSocial, parfan as Fantasia, parcnpjcpf as CNPJ from emp "
+    "join par on parcod = empparcod where cast(pardes as varchar(254)) like :0 order by parcod");
+// ":0" the pattern, then the sending and the receiving branch
+const QString kListaOperacaoTransf = QStringLiteral(
+    "select opnfcod as Codigo, cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) as Descricao from opnf "
+    "join tribtransf on opnfcod in (tribtransfprincopnfcod, tribtransfalternopnfcod, tribtransfalter2nopnfcod) "
+    "where cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) like :0 and tribtransforigempparcod = :1 "
+    "and tribtransfdestempparcod = :2 and opnfsit = 'A' and opnfnat = 'S' and opnftopnfcod in ('TF') order by 2");
+const QString kSqlTranspTransf = QStringLiteral(
+    "select pardes from forn join par on forparcod = parcod where forparcod = :0 and fortforcod = 'TR' and parsit <> 'I'");
+const QString kListaTranspTransf = QStringLiteral(
+    "select forparcod, pardes as Descrição, parcnpjcpf as CNPJ from forn join par on forparcod = parcod "
+    "and fortforcod = 'TR' and pardes like :0 and parsit <> 'I' order by pardes");
+const QString kSqlVeiTransf = QStringLiteral("select veides, veiplaca from vei where veicod = :0");
+const QString kListaVeiTransf =
+    QStringLiteral("select veicod, veides as Descricao, veiplaca as Placa from vei where veides like :0 order by veides");
 
 } // namespace
 
@@ -219,7 +239,7 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     vc->addWidget(StatusLanc);
     PageControl->addTab(consulta, QStringLiteral("Consulta"));
 
-    for (QLineEdit *e : {EditEmpOrigCod, DBEditEmpDestCod, DBEdit9, DBEditTranspCod, DBEditVeiCod, Edit10, EditQtde, EditOrigCod, EditDestCod})
+    for (QLineEdit *e : {EditEmpOrigCod, DBEditEmpDestCod, DBEdit9, Edit10, EditQtde, EditOrigCod, EditDestCod})
         e->installEventFilter(this);
     connect(tbNovo, &QToolButton::clicked, this, [this] { tbNovoClick(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
@@ -233,8 +253,14 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     connect(bbEmpOrig, &QToolButton::clicked, this, [this] { AbrirLista(EditEmpOrigCod); });
     connect(bbEmpDest, &QToolButton::clicked, this, [this] { AbrirLista(DBEditEmpDestCod); });
     connect(bbOpNF, &QToolButton::clicked, this, [this] { AbrirLista(DBEdit9); });
-    connect(bbTransp, &QToolButton::clicked, this, [this] { AbrirLista(DBEditTranspCod); });
-    connect(bbVei, &QToolButton::clicked, this, [this] { AbrirLista(DBEditVeiCod); });
+    // the branches and the operation refuse before their lists (their buttons are the window's)
+    // and are left through the window; a blank opens their lists through the binder
+    m_lookupEmpOrig = VincularLookupCodigo(EditEmpOrigCod, bbEmpOrig, {}, kListaEmpresaTransf, {});
+    m_lookupEmpDest = VincularLookupCodigo(DBEditEmpDestCod, bbEmpDest, {}, kListaEmpresaTransf, {});
+    m_lookupOperacao = VincularLookupCodigo(DBEdit9, bbOpNF, {}, kListaOperacaoTransf, {});
+    for (TCriadorLookup *l : {m_lookupEmpOrig, m_lookupEmpDest, m_lookupOperacao}) l->EntregarSaida();
+    m_lookupTransp = VincularLookupCodigo(DBEditTranspCod, bbTransp, kSqlTranspTransf, kListaTranspTransf, {EditTranspDes});
+    m_lookupVei = VincularLookupCodigo(DBEditVeiCod, bbVei, kSqlVeiTransf, kListaVeiTransf, {EditVeiDes, EditVeiPlaca});
     protegerAcao(tbNovo, TDireito::Incluir);
     protegerAcao(tbGravar, TDireito::Incluir);
     declararSemGravacao(bbSelAb);
@@ -594,14 +620,12 @@ void TFormTransfEstoque::AbrirLista(QLineEdit *edit)
         MostrarMensagem(QStringLiteral("A Filial não pode ser alterada quando se tem item lançado!"), tmAdvertencia);
         return;
     }
-    if (edit == EditEmpOrigCod || edit == DBEditEmpDestCod || edit == EditOrigCod || edit == EditDestCod) {
-        const QString sql = QStringLiteral("select parcod as Código, pardes as RazaoSocial, parfan as Fantasia, parcnpjcpf as CNPJ from emp "
-                                           "join par on parcod = empparcod where cast(pardes as varchar(254)) like :0 order by parcod");
-        if (PesquisarCodigoSemFonte({edit}, {}, sql, false)) {
-            if (edit == EditEmpOrigCod) SairEmpresa(true);
-            else if (edit == DBEditEmpDestCod) SairEmpresa(false);
-            else (edit == EditOrigCod ? EditOrigDes : EditDestDes)->setText(ValorTexto(NomesEmpresaTransf(edit->text().toInt()).value(1)));
-        }
+    if (edit == EditEmpOrigCod || edit == DBEditEmpDestCod) {
+        TCriadorLookup *l = edit == EditEmpOrigCod ? m_lookupEmpOrig : m_lookupEmpDest;
+        if (l->Pesquisar(l->Botao)) SairEmpresa(edit == EditEmpOrigCod);
+    } else if (edit == EditOrigCod || edit == EditDestCod) {
+        if (PesquisarCodigoSemFonte({edit}, {}, kListaEmpresaTransf, false))
+            (edit == EditOrigCod ? EditOrigDes : EditDestDes)->setText(ValorTexto(NomesEmpresaTransf(edit->text().toInt()).value(1)));
     } else if (edit == DBEdit9) {
         QLineEdit *foco = nullptr;
         QString recusa;
@@ -623,20 +647,8 @@ void TFormTransfEstoque::AbrirLista(QLineEdit *edit)
             if (foco) foco->setFocus();
             return;
         }
-        const QString sql = QStringLiteral(
-            "select opnfcod as Codigo, cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) as Descricao from opnf "
-            "join tribtransf on opnfcod in (tribtransfprincopnfcod, tribtransfalternopnfcod, tribtransfalter2nopnfcod) "
-            "where cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) like :0 and tribtransforigempparcod = :1 "
-            "and tribtransfdestempparcod = :2 and opnfsit = 'A' and opnfnat = 'S' and opnftopnfcod in ('TF') order by 2");
-        if (PesquisarCodigoSemFonte({DBEdit9}, {}, sql, false, true, true, {m_t.origem, m_t.destino})) SairOperacao();
-    } else if (edit == DBEditTranspCod) {
-        PesquisarCodigoSemFonte({DBEditTranspCod}, {EditTranspDes},
-                                QStringLiteral("select forparcod, pardes as Descrição, parcnpjcpf as CNPJ from forn join par on forparcod = parcod "
-                                               "and fortforcod = 'TR' and pardes like :0 and parsit <> 'I' order by pardes"),
-                                false);
-    } else if (edit == DBEditVeiCod) {
-        PesquisarCodigoSemFonte({DBEditVeiCod}, {EditVeiDes, EditVeiPlaca},
-                                QStringLiteral("select veicod, veides as Descricao, veiplaca as Placa from vei where veides like :0 order by veides"), false);
+        m_lookupOperacao->ParametrosAdicionais = {m_t.origem, m_t.destino};
+        if (m_lookupOperacao->Pesquisar(bbOpNF)) SairOperacao();
     } else if (edit == Edit10) {
         if (m_t.destino <= 0) {
             MostrarMensagem(QStringLiteral("Informe a Empresa Destino."), tmAdvertencia);
@@ -717,21 +729,12 @@ bool TFormTransfEstoque::eventFilter(QObject *objeto, QEvent *evento)
         else if (objeto == DBEditEmpDestCod) SairEmpresa(false);
         else if (objeto == DBEdit9) SairOperacao();
         else if (objeto == Edit10 && m_editando) PesquisarProduto();
-        else if (objeto == DBEditTranspCod)
-            EditTranspDes->setText(ValorTexto(SelecionarValor(
-                QStringLiteral("select pardes from forn join par on forparcod = parcod where forparcod = :0 and fortforcod = 'TR' and parsit <> 'I'"),
-                DBEditTranspCod->text().toInt())));
-        else if (objeto == DBEditVeiCod) {
-            const QVariantList v = SelecionarValor(QStringLiteral("select veides, veiplaca from vei where veicod = :0"), DBEditVeiCod->text().toInt()).toList();
-            EditVeiDes->setText(ValorTexto(v.value(0)));
-            EditVeiPlaca->setText(ValorTexto(v.value(1)));
-        } else if (objeto == EditOrigCod || objeto == EditDestCod) {
+        else if (objeto == EditOrigCod || objeto == EditDestCod) {
             auto *e = static_cast<QLineEdit *>(objeto);
             (objeto == EditOrigCod ? EditOrigDes : EditDestDes)->setText(ValorTexto(NomesEmpresaTransf(e->text().toInt()).value(1)));
         }
     } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space &&
-               (objeto == EditEmpOrigCod || objeto == DBEditEmpDestCod || objeto == DBEdit9 || objeto == DBEditTranspCod ||
-                objeto == DBEditVeiCod || objeto == Edit10 || objeto == EditOrigCod || objeto == EditDestCod)) {
+               (objeto == Edit10 || objeto == EditOrigCod || objeto == EditDestCod)) {
         AbrirLista(static_cast<QLineEdit *>(objeto));
         return true;
     } else if (evento->type() == QEvent::KeyPress && objeto == EditQtde) {

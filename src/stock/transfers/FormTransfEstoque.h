@@ -7,6 +7,8 @@
 #include "framework/forms/InstanciaJanela.h"
 #include "stock/transfers/TransferenciaEstoque.h"
 
+class TCriadorLookup;
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -96,5 +98,9 @@ private:
     QString m_codigoLembrado;
     TTransferencia m_t;
     bool m_editando = false;
+    // the header's code lookups: the branches and the operation keep their own exit and button
+    // (refusals first), the carrier and the vehicle are the binder's whole
+    TCriadorLookup *m_lookupEmpOrig = nullptr, *m_lookupEmpDest = nullptr, *m_lookupOperacao = nullptr,
+                   *m_lookupTransp = nullptr, *m_lookupVei = nullptr;
     TInstanciaJanela<TFormTransfEstoque> m_instancia{FormTransfEstoque, this};
 };

@@ -117,6 +117,33 @@ TEST_F(GravacaoPropostaImportacaoTest, GravaCabecalhoItensDespesasECustos)
     EXPECT_EQ(lida.despesas.size(), 3);
 }
 
+// A proposal read back brings what the save worked out (the list and its totals show it) and
+// the columns no window sets, which the next save writes back as they were.
+TEST_F(GravacaoPropostaImportacaoTest, ReabertaTrazCalculadosELevados)
+{
+    TPropostaImportacao p = Proposta();
+    p.taxaOrigem = D("30");
+    ASSERT_EQ(GravarPropostaImportacao(p, this), QString());
+    ExecutarComando(QStringLiteral("update pii set piivlicmsst = 7.25, piialiqicmsst = 12, piivlfreteconhecfrete = 3 "
+                                   "where piipicod = :0 and piiprocod = :1"),
+                    {p.codigo, Motor});
+    TPropostaImportacao lida = LerPropostaImportacao(p.codigo, Empresa);
+    ASSERT_EQ(lida.itens.size(), 2);
+    const TItemPropostaImportacao &motor = lida.itens.at(0);
+    // origin share RoundTo(1000 / 1500 × 30) = 20; other expenses 160,30; unit value 100
+    EXPECT_EQ(ValorDecimal(motor.valores.value(QStringLiteral("piitaxaorigem"))), D("20"));
+    EXPECT_EQ(ValorDecimal(motor.valores.value(QStringLiteral("piivloutrasdesp"))), D("160.30"));
+    EXPECT_EQ(ValorDecimal(motor.valores.value(QStringLiteral("piivlunit"))), D("100"));
+    EXPECT_GT(ValorDecimal(motor.valores.value(QStringLiteral("piivlseguro"))), Decimal());
+    EXPECT_EQ(ValorDecimal(motor.valores.value(QStringLiteral("piivlicmsst"))), D("7.25"));
+    lida.itens[1].valores[QStringLiteral("piivldespnrat")] = QVariant::fromValue(D("1"));
+    ASSERT_EQ(GravarPropostaImportacao(lida, this), QString());
+    EXPECT_EQ(Texto(QStringLiteral("select concat_ws(';', piivlicmsst, piialiqicmsst::numeric(9,2), piivlfreteconhecfrete, "
+                                   "piibcicmsst, piitaxaorigem) from pii where piipicod = :0 and piiprocod = :1"),
+                    QVariantList{p.codigo, Motor}),
+              QStringLiteral("7.25;12.00;3.00;0.00;20.00"));
+}
+
 TEST_F(GravacaoPropostaImportacaoTest, RecusasNaoGravamNada)
 {
     TPropostaImportacao semItens = Proposta(), semCambioFrete = Proposta(), despesaZero = Proposta(),

@@ -58,6 +58,39 @@ TEST(ItensPropostaImportacaoTest, PosicoesSubstituicaoETotais)
     EXPECT_EQ(TotalDespesas(despesas), D("160"));
 }
 
+// The list's unit cost: value, freight and the cost columns less the discount, by quantity;
+// nothing without a quantity.
+TEST(ItensPropostaImportacaoTest, CustoUnitarioDaLista)
+{
+    const struct {
+        const char *qtde, *valor, *frete;
+        QList<QPair<const char *, const char *>> colunas;
+        const char *custo; // "" for nothing
+    } casos[] = {
+        {"4", "100", "20", {}, "30"},
+        {"4", "100", "20",
+         {{"piivlipi", "8"}, {"piivldespnrat", "2"}, {"piivloutrasdesp", "10"}, {"piivloutrasdespforn", "0"},
+          {"piivlfreteconhecfrete", "4"}, {"piivlseguro", "0.5"}, {"piivlicmsst", "1.5"}, {"piivldesc", "6"}},
+         "35"},
+        // the taxes credited or not, II and ICMS stay out of it
+        {"2", "10", "0", {{"piiimpvlii", "99"}, {"piivlicms", "99"}, {"piivlpis", "99"}}, "5"},
+        {"0", "100", "20", {{"piivlipi", "8"}}, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.custo);
+        TItemPropostaImportacao i = Item(1, c.valor, c.frete);
+        i.quantidade = D(c.qtde);
+        for (const auto &v : c.colunas) i.valores[QString::fromLatin1(v.first)] = QVariant::fromValue(D(v.second));
+        const std::optional<Decimal> custo = CustoUnitarioItemProposta(i);
+        if (*c.custo == 0) {
+            EXPECT_FALSE(custo);
+        } else {
+            ASSERT_TRUE(custo);
+            EXPECT_EQ(*custo, D(c.custo));
+        }
+    }
+}
+
 TEST(ItensPropostaImportacaoTest, ModosDeBuscaEOrigemDoCFOP)
 {
     ModoBuscaProduto m = ModoBuscaProduto::Produto;

@@ -380,6 +380,9 @@ TFormPropImportacao::TFormPropImportacao(QWidget *pai) : TFormBase(pai)
     connect(BtnProNovo, &QPushButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formpro")); }); });
     connect(bbOrigemFrete, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([this] {
+            // weight and cubage of the item in the panel again, the band of the kept zone and weight
+            lerPesoECubagem();
+            freteDaZona();
             const TValoresRegrasProposta &r = regrasProposta();
             const Decimal qt = num(EditQtde);
             const Decimal fator = r.cambioFreteAjustado;
@@ -578,6 +581,10 @@ void TFormPropImportacao::mostrarItens()
             else if (coluna == QLatin1String("piiuvemult")) t = textoGradeProposta(i.valores.value(coluna));
             else if (coluna == QLatin1String("piivl")) t = texto2Proposta(i.valor);
             else if (coluna == QLatin1String("piivlfrete")) t = texto2Proposta(i.frete);
+            else if (coluna == QLatin1String("vlCusto")) {
+                const std::optional<Decimal> custo = CustoUnitarioItemProposta(i);
+                t = custo ? textoGradeProposta(QVariant::fromValue(*custo)) : QString();
+            }
             else t = textoGradeProposta(i.valores.value(coluna));
             GridItens->setItem(l, c, new QTableWidgetItem(t));
         }
@@ -994,6 +1001,35 @@ void TFormPropImportacao::DespesaDaLista(int linha)
 
 // ---------------------------------------------------------------- field rules
 
+void TFormPropImportacao::lerPesoECubagem()
+{
+    TValoresRegrasProposta &r = regrasProposta();
+    const QVariantList pc = SelecionarValor(
+        QStringLiteral("select round(uvepesobruto,4), round(((uvelargura*100)*(uvealtura*100)*(uveprofundidade*100)),4) "
+                       "from uve where uveprocod = :0 and uvecod = :1"),
+        {EditProCod->text().toInt(), EditUveCod->text().toInt()}).toList();
+    r.pesoBruto = ValorDecimal(pc.value(0));
+    r.cubagem = ValorDecimal(pc.value(1));
+}
+
+// The band of the kept zone for the kept chargeable weight, the fuel surcharge and the adjusted
+// freight exchange of the header as it stands.
+void TFormPropImportacao::freteDaZona()
+{
+    TValoresRegrasProposta &r = regrasProposta();
+    QList<FaixaFrete> faixas;
+    auto c = AbrirConsulta(QStringLiteral("select zona_fretezonacod, zona_fretecod, zona_fretepesoini, zona_fretepesofim, "
+                                          "zona_fretevalor from zona_frete where zona_fretezonacod = :0"),
+                           r.zona);
+    for (c->primeiro(); !c->eof(); c->proximo())
+        faixas << FaixaFrete{c->inteiro(QStringLiteral("zona_fretezonacod")), c->inteiro(QStringLiteral("zona_fretecod")),
+                             c->decimal(QStringLiteral("zona_fretepesoini")), c->decimal(QStringLiteral("zona_fretepesofim")),
+                             c->decimal(QStringLiteral("zona_fretevalor"))};
+    r.valorFaixa = ValorFaixaFrete(faixas, r.zona, r.pesoTaxado);
+    r.freteZona = FreteZona(r.valorFaixa, num(QStringLiteral("pitaxafuel")));
+    r.cambioFreteAjustado = CambioFreteAjustado(num(QStringLiteral("piptax")), num(QStringLiteral("pivldolarfrete")));
+}
+
 void TFormPropImportacao::aoEntrar(QLineEdit *e)
 {
     if (m_estado == Consulta) return;
@@ -1004,25 +1040,10 @@ void TFormPropImportacao::aoEntrar(QLineEdit *e)
         m_codigoAoEntrar = e->text();
     } else if (e == EditFrete) {
         r.zona = ValorInteiro(SelecionarValor(QStringLiteral("select fornzonacod from forn where forparcod = :0"), m_proposta.fornecedor));
-        const QVariantList pc = SelecionarValor(
-            QStringLiteral("select round(uvepesobruto,4), round(((uvelargura*100)*(uvealtura*100)*(uveprofundidade*100)),4) "
-                           "from uve where uveprocod = :0 and uvecod = :1"),
-            {EditProCod->text().toInt(), EditUveCod->text().toInt()}).toList();
-        r.pesoBruto = ValorDecimal(pc.value(0));
-        r.cubagem = ValorDecimal(pc.value(1));
+        lerPesoECubagem();
         r.pesoTaxado = PesoTaxado(num(EditQtde), r.pesoBruto, r.cubagem);
         if (r.zona <= 0) return;
-        QList<FaixaFrete> faixas;
-        auto c = AbrirConsulta(QStringLiteral("select zona_fretezonacod, zona_fretecod, zona_fretepesoini, zona_fretepesofim, "
-                                              "zona_fretevalor from zona_frete where zona_fretezonacod = :0"),
-                               r.zona);
-        for (c->primeiro(); !c->eof(); c->proximo())
-            faixas << FaixaFrete{c->inteiro(QStringLiteral("zona_fretezonacod")), c->inteiro(QStringLiteral("zona_fretecod")),
-                                 c->decimal(QStringLiteral("zona_fretepesoini")), c->decimal(QStringLiteral("zona_fretepesofim")),
-                                 c->decimal(QStringLiteral("zona_fretevalor"))};
-        r.valorFaixa = ValorFaixaFrete(faixas, r.zona, r.pesoTaxado);
-        r.freteZona = FreteZona(r.valorFaixa, num(QStringLiteral("pitaxafuel")));
-        r.cambioFreteAjustado = CambioFreteAjustado(num(QStringLiteral("piptax")), num(QStringLiteral("pivldolarfrete")));
+        freteDaZona();
         escrever(EditFrete, ArredondarProposta(r.freteZona));
     } else if (e == Item[QStringLiteral("piibcipi")]) {
         escrever(e, BaseIPI(num(QStringLiteral("piitaxaforn")), num(EditVlTotal), num(EditFrete), num(QStringLiteral("piiimpvlii"))));

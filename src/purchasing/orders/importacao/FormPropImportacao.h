@@ -94,6 +94,8 @@ private:
     void focoMudou(QWidget *antigo, QWidget *novo);
     bool noPainelDespesa(const QWidget *w) const;
     void resolverProduto();
+    void lerPesoECubagem();
+    void freteDaZona();
     void aoEntrar(QLineEdit *e);
     void aoSair(QLineEdit *e);
     Decimal num(QLineEdit *e) const;

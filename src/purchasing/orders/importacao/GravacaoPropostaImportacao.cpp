@@ -112,7 +112,7 @@ void gravarCabecalho(TPropostaImportacao &p)
 void gravarItens(const TPropostaImportacao &p)
 {
     ExecutarComando(QStringLiteral("delete from pii where piipicod = :0"), p.codigo);
-    const QStringList &extras = ColunasValorItemProposta();
+    const QStringList extras = ColunasValorItemProposta() + ColunasLevadasItemProposta();
     QStringList colunas{QStringLiteral("piipicod"), QStringLiteral("piipiempparcod"), QStringLiteral("piipiparcod"),
                         QStringLiteral("piiforparcod"), QStringLiteral("piiprocod"), QStringLiteral("piiuvecod"),
                         QStringLiteral("piiseq"), QStringLiteral("piiqtde"), QStringLiteral("piivl"),
@@ -150,11 +150,10 @@ void gravarItens(const TPropostaImportacao &p)
                        i.valores.value(QStringLiteral("piivloutrasdespforn")), ParceiroUsuarioLogado,
                        ParceiroUsuarioLogado};
         Q_ASSERT(v.size() == fixas);
-        // a new item starts with 0 in its ICMS base and IPI
+        // a new item starts with 0 in its ICMS base, ICMS ST base and IPI
+        static const QStringList zerados{QStringLiteral("piibcicms"), QStringLiteral("piibcicmsst"), QStringLiteral("piivlipi")};
         for (const QString &c : extras)
-            v << (i.valores.contains(c) || (c != QLatin1String("piibcicms") && c != QLatin1String("piivlipi"))
-                      ? i.valores.value(c)
-                      : comoParametro(Decimal()));
+            v << (i.valores.contains(c) || !zerados.contains(c) ? i.valores.value(c) : comoParametro(Decimal()));
         // each placeholder bound by its place in the statement
         v << p.empresa << i.produto << p.empresa << i.produto << p.empresa << i.produto << i.embalagem;
         if (ExecutarComando(sql, QVariant(v)) != 1)
@@ -204,6 +203,26 @@ const QStringList &ColunasValorItemProposta()
         QStringLiteral("piicstpiscofinscod"), QStringLiteral("piiimpcodexportador"),
         QStringLiteral("piiimpufdesembaraco"), QStringLiteral("piiimplocaldesembaraco"),
         QStringLiteral("piiimpdtdesembaraco")};
+    return c;
+}
+
+const QStringList &ColunasCalculadasItemProposta()
+{
+    static const QStringList c{QStringLiteral("piivloutrasdesp"), QStringLiteral("piitaxaorigem"), QStringLiteral("piivlunit"),
+                               QStringLiteral("piivltabunit"), QStringLiteral("piivlseguro"),
+                               QStringLiteral("piivloutrasdespforn")};
+    return c;
+}
+
+const QStringList &ColunasLevadasItemProposta()
+{
+    static const QStringList c{
+        QStringLiteral("piivlfreteconhecfrete"), QStringLiteral("piivlicmsst"), QStringLiteral("piiimpvliof"),
+        QStringLiteral("piivldespaduaneira"), QStringLiteral("piiimpnumadicao"), QStringLiteral("piialiqiva"),
+        QStringLiteral("piivldesprat"), QStringLiteral("piibcqtpis"), QStringLiteral("piibcqtcofins"),
+        QStringLiteral("piivlpautaicms"), QStringLiteral("piivlpautaicmsst"), QStringLiteral("piivlpautaipi"),
+        QStringLiteral("piivlpautapis"), QStringLiteral("piivlpautacofins"), QStringLiteral("piipercredbcicms"),
+        QStringLiteral("piipercredbcicmsst"), QStringLiteral("piialiqicmsst"), QStringLiteral("piibcicmsst")};
     return c;
 }
 
@@ -282,10 +301,9 @@ TPropostaImportacao LerPropostaImportacao(int codigo, int empresa)
         item.quantidade = i->decimal(QStringLiteral("piiqtde"));
         item.valor = i->decimal(QStringLiteral("piivl"));
         item.frete = i->decimal(QStringLiteral("piivlfrete"));
-        for (const QString &col : ColunasValorItemProposta())
-            if (!i->nulo(col)) item.valores[col] = i->valor(col);
-        // shown in the list; written only by the server's cost calculation
-        if (!i->nulo(QStringLiteral("piicustoreal"))) item.valores[QStringLiteral("vlCusto")] = i->valor(QStringLiteral("piicustoreal"));
+        for (const QStringList *colunas : {&ColunasValorItemProposta(), &ColunasCalculadasItemProposta(), &ColunasLevadasItemProposta()})
+            for (const QString &col : *colunas)
+                if (!i->nulo(col)) item.valores[col] = i->valor(col);
         if (!i->nulo(QStringLiteral("piiuvemult"))) item.valores[QStringLiteral("piiuvemult")] = i->valor(QStringLiteral("piiuvemult"));
         p.itens << item;
     }

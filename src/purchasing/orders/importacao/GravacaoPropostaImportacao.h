@@ -36,6 +36,12 @@ struct TPropostaImportacao {
 
 // The numeric columns of an item a window may type.
 const QStringList &ColunasValorItemProposta();
+// The columns of an item the save works out (other expenses, origin-fee share, unit values,
+// insurance): read back with the proposal so that the list and its totals show them.
+const QStringList &ColunasCalculadasItemProposta();
+// The columns of an item no window sets (ICMS ST, IOF, pauta values and the like): read with
+// the proposal and written back as read by every save.
+const QStringList &ColunasLevadasItemProposta();
 
 // Whether the supplier's country is outside Brazil (not 1058).
 bool FornecedorEstrangeiroProposta(int fornecedor);

@@ -87,6 +87,16 @@ TTotaisProposta SomarTotaisProposta(const QList<TItemPropostaImportacao> &itens)
     return t;
 }
 
+std::optional<Decimal> CustoUnitarioItemProposta(const TItemPropostaImportacao &item)
+{
+    if (item.quantidade <= Decimal()) return std::nullopt;
+    Decimal soma = item.valor + item.frete;
+    for (const char *c : {"piivlipi", "piivldespnrat", "piivloutrasdesp", "piivloutrasdespforn", "piivlfreteconhecfrete",
+                          "piivlseguro", "piivlicmsst"})
+        soma += valorColuna(item, c);
+    return (soma - valorColuna(item, "piivldesc")) / item.quantidade;
+}
+
 ModoBuscaProduto ProximoModoBusca(ModoBuscaProduto modo)
 {
     switch (modo) {

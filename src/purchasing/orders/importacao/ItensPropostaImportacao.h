@@ -24,6 +24,10 @@ struct TTotaisProposta {
         despesasNaoRateadas, seguro, ipi, ii, pis, cofins, siscomex, bcIcms, valorIcms;
 };
 TTotaisProposta SomarTotaisProposta(const QList<TItemPropostaImportacao> &itens);
+// The item list's unit cost ("vlCusto"): (value + IPI + expenses not apportioned + other
+// expenses + supplier's other expenses + freight + freight bill + insurance + ICMS ST −
+// discount) / quantity; nothing without a quantity.
+std::optional<Decimal> CustoUnitarioItemProposta(const TItemPropostaImportacao &item);
 
 enum class ModoBuscaProduto { Produto, Referencia, CodigoBarras }; // "Pro.", "Ref.", "C.B."
 ModoBuscaProduto ProximoModoBusca(ModoBuscaProduto modo);
