@@ -3,7 +3,8 @@
 //    the first member's items): 500 representatives x 3 000 categories against 50 x 3 000,
 //    target at most 2x (the items are read per member, never the whole product);
 //  - the goal history of one representative over n invoiced lines against the bare aggregate
-//    of nf/nfi with the same filters (company, representative, comparison month), target at
+//    of nf/nfi with the same filters (company, representative, not cancelled, and the days the
+//    statement reads: the quarter window its average needs and the current month), target at
 //    most 3x at 5 000 000 lines.
 //
 //   bench_metas [--fumaca] [Google Benchmark arguments]
@@ -18,7 +19,9 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -130,10 +133,25 @@ void PrepararNotas(int64_t n)
     for (const char *tabela : {"par", "cli", "pro", "fpe", "forn", "opnf"}) ExecutarComando(QStringLiteral("analyze %1").arg(QLatin1String(tabela)));
 }
 
+// the history of representative 7 for a goal of June 2025
+TParametrosHistoricoMeta ParametrosBench()
+{
+    return ParametrosHistoricoMeta(tmaEmpresaRCA, kEmpresa, kRcaBase + 7, kEmpresa, {2025, 6, 1}, {2025, 6, 30});
+}
+
+// The days the history statement reads: from the earlier of the comparison period's start and
+// three months before the goal's start (the quarter average) to the later of the two ends
+// (1 March to 30 June 2025), and the current month up to today.
+std::pair<QDate, QDate> JanelaHistorico()
+{
+    const TParametrosHistoricoMeta p = ParametrosBench();
+    return {std::min(UmMesAntes(p.inicio), p.inicio.addMonths(-3)), std::max(UmMesAntes(p.fim), p.fim)};
+}
+
 void Nosso_Historico(benchmark::State &s)
 {
     PrepararNotas(s.range(0));
-    const TParametrosHistoricoMeta p = ParametrosHistoricoMeta(tmaEmpresaRCA, kEmpresa, kRcaBase + 7, kEmpresa, {2025, 6, 1}, {2025, 6, 30});
+    const TParametrosHistoricoMeta p = ParametrosBench();
     for (auto _ : s) benchmark::DoNotOptimize(AbrirConsulta(SQLHistoricoMeta(), ValoresHistoricoMeta(p))->quantidadeLinhas());
 }
 
@@ -142,8 +160,9 @@ void Puro_Agregado(benchmark::State &s)
     PrepararNotas(s.range(0));
     for (auto _ : s)
         SelecionarValor(QStringLiteral("select sum(nfivl) from nf join nfi on nfinfcod = nfcod where nfempparcod = :0 and nfrcaparcod = :1 "
-                                       "and nfdtemi between '2025-05-01' and '2025-05-31' and nfsta <> 'EX'"),
-                        {kEmpresa, kRcaBase + 7});
+                                       "and (nfdtemi between :2 and :3 or nfdtemi between date_trunc('month', current_date)::date and current_date) "
+                                       "and nfsta <> 'EX'"),
+                        {kEmpresa, kRcaBase + 7, JanelaHistorico().first, JanelaHistorico().second});
 }
 
 } // namespace
