@@ -24,43 +24,13 @@ struct TSegmentoBoleto {
     bool corta = false;
 };
 
-// As AlinharTexto fits a text to its width (blanks added, cut only when asked), appended.
-void Alinhar(QString &r, const QString &texto, int largura, char modo, bool corta)
-{
-    const qsizetype d = largura - texto.size();
-    if (d < 0) {
-        if (!corta) r += texto;
-        else if (modo == 'd') r += QStringView(texto).right(largura);
-        else r += QStringView(texto).left(largura);
-        return;
-    }
-    switch (modo) {
-    case 'e':
-        r += texto;
-        r.append(QString(d, u' '));
-        return;
-    case 'd':
-        r.append(QString(d, u' '));
-        r += texto;
-        return;
-    case 'c': {
-        const qsizetype h = d / 2;   // the odd blank on the right
-        r.append(QString(h, u' '));
-        r += texto;
-        r.append(QString(d - h, u' '));
-        return;
-    }
-    default: r += texto;
-    }
-}
-
 QString Linha(std::initializer_list<TSegmentoBoleto> segmentos)
 {
     QString r;
     r.reserve(136);
     for (const TSegmentoBoleto &s : segmentos) {
         if (s.modo == 'n' || s.largura <= 0) r += s.texto;
-        else Alinhar(r, s.texto, s.largura, s.modo, s.corta);
+        else AcrescentarAlinhado(r, s.texto, s.largura, s.modo, s.corta);
     }
     return r;
 }

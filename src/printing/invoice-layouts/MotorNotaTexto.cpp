@@ -56,15 +56,8 @@ QDate dataColuna(const TConsulta *q, const char *coluna)
 QString montarSegmentos(const QList<TSegmentoNota> &segmentos, const TNotaTexto &n)
 {
     QString linha;
-    for (const TSegmentoNota &s : segmentos) {
-        const QString v = s.valor ? s.valor(n) : QString();
-        switch (s.alinhamento) {
-        case 'e': linha += AlinharTexto(v, s.largura, QStringLiteral("e"), s.corta); break;
-        case 'd': linha += AlinharTexto(v, s.largura, QStringLiteral("d"), s.corta); break;
-        case 'c': linha += AlinharTexto(v, s.largura, QStringLiteral("c"), s.corta); break;
-        default: linha += v; break;
-        }
-    }
+    linha.reserve(160);
+    for (const TSegmentoNota &s : segmentos) AcrescentarAlinhado(linha, s.valor ? s.valor(n) : QString(), s.largura, s.alinhamento, s.corta);
     return linha;
 }
 
