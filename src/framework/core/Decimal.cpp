@@ -40,19 +40,6 @@ __int128 dividirArredondando(__int128 a, __int128 b)
     return q;
 }
 
-QString digitos(unsigned __int128 v)
-{
-    if (v == 0) return QStringLiteral("0");
-    char buf[64];
-    int i = 63;
-    buf[i] = 0;
-    while (v > 0) {
-        buf[--i] = char('0' + int(v % 10));
-        v /= 10;
-    }
-    return QString::fromLatin1(buf + i);
-}
-
 } // namespace
 
 Decimal Decimal::deInteiroEscalado(long long valor, int casas)
@@ -141,36 +128,52 @@ QString Decimal::paraTexto() const
     return s;
 }
 
+namespace {
+
+// The digits of a rounded value into buf (from its end): sign, integer part (grouped by
+// `grupo` every three digits when not null), then `ponto` and the first `casas` decimals.
+QString textoDecimal(__int128 m, int casas, QChar ponto, QChar grupo)
+{
+    const bool neg = m < 0;
+    const unsigned __int128 a = neg ? static_cast<unsigned __int128>(-m) : static_cast<unsigned __int128>(m);
+    const unsigned __int128 e = static_cast<unsigned __int128>(Decimal::escala());
+    char16_t buf[96];
+    int i = 96;
+    if (casas > 0) {
+        // the fraction's Casas digits, of which the first casas are written
+        unsigned long long frac = static_cast<unsigned long long>(a % e);
+        for (int k = Decimal::Casas; k > 0; --k) {
+            if (k <= casas) buf[--i] = char16_t(u'0' + int(frac % 10));
+            frac /= 10;
+        }
+        buf[--i] = ponto.unicode();
+    }
+    unsigned __int128 inteiro = a / e;
+    int n = 0;
+    do {
+        if (!grupo.isNull() && n > 0 && n % 3 == 0) buf[--i] = grupo.unicode();
+        buf[--i] = char16_t(u'0' + int(inteiro % 10));
+        inteiro /= 10;
+        ++n;
+    } while (inteiro > 0);
+    if (neg && a != 0) buf[--i] = u'-';
+    return QString(reinterpret_cast<const QChar *>(buf + i), 96 - i);
+}
+
+} // namespace
+
 QString Decimal::paraTexto(int casas) const
 {
     if (casas < 0) casas = 0;
     if (casas > Casas) casas = Casas;
-    __int128 r = arredondado(casas).m_;
-    bool neg = r < 0;
-    unsigned __int128 a = neg ? static_cast<unsigned __int128>(-r) : static_cast<unsigned __int128>(r);
-    unsigned __int128 e = static_cast<unsigned __int128>(escala());
-    QString inteiro = digitos(a / e);
-    QString s = neg && a != 0 ? QStringLiteral("-") + inteiro : inteiro;
-    if (casas > 0) {
-        QString frac = digitos(a % e).rightJustified(Casas, u'0');
-        s += u'.' + frac.left(casas);
-    }
-    return s;
+    return textoDecimal(arredondado(casas).m_, casas, u'.', QChar());
 }
 
 QString Decimal::paraTextoBR(int casas, bool agrupar) const
 {
-    QString s = paraTexto(casas);
-    bool neg = s.startsWith(u'-');
-    if (neg) s.remove(0, 1);
-    QString inteiro = s.section(u'.', 0, 0);
-    QString frac = s.contains(u'.') ? s.section(u'.', 1, 1) : QString();
-    if (agrupar) {
-        for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, u'.');
-    }
-    QString r = (neg ? QStringLiteral("-") : QString()) + inteiro;
-    if (!frac.isEmpty()) r += u',' + frac;
-    return r;
+    if (casas < 0) casas = 0;
+    if (casas > Casas) casas = Casas;
+    return textoDecimal(arredondado(casas).m_, casas, u',', agrupar ? QChar(u'.') : QChar());
 }
 
 Decimal Decimal::arredondado(int casas) const

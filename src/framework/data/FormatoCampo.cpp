@@ -1,4 +1,5 @@
 #include "framework/data/FormatoCampo.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QLocale>
 
@@ -19,54 +20,78 @@ QString agrupar(const QString &inteiro)
 
 } // namespace
 
-QString FormatarNumero(const QString &formato, const Decimal &valor)
+TFormatoNumero::Secao TFormatoNumero::lerSecao(const QString &secao)
 {
-    if (formato.isEmpty()) return valor.paraTextoBR(2, false);
-    const QStringList secoes = formato.split(u';');
-    QString secao = secoes[0];
-    Decimal v = valor;
-    bool sinal = v.negativo();
-    if (sinal && secoes.size() > 1 && !secoes[1].isEmpty()) {
-        secao = secoes[1];
-        v = v.abs();
-        sinal = false; // the section writes its own sign
-    }
+    Secao r;
+    r.texto = secao;
     qsizetype inicio = -1, fim = -1;
     for (qsizetype i = 0; i < secao.size(); ++i)
         if (ehDigitoFormato(secao[i])) {
             if (inicio < 0) inicio = i;
             fim = i;
         }
-    if (inicio < 0) return secao; // no digit place at all: the text itself
+    if (inicio < 0) return r; // no digit place at all: the text itself
+    r.temDigitos = true;
     // a point or comma right after the last digit place belongs to the number
-    const QString prefixo = secao.left(inicio);
-    const QString sufixo = secao.mid(fim + 1);
+    r.prefixo = secao.left(inicio);
+    r.sufixo = secao.mid(fim + 1);
     const QString nucleo = secao.mid(inicio, fim - inicio + 1);
-
     const qsizetype ponto = nucleo.indexOf(u'.');
     const QString parteInteira = ponto < 0 ? nucleo : nucleo.left(ponto);
     const QString parteDecimal = ponto < 0 ? QString() : nucleo.mid(ponto + 1);
-    const bool agrupa = parteInteira.contains(u',');
-    const int minimoInteiro = int(parteInteira.count(u'0'));
-    int casas = 0, minimoCasas = 0;
+    r.agrupa = parteInteira.contains(u',');
+    r.minimoInteiro = int(parteInteira.count(u'0'));
     for (QChar c : parteDecimal) {
-        if (ehDigitoFormato(c)) ++casas;
-        if (c == u'0') minimoCasas = casas;
+        if (ehDigitoFormato(c)) ++r.casas;
+        if (c == u'0') r.minimoCasas = r.casas;
     }
-    Decimal a = v.abs().arredondado(casas);
-    if (a.ehZero()) sinal = false;
-    QString texto = a.paraTexto(casas); // "1234.50"
-    QString inteiro = casas > 0 ? texto.section(u'.', 0, 0) : texto;
-    QString decimais = casas > 0 ? texto.section(u'.', 1, 1) : QString();
-    while (decimais.size() > minimoCasas && decimais.endsWith(u'0')) decimais.chop(1);
-    if (inteiro == QLatin1String("0") && minimoInteiro == 0) inteiro.clear();
-    while (inteiro.size() < minimoInteiro) inteiro.prepend(u'0');
-    if (agrupa) inteiro = agrupar(inteiro);
-    QString numero = inteiro;
-    if (!decimais.isEmpty()) numero += u',' + decimais;
-    if (numero.isEmpty()) numero = QStringLiteral("0");
-    return (sinal ? QStringLiteral("-") : QString()) + prefixo + numero + sufixo;
+    return r;
 }
+
+TFormatoNumero::TFormatoNumero(const QString &formato)
+{
+    m_vazio = formato.isEmpty();
+    if (m_vazio) return;
+    const QStringList secoes = formato.split(u';');
+    m_positiva = lerSecao(secoes[0]);
+    m_temNegativa = secoes.size() > 1 && !secoes[1].isEmpty();
+    if (m_temNegativa) m_negativa = lerSecao(secoes[1]);
+}
+
+QString TFormatoNumero::formatar(const Decimal &valor) const
+{
+    if (m_vazio) return valor.paraTextoBR(2, false);
+    const Secao *secao = &m_positiva;
+    Decimal v = valor;
+    bool sinal = v.negativo();
+    if (sinal && m_temNegativa) {
+        secao = &m_negativa;
+        v = v.abs();
+        sinal = false; // the section writes its own sign
+    }
+    if (!secao->temDigitos) return secao->texto;
+    Decimal a = v.abs().arredondado(secao->casas);
+    if (a.ehZero()) sinal = false;
+    QString texto = a.paraTexto(secao->casas); // "1234.50"
+    const qsizetype ponto = secao->casas > 0 ? texto.indexOf(u'.') : -1;
+    QString inteiro = ponto < 0 ? texto : texto.left(ponto);
+    QString decimais = ponto < 0 ? QString() : texto.mid(ponto + 1);
+    while (decimais.size() > secao->minimoCasas && decimais.endsWith(u'0')) decimais.chop(1);
+    if (inteiro == QLatin1String("0") && secao->minimoInteiro == 0) inteiro.clear();
+    if (inteiro.size() < secao->minimoInteiro) inteiro.prepend(QString(secao->minimoInteiro - inteiro.size(), u'0'));
+    if (secao->agrupa) inteiro = agrupar(inteiro);
+    QString numero;
+    numero.reserve(secao->prefixo.size() + inteiro.size() + decimais.size() + secao->sufixo.size() + 2);
+    if (sinal) numero += u'-';
+    numero += secao->prefixo;
+    if (inteiro.isEmpty() && decimais.isEmpty()) numero += u'0';
+    numero += inteiro;
+    if (!decimais.isEmpty()) numero += u',' + decimais;
+    numero += secao->sufixo;
+    return numero;
+}
+
+QString FormatarNumero(const QString &formato, const Decimal &valor) { return TFormatoNumero(formato).formatar(valor); }
 
 QString ConverterFormatoData(const QString &formato)
 {

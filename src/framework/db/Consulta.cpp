@@ -236,6 +236,26 @@ int TConsulta::linhasAfetadas() const
 
 QString TConsulta::nomeColuna(int coluna) const { return m_res ? QString::fromUtf8(PQfname(m_res, coluna)) : QString(); }
 
+namespace {
+
+char16_t MinusculaAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+// 1: equal ignoring case; 0: different; -1: a letter beyond ASCII (left to QString::compare)
+int IguaisAscii(const QString &a, const QString &b)
+{
+    // case folding keeps the length, so texts of two lengths never match
+    if (a.size() != b.size()) return 0;
+    int r = 1;
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        const char16_t x = a.at(k).unicode(), y = b.at(k).unicode();
+        if (x >= 0x80 || y >= 0x80) return -1;
+        if (r == 1 && MinusculaAscii(x) != MinusculaAscii(y)) r = 0;
+    }
+    return r;
+}
+
+} // namespace
+
 int TConsulta::indiceColuna(const QString &nome) const
 {
     if (!m_res) return -1;
@@ -245,8 +265,11 @@ int TConsulta::indiceColuna(const QString &nome) const
         m_nomesColunas.reserve(n);
         for (int i = 0; i < n; ++i) m_nomesColunas << QString::fromUtf8(PQfname(m_res, i));
     }
-    for (qsizetype i = 0; i < m_nomesColunas.size(); ++i)
-        if (nome.compare(m_nomesColunas.at(i), Qt::CaseInsensitive) == 0) return int(i);
+    // plain names (the usual case) compared letter by letter, without Unicode case folding
+    for (qsizetype i = 0; i < m_nomesColunas.size(); ++i) {
+        const int iguais = IguaisAscii(nome, m_nomesColunas.at(i));
+        if (iguais == 1 || (iguais < 0 && nome.compare(m_nomesColunas.at(i), Qt::CaseInsensitive) == 0)) return int(i);
+    }
     return -1;
 }
 

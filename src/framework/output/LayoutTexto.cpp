@@ -17,6 +17,25 @@ QString AlinharTexto(const QString &texto, int largura, const QString &modo, boo
     return texto;
 }
 
+void AcrescentarAlinhado(QString &linha, const QString &texto, int largura, char modo, bool cortar)
+{
+    if (modo != 'e' && modo != 'd' && modo != 'c') {
+        linha += texto;
+        return;
+    }
+    const qsizetype d = largura - texto.size();
+    if (d < 0) {
+        if (!cortar) linha += texto;
+        else if (modo == 'd') linha += QStringView(texto).right(largura);
+        else linha += QStringView(texto).left(largura);
+        return;
+    }
+    const qsizetype esquerda = modo == 'd' ? d : modo == 'c' ? d / 2 : 0;   // the odd blank on the right
+    linha.append(QString(esquerda, u' '));
+    linha += texto;
+    linha.append(QString(d - esquerda, u' '));
+}
+
 QString RepetirCaractere(QChar caractere, int quantidade) { return QString(quantidade > 1 ? quantidade : 1, caractere); }
 
 namespace {

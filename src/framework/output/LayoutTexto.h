@@ -9,6 +9,8 @@
 // the text as it is. A longer text is cut only when cortar is set: "e" and "c" keep its
 // first width characters, any other mode its last ones.
 QString AlinharTexto(const QString &texto, int largura, const QString &modo, bool cortar);
+// The same fitting appended to a line being built (modo 'e', 'd' or 'c'; any other: as it stands).
+void AcrescentarAlinhado(QString &linha, const QString &texto, int largura, char modo, bool cortar);
 
 // quantidade copies of the character; at least one.
 QString RepetirCaractere(QChar caractere, int quantidade);

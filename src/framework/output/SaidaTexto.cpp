@@ -43,18 +43,19 @@ private:
 
 QByteArray CodificarCP1252(const QString &texto)
 {
-    QByteArray r;
-    r.reserve(texto.size());
+    // one byte per character, written in place
+    QByteArray r(texto.size(), Qt::Uninitialized);
+    char *destino = r.data();
     for (QChar c : texto) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            r += char(u);
+            *destino++ = char(u);
             continue;
         }
         char byte = '?';
         for (int i = 0; i < 32; ++i)
             if (kBloco1252[i] != 0 && kBloco1252[i] == u) byte = char(0x80 + i);
-        r += byte;
+        *destino++ = byte;
     }
     return r;
 }

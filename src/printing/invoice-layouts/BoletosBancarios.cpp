@@ -27,14 +27,35 @@ struct TSegmentoBoleto {
 QString Linha(std::initializer_list<TSegmentoBoleto> segmentos)
 {
     QString r;
-    for (const TSegmentoBoleto &s : segmentos)
-        r += s.modo == 'n' || s.largura <= 0 ? s.texto : AlinharTexto(s.texto, s.largura, QString(QLatin1Char(s.modo)), s.corta);
+    r.reserve(136);
+    for (const TSegmentoBoleto &s : segmentos) {
+        if (s.modo == 'n' || s.largura <= 0) r += s.texto;
+        else AcrescentarAlinhado(r, s.texto, s.largura, s.modo, s.corta);
+    }
     return r;
 }
 
 QString Brancos(int n) { return QString(n, QLatin1Char(' ')); }
-QString DataCurta(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString(); }
+// "dd/MM/yy", written digit by digit
+QString DataCurta(const QDate &d)
+{
+    if (!d.isValid()) return {};
+    if (d.year() < 0) return d.toString(QStringLiteral("dd/MM/yy"));
+    const int ano = d.year() % 100;
+    const char16_t t[8] = {char16_t(u'0' + d.day() / 10), char16_t(u'0' + d.day() % 10), u'/', char16_t(u'0' + d.month() / 10),
+                           char16_t(u'0' + d.month() % 10), u'/', char16_t(u'0' + ano / 10), char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar *>(t), 8);
+}
 QString Dinheiro(const Decimal &v) { return v.arredondado(2).paraTextoBR(2, true); }
+
+// The protest days in words, written once per number of days.
+QString DiasPorExtenso(int dias)
+{
+    thread_local QHash<int, QString> escritos;
+    auto it = escritos.constFind(dias);
+    if (it == escritos.cend()) it = escritos.insert(dias, ValorPorExtenso(false, Decimal(dias)).toUpper());
+    return *it;
+}
 
 const QString kPagavel = QStringLiteral("PAGAVEL EM QUALQUER AGENCIA ATE O VENCIMENTO");
 const QString kProtestoFixo = QStringLiteral("PROTESTAR 5 (CINCO) DIAS APOS VENCIMENTO.");
@@ -58,7 +79,7 @@ QStringList LinhasBancoDoBrasil(const TDadosBoleto &b, const TConfiguracaoBoleto
     QString protesto = instrucao(2);
     if (c.diasProtesto > 0)
         protesto = QStringLiteral("PROTESTAR COM ") + QStringLiteral("%1").arg(c.diasProtesto, 2, 10, QLatin1Char('0')) + QStringLiteral(" (")
-                   + ValorPorExtenso(false, Decimal(c.diasProtesto)).toUpper() + QStringLiteral(") DIAS APOS VENCIMENTO.");
+                   + DiasPorExtenso(c.diasProtesto) + QStringLiteral(") DIAS APOS VENCIMENTO.");
     return {QString(),
             QString(),
             Linha({{DataCurta(b.vencimento), 127, 'd'}}),
@@ -239,26 +260,24 @@ int LimiteNossoNumero(int banco)
     }
 }
 
-// The row's columns, looked up once per call.
+// The row's columns, looked up once per call: the four first by position, the others by name.
 class TColunasBoleto {
 public:
-    explicit TColunasBoleto(TDataSet &ds) : m_ds(ds)
+    TColunasBoleto(TDataSet &ds, const QString &marca) : m_ds(ds)
     {
         for (int i = 0; i < 4; ++i) m_posicao[i] = ds.campo(i);
+        m_marca = marca.isEmpty() ? nullptr : ds.localizarCampo(marca);
     }
-    QVariant valor(int linha, const QString &nome)
-    {
-        auto it = m_campos.constFind(nome);
-        if (it == m_campos.constEnd()) it = m_campos.insert(nome, m_ds.localizarCampo(nome));
-        return it.value() ? m_ds.valorNaPosicao(linha, *it.value()) : QVariant();
-    }
-    QString texto(int linha, const QString &nome) { return ValorTexto(valor(linha, nome)).trimmed(); }
+    const TCampo *campo(const char *nome) const { return m_ds.localizarCampo(QString::fromLatin1(nome)); }
+    QVariant valor(int linha, const TCampo *c) const { return c ? m_ds.valorNaPosicao(linha, *c) : QVariant(); }
+    QString texto(int linha, const TCampo *c) const { return ValorTexto(valor(linha, c)).trimmed(); }
+    QString marca(int linha) const { return texto(linha, m_marca); }
     QVariant posicao(int linha, int coluna) const { return m_posicao[coluna] ? m_ds.valorNaPosicao(linha, *m_posicao[coluna]) : QVariant(); }
 
 private:
     TDataSet &m_ds;
     const TCampo *m_posicao[4] = {};
-    QHash<QString, const TCampo *> m_campos;
+    const TCampo *m_marca = nullptr;
 };
 
 QDate DataDe(const QVariant &v)
@@ -315,6 +334,7 @@ QString RecusaBoleto(const TDadosBoleto &b)
 QByteArray TextoBoleto(const TDadosBoleto &b, const TConfiguracaoBoleto &configuracao)
 {
     QStringList linhas;
+    linhas.reserve(25);
     switch (b.banco) {
     case 1: linhas = LinhasBancoDoBrasil(b, configuracao); break;
     case 104: linhas = LinhasCaixa(b, configuracao); break;
@@ -324,7 +344,16 @@ QByteArray TextoBoleto(const TDadosBoleto &b, const TConfiguracaoBoleto &configu
     case 409: linhas = LinhasUnibanco(b, configuracao); break;
     default: return {};
     }
-    return CodificarCP1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\f"));
+    qsizetype tamanho = 3;
+    for (const QString &l : std::as_const(linhas)) tamanho += l.size() + 2;
+    QString texto;
+    texto.reserve(tamanho);
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (i > 0) texto += QLatin1String("\r\n");
+        texto += linhas.at(i);
+    }
+    texto += QLatin1String("\r\n\f");
+    return CodificarCP1252(texto);
 }
 
 TResultadoBoletos BoletosDasLinhas(TDataSet &linhas, const QString &marca, int banco, int empresa)
@@ -333,17 +362,21 @@ TResultadoBoletos BoletosDasLinhas(TDataSet &linhas, const QString &marca, int b
     QSet<int> semLayout;
     bool semConfiguracaoBB = false;
     QHash<int, TConfiguracaoBoleto> configuracoes;   // by charge type and bank
-    TColunasBoleto col(linhas);
+    const TColunasBoleto col(linhas, marca);
+    const TCampo *cTcban = col.campo("tcban"), *cTccod = col.campo("tccod"), *cPardes = col.campo("pardes"), *cCnpj = col.campo("parcnpjcpf"),
+                 *cRua = col.campo("cliruacob"), *cBairro = col.campo("clibaicob"), *cCep = col.campo("clicepcob"), *cMunicipio = col.campo("mundes"),
+                 *cUf = col.campo("munufsigla"), *cCarregamento = col.campo("nfpvcarcod"), *cRca = col.campo("nfrcaparcod"),
+                 *cApelido = col.campo("apelido"), *cNossoNumero = col.campo("cprpgnn");
     for (int i = 0; i < linhas.quantidadeRegistros(); ++i) {
-        const int tcban = ValorInteiro(col.valor(i, QStringLiteral("tcban")));
-        if (!marca.isEmpty() && (col.texto(i, marca) != QLatin1String("X") || tcban != banco)) continue;
+        const int tcban = ValorInteiro(col.valor(i, cTcban));
+        if (!marca.isEmpty() && (col.marca(i) != QLatin1String("X") || tcban != banco)) continue;
         if (!BancoComLayoutBoleto(tcban)) {
             if (!semLayout.contains(tcban))
                 r.avisos << QStringLiteral("O banco %1 não possui layout de boleto. Seus boletos não foram impressos.").arg(tcban);
             semLayout.insert(tcban);
             continue;
         }
-        const int tipo = ValorInteiro(col.valor(i, QStringLiteral("tccod")));
+        const int tipo = ValorInteiro(col.valor(i, cTccod));
         const int chave = tipo * 1000 + tcban;
         if (!configuracoes.contains(chave)) configuracoes.insert(chave, LerConfiguracaoBoleto(empresa, tipo, tcban));
         const TConfiguracaoBoleto &configuracao = configuracoes[chave];
@@ -358,17 +391,17 @@ TResultadoBoletos BoletosDasLinhas(TDataSet &linhas, const QString &marca, int b
         b.emissao = DataDe(col.posicao(i, 1));
         b.documento = ValorTexto(col.posicao(i, 2)).trimmed();
         b.valor = ValorDecimal(col.posicao(i, 3));
-        b.sacado = col.texto(i, QStringLiteral("pardes"));
-        b.cnpjcpf = col.texto(i, QStringLiteral("parcnpjcpf"));
-        b.rua = col.texto(i, QStringLiteral("cliruacob"));
-        b.bairro = col.texto(i, QStringLiteral("clibaicob"));
-        b.cep = col.texto(i, QStringLiteral("clicepcob"));
-        b.municipio = col.texto(i, QStringLiteral("mundes"));
-        b.uf = col.texto(i, QStringLiteral("munufsigla"));
-        b.carregamento = col.texto(i, QStringLiteral("nfpvcarcod"));
-        b.rca = col.texto(i, QStringLiteral("nfrcaparcod"));
-        b.apelido = col.texto(i, QStringLiteral("apelido"));
-        b.nossoNumero = col.texto(i, QStringLiteral("cprpgnn"));
+        b.sacado = col.texto(i, cPardes);
+        b.cnpjcpf = col.texto(i, cCnpj);
+        b.rua = col.texto(i, cRua);
+        b.bairro = col.texto(i, cBairro);
+        b.cep = col.texto(i, cCep);
+        b.municipio = col.texto(i, cMunicipio);
+        b.uf = col.texto(i, cUf);
+        b.carregamento = col.texto(i, cCarregamento);
+        b.rca = col.texto(i, cRca);
+        b.apelido = col.texto(i, cApelido);
+        b.nossoNumero = col.texto(i, cNossoNumero);
         const QString recusa = RecusaBoleto(b);
         if (!recusa.isEmpty()) {
             r.avisos << recusa;

@@ -11,39 +11,53 @@
 
 #include <QHash>
 #include <algorithm>
+#include <map>
 
 namespace {
 
+// The column of the current row (-1: no row, or no such column); looked up once per call.
+int indiceNaLinha(const TConsulta *q, const char *coluna)
+{
+    if (!q || q->eof()) return -1;
+    return q->indiceColuna(QString::fromLatin1(coluna));
+}
+
+// As TConsulta::texto, TConsulta::decimal and TConsulta::data read a column by its name.
 QString textoColuna(const TConsulta *q, const char *coluna)
 {
-    if (!q || q->eof() || q->indiceColuna(QString::fromLatin1(coluna)) < 0) return {};
-    return q->texto(QString::fromLatin1(coluna));
+    const int i = indiceNaLinha(q, coluna);
+    if (i < 0) return {};
+    const QVariant v = q->valor(i);
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().paraTexto();
+    return v.toString();
 }
 
 Decimal decimalColuna(const TConsulta *q, const char *coluna)
 {
-    if (!q || q->eof() || q->indiceColuna(QString::fromLatin1(coluna)) < 0) return {};
-    return q->decimal(QString::fromLatin1(coluna));
+    const int i = indiceNaLinha(q, coluna);
+    if (i < 0) return {};
+    const QVariant v = q->valor(i);
+    if (!v.isValid()) return Decimal();
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
+    Decimal d;
+    Decimal::tentarLer(v.toString(), d);
+    return d;
 }
 
 QDate dataColuna(const TConsulta *q, const char *coluna)
 {
-    if (!q || q->eof() || q->indiceColuna(QString::fromLatin1(coluna)) < 0 || q->nulo(QString::fromLatin1(coluna))) return {};
-    return q->data(QString::fromLatin1(coluna));
+    const int i = indiceNaLinha(q, coluna);
+    if (i < 0 || q->nulo(i)) return {};
+    const QVariant v = q->valor(i);
+    if (!v.isValid()) return DataVazia();
+    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 
 QString montarSegmentos(const QList<TSegmentoNota> &segmentos, const TNotaTexto &n)
 {
     QString linha;
-    for (const TSegmentoNota &s : segmentos) {
-        const QString v = s.valor ? s.valor(n) : QString();
-        switch (s.alinhamento) {
-        case 'e': linha += AlinharTexto(v, s.largura, QStringLiteral("e"), s.corta); break;
-        case 'd': linha += AlinharTexto(v, s.largura, QStringLiteral("d"), s.corta); break;
-        case 'c': linha += AlinharTexto(v, s.largura, QStringLiteral("c"), s.corta); break;
-        default: linha += v; break;
-        }
-    }
+    linha.reserve(160);
+    for (const TSegmentoNota &s : segmentos) AcrescentarAlinhado(linha, s.valor ? s.valor(n) : QString(), s.largura, s.alinhamento, s.corta);
     return linha;
 }
 
@@ -126,16 +140,14 @@ bool ehDevolucao(const QString &tipo) { return tipo == QLatin1String("DF") || ti
 class TExecucaoNotaTexto {
 public:
     TExecucaoNotaTexto(const TLayoutNotaTexto &layout, const QTime &hora, TSaidaTexto &saida)
-        : m_layout(layout), m_saida(saida), m_cliente(kConsultaCliente), m_parcelas(layout.consultaParcelas.isEmpty() ? kConsultaParcelas : layout.consultaParcelas),
-          m_itens(layout.consultaItens), m_transportadora(layout.transportadoraDaNota ? kConsultaTransportadoraNota : kConsultaTransportadora), m_cfop(kConsultaCfop), m_pedido(kConsultaPedido),
+        : m_layout(layout), m_saida(saida), m_parcelas(layout.consultaParcelas.isEmpty() ? kConsultaParcelas : layout.consultaParcelas),
+          m_itens(layout.consultaItens), m_cfop(kConsultaCfop),
           m_fornecedor(kMensagensFiscaisFornecedor), m_contribuinte(kMensagensFiscaisContribuinte), m_todas(kMensagensFiscaisTodas),
           m_contarParcelas(layout.consultaContagemParcelas.isEmpty() ? kContarParcelas : layout.consultaContagemParcelas)
     {
         m_n.layout = &layout;
         m_n.hora = hora.toString(QStringLiteral("hh:mm:ss"));
-        m_n.cliente = &m_cliente;
         m_n.itens = &m_itens;
-        m_n.transportadora = &m_transportadora;
         m_n.parcela = &m_parcelas;
         m_mensagemEmpresa = ValorTexto(SelecionarValor(QStringLiteral("select confmensnf from conf where confempparcod = :0"), EmpresaAtual));
     }
@@ -314,15 +326,23 @@ private:
         m_cfop.executar();
         m_cfop.primeiro();
         m_n.cfop = ValorInteiro(m_cfop.valor(0)) > 1 ? QStringLiteral("Diversos") : QString::number(ValorInteiro(m_cfop.valor(1)));
-        // the customer: consecutive invoices of one party read it once
+        // the customer: each party of the run read once
         const int parceiro = m_n.nfInteiro("nfparcod");
         if (m_parceiro != parceiro) {
-            m_cliente.definirParametros(parceiro);
-            m_cliente.executar();
-            m_cliente.primeiro();
+            auto cliente = m_clientes.find(parceiro);
+            if (cliente == m_clientes.end()) {
+                TClienteNota c;
+                c.linha = std::make_unique<TConsulta>(kConsultaCliente);
+                c.linha->definirParametros(parceiro);
+                c.linha->executar();
+                c.linha->primeiro();
+                c.substituto = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(ufie, '') from uf where ufsigla = :0"),
+                                                          textoColuna(c.linha.get(), "munufsigla")));
+                cliente = m_clientes.emplace(parceiro, std::move(c)).first;
+            }
+            m_n.cliente = cliente->second.linha.get();
+            m_n.substituto = cliente->second.substituto;
             m_parceiro = parceiro;
-            m_n.substituto = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(ufie, '') from uf where ufsigla = :0"),
-                                                        m_n.clienteTexto("munufsigla")));
         }
         // notes
         QStringList fontes;
@@ -356,13 +376,11 @@ private:
         m_itens.primeiro();
         // items per form of the operation's layout (checked before the run)
         m_n.itensPorFormulario = itensPorFormulario(m_n.nfInteiro("nfopnfcod"), m_n.nfInteiro("nfempparcod"));
-        // carrier of the loading (or the invoice's carrier, else its driver)
-        if (m_layout.transportadoraDaNota)
-            m_transportadora.definirParametros(QVariantList{m_n.nfInteiro("nftranspcod") >= 1 ? m_n.nfInteiro("nftranspcod") : m_n.nfInteiro("nfmotcod")});
-        else
-            m_transportadora.definirParametros(QVariantList{m_n.nfInteiro("nfpvcarcod"), m_n.nfInteiro("nfempparcod")});
-        m_transportadora.executar();
-        m_transportadora.primeiro();
+        // carrier of the loading (or the invoice's carrier, else its driver), each read once
+        m_n.transportadora = m_layout.transportadoraDaNota
+                                 ? &lerUmaVez(m_transportadoras, kConsultaTransportadoraNota,
+                                              {m_n.nfInteiro("nftranspcod") >= 1 ? m_n.nfInteiro("nftranspcod") : m_n.nfInteiro("nfmotcod")})
+                                 : &lerUmaVez(m_transportadoras, kConsultaTransportadora, {m_n.nfInteiro("nfpvcarcod"), m_n.nfInteiro("nfempparcod")});
         m_n.fretePagador = m_n.nfTexto("nftf").trimmed() == QLatin1String("C") ? QStringLiteral("1") : QStringLiteral("2");
         // the order of the first item
         m_n.pedido = {};
@@ -377,16 +395,14 @@ private:
             m_itens.primeiro();
         }
         if (pedidoPrimeiro > 0) {
-            m_pedido.definirParametros(QVariantList{pedidoPrimeiro, m_n.nfInteiro("nfempparcod")});
-            m_pedido.executar();
-            m_pedido.primeiro();
-            if (!m_pedido.eof()) {
-                m_n.pedido.representante = m_pedido.inteiro(QStringLiteral("pvparcod"));
-                m_n.pedido.nome = m_pedido.texto(QStringLiteral("pardes"));
-                m_n.pedido.pedidoCliente = m_pedido.texto(QStringLiteral("pvpedcli"));
-                m_n.pedido.remessa = m_pedido.texto(QStringLiteral("pvcodrem"));
-                m_n.pedido.celular = m_pedido.texto(QStringLiteral("parcel"));
-                const QDate d = dataColuna(&m_pedido, "pvdlanc");
+            const TConsulta &pedido = lerUmaVez(m_pedidos, kConsultaPedido, {pedidoPrimeiro, m_n.nfInteiro("nfempparcod")});
+            if (!pedido.eof()) {
+                m_n.pedido.representante = pedido.inteiro(QStringLiteral("pvparcod"));
+                m_n.pedido.nome = pedido.texto(QStringLiteral("pardes"));
+                m_n.pedido.pedidoCliente = pedido.texto(QStringLiteral("pvpedcli"));
+                m_n.pedido.remessa = pedido.texto(QStringLiteral("pvcodrem"));
+                m_n.pedido.celular = pedido.texto(QStringLiteral("parcel"));
+                const QDate d = dataColuna(&pedido, "pvdlanc");
                 m_n.pedido.data = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
             }
         }
@@ -434,9 +450,34 @@ private:
         return n;
     }
 
+    // A register's statement (carrier, order) run once per run for each set of values; its
+    // result stays on its first row.
+    using TLidas = std::map<QString, std::unique_ptr<TConsulta>>;
+    static const TConsulta &lerUmaVez(TLidas &lidas, const QString &sql, const QVariantList &parametros)
+    {
+        QString chave;
+        for (const QVariant &p : parametros) chave += p.toString() + QLatin1Char('/');
+        auto it = lidas.find(chave);
+        if (it == lidas.end()) {
+            auto q = std::make_unique<TConsulta>(sql);
+            q->definirParametros(parametros);
+            q->executar();
+            q->primeiro();
+            it = lidas.emplace(chave, std::move(q)).first;
+        }
+        return *it->second;
+    }
+
+    struct TClienteNota {
+        std::unique_ptr<TConsulta> linha;
+        QString substituto;   // the issuer's registration in the party's state
+    };
+
     const TLayoutNotaTexto &m_layout;
     TSaidaTexto &m_saida;
-    TConsulta m_cliente, m_parcelas, m_itens, m_transportadora, m_cfop, m_pedido, m_fornecedor, m_contribuinte, m_todas, m_contarParcelas;
+    TConsulta m_parcelas, m_itens, m_cfop, m_fornecedor, m_contribuinte, m_todas, m_contarParcelas;
+    std::map<int, TClienteNota> m_clientes;
+    TLidas m_transportadoras, m_pedidos;
     TNotaTexto m_n;
     QList<TLinhaCorpoNota> m_corpo;
     QByteArray m_dados;
@@ -447,6 +488,15 @@ private:
 };
 
 } // namespace
+
+QVariant TNotaTexto::selecionarNaExecucao(const QString &sql, const QVariantList &parametros)
+{
+    QString chave = sql;
+    for (const QVariant &p : parametros) chave += QLatin1Char('\x1f') + p.toString();
+    auto it = lidosNaExecucao.constFind(chave);
+    if (it == lidosNaExecucao.cend()) it = lidosNaExecucao.insert(chave, SelecionarValor(sql, parametros));
+    return *it;
+}
 
 QString TNotaTexto::nfTexto(const char *coluna) const { return textoColuna(nf, coluna); }
 int TNotaTexto::nfInteiro(const char *coluna) const

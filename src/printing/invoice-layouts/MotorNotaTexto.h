@@ -8,10 +8,12 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QTime>
 #include <functional>
 #include <memory>
@@ -168,6 +170,10 @@ struct TNotaTexto {
     // values a layout reads for itself (preparar), by name
     QMap<QString, QString> valores;
     QString valor(const char *nome) const { return valores.value(QString::fromLatin1(nome)); }
+    // A register's row (vehicle, driver, grouping, order) as SelecionarValor gives it, read once
+    // per run: the same statement with the same values answers from the run's memory.
+    QVariant selecionarNaExecucao(const QString &sql, const QVariantList &parametros);
+    QHash<QString, QVariant> lidosNaExecucao;
 
     // column helpers over the current rows (empty or 0 when the row is absent)
     QString nfTexto(const char *coluna) const;

@@ -64,7 +64,8 @@ QList<TLinhaCorpoNota> corpoAgrupado(TNotaTexto &n)
         if (it == grupos.end()) {
             TAgrupamentoNota g;
             g.id = id;
-            const QVariantList r = SelecionarValor(QStringLiteral("select agr_ref, agr_prodes, agr_embalagem, agr_un from agrupamento where agr_id = :0"), id).toList();
+            const QVariantList r =
+                n.selecionarNaExecucao(QStringLiteral("select agr_ref, agr_prodes, agr_embalagem, agr_un from agrupamento where agr_id = :0"), {id}).toList();
             g.ref = ValorTexto(r.value(0));
             g.descricao = ValorTexto(r.value(1));
             g.embalagem = ValorTexto(r.value(2));
@@ -100,9 +101,9 @@ void prepararComum(TNotaTexto &n)
         itens.primeiro();
     }
     n.valores.insert(QStringLiteral("desconto"), desconto.paraTexto());
-    const QVariantList p = SelecionarValor(QStringLiteral("select coalesce(pardes, ''), coalesce(cast(pvcodrem as varchar), ''), coalesce(pvpedcli, ''), "
-                                                          "coalesce(parcel, '') from pv join par on pvcod = :0 and pvempparcod = :1 and pvparcod = parcod"),
-                                           QVariantList{n.pedidoUltimoItem, n.nfInteiro("nfempparcod")})
+    const QVariantList p = n.selecionarNaExecucao(QStringLiteral("select coalesce(pardes, ''), coalesce(cast(pvcodrem as varchar), ''), coalesce(pvpedcli, ''), "
+                                                                 "coalesce(parcel, '') from pv join par on pvcod = :0 and pvempparcod = :1 and pvparcod = parcod"),
+                                                  {n.pedidoUltimoItem, n.nfInteiro("nfempparcod")})
                                .toList();
     n.valores.insert(QStringLiteral("repnome"), ValorTexto(p.value(0)));
     n.valores.insert(QStringLiteral("remoto"), ValorTexto(p.value(1)));
@@ -175,10 +176,10 @@ TLayoutNotaTexto layout15(int codigo)
     l.preparar = [](TNotaTexto &n) {
         prepararComum(n);
         lerVeiculo(n);
-        const QVariantList m = SelecionarValor(QStringLiteral("select coalesce(pardes, ''), coalesce(parcnpjcpf, ''), coalesce(parrua, ''), coalesce(parbai, ''), "
-                                                              "coalesce(mundes, ''), coalesce(munufsigla, ''), coalesce(parierg, '') from mot "
-                                                              "join par on motparcod = :0 and motparcod = parcod join mun on parmuncod = muncod"),
-                                               n.nfInteiro("nfmotcod"))
+        const QVariantList m = n.selecionarNaExecucao(QStringLiteral("select coalesce(pardes, ''), coalesce(parcnpjcpf, ''), coalesce(parrua, ''), "
+                                                                     "coalesce(parbai, ''), coalesce(mundes, ''), coalesce(munufsigla, ''), coalesce(parierg, '') "
+                                                                     "from mot join par on motparcod = :0 and motparcod = parcod join mun on parmuncod = muncod"),
+                                                      {n.nfInteiro("nfmotcod")})
                                    .toList();
         const char *nomes[] = {"motnome", "motcnpj", "motrua", "motbai", "motmun", "motuf", "motie"};
         for (int i = 0; i < 7; ++i) n.valores.insert(QString::fromLatin1(nomes[i]), ValorTexto(m.value(i)));

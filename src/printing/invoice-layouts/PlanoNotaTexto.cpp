@@ -1,16 +1,28 @@
 #include "printing/invoice-layouts/PlanoNotaTexto.h"
 
 #include "framework/data/FormatoCampo.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/text/Acentos.h"
 #include "framework/output/LayoutTexto.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace PlanoNota {
 
 QString dataNota(const QDate &d) { return d.isValid() && !EhDataVazia(d) ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString numNota(const char *formato, const Decimal &v) { return FormatarNumero(QString::fromLatin1(formato), v); }
+QString numNota(const char *formato, const Decimal &v)
+{
+    // the plans' few formats, each read once per thread
+    thread_local std::unordered_map<std::string, TFormatoNumero> formatos;
+    const std::string chave(formato);
+    auto it = formatos.find(chave);
+    if (it == formatos.end()) it = formatos.emplace(chave, TFormatoNumero(QString::fromLatin1(formato))).first;
+    return it->second.formatar(v);
+}
 
 TValorNota nfNum(const char *coluna, const char *formato)
 {
@@ -127,8 +139,8 @@ void lerPlanoDoPedido(TNotaTexto &n)
 
 void lerVeiculo(TNotaTexto &n)
 {
-    const QVariantList v = SelecionarValor(QStringLiteral("select coalesce(veiplaca, ''), coalesce(veiufplaca, '') from vei where veicod = :0"),
-                                           n.nfInteiro("nfveicod"))
+    const QVariantList v = n.selecionarNaExecucao(QStringLiteral("select coalesce(veiplaca, ''), coalesce(veiufplaca, '') from vei where veicod = :0"),
+                                                  {n.nfInteiro("nfveicod")})
                                .toList();
     n.valores.insert(QStringLiteral("placa"), ValorTexto(v.value(0)));
     n.valores.insert(QStringLiteral("ufplaca"), ValorTexto(v.value(1)));

@@ -35,3 +35,31 @@ TEST(DecimalTest, AritmeticaExata)
     EXPECT_EQ(Decimal::deTexto(u"1234567.891").paraTextoBR(2), QStringLiteral("1.234.567,89"));
     EXPECT_THROW(Decimal(1) / Decimal(0), std::domain_error);
 }
+
+TEST(DecimalTest, TextoComCasasFixas)
+{
+    // value, places, the plain text, the Brazilian text grouped and ungrouped
+    struct Caso {
+        const char16_t *valor;
+        int casas;
+        const char *ponto, *agrupado, *corrido;
+    };
+    const Caso casos[] = {
+        {u"0", 2, "0.00", "0,00", "0,00"},
+        {u"-0.001", 2, "0.00", "0,00", "0,00"},
+        {u"-0.005", 2, "-0.01", "-0,01", "-0,01"},
+        {u"999", 2, "999.00", "999,00", "999,00"},
+        {u"1000", 2, "1000.00", "1.000,00", "1000,00"},
+        {u"-1234567.5", 0, "-1234568", "-1.234.568", "-1234568"},
+        {u"123456789012345.6789", 3, "123456789012345.679", "123.456.789.012.345,679", "123456789012345,679"},
+        {u"0.0000000001", 10, "0.0000000001", "0,0000000001", "0,0000000001"},
+        {u"2.5", 12, "2.5000000000", "2,5000000000", "2,5000000000"},
+        {u"2.5", -1, "3", "3", "3"},
+    };
+    for (const Caso &c : casos) {
+        const Decimal d = Decimal::deTexto(c.valor);
+        EXPECT_EQ(d.paraTexto(c.casas), QString::fromLatin1(c.ponto)) << c.ponto;
+        EXPECT_EQ(d.paraTextoBR(c.casas, true), QString::fromLatin1(c.agrupado)) << c.agrupado;
+        EXPECT_EQ(d.paraTextoBR(c.casas, false), QString::fromLatin1(c.corrido)) << c.corrido;
+    }
+}

@@ -31,6 +31,18 @@ TEST(ParametrosSQLTest, ConverteSoOsParametros)
     }
 }
 
+TEST_F(ConsultasSQLTest, ColunaPeloNomeSemDiferencaDeCaixa)
+{
+    auto q = AbrirConsulta(QStringLiteral("select 1 as \"NomeMisto\", 2 as simples, 3 as \"Ação\", 4 as \"SIMPLES\", 5 as \"Straße\""));
+    q->primeiro();
+    // the first column whose name matches ignoring case; -1 for none
+    const std::pair<const char *, int> casos[] = {{"nomemisto", 0}, {"NOMEMISTO", 0}, {"NomeMisto", 0}, {"simples", 1}, {"Simples", 1},
+                                                  {"ação", 2}, {"AÇÃO", 2}, {"acao", -1}, {"straße", 4}, {"STRASSE", -1},
+                                                  {"nome", -1}, {"simples ", -1}, {"", -1}};
+    for (const auto &[nome, indice] : casos) EXPECT_EQ(q->indiceColuna(QString::fromUtf8(nome)), indice) << nome;
+    EXPECT_EQ(q->valor(QStringLiteral("AÇÃO")).toInt(), 3);
+}
+
 TEST_F(ConsultasSQLTest, SelecionarValorDaVaziosTipados)
 {
     ExecutarComando(QStringLiteral("create temp table t_v (a text, b integer, c date, d timestamp, e numeric(15,2), f boolean, g time)"));

@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/data/FormatoCampo.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/crud/GlobaisCadastro.h"
 #include "framework/output/ImpressaoListagem.h"
 #include "framework/session/ArvorePermissoes.h"
@@ -128,8 +129,19 @@ TEST(FormatoCampoTest, NumerosEDatas)
         {"00000000", "123439", "00123439"},          {"0.000", "2.5", "2,500"},         {"#0", "7.5", "8"},
         {"#.##", "0.5", ",5"},                       {"0.0#", "1.234", "1,23"},         {"R$ #,##0.00", "10", "R$ 10,00"},
         {"0.00%", "12.345", "12,35%"},               {"#,##0.00;(#,##0.00)", "-3", "(3,00)"},
+        {"#,##0.00;(#,##0.00)", "3", "3,00"},        {"", "-1234.5", "-1234,50"},      {"SEM DIGITOS", "5", "SEM DIGITOS"},
+        {"#;menos", "-1", "menos"},                  {"#", "0", "0"},                  {"#000", "3", "003"},
+        {"00", "123", "123"},                        {"#,##0", "-999999.5", "-1.000.000"},
     };
     for (const Caso &c : casos) EXPECT_EQ(FormatarNumero(QString::fromUtf8(c.formato), Decimal::deTexto(QString::fromLatin1(c.valor))), QString::fromUtf8(c.texto)) << c.formato << " " << c.valor;
+    // a format read once gives the same text for every value it is applied to
+    for (const Caso &c : casos) {
+        const TFormatoNumero formato(QString::fromUtf8(c.formato));
+        for (const Caso &v : casos)
+            EXPECT_EQ(formato.formatar(Decimal::deTexto(QString::fromLatin1(v.valor))),
+                      FormatarNumero(QString::fromUtf8(c.formato), Decimal::deTexto(QString::fromLatin1(v.valor))))
+                << c.formato << " " << v.valor;
+    }
     EXPECT_EQ(ConverterFormatoData(QStringLiteral("dd/mm/yyyy hh:nn")), QStringLiteral("dd/MM/yyyy hh:mm"));
     EXPECT_EQ(ConverterFormatoData(QStringLiteral("hh:mm:ss")), QStringLiteral("hh:mm:ss"));
     EXPECT_EQ(FormatarDataHora(QStringLiteral("dd/mm/yyyy"), QDateTime(QDate(2024, 3, 9), QTime(8, 5))), QStringLiteral("09/03/2024"));
