@@ -73,8 +73,9 @@ void TConferenciaCega::LimparConferenciaItem(int produto)
     TDataSet &i = DM.QEntrCegaI;
     if (!i.localizar(QStringLiteral("entrcegaiprocod"), produto)) return;
     i.editar();
-    i.campo(QStringLiteral("entrcegaiqtdeconfer")).definirValor(QVariant());
-    i.campo(QStringLiteral("entrcegaiqtdedevol")).definirValor(QVariant());
+    // emptied as zero: the columns take no null, and counted 0 is what hides an item
+    i.campo(QStringLiteral("entrcegaiqtdeconfer")).definirValor(0);
+    i.campo(QStringLiteral("entrcegaiqtdedevol")).definirValor(0);
     i.gravar();
     i.aplicarAtualizacoes();
     i.reabrir();

@@ -3,12 +3,15 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/output/RelatorioJasper.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +30,9 @@ TFormEntrCega::TFormEntrCega(QWidget *pai) : TFormBase(pai)
     auto *titulo = new QLabel(QString::fromUtf8(TituloPainel), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
-    v->addWidget(CriarBarraCadastro(this, {BotaoBuscar, BotaoAlterar, BotaoGravar, TBotaoBarra{"tbAprovar", "&Aprovar", "Aprova a entrada cega"}, BotaoSair}));
+    v->addWidget(CriarBarraCadastro(this, {BotaoBuscar, BotaoAlterar, BotaoGravar, TBotaoBarra{"tbAprovar", "&Aprovar", "Aprova a entrada cega"},
+                                            TBotaoBarra{"tbImprimir", "&Imprimir Espelho", "Imprime o espelho da entrada cega"}, BotaoSair}));
+    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
     tbBuscar = BotaoBarra(this, QStringLiteral("tbBuscar"));
     tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
     tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
@@ -90,6 +95,14 @@ TFormEntrCega::TFormEntrCega(QWidget *pai) : TFormBase(pai)
     connect(tbAlterar, &QToolButton::clicked, this, [this] { Alterar(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(tbAprovar, &QToolButton::clicked, this, [this] { Aprovar(); });
+    connect(tbImprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ImprimirEspelho(); }); });
+    connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
+        ExecutarTratandoExcecao([this, linha] {
+            if (!m_editando || linha < 0) return;
+            if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir este registro"), tmConfirmacao) != mrYes) return;
+            LimparConferenciaItem(GridItens->item(linha, 1)->text().toInt());
+        });
+    });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     definirKeyPreview(true);
     FormEntrCega = this;
@@ -152,6 +165,7 @@ void TFormEntrCega::mostrar()
     tbAlterar->setEnabled(aberto && !m_editando && permiteAcao(TDireito::Alterar));
     tbGravar->setEnabled(m_editando);
     tbAprovar->setEnabled(aberto && !m_editando && permiteAcao(TDireito::Alterar));
+    tbImprimir->setEnabled(aberto && !m_editando);
     tbBuscar->setEnabled(!m_editando);
 }
 
@@ -171,7 +185,9 @@ void TFormEntrCega::Alterar()
 
 void TFormEntrCega::LerProduto()
 {
-    if (!m_editando) return;
+    // the list dialog takes the focus: the exit it causes reads nothing again
+    if (!m_editando || m_lendoProduto) return;
+    const QScopedValueRollback<bool> lendo(m_lendoProduto, true);
     if (m_conf.NotaFiscal() <= 0) {
         MostrarMensagem(QStringLiteral("Selecione a Nota de Entrada"), tmAdvertencia);
         return;
@@ -191,12 +207,57 @@ void TFormEntrCega::LerProduto()
         Editcodpro->setFocus();
         return;
     }
+    if (m_produto.embalagens > 1) {
+        // the invoice's packagings of the product under that barcode
+        QLineEdit produto, embalagem;
+        PesquisarCodigoSemFonte({&produto, &embalagem}, {},
+                                QStringLiteral("select distinct procod as Código, uvecod as EmbCod, prodes as Descrição, uvedes as Embalagem, "
+                                               "uvecodbar as Código_Barras, proref as Referência from pro "
+                                               "join uve on uveprocod = procod and uvedispven = 'S' "
+                                               "where cast(prodes as varchar(254)) like :0 and procod = :1 and uvecodbar = :2 "
+                                               "and exists (select 1 from nfi where nfinfcod = :3 and nfiprocod = procod and nfiuvecod = uvecod) "
+                                               "order by Descrição"),
+                                false, true, true, {m_produto.produto, m_produto.codigoBarras, m_conf.NotaFiscal()});
+        if (embalagem.text().toInt() <= 0) {
+            limparItem();
+            Editcodpro->setFocus();
+            return;
+        }
+        m_produto.embalagem = embalagem.text().toInt();
+        m_produto.embalagemDes = ValorTexto(SelecionarValor(QStringLiteral("select uvedes from uve where uvecod = :0"), m_produto.embalagem)).trimmed();
+    }
     EditProDes->setText(m_produto.descricao);
     EditEmbDes->setText(m_produto.embalagemDes);
     if (m_conf.ItensConferidos().contains(m_produto.produto) && DM.QEntrCegaI.localizar(QStringLiteral("entrcegaiprocod"), m_produto.produto)) {
-        EditQtdeDevol->setText(DM.QEntrCegaI.campo(QStringLiteral("entrcegaiqtdedevol")).decimal().paraTextoBR(2, false));
-        EditQtdeConfer->setText(DM.QEntrCegaI.campo(QStringLiteral("entrcegaiqtdeconfer")).decimal().paraTextoBR(2, false));
+        const QString r = PerguntarRegistroExistente();
+        if (r == QLatin1String("mrAlterar")) {
+            EditQtdeDevol->setText(DM.QEntrCegaI.campo(QStringLiteral("entrcegaiqtdedevol")).decimal().paraTextoBR(2, false));
+            EditQtdeConfer->setText(DM.QEntrCegaI.campo(QStringLiteral("entrcegaiqtdeconfer")).decimal().paraTextoBR(2, false));
+            EditQtdeConfer->setFocus();
+            return;
+        }
+        if (r == QLatin1String("mrExcluir")) {
+            LimparConferenciaItem(m_produto.produto);
+            return;
+        }
+        limparItem();
     }
+}
+
+void TFormEntrCega::LimparConferenciaItem(int produto)
+{
+    m_conf.LimparConferenciaItem(produto);
+    limparItem();
+    mostrar();
+    Editcodpro->setFocus();
+}
+
+void TFormEntrCega::ImprimirEspelho()
+{
+    if (m_editando || m_conf.NotaFiscal() <= 0) return;
+    TRelatorioVisualizador r(QStringLiteral("zb_ficha_entrada_cega"));
+    r.AdicionarParametroInteiro(QStringLiteral("P_ENTRCOD"), m_conf.NotaFiscal());
+    r.Visualizar(frVisualizar);
 }
 
 bool TFormEntrCega::Conferir()

@@ -19,7 +19,7 @@ public:
     explicit TFormEntrCega(QWidget *pai = nullptr);
     ~TFormEntrCega() override;
 
-    QToolButton *tbBuscar, *tbAlterar, *tbGravar, *tbAprovar, *tbSair;
+    QToolButton *tbBuscar, *tbAlterar, *tbGravar, *tbAprovar, *tbImprimir, *tbSair;
     QLineEdit *EditNF, *EditSerie, *EditForn, *EditFornDes, *EditData, *EditValor;
     QLineEdit *Editcodpro, *EditProDes, *EditEmbDes, *EditQtdeDevol, *EditQtdeConfer;
     QTableWidget *GridItens;
@@ -30,6 +30,8 @@ public:
     bool Conferir();
     bool Gravar();
     bool Aprovar();
+    void LimparConferenciaItem(int produto);   // the product's count emptied: it leaves the grid
+    void ImprimirEspelho();                     // the report "zb_ficha_entrada_cega" of the invoice
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -41,4 +43,5 @@ private:
     TConferenciaCega m_conf{DM};
     TProdutoCega m_produto;
     bool m_editando = false;
+    bool m_lendoProduto = false;
 };

@@ -5,14 +5,22 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/FormAguarde.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "purchasing/orders/produtor/ProdutoNotaProdutor.h"
 #include "sales/invoicing/ImpressaoNotasTexto.h"
+
+#include <QApplication>
+#include <QComboBox>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -86,16 +94,22 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
     EditEmissao = edit(cab, QStringLiteral("EditEmissao"));
     EditSaida = edit(cab, QStringLiteral("EditSaida"));
     EditLancamento = edit(cab, QStringLiteral("EditLancamento"), true);
+    ComboFrete = new QComboBox(cab);
+    ComboFrete->setObjectName(QStringLiteral("ComboFrete"));
+    ComboFrete->addItem(QStringLiteral("C - CIF"), QStringLiteral("C"));
+    ComboFrete->addItem(QStringLiteral("F - FOB"), QStringLiteral("F"));
     linha(gc, cab, 2, {{QStringLiteral("Número"), EditNumero}, {QStringLiteral("Série"), EditSerie}, {QStringLiteral("Status"), EditStatus}});
-    linha(gc, cab, 3, {{QStringLiteral("Emissão"), EditEmissao}, {QStringLiteral("Saída"), EditSaida}, {QStringLiteral("Lançamento"), EditLancamento}});
+    linha(gc, cab, 3, {{QStringLiteral("Emissão"), EditEmissao}, {QStringLiteral("Saída"), EditSaida}, {QStringLiteral("Lançamento"), EditLancamento}, {QStringLiteral("Frete"), ComboFrete}});
     EditFrete = edit(cab, QStringLiteral("EditFrete"));
     EditSeguro = edit(cab, QStringLiteral("EditSeguro"));
     EditDesconto = edit(cab, QStringLiteral("EditDesconto"));
     EditIsento = edit(cab, QStringLiteral("EditIsento"));
     EditOutros = edit(cab, QStringLiteral("EditOutros"));
     EditTotal = edit(cab, QStringLiteral("EditTotal"), true);
+    EditProdutos = edit(cab, QStringLiteral("EditProdutos"));
     linha(gc, cab, 4, {{QStringLiteral("Frete"), EditFrete}, {QStringLiteral("Seguro"), EditSeguro}, {QStringLiteral("Desconto"), EditDesconto}});
     linha(gc, cab, 5, {{QStringLiteral("Isento"), EditIsento}, {QStringLiteral("Outros"), EditOutros}, {QStringLiteral("Total da Nota"), EditTotal}});
+    linha(gc, cab, 6, {{QStringLiteral("Vl. Produtos"), EditProdutos}});
     PageControl = new QTabWidget(corpo());
     PageControl->setObjectName(QStringLiteral("PageControl"));
     v->addWidget(PageControl, 1);
@@ -120,6 +134,19 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
         gi->addWidget(e, (k / 6) * 2 + 1, k % 6);
         ++k;
     }
+    bbPro = new QPushButton(QStringLiteral("Pro."), itens);
+    bbPro->setObjectName(QStringLiteral("bbPro"));
+    bbseta = new QPushButton(QStringLiteral(">"), itens);
+    bbseta->setObjectName(QStringLiteral("bbseta"));
+    bbseta->setFocusPolicy(Qt::NoFocus);
+    gi->addWidget(bbPro, (k / 6) * 2, 6);
+    gi->addWidget(bbseta, (k / 6) * 2 + 1, 6);
+    auto *bbCFOP = new QPushButton(QStringLiteral("..."), itens);
+    bbCFOP->setObjectName(QStringLiteral("bbCFOP"));
+    auto *bbCST = new QPushButton(QStringLiteral("..."), itens);
+    bbCST->setObjectName(QStringLiteral("bbCST"));
+    gi->addWidget(bbCFOP, 0, 6);
+    gi->addWidget(bbCST, 1, 6);
     GridItens = new QTableWidget(0, 8, itens);
     GridItens->setObjectName(QStringLiteral("GridItens"));
     GridItens->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("UN"), QStringLiteral("Mult."),
@@ -207,6 +234,60 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
     connect(tbBuscar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Buscar(); }); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     connect(Item[QStringLiteral("produto")], &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { CarregarProduto(); }); });
+    connect(bbPro, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ListarProdutos(); }); });
+    connect(bbseta, &QPushButton::clicked, this, [this] {
+        const QString t = bbPro->text();
+        bbPro->setText(t == QLatin1String("Pro.") ? QStringLiteral("Ref.") : t == QLatin1String("Ref.") ? QStringLiteral("C.B.") : QStringLiteral("Pro."));
+    });
+    connect(Item[QStringLiteral("total")], &QLineEdit::editingFinished, this, [this] { SairTotalItem(); });
+    connect(Item[QStringLiteral("aliqicms")], &QLineEdit::editingFinished, this, [this] { SairAliquotaItem(); });
+    connect(EditSaida, &QLineEdit::editingFinished, this, [this] { SairSaida(); });
+    connect(EditParcela, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairParcela(); }); });
+    connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { ExecutarTratandoExcecao([this, linha] { EditarItemDaLinha(linha); }); });
+    // the CFOP needs the supplier: its origin is the supplier's state against the company's
+    QLineEdit *cfop = Item[QStringLiteral("cfop")];
+    const auto exigirFornecedor = [this, cfop] {
+        if (!EditFornecedorDes->text().trimmed().isEmpty()) return true;
+        MostrarMensagem(QStringLiteral("Informe o fornecedor desta nota fiscal."), tmAdvertencia);
+        cfop->clear();
+        return false;
+    };
+    connect(cfop, &QLineEdit::editingFinished, this, [this, cfop, exigirFornecedor] {
+        ExecutarTratandoExcecao([this, cfop, exigirFornecedor] {
+            if (!m_inserindo || cfop->text().trimmed().isEmpty() || !exigirFornecedor()) return;
+            m_lookupCFOP->ParametrosAdicionais = {OrigemCFOPNotaProdutor(EditFornecedor->text().trimmed().toInt(), EmpresaAtual)};
+            m_lookupCFOP->Pesquisar(cfop);
+        });
+    });
+    connect(bbCFOP, &QPushButton::clicked, this, [this, bbCFOP, exigirFornecedor] {
+        ExecutarTratandoExcecao([this, bbCFOP, exigirFornecedor] {
+            if (!m_inserindo || !exigirFornecedor()) return;
+            m_lookupCFOP->ParametrosAdicionais = {OrigemCFOPNotaProdutor(EditFornecedor->text().trimmed().toInt(), EmpresaAtual)};
+            m_lookupCFOP->Pesquisar(bbCFOP);
+        });
+    });
+    m_lookupCFOP = VincularLookupCodigo(cfop, bbCFOP, QStringLiteral("select cfopcod as Código from cfop where cfopcod = :0 and cfopnat='E' and cfoporig = :1"),
+                                        QStringLiteral("select cfopcod as Código,cast(cfopdes as varchar(200)) as Descrição from cfop "
+                                                       "where cast(cfopcod as varchar(254)) like :0 and cfopnat='E' and cfoporig = :1 order by cfopcod"),
+                                        {});
+    QLineEdit *cst = Item[QStringLiteral("cst")];
+    m_lookupCST = VincularLookupCodigo(cst, bbCST, QStringLiteral("select cstcod from cst where cstcod = :0"),
+                                       QStringLiteral("select cstcod as CST, csttributacao as DESCRICAO, cstorigem as ORIGEM from cst "
+                                                      "where cast(cstorigem as varchar(254)) like :0 order by csttributacao"),
+                                       {});
+    m_lookupCST->SomenteNumeros = false;
+    // the keys each input takes
+    for (QLineEdit *e : {EditFrete, EditSeguro, EditDesconto, EditIsento, EditOutros, EditProdutos, EditValorParcela, Item[QStringLiteral("qtde")],
+                         Item[QStringLiteral("total")], Item[QStringLiteral("desconto")], Item[QStringLiteral("aliqicms")], Item[QStringLiteral("bcicms")],
+                         Item[QStringLiteral("isento")], Item[QStringLiteral("outros")], Item[QStringLiteral("bcst")], Item[QStringLiteral("vlst")],
+                         Item[QStringLiteral("outrasdesp")], Item[QStringLiteral("ipi")]})
+        TCompCtrl::Create(e)->SomenteValorDecimal();
+    TCompCtrl::Create(EditParcela)->SomenteNumeros();
+    TCompCtrl::Create(cfop)->SomenteNumeros();
+    // a product code takes digits only when searched by code
+    InstalarRotinaTecla(Item[QStringLiteral("produto")], [this](QChar &t) {
+        if (bbPro->text() == QLatin1String("Pro.") && t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
+    });
     for (QLineEdit *e : findChildren<QLineEdit *>()) e->installEventFilter(this);
     definirKeyPreview(true);
     FormNFProd = this;
@@ -227,10 +308,16 @@ void TFormNFProd::definirEstado(bool inserindo)
     tbExcluir->setEnabled(!inserindo && m_nota.numero > 0 && m_nota.status != QLatin1String("EX"));
     tbImprimir->setEnabled(!inserindo && m_nota.numero > 0 && m_nota.status != QLatin1String("EX"));
     tbBuscar->setEnabled(!inserindo);
-    for (QLineEdit *e : {EditOperacao, EditFornecedor, EditEmissao, EditSaida, EditFrete, EditSeguro, EditDesconto, EditIsento, EditOutros,
+    for (QLineEdit *e : {EditOperacao, EditFornecedor, EditEmissao, EditSaida, EditProdutos, EditFrete, EditSeguro, EditDesconto, EditIsento, EditOutros,
                          EditParcela, EditCobranca, EditValorParcela, EditVencimento})
         e->setReadOnly(!inserindo);
     for (QLineEdit *e : Item) e->setEnabled(inserindo);
+    for (QPushButton *b : {bbPro, bbseta}) b->setEnabled(inserindo);
+    ComboFrete->setEnabled(inserindo && !m_consisteComPedido);
+    if (!inserindo) {
+        EditLancamento->setReadOnly(true);
+        m_consisteComPedido = false;
+    }
     MemoObs->setReadOnly(!inserindo);
 }
 
@@ -254,11 +341,13 @@ void TFormNFProd::mostrar()
     EditSaida->setText(dataNP(n.saida));
     EditLancamento->setText(n.lancamento.isValid() ? n.lancamento.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString());
     EditFrete->setText(valorNP(n.frete));
+    EditProdutos->setText(n.numero > 0 ? valorNP(n.produtos) : QString());
     EditSeguro->setText(valorNP(n.seguro));
     EditDesconto->setText(valorNP(n.desconto));
     EditIsento->setText(valorNP(n.isento));
     EditOutros->setText(valorNP(n.outros));
     MemoObs->setPlainText(n.observacao);
+    ComboFrete->setCurrentIndex(n.tipoFrete == QLatin1String("F") ? 1 : 0);
     mostrarItens();
 }
 
@@ -285,6 +374,7 @@ void TFormNFProd::mostrarItens()
 void TFormNFProd::limparItem()
 {
     for (QLineEdit *e : Item) e->clear();
+    m_produtoAoEntrar.clear();
 }
 
 void TFormNFProd::Carregar(int fornecedor, int numero, const QString &serie)
@@ -304,6 +394,8 @@ void TFormNFProd::Novo()
     m_nota.lancamento = DataHoraServidor();
     m_nota.emissao = m_nota.saida = m_nota.lancamento.date();
     m_operacaoAplicada = m_fornecedorAplicado = 0;
+    m_produtoAoEntrar.clear();
+    m_parcelaAoEntrar.clear();
     definirEstado(true);
     mostrar();
     limparItem();
@@ -326,42 +418,210 @@ bool TFormNFProd::AplicarOperacao()
     EditFornecedor->clear();
     EditFornecedorDes->clear();
     m_operacaoAplicada = operacao;
-    const QString status = ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), operacao)).trimmed();
-    // with G and GC operations the emission date stays the launch date
+    const QVariantList op = SelecionarValor(QStringLiteral("select opnfsta, opnfcped from opnf where opnfcod = :0"), operacao).toList();
+    const QString status = ValorTexto(op.value(0)).trimmed();
     const bool contabil = status == QLatin1String("C");
-    EditEmissao->setReadOnly(!contabil);
-    EditEmissao->setFocusPolicy(contabil ? Qt::StrongFocus : Qt::NoFocus);
-    if (!contabil) EditEmissao->setText(dataNP(m_nota.lancamento.date()));
+    // an accounting-only operation never checks against an order; the freight type is typed
+    // only when the operation does not
+    m_consisteComPedido = !contabil && ValorTexto(op.value(1)).trimmed() == QLatin1String("S");
+    ComboFrete->setEnabled(!m_consisteComPedido);
+    // with G and GC operations the launch and emission dates stay the server's
+    for (QLineEdit *e : {EditLancamento, EditEmissao}) {
+        e->setReadOnly(!contabil);
+        e->setFocusPolicy(contabil ? Qt::StrongFocus : Qt::NoFocus);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, contabil ? QColor(Qt::white) : QApplication::palette().color(QPalette::ToolTipBase));
+        e->setPalette(p);
+    }
+    if (!contabil) {
+        m_nota.lancamento = DataHoraServidor();
+        EditLancamento->setText(m_nota.lancamento.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+        EditEmissao->setText(dataNP(m_nota.lancamento.date()));
+    }
     return true;
 }
 
 void TFormNFProd::CarregarProduto()
 {
     if (!m_inserindo) return;
+    QString texto = Item[QStringLiteral("produto")]->text().trimmed();
+    while (bbPro->text() == QLatin1String("Pro.") && texto.startsWith(u'0')) texto.remove(0, 1);
+    if (texto == m_produtoAoEntrar) return;
+    LocalizarProduto();
+}
+
+void TFormNFProd::LocalizarProduto()
+{
     QLineEdit *codigo = Item[QStringLiteral("produto")];
-    if (codigo->text().trimmed().isEmpty()) return;
+    QString texto = codigo->text().trimmed();
+    while (bbPro->text() == QLatin1String("Pro.") && texto.startsWith(u'0')) texto.remove(0, 1);
+    for (const char *c : {"embalagem", "descricao", "unidade", "mult"}) Item[QLatin1String(c)]->clear();
+    m_produtoAoEntrar = texto;
+    if (texto.isEmpty()) return;
     if (EditFornecedorDes->text().trimmed().isEmpty()) {
         MostrarMensagem(QStringLiteral("Informe o fornecedor desta nota fiscal."), tmAdvertencia);
         codigo->clear();
+        m_produtoAoEntrar.clear();
         EditFornecedor->setFocus();
         return;
     }
-    const QVariantList r = SelecionarValor(QStringLiteral("select cast(segdes||' '||marcasdes as varchar(254)), ssegcod, ssegdes, uvemult, uveun "
-                                                          "from pro join seg on segcod = prosegcod join marcas on marcascod = promarcascod "
-                                                          "join uve on uveprocod = procod and uvedispentr = 'S' and uveestempparcod = :0 "
-                                                          "join est on estprocod = procod and estempparcod = :1 "
-                                                          "join sseg on ssegcod = uvessegcod where procod = :2 order by uvecod limit 1"),
-                                           {EmpresaAtual, EmpresaAtual, codigo->text().trimmed().toInt()})
-                               .toList();
-    if (ValorInteiro(r.value(1)) <= 0) {
-        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmAdvertencia);
-        codigo->clear();
+    const int fornecedor = EditFornecedor->text().trimmed().toInt();
+    const BuscaProduto busca = BuscaDoBotao(bbPro->text());
+    const ProdutoEncontrado r = LocalizarProdutoNotaProdutor(texto, busca, EmpresaAtual, fornecedor);
+    if (r.produto <= 0) {
+        ListarProdutos();
         return;
     }
-    Item[QStringLiteral("embalagem")]->setText(QString::number(ValorInteiro(r.value(1))));
-    Item[QStringLiteral("descricao")]->setText(ValorTexto(r.value(0)).trimmed() + u' ' + ValorTexto(r.value(2)).trimmed());
-    Item[QStringLiteral("mult")]->setText(QString::number(ValorDecimal(r.value(3)).parteInteira()));
-    Item[QStringLiteral("unidade")]->setText(ValorTexto(r.value(4)).trimmed());
+    codigo->setText(QString::number(r.produto));
+    m_produtoAoEntrar = codigo->text();
+    if (r.embalagens == 1) {
+        Item[QStringLiteral("embalagem")]->setText(QString::number(r.embalagem));
+        Item[QStringLiteral("descricao")]->setText(r.descricao + u' ' + r.descricaoEmbalagem);
+    } else {
+        // the product's packagings (by barcode, those carrying it)
+        const TConsultaProdutoNP c = ConsultaProdutosNotaProdutor(EmpresaAtual, fornecedor, r.produto,
+                                                                  busca == BuscaProduto::CodigoBarras ? texto : QString());
+        QLineEdit produto, descricao;
+        PesquisarCodigoSemFonte({&produto, Item[QStringLiteral("embalagem")]}, {&descricao}, c.SQL, false, true, true, c.Parametros);
+        if (Item[QStringLiteral("embalagem")]->text().trimmed().isEmpty()) return;
+        Item[QStringLiteral("descricao")]->setText(descricao.text().trimmed());
+    }
+    PerguntarItemExistente();
+    CarregarEmbalagem();
+}
+
+void TFormNFProd::ListarProdutos()
+{
+    if (!m_inserindo) return;
+    if (EditFornecedorDes->text().trimmed().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe o fornecedor desta nota fiscal."), tmAdvertencia);
+        EditFornecedor->setFocus();
+        return;
+    }
+    const TConsultaProdutoNP c = ConsultaProdutosNotaProdutor(EmpresaAtual, EditFornecedor->text().trimmed().toInt());
+    QLineEdit produto, embalagem, descricao, unidade, mult;
+    PesquisarCodigoSemFonte({&produto, &embalagem}, {&descricao, &unidade, &mult}, c.SQL, false, true, true, c.Parametros);
+    if (produto.text().trimmed().toInt() <= 0 || embalagem.text().trimmed().isEmpty()) return;
+    // the chosen row fills the item as it stands in the list
+    Item[QStringLiteral("produto")]->setText(produto.text().trimmed());
+    m_produtoAoEntrar = produto.text().trimmed();
+    Item[QStringLiteral("embalagem")]->setText(embalagem.text().trimmed());
+    Item[QStringLiteral("descricao")]->setText(descricao.text().trimmed());
+    Item[QStringLiteral("unidade")]->setText(unidade.text().trimmed());
+    Item[QStringLiteral("mult")]->setText(QString::number(TextoParaValor(mult.text()).parteInteira()));
+    Item[QStringLiteral("qtde")]->setFocus();
+}
+
+void TFormNFProd::PerguntarItemExistente()
+{
+    const int produto = Item[QStringLiteral("produto")]->text().toInt(), embalagem = Item[QStringLiteral("embalagem")]->text().toInt();
+    int achado = -1;
+    for (int l = 0; l < m_nota.itens.size(); ++l)
+        if (m_nota.itens[l].produto == produto && m_nota.itens[l].embalagem == embalagem) achado = l;
+    if (achado < 0) return;
+    const QString r = PerguntarRegistroExistente();
+    if (r == QLatin1String("mrAlterar")) {
+        const TItemNotaProdutor &i = m_nota.itens[achado];
+        const auto v = [](const Decimal &d) { return d.paraTextoBR(2, false); };
+        Item[QStringLiteral("descricao")]->setText(i.descricao);
+        Item[QStringLiteral("qtde")]->setText(i.qtde.paraTextoBR(0, false));
+        for (const auto &[chave, valor] : {std::pair{"total", &i.total}, std::pair{"desconto", &i.desconto}, std::pair{"aliqicms", &i.aliqICMS},
+                                           std::pair{"bcicms", &i.bcICMS}, std::pair{"isento", &i.isento}, std::pair{"outros", &i.outros},
+                                           std::pair{"bcst", &i.bcST}, std::pair{"vlst", &i.vlST}, std::pair{"outrasdesp", &i.outrasDesp},
+                                           std::pair{"ipi", &i.ipi}})
+            Item[QLatin1String(chave)]->setText(v(*valor));
+        Item[QStringLiteral("cfop")]->setText(i.cfop > 0 ? QString::number(i.cfop) : QString());
+        Item[QStringLiteral("cst")]->setText(i.cst);
+        Item[QStringLiteral("qtde")]->setFocus();
+        return;
+    }
+    if (r == QLatin1String("mrExcluir")) {
+        m_nota.itens.removeAt(achado);
+        mostrarItens();
+    }
+    limparItem();
+    Item[QStringLiteral("produto")]->setFocus();
+}
+
+void TFormNFProd::CarregarEmbalagem()
+{
+    const int produto = Item[QStringLiteral("produto")]->text().toInt(), embalagem = Item[QStringLiteral("embalagem")]->text().toInt();
+    if (produto <= 0 || embalagem <= 0) return;
+    const TEmbalagemProdutoNP e = CarregarEmbalagemNotaProdutor(EmpresaAtual, produto, embalagem);
+    Item[QStringLiteral("mult")]->setText(e.unidade.isEmpty() ? QString() : QString::number(e.mult.parteInteira()));
+    Item[QStringLiteral("unidade")]->setText(e.unidade);
+}
+
+void TFormNFProd::EditarItemDaLinha(int linha)
+{
+    if (!m_inserindo || linha < 0 || linha >= m_nota.itens.size()) return;
+    Item[QStringLiteral("produto")]->setText(QString::number(m_nota.itens[linha].produto));
+    m_produtoAoEntrar = Item[QStringLiteral("produto")]->text();
+    Item[QStringLiteral("embalagem")]->setText(QString::number(m_nota.itens[linha].embalagem));
+    Item[QStringLiteral("descricao")]->setText(m_nota.itens[linha].descricao);
+    PerguntarItemExistente();
+    CarregarEmbalagem();
+}
+
+void TFormNFProd::SairTotalItem()
+{
+    if (!m_inserindo || !Item[QStringLiteral("desconto")]->text().trimmed().isEmpty()) return;
+    // the products value typed from the paper invoice shares its discount among the items
+    const Decimal produtos = TextoParaValor(EditProdutos->text()), desconto = TextoParaValor(EditDesconto->text());
+    if (!(produtos > Decimal())) return;
+    const Decimal total = TextoParaValor(Item[QStringLiteral("total")]->text());
+    Item[QStringLiteral("desconto")]->setText((total * desconto / produtos).arredondadoPar(2).paraTextoBR(2, false));
+}
+
+void TFormNFProd::SairAliquotaItem()
+{
+    if (!m_inserindo || !(TextoParaValor(Item[QStringLiteral("aliqicms")]->text()) > Decimal())) return;
+    const Decimal base = TextoParaValor(Item[QStringLiteral("total")]->text()) - TextoParaValor(Item[QStringLiteral("desconto")]->text());
+    Item[QStringLiteral("bcicms")]->setText(base.paraTextoBR(2, false));
+}
+
+void TFormNFProd::SairSaida()
+{
+    if (!m_inserindo) return;
+    const QDate saida = QDate::fromString(EditSaida->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate emissao = QDate::fromString(EditEmissao->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!saida.isValid() || !emissao.isValid()) return;
+    // warnings only: the date stays as typed
+    if (saida < emissao) {
+        MostrarMensagem(QStringLiteral("A data de saída não pode ser anterior à data de emissão."), tmAdvertencia);
+        EditSaida->setFocus();
+    } else if (m_nota.lancamento.isValid() && saida > m_nota.lancamento.date()) {
+        MostrarMensagem(QStringLiteral("A data de saída não pode ser posterior à data atual."), tmAdvertencia);
+        EditSaida->setFocus();
+    }
+}
+
+void TFormNFProd::SairParcela()
+{
+    if (!m_inserindo) return;
+    const QString texto = EditParcela->text().trimmed();
+    if (texto.isEmpty() || texto == m_parcelaAoEntrar) return;
+    m_parcelaAoEntrar = texto;
+    const int numero = texto.toInt();
+    int achada = -1;
+    for (int l = 0; l < m_nota.parcelas.size(); ++l)
+        if (m_nota.parcelas[l].numero == numero) achada = l;
+    if (achada < 0) return;
+    const QString r = PerguntarRegistroExistente();
+    if (r == QLatin1String("mrAlterar")) {
+        const TParcelaNotaProdutor &p = m_nota.parcelas[achada];
+        EditCobranca->setText(QString::number(p.cobranca));
+        EditCobrancaDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod=:0"), p.cobranca)).trimmed());
+        EditValorParcela->setText(p.valor.paraTextoBR(2, false));
+        EditVencimento->setText(dataNP(p.vencimento));
+        return;
+    }
+    if (r == QLatin1String("mrExcluir")) {
+        TServicoNotaProdutor::ExcluirParcela(m_nota, numero);
+        mostrarItens();
+    }
+    for (QLineEdit *e : {EditParcela, EditCobranca, EditCobrancaDes, EditValorParcela, EditVencimento}) e->clear();
+    m_parcelaAoEntrar.clear();
 }
 
 void TFormNFProd::mostrarErro(const ErroNotaProdutor &e)
@@ -441,6 +701,7 @@ bool TFormNFProd::IncluirParcela()
         return false;
     }
     for (QLineEdit *e : {EditParcela, EditCobranca, EditCobrancaDes, EditValorParcela, EditVencimento}) e->clear();
+    m_parcelaAoEntrar.clear();
     mostrarItens();
     EditParcela->setFocus();
     return true;
@@ -460,6 +721,12 @@ void TFormNFProd::lerCabecalho()
     n.isento = TextoParaValor(EditIsento->text());
     n.outros = TextoParaValor(EditOutros->text());
     n.observacao = MemoObs->toPlainText();
+    n.tipoFrete = ComboFrete->currentData().toString();
+    if (!EditLancamento->isReadOnly()) {
+        QDateTime l = QDateTime::fromString(EditLancamento->text().trimmed(), QStringLiteral("dd/MM/yyyy hh:mm"));
+        if (!l.isValid()) l = QDateTime(QDate::fromString(EditLancamento->text().trimmed(), QStringLiteral("dd/MM/yyyy")), n.lancamento.time());
+        if (l.isValid()) n.lancamento = l;
+    }
 }
 
 bool TFormNFProd::Gravar()

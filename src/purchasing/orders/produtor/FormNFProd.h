@@ -8,6 +8,7 @@
 
 #include <QMap>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,8 +29,11 @@ public:
     QToolButton *tbNovo, *tbAlterar, *tbGravar, *tbExcluir, *tbImprimir, *tbBuscar, *tbSair;
     QTabWidget *PageControl;
     QLineEdit *EditOperacao, *EditOperacaoDes, *EditFornecedor, *EditFornecedorDes, *EditNumero, *EditSerie, *EditStatus, *EditEmissao,
-        *EditSaida, *EditLancamento, *EditFrete, *EditSeguro, *EditDesconto, *EditIsento, *EditOutros, *EditTotal;
+        *EditSaida, *EditLancamento, *EditFrete, *EditSeguro, *EditDesconto, *EditIsento, *EditOutros, *EditTotal,
+        *EditProdutos;   // the products value typed from the paper invoice (its discount shared among the items)
+    QComboBox *ComboFrete;          // "C" CIF, "F" FOB
     QPlainTextEdit *MemoObs;
+    QPushButton *bbPro, *bbseta;     // the product list; the search mode "Pro.", "Ref.", "C.B."
     // item inputs: "produto", "embalagem", "descricao", "unidade", "mult", "qtde", "total", "desconto", "aliqicms",
     // "bcicms", "isento", "outros", "bcst", "vlst", "outrasdesp", "ipi", "cfop", "cst"
     QMap<QString, QLineEdit *> Item;
@@ -42,7 +46,16 @@ public:
 
     void Novo();
     bool AplicarOperacao();
-    void CarregarProduto();
+    void CarregarProduto();          // the product code left: LocalizarProduto when it changed
+    void LocalizarProduto();
+    void ListarProdutos();
+    void PerguntarItemExistente();
+    void CarregarEmbalagem();
+    void SairTotalItem();            // the discount proposed from the invoice's discount
+    void SairAliquotaItem();         // the ICMS base: total less discount
+    void SairSaida();                // the exit-date warnings
+    void SairParcela();              // a typed instalment number that exists
+    void EditarItemDaLinha(int linha);
     bool GravarItem();
     bool IncluirParcela();
     bool Gravar();
@@ -66,5 +79,8 @@ private:
     TServicoNotaProdutor m_servico;
     bool m_inserindo = false;
     int m_operacaoAplicada = 0, m_fornecedorAplicado = 0;
-    TCriadorLookup *m_lookupOperacao = nullptr, *m_lookupFornecedor = nullptr, *m_lookupCobranca = nullptr;
+    TCriadorLookup *m_lookupOperacao = nullptr, *m_lookupFornecedor = nullptr, *m_lookupCobranca = nullptr, *m_lookupCFOP = nullptr,
+                   *m_lookupCST = nullptr;
+    QString m_produtoAoEntrar, m_parcelaAoEntrar;
+    bool m_consisteComPedido = false;
 };

@@ -120,7 +120,18 @@ void TServicoNotaProdutor::GravarParcela(TNotaProdutor &nota, const TParcelaNota
         nova.numero = 0;
         nota.parcelas << nova;
     }
-    // 1..n in due-date order (a new one is numbered by its due date)
+    // a new one is numbered by its due date
+    RenumerarParcelas(nota);
+}
+
+void TServicoNotaProdutor::ExcluirParcela(TNotaProdutor &nota, int numero)
+{
+    nota.parcelas.removeIf([numero](const TParcelaNotaProdutor &p) { return p.numero == numero; });
+    RenumerarParcelas(nota);
+}
+
+void TServicoNotaProdutor::RenumerarParcelas(TNotaProdutor &nota)
+{
     std::stable_sort(nota.parcelas.begin(), nota.parcelas.end(),
                      [](const TParcelaNotaProdutor &a, const TParcelaNotaProdutor &b) { return a.vencimento < b.vencimento; });
     for (int k = 0; k < nota.parcelas.size(); ++k) nota.parcelas[k].numero = k + 1;

@@ -72,6 +72,9 @@ public:
     void ValidarParcela(const TParcelaNotaProdutor &p, const QDate &hoje) const;
     // Validated, replacing the instalment of the typed number or appended; then 1..n by due date.
     void GravarParcela(TNotaProdutor &nota, const TParcelaNotaProdutor &p, const QDate &hoje) const;
+    // The instalment of the number taken off; the rest 1..n by due date again.
+    static void ExcluirParcela(TNotaProdutor &nota, int numero);
+    static void RenumerarParcelas(TNotaProdutor &nota);
     static void CalcularTotais(TNotaProdutor &nota);
     // The save checks, in order.
     void Conferir(const TNotaProdutor &nota) const;

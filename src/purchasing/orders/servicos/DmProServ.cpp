@@ -9,7 +9,7 @@
 TDmProServ::TDmProServ(QObject *dono)
     : TDataModuleCadastro(dono, QStringLiteral("proserv"), {QStringLiteral("proservcod")},
                           {QStringLiteral("proservcod"), QStringLiteral("proservdes"), QStringLiteral("proservun"), QStringLiteral("proservref"),
-                           QStringLiteral("proservncm"), QStringLiteral("proservvl"), QStringLiteral("proservobs"), QStringLiteral("proservcadusuparcod"),
+                           QStringLiteral("proservncm"), QStringLiteral("proservvl"), QStringLiteral("proservcadusuparcod"),
                            QStringLiteral("proservcadhorario"), QStringLiteral("proservaltusuparcod"), QStringLiteral("proservalthorario")})
 {
     NomeSequencia = QStringLiteral("proserv_proservcod_seq");
@@ -44,3 +44,69 @@ void TDmProServ::ValidarRegistro(TDataSet &ds)
                                      {descricao, ds.campo(QStringLiteral("proservcod")).inteiro()})) > 0)
         throw Excecao(QStringLiteral("A Descrição: '") + descricao + QStringLiteral("' já está sendo utilizada."));
 }
+
+int TDmProServ::codigo() const
+{
+    return Q.ativo() && !Q.vazio() ? Q.campo(QStringLiteral("proservcod")).inteiro() : 0;
+}
+
+void TDmProServ::CarregarObservacao()
+{
+    const int cod = codigo();
+    Observacao = cod > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select proservobs from proserv where proservcod = :0 "), cod)) : QString();
+    m_observacaoCarregada = Observacao;
+}
+
+void TDmProServ::EntregarObservacao(const QString &texto)
+{
+    m_observacaoAGravar = texto;
+    m_gravando = true;
+}
+
+void TDmProServ::EncerrarGravacao(bool mostrar)
+{
+    m_gravando = false;
+    if (mostrar) CarregarDadosRegistro();
+}
+
+void TDmProServ::GravarObservacao()
+{
+    if (!m_gravando || m_observacaoAGravar == m_observacaoCarregada) return;
+    ExecutarComando(QStringLiteral("update proserv set proservobs = :0 where proservcod = :1 "), {m_observacaoAGravar, codigo()});
+}
+
+void TDmProServ::CarregarDadosRegistro()
+{
+    NomeCriador.clear();
+    NomeAlterador.clear();
+    DescricaoNCM.clear();
+    const int cod = codigo();
+    if (cod > 0) {
+        const QVariantList v = SelecionarValor(QStringLiteral("select (select pardes from par where parcod = proservcadusuparcod), "
+                                                              "(select pardes from par where parcod = proservaltusuparcod), "
+                                                              "(select ncmdes from ncm where ncmnum = proservncm) "
+                                                              "from proserv where proservcod = :0 "),
+                                               cod)
+                                   .toList();
+        if (v.size() == 3) {
+            NomeCriador = ValorTexto(v[0]);
+            NomeAlterador = ValorTexto(v[1]);
+            DescricaoNCM = ValorTexto(v[2]);
+        }
+    }
+    CarregarObservacao();
+}
+
+void TDmProServ::QAfterScroll(TDataSet &ds)
+{
+    if (!m_gravando) CarregarDadosRegistro();
+    TDataModuleCadastro::QAfterScroll(ds);
+}
+
+void TDmProServ::QAfterPost(TDataSet &ds)
+{
+    TDataModuleCadastro::QAfterPost(ds);
+    if (ds.atualizacoesPendentes()) AplicarAtualizacoes();
+}
+
+void TDmProServ::AposAplicarAtualizacoes() { GravarObservacao(); }
