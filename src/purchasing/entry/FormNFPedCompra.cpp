@@ -13,9 +13,17 @@
 #include "framework/text/TextoParaValor.h"
 #include "purchasing/entry/ExclusaoEntradaPedido.h"
 #include "purchasing/entry/GravacaoEntradaPedido.h"
+#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
+#include "purchasing/entry/HTMLImportacaoPedido.h"
+#include "purchasing/entry/ImportacaoXMLPedido.h"
 #include "purchasing/entry/ImpressaoNotaEntrada.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,6 +137,10 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     PageControl = new QTabWidget(corpo());
     PageControl->setObjectName(QStringLiteral("PageControl"));
     layout->addWidget(PageControl, 1);
+    pBImportar = new QProgressBar(corpo());
+    pBImportar->setObjectName(QStringLiteral("pBImportar"));
+    pBImportar->setVisible(false);
+    layout->addWidget(pBImportar);
 
     // "Itens do Pedido": only "Qtde. Entrada" is typed
     DBGridItensPedido = gradeNFP("DBGridItensPedido", {QStringLiteral("Código"), QStringLiteral("Ref."), QStringLiteral("Descrição"), QStringLiteral("UN"),
@@ -272,14 +284,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     acao(tbBuscar, [this] { Buscar(); });
     acao(tbImprimir, [this] { Imprimir(); });
     acao(tbAjuda, [] { AbrirTopicoAjuda(53); });
-    acao(tbCapturarXML, [this] {
-        if (!exigirDireito(TDireito::Incluir)) return;
-        if (Campos.value(QStringLiteral("nfopnfcod"))->text().isEmpty())
-            MostrarMensagem(QStringLiteral("Selecione a operação de nota fiscal antes de importar o arquivo XML."), tmInformacao);
-        else
-            MostrarMensagem(QStringLiteral("A importação do XML do fornecedor nesta janela ainda não está disponível: use a Entrada de Mercadoria."),
-                            tmInformacao);
-    });
+    acao(tbCapturarXML, [this] { CapturarXML(); });
     protegerAcao(tbCalcular, TDireito::Incluir);
     protegerAcao(tbCapturarXML, TDireito::Incluir);
     // the lot's "Gravar" keeps the lot in memory: the invoice's "&Gravar" writes it
@@ -433,6 +438,64 @@ void TFormNFPedCompra::CalcularNota()
     mostrar();
 }
 
+void TFormNFPedCompra::CapturarXML()
+{
+    if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
+    lerCabecalho();
+    TImportacaoXMLPedido importacao(*m_e);
+    try {
+        importacao.ValidarOperacao();
+    } catch (const ErroCaixaEntrada &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return;
+    }
+    const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o arquivo a importar"), QString(), QStringLiteral("NFe (*.XML *.xml)"),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    if (!nome.isEmpty()) ImportarArquivoXML(nome);
+}
+
+bool TFormNFPedCompra::ImportarArquivoXML(const QString &nome)
+{
+    if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return false;
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        MostrarMensagem(QStringLiteral("Não foi possível abrir o arquivo ") + nome, tmAdvertencia);
+        return false;
+    }
+    // never more than the limit in memory: a larger file is refused by its size
+    const QByteArray xml = arquivo.read(TamanhoMaximoNFeFornecedor + 1);
+    lerCabecalho();
+    TImportacaoXMLPedido importacao(*m_e);
+    importacao.Avisar = [](const QString &t) { MostrarMensagem(t, tmAdvertencia); };
+    importacao.IniciarProgresso = [this](int passos) {
+        pBImportar->setRange(0, passos);
+        pBImportar->setValue(0);
+    };
+    importacao.AvancarProgresso = [this] {
+        pBImportar->setValue(pBImportar->value() + 1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    PageControl->setCurrentWidget(WebBrowser1);
+    pBImportar->setVisible(true);
+    struct EsconderProgresso {
+        QProgressBar *p;
+        ~EsconderProgresso() { p->setVisible(false); }
+    } esconde{pBImportar};
+    bool importado = false;
+    try {
+        importado = importacao.Importar(xml);
+    } catch (const Excecao &e) {
+        mostrar();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    mostrar();
+    return importado;
+}
+
 void TFormNFPedCompra::Gravar()
 {
     if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
@@ -582,7 +645,11 @@ void TFormNFPedCompra::mostrar()
     cbTipoFrete->setCurrentIndex(TextoLinha(e.NF, "nftf").trimmed() == QLatin1String("F") ? 1 : 0);
     cbModelo->setCurrentText(e.Modelo);
     if (Mnfobs->toPlainText() != e.Observacao) Mnfobs->setPlainText(e.Observacao);
-    WebBrowser1->setHtml(e.HTMLImportacao);
+    if (e.HTMLImportacao != m_htmlMostrado) {
+        m_htmlMostrado = e.HTMLImportacao;
+        WebBrowser1->setHtml(e.HTMLImportacao.isEmpty() ? QString() : HTMLPedido::Pagina(e.HTMLImportacao));
+        WebBrowser1->verticalScrollBar()->setValue(WebBrowser1->verticalScrollBar()->maximum());
+    }
 
     DBGridItensPedido->setRowCount(e.ItensPedido.size());
     for (int l = 0; l < e.ItensPedido.size(); ++l) {

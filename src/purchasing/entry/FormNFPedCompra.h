@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -44,6 +45,7 @@ public:
     QDateEdit *DTPltValidade;
     QPushButton *bbEditar, *bbGravarLote, *bbCancelarLote;
     QTextBrowser *WebBrowser1;
+    QProgressBar *pBImportar;
 
     TEntradaPedidoCompra &Entrada() { return *m_e; }
     // the order chosen (the list of tbNovo without the dialog)
@@ -54,6 +56,9 @@ public:
     void Buscar();
     void Imprimir();
     void CalcularNota();
+    // "Capturar XML": the operation checked, the file chosen, imported against the order
+    void CapturarXML();
+    bool ImportarArquivoXML(const QString &arquivo);
     void IncluirParcela();
     void IncluirLote();
     void CarregarNota(int numero, const QString &serie, int parceiro);
@@ -71,5 +76,6 @@ private:
     std::unique_ptr<TEntradaPedidoCompra> m_e;
     bool m_mostrando = false;
     QString m_loteEditado;
+    QString m_htmlMostrado;   // the report as the browser shows it: drawn again only when it changed
     TInstanciaJanela<TFormNFPedCompra> m_instancia{FormNFPedCompra, this};
 };
