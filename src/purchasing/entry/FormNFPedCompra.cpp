@@ -469,6 +469,7 @@ bool TFormNFPedCompra::ImportarArquivoXML(const QString &nome)
     const QByteArray xml = arquivo.read(TamanhoMaximoNFeFornecedor + 1);
     lerCabecalho();
     TImportacaoXMLPedido importacao(*m_e);
+    if (!PastaSchemas.isEmpty()) importacao.PastaSchemas = PastaSchemas;
     importacao.Avisar = [](const QString &t) { MostrarMensagem(t, tmAdvertencia); };
     importacao.IniciarProgresso = [this](int passos) {
         pBImportar->setRange(0, passos);

@@ -59,6 +59,7 @@ public:
     // "Capturar XML": the operation checked, the file chosen, imported against the order
     void CapturarXML();
     bool ImportarArquivoXML(const QString &arquivo);
+    QString PastaSchemas;   // the layout's schemas of the import (the program's "Schemas")
     void IncluirParcela();
     void IncluirLote();
     void CarregarNota(int numero, const QString &serie, int parceiro);

@@ -3,6 +3,7 @@
 // "Calcular Nota", the header typed, saved; Esc gives up a new invoice after the question; the
 // buttons follow the menu key's rights.
 #include "EntradaTeste.h"
+#include "NFeFornecedorTeste.h"
 
 #include "finance/titles/model/LancamentoTitulosFinanceiro.h"
 #include "framework/business/LancamentoTitulos.h"
@@ -17,7 +18,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -107,6 +110,50 @@ TEST_F(FormNFPedCompraTest, PedidoDigitadoCalculadoEGravado)
     EXPECT_EQ(Contar(QStringLiteral("select estqtde from est where estprocod = 98301 and estempparcod = 9830")), 30);
     EXPECT_FALSE(f->tbGravar->isEnabled());
     EXPECT_TRUE(f->tbExcluir->isEnabled());
+    f->close();
+}
+
+TEST_F(FormNFPedCompraTest, CapturarXMLDoPedido)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(GarantirCertificadoDemonstracao(pasta.path(), QStringLiteral("FORNECEDOR ENTRADA")));
+    for (const char *sql : {"update fpe set fpecodproforn = 'A1' where fpeforparcod = 9831 and fpeprocod = 98301",
+                            "insert into cfop_reverso values (9830, 9831, 5102, 1102)", "insert into cst_reverso values (9830, 9831, '01', '50')"})
+        ExecutarComando(QString::fromUtf8(sql));
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    auto &r = RespondedorDialogos::instancia();
+    // a managerial-only operation refuses before any file is asked for
+    f->NovoDoPedido(98320);
+    r.responder(QStringLiteral("OK"));
+    f->tbCapturarXML->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Só é possivel importar arquivos XML se a operação for")));
+    // under a "GC" operation the file is imported against the order
+    ExecutarComando(QStringLiteral("update pc set pcopnfcod = 98316 where pccod = 98320"));
+    f->NovoDoPedido(98320);
+    f->PastaSchemas = PastaSchemasTeste();
+    ItemFornecedorTeste i;
+    i.cProd = QStringLiteral("A1");
+    i.xProd = QStringLiteral("ARROZ <b>5KG</b>");
+    i.qCom = Decimal(4);
+    i.vProd = Decimal(40);
+    i.vBC = Decimal(40);
+    i.pICMS = Decimal(18);
+    i.vICMS = Decimal::deTexto(u"7.2");
+    i.cstIPI = QStringLiteral("04");
+    QFile arquivo(pasta.filePath(QStringLiteral("nota.xml")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(AssinarNotaFornecedorTeste(NotaFornecedorTeste({i}, 4321, QStringLiteral("99888777000166"), 0), pasta.path()));
+    arquivo.close();
+    EXPECT_TRUE(f->ImportarArquivoXML(arquivo.fileName())) << f->WebBrowser1->toPlainText().toStdString();
+    EXPECT_EQ(f->PageControl->currentWidget(), f->WebBrowser1);
+    EXPECT_TRUE(f->WebBrowser1->toPlainText().contains(QStringLiteral("ARROZ <b>5KG</b>")));   // shown as text
+    EXPECT_EQ(f->DBGridItensPedido->item(0, 7)->text(), QStringLiteral("4,00"));
+    ASSERT_EQ(f->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(f->Campos.value(QStringLiteral("nfnum"))->text(), QStringLiteral("4321"));
+    EXPECT_TRUE(f->tbGravar->isEnabled());
+    r.responder(QStringLiteral("No"));
     f->close();
 }
 
