@@ -15,6 +15,7 @@
 #include "purchasing/entry/GravacaoEntradaPedido.h"
 #include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "purchasing/entry/HTMLImportacaoPedido.h"
+#include "purchasing/entry/ProgressoImportacao.h"
 #include "purchasing/entry/ImportacaoXMLPedido.h"
 #include "purchasing/entry/ImpressaoNotaEntrada.h"
 
@@ -471,14 +472,7 @@ bool TFormNFPedCompra::ImportarArquivoXML(const QString &nome)
     TImportacaoXMLPedido importacao(*m_e);
     if (!PastaSchemas.isEmpty()) importacao.PastaSchemas = PastaSchemas;
     importacao.Avisar = [](const QString &t) { MostrarMensagem(t, tmAdvertencia); };
-    importacao.IniciarProgresso = [this](int passos) {
-        pBImportar->setRange(0, passos);
-        pBImportar->setValue(0);
-    };
-    importacao.AvancarProgresso = [this] {
-        pBImportar->setValue(pBImportar->value() + 1);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    LigarProgressoImportacao(pBImportar, importacao);
     PageControl->setCurrentWidget(WebBrowser1);
     pBImportar->setVisible(true);
     struct EsconderProgresso {
