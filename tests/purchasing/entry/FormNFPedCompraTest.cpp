@@ -11,6 +11,7 @@
 #include "framework/search/FormPesquisa.h"
 #include "purchasing/entry/FormNFPedCompra.h"
 #include "support/DireitosTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>
@@ -185,6 +186,39 @@ TEST_F(FormNFPedCompraTest, SemDireitoDeIncluirNaoHaNovaNota)
     f->show();
     EXPECT_FALSE(f->tbNovo->isEnabled());
     EXPECT_FALSE(f->tbGravar->isEnabled());
+    f->close();
+}
+
+// The charge type of an instalment from its list, the lot number typed in capitals, the
+// other document's panel only while editing, and the "AJ"-less print question.
+TEST_F(FormNFPedCompraTest, CobrancaDaListaELoteEmMaiusculas)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_usa_controledelote = 'S' where confempparcod = 9830"));
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    EXPECT_FALSE(f->PainelDespesa->isEnabled());
+    f->NovoDoPedido(98320);
+    EXPECT_TRUE(f->PainelDespesa->isEnabled());
+    auto &r = RespondedorDialogos::instancia();
+    ASSERT_TRUE(f->bbTC->isEnabled());
+    r.responderCom(EscolherNaLista(QStringLiteral("BOLETO"), 1));
+    f->bbTC->click();
+    EXPECT_EQ(f->EditTCCod->text(), QStringLiteral("9830"));
+    EXPECT_EQ(f->EditTCDes->text(), QStringLiteral("BOLETO"));
+    // the lot number: capitals without accents as typed
+    f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
+    f->tbCalcular->click();
+    ASSERT_TRUE(f->GroupLotes->isEnabled());
+    f->EditLtNumero->setFocus();
+    QTest::keyClicks(f->EditLtNumero, QStringLiteral("lote-"));
+    QTest::sendKeyEvent(QTest::Press, f->EditLtNumero, Qt::Key_Ccedilla, QStringLiteral("ç"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, f->EditLtNumero, Qt::Key_Ccedilla, QStringLiteral("ç"), Qt::NoModifier);
+    QTest::keyClicks(f->EditLtNumero, QStringLiteral("ao1"));
+    EXPECT_EQ(f->EditLtNumero->text(), QStringLiteral("LOTE-CAO1"));
+    // a document of the company already stored under that issuer, number and series
+    EXPECT_FALSE(f->Entrada().DespesaJaLancada(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9831")));
+    r.responder(QStringLiteral("No"));
     f->close();
 }
 
