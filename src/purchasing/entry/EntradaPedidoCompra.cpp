@@ -309,6 +309,46 @@ void TEntradaPedidoCompra::SairDesconto()
     NF[QStringLiteral("nfvoutros")] = epdec(v < Decimal() ? Decimal() : v);
 }
 
+void TEntradaPedidoCompra::CalcularTotaisAjuste()
+{
+    const QDateTime agora = DataHoraServidor();
+    NF[QStringLiteral("nfserie")] = QStringLiteral("AJ");
+    NF[QStringLiteral("nfdemi")] = agora.date();
+    NF[QStringLiteral("nfdsai")] = agora.date();
+    Decimal total;
+    for (const TLinhaNF &i : Itens) total += DecimalLinha(i, "nfivt");
+    NF[QStringLiteral("nfvp")] = epdec(total);
+    NF[QStringLiteral("nfvc")] = epdec(total);
+    for (const char *c : {"nfbcicms", "nfvicms", "nfbcicmssub", "nfvicmssub", "nfvf", "nfvs", "nfvodesp", "nfvipi", "nfvodesc"})
+        NF[QLatin1String(c)] = epdec(Decimal());
+}
+
+QString TEntradaPedidoCompra::SairDadosLote(bool editandoLote)
+{
+    if (!NovoLote && !editandoLote) return QString();
+    if (LotePendente) return QStringLiteral("É necessário gravar ou cancelar as alterações nesse lote.");
+    LotePendente = true;
+    return QString();
+}
+
+bool TEntradaPedidoCompra::DespesaJaLancada(const QString &numero, const QString &serie, const QString &fornecedor) const
+{
+    if (numero.trimmed().isEmpty() || serie.trimmed().isEmpty()) return false;
+    return ExisteRegistro(QStringLiteral("select nfodnum from nfod where nfodnum = :0 and nfodserie = :1 and nfodforparcod = :2 and nfodnfempparcod = :3"),
+                          {numero.trimmed().toInt(), serie.trimmed(), fornecedor.trimmed().toInt(), m_empresa});
+}
+
+int TEntradaPedidoCompra::IndiceDespesa(const QString &fornecedor, const QString &numero, const QString &serie) const
+{
+    for (int i = 0; i < Despesas.size(); ++i) {
+        const TLinhaNF &d = Despesas[i];
+        if (InteiroLinha(d, "nfodforparcod") == fornecedor.trimmed().toInt() && InteiroLinha(d, "nfodnum") == numero.trimmed().toInt() &&
+            TextoLinha(d, "nfodserie").trimmed() == serie.trimmed())
+            return i;
+    }
+    return -1;
+}
+
 // ---- order items and "Calcular Nota" ----------------------------------------------------------
 
 void TEntradaPedidoCompra::DefinirQtdeEntrada(int linha, const Decimal &qtde)
@@ -540,6 +580,7 @@ bool TEntradaPedidoCompra::ValidarLoteDigitado(int item, const QString &numero, 
     n.Empresa = m_empresa;
     n.Validade = DataHoraServidor().date();
     NovoLote = n;
+    LotePendente = true;   // a new lot cannot be left before it is saved or cancelled
     return false;
 }
 
@@ -570,6 +611,7 @@ void TEntradaPedidoCompra::GravarLote(int item, const QString &numero, const QSt
     l.Empresa = m_empresa;
     Lotes << l;
     NovoLote.reset();
+    LotePendente = false;
     if (ValidarLoteDigitado(item, l.Numero, qtde)) IncluirLoteItem(item, l.Numero, qtde);
 }
 
@@ -577,6 +619,7 @@ void TEntradaPedidoCompra::EditarLote(int produto, const QString &numeroAnterior
                                       const QDate &validade)
 {
     if (numero.trimmed().isEmpty()) throw ErroCaixaEntrada(QStringLiteral("Preencha o campo número."), QStringLiteral("DBEdit27"));
+    LotePendente = false;
     for (TLoteNF &l : Lotes)
         if (l.Id == 0 && l.Produto == produto && l.Numero == numeroAnterior) {
             l.Numero = numero.trimmed();

@@ -120,6 +120,10 @@ public:
     QString ConferirDataLancamento() const;
     QString ConferirTipoFrete(const QString &novo, const QString &anterior) const;
     void SairDesconto();
+    // an "AJ" adjustment: series "AJ", today's dates, products and invoice total the sum of the
+    // items' totals, every tax and expense 0 (run by the save before its checks)
+    void CalcularTotaisAjuste();
+    bool ehAjuste() const { return Operacao.tipoOperacao.trimmed() == QLatin1String("AJ"); }
     void DefinirCampo(const QString &coluna, const QVariant &valor) { NF[coluna] = valor; }
 
     // --- order items ----------------------------------------------------------------------
@@ -141,7 +145,16 @@ public:
     void IncluirLoteItem(int item, const QString &numero, const QString &qtde);
     std::optional<TLoteNF> NovoLote;       // the lot being registered
     void GravarLote(int item, const QString &numero, const QString &classificacao, const QDate &validade, const QString &qtde);
-    void CancelarLote() { NovoLote.reset(); }
+    void CancelarLote() { NovoLote.reset(); LotePendente = false; }
+    // Leaving the group "Dados do lote" while a lot is registered or edited: a new lot cannot
+    // be left until saved or cancelled, a lot being edited can be left once. "" lets the focus
+    // go; otherwise the warning.
+    QString SairDadosLote(bool editandoLote);
+    bool LotePendente = false;
+    // another document of this company already stored under that issuer, number and series
+    bool DespesaJaLancada(const QString &numero, const QString &serie, const QString &fornecedor) const;
+    // the document (issuer, number, series) among the invoice's; -1 when not there
+    int IndiceDespesa(const QString &fornecedor, const QString &numero, const QString &serie) const;
     // changes a lot registered here: every line of it takes the new number and data
     void EditarLote(int produto, const QString &numeroAnterior, const QString &numero, const QString &classificacao, const QDate &validade);
     void ExcluirLinhaLote(int produto, int embalagem, const QString &numero);

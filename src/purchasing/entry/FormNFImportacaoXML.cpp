@@ -5,6 +5,7 @@
 #include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
+#include "purchasing/entry/ProgressoImportacao.h"
 #include "purchasing/entry/ImportacaoXMLFornecedor.h"
 
 #include <QApplication>
@@ -62,15 +63,7 @@ void TFormNF::ImportarXMLFornecedor()
     RichEditXML->clear();
     importacao.Registrar = [this](const QString &t, int k) { RegistrarLogXML(t, k); };
     importacao.Avisar = [](const QString &t) { MostrarMensagem(t, tmAdvertencia); };
-    importacao.IniciarProgresso = [this](int passos) {
-        pBImportar->setRange(0, passos);
-        pBImportar->setValue(0);
-        pBImportar->setVisible(true);
-    };
-    importacao.AvancarProgresso = [this] {
-        pBImportar->setValue(pBImportar->value() + 1);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    LigarProgressoImportacao(pBImportar, importacao);
     struct EsconderProgresso {
         QProgressBar *p;
         ~EsconderProgresso() { p->setVisible(false); }

@@ -9,13 +9,23 @@
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarReabrir.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "purchasing/entry/ExclusaoEntradaPedido.h"
 #include "purchasing/entry/GravacaoEntradaPedido.h"
+#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
+#include "purchasing/entry/HTMLImportacaoPedido.h"
+#include "purchasing/entry/ProgressoImportacao.h"
+#include "purchasing/entry/ImportacaoXMLPedido.h"
 #include "purchasing/entry/ImpressaoNotaEntrada.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,6 +139,10 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     PageControl = new QTabWidget(corpo());
     PageControl->setObjectName(QStringLiteral("PageControl"));
     layout->addWidget(PageControl, 1);
+    pBImportar = new QProgressBar(corpo());
+    pBImportar->setObjectName(QStringLiteral("pBImportar"));
+    pBImportar->setVisible(false);
+    layout->addWidget(pBImportar);
 
     // "Itens do Pedido": only "Qtde. Entrada" is typed
     DBGridItensPedido = gradeNFP("DBGridItensPedido", {QStringLiteral("Código"), QStringLiteral("Ref."), QStringLiteral("Descrição"), QStringLiteral("UN"),
@@ -184,7 +198,83 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
                                    QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Saída"), QStringLiteral("Bs. Cálc. ICMS"), QStringLiteral("Valor ICMS"),
                                    QStringLiteral("Cobr."), QStringLiteral("Descrição"), QStringLiteral("Valor Total"), QStringLiteral("Vencimento")},
                        PageControl);
-    PageControl->addTab(DBGrid1, QStringLiteral("Despesas"));
+    auto *desp = new QWidget(PageControl);
+    auto *gdesp = new QVBoxLayout(desp);
+    gdesp->addWidget(DBGrid1, 1);
+    DBGrid1->setParent(desp);
+    PainelDespesa = new QWidget(desp);
+    PainelDespesa->setObjectName(QStringLiteral("PainelDespesa"));
+    auto *gpd = new QGridLayout(PainelDespesa);
+    const auto botaoLista = [](const char *nome, QWidget *pai) {
+        auto *b = new QPushButton(QStringLiteral("..."), pai);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    Edit3 = edicaoNFP(QStringLiteral("Edit3"), PainelDespesa);
+    EditOpODDes = edicaoNFP(QStringLiteral("EditOpODDes"), PainelDespesa, true);
+    bbOpOD = botaoLista("bbOpOD", PainelDespesa);
+    Edit4 = edicaoNFP(QStringLiteral("Edit4"), PainelDespesa);
+    EditForODDes = edicaoNFP(QStringLiteral("EditForODDes"), PainelDespesa, true);
+    bbForOD = botaoLista("bbForOD", PainelDespesa);
+    Edit5 = edicaoNFP(QStringLiteral("Edit5"), PainelDespesa);
+    Edit6 = edicaoNFP(QStringLiteral("Edit6"), PainelDespesa);
+    Edit6->setMaxLength(4);
+    MKDEmi = edicaoNFP(QStringLiteral("MKDEmi"), PainelDespesa);
+    MKDSaid = edicaoNFP(QStringLiteral("MKDSaid"), PainelDespesa);
+    Edit7 = edicaoNFP(QStringLiteral("Edit7"), PainelDespesa);
+    Edit8 = edicaoNFP(QStringLiteral("Edit8"), PainelDespesa);
+    Edit9 = edicaoNFP(QStringLiteral("Edit9"), PainelDespesa);
+    EditTCODCod = edicaoNFP(QStringLiteral("EditTCODCod"), PainelDespesa);
+    EditTCODDes = edicaoNFP(QStringLiteral("EditTCODDes"), PainelDespesa, true);
+    bbTCOD = botaoLista("bbTCOD", PainelDespesa);
+    MKVencDesp = edicaoNFP(QStringLiteral("MKVencDesp"), PainelDespesa);
+    for (QLineEdit *e : {MKDEmi, MKDSaid, MKVencDesp}) e->setInputMask(QStringLiteral("99/99/9999;_"));
+    const std::tuple<const char *, QLineEdit *, QWidget *, QPushButton *> campos[] = {
+        {"Operação", Edit3, EditOpODDes, bbOpOD}, {"Fornecedor", Edit4, EditForODDes, bbForOD}, {"Nota", Edit5, nullptr, nullptr},
+        {"Série", Edit6, nullptr, nullptr},       {"Dt. Emissão", MKDEmi, nullptr, nullptr},   {"Dt. Saída", MKDSaid, nullptr, nullptr},
+        {"Bs. Cálc. ICMS", Edit7, nullptr, nullptr}, {"Valor ICMS", Edit8, nullptr, nullptr},  {"Valor Total", Edit9, nullptr, nullptr},
+        {"Cobr.", EditTCODCod, EditTCODDes, bbTCOD}, {"Vencimento", MKVencDesp, nullptr, nullptr}};
+    int pd = 0;
+    for (const auto &[rotulo, e, des, b] : campos) {
+        const int l = pd / 4 * 2, c = pd % 4 * 3;
+        gpd->addWidget(new QLabel(QString::fromUtf8(rotulo), PainelDespesa), l, c);
+        gpd->addWidget(e, l + 1, c);
+        if (b) gpd->addWidget(b, l + 1, c + 1);
+        if (des) gpd->addWidget(des, l + 1, c + 2);
+        ++pd;
+    }
+    gdesp->addWidget(PainelDespesa);
+    PageControl->addTab(desp, QStringLiteral("Despesas"));
+    // the other document's operation (services, freight, ST) and issuer: described while the
+    // invoice is being inserted
+    auto *lkOp = VincularLookupCodigo(
+        Edit3, bbOpOD,
+        QStringLiteral("select Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descrição from opnf where opnfcod = :0 "
+                       "and opnfsit <> 'I' and (opnftopnfcod in ('SE','CF','ST'))"),
+        QStringLiteral("select opnfcod,Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descrição from opnf where "
+                       "(Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) like :0) and (opnftopnfcod in ('SE','CF','ST')) "
+                       "and opnfsit <> 'I' order by Descrição"),
+        {EditOpODDes});
+    auto *lkFor = VincularLookupCodigo(Edit4, bbForOD, QStringLiteral("select pardes from forn join par on forparcod= :0 and forparcod=parcod"),
+                                       QStringLiteral("select forparcod, pardes as Descrição,parcnpjcpf as CNPJ from forn join par on cast(pardes as "
+                                                      "varchar(254)) like :0 and forparcod = parcod order by pardes"),
+                                       {EditForODDes});
+    (void)lkOp;
+    (void)lkFor;
+    VincularLookupCodigo(EditTCODCod, bbTCOD, QStringLiteral("select tcdes from tc where tccod=:0"),
+                         QStringLiteral("select tccod,tcdes from tc where cast(tcdes as varchar(254)) like :0 order by tcdes"), {EditTCODDes});
+    connect(Edit6, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairSerieDespesa(); }); });
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l) {
+        if (!m_e->editando() || l < 0 || l >= m_e->Despesas.size()) return;
+        const TLinhaNF &d = m_e->Despesas[l];
+        Edit3->setText(textoNFP(d.value(QStringLiteral("nfodopnfcod"))));
+        Edit4->setText(textoNFP(d.value(QStringLiteral("nfodforparcod"))));
+        Edit5->setText(textoNFP(d.value(QStringLiteral("nfodnum"))));
+        Edit6->setText(TextoLinha(d, "nfodserie").trimmed());
+        for (QLineEdit *e : {Edit3, Edit4, Edit5}) Q_EMIT e->editingFinished();
+        ExecutarTratandoExcecao([this] { SairSerieDespesa(); });
+    });
 
     // "Itens da Nota" with the lots panel
     auto *itens = new QWidget(PageControl);
@@ -205,6 +295,8 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     EditLtQtde = edicaoNFP(QStringLiteral("EditLtQtde"), GroupLotes);
     DBGrid4 = gradeNFP("DBGrid4", {QStringLiteral("Número"), QStringLiteral("Qtde")}, GroupLotes);
     auto *dados = new QGroupBox(QStringLiteral("Dados do lote"), GroupLotes);
+    dados->setObjectName(QStringLiteral("GroupBox4"));
+    GroupDadosLote = dados;
     auto *gd = new QGridLayout(dados);
     DBEdit27 = edicaoNFP(QStringLiteral("DBEdit27"), dados, true);
     DBEdit26 = edicaoNFP(QStringLiteral("DBEdit26"), dados, true);
@@ -248,15 +340,18 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     Edit2 = edicaoNFP(QStringLiteral("Edit2"), pag);
     MkVenc = edicaoNFP(QStringLiteral("MkVenc"), pag);
     MkVenc->setInputMask(QStringLiteral("99/99/9999;_"));
-    const std::pair<const char *, QLineEdit *> pe[] = {{"Parc.", Edit1}, {"Cobr.", EditTCCod}, {"Descrição", EditTCDes}, {"Valor", Edit2}, {"Vencimento", MkVenc}};
+    bbTC = botaoLista("bbTC", pag);
+    const std::pair<const char *, QWidget *> pe[] = {{"Parc.", Edit1}, {"Cobr.", EditTCCod}, {"", bbTC}, {"Descrição", EditTCDes}, {"Valor", Edit2}, {"Vencimento", MkVenc}};
     int k = 0;
     for (const auto &[r, e] : pe) {
         gpag->addWidget(new QLabel(QString::fromUtf8(r), pag), 0, k);
         gpag->addWidget(e, 1, k++);
     }
+    VincularLookupCodigo(EditTCCod, bbTC, QStringLiteral("select tcdes from tc where tccod=:0"),
+                         QStringLiteral("select tccod,tcdes from tc where cast(tcdes as varchar(254)) like :0 order by tcdes"), {EditTCDes});
     DBGridCP = gradeNFP("DBGridCP", {QStringLiteral("Parc."), QStringLiteral("Cobr."), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Vencimento")},
                         pag);
-    gpag->addWidget(DBGridCP, 2, 0, 1, 5);
+    gpag->addWidget(DBGridCP, 2, 0, 1, 6);
     PageControl->addTab(pag, QStringLiteral("Pagamento"));
 
     // "Arquivo XML": the confrontation report as stored with the invoice
@@ -272,14 +367,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     acao(tbBuscar, [this] { Buscar(); });
     acao(tbImprimir, [this] { Imprimir(); });
     acao(tbAjuda, [] { AbrirTopicoAjuda(53); });
-    acao(tbCapturarXML, [this] {
-        if (!exigirDireito(TDireito::Incluir)) return;
-        if (Campos.value(QStringLiteral("nfopnfcod"))->text().isEmpty())
-            MostrarMensagem(QStringLiteral("Selecione a operação de nota fiscal antes de importar o arquivo XML."), tmInformacao);
-        else
-            MostrarMensagem(QStringLiteral("A importação do XML do fornecedor nesta janela ainda não está disponível: use a Entrada de Mercadoria."),
-                            tmInformacao);
-    });
+    acao(tbCapturarXML, [this] { CapturarXML(); });
     protegerAcao(tbCalcular, TDireito::Incluir);
     protegerAcao(tbCapturarXML, TDireito::Incluir);
     // the lot's "Gravar" keeps the lot in memory: the invoice's "&Gravar" writes it
@@ -328,6 +416,23 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
             EditLtNumero->setFocus();
         }
     });
+    // the lot of the lot line the user moves to
+    connect(DBGrid4, &QTableWidget::currentCellChanged, this, [this](int l, int, int anterior) {
+        if (!m_mostrando && l != anterior) mostrar();
+    });
+    // leaving "Dados do lote" with a lot registered or edited; leaving the other document's
+    // panel empties it
+    m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antigo, QWidget *novo) {
+        if (m_mostrando || !antigo) return;
+        if (GroupDadosLote->isAncestorOf(antigo) && !(novo && GroupDadosLote->isAncestorOf(novo))) {
+            const QString aviso = m_e->SairDadosLote(!m_loteEditado.isEmpty());
+            if (!aviso.isEmpty()) {
+                MostrarMensagem(aviso, tmAdvertencia);
+                DBEdit27->setFocus();
+            }
+        }
+        if (PainelDespesa->isAncestorOf(antigo) && novo && !PainelDespesa->isAncestorOf(novo) && isAncestorOf(novo)) LimparPainelDespesa();
+    });
     connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int l) {
         if (!m_e->editando() || l >= m_e->Parcelas.size()) return;
         const TParcelaNFPg p = m_e->Parcelas[l];
@@ -346,7 +451,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     mostrar();
 }
 
-TFormNFPedCompra::~TFormNFPedCompra() = default;
+TFormNFPedCompra::~TFormNFPedCompra() { disconnect(m_foco); }
 
 void TFormNFPedCompra::Novo()
 {
@@ -433,10 +538,63 @@ void TFormNFPedCompra::CalcularNota()
     mostrar();
 }
 
+void TFormNFPedCompra::CapturarXML()
+{
+    if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
+    lerCabecalho();
+    TImportacaoXMLPedido importacao(*m_e);
+    try {
+        importacao.ValidarOperacao();
+    } catch (const ErroCaixaEntrada &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return;
+    }
+    const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o arquivo a importar"), QString(), QStringLiteral("NFe (*.XML *.xml)"),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    if (!nome.isEmpty()) ImportarArquivoXML(nome);
+}
+
+bool TFormNFPedCompra::ImportarArquivoXML(const QString &nome)
+{
+    if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return false;
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        MostrarMensagem(QStringLiteral("Não foi possível abrir o arquivo ") + nome, tmAdvertencia);
+        return false;
+    }
+    // never more than the limit in memory: a larger file is refused by its size
+    const QByteArray xml = arquivo.read(TamanhoMaximoNFeFornecedor + 1);
+    lerCabecalho();
+    TImportacaoXMLPedido importacao(*m_e);
+    if (!PastaSchemas.isEmpty()) importacao.PastaSchemas = PastaSchemas;
+    importacao.Avisar = [](const QString &t) { MostrarMensagem(t, tmAdvertencia); };
+    LigarProgressoImportacao(pBImportar, importacao);
+    PageControl->setCurrentWidget(WebBrowser1);
+    pBImportar->setVisible(true);
+    struct EsconderProgresso {
+        QProgressBar *p;
+        ~EsconderProgresso() { p->setVisible(false); }
+    } esconde{pBImportar};
+    bool importado = false;
+    try {
+        importado = importacao.Importar(xml);
+    } catch (const Excecao &e) {
+        mostrar();
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+    mostrar();
+    return importado;
+}
+
 void TFormNFPedCompra::Gravar()
 {
     if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
     lerCabecalho();
+    if (m_e->ehAjuste()) m_e->CalcularTotaisAjuste();
     TServicoGravacaoEntradaPedido g(*m_e);
     try {
         g.Gravar();
@@ -491,6 +649,47 @@ void TFormNFPedCompra::Imprimir()
         return;
     }
     ImprimirNotaEntrada(nfcod);
+}
+
+void TFormNFPedCompra::LimparPainelDespesa()
+{
+    for (QLineEdit *e : PainelDespesa->findChildren<QLineEdit *>()) e->clear();
+}
+
+void TFormNFPedCompra::SairSerieDespesa()
+{
+    if (!m_e->editando() || Edit6->text().trimmed().isEmpty()) return;
+    if (m_e->DespesaJaLancada(Edit5->text(), Edit6->text(), Edit4->text())) {
+        MostrarMensagem(QStringLiteral("Despesa já lançada no Sistema."), tmAdvertencia);
+        Edit6->clear();
+        return;
+    }
+    for (QLineEdit *e : {Edit3, Edit4, Edit5, Edit6})
+        if (e->text().trimmed().isEmpty()) return;
+    const int i = m_e->IndiceDespesa(Edit4->text(), Edit5->text(), Edit6->text());
+    if (i < 0) return;
+    const int r = MostrarMensagem(QStringLiteral("Este registro já existe. O que deseja fazer?"), tmAlterarExcluirCancelar);
+    if (r == mrYes) {
+        TLinhaNF &d = m_e->Despesas[i];
+        // a changed operation is taken into the row; otherwise the edit shows the row's
+        if (Edit3->text().trimmed().toInt() != InteiroLinha(d, "nfodopnfcod")) d[QStringLiteral("nfodopnfcod")] = Edit3->text().trimmed().toInt();
+        else Edit3->setText(QString::number(InteiroLinha(d, "nfodopnfcod")));
+        const auto data = [&d](const char *c) { return d.value(QLatin1String(c)).toDate().toString(QStringLiteral("dd/MM/yyyy")); };
+        MKDEmi->setText(data("nfoddemi"));
+        MKDSaid->setText(data("nfoddsai"));
+        MKVencDesp->setText(data("nfoddvenc"));
+        Edit7->setText(DecimalLinha(d, "nfodbcicms").paraTextoBR(2, false));
+        Edit8->setText(DecimalLinha(d, "nfodvicms").paraTextoBR(2, false));
+        Edit9->setText(DecimalLinha(d, "nfodvc").paraTextoBR(2, false));
+        EditTCODCod->setText(textoNFP(d.value(QStringLiteral("nfodtccod"))));
+        Q_EMIT EditTCODCod->editingFinished();
+    } else if (r == mrNo) {
+        m_e->Despesas.removeAt(i);
+        LimparPainelDespesa();
+        mostrar();
+    } else {
+        LimparPainelDespesa();
+    }
 }
 
 void TFormNFPedCompra::IncluirParcela()
@@ -562,6 +761,8 @@ void TFormNFPedCompra::definirEstados()
         i.value()->setReadOnly(ro);
     }
     GroupLotes->setEnabled(ed && !m_e->Itens.isEmpty());
+    bbTC->setEnabled(parcelas);
+    PainelDespesa->setEnabled(ed);
     const bool loteEmEdicao = m_e->NovoLote.has_value() || !m_loteEditado.isEmpty();
     bbGravarLote->setEnabled(loteEmEdicao);
     bbCancelarLote->setEnabled(loteEmEdicao);
@@ -582,7 +783,11 @@ void TFormNFPedCompra::mostrar()
     cbTipoFrete->setCurrentIndex(TextoLinha(e.NF, "nftf").trimmed() == QLatin1String("F") ? 1 : 0);
     cbModelo->setCurrentText(e.Modelo);
     if (Mnfobs->toPlainText() != e.Observacao) Mnfobs->setPlainText(e.Observacao);
-    WebBrowser1->setHtml(e.HTMLImportacao);
+    if (e.HTMLImportacao != m_htmlMostrado) {
+        m_htmlMostrado = e.HTMLImportacao;
+        WebBrowser1->setHtml(e.HTMLImportacao.isEmpty() ? QString() : HTMLPedido::Pagina(e.HTMLImportacao));
+        WebBrowser1->verticalScrollBar()->setValue(WebBrowser1->verticalScrollBar()->maximum());
+    }
 
     DBGridItensPedido->setRowCount(e.ItensPedido.size());
     for (int l = 0; l < e.ItensPedido.size(); ++l) {
@@ -620,13 +825,14 @@ void TFormNFPedCompra::mostrar()
         for (int c = 0; c < v.size(); ++c) celulaNFP(DBGridCP, l, c, v[c]);
     }
     const QList<int> lotes = e.LinhasLoteDoItem(DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow());
+    const int linhaLote = DBGrid4->currentRow();
     DBGrid4->setRowCount(lotes.size());
     for (int l = 0; l < lotes.size(); ++l) {
         celulaNFP(DBGrid4, l, 0, e.LinhasLote[lotes[l]].Numero);
         celulaNFP(DBGrid4, l, 1, QString::number(e.LinhasLote[lotes[l]].Qtde));
     }
     if (!lotes.isEmpty() && !e.NovoLote && m_loteEditado.isEmpty()) {
-        const TLinhaLoteNF &ll = e.LinhasLote[lotes.first()];
+        const TLinhaLoteNF &ll = e.LinhasLote[lotes.value(linhaLote, lotes.first())];
         DBEdit27->setText(ll.Numero);
         DBEdit26->setText(ll.Classificacao);
         DTPltValidade->setDate(ll.Validade);

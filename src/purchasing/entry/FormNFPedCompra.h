@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -39,11 +40,18 @@ public:
     QComboBox *cbModelo, *cbTipoFrete;
     QPlainTextEdit *Mnfobs;
     QLineEdit *Edit1, *EditTCCod, *EditTCDes, *Edit2, *MkVenc;
+    QPushButton *bbTC;
+    // the other document's panel ("Despesas")
+    QLineEdit *Edit3, *EditOpODDes, *Edit4, *EditForODDes, *Edit5, *Edit6, *MKDEmi, *MKDSaid, *Edit7, *Edit8, *Edit9, *EditTCODCod, *EditTCODDes, *MKVencDesp;
+    QPushButton *bbOpOD, *bbForOD, *bbTCOD;
+    QWidget *PainelDespesa;
+    QGroupBox *GroupDadosLote;
     QGroupBox *GroupLotes;
     QLineEdit *EditLtNumero, *EditLtQtde, *DBEdit27, *DBEdit26;
     QDateEdit *DTPltValidade;
     QPushButton *bbEditar, *bbGravarLote, *bbCancelarLote;
     QTextBrowser *WebBrowser1;
+    QProgressBar *pBImportar;
 
     TEntradaPedidoCompra &Entrada() { return *m_e; }
     // the order chosen (the list of tbNovo without the dialog)
@@ -54,8 +62,15 @@ public:
     void Buscar();
     void Imprimir();
     void CalcularNota();
+    // "Capturar XML": the operation checked, the file chosen, imported against the order
+    void CapturarXML();
+    bool ImportarArquivoXML(const QString &arquivo);
+    QString PastaSchemas;   // the layout's schemas of the import (the program's "Schemas")
     void IncluirParcela();
     void IncluirLote();
+    // leaving the other document's series: stored already, or one of the invoice's (question)
+    void SairSerieDespesa();
+    void LimparPainelDespesa();
     void CarregarNota(int numero, const QString &serie, int parceiro);
     void mostrar();
 
@@ -71,5 +86,7 @@ private:
     std::unique_ptr<TEntradaPedidoCompra> m_e;
     bool m_mostrando = false;
     QString m_loteEditado;
+    QMetaObject::Connection m_foco;   // the focus leaving the lot's data or the other document's panel
+    QString m_htmlMostrado;   // the report as the browser shows it: drawn again only when it changed
     TInstanciaJanela<TFormNFPedCompra> m_instancia{FormNFPedCompra, this};
 };

@@ -372,3 +372,50 @@ TEST_F(EntradaPedidoCompraTest, ExclusaoDeNotaAtualizadaSemEstoqueNaoApagaNada)
 }
 
 } // namespace
+
+namespace {
+
+// Leaving "Dados do lote": a new lot never before it is saved or cancelled, a lot being
+// edited once; nothing held without a lot in work.
+TEST_F(EntradaPedidoCompraTest, SaidaDosDadosDoLote)
+{
+    const QString aviso = QStringLiteral("É necessário gravar ou cancelar as alterações nesse lote.");
+    auto e = Digitar();
+    EXPECT_TRUE(e->SairDadosLote(false).isEmpty());
+    ASSERT_FALSE(e->ValidarLoteDigitado(0, QStringLiteral("N1"), QStringLiteral("2")));
+    EXPECT_EQ(e->SairDadosLote(false), aviso);
+    EXPECT_EQ(e->SairDadosLote(false), aviso);
+    e->GravarLote(0, QStringLiteral("N1"), QString(), QDate(2031, 1, 1), QStringLiteral("2"));
+    EXPECT_TRUE(e->SairDadosLote(false).isEmpty());
+    // a lot being edited can be left once
+    EXPECT_TRUE(e->SairDadosLote(true).isEmpty());
+    EXPECT_EQ(e->SairDadosLote(true), aviso);
+    e->EditarLote(98302, QStringLiteral("N1"), QStringLiteral("N2"), QString(), QDate(2031, 1, 1));
+    EXPECT_TRUE(e->SairDadosLote(false).isEmpty());
+    // a cancelled new lot lets the focus go
+    ASSERT_FALSE(e->ValidarLoteDigitado(0, QStringLiteral("N3"), QStringLiteral("2")));
+    e->CancelarLote();
+    EXPECT_TRUE(e->SairDadosLote(false).isEmpty());
+}
+
+// An "AJ" adjustment: series "AJ", today's dates, the items' totals as products and invoice
+// total, every tax and expense 0.
+TEST_F(EntradaPedidoCompraTest, TotaisDoAjuste)
+{
+    auto e = Digitar();
+    ASSERT_FALSE(e->Itens.isEmpty());
+    for (const char *c : {"nfvicms", "nfvf", "nfvipi", "nfvodesc"}) e->NF[QLatin1String(c)] = QVariant::fromValue(Dp("3.5"));
+    e->NF[QStringLiteral("nfdemi")] = hoje.addDays(-5);
+    Decimal soma;
+    for (const TLinhaNF &i : e->Itens) soma += DecimalLinha(i, "nfivt");
+    e->CalcularTotaisAjuste();
+    EXPECT_EQ(e->serie(), QStringLiteral("AJ"));
+    EXPECT_EQ(e->NF.value(QStringLiteral("nfdemi")).toDate(), hoje);
+    EXPECT_EQ(e->NF.value(QStringLiteral("nfdsai")).toDate(), hoje);
+    EXPECT_EQ(DecimalLinha(e->NF, "nfvp"), soma);
+    EXPECT_EQ(DecimalLinha(e->NF, "nfvc"), soma);
+    for (const char *c : {"nfbcicms", "nfvicms", "nfbcicmssub", "nfvicmssub", "nfvf", "nfvs", "nfvodesp", "nfvipi", "nfvodesc"})
+        EXPECT_EQ(DecimalLinha(e->NF, c), Decimal()) << c;
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 // "Calcular Nota", the header typed, saved; Esc gives up a new invoice after the question; the
 // buttons follow the menu key's rights.
 #include "EntradaTeste.h"
+#include "NFeFornecedorTeste.h"
 
 #include "finance/titles/model/LancamentoTitulosFinanceiro.h"
 #include "framework/business/LancamentoTitulos.h"
@@ -10,6 +11,7 @@
 #include "framework/search/FormPesquisa.h"
 #include "purchasing/entry/FormNFPedCompra.h"
 #include "support/DireitosTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>
@@ -17,7 +19,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -110,6 +114,50 @@ TEST_F(FormNFPedCompraTest, PedidoDigitadoCalculadoEGravado)
     f->close();
 }
 
+TEST_F(FormNFPedCompraTest, CapturarXMLDoPedido)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(GarantirCertificadoDemonstracao(pasta.path(), QStringLiteral("FORNECEDOR ENTRADA")));
+    for (const char *sql : {"update fpe set fpecodproforn = 'A1' where fpeforparcod = 9831 and fpeprocod = 98301",
+                            "insert into cfop_reverso values (9830, 9831, 5102, 1102)", "insert into cst_reverso values (9830, 9831, '01', '50')"})
+        ExecutarComando(QString::fromUtf8(sql));
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    auto &r = RespondedorDialogos::instancia();
+    // a managerial-only operation refuses before any file is asked for
+    f->NovoDoPedido(98320);
+    r.responder(QStringLiteral("OK"));
+    f->tbCapturarXML->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Só é possivel importar arquivos XML se a operação for")));
+    // under a "GC" operation the file is imported against the order
+    ExecutarComando(QStringLiteral("update pc set pcopnfcod = 98316 where pccod = 98320"));
+    f->NovoDoPedido(98320);
+    f->PastaSchemas = PastaSchemasTeste();
+    ItemFornecedorTeste i;
+    i.cProd = QStringLiteral("A1");
+    i.xProd = QStringLiteral("ARROZ <b>5KG</b>");
+    i.qCom = Decimal(4);
+    i.vProd = Decimal(40);
+    i.vBC = Decimal(40);
+    i.pICMS = Decimal(18);
+    i.vICMS = Decimal::deTexto(u"7.2");
+    i.cstIPI = QStringLiteral("04");
+    QFile arquivo(pasta.filePath(QStringLiteral("nota.xml")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(AssinarNotaFornecedorTeste(NotaFornecedorTeste({i}, 4321, QStringLiteral("99888777000166"), 0), pasta.path()));
+    arquivo.close();
+    EXPECT_TRUE(f->ImportarArquivoXML(arquivo.fileName())) << f->WebBrowser1->toPlainText().toStdString();
+    EXPECT_EQ(f->PageControl->currentWidget(), f->WebBrowser1);
+    EXPECT_TRUE(f->WebBrowser1->toPlainText().contains(QStringLiteral("ARROZ <b>5KG</b>")));   // shown as text
+    EXPECT_EQ(f->DBGridItensPedido->item(0, 7)->text(), QStringLiteral("4,00"));
+    ASSERT_EQ(f->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(f->Campos.value(QStringLiteral("nfnum"))->text(), QStringLiteral("4321"));
+    EXPECT_TRUE(f->tbGravar->isEnabled());
+    r.responder(QStringLiteral("No"));
+    f->close();
+}
+
 TEST_F(FormNFPedCompraTest, EscDesisteDaNotaNova)
 {
     auto *f = new TFormNFPedCompra;
@@ -138,6 +186,39 @@ TEST_F(FormNFPedCompraTest, SemDireitoDeIncluirNaoHaNovaNota)
     f->show();
     EXPECT_FALSE(f->tbNovo->isEnabled());
     EXPECT_FALSE(f->tbGravar->isEnabled());
+    f->close();
+}
+
+// The charge type of an instalment from its list, the lot number typed in capitals, the
+// other document's panel only while editing, and the "AJ"-less print question.
+TEST_F(FormNFPedCompraTest, CobrancaDaListaELoteEmMaiusculas)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_usa_controledelote = 'S' where confempparcod = 9830"));
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    EXPECT_FALSE(f->PainelDespesa->isEnabled());
+    f->NovoDoPedido(98320);
+    EXPECT_TRUE(f->PainelDespesa->isEnabled());
+    auto &r = RespondedorDialogos::instancia();
+    ASSERT_TRUE(f->bbTC->isEnabled());
+    r.responderCom(EscolherNaLista(QStringLiteral("BOLETO"), 1));
+    f->bbTC->click();
+    EXPECT_EQ(f->EditTCCod->text(), QStringLiteral("9830"));
+    EXPECT_EQ(f->EditTCDes->text(), QStringLiteral("BOLETO"));
+    // the lot number: capitals without accents as typed
+    f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
+    f->tbCalcular->click();
+    ASSERT_TRUE(f->GroupLotes->isEnabled());
+    f->EditLtNumero->setFocus();
+    QTest::keyClicks(f->EditLtNumero, QStringLiteral("lote-"));
+    QTest::sendKeyEvent(QTest::Press, f->EditLtNumero, Qt::Key_Ccedilla, QStringLiteral("ç"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, f->EditLtNumero, Qt::Key_Ccedilla, QStringLiteral("ç"), Qt::NoModifier);
+    QTest::keyClicks(f->EditLtNumero, QStringLiteral("ao1"));
+    EXPECT_EQ(f->EditLtNumero->text(), QStringLiteral("LOTE-CAO1"));
+    // a document of the company already stored under that issuer, number and series
+    EXPECT_FALSE(f->Entrada().DespesaJaLancada(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("9831")));
+    r.responder(QStringLiteral("No"));
     f->close();
 }
 

@@ -51,6 +51,8 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
                 item = &n.itens.back();
             }
             if (nome == QLatin1String("protNFe")) n.temProtocolo = true;
+            if (item && caminho.size() >= 2 && caminho.at(caminho.size() - 2) == QLatin1String("ICMS") && dentro("imposto"))
+                item->grupoICMS = nome;
             if (nome == QLatin1String("dup") && dentro("cobr")) n.duplicatas.emplace_back();
             continue;
         }
@@ -110,9 +112,13 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
         } else if (item && dentro("PIS") && !dentro("PISST")) {
             if (nome == QLatin1String("CST")) item->cstPIS = v;
             else if (nome == QLatin1String("vBC")) item->vBCPIS = decimalLidoNFe(v);
+            else if (nome == QLatin1String("pPIS")) item->pPIS = decimalLidoNFe(v);
+            else if (nome == QLatin1String("vAliqProd")) item->vAliqProdPIS = decimalLidoNFe(v);
         } else if (item && dentro("COFINS") && !dentro("COFINSST")) {
             if (nome == QLatin1String("CST")) item->cstCOFINS = v;
             else if (nome == QLatin1String("vBC")) item->vBCCOFINS = decimalLidoNFe(v);
+            else if (nome == QLatin1String("pCOFINS")) item->pCOFINS = decimalLidoNFe(v);
+            else if (nome == QLatin1String("vAliqProd")) item->vAliqProdCOFINS = decimalLidoNFe(v);
         } else if (dentro("cobr") && dentro("dup") && !n.duplicatas.empty()) {
             TDuplicataLidaNFe &d = n.duplicatas.back();
             if (nome == QLatin1String("nDup")) d.nDup = v;
@@ -139,6 +145,9 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
             else if (nome == QLatin1String("vICMSST")) item->vICMSST = d;
             else if (nome == QLatin1String("pCredSN")) item->pCredSN = d;
             else if (nome == QLatin1String("vCredICMSSN")) item->vCredICMSSN = d;
+            else if (nome == QLatin1String("modBC")) item->modBC = v;
+            else if (nome == QLatin1String("vBCSTRet")) item->vBCSTRet = d;
+            else if (nome == QLatin1String("vICMSSTRet")) item->vICMSSTRet = d;
         } else if (item && dentro("IPI")) {
             if (nome == QLatin1String("CST")) item->cstIPI = v;
             else if (nome == QLatin1String("pIPI")) item->pIPI = decimalLidoNFe(v);

@@ -21,6 +21,10 @@ struct TItemLidoNFe {
     Decimal vBCFCP, pFCP, vFCP, vBCFCPST, pFCPST, vFCPST;
     QString cstIPI, cstPIS, cstCOFINS;
     Decimal vBCPIS, vBCCOFINS;
+    QString grupoICMS;                                  // the ICMS group read: "ICMS00", "ICMSPart", "ICMSST", "ICMSSN102"...
+    QString modBC;                                      // ICMS base mode, one digit
+    Decimal vBCSTRet, vICMSSTRet;                       // ICMS-ST withheld earlier (CST 60)
+    Decimal pPIS, pCOFINS, vAliqProdPIS, vAliqProdCOFINS;
 };
 
 struct TDuplicataLidaNFe {
