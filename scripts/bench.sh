@@ -23,6 +23,8 @@ chmod 755 "$PASTA"
 trap '"$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"; rm -rf "$PASTA"' EXIT
 "$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
 admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane -d postgres -c "$1" >/dev/null; }
+# dropping a benchmark's database ends its sessions, the read-only login's too: the superuser
+superadmin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres -c "$1" >/dev/null; }
 admin "create database zorvane_demo"
 printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=zorvane_demo\n' "$PASTA/pg/sock" > "$PASTA/pg_service_demo.conf"
 PGSERVICEFILE="$PASTA/pg_service_demo.conf" "$BUILD/bin/zorvane" --carregar-demo
@@ -54,7 +56,7 @@ for b in "${programas[@]}"; do
     grep -q "^$nome	" "$ZV_BENCH_RELATORIO" || printf '%s\t-\t-\t-\tfalhou\n' "$nome" >> "$ZV_BENCH_RELATORIO"
   fi
   printf '%s\t%d\n' "$nome" $((SECONDS - t0)) >> "$PASTA/duracoes.tsv"
-  admin "drop database zorvane with (force)"
+  superadmin "drop database zorvane with (force)"
 done
 minutos=$(( (SECONDS - inicio + 59) / 60 ))
 
