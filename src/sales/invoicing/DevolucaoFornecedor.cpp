@@ -326,44 +326,52 @@ QString TServicoDevolucaoFornecedor::VerificarLote(const TLoteDevolucaoFornecedo
     return QString();
 }
 
-std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada,
-                                                                          const Decimal &ate)
+namespace {
+
+// The query of Devolviveis: at most `limite` rows (all when null), oldest first.
+std::vector<TDevolvivelFornecedor> lerDevolviveisDevForn(int fornecedor, int empresa, int produto, int notaEntrada, const Decimal &ate,
+                                                         const QVariant &limite)
 {
+    // every item of the supplier's entries one row each, and what the returns took back (the
+    // grouped query the other reads share), summed together in one grouping per entry and
+    // packaging (no join between them, so the plan the server keeps for the statement cannot
+    // loop one over the other); a return to the supplier is an invoice of the same party: its
+    // invoices are read through their index, whatever plan the server keeps for the statement
     QString sql = QStringLiteral(
-        "with ent as (select n.nfcod, n.nfnum, coalesce(trim(n.nfserie), '') as nfserie, n.nfdtemi, i.nfiprocod as p, i.nfiuvecod as u, "
-        "    sum(i.nfiqtde) as q, sum(i.nfivl) as vl, max(coalesce(nullif(i.nfiuvemult, 0), 1)) as mult "
+        "with ent as (select n.nfcod as nota, n.nfdtemi, i.nfiuvecod as u, i.nfiqtde as q, i.nfivl as vl, "
+        "    coalesce(nullif(i.nfiuvemult, 0), 1) as mult "
         "  from nf n join opnf o on o.opnfcod = n.nfopnfcod and o.opnfnat = 'E' and o.opnftopnfcod in ('AR', 'CO', 'SR') "
         "  join nfi i on i.nfinfcod = n.nfcod "
-        "  where n.nfparcod = :0 and n.nfempparcod = :1 and i.nfiprocod = :2 and n.nfsta <> 'EX' ");
+        "  where n.nfparcod = :0 and n.nfempparcod = :1 and i.nfiprocod = :2 and n.nfsta <> 'EX' "
+        "    and exists (select 1 from uve where uveprocod = i.nfiprocod and uvetipo = 'P') ");
     QVariantList a{fornecedor, empresa, produto};
     if (notaEntrada > 0) {
         sql += QStringLiteral(" and n.nfcod = :3 ");
         a << notaEntrada;
     }
-    sql += QStringLiteral("    and exists (select 1 from uve where uveprocod = i.nfiprocod and uvetipo = 'P') "
-                          "  group by 1, 2, 3, 4, 5, 6), ") +
-           // a return to the supplier is an invoice of the same party: its invoices are read
-           // through their index, whatever plan the server keeps for the statement
-           cteDevolvidoDevForn(QStringLiteral("r.nfparcod = :") + QString::number(a.size()) + QStringLiteral(" and r.nfempparcod = :") +
-                               QString::number(a.size() + 1) + QStringLiteral(" and r.nfdevolnfcod > 0 and d.nfiprocod = :") +
-                               QString::number(a.size() + 2));
+    // each value bound once, numbered in the order it appears
+    const auto p = [&a](int desloc) { return QStringLiteral(":") + QString::number(a.size() + desloc); };
+    sql += QStringLiteral("), ") +
+           cteDevolvidoDevForn(QStringLiteral("r.nfparcod = ") + p(0) + QStringLiteral(" and r.nfempparcod = ") + p(1) +
+                               QStringLiteral(" and r.nfdevolnfcod > 0 and d.nfiprocod = ") + p(2)) +
+           QStringLiteral(", mov as (select nota, nfdtemi, u, q as entrada, q as saldo, vl, mult from ent "
+                          "  union all select nota, null, u, 0, -q, 0, null from dev), ");
     a << fornecedor << empresa << produto;
-    // entries and returns summed in one grouping (no join between them, so the plan the server
-    // keeps for the statement cannot loop one over the other); then the rows in order with
-    // what the earlier ones hold, so a caller that needs a quantity reads only the entries that
-    // cover it; the totals over all of them on every row
+    // the totals are a plain sum over the groups; only the oldest `limite` groups are ordered
+    // (a bounded sort), and what the earlier ones hold is summed over those alone
     sql += QStringLiteral(
-        ", mov as (select nfcod as nota, nfnum, nfserie, nfdtemi, p, u, q as entrada, q as saldo, vl, mult from ent "
-        "  union all select nota, null, null, null, p, u, 0, -q, 0, null from dev), "
-        "livre as (select nota as nfcod, max(nfnum) as nfnum, max(nfserie) as nfserie, max(nfdtemi) as nfdtemi, p, u, sum(entrada) as q, "
-        "  sum(vl) as vl, max(mult) as mult, sum(saldo) as restante from mov group by nota, p, u having sum(entrada) > 0 and sum(saldo) > 0), "
-        "ordem as (select l.*, sum(l.restante) over () as total, sum(l.restante * l.mult) over () as total_base, "
-        "  coalesce(sum(l.restante) over (order by l.nfdtemi nulls first, l.nfcod, l.u rows between unbounded preceding and 1 preceding), 0) as antes "
-        "  from livre l) "
-        "select o.*, coalesce(pro.prodes, '') as prodes from ordem o left join pro on pro.procod = o.p "
-        "where cast(:") + QString::number(a.size()) + QStringLiteral(" as numeric) <= 0 or o.antes < cast(:") + QString::number(a.size() + 1) +
-           QStringLiteral(" as numeric) order by o.nfdtemi nulls first, o.nfcod, o.u");
-    a << QVariant::fromValue(ate) << QVariant::fromValue(ate);
+        "livre as (select nota, max(nfdtemi) as nfdtemi, u, sum(entrada) as q, sum(vl) as vl, max(mult) as mult, sum(saldo) as restante "
+        "  from mov group by nota, u having sum(entrada) > 0 and sum(saldo) > 0), "
+        "tot as (select sum(restante) as total, sum(restante * mult) as total_base from livre), "
+        "prim as (select * from livre order by nfdtemi nulls first, nota, u limit cast(") + p(0) + QStringLiteral(" as bigint)), "
+        "ordem as (select l.*, coalesce(sum(l.restante) over (order by l.nfdtemi nulls first, l.nota, l.u "
+        "  rows between unbounded preceding and 1 preceding), 0) as antes from prim l) "
+        "select o.nota as nfcod, n.nfnum, coalesce(trim(n.nfserie), '') as nfserie, o.nfdtemi, cast(") + p(1) +
+           QStringLiteral(" as integer) as p, o.u, o.q, o.vl, o.mult, o.restante, t.total, t.total_base, coalesce(pro.prodes, '') as prodes "
+                          "from ordem o join nf n on n.nfcod = o.nota cross join tot t left join pro on pro.procod = cast(") + p(2) +
+           QStringLiteral(" as integer) where cast(") + p(3) + QStringLiteral(" as numeric) <= 0 or o.antes < cast(") + p(4) +
+           QStringLiteral(" as numeric) order by o.nfdtemi nulls first, o.nota, o.u");
+    a << limite << produto << produto << QVariant::fromValue(ate) << QVariant::fromValue(ate);
     std::vector<TDevolvivelFornecedor> r;
     auto c = AbrirConsulta(sql, a);
     for (c->primeiro(); !c->eof(); c->proximo()) {
@@ -384,6 +392,23 @@ std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int 
         r.push_back(d);
     }
     return r;
+}
+
+} // namespace
+
+std::vector<TDevolvivelFornecedor> TServicoDevolucaoFornecedor::Devolviveis(int fornecedor, int empresa, int produto, int notaEntrada,
+                                                                          const Decimal &ate)
+{
+    // a quantity asked is covered, nearly always, by a few of the oldest entries: those are
+    // read first, and every row only when all of them were needed and still fall short
+    constexpr int primeiras = 64;
+    if (ate > Decimal()) {
+        auto r = lerDevolviveisDevForn(fornecedor, empresa, produto, notaEntrada, ate, primeiras);
+        Decimal coberto;
+        for (const auto &d : r) coberto += d.qtdeDisponivel;
+        if (int(r.size()) < primeiras || coberto >= ate) return r;
+    }
+    return lerDevolviveisDevForn(fornecedor, empresa, produto, notaEntrada, ate, QVariant());
 }
 
 void TServicoDevolucaoFornecedor::InserirItem(const TItemInserirDevolucao &i)

@@ -10,6 +10,7 @@
 #include "purchasing/entry/DevolucaoCarregamento.h"
 #include "purchasing/entry/FormDevFornCar.h"
 #include "purchasing/entry/FormDevFornCarInserir.h"
+#include "sales/invoicing/DevolucaoFornecedor.h"
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -224,6 +225,56 @@ TEST_F(DevolucaoCarregamentoTest, ListaManualConfereEstoqueDepoisDevolvivel)
     }
     EXPECT_EQ(QuantidadeDevolvivelProduto(Fornecedor, Empresa, 98302), Decimal(35));
     EXPECT_EQ(EstoqueDisponivelDevolucao(Fornecedor, Empresa, 98302), Decimal(1000));
+}
+
+// More entries than the first read takes: one without date (first), one with two rows of the
+// product (summed), one already returned beyond its quantity (left out, taking nothing from the
+// total), then 67 of 1 unit, all older than the fixture's 10 and 25.
+TEST_F(DevolucaoCarregamentoTest, MuitasEntradasNaOrdemComOTotalDeTodas)
+{
+    for (const char *sql : {
+             "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi) "
+             "select 98500 + g, 9830, 9831, 2000 + g, '1', 98316, 'SA', 'T', case when g = 0 then null else current_date - 200 + g end "
+             "from generate_series(0, 69) g",
+             "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiuvemult, nfiqtde, nfivl) "
+             "select 98500 + g, 1, 98302, 98302, 1, 1, 10 from generate_series(0, 69) g",
+             "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiuvemult, nfiqtde, nfivl) values (98501, 2, 98302, 98302, 1, 1, 10)",
+             "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdevolnfcod) "
+             "values (98600, 9830, 9831, 3000, '2', 98318, 'FT', 98502)",
+             "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde) values (98600, 1, 98302, 98302, 3)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    const struct {
+        const char *ate;
+        size_t linhas;
+        int primeira, ultima;
+    } casos[] = {
+        {"3", 2, 98500, 98501},      // 1 + 2 cover it
+        {"69", 68, 98500, 98568},    // beyond the first read: 1 + 2 + 66
+        {"200", 71, 98500, 98402},   // more than there is: every entry
+        {"0", 71, 98500, 98402},     // nothing asked: every entry
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ate);
+        const auto d = TServicoDevolucaoFornecedor::Devolviveis(Fornecedor, Empresa, 98302, 0, DcDec(c.ate));
+        ASSERT_EQ(d.size(), c.linhas);
+        EXPECT_EQ(d.front().nfcod, c.primeira);
+        EXPECT_EQ(d.back().nfcod, c.ultima);
+        EXPECT_EQ(d[1].qtdeDisponivel, Decimal(2));
+        EXPECT_EQ(d[1].qtdeNota, Decimal(2));
+        EXPECT_EQ(d[1].valor, Decimal(20));
+        for (const auto &x : d) {
+            EXPECT_NE(x.nfcod, 98502);
+            EXPECT_EQ(x.totalDisponivel, Decimal(105));
+            EXPECT_EQ(x.totalBase, Decimal(105));
+        }
+        if (d.size() > 2) EXPECT_EQ(d[2].nfcod, 98503);
+    }
+    EXPECT_EQ(QuantidadeDevolvivelProduto(Fornecedor, Empresa, 98302), Decimal(105));
+    // one entry alone
+    const auto so = TServicoDevolucaoFornecedor::Devolviveis(Fornecedor, Empresa, 98302, 98402);
+    ASSERT_EQ(so.size(), 1u);
+    EXPECT_EQ(so[0].qtdeDisponivel, Decimal(25));
+    EXPECT_EQ(so[0].totalDisponivel, Decimal(25));
 }
 
 TEST_F(DevolucaoCarregamentoTest, FalhaNaSegundaNotaNaoDeixaNada)
