@@ -58,7 +58,14 @@ void TDataSet::definirSQL(const QString &sql)
     m_sql = sql;
 }
 
-int TDataSet::quantidadeParametros() const { return int(ConverterParametros(m_sql).nomes.size()); }
+int TDataSet::quantidadeParametros() const
+{
+    if (m_parametrosContados < 0 || m_sqlContado != m_sql) {
+        m_parametrosContados = int(ConverterParametros(m_sql).nomes.size());
+        m_sqlContado = m_sql;
+    }
+    return m_parametrosContados;
+}
 
 void TDataSet::definirParametro(int indice, const QVariant &valor)
 {
@@ -91,9 +98,8 @@ TCampo *TDataSet::campo(int indice) const { return indice >= 0 && indice < int(m
 
 TCampo *TDataSet::localizarCampo(const QString &nome) const
 {
-    for (TCampo *c : m_ativos)
-        if (c->nome().compare(nome, Qt::CaseInsensitive) == 0) return c;
-    return nullptr;
+    // field names compare without case (as the platform's): the key is the case-folded name
+    return m_porNome.value(nome.toCaseFolded(), nullptr);
 }
 
 TCampo &TDataSet::campo(const QString &nome) const
@@ -105,6 +111,7 @@ TCampo &TDataSet::campo(const QString &nome) const
 
 TCampo &TDataSet::definirCampo(const QString &nome)
 {
+    ++m_geracaoCampos;   // the caller may change the field's kind or type
     for (auto &c : m_todos)
         if (c->nome().compare(nome, Qt::CaseInsensitive) == 0) return *c;
     m_todos.push_back(std::unique_ptr<TCampo>(new TCampo(this, nome, TipoCampo::Texto, OrigemCampo::Dados)));
@@ -130,30 +137,53 @@ TCampo &TDataSet::adicionarCampoCalculado(const QString &nome, TipoCampo tipo, i
 
 void TDataSet::criarCampos(const TConsulta &q)
 {
-    m_ativos.clear();
-    for (auto &c : m_todos) c->m_indice = -1;
     const int n = q.quantidadeColunas();
+    // opened again with the same columns (and no field defined since): the same fields
+    if (m_geracaoAtivos == m_geracaoCampos && m_quantidadeDados == n && int(m_ativos.size()) == n + m_quantidadeCalculados) {
+        bool mesmas = true;
+        for (int i = 0; i < n && mesmas; ++i) mesmas = m_ativos[size_t(i)]->nome() == q.nomeColuna(i);
+        if (mesmas) {
+            for (int i = 0; i < n; ++i)
+                if (!m_ativos[size_t(i)]->m_tipoFixado) m_ativos[size_t(i)]->m_tipo = q.tipoColuna(i);
+            return;
+        }
+    }
+    m_geracaoAtivos = m_geracaoCampos;
+    m_ativos.clear();
+    m_porNome.clear();
+    // the data fields already defined, by name (the last one of a name, as a scan would find)
+    QHash<QString, TCampo *> definidos;
+    definidos.reserve(qsizetype(m_todos.size()));
+    for (auto &c : m_todos) {
+        c->m_indice = -1;
+        if (c->origem() == OrigemCampo::Dados) definidos.insert(c->nome().toCaseFolded(), c.get());
+    }
+    const auto ativar = [this](TCampo *c) {
+        m_ativos.push_back(c);
+        const QString chave = c->nome().toCaseFolded();
+        if (!m_porNome.contains(chave)) m_porNome.insert(chave, c);
+    };
+    m_porNome.reserve(n);
     for (int i = 0; i < n; ++i) {
         QString nome = q.nomeColuna(i);
         // a repeated column name (a join) gets a suffix, as the platform does
         for (int k = 1; localizarCampo(nome); ++k) nome = q.nomeColuna(i) + QStringLiteral("_%1").arg(k);
-        TCampo *c = nullptr;
-        for (auto &t : m_todos)
-            if (t->origem() == OrigemCampo::Dados && t->nome().compare(nome, Qt::CaseInsensitive) == 0) c = t.get();
+        TCampo *c = definidos.value(nome.toCaseFolded(), nullptr);
         if (!c) {
             m_todos.push_back(std::unique_ptr<TCampo>(new TCampo(this, nome, q.tipoColuna(i), OrigemCampo::Dados)));
             c = m_todos.back().get();
+            definidos.insert(nome.toCaseFolded(), c);
         }
         if (!c->m_tipoFixado) c->m_tipo = q.tipoColuna(i);
         c->m_indice = i;
-        m_ativos.push_back(c);
+        ativar(c);
     }
     m_quantidadeDados = n;
     int k = 0;
     for (auto &c : m_todos)
         if (c->calculado()) {
             c->m_indice = k++;
-            m_ativos.push_back(c.get());
+            ativar(c.get());
         }
     m_quantidadeCalculados = k;
 }

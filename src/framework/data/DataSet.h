@@ -14,6 +14,7 @@
 #include "framework/data/AtualizacaoSQL.h"
 #include "framework/data/Campo.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -208,6 +209,15 @@ private:
 
     std::vector<std::unique_ptr<TCampo>> m_todos;   // every field ever defined (stable addresses)
     std::vector<TCampo *> m_ativos;                  // the fields of the open dataset
+    // m_ativos by case-folded name (the first of a name): a name is found without a scan
+    QHash<QString, TCampo *> m_porNome;
+    // m_todos changes (a field defined or made calculated) and the change m_ativos was built on:
+    // a dataset opened again with the same columns keeps its fields
+    int m_geracaoCampos = 0;
+    int m_geracaoAtivos = -1;
+    // the number of parameters of m_sqlContado (the statement is parsed once, not at every open)
+    mutable QString m_sqlContado;
+    mutable int m_parametrosContados = -1;
     int m_quantidadeDados = 0;
     int m_quantidadeCalculados = 0;
 

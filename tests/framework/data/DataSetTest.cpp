@@ -88,6 +88,46 @@ TEST_F(DataSetTest, AbreComCamposTipadosNavegaELocaliza)
     EXPECT_EQ(ds.campo(QStringLiteral("dt")).data(), QDate(2024, 3, 1));
 }
 
+// The fields follow the columns of each opening, whether the statement changed or not: found
+// in any case, a repeated column with its suffix, a field defined while closed kept, the
+// parameters counted again for a new statement.
+TEST_F(DataSetTest, CamposAcompanhamCadaAbertura)
+{
+    struct Caso {
+        const char *sql;
+        const char *calculado;    // a calculated field added before this opening ("" none)
+        const char *campos;       // the fields in order
+        const char *procurado;    // found by this name in another case
+        int parametros;
+    } casos[] = {
+        {"select cod, des from t_ds where cod = :0", "", "cod des", "DES", 1},
+        {"select cod, des from t_ds where cod = :0", "", "cod des", "Cod", 1},
+        {"select cod, des from t_ds where cod = :0 for update", "", "cod des", "des", 1},
+        {"select des, cod, valor from t_ds where cod = :0 and des <> :1", "", "des cod valor", "VALOR", 2},
+        {"select des, cod, valor from t_ds where cod = :0 and des <> :1", "dobro", "des cod valor dobro", "Dobro", 2},
+        {"select a.cod, b.cod, a.des from t_ds a join t_ds b on b.cod = a.cod where a.cod = :0", "", "cod cod_1 des dobro", "COD_1", 1},
+        {"select cod, des from t_ds where cod = :0", "", "cod des dobro", "dobro", 1},
+    };
+    TDataSet ds;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.sql);
+        ds.fechar();
+        ds.definirSQL(QString::fromLatin1(c.sql));
+        if (*c.calculado) ds.adicionarCampoCalculado(QString::fromLatin1(c.calculado), TipoCampo::Inteiro);
+        EXPECT_EQ(ds.quantidadeParametros(), c.parametros);
+        ds.definirParametros(QVariantList{1, QStringLiteral("X")});
+        ds.abrir();
+        QStringList nomes;
+        for (const TCampo *f : ds.campos()) nomes << f->nome();
+        EXPECT_EQ(nomes.join(u' '), QString::fromLatin1(c.campos));
+        for (int i = 0; i < ds.quantidadeCampos(); ++i) EXPECT_EQ(ds.localizarCampo(nomes[i]), ds.campo(i));
+        EXPECT_NE(ds.localizarCampo(QString::fromLatin1(c.procurado)), nullptr);
+        EXPECT_EQ(ds.localizarCampo(QStringLiteral("nenhum")), nullptr);
+        EXPECT_EQ(ds.campo(QStringLiteral("cod")).inteiro(), 1);
+        EXPECT_EQ(ds.campo(QStringLiteral("CoD")).tipo(), TipoCampo::Inteiro);
+    }
+}
+
 TEST_F(DataSetTest, EventosNaOrdemDaPlataformaERecusas)
 {
     TDataSet ds(QStringLiteral("select * from t_ds where cod = :0"));

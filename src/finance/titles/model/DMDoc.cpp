@@ -14,7 +14,6 @@
 #include "framework/text/Formatos.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -344,26 +343,18 @@ void TDMDoc::BaixarDocumento(TDataSet &ds, int caixa, const QString &lado, bool 
 void TDMDoc::LancarBaixaCaixa(int caixa, const QString &lado, const Decimal &valor, const QString &statusAntes, const QDate &conciliacao)
 {
     if (StatusDocAntecipadoOuCustodia(statusAntes)) return;   // their money was posted already
-    const QVariant empresa = CampoDe(Q, "docempparcod");
-    // the document's earlier movements become legacy, read under its lock by the update itself
-    {
-        const auto q = m_conexao.abrir(QStringLiteral("update cxmv set cxmv_legado = 'S', cxmvobs = :0 where cxmvdoccod = :1 and cxmvempparcod = :2"
-                                                      " returning cxmvempparcod, cxmvcod, cxmvsta"),
-                                       QVariantList{kLegado, CampoDe(Q, "doccod"), empresa});
-        QList<std::tuple<QVariant, QVariant, QString>> marcados;
-        for (q->primeiro(); !q->eof(); q->proximo()) marcados.append({q->valor(0), q->valor(1), ValorTexto(q->valor(2))});
-        std::sort(marcados.begin(), marcados.end(), [](const auto &a, const auto &b) { return std::get<1>(a).toInt() < std::get<1>(b).toInt(); });
-        for (const auto &[empresaMov, codigo, status] : marcados) RegistrarHistoricoMovimento(empresaMov, codigo, status, kLegado);
-    }
     const bool receber = lado == QLatin1String("RECEBER");
-    LancarMovimentoCaixa(caixa, ValorInteiro(empresa), TipoMovimento(receber ? QStringLiteral("BR") : QStringLiteral("BP")),
+    // the document's earlier movements become legacy (read under its lock by the statement that
+    // posts the new one)
+    LancarMovimentoCaixa(caixa, ValorInteiro(CampoDe(Q, "docempparcod")), TipoMovimento(receber ? QStringLiteral("BR") : QStringLiteral("BP")),
                          CampoDe(Q, "doc_conta_id"), QDateTime(), conciliacao, valor,
                          receber ? QStringLiteral("C") : QStringLiteral("D"), QStringLiteral("Movimento lançado referente à baixa"),
-                         QStringLiteral("B"));
+                         QStringLiteral("B"), kLegado);
 }
 
 int TDMDoc::LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, const QVariant &conta, const QDateTime &lancamento,
-                                 const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs, const QString &status)
+                                 const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs, const QString &status,
+                                 const QString &obsLegado)
 {
     // the loaded document's movement; its history row stays open for the next status change to end
     TMovimentoCaixaDocumento m;
@@ -383,6 +374,7 @@ int TDMDoc::LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, cons
     m.status = status;
     m.lancamento = lancamento;
     m.historicoAberto = true;
+    m.obsLegado = obsLegado;
     return InserirMovimentoCaixaDocumento(m_conexao, m);
 }
 

@@ -38,10 +38,11 @@ public:
     // The latest status of the history other than the current one ("" when none).
     QString StatusAnterior();
     // Inserts a cash movement for the loaded document (with its history row); the new code. An
-    // invalid launch time takes the server's.
+    // invalid launch time takes the server's. A legacy note marks the document's earlier
+    // movements legacy first, in the same statement.
     int LancarMovimentoCaixa(int caixa, int empresa, int tipoMovimento, const QVariant &conta, const QDateTime &lancamento,
                              const QDate &conciliacao, const Decimal &valor, const QString &tipo, const QString &obs,
-                             const QString &status);
+                             const QString &status, const QString &obsLegado = QString());
 
     // The loaded document "EX", with the reversal of the cash it brought in or out.
     bool CancelarDocumento();

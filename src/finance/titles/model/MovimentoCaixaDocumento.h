@@ -28,6 +28,10 @@ struct TMovimentoCaixaDocumento {
     // The history row starts at the launch time; it ends there too unless left open for the
     // next status change to end it.
     bool historicoAberto = false;
+    // Not empty: first the document's earlier movements become legacy with this note, each
+    // with its history row (the open one ended, a new open one of its status with the note,
+    // both at the transaction's time), in the same statement as the new movement.
+    QString obsLegado;
 };
 
 // The new movement's code.

@@ -197,6 +197,44 @@ TEST_F(DMDocTest, DuasEstacoesBaixamOMesmoDocumentoSoUmaBaixa)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from docs where docsdoccod = 123 and docsdocsta = 'BA'")), 1);
 }
 
+// The settlement that makes a document's earlier movements legacy writes each its history in
+// the same transaction: the open row ended and a new open row of its status with the note, both
+// at the settlement's time; the new movement has one open row of its own.
+TEST_F(DMDocTest, HistoricoDosMovimentosQueViramLegado)
+{
+    CriarDocumento(5071);
+    ASSERT_TRUE(Baixar(*Baixa({5071})));
+    Estornar(5071);
+    ASSERT_TRUE(Baixar(*Baixa({5071})));
+    // the settlement's transaction time, the new movement's launch
+    const QString instante = QStringLiteral("(select cxmvdlanc from cxmv where cxmvdoccod = 5071 and cxmv_legado is null)");
+    struct Caso {
+        const char *movimento;   // which of the document's movements
+        const char *historico;   // its history rows
+        int linhas;
+    } casos[] = {
+        {"tcxmvsigla = 'BR' and cxmv_legado = 'S'", "true", 2},
+        {"tcxmvsigla = 'BR' and cxmv_legado = 'S'", "cxmvsdhf = %1 and cxmvsobs = 'Movimento lançado referente à baixa'", 1},
+        {"tcxmvsigla = 'BR' and cxmv_legado = 'S'", "cxmvsdhf is null and cxmvsdhi = %1 and cxmvscxmvsta = 'B' and cxmvsobs = 'Movimento marcado como legado na Baixa de Contas.' and cxmvsparcod = :1", 1},
+        {"tcxmvsigla = 'EL' and cxmv_legado = 'S'", "true", 2},
+        {"tcxmvsigla = 'EL' and cxmv_legado = 'S'", "cxmvsdhf = %1 and cxmvsobs = 'Movimento lançado referente a estorno'", 1},
+        {"tcxmvsigla = 'EL' and cxmv_legado = 'S'", "cxmvsdhf is null and cxmvsdhi = %1 and cxmvscxmvsta = 'B' and cxmvsobs = 'Movimento marcado como legado na Baixa de Contas.' and cxmvsparcod = :1", 1},
+        {"tcxmvsigla = 'BR' and cxmv_legado is null", "true", 1},
+        {"tcxmvsigla = 'BR' and cxmv_legado is null", "cxmvsdhf is null and cxmvsdhi = %1 and cxmvsobs = 'Movimento lançado referente à baixa'", 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.movimento) + " / " + c.historico);
+        QString historico = QString::fromUtf8(c.historico);
+        if (historico.contains(QStringLiteral("%1"))) historico = historico.arg(instante);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmvs join cxmv on cxmvcod = cxmvscxmvcod and cxmvempparcod = cxmvscxmvempparcod"
+                                        " join tcxmv on tcxmvcod = cxmvtcxmvcod where cxmvdoccod = :0 and ") +
+                             QString::fromUtf8(c.movimento) + QStringLiteral(" and ") + historico,
+                         historico.contains(QStringLiteral(":1")) ? QVariant(QVariantList{5071, Funcionario}) : QVariant(5071)),
+                  c.linhas);
+    }
+    EXPECT_EQ(Movimentos(5071), 3);
+}
+
 // A movement another station posts for the document while the settlement waits for the
 // document's lock is made legacy by the new settlement too, with its history row.
 TEST_F(DMDocTest, MovimentoLancadoEnquantoEsperaOBloqueioViraLegado)
