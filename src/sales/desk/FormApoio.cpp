@@ -1059,6 +1059,7 @@ void TFrmApoio::tbBuscarClick()
         return;
     mostrarPedido(codigo.text().toInt());
     PageControlPV->setCurrentIndex(1);
+    ReativarControleAtivo(this);   // the control that had the focus runs its exit and entry again
 }
 
 void TFrmApoio::tbImprimirClick()
