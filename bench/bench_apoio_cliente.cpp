@@ -38,7 +38,7 @@ constexpr int kEmpresa = 9870;
 constexpr int kCliente = 9871;
 constexpr int kOperador = 9872;
 constexpr int kPrimeiroCliente = 98710000;   // the agenda's customers
-constexpr int kClientesAgenda = 2000;
+constexpr int kClientesAgenda = 20000;
 constexpr int kVisitasOperador = 60;         // the operator's pending visits in the week shown
 constexpr int kVisitasProspect = 60;         // prospects' pending visits in the week shown
 const QDate kSemana(2026, 6, 1);
