@@ -231,6 +231,25 @@ int AbrirLista(const TConsultaApoio &c)
     return ds.quantidadeRegistros();
 }
 
+// Opens one list per iteration over `s.range(0)` visits; keeps its time per list in `tempos`.
+// `confere` answers whether the rows listed are the expected ones.
+void MedirLista(benchmark::State &s, const TConsultaApoio &consulta, std::map<int64_t, double> &tempos, bool (*confere)(int), const char *erro)
+{
+    double t = 0;
+    int n = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int linhas = AbrirLista(consulta);
+        t += Segundos(t0);
+        if (!confere(linhas)) {
+            s.SkipWithError(erro);
+            break;
+        }
+        ++n;
+    }
+    if (n > 0) tempos[s.range(0)] = t / n;
+}
+
 void Agenda(benchmark::State &s)
 {
     PrepararVisitas(s.range(0));
@@ -238,19 +257,7 @@ void Agenda(benchmark::State &s)
     f.inicio = kSemana;
     f.fim = kSemana.addDays(6);
     f.operador = kOperador;
-    double t = 0;
-    int n = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const int linhas = AbrirLista(MontarAgendaApoio(f));
-        t += Segundos(t0);
-        if (linhas != kVisitasOperador) {
-            s.SkipWithError("agenda do operador incompleta");
-            break;
-        }
-        ++n;
-    }
-    if (n > 0) g_agenda[s.range(0)] = t / n;
+    MedirLista(s, MontarAgendaApoio(f), g_agenda, [](int linhas) { return linhas == kVisitasOperador; }, "agenda do operador incompleta");
 }
 
 void Prospects(benchmark::State &s)
@@ -260,19 +267,7 @@ void Prospects(benchmark::State &s)
     f.data = DataProspectApoio::Agendamento;
     f.inicio = kSemana;
     f.fim = kSemana.addDays(6);
-    double t = 0;
-    int n = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const int linhas = AbrirLista(MontarProspectApoio(f));
-        t += Segundos(t0);
-        if (linhas <= 0) {
-            s.SkipWithError("nenhum prospect listado");
-            break;
-        }
-        ++n;
-    }
-    if (n > 0) g_prospect[s.range(0)] = t / n;
+    MedirLista(s, MontarProspectApoio(f), g_prospect, [](int linhas) { return linhas > 0; }, "nenhum prospect listado");
 }
 
 double Razao(const std::map<int64_t, double> &m, int64_t maior, int64_t menor)

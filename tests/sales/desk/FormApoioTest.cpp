@@ -149,6 +149,24 @@ TEST_F(FormApoioTest, OrcamentoDoPerfilORGravaChamadaEPedido)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cod_pedido = :0 and visitas_obs = 'CLIENTE PEDIU ORCAMENTO'"), pedido), 1);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select parsit from par where parcod = 7001"))).trimmed(), QStringLiteral("A"));
 
+    // the comments shown with the order are those of its latest visit, and so are its notes
+    const int visitaAntiga = Contar(QStringLiteral("select visitas_cod from visitas where visitas_cod_pedido = :0"), pedido);
+    const int visitaNova = Contar(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_realizacao, visitas_cod_vendedor_realizou, "
+                                                 "visitas_cod_pedido, visitas_atend, visitas_obs) values (7001, now(), 7009, :0, 'P', 'LIGOU DE NOVO') "
+                                                 "returning visitas_cod"),
+                                  pedido);
+    ExecutarComando(QStringLiteral("insert into visita_comentario (vc_visitas_cod, vc_comentario, vc_c_usuparcod, vc_c_data) values "
+                                   "(:0, 'COMENTARIO ANTIGO', 7009, now()), (:1, 'COMENTARIO DA ULTIMA', 7009, now())"),
+                    {visitaAntiga, visitaNova});
+    j->mostrarPedido(pedido);
+    EXPECT_EQ(j->MemoComentarioAtual->toPlainText(), QStringLiteral("COMENTARIO DA ULTIMA"));
+    EXPECT_EQ(j->MemoObsVisita->toPlainText(), QStringLiteral("LIGOU DE NOVO"));
+    EXPECT_EQ(j->ComboAtend->currentText(), QStringLiteral("Passivo"));
+    ExecutarComando(QStringLiteral("delete from visita_comentario where vc_visitas_cod = :0"), visitaNova);
+    ExecutarComando(QStringLiteral("delete from visitas where visitas_cod = :0"), visitaNova);
+    j->mostrarPedido(pedido);
+    EXPECT_EQ(j->MemoComentarioAtual->toPlainText(), QStringLiteral("COMENTARIO ANTIGO"));
+
     // the same operator moves the quote to pending
     EXPECT_EQ(j->ComboSit->currentText(), QStringLiteral("NC - Orçamento"));
     EXPECT_EQ(j->DBGrid1->rowCount(), 2);
