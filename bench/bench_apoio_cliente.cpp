@@ -200,6 +200,8 @@ void PrepararVisitas(int64_t visitas)
         ExecutarComando(QStringLiteral("insert into cli (cliparcod, cli_av_codigo) select :0 + g, case when g % 10 = 0 then 1 else 2 end "
                                        "from generate_series(0, :1) g on conflict (cliparcod) do update set cli_av_codigo = excluded.cli_av_codigo"),
                         {kPrimeiroCliente, kClientesAgenda - 1});
+        ExecutarComando(QStringLiteral("analyze cli"));
+        ExecutarComando(QStringLiteral("analyze par"));
         ExecutarComando(QStringLiteral("delete from visitas where visitas_cliparcod between :0 and :1"), {kPrimeiroCliente, kPrimeiroCliente + kClientesAgenda});
         // the rows the lists show: the operator's week, the prospects' week
         ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_dlan, visitas_nat) "
@@ -219,7 +221,8 @@ void PrepararVisitas(int64_t visitas)
                                    "select :0 + g % :1, t, t + interval '1 hour', 9000 + g % 300, 9000 + g % 300, t - interval '5 days', 'I' "
                                    "from (select g, cast(:2 as timestamp) - make_interval(mins => cast(g as integer)) as t from generate_series(cast(:3 as integer), cast(:4 as integer)) g) x"),
                     {kPrimeiroCliente, kClientesAgenda, QDateTime(kSemana.addDays(-1), QTime(0, 0)), qlonglong(g_visitas + 1), qlonglong(visitas)});
-    ExecutarComando(QStringLiteral("analyze visitas"));
+    // as the server's own upkeep leaves a table: statistics and the visibility map
+    ExecutarComando(QStringLiteral("vacuum (analyze) visitas"));
     g_visitas = visitas;
 }
 
