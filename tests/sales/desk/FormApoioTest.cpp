@@ -330,6 +330,12 @@ TEST_F(FormApoioTest, NovoClienteRegistradoNaChamada)
     EXPECT_EQ(b->index(0, 1).data().toString(), QStringLiteral("ITAU UNIBANCO"));
     EXPECT_EQ(j->DBGridCliBan->currentIndex().column(), 2) << "the list moves on as Enter";
     celula(j->DBGridCliBan, 2, QStringLiteral("0001"));
+    // a code typed is described when its cell is left
+    j->bbIncluirBan->click();
+    ASSERT_EQ(b->rowCount(), 2);
+    celula(j->DBGridCliBan, 0, QStringLiteral("341"));
+    j->DBGridCliBan->setCurrentIndex(b->index(1, 2));
+    EXPECT_EQ(b->index(1, 1).data().toString(), QStringLiteral("ITAU UNIBANCO"));
 
     // the document has no mask while typed and the mask of its digits once left
     Reativar(j);
