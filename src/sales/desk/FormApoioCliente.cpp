@@ -301,7 +301,8 @@ void TFrmApoio::montarCadastro(QWidget *pagina)
     linha({{"Fax", DBEditParFax}, {"Celular", DBEditParCel}});
     linha({{"e-mail", DBEditParEmail}, {"www", DBEditParWWW}});
     linha({{"Contato", DBEditCliContato}, {"Dt. Nascimento", Linha({DBEditCliDNasc, DBCheckContribuinte})}});
-    linha({{"Horário de Entrega", DBEditCliHoraEnt}, {"Qtde. Animais", DBEditAnimais}});
+    // the company says whether the register counts animals or employees
+    linha({{"Horário de Entrega", DBEditCliHoraEnt}, {TDMCli::UsaNumeroAnimais() ? "Qtde. de animais" : "Qtde. de Funcionarios", DBEditAnimais}});
     linha({{"Aceita Entregas aos Sábados", DBComboEntSab}, {"Localidade", Linha({DBEditCliLocCod, bbLoc, EditLocDes})}});
     linha({{"Área de Venda", Linha({DBEditAV, EditAVDes})}, {"Ramo de Atividade", Linha({DBEditCliRACod, bbRA, EditRADes})}});
     linha({{"Outra Atividade", DBEditOutraAtividade}, {"Grupo", Linha({DBEditCG, EditCGDes})}});

@@ -378,4 +378,19 @@ TEST_F(FormApoioTest, NovoClienteRegistradoNaChamada)
     delete j;
 }
 
+// The register's count field is labelled by the company: animals or employees.
+TEST_F(FormApoioTest, RotuloDaQuantidadeDeAnimaisPelaEmpresa)
+{
+    for (const auto &[conf, rotulo] : {std::pair{"S", "Qtde. de animais"}, std::pair{"N", "Qtde. de Funcionarios"}}) {
+        ExecutarComando(QStringLiteral("insert into conf (confempparcod, conf_usa_clicabecas_gado) values (:0, :1) "
+                                       "on conflict (confempparcod) do update set conf_usa_clicabecas_gado = excluded.conf_usa_clicabecas_gado"),
+                        {EmpresaAtual, QString::fromLatin1(conf)});
+        QPointer<TFrmApoio> j = abrirApoio();
+        bool achado = false;
+        for (const QLabel *l : j->findChildren<QLabel *>()) achado = achado || l->text() == QString::fromLatin1(rotulo);
+        EXPECT_TRUE(achado) << rotulo;
+        delete j;
+    }
+}
+
 } // namespace
