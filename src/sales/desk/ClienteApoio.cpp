@@ -70,10 +70,37 @@ TDMApoioCli::TDMApoioCli(QObject *dono) : TDMCli(dono)
             ExecutarTratandoExcecao([this] { VerificarDocumento(); });
         });
     };
+
+    // the reference grids take rows only while the party is being typed (a refusal is silent)
+    // and post a row only with what it needs, in this order
+    TDataSet &referencias = Filhos.QueryCliR;
+    TDataSet &bancos = Filhos.QueryCliBan;
+    const auto soEmEdicao = [this](TDataSet &) {
+        if (!QPar.editando()) throw Abortar();
+    };
+    for (TDataSet *ds : {&referencias, &bancos}) ds->antesInserir = ds->antesExcluir = soEmEdicao;
+    referencias.antesGravar = [](TDataSet &r) { ValidarReferencia(r); };
+    bancos.antesGravar = [](TDataSet &b) { ValidarBanco(b); };
+}
+
+void TDMApoioCli::ValidarReferencia(TDataSet &r)
+{
+    TCampo &tipo = r.campo(QStringLiteral("clirtipo"));
+    const QString t = tipo.texto().trimmed().left(1).toUpper();
+    if (t != QLatin1String("C") && t != QLatin1String("P")) Recusar(r, "clirtipo", QStringLiteral("Informe o tipo da referência comercial."));
+    if (tipo.texto() != t) tipo.definirValor(t);
+    if (vazio(r, "clircontato")) Recusar(r, "clircontato", QStringLiteral("Informe o contato da referência comercial."));
+    if (vazio(r, "clirfone")) Recusar(r, "clirfone", QStringLiteral("Informe o telefone da referência comercial."));
+}
+
+void TDMApoioCli::ValidarBanco(TDataSet &b)
+{
+    if (semCodigo(b, "clibanbancod")) Recusar(b, "clibanbancod", QStringLiteral("Informe o código do banco."));
 }
 
 TDMApoioCli::~TDMApoioCli()
 {
+    for (TDataSet *ds : {&Filhos.QueryCliR, &Filhos.QueryCliBan}) ds->antesInserir = ds->antesExcluir = ds->antesGravar = nullptr;
     QPar.definirCampo(kDocumento).aoValidar = nullptr;
     QPar.definirCampo(kDocumento).aoMudar = nullptr;
 }
@@ -219,6 +246,9 @@ void TDMApoioCli::ValidarParceiro(TDataSet &par, bool /*inclusao*/)
                == QLatin1String("S")
         && cli.campo(QStringLiteral("clidnasc")).nulo())
         Recusar(cli, "clidnasc", QStringLiteral("Informe a data de nascimento."));
+    // the row being typed in either reference grid is posted with its own checks
+    for (TDataSet *ds : {&Filhos.QueryCliR, &Filhos.QueryCliBan})
+        if (ds->editando()) ds->gravar();
 }
 
 void TDMApoioCli::ValidarPapel(TDataSet &cli, bool inclusao)
@@ -279,9 +309,6 @@ void TDMApoioCli::IncluirReferencia(const QString &tipo, const QString &contato,
     if (!QPar.editando()) return;
     TDataSet &r = Filhos.QueryCliR;
     const QString t = tipo.trimmed().left(1).toUpper();
-    if (t != QLatin1String("C") && t != QLatin1String("P")) Recusar(r, "clirtipo", QStringLiteral("Informe o tipo da referência comercial."));
-    if (contato.trimmed().isEmpty()) Recusar(r, "clircontato", QStringLiteral("Informe o contato da referência comercial."));
-    if (fone.trimmed().isEmpty()) Recusar(r, "clirfone", QStringLiteral("Informe o telefone da referência comercial."));
     if (r.editando()) r.cancelar();
     r.acrescentar();
     try {
@@ -308,13 +335,12 @@ void TDMApoioCli::IncluirBanco(int banco, const QString &agencia, const QString 
 {
     if (!QPar.editando()) return;
     TDataSet &b = Filhos.QueryCliBan;
-    if (banco <= 0) Recusar(b, "clibanbancod", QStringLiteral("Informe o código do banco."));
     if (b.editando()) b.cancelar();
     b.acrescentar();
     try {
         definir(b, "clibanid", 0);
         definir(b, "clibancliparcod", Codigo());
-        definir(b, "clibanbancod", banco);
+        definir(b, "clibanbancod", banco > 0 ? QVariant(banco) : QVariant());
         definir(b, "clibanag", agencia.trimmed().left(10));
         definir(b, "clibancc", conta.trimmed().left(10));
         definir(b, "clibanfone", fone.trimmed().left(15));

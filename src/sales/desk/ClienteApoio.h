@@ -51,13 +51,17 @@ public:
     void CopiarEnderecoCadastro();
     void CopiarEnderecoEntrega();
 
-    // References and bank references of the customer (cached until the save). Nothing
-    // happens unless the party is being typed; a row missing what it needs raises
-    // TExcecaoDataSet with the message and changes nothing.
+    // References and bank references of the customer (cached until the save), as the grids
+    // take them. Nothing happens unless the party is being typed; a row missing what it needs
+    // raises TExcecaoDataSet with the message and changes nothing.
     void IncluirReferencia(const QString &tipo, const QString &contato, const QString &fone, const QString &celular, const QString &email);
     void ExcluirReferencia();
     void IncluirBanco(int banco, const QString &agencia, const QString &conta, const QString &fone, const QString &contato);
     void ExcluirBanco();
+
+    // What a reference row and a bank reference row need to be posted (the grids' checks).
+    static void ValidarReferencia(TDataSet &referencia);
+    static void ValidarBanco(TDataSet &banco);
 
 protected:
     void NovoPapel(TDataSet &cli) override;

@@ -1059,6 +1059,7 @@ void TFrmApoio::tbBuscarClick()
         return;
     mostrarPedido(codigo.text().toInt());
     PageControlPV->setCurrentIndex(1);
+    ReativarControleAtivo(this);   // the control that had the focus runs its exit and entry again
 }
 
 void TFrmApoio::tbImprimirClick()
@@ -1093,6 +1094,13 @@ void TFrmApoio::tbImprimirClick()
     p.obsCob = MemoDadosCob->toPlainText();
     p.ramoAtividade = EditRADes->text();
     p.beneficio = ComboBen->currentIndex() < 0 ? QString() : ComboBen->currentText().trimmed();
+    // the register as shown: what is being typed is written into the records first
+    for (TDataSet *ds : {&DM->QueryPar, &DM->QueryCli}) {
+        if (!ds->ativo() || ds->vazio()) continue;
+        if (ds->editando()) ds->atualizarRegistro();
+        for (const TCampo *c : ds->campos())
+            if (!c->calculado()) p.cadastro.insert(c->nome(), c->texto());
+    }
     ImprimirPedidoApoio(p);
 }
 

@@ -71,10 +71,6 @@ public:
     QPlainTextEdit *Mclirefcob = nullptr, *Mclirefent = nullptr;
     // references
     QTableView *DBGridCliR = nullptr, *DBGridCliBan = nullptr;
-    QComboBox *ComboRefTipo = nullptr;
-    QLineEdit *EditRefContato = nullptr, *EditRefFone = nullptr, *EditRefCel = nullptr, *EditRefEmail = nullptr, *EditBanCod = nullptr,
-              *EditBanDes = nullptr, *EditBanAg = nullptr, *EditBanCC = nullptr, *EditBanFone = nullptr, *EditBanContato = nullptr;
-    QToolButton *bbBan = nullptr;
     QPushButton *bbIncluirRef = nullptr, *bbExcluirRef = nullptr, *bbIncluirBan = nullptr, *bbExcluirBan = nullptr;
     // statement and management
     QTableView *DBGridNF = nullptr, *DBGridNFI = nullptr, *DBGridHistPV = nullptr, *DBGridHistPVI = nullptr, *DBGridiPV = nullptr,
@@ -170,6 +166,15 @@ private:
     void montarCadastro(QWidget *pagina);
     void montarEnderecos(QWidget *pagina);
     void montarReferencias(QWidget *pagina);
+    // A new row in a reference grid, its first column being edited; nothing unless the party
+    // is being typed.
+    void incluirLinhaReferencia(QTableView *grade);
+    // Enter in a reference grid: the next column; past the last one the row is posted.
+    void avancarColunaReferencia(QTableView *grade, QChar &tecla);
+    // The document field's mask follows its digits (none while it has the focus).
+    void mascararDocumento();
+    // Deletes the grid's row after the question; nothing unless the party is being typed.
+    void excluirLinhaReferencia(QTableView *grade, const QString &pergunta);
     void montarExtrato(QWidget *pagina);
     void montarGerencial(QWidget *pagina);
     void montarVisitasCliente(QWidget *pagina);

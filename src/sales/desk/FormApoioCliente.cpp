@@ -4,11 +4,18 @@
 #include "sales/desk/FormApoio.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/crud/TratamentoGravacao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/CriadorLookupGrid.h"
+#include "framework/grid/GradeDados.h"
+#include "framework/grid/GradeEdicao.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
+#include "framework/documents/CPFCNPJEdit.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/ControlesForm.h"
 #include "framework/input/VinculoCampo.h"
@@ -37,9 +44,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,6 +67,49 @@ QTableView *Grade(QWidget *pai, const QString &nome, TFonteDados *fonte, const Q
     return g;
 }
 
+
+// The "Tipo" column of the references: "C - Comercial" or "P - Pessoal", stored as its letter.
+class TDelegateTipoReferenciaApoio : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *c = new QComboBox(pai);
+        c->setObjectName(QStringLiteral("ComboTipoReferencia"));
+        c->addItems({QStringLiteral("C - Comercial"), QStringLiteral("P - Pessoal")});
+        return c;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &indice) const override
+    {
+        auto *c = static_cast<QComboBox *>(editor);
+        const QString tipo = indice.data(Qt::EditRole).toString().trimmed().left(1).toUpper();
+        c->setCurrentIndex(tipo == QLatin1String("P") ? 1 : tipo == QLatin1String("C") ? 0 : -1);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const override
+    {
+        auto *c = static_cast<QComboBox *>(editor);
+        if (c->currentIndex() >= 0) modelo->setData(indice, c->currentText().left(1), Qt::EditRole);
+    }
+};
+
+// Runs a function on a control's focus in and out (after what the control's binder does).
+class TFiltroFocoApoio : public QObject {
+public:
+    TFiltroFocoApoio(QWidget *controle, std::function<void()> entrar, std::function<void()> sair)
+        : QObject(controle), m_entrar(std::move(entrar)), m_sair(std::move(sair))
+    {
+        controle->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn) m_entrar();
+        else if (e->type() == QEvent::FocusOut) QTimer::singleShot(0, this, m_sair);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_entrar, m_sair;
+};
 
 const QString kDescricoesCliente = QStringLiteral(
     "select (select mundes from mun where muncod=parmuncod),(select munufsigla from mun where muncod=parmuncod),"
@@ -172,6 +225,13 @@ void TFrmApoio::montarCadastro(QWidget *pagina)
     };
     DBEditParDes = edit("DBEditParDes", par, "pardes", 80, true);
     DBEditParCNPJCPF = edit("DBEditParCNPJCPF", par, "parcnpjcpf", 18, false);
+    // the document shows its mask; while typed it has none
+    new TFiltroFocoApoio(DBEditParCNPJCPF, [this] {
+        if (DM->Editando()) DBEditParCNPJCPF->setInputMask(QString());
+    }, [this] { mascararDocumento(); });
+    connect(par, &TFonteDados::dadosMudaram, this, [this](TCampo *c) {
+        if (!c || c->nome() == QLatin1String("parcnpjcpf")) mascararDocumento();
+    });
     DBEditParIERG = edit("DBEditParIERG", par, "parierg", 20, true);
     DBEditProdutor = edit("DBEditProdutor", par, "par_inscr_produtor", 50, true);
     DBEditParFan = edit("DBEditParFan", par, "parfan", 80, true);
@@ -241,7 +301,8 @@ void TFrmApoio::montarCadastro(QWidget *pagina)
     linha({{"Fax", DBEditParFax}, {"Celular", DBEditParCel}});
     linha({{"e-mail", DBEditParEmail}, {"www", DBEditParWWW}});
     linha({{"Contato", DBEditCliContato}, {"Dt. Nascimento", Linha({DBEditCliDNasc, DBCheckContribuinte})}});
-    linha({{"Horário de Entrega", DBEditCliHoraEnt}, {"Qtde. Animais", DBEditAnimais}});
+    // the company says whether the register counts animals or employees
+    linha({{"Horário de Entrega", DBEditCliHoraEnt}, {TDMCli::UsaNumeroAnimais() ? "Qtde. de animais" : "Qtde. de Funcionarios", DBEditAnimais}});
     linha({{"Aceita Entregas aos Sábados", DBComboEntSab}, {"Localidade", Linha({DBEditCliLocCod, bbLoc, EditLocDes})}});
     linha({{"Área de Venda", Linha({DBEditAV, EditAVDes})}, {"Ramo de Atividade", Linha({DBEditCliRACod, bbRA, EditRADes})}});
     linha({{"Outra Atividade", DBEditOutraAtividade}, {"Grupo", Linha({DBEditCG, EditCGDes})}});
@@ -370,78 +431,94 @@ void TFrmApoio::montarEnderecos(QWidget *pagina)
 void TFrmApoio::montarReferencias(QWidget *pagina)
 {
     auto *v = new QVBoxLayout(pagina);
-    auto *gr = new QGroupBox(QStringLiteral("Comerciais / Pessoais"), pagina);
-    auto *rv = new QVBoxLayout(gr);
-    ComboRefTipo = CriarComboNomeado(gr, "ComboRefTipo", {"C - Comercial", "P - Pessoal"}, -1);
-    EditRefContato = CriarEditNomeado(gr, QStringLiteral("EditRefContato"), 40);
-    TCompCtrl::Create(EditRefContato)->MaiusculasSemAcento();
-    EditRefFone = CriarEditNomeado(gr, QStringLiteral("EditRefFone"), 15);
-    EditRefCel = CriarEditNomeado(gr, QStringLiteral("EditRefCel"), 15);
-    EditRefEmail = CriarEditNomeado(gr, QStringLiteral("EditRefEmail"), 50);
-    bbIncluirRef = new QPushButton(QStringLiteral("Incluir"), gr);
-    bbIncluirRef->setObjectName(QStringLiteral("bbIncluirRef"));
-    bbExcluirRef = new QPushButton(QStringLiteral("Excluir"), gr);
-    bbExcluirRef->setObjectName(QStringLiteral("bbExcluirRef"));
-    rv->addWidget(Linha({new QLabel(QStringLiteral("Tipo")), ComboRefTipo, new QLabel(QStringLiteral("Contato")), EditRefContato,
-                            new QLabel(QStringLiteral("Fone")), EditRefFone, new QLabel(QStringLiteral("Celular")), EditRefCel,
-                            new QLabel(QStringLiteral("e-mail")), EditRefEmail, bbIncluirRef, bbExcluirRef}));
-    DBGridCliR = Grade(gr, QStringLiteral("DBGridCliR"), &DM->Filhos.DsCliR,
-                       {Coluna("clirtipo", "Tipo"), Coluna("clircontato", "Contato"), Coluna("clirfone", "Fone"), Coluna("clircel", "Celular"), Coluna("cliremail", "e-mail")});
-    rv->addWidget(DBGridCliR);
-    v->addWidget(gr);
+    const auto grupo = [&](const char *titulo, QTableView *&grade, const char *nomeGrade, TFonteDados *fonte, const QList<TColunaGrade> &colunas,
+                           QPushButton *&incluir, const char *nomeIncluir, QPushButton *&excluir, const char *nomeExcluir) {
+        auto *g = new QGroupBox(QString::fromUtf8(titulo), pagina);
+        auto *l = new QVBoxLayout(g);
+        incluir = new QPushButton(QStringLiteral("Incluir"), g);
+        incluir->setObjectName(QString::fromLatin1(nomeIncluir));
+        excluir = new QPushButton(QStringLiteral("Excluir"), g);
+        excluir->setObjectName(QString::fromLatin1(nomeExcluir));
+        auto *botoes = new QHBoxLayout;
+        botoes->addWidget(incluir);
+        botoes->addWidget(excluir);
+        botoes->addStretch(1);
+        l->addLayout(botoes);
+        grade = Grade(g, QString::fromLatin1(nomeGrade), fonte, colunas);
+        grade->setSelectionBehavior(QAbstractItemView::SelectItems);
+        grade->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->addWidget(grade);
+        v->addWidget(g);
+    };
+    grupo("Comerciais / Pessoais", DBGridCliR, "DBGridCliR", &DM->Filhos.DsCliR,
+          {Coluna("clirtipo", "Tipo"), Coluna("clircontato", "Contato"), Coluna("clirfone", "Fone"), Coluna("clircel", "Celular"), Coluna("cliremail", "e-mail")},
+          bbIncluirRef, "bbIncluirRef", bbExcluirRef, "bbExcluirRef");
+    grupo("Bancárias", DBGridCliBan, "DBGridCliBan", &DM->Filhos.DsCliBan,
+          {Coluna("clibanbancod", "Código"), Coluna("CliBanDes", "Descrição"), Coluna("clibanag", "Agência"), Coluna("clibancc", "Conta"),
+           Coluna("clibanfone", "Fone"), Coluna("clibancontato", "Contato")},
+          bbIncluirBan, "bbIncluirBan", bbExcluirBan, "bbExcluirBan");
+    DBGridCliR->setItemDelegateForColumn(0, new TDelegateTipoReferenciaApoio(DBGridCliR));
 
-    auto *gb = new QGroupBox(QStringLiteral("Bancárias"), pagina);
-    auto *bv = new QVBoxLayout(gb);
-    EditBanCod = CriarEditNomeado(gb, QStringLiteral("EditBanCod"), 9);
-    bbBan = BotaoLista(gb, QStringLiteral("bbBan"));
-    EditBanDes = EditSomenteLeitura(gb, QStringLiteral("EditBanDes"));
-    EditBanAg = CriarEditNomeado(gb, QStringLiteral("EditBanAg"), 10);
-    EditBanCC = CriarEditNomeado(gb, QStringLiteral("EditBanCC"), 10);
-    EditBanFone = CriarEditNomeado(gb, QStringLiteral("EditBanFone"), 15);
-    EditBanContato = CriarEditNomeado(gb, QStringLiteral("EditBanContato"), 40);
-    TCompCtrl::Create(EditBanContato)->MaiusculasSemAcento();
-    VincularLookupCodigo(EditBanCod, bbBan, LookupsApoio::BancoDescricao, LookupsApoio::BancoLista, {EditBanDes})->SomenteNumeros = true;
-    bbIncluirBan = new QPushButton(QStringLiteral("Incluir"), gb);
-    bbIncluirBan->setObjectName(QStringLiteral("bbIncluirBan"));
-    bbExcluirBan = new QPushButton(QStringLiteral("Excluir"), gb);
-    bbExcluirBan->setObjectName(QStringLiteral("bbExcluirBan"));
-    bv->addWidget(Linha({new QLabel(QStringLiteral("Código")), EditBanCod, bbBan, EditBanDes, new QLabel(QStringLiteral("Agência")), EditBanAg,
-                            new QLabel(QStringLiteral("Conta")), EditBanCC, new QLabel(QStringLiteral("Fone")), EditBanFone,
-                            new QLabel(QStringLiteral("Contato")), EditBanContato, bbIncluirBan, bbExcluirBan}));
-    DBGridCliBan = Grade(gb, QStringLiteral("DBGridCliBan"), &DM->Filhos.DsCliBan,
-                         {Coluna("clibanbancod", "Código"), Coluna("CliBanDes", "Descrição"), Coluna("clibanag", "Agência"), Coluna("clibancc", "Conta"),
-                          Coluna("clibanfone", "Fone"), Coluna("clibancontato", "Contato")});
-    bv->addWidget(DBGridCliBan);
-    v->addWidget(gb);
+    // the bank code: remembered on entry, described on leaving it changed, a blank lists the banks
+    auto *lookupBanco = new TCriadorLookupGrid(DBGridCliBan);
+    lookupBanco->DataSet = &DM->Filhos.QueryCliBan;
+    lookupBanco->AdicionarColuna(0, {&DM->Filhos.QueryCliBan.definirCampo(QStringLiteral("CliBanDes"))}, [](QTableView *, int coluna, int tipo, QString &sql) {
+        if (coluna == 0) sql = tipo == 1 ? LookupsApoio::BancoDescricao : LookupsApoio::BancoLista;
+    });
+    // Enter moves through the columns; past the last one the row is posted
+    InstalarRotinaTecla(DBGridCliR, [this](QChar &tecla) { avancarColunaReferencia(DBGridCliR, tecla); });
+    InstalarRotinaTecla(DBGridCliBan, [this, lookupBanco](QChar &tecla) {
+        lookupBanco->TratarTecla(tecla);
+        avancarColunaReferencia(DBGridCliBan, tecla);
+    });
 
-    connect(bbIncluirRef, &QPushButton::clicked, this, [this] {
-        ExecutarTratandoExcecao([this] {
-            DM->IncluirReferencia(ComboRefTipo->currentIndex() < 0 ? QString() : ComboRefTipo->currentText().left(1), EditRefContato->text(),
-                                  EditRefFone->text(), EditRefCel->text(), EditRefEmail->text());
-            for (QLineEdit *e : {EditRefContato, EditRefFone, EditRefCel, EditRefEmail}) e->clear();
-            ComboRefTipo->setCurrentIndex(-1);
-        });
-    });
-    connect(bbExcluirRef, &QPushButton::clicked, this, [this] {
-        ExecutarTratandoExcecao([this] {
-            if (!DM->Editando() || DM->Filhos.QueryCliR.vazio()) return;
-            if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência Comercial selecionada."), tmConfirmacao) == mrYes)
-                DM->ExcluirReferencia();
-        });
-    });
-    connect(bbIncluirBan, &QPushButton::clicked, this, [this] {
-        ExecutarTratandoExcecao([this] {
-            DM->IncluirBanco(EditBanCod->text().toInt(), EditBanAg->text(), EditBanCC->text(), EditBanFone->text(), EditBanContato->text());
-            for (QLineEdit *e : {EditBanCod, EditBanDes, EditBanAg, EditBanCC, EditBanFone, EditBanContato}) e->clear();
-        });
-    });
-    connect(bbExcluirBan, &QPushButton::clicked, this, [this] {
-        ExecutarTratandoExcecao([this] {
-            if (!DM->Editando() || DM->Filhos.QueryCliBan.vazio()) return;
-            if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência Bancária selecionada."), tmConfirmacao) == mrYes)
-                DM->ExcluirBanco();
-        });
-    });
+    const QString perguntaReferencia = QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência Comercial selecionada.");
+    const QString perguntaBanco = QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência Bancária selecionada.");
+    for (const auto &[grade, incluir, excluir, pergunta] :
+         {std::tuple{DBGridCliR, bbIncluirRef, bbExcluirRef, perguntaReferencia}, std::tuple{DBGridCliBan, bbIncluirBan, bbExcluirBan, perguntaBanco}}) {
+        QTableView *g = grade;
+        const QString p = pergunta;
+        connect(incluir, &QPushButton::clicked, this, [this, g] { ExecutarTratandoExcecao([this, g] { incluirLinhaReferencia(g); }); });
+        connect(excluir, &QPushButton::clicked, this, [this, g, p] { ExecutarTratandoExcecao([this, g, p] { excluirLinhaReferencia(g, p); }); });
+        // the grid's own keys: Insert adds a row, Ctrl+Delete removes the selected one
+        auto *ins = new QShortcut(QKeySequence(Qt::Key_Insert), g, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(ins, &QShortcut::activated, this, [this, g] { ExecutarTratandoExcecao([this, g] { incluirLinhaReferencia(g); }); });
+        auto *del = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), g, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(del, &QShortcut::activated, this, [this, g, p] { ExecutarTratandoExcecao([this, g, p] { excluirLinhaReferencia(g, p); }); });
+    }
+}
+
+void TFrmApoio::avancarColunaReferencia(QTableView *grade, QChar &tecla)
+{
+    if (tecla.isNull()) return;
+    const bool ultima = tecla == QChar(Tecla::Enter) && grade->currentIndex().column() == grade->model()->columnCount() - 1;
+    AvancarColunaGrade(grade, tecla);
+    // past the last column the row is posted, with its checks
+    TDataSet *ds = DataSetDaGrade(grade);
+    if (ultima && ds && ds->editando()) ExecutarGravacao([ds] { ds->gravar(); });
+}
+
+void TFrmApoio::incluirLinhaReferencia(QTableView *grade)
+{
+    TDataSet *ds = DataSetDaGrade(grade);
+    if (!ds || !DM->Editando()) return;
+    // the row being typed first, with its checks
+    if (ds->editando() && !ExecutarGravacao([ds] { ds->gravar(); })) return;
+    ds->acrescentar();
+    FocarControle(grade);
+    const QModelIndex primeira = grade->model()->index(ds->posicao(), 0);
+    grade->setCurrentIndex(primeira);
+    grade->edit(primeira);
+}
+
+void TFrmApoio::excluirLinhaReferencia(QTableView *grade, const QString &pergunta)
+{
+    TDataSet *ds = DataSetDaGrade(grade);
+    if (!ds || !DM->Editando() || !ds->ativo() || ds->vazio()) return;
+    if (MostrarMensagem(pergunta, tmConfirmacao) == mrYes) {
+        if (ds->editando() && ds->estado() == EstadoDataSet::Insercao) ds->cancelar();
+        else ds->excluir();
+    }
 }
 
 void TFrmApoio::montarExtrato(QWidget *pagina)
@@ -717,10 +794,23 @@ void TFrmApoio::mostrarComentario(TDataSet &ds, QPlainTextEdit *comentario, QPla
 void TFrmApoio::abrirComentariosAtuais()
 {
     const int visita = m_pedido.pedido > 0 ? VisitaDoPedidoApoio(m_pedido.pedido) : m_visita;
+    // a call without an order yet shows the notes of the visit being carried out
+    if (m_pedido.pedido <= 0 && m_visita > 0)
+        MemoObsVisita->setPlainText(ValorTexto(SelecionarValor(QStringLiteral("select visitas_obs from visitas where visitas_cod =:0 order by visitas_cod desc limit 1"), m_visita)));
     m_qComentario->fechar();
     m_qComentario->definirParametro(0, visita);
     m_qComentario->abrir();
     if (m_qComentario->vazio() && m_qComentario->aposRolar) m_qComentario->aposRolar(*m_qComentario);
+}
+
+void TFrmApoio::mascararDocumento()
+{
+    if (!DBEditParCNPJCPF || DBEditParCNPJCPF->hasFocus()) return;
+    const TDataSet &par = DM->QueryPar;
+    const QString documento = par.ativo() && !par.vazio() ? par.campo(QStringLiteral("parcnpjcpf")).texto().trimmed() : QString();
+    DBEditParCNPJCPF->setInputMask(QString());
+    DBEditParCNPJCPF->setText(documento);
+    AjustarMascaraCPFCNPJ(DBEditParCNPJCPF);   // by the digits; none for an empty one or "*"
 }
 
 // ---------------------------------------------------------------- customer buttons
@@ -737,9 +827,12 @@ void TFrmApoio::atualizarBotoesCliente()
     for (QWidget *w : std::initializer_list<QWidget *>{bbMun, bbMunEnt, bbMunCob, bbLoc, bbRA, bbCopiarCadastro, bbCopiarEntrega, ComboBen, DBComboEntSab})
         w->setEnabled(cliEditando);
     Combosatis->setEnabled(editando || chamada);
-    for (QWidget *w : std::initializer_list<QWidget *>{ComboRefTipo, EditRefContato, EditRefFone, EditRefCel, EditRefEmail, bbIncluirRef, bbExcluirRef,
-                                                       EditBanCod, bbBan, EditBanAg, EditBanCC, EditBanFone, EditBanContato, bbIncluirBan, bbExcluirBan})
-        w->setEnabled(editando);
+    for (QWidget *w : std::initializer_list<QWidget *>{bbIncluirRef, bbExcluirRef, bbIncluirBan, bbExcluirBan}) w->setEnabled(editando);
+    // both reference grids are edited in place while the party is being typed
+    for (QTableView *g : {DBGridCliR, DBGridCliBan}) {
+        if (TFonteDados *f = FonteDaGrade(g)) f->definirAutoEdicao(editando);
+        g->setEditTriggers(editando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    }
     EditCli->setReadOnly(editando || m_estado == Estado::Editando);
     bbCli->setEnabled(!editando && m_estado != Estado::Editando);
     // a stored valid document is not changed while altering

@@ -55,7 +55,12 @@ std::unique_ptr<QTextDocument> DocumentoPedido(const TParametrosRAV &p)
                                           "parcel, paremail, clicontato, cliruaent, clibaient, clicepent, clifoneent, clicontent, cliruacob, clibaicob, "
                                           "clicepcob, clifonecob, clicontcob from par left join cli on cliparcod = parcod where parcod = :0"),
                            cliente);
-    const auto t = [&c](const char *col) { return c->vazia() ? QString() : c->texto(QString::fromLatin1(col)).trimmed(); };
+    // what the window shows wins over what is stored: unsaved typing prints as typed
+    const auto t = [&c, &p](const char *col) {
+        const QString nome = QStringLiteral("cad:") + QString::fromLatin1(col);
+        if (p.Contem(nome)) return p.Valor(nome).trimmed();
+        return c->vazia() ? QString() : c->texto(QString::fromLatin1(col)).trimmed();
+    };
     html += QStringLiteral("<h4>Cliente</h4><table width=\"100%\" cellspacing=\"2\">");
     html += linhaRotulos({{"Código:", QString::number(cliente)}, {"Razão Social / Nome:", t("pardes")}});
     html += linhaRotulos({{"Fantasia:", t("parfan")}, {"C.N.P.J./C.P.F.:", ValidarCPFCNPJ(t("parcnpjcpf"), u'A') ? FormatarCPFCNPJ(t("parcnpjcpf")) : t("parcnpjcpf")}});
@@ -177,6 +182,10 @@ void ParametrosPedidoApoio(const TImpressaoPedidoApoio &p, QStringList &nomes, Q
     par("ObsCob", p.obsCob);
     par("RamoAtividade", p.ramoAtividade);
     par("Beneficio", p.beneficio);
+    for (auto it = p.cadastro.cbegin(); it != p.cadastro.cend(); ++it) {
+        nomes << QStringLiteral("cad:") + it.key();
+        valores << it.value();
+    }
 }
 
 void ImprimirPedidoApoio(const TImpressaoPedidoApoio &p)

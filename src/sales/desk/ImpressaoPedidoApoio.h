@@ -3,6 +3,7 @@
 // the report "Pedido" (print preview, paper or PDF). The window hands over what it shows
 // (names, cities, notes and references as typed); the order's lines, the customer's register,
 // references and bank references are read by the order and customer codes.
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,6 +17,9 @@ struct TImpressaoPedidoApoio {
     QString municipio, uf, municipioEnt, ufEnt, refEnt, municipioCob, ufCob, refCob;
     QString obsCli, obsPed, obsPedCom, obsPedMap, obsCob;
     QString ramoAtividade, beneficio;
+    // The customer's register as the window shows it (column -> text, unsaved typing included);
+    // a column missing here is read from the database.
+    QMap<QString, QString> cadastro;
 };
 
 void RegistrarRelatorioPedidoApoio();

@@ -165,6 +165,7 @@ TEST_F(ExtratoAgendaApoioTest, PedidoImpressoEmPDF)
     p.refCob = QStringLiteral("SALA 2");
     p.obsPed = QStringLiteral("ENTREGAR CEDO");
     p.obsCli = QStringLiteral("NAO DIGITADO AINDA GRAVADO");
+    p.cadastro.insert(QStringLiteral("cliruaent"), QStringLiteral("RUA DA ENTREGA AINDA DIGITADA"));   // unsaved typing prints as shown
     auto doc = DocumentoPedidoApoio(p);
     ASSERT_NE(doc, nullptr);
     QTemporaryDir dir;
@@ -176,7 +177,7 @@ TEST_F(ExtratoAgendaApoioTest, PedidoImpressoEmPDF)
     const QString texto = TextoPDF(pdf).simplified();
     for (const char *esperado : {"DISTRIBUIDORA ZETA", "CNPJ:11.222.333/0001-81 Inscr.Est.:110042490114", "RUA UM, CENTRO, SAO PAULO-SP",
                                  "01001-000 Fone: 1130000000, Fax: 1130000001", "SAO PAULO, ", "PORTAO AZUL", "SALA 2", "ENTREGAR CEDO",
-                                 "NAO DIGITADO AINDA GRAVADO", "SAO PAULO-SP", "00960010"})
+                                 "NAO DIGITADO AINDA GRAVADO", "SAO PAULO-SP", "00960010", "RUA DA ENTREGA AINDA DIGITADA"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     // no order: the message, nothing drawn
     resp.responder(QStringLiteral("OK"));

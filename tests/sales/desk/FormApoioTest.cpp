@@ -149,6 +149,24 @@ TEST_F(FormApoioTest, OrcamentoDoPerfilORGravaChamadaEPedido)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cod_pedido = :0 and visitas_obs = 'CLIENTE PEDIU ORCAMENTO'"), pedido), 1);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select parsit from par where parcod = 7001"))).trimmed(), QStringLiteral("A"));
 
+    // the comments shown with the order are those of its latest visit, and so are its notes
+    const int visitaAntiga = Contar(QStringLiteral("select visitas_cod from visitas where visitas_cod_pedido = :0"), pedido);
+    const int visitaNova = Contar(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_realizacao, visitas_cod_vendedor_realizou, "
+                                                 "visitas_cod_pedido, visitas_atend, visitas_obs) values (7001, now(), 7009, :0, 'P', 'LIGOU DE NOVO') "
+                                                 "returning visitas_cod"),
+                                  pedido);
+    ExecutarComando(QStringLiteral("insert into visita_comentario (vc_visitas_cod, vc_comentario, vc_c_usuparcod, vc_c_data) values "
+                                   "(:0, 'COMENTARIO ANTIGO', 7009, now()), (:1, 'COMENTARIO DA ULTIMA', 7009, now())"),
+                    {visitaAntiga, visitaNova});
+    j->mostrarPedido(pedido);
+    EXPECT_EQ(j->MemoComentarioAtual->toPlainText(), QStringLiteral("COMENTARIO DA ULTIMA"));
+    EXPECT_EQ(j->MemoObsVisita->toPlainText(), QStringLiteral("LIGOU DE NOVO"));
+    EXPECT_EQ(j->ComboAtend->currentText(), QStringLiteral("Passivo"));
+    ExecutarComando(QStringLiteral("delete from visita_comentario where vc_visitas_cod = :0"), visitaNova);
+    ExecutarComando(QStringLiteral("delete from visitas where visitas_cod = :0"), visitaNova);
+    j->mostrarPedido(pedido);
+    EXPECT_EQ(j->MemoComentarioAtual->toPlainText(), QStringLiteral("COMENTARIO ANTIGO"));
+
     // the same operator moves the quote to pending
     EXPECT_EQ(j->ComboSit->currentText(), QStringLiteral("NC - Orçamento"));
     EXPECT_EQ(j->DBGrid1->rowCount(), 2);
@@ -234,6 +252,7 @@ TEST_F(FormApoioTest, SemPerfilNadaSeGrava)
 TEST_F(FormApoioTest, NovoClienteRegistradoNaChamada)
 {
     ExecutarComando(QStringLiteral("delete from par where pardes = 'MERCEARIA DO ZE'"));
+    ExecutarComando(QStringLiteral("insert into ban (bancod, bandes) values (341, 'ITAU UNIBANCO') on conflict (bancod) do nothing"));
     QPointer<TFrmApoio> j = abrirApoio();
     EXPECT_FALSE(j->tbclinovo->isEnabled()) << "no call under way";
     EXPECT_FALSE(j->tbclibuscar->isEnabled());
@@ -263,11 +282,74 @@ TEST_F(FormApoioTest, NovoClienteRegistradoNaChamada)
     j->bbCopiarCadastro->click();
     EXPECT_EQ(j->DM->QueryCli.campo(QStringLiteral("climuncodent")).inteiro(), 7000);
     EXPECT_EQ(j->EditMunEntDes->text(), QStringLiteral("SAO PAULO"));
-    j->ComboRefTipo->setCurrentIndex(0);
-    j->EditRefContato->setText(QStringLiteral("ATACADO X"));
-    j->EditRefFone->setText(QStringLiteral("1140000000"));
+
+    // the references are typed in their grids: Enter moves from column to column and posts
+    // the row past the last one, with the grid's own messages
+    QAbstractItemModel *r = j->DBGridCliR->model();
     j->bbIncluirRef->click();
-    EXPECT_EQ(j->DM->Filhos.QueryCliR.quantidadeRegistros(), 1);
+    ASSERT_EQ(r->rowCount(), 1);
+    EXPECT_EQ(j->DBGridCliR->currentIndex().column(), 0);
+    const auto celula = [&](QTableView *g, int coluna, const QString &texto) {
+        g->setCurrentIndex(g->model()->index(g->currentIndex().row(), coluna));
+        EXPECT_TRUE(g->model()->setData(g->currentIndex(), texto, Qt::EditRole)) << coluna;
+    };
+    const auto enter = [&](QTableView *g) {
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+    };
+    celula(j->DBGridCliR, 0, QStringLiteral("C"));
+    enter(j->DBGridCliR);
+    EXPECT_EQ(j->DBGridCliR->currentIndex().column(), 1);
+    celula(j->DBGridCliR, 1, QStringLiteral("ATACADO X"));
+    resp.responder(QStringLiteral("OK"));
+    for (int i = 0; i < 4; ++i) enter(j->DBGridCliR);   // past "e-mail" with no phone typed
+    EXPECT_EQ(resp.ultimoTexto().section(u'\n', -1).trimmed(), QStringLiteral("Informe o telefone da referência comercial."));
+    EXPECT_TRUE(j->DM->Filhos.QueryCliR.editando());
+    celula(j->DBGridCliR, 2, QStringLiteral("1140000000"));
+    j->DBGridCliR->setCurrentIndex(r->index(0, 4));
+    enter(j->DBGridCliR);
+    EXPECT_FALSE(j->DM->Filhos.QueryCliR.editando()) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(j->DM->Filhos.QueryCliR.campo(QStringLiteral("clirtipo")).texto(), QStringLiteral("C"));
+    // a second row deleted after the question
+    j->bbIncluirRef->click();
+    ASSERT_EQ(r->rowCount(), 2);
+    resp.responder(QStringLiteral("Sim"));
+    j->bbExcluirRef->click();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Tem certeza que deseja excluir?\nA Referência Comercial selecionada."))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(r->rowCount(), 1);
+
+    // a blank in the bank code lists the banks; the chosen one is described
+    QAbstractItemModel *b = j->DBGridCliBan->model();
+    j->bbIncluirBan->click();
+    ASSERT_EQ(b->rowCount(), 1);
+    j->DBGridCliBan->setCurrentIndex(b->index(0, 0));
+    j->DBGridCliBan->setFocus();
+    resp.responderCom(EscolherNaLista(QStringLiteral("ITAU"), 1));
+    QTest::keyClick(j->DBGridCliBan, Qt::Key_Space);
+    EXPECT_EQ(j->DM->Filhos.QueryCliBan.campo(QStringLiteral("clibanbancod")).inteiro(), 341);
+    EXPECT_EQ(b->index(0, 1).data().toString(), QStringLiteral("ITAU UNIBANCO"));
+    EXPECT_EQ(j->DBGridCliBan->currentIndex().column(), 2) << "the list moves on as Enter";
+    celula(j->DBGridCliBan, 2, QStringLiteral("0001"));
+    // a code typed is described when its cell is left
+    j->bbIncluirBan->click();
+    ASSERT_EQ(b->rowCount(), 2);
+    celula(j->DBGridCliBan, 0, QStringLiteral("341"));
+    j->DBGridCliBan->setCurrentIndex(b->index(1, 2));
+    EXPECT_EQ(b->index(1, 1).data().toString(), QStringLiteral("ITAU UNIBANCO"));
+
+    // the document has no mask while typed and the mask of its digits once left
+    Reativar(j);
+    j->DBEditParCNPJCPF->setFocus();
+    EXPECT_TRUE(j->DBEditParCNPJCPF->inputMask().isEmpty());
+    QTest::keyClicks(j->DBEditParCNPJCPF, QStringLiteral("52998224725"));
+    j->ComboAtend->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(j->DBEditParCNPJCPF->text(), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(j->DM->QueryPar.campo(QStringLiteral("parcnpjcpf")).texto().remove(u'.').remove(u'-'), QStringLiteral("52998224725"));
+    j->DBEditParCNPJCPF->setFocus();
+    EXPECT_TRUE(j->DBEditParCNPJCPF->inputMask().isEmpty());
+    j->ComboAtend->setFocus();
+    QTest::qWait(20);
     j->ComboAtend->setCurrentIndex(1);
     j->ComboStatus->setCurrentIndex(1);
     j->tbGravar->click();   // a call without an order: saved without a message
@@ -278,7 +360,10 @@ TEST_F(FormApoioTest, NovoClienteRegistradoNaChamada)
     EXPECT_FALSE(j->DM->Editando());
     EXPECT_EQ(j->pedido().cliente, cliente);
     EXPECT_EQ(j->PanelCodigoCli->text(), QStringLiteral(" Código => ") + QStringLiteral("%1").arg(cliente, 8, 10, QLatin1Char('0')));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from clir where clircliparcod = :0"), cliente), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from clir where clircliparcod = :0 and clirtipo = 'C' and clirfone = '1140000000'"), cliente), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cliban where clibancliparcod = :0 and clibanbancod = 341 and clibanag = '0001'"), cliente), 1);
+    EXPECT_FALSE(j->bbIncluirRef->isEnabled());
+    EXPECT_EQ(j->DBGridCliR->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cliparcod = :0"), cliente), 1);
     EXPECT_EQ(j->DBGridHistVisitas->model()->rowCount(), 1);
     EXPECT_EQ(j->EditAcumulado->text(), QStringLiteral("0,00"));
@@ -291,6 +376,21 @@ TEST_F(FormApoioTest, NovoClienteRegistradoNaChamada)
     j->selecionarVisitas();
     EXPECT_TRUE(j->stVisita->text().startsWith(QStringLiteral("Total de visitas: ")));
     delete j;
+}
+
+// The register's count field is labelled by the company: animals or employees.
+TEST_F(FormApoioTest, RotuloDaQuantidadeDeAnimaisPelaEmpresa)
+{
+    for (const auto &[conf, rotulo] : {std::pair{"S", "Qtde. de animais"}, std::pair{"N", "Qtde. de Funcionarios"}}) {
+        ExecutarComando(QStringLiteral("insert into conf (confempparcod, conf_usa_clicabecas_gado) values (:0, :1) "
+                                       "on conflict (confempparcod) do update set conf_usa_clicabecas_gado = excluded.conf_usa_clicabecas_gado"),
+                        {EmpresaAtual, QString::fromLatin1(conf)});
+        QPointer<TFrmApoio> j = abrirApoio();
+        bool achado = false;
+        for (const QLabel *l : j->findChildren<QLabel *>()) achado = achado || l->text() == QString::fromLatin1(rotulo);
+        EXPECT_TRUE(achado) << rotulo;
+        delete j;
+    }
 }
 
 } // namespace
