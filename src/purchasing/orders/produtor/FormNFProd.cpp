@@ -867,9 +867,8 @@ void TFormNFProd::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
     }
     // Ctrl with the arrows changes page; F1 opens this window's help
     TratarTeclasForm(nullptr, tecla, topicoAjudaJanela(), this, PageControl);
-    if (tecla == Qt::Key_F1) tecla = 0;
+    if (tecla == Qt::Key_F1 || ((shift & Qt::ControlModifier) && (tecla == Qt::Key_Left || tecla == Qt::Key_Right))) tecla = 0;
     Q_UNUSED(sender);
-    Q_UNUSED(shift);
 }
 
 void TFormNFProd::FormClose(QObject *sender, TAcaoFechar &acao)
