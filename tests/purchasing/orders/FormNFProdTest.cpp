@@ -356,6 +356,12 @@ TEST_F(FormNFProdTest, EscDesisteSairDoPainelLimpa)
     EXPECT_EQ(f->topicoAjudaJanela(), 53);
     f->Novo();
     ASSERT_TRUE(f->inserindo());
+    // the exit date takes digits only, in its mask
+    const QString emissao = f->EditEmissao->text();
+    f->EditSaida->setFocus();
+    f->EditSaida->selectAll();
+    QTest::keyClicks(f->EditSaida, QStringLiteral("x") + QString(emissao).remove(u'/'));
+    EXPECT_EQ(f->EditSaida->text(), emissao);
     // typed in the item panel, then the focus goes to the header: the panel is cleared
     f->Item[QStringLiteral("qtde")]->setFocus();
     ASSERT_TRUE(f->Item[QStringLiteral("qtde")]->hasFocus());

@@ -94,6 +94,7 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
     EditStatus = edit(cab, QStringLiteral("EditStatus"), true);
     EditEmissao = edit(cab, QStringLiteral("EditEmissao"));
     EditSaida = edit(cab, QStringLiteral("EditSaida"));
+    EditSaida->setInputMask(QStringLiteral("99/99/9999;_"));
     EditLancamento = edit(cab, QStringLiteral("EditLancamento"), true);
     ComboFrete = new QComboBox(cab);
     ComboFrete->setObjectName(QStringLiteral("ComboFrete"));
