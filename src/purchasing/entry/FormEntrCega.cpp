@@ -8,6 +8,7 @@
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QApplication>
@@ -158,12 +159,9 @@ void TFormEntrCega::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifie
 
 void TFormEntrCega::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_editando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (!ConfirmarSaidaComDigitacao(m_editando, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }

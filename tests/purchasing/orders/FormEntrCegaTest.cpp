@@ -23,20 +23,32 @@
 
 namespace {
 
-class FormEntrCegaTest : public NotaProdutorTeste {};
+class FormEntrCegaTest : public NotaProdutorTeste {
+protected:
+    struct Recebimento {
+        TNotaProdutor nota;
+        int nfcod, codigo;
+    };
+    // with every right of the window: an invoice of 7 of the first product, posted, and its
+    // pending blind receiving
+    Recebimento receber()
+    {
+        UsuarioLogado = QStringLiteral("cega2750");
+        DarDireitos(UsuarioLogado, QStringLiteral("formentrcega"), true, true, true);
+        TServicoNotaProdutor s;
+        TNotaProdutor n = Nota(OpGC);
+        s.GravarItem(n, Item(ProdA, 7, Decimal(700)));
+        s.Postar(n);
+        const int nfcod = Contar(QStringLiteral("select nfcod from nf where nfempparcod = 2750 and nfnum = :0"), n.numero);
+        return {n, nfcod, TServicoLancarEntradaCega(nfcod).Lancar()};
+    }
+};
 
 TEST_F(FormEntrCegaTest, ContaGravaEAprova)
 {
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
-    UsuarioLogado = QStringLiteral("cega2750");
-    DarDireitos(UsuarioLogado, QStringLiteral("formentrcega"), true, true, true);
-    TServicoNotaProdutor s;
-    TNotaProdutor n = Nota(OpGC);
-    s.GravarItem(n, Item(ProdA, 7, Decimal(700)));
-    s.Postar(n);
-    const int nfcod = Contar(QStringLiteral("select nfcod from nf where nfempparcod = 2750 and nfnum = :0"), n.numero);
-    const int codigo = TServicoLancarEntradaCega(nfcod).Lancar();
+    const auto [n, nfcod, codigo] = receber();
     auto *f = new TFormEntrCega;
     f->definirChaveMenu(QStringLiteral("formentrcega"));
     f->show();
@@ -113,14 +125,7 @@ TEST_F(FormEntrCegaTest, EscFecharEPainelDoItem)
 {
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
-    UsuarioLogado = QStringLiteral("cega2750");
-    DarDireitos(UsuarioLogado, QStringLiteral("formentrcega"), true, true, true);
-    TServicoNotaProdutor s;
-    TNotaProdutor n = Nota(OpGC);
-    s.GravarItem(n, Item(ProdA, 7, Decimal(700)));
-    s.Postar(n);
-    const int nfcod = Contar(QStringLiteral("select nfcod from nf where nfempparcod = 2750 and nfnum = :0"), n.numero);
-    const int codigo = TServicoLancarEntradaCega(nfcod).Lancar();
+    const auto [n, nfcod, codigo] = receber();
     auto *f = new TFormEntrCega;
     f->definirChaveMenu(QStringLiteral("formentrcega"));
     f->show();

@@ -16,6 +16,7 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 #include "framework/text/TextoParaValor.h"
 #include "purchasing/orders/produtor/ProdutoNotaProdutor.h"
 #include "sales/invoicing/ImpressaoNotasTexto.h"
@@ -874,12 +875,9 @@ void TFormNFProd::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
 
 void TFormNFProd::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_inserindo) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (!ConfirmarSaidaComDigitacao(m_inserindo, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }
