@@ -13,6 +13,7 @@
 #include "framework/crud/Teclado.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -354,8 +355,13 @@ TEST_F(FormNFProdTest, EscDesisteSairDoPainelLimpa)
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     EXPECT_EQ(f->topicoAjudaJanela(), 53);
+    // the item panel's labels follow the state, as its inputs
+    const auto rotulos = f->PainelItem->findChildren<QLabel *>();
+    ASSERT_FALSE(rotulos.isEmpty());
+    for (QLabel *l : rotulos) EXPECT_FALSE(l->isEnabled());
     f->Novo();
     ASSERT_TRUE(f->inserindo());
+    for (QLabel *l : rotulos) EXPECT_TRUE(l->isEnabled());
     // the exit date takes digits only, in its mask
     const QString emissao = f->EditEmissao->text();
     f->EditSaida->setFocus();

@@ -330,6 +330,7 @@ void TFormNFProd::definirEstado(bool inserindo)
                          EditParcela, EditCobranca, EditValorParcela, EditVencimento})
         e->setReadOnly(!inserindo);
     for (QLineEdit *e : Item) e->setEnabled(inserindo);
+    for (QLabel *l : PainelItem->findChildren<QLabel *>()) l->setEnabled(inserindo);   // the item labels too
     for (QPushButton *b : {bbPro, bbseta}) b->setEnabled(inserindo);
     ComboFrete->setEnabled(inserindo && !m_consisteComPedido);
     if (!inserindo) {
