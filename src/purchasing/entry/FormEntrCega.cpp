@@ -8,6 +8,7 @@
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QApplication>
@@ -60,11 +61,19 @@ TFormEntrCega::TFormEntrCega(QWidget *pai) : TFormBase(pai)
     EditEmbDes = edit("EditEmbDes", true);
     EditQtdeDevol = edit("EditQtdeDevol", false);
     EditQtdeConfer = edit("EditQtdeConfer", false);
+    // the item panel: its labels and inputs are usable only while the receiving is altered
+    PainelItem = new QWidget(corpo());
+    PainelItem->setObjectName(QStringLiteral("PainelItem"));
+    auto *gi = new QGridLayout(PainelItem);
+    gi->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(PainelItem);
     col = 0;
     for (auto [rotulo, e] : {std::pair{"C.B.", Editcodpro}, std::pair{"Produto", EditProDes}, std::pair{"Embalagem", EditEmbDes},
                              std::pair{"Qtde. Devol.", EditQtdeDevol}, std::pair{"Qtde. Confer.", EditQtdeConfer}}) {
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), corpo()), 2, col);
-        g->addWidget(e, 3, col++);
+        auto *l = new QLabel(QString::fromUtf8(rotulo), PainelItem);
+        m_rotulosItem << l;
+        gi->addWidget(l, 0, col);
+        gi->addWidget(e, 1, col++);
     }
     GridItens = new QTableWidget(0, 7, corpo());
     GridItens->setObjectName(QStringLiteral("GridItens"));
@@ -104,6 +113,10 @@ TFormEntrCega::TFormEntrCega(QWidget *pai) : TFormBase(pai)
         });
     });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    // leaving the item panel for another control of this window clears it
+    m_focoSaindo = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (antes && agora && agora->window() == this && PainelItem->isAncestorOf(antes) && !PainelItem->isAncestorOf(agora)) limparItem();
+    });
     definirKeyPreview(true);
     FormEntrCega = this;
     Abrir(0);
@@ -111,6 +124,8 @@ TFormEntrCega::TFormEntrCega(QWidget *pai) : TFormBase(pai)
 
 TFormEntrCega::~TFormEntrCega()
 {
+    // the children go after this body: no focus change may reach them
+    disconnect(m_focoSaindo);
     if (FormEntrCega == this) FormEntrCega = nullptr;
 }
 
@@ -126,6 +141,29 @@ bool TFormEntrCega::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return TFormBase::eventFilter(objeto, evento);
+}
+
+void TFormEntrCega::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape && m_editando) {
+        tecla = 0;
+        // giving up shows the receiving as saved (each count was stored when it was typed)
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
+            limparItem();
+            Abrir(DM.QEntrCega.campo(QStringLiteral("entrcegacodigo")).inteiro());
+        }
+        return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormEntrCega::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_editando, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 void TFormEntrCega::Abrir(int codigo)
@@ -162,6 +200,7 @@ void TFormEntrCega::mostrar()
     }
     const bool aberto = m_conf.NotaFiscal() > 0;
     for (QLineEdit *e : {Editcodpro, EditQtdeDevol, EditQtdeConfer}) e->setEnabled(m_editando);
+    for (QLabel *l : m_rotulosItem) l->setEnabled(m_editando);
     tbAlterar->setEnabled(aberto && !m_editando && permiteAcao(TDireito::Alterar));
     tbGravar->setEnabled(m_editando);
     tbAprovar->setEnabled(aberto && !m_editando && permiteAcao(TDireito::Alterar));

@@ -5,6 +5,7 @@
 #include "framework/forms/FormBase.h"
 #include "purchasing/entry/ConferenciaCega.h"
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QToolButton;
@@ -23,6 +24,7 @@ public:
     QLineEdit *EditNF, *EditSerie, *EditForn, *EditFornDes, *EditData, *EditValor;
     QLineEdit *Editcodpro, *EditProDes, *EditEmbDes, *EditQtdeDevol, *EditQtdeConfer;
     QTableWidget *GridItens;
+    QWidget *PainelItem;   // leaving it clears it
 
     void Abrir(int codigo);
     void Alterar();
@@ -35,8 +37,12 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // Esc while altering asks to give up; closing while altering asks to save
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
+    QMetaObject::Connection m_focoSaindo;
     void mostrar();
     void limparItem();
     TDMEntrCega DM;
@@ -44,4 +50,5 @@ private:
     TProdutoCega m_produto;
     bool m_editando = false;
     bool m_lendoProduto = false;
+    QList<QLabel *> m_rotulosItem;
 };

@@ -14,6 +14,7 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -22,20 +23,32 @@
 
 namespace {
 
-class FormEntrCegaTest : public NotaProdutorTeste {};
+class FormEntrCegaTest : public NotaProdutorTeste {
+protected:
+    struct Recebimento {
+        TNotaProdutor nota;
+        int nfcod, codigo;
+    };
+    // with every right of the window: an invoice of 7 of the first product, posted, and its
+    // pending blind receiving
+    Recebimento receber()
+    {
+        UsuarioLogado = QStringLiteral("cega2750");
+        DarDireitos(UsuarioLogado, QStringLiteral("formentrcega"), true, true, true);
+        TServicoNotaProdutor s;
+        TNotaProdutor n = Nota(OpGC);
+        s.GravarItem(n, Item(ProdA, 7, Decimal(700)));
+        s.Postar(n);
+        const int nfcod = Contar(QStringLiteral("select nfcod from nf where nfempparcod = 2750 and nfnum = :0"), n.numero);
+        return {n, nfcod, TServicoLancarEntradaCega(nfcod).Lancar()};
+    }
+};
 
 TEST_F(FormEntrCegaTest, ContaGravaEAprova)
 {
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
-    UsuarioLogado = QStringLiteral("cega2750");
-    DarDireitos(UsuarioLogado, QStringLiteral("formentrcega"), true, true, true);
-    TServicoNotaProdutor s;
-    TNotaProdutor n = Nota(OpGC);
-    s.GravarItem(n, Item(ProdA, 7, Decimal(700)));
-    s.Postar(n);
-    const int nfcod = Contar(QStringLiteral("select nfcod from nf where nfempparcod = 2750 and nfnum = :0"), n.numero);
-    const int codigo = TServicoLancarEntradaCega(nfcod).Lancar();
+    const auto [n, nfcod, codigo] = receber();
     auto *f = new TFormEntrCega;
     f->definirChaveMenu(QStringLiteral("formentrcega"));
     f->show();
@@ -104,6 +117,51 @@ TEST_F(FormEntrCegaTest, ContaGravaEAprova)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select trim(entrcegasta) from entrcega where entrcegacodigo = :0"), codigo)), QStringLiteral("A"));
     EXPECT_EQ(r.naoEsperados(), 0);
     f->close();
+}
+
+// Esc while altering asks to give up, closing asks to save, leaving the item panel clears it,
+// and the panel's labels follow the state.
+TEST_F(FormEntrCegaTest, EscFecharEPainelDoItem)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    const auto [n, nfcod, codigo] = receber();
+    auto *f = new TFormEntrCega;
+    f->definirChaveMenu(QStringLiteral("formentrcega"));
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->Abrir(codigo);
+    const auto rotulos = f->PainelItem->findChildren<QLabel *>();
+    ASSERT_FALSE(rotulos.isEmpty());
+    for (QLabel *l : rotulos) EXPECT_FALSE(l->isEnabled());
+    f->Alterar();
+    for (QLabel *l : rotulos) EXPECT_TRUE(l->isEnabled());
+    // typed in the panel, the focus leaving it for the grid: cleared
+    f->EditQtdeDevol->setFocus();
+    ASSERT_TRUE(f->EditQtdeDevol->hasFocus());
+    f->EditQtdeDevol->setText(QStringLiteral("2"));
+    f->EditQtdeConfer->setFocus();
+    EXPECT_EQ(f->EditQtdeDevol->text(), QStringLiteral("2"));
+    f->GridItens->setFocus();
+    EXPECT_EQ(f->EditQtdeDevol->text(), QString());
+    // Esc: "No" keeps altering, "Yes" gives up
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(f->GridItens, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_TRUE(f->tbGravar->isEnabled());
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(f->GridItens, Qt::Key_Escape);
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+    EXPECT_EQ(f->EditNF->text(), QString::number(n.numero));   // the receiving still shown
+    // closing while altering asks to save; Cancel keeps the window, No closes it
+    f->Alterar();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")));
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(r.naoEsperados(), 0);
 }
 
 } // namespace

@@ -10,7 +10,11 @@
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
 
+#include "framework/crud/Teclado.h"
+
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -295,6 +299,8 @@ TEST_F(FormNFProdTest, PainelDoItemParcelasEImpressao)
     QTest::keyClick(f->EditVencimento, Qt::Key_Return);
     ASSERT_EQ(f->GridParcelas->rowCount(), 1);
     EXPECT_EQ(f->nota().parcelas.value(0).valor, Decimal(350));
+    EXPECT_EQ(f->GridParcelas->item(0, 0)->text(), QStringLiteral("01"));
+    EXPECT_EQ(f->GridParcelas->item(0, 2)->text(), QStringLiteral("BOLETO"));   // the charge type described
     f->ComboFrete->setCurrentIndex(1);
     ASSERT_TRUE(f->Gravar());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nftf from nf where nfempparcod = 2750 and nfnum = :0"), f->EditNumero->text().toInt())),
@@ -336,6 +342,68 @@ TEST_F(FormNFProdTest, PainelDoItemParcelasEImpressao)
     EXPECT_EQ(pedidos[0].serie.valores.value(0).toString(), QStringLiteral("P"));
     EXPECT_EQ(pedidos[0].fornecedor.valores.value(0).toInt(), Forn);
     f->close();
+}
+
+// Esc gives up a new invoice when confirmed and otherwise closes; leaving the item panel or the
+// instalment page clears what was typed there; Ctrl with the arrows changes page; help 53.
+TEST_F(FormNFProdTest, EscDesisteSairDoPainelLimpa)
+{
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNFProd;
+    f->definirChaveMenu(QStringLiteral("formnfprod"));
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(f->topicoAjudaJanela(), 53);
+    // the item panel's labels follow the state, as its inputs
+    const auto rotulos = f->PainelItem->findChildren<QLabel *>();
+    ASSERT_FALSE(rotulos.isEmpty());
+    for (QLabel *l : rotulos) EXPECT_FALSE(l->isEnabled());
+    f->Novo();
+    ASSERT_TRUE(f->inserindo());
+    for (QLabel *l : rotulos) EXPECT_TRUE(l->isEnabled());
+    // the exit date takes digits only, in its mask
+    const QString emissao = f->EditEmissao->text();
+    f->EditSaida->setFocus();
+    f->EditSaida->selectAll();
+    QTest::keyClicks(f->EditSaida, QStringLiteral("x") + QString(emissao).remove(u'/'));
+    EXPECT_EQ(f->EditSaida->text(), emissao);
+    // typed in the item panel, then the focus goes to the header: the panel is cleared
+    f->Item[QStringLiteral("qtde")]->setFocus();
+    ASSERT_TRUE(f->Item[QStringLiteral("qtde")]->hasFocus());
+    f->Item[QStringLiteral("qtde")]->setText(QStringLiteral("5"));
+    f->Item[QStringLiteral("total")]->setFocus();   // within the panel: kept
+    EXPECT_EQ(f->Item[QStringLiteral("qtde")]->text(), QStringLiteral("5"));
+    f->EditFrete->setFocus();
+    EXPECT_EQ(f->Item[QStringLiteral("qtde")]->text(), QString());
+    // the instalment page likewise
+    f->PageControl->setCurrentWidget(f->TabParcelas);
+    f->EditValorParcela->setFocus();
+    f->EditValorParcela->setText(QStringLiteral("10,00"));
+    f->EditFrete->setFocus();
+    EXPECT_EQ(f->EditValorParcela->text(), QString());
+    // Ctrl with the arrows walks the pages
+    f->PageControl->setCurrentIndex(0);
+    QTest::keyPress(f->EditFrete, Qt::Key_Control);
+    QTest::keyClick(f->EditFrete, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyRelease(f->EditFrete, Qt::Key_Control);
+    SoltarTeclaCtrl(Qt::Key_Control);
+    EXPECT_EQ(f->PageControl->currentIndex(), 1);
+    // Esc: "No" keeps the new invoice, "Yes" gives it up; then Esc closes
+    r.responder(QStringLiteral("Não"));
+    QTest::keyClick(f->EditFrete, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+    EXPECT_TRUE(f->inserindo());
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(f->EditFrete, Qt::Key_Escape);
+    EXPECT_FALSE(f->inserindo());
+    EXPECT_EQ(f->EditNumero->text(), QString());
+    EXPECT_TRUE(f->tbNovo->isEnabled());
+    QPointer<TFormNFProd> janela(f);
+    QTest::keyClick(f->EditFrete, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull() || !janela->isVisible());
+    if (janela) janela->deleteLater();
 }
 
 TEST_F(FormNFProdTest, SemDireitoDeIncluirNaoAbreNovaNota)

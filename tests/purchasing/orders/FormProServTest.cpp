@@ -107,14 +107,33 @@ TEST_F(FormProServTest, RelacaoContaImprimeEExporta)
     r.responder(QStringLiteral("OK"));
     f->btImprimir->click();
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nestas condições não há o que ser impresso.")));
+    // a product with no supplier at all is listed too (the product window's own listing
+    // would leave it out: the paper must still show it)
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, prosegcod, promarcascod, prodeppcod, proref) values "
+                                   "(27563, 'SAL SEM FORNECEDOR', 2756, 2756, 2756, 'REF2756') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uveun, uvemult, uvessegcod, uveestempparcod, uvetipo) "
+                                   "values (275631, 27563, 'PACOTE', 'PC', 1, 2756, 2756, 'P') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (2756, 27563, 0) on conflict do nothing"));
+    f->PageControl->setCurrentIndex(1);
     f->btSelecionar->click();
-    // one row per product and packaging of the company's stock rows
-    EXPECT_EQ(f->QRelacao.quantidadeRegistros(), 3);
-    EXPECT_EQ(f->LabelQtde->text(), QStringLiteral("Qtde Total: 3"));
+    // one row per product and packaging of the company's stock rows, on the page "Resultados"
+    EXPECT_EQ(f->PageControl->currentWidget(), f->TabResultados);
+    EXPECT_EQ(f->PageControl->tabText(f->PageControl->currentIndex()), QStringLiteral("Resultados"));
+    EXPECT_TRUE(f->TabResultados->isAncestorOf(f->GridRelacao));
+    EXPECT_EQ(f->QRelacao.quantidadeRegistros(), 4);
+    EXPECT_EQ(f->LabelQtde->text(), QStringLiteral("Qtde Total: 4"));
     EXPECT_EQ(f->QRelacao.campo(QStringLiteral("descricao")).texto(), QStringLiteral("ARROZ TESTE"));
     f->btImprimir->click();
     EXPECT_TRUE(impresso.contains(QStringLiteral("Relação de Produtos"))) << impresso.toStdString();
-    EXPECT_TRUE(impresso.contains(QStringLiteral("Total: 3"))) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("Total: 4"))) << impresso.toStdString();
+    // the paper holds exactly the grid's rows and columns
+    for (const char *texto : {"SAL SEM FORNECEDOR", "REF2756", "PACOTE", "FARDO 10", "FEIJAO TESTE", "Emb. Master", "Sub-Cat."})
+        EXPECT_TRUE(impresso.contains(QString::fromUtf8(texto))) << texto;
+    EXPECT_EQ(impresso.count(QStringLiteral("ARROZ TESTE")), 2);
+    // a print afterwards from the product window runs its own statement again
+    const auto proprio = GerarRelatorioRAV(QStringLiteral("RelPro"), {}, {});
+    ASSERT_TRUE(proprio);
+    EXPECT_FALSE(proprio->toPlainText().contains(QStringLiteral("SAL SEM FORNECEDOR")));
     DefinirExecutorRAV(nullptr);
     f->close();
 }

@@ -4,6 +4,7 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/forms/Mensagem.h"
@@ -15,6 +16,7 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "sales/invoicing/SaidaComDigitacao.h"
 #include "framework/text/TextoParaValor.h"
 #include "purchasing/orders/produtor/ProdutoNotaProdutor.h"
 #include "sales/invoicing/ImpressaoNotasTexto.h"
@@ -93,6 +95,7 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
     EditStatus = edit(cab, QStringLiteral("EditStatus"), true);
     EditEmissao = edit(cab, QStringLiteral("EditEmissao"));
     EditSaida = edit(cab, QStringLiteral("EditSaida"));
+    EditSaida->setInputMask(QStringLiteral("99/99/9999;_"));
     EditLancamento = edit(cab, QStringLiteral("EditLancamento"), true);
     ComboFrete = new QComboBox(cab);
     ComboFrete->setObjectName(QStringLiteral("ComboFrete"));
@@ -117,8 +120,11 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
     auto *itens = new QWidget;
     PageControl->addTab(itens, QStringLiteral("Itens"));
     auto *vi = new QVBoxLayout(itens);
-    auto *gi = new QGridLayout;
-    vi->addLayout(gi);
+    PainelItem = new QWidget(itens);
+    PainelItem->setObjectName(QStringLiteral("PainelItem"));
+    auto *gi = new QGridLayout(PainelItem);
+    gi->setContentsMargins(0, 0, 0, 0);
+    vi->addWidget(PainelItem);
     const QList<std::pair<const char *, const char *>> campos{
         {"produto", "Produto"}, {"embalagem", "Emb."},       {"descricao", "Descrição"}, {"unidade", "UN"},         {"mult", "Mult."},
         {"qtde", "Qtde"},       {"total", "Vl. Total"},      {"desconto", "Desconto"},   {"aliqicms", "Alíq. ICMS"}, {"bcicms", "B.C. ICMS"},
@@ -154,6 +160,8 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
     vi->addWidget(GridItens, 1);
     // "Condições de Pagamento"
     auto *pg = new QWidget;
+    pg->setObjectName(QStringLiteral("TabParcelas"));
+    TabParcelas = pg;
     PageControl->addTab(pg, QStringLiteral("Condições de Pagamento"));
     auto *vp = new QVBoxLayout(pg);
     auto *gp = new QGridLayout;
@@ -168,9 +176,10 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
     EditVencimento->setInputMask(QStringLiteral("99/99/9999;_"));
     linha(gp, pg, 0, {{QStringLiteral("Parcela"), EditParcela}, {QStringLiteral("Cobrança"), EditCobranca}, {QString(), bbTC},
                       {QString(), EditCobrancaDes}, {QStringLiteral("Valor"), EditValorParcela}, {QStringLiteral("Vencimento"), EditVencimento}});
-    GridParcelas = new QTableWidget(0, 4, pg);
+    GridParcelas = new QTableWidget(0, 5, pg);
     GridParcelas->setObjectName(QStringLiteral("GridParcelas"));
-    GridParcelas->setHorizontalHeaderLabels({QStringLiteral("Parcela"), QStringLiteral("Cobrança"), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
+    GridParcelas->setHorizontalHeaderLabels({QStringLiteral("Parcela"), QStringLiteral("Cobrança"), QStringLiteral("Descrição"), QStringLiteral("Valor"),
+                                             QStringLiteral("Vencimento")});
     vp->addWidget(GridParcelas, 1);
     auto *obs = new QWidget;
     PageControl->addTab(obs, QStringLiteral("Observação"));
@@ -289,6 +298,13 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
         if (bbPro->text() == QLatin1String("Pro.") && t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
     });
     for (QLineEdit *e : findChildren<QLineEdit *>()) e->installEventFilter(this);
+    // leaving the item panel, or the instalment page, for another control of this window
+    // clears what was typed there
+    m_focoSaindo = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (!antes || !agora || agora->window() != this) return;
+        if (PainelItem->isAncestorOf(antes) && !PainelItem->isAncestorOf(agora)) limparItem();
+        if (TabParcelas->isAncestorOf(antes) && !TabParcelas->isAncestorOf(agora)) limparParcela();
+    });
     definirKeyPreview(true);
     FormNFProd = this;
     Carregar(0, 0, QString());
@@ -296,6 +312,8 @@ TFormNFProd::TFormNFProd(QWidget *pai) : TFormBase(pai)
 
 TFormNFProd::~TFormNFProd()
 {
+    // the children go after this body: no focus change may reach them
+    disconnect(m_focoSaindo);
     if (FormNFProd == this) FormNFProd = nullptr;
 }
 
@@ -312,6 +330,7 @@ void TFormNFProd::definirEstado(bool inserindo)
                          EditParcela, EditCobranca, EditValorParcela, EditVencimento})
         e->setReadOnly(!inserindo);
     for (QLineEdit *e : Item) e->setEnabled(inserindo);
+    for (QLabel *l : PainelItem->findChildren<QLabel *>()) l->setEnabled(inserindo);   // the item labels too
     for (QPushButton *b : {bbPro, bbseta}) b->setEnabled(inserindo);
     ComboFrete->setEnabled(inserindo && !m_consisteComPedido);
     if (!inserindo) {
@@ -366,9 +385,17 @@ void TFormNFProd::mostrarItens()
     GridParcelas->setRowCount(int(m_nota.parcelas.size()));
     for (int l = 0; l < m_nota.parcelas.size(); ++l) {
         const TParcelaNotaProdutor &p = m_nota.parcelas[l];
-        const QStringList t{QStringLiteral("%1").arg(p.numero, 2, 10, QLatin1Char('0')), QString::number(p.cobranca), valorNP(p.valor), dataNP(p.vencimento)};
+        const QStringList t{QStringLiteral("%1").arg(p.numero, 2, 10, QLatin1Char('0')), QString::number(p.cobranca),
+                            ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod=:0"), p.cobranca)).trimmed(), valorNP(p.valor),
+                            dataNP(p.vencimento)};
         for (int c = 0; c < t.size(); ++c) GridParcelas->setItem(l, c, new QTableWidgetItem(t[c]));
     }
+}
+
+void TFormNFProd::limparParcela()
+{
+    for (QLineEdit *e : {EditParcela, EditCobranca, EditCobrancaDes, EditValorParcela, EditVencimento}) e->clear();
+    m_parcelaAoEntrar.clear();
 }
 
 void TFormNFProd::limparItem()
@@ -389,6 +416,7 @@ void TFormNFProd::Carregar(int fornecedor, int numero, const QString &serie)
 void TFormNFProd::Novo()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
+    m_mostradaAntes = {m_nota.fornecedor, m_nota.numero, m_nota.serie};
     m_nota = TNotaProdutor();
     m_nota.empresa = EmpresaAtual;
     m_nota.lancamento = DataHoraServidor();
@@ -620,8 +648,7 @@ void TFormNFProd::SairParcela()
         TServicoNotaProdutor::ExcluirParcela(m_nota, numero);
         mostrarItens();
     }
-    for (QLineEdit *e : {EditParcela, EditCobranca, EditCobrancaDes, EditValorParcela, EditVencimento}) e->clear();
-    m_parcelaAoEntrar.clear();
+    limparParcela();
 }
 
 void TFormNFProd::mostrarErro(const ErroNotaProdutor &e)
@@ -700,8 +727,7 @@ bool TFormNFProd::IncluirParcela()
         mostrarErro(e);
         return false;
     }
-    for (QLineEdit *e : {EditParcela, EditCobranca, EditCobrancaDes, EditValorParcela, EditVencimento}) e->clear();
-    m_parcelaAoEntrar.clear();
+    limparParcela();
     mostrarItens();
     EditParcela->setFocus();
     return true;
@@ -829,14 +855,30 @@ bool TFormNFProd::eventFilter(QObject *objeto, QEvent *evento)
     return TFormBase::eventFilter(objeto, evento);
 }
 
-void TFormNFProd::FormClose(QObject *sender, TAcaoFechar &acao)
+void TFormNFProd::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (m_inserindo) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            acao = TAcaoFechar::caNone;
+    if (tecla == Qt::Key_Escape) {
+        tecla = 0;
+        if (!m_inserindo) {
+            close();
             return;
         }
+        // giving up a new invoice shows again the one shown before it
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+            Carregar(m_mostradaAntes.fornecedor, m_mostradaAntes.numero, m_mostradaAntes.serie);
+        return;
+    }
+    // Ctrl with the arrows changes page; F1 opens this window's help
+    TratarTeclasForm(nullptr, tecla, topicoAjudaJanela(), this, PageControl);
+    if (tecla == Qt::Key_F1 || ((shift & Qt::ControlModifier) && (tecla == Qt::Key_Left || tecla == Qt::Key_Right))) tecla = 0;
+    Q_UNUSED(sender);
+}
+
+void TFormNFProd::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (!ConfirmarSaidaComDigitacao(m_inserindo, [this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }

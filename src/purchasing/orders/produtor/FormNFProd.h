@@ -40,6 +40,9 @@ public:
     QTableWidget *GridItens;
     QLineEdit *EditParcela, *EditCobranca, *EditCobrancaDes, *EditValorParcela, *EditVencimento;
     QTableWidget *GridParcelas;
+    QWidget *PainelItem, *TabParcelas;   // leaving either clears its inputs
+    static constexpr int TopicoAjudaNFProd = 53;
+    int topicoAjudaJanela() const override { return TopicoAjudaNFProd; }
 
     const TNotaProdutor &nota() const { return m_nota; }
     bool inserindo() const { return m_inserindo; }
@@ -67,13 +70,17 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    // Esc gives up a new invoice (asked) or closes; Ctrl with the arrows changes page; F1 help
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
+    QMetaObject::Connection m_focoSaindo;
     void mostrar();
     void mostrarItens();
     void definirEstado(bool inserindo);
     void lerCabecalho();
     void limparItem();
+    void limparParcela();
     void mostrarErro(const ErroNotaProdutor &e);
     TNotaProdutor m_nota;
     TServicoNotaProdutor m_servico;
@@ -83,4 +90,8 @@ private:
                    *m_lookupCST = nullptr;
     QString m_produtoAoEntrar, m_parcelaAoEntrar;
     bool m_consisteComPedido = false;
+    struct ChaveNota {
+        int fornecedor = 0, numero = 0;
+        QString serie;
+    } m_mostradaAntes;
 };

@@ -15,6 +15,7 @@
 #include "framework/session/Sessao.h"
 #include "purchasing/orders/servicos/RelacaoProdutosServico.h"
 #include "registers/parties/party/ConsultaRelacao.h"
+#include "registers/products/records/ListagemProdutos.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -68,28 +69,39 @@ TFormProServ::TFormProServ(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formp
     PageControl->addTab(Painel, QStringLiteral("Cadastro"));
     layoutCorpo()->addWidget(PageControl, 1);
 
+    // "Relação" selects; "Resultados" holds the rows, their count, print and export
     auto *relacao = new QWidget(this);
     relacao->setObjectName(QStringLiteral("TabRelacao"));
     auto *v = new QVBoxLayout(relacao);
-    auto *botoes = new QHBoxLayout;
     btSelecionar = new QPushButton(QStringLiteral("&Selecionar"), relacao);
     btSelecionar->setObjectName(QStringLiteral("btSelecionar"));
-    btImprimir = new QPushButton(QStringLiteral("Imprimir"), relacao);
+    v->addWidget(new QLabel(QStringLiteral("Produtos da empresa com a sua classificação, uma linha por embalagem."), relacao));
+    auto *linhaSelecionar = new QHBoxLayout;
+    linhaSelecionar->addWidget(btSelecionar);
+    linhaSelecionar->addStretch(1);
+    v->addLayout(linhaSelecionar);
+    v->addStretch(1);
+    PageControl->addTab(relacao, QStringLiteral("Relação"));
+
+    TabResultados = new QWidget(this);
+    TabResultados->setObjectName(QStringLiteral("TabResultados"));
+    auto *r = new QVBoxLayout(TabResultados);
+    auto *botoes = new QHBoxLayout;
+    btImprimir = new QPushButton(QStringLiteral("Imprimir"), TabResultados);
     btImprimir->setObjectName(QStringLiteral("btImprimir"));
-    btExportar = new QPushButton(QStringLiteral("&Exportar"), relacao);
+    btExportar = new QPushButton(QStringLiteral("&Exportar"), TabResultados);
     btExportar->setObjectName(QStringLiteral("btExportar"));
-    LabelQtde = new QLabel(relacao);
+    LabelQtde = new QLabel(TabResultados);
     LabelQtde->setObjectName(QStringLiteral("LabelQtde"));
-    botoes->addWidget(btSelecionar);
     botoes->addWidget(btImprimir);
     botoes->addWidget(btExportar);
     botoes->addStretch(1);
     botoes->addWidget(LabelQtde);
-    v->addLayout(botoes);
-    GridRelacao = new QTableView(relacao);
+    r->addLayout(botoes);
+    GridRelacao = new QTableView(TabResultados);
     GridRelacao->setObjectName(QStringLiteral("GridRelacao"));
-    v->addWidget(GridRelacao, 1);
-    PageControl->addTab(relacao, QStringLiteral("Relação"));
+    r->addWidget(GridRelacao, 1);
+    PageControl->addTab(TabResultados, QStringLiteral("Resultados"));
     QRelacao.nome = QStringLiteral("QueryRelacao");
     for (const auto &[campo, titulo] : ColunasRelacaoProdutosServico()) QRelacao.definirCampo(campo).definirRotulo(titulo);
     VincularGrade(GridRelacao, &DsRelacao);
@@ -132,6 +144,7 @@ void TFormProServ::Selecionar()
     consulta.sql = SQLRelacaoProdutosServico(EmpresaAtual, consulta.argumentos);
     AbrirConsultaRelacao(QRelacao, consulta);
     LabelQtde->setText(QStringLiteral("Qtde Total: ") + QString::number(QRelacao.quantidadeRegistros()));
+    PageControl->setCurrentWidget(TabResultados);
 }
 
 void TFormProServ::Imprimir()
@@ -140,6 +153,20 @@ void TFormProServ::Imprimir()
         MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
         return;
     }
+    // the page prints the grid's rows and columns as shown, not a statement of its own
+    QStringList titulos;
+    std::vector<TCampo *> campos;
+    for (const auto &[nome, titulo] : ColunasRelacaoProdutosServico()) {
+        titulos << titulo;
+        campos.push_back(&QRelacao.campo(nome));
+    }
+    QList<QStringList> linhas;
+    for (int i = 0; i < QRelacao.quantidadeRegistros(); ++i) {
+        QStringList linha;
+        for (TCampo *c : campos) linha << c->formatar(QRelacao.valorNaPosicao(i, *c));
+        linhas << linha;
+    }
+    const TLinhasRelPro entregues(titulos, linhas);
     ImprimirRAV(QStringLiteral("RelPro.RAV"), {QStringLiteral("Total")}, {QString::number(QRelacao.quantidadeRegistros())});
 }
 

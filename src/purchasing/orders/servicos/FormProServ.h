@@ -1,8 +1,8 @@
 #pragma once
 // "Cadastro de Serviços" (formproserv): the services that service invoices and utility bills
 // name in their items, with their NCM, who created and last altered each and an observation;
-// the page "Relação" lists the company's products with their classification, printed as
-// "RelPro" and exported.
+// the page "Relação" selects the company's products with their classification into the page
+// "Resultados", whose rows are printed as "RelPro" (exactly those rows) and exported.
 #include "framework/crud/FormCRUDModulo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
@@ -34,7 +34,8 @@ public:
     QPlainTextEdit *MemoObs = nullptr;
     TCriadorLookup *LookupNCM = nullptr;
 
-    // the page "Relação"
+    // the pages "Relação" (select) and "Resultados" (the rows)
+    QWidget *TabResultados = nullptr;
     QPushButton *btSelecionar = nullptr, *btImprimir = nullptr, *btExportar = nullptr;
     QTableView *GridRelacao = nullptr;
     QLabel *LabelQtde = nullptr;

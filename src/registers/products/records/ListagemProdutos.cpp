@@ -14,7 +14,59 @@ const char *const kNomesFiltros[] = {"FORNECEDOR", "TIPOFORN", "DEPP", "SECP", "
 
 QString escaparHtml(const QString &t) { return t.toHtmlEscaped(); }
 
+struct LinhasEntregues {
+    QStringList titulos;
+    QList<QStringList> linhas;
+};
+const LinhasEntregues *g_entregues = nullptr;
+
+QString cabecalhoRelPro(const TParametrosRAV &par)
+{
+    return QStringLiteral("<h3>") + escaparHtml(par.Valor(QStringLiteral("EMPRESA"))) +
+           QStringLiteral("</h3><h4>Relação de Produtos</h4><table border='1' cellspacing='0' cellpadding='2'><tr>");
+}
+
+QString rodapeRelPro(const TParametrosRAV &par, int linhas)
+{
+    return QStringLiteral("</table><p>Total: ") +
+           escaparHtml(par.Contem(QStringLiteral("Total")) ? par.Valor(QStringLiteral("Total")) : QString::number(linhas)) +
+           QStringLiteral("</p>");
+}
+
+// The rows handed over, exactly as given.
+std::unique_ptr<QTextDocument> documentoEntregue(const TParametrosRAV &par, const LinhasEntregues &e)
+{
+    if (e.linhas.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+        return nullptr;
+    }
+    QString html = cabecalhoRelPro(par);
+    for (const QString &t : e.titulos) html += QStringLiteral("<th>") + escaparHtml(t) + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (const QStringList &linha : e.linhas) {
+        html += QStringLiteral("<tr>");
+        for (const QString &c : linha) html += QStringLiteral("<td>") + escaparHtml(c) + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    html += rodapeRelPro(par, int(e.linhas.size()));
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setHtml(html);
+    return doc;
+}
+
 } // namespace
+
+TLinhasRelPro::TLinhasRelPro(const QStringList &titulos, const QList<QStringList> &linhas)
+{
+    delete g_entregues;
+    g_entregues = new LinhasEntregues{titulos, linhas};
+}
+
+TLinhasRelPro::~TLinhasRelPro()
+{
+    delete g_entregues;
+    g_entregues = nullptr;
+}
 
 QStringList FiltrosListagemProdutos::nomes() const
 {
@@ -110,6 +162,7 @@ void RegistrarRelatorioRelPro()
 {
     RegistrarRelatorioRAV(QStringLiteral("RelPro"), {QStringLiteral("Relação de Produtos"), QPageLayout::Landscape,
                                                      [](const TParametrosRAV &par) -> std::unique_ptr<QTextDocument> {
+                                                         if (g_entregues) return documentoEntregue(par, *g_entregues);
                                                          const FiltrosListagemProdutos f = FiltrosListagemProdutos::DosParametros(
                                                              [&](const QString &n) { return par.Valor(n); });
                                                          QVariantList args;
@@ -120,10 +173,8 @@ void RegistrarRelatorioRelPro()
                                                                              tmInformacao);
                                                              return nullptr;
                                                          }
-                                                         QString html = QStringLiteral("<h3>") + escaparHtml(par.Valor(QStringLiteral("EMPRESA"))) +
-                                                                        QStringLiteral("</h3><h4>Relação de Produtos</h4>"
-                                                                                       "<table border='1' cellspacing='0' cellpadding='2'><tr>"
-                                                                                       "<th>Cod.Prod</th><th>Referência</th><th>Descrição</th>"
+                                                         QString html = cabecalhoRelPro(par) +
+                                                                        QStringLiteral("<th>Cod.Prod</th><th>Referência</th><th>Descrição</th>"
                                                                                        "<th>Embalagem</th><th>UND</th><th>Aliq.ICMS</th><th>ST</th>"
                                                                                        "<th>Departamento</th><th>NCM</th><th>Fornecedor</th></tr>");
                                                          int linhas = 0;
@@ -137,10 +188,7 @@ void RegistrarRelatorioRelPro()
                                                                               c("aliqicms"), c("st"), c("deppdes"), c("proncm"))
                                                                          .arg(c("fornecedor"));
                                                          }
-                                                         html += QStringLiteral("</table><p>Total: ") +
-                                                                 escaparHtml(par.Contem(QStringLiteral("Total")) ? par.Valor(QStringLiteral("Total"))
-                                                                                                                  : QString::number(linhas)) +
-                                                                 QStringLiteral("</p>");
+                                                         html += rodapeRelPro(par, linhas);
                                                          auto doc = std::make_unique<QTextDocument>();
                                                          doc->setHtml(html);
                                                          return doc;

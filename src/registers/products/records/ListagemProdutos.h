@@ -3,6 +3,7 @@
 // principal packaging, principal supplier, classification and in-state ICMS data, narrowed by
 // the filters given. Every typed code is bound; none enters the statement's text. The same
 // statement feeds the grid, the export and the printed report "RelPro".
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -23,6 +24,17 @@ struct FiltrosListagemProdutos {
 
 // The statement of the company's listing; `argumentos` receives the values in order.
 QString SQLListagemProdutos(int empresa, const FiltrosListagemProdutos &filtros, QVariantList &argumentos);
+
+// While one lives, "RelPro" prints the rows a window hands over (its grid as shown, titles and
+// cells) instead of running its own statement; ImprimirRAV draws at once, so a window makes
+// one around its call.
+class TLinhasRelPro {
+public:
+    TLinhasRelPro(const QStringList &titulos, const QList<QStringList> &linhas);
+    ~TLinhasRelPro();
+    TLinhasRelPro(const TLinhasRelPro &) = delete;
+    TLinhasRelPro &operator=(const TLinhasRelPro &) = delete;
+};
 
 // The report "RelPro" registered with the reports drawn in code (once, at start-up).
 void RegistrarRelatorioRelPro();
