@@ -2,12 +2,15 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/DestaqueCampo.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarReabrir.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
@@ -260,8 +263,22 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
                                        QStringLiteral("select forparcod, pardes as Descrição,parcnpjcpf as CNPJ from forn join par on cast(pardes as "
                                                       "varchar(254)) like :0 and forparcod = parcod order by pardes"),
                                        {EditForODDes});
-    (void)lkOp;
-    (void)lkFor;
+    // the window runs their exit: a changed code is described only while inserting
+    for (TCriadorLookup *lk : {lkOp, lkFor}) {
+        lk->EntregarSaida();
+        connect(lk->Controle, &QLineEdit::editingFinished, this, [this, lk] {
+            RestaurarCorCampo(lk->Controle);
+            if (!m_e->inserindo() || lk->Controle->text().trimmed().isEmpty()) return;
+            try {
+                lk->Pesquisar(lk->Controle);
+            } catch (const Abortar &) {
+                lk->Controle->clear();
+            } catch (const std::exception &x) {
+                lk->Controle->clear();
+                TratarExcecaoAplicacao(x);
+            }
+        });
+    }
     VincularLookupCodigo(EditTCODCod, bbTCOD, QStringLiteral("select tcdes from tc where tccod=:0"),
                          QStringLiteral("select tccod,tcdes from tc where cast(tcdes as varchar(254)) like :0 order by tcdes"), {EditTCODDes});
     connect(Edit6, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairSerieDespesa(); }); });
@@ -668,8 +685,8 @@ void TFormNFPedCompra::SairSerieDespesa()
         if (e->text().trimmed().isEmpty()) return;
     const int i = m_e->IndiceDespesa(Edit4->text(), Edit5->text(), Edit6->text());
     if (i < 0) return;
-    const int r = MostrarMensagem(QStringLiteral("Este registro já existe. O que deseja fazer?"), tmAlterarExcluirCancelar);
-    if (r == mrYes) {
+    const QString r = PerguntarRegistroExistente();
+    if (r == QLatin1String("mrAlterar")) {
         TLinhaNF &d = m_e->Despesas[i];
         // a changed operation is taken into the row; otherwise the edit shows the row's
         if (Edit3->text().trimmed().toInt() != InteiroLinha(d, "nfodopnfcod")) d[QStringLiteral("nfodopnfcod")] = Edit3->text().trimmed().toInt();
@@ -683,7 +700,7 @@ void TFormNFPedCompra::SairSerieDespesa()
         Edit9->setText(DecimalLinha(d, "nfodvc").paraTextoBR(2, false));
         EditTCODCod->setText(textoNFP(d.value(QStringLiteral("nfodtccod"))));
         Q_EMIT EditTCODCod->editingFinished();
-    } else if (r == mrNo) {
+    } else if (r == QLatin1String("mrExcluir")) {
         m_e->Despesas.removeAt(i);
         LimparPainelDespesa();
         mostrar();

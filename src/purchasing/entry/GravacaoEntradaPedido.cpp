@@ -58,6 +58,17 @@ Decimal custoRealItem(const TLinhaNF &i)
            v("nfivdesc");
 }
 
+// the suggested sale price: the product's price in the company plus its margin; none without a price
+Decimal precoSugerido(int produto, int empresa)
+{
+    auto c = AbrirConsulta(QStringLiteral("select estpp, estmarg from est where estprocod = :0 and estempparcod = :1"), {produto, empresa});
+    c->primeiro();
+    if (c->eof()) return Decimal();
+    const Decimal preco = c->decimal(QStringLiteral("estpp"));
+    if (preco.ehZero()) return Decimal();
+    return (preco * (Decimal(1) + c->decimal(QStringLiteral("estmarg")) / Decimal(100))).arredondado(6);
+}
+
 } // namespace
 
 void TServicoGravacaoEntradaPedido::Gravar()
@@ -177,6 +188,7 @@ void TServicoGravacaoEntradaPedido::Gravar()
                 l[QStringLiteral("nficre")] = gpdec(custoRealItem(l).arredondado(4));
                 l[QStringLiteral("nfiuvemult")] = l.value(QStringLiteral("nfipuvemult"));
                 l[QStringLiteral("nfipuvemult")] = l.value(QStringLiteral("nfipuvemult"));
+                l[QStringLiteral("nfivvsug")] = gpdec(precoSugerido(InteiroLinha(l, "nfipprocod"), empresa));
                 vendor += DecimalLinha(l, "nfivendor") / Decimal(100) * DecimalLinha(l, "nfivt");
                 e.Itens[i] = l;
                 inserir(QStringLiteral("nfi"), l, colNFI);

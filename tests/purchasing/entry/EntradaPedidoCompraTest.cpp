@@ -155,6 +155,28 @@ TEST_F(EntradaPedidoCompraTest, GravaPorClasseDeOperacao)
     EXPECT_EQ(est("estqtdeultentr"), Dp("120"));
 }
 
+TEST_F(EntradaPedidoCompraTest, PrecoSugeridoDoItemPeloPrecoEMargem)
+{
+    const struct {
+        const char *preco, *margem, *sugerido;
+    } casos[] = {{"10", "25", "12.5"}, {"0", "30", "0"}, {"7.3333", "0", "7.3333"}, {"8", "-50", "4"}};
+    int numero = 6100;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.preco);
+        ExecutarComando(QStringLiteral("update pc set pcsta = 'AA' where pccod = 98330"));
+        ExecutarComando(QStringLiteral("update est set estpp = :0, estmarg = :1 where estprocod = 98302 and estempparcod = 9830"),
+                        {QVariant::fromValue(Dp(c.preco)), QVariant::fromValue(Dp(c.margem))});
+        auto e = Digitar(98310, ++numero);
+        TServicoGravacaoEntradaPedido g(*e);
+        g.Gravar();
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select nfivvsug from nfi where nfinfnum = :0 and nfinfparcod = 9831"), numero)),
+                  Dp(c.sugerido));
+        // the same fact under the current name
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select nfivlvensug from nfi where nfinfnum = :0 and nfinfparcod = 9831"), numero)),
+                  Dp(c.sugerido));
+    }
+}
+
 TEST_F(EntradaPedidoCompraTest, ChecagensNaoGravamNada)
 {
     const struct {

@@ -222,4 +222,68 @@ TEST_F(FormNFPedCompraTest, CobrancaDaListaELoteEmMaiusculas)
     f->close();
 }
 
+// "Despesas": the operation and issuer described only while the invoice is being inserted; a
+// document the company already stored is refused at the series; one of the invoice's own asks
+// alter (loaded into the panel), delete (confirmed) or cancel (the panel emptied).
+TEST_F(FormNFPedCompraTest, DespesaJaLancadaEAlterarOuExcluir)
+{
+    ExecutarComando(QStringLiteral("insert into nfod (nfodnfnum, nfodnfserie, nfodnfparcod, nfodnfempparcod, nfodforparcod, nfodnum, nfodserie, "
+                                   "nfodopnfcod, nfodvc) values (1, '1', 9831, 9830, 9832, 555, 'A', 98315, 10)"));
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    auto &r = RespondedorDialogos::instancia();
+    // browsing: a code left in the edit is not described
+    sair(f->Edit3, QStringLiteral("98315"));
+    EXPECT_TRUE(f->EditOpODDes->text().isEmpty());
+    f->LimparPainelDespesa();
+
+    f->NovoDoPedido(98320);
+    sair(f->Edit3, QStringLiteral("98315"));
+    EXPECT_TRUE(f->EditOpODDes->text().startsWith(QStringLiteral("DESPESA POR ITEM")));
+    sair(f->Edit4, QStringLiteral("9832"));
+    EXPECT_EQ(f->EditForODDes->text(), QStringLiteral("OUTRO FORNECEDOR SA"));
+    sair(f->Edit5, QStringLiteral("555"));
+    // stored for the company under that issuer, number and series
+    r.responder(QStringLiteral("OK"));
+    sair(f->Edit6, QStringLiteral("A"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Despesa já lançada no Sistema.")));
+    EXPECT_TRUE(f->Edit6->text().isEmpty());
+    // another company's document of the same numbers is no obstacle
+    ExecutarComando(QStringLiteral("update nfod set nfodnfempparcod = 9899 where nfodnum = 555"));
+    TLinhaNF d;
+    d[QStringLiteral("nfodforparcod")] = 9832;
+    d[QStringLiteral("nfodnum")] = 555;
+    d[QStringLiteral("nfodserie")] = QStringLiteral("A");
+    d[QStringLiteral("nfodopnfcod")] = 98315;
+    d[QStringLiteral("nfodvc")] = QVariant::fromValue(Decimal::deTexto(QStringLiteral("12.5")));
+    d[QStringLiteral("nfoddvenc")] = QDate(2024, 3, 10);
+    f->Entrada().Despesas.append(d);
+
+    const struct {
+        QStringList respostas;
+        bool fica;
+        const char *total;
+    } casos[] = {{{QStringLiteral("Cancelar")}, true, ""},
+                 {{QStringLiteral("Alterar")}, true, "12,50"},
+                 {{QStringLiteral("Excluir"), QStringLiteral("Não")}, true, ""},
+                 {{QStringLiteral("Excluir"), QStringLiteral("Sim")}, false, ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.respostas.join(QLatin1Char('/')).toStdString());
+        f->Edit3->setText(QStringLiteral("98315"));
+        f->Edit4->setText(QStringLiteral("9832"));
+        f->Edit5->setText(QStringLiteral("555"));
+        for (const QString &b : c.respostas) r.responder(b);
+        sair(f->Edit6, QStringLiteral("A"));
+        EXPECT_TRUE(r.textos().value(r.textos().size() - c.respostas.size()).contains(QStringLiteral("Registro já existente. O que deseja fazer?")));
+        EXPECT_EQ(f->Entrada().Despesas.size(), c.fica ? 1 : 0);
+        EXPECT_EQ(f->Edit9->text(), QString::fromUtf8(c.total));
+        if (QLatin1String(c.total).isEmpty()) EXPECT_TRUE(f->Edit6->text().isEmpty());
+        else EXPECT_EQ(f->MKVencDesp->text(), QStringLiteral("10/03/2024"));
+        f->LimparPainelDespesa();
+    }
+    r.responder(QStringLiteral("No"));
+    f->close();
+}
+
 } // namespace
