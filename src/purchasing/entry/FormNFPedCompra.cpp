@@ -24,6 +24,7 @@
 #include "purchasing/entry/ImpressaoNotaEntrada.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -391,11 +392,19 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     declararSemGravacao(bbGravarLote);
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGridItensPedido, &QTableWidget::cellChanged, this, &TFormNFPedCompra::qtdeAlterada);
-    connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this] { mostrar(); });
+    connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this] {
+        if (!m_gravando) mostrar();
+    });
     connect(bbGravarLote, &QPushButton::clicked, this, [this] {
         ExecutarTratandoExcecao([this] {
             if (!m_e->editando()) return;
             const int item = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
+            // a lot without number: the warning, and nothing more
+            if (DBEdit27->text().trimmed().isEmpty()) {
+                MostrarMensagem(QStringLiteral("Preencha o campo número."), tmAdvertencia);
+                DBEdit27->setFocus();
+                return;
+            }
             if (!m_loteEditado.isEmpty()) {
                 m_e->EditarLote(InteiroLinha(m_e->Itens.value(item), "nfipprocod"), m_loteEditado, DBEdit27->text(), DBEdit26->text(), DTPltValidade->date());
                 m_loteEditado.clear();
@@ -409,23 +418,29 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     });
     connect(bbCancelarLote, &QPushButton::clicked, this, [this] {
         if (MostrarMensagem(QStringLiteral("Tem certeza que deseja cancelar o cadastro desse lote?"), tmConfirmacao) != mrYes) return;
+        DBEdit27->clear();
+        DBEdit26->clear();
         m_e->CancelarLote();
         m_loteEditado.clear();
         mostrar();
     });
+    // only a lot registered in this invoice, and not while one is being saved or cancelled
     connect(bbEditar, &QPushButton::clicked, this, [this] {
+        if (!m_e->editando() || bbGravarLote->isEnabled() || DBEdit27->text().trimmed().isEmpty()) return;
+        m_e->LotePendente = false;
         m_loteEditado = DBEdit27->text();
         mostrar();
+        DBEdit27->setFocus();
     });
     connect(DBGrid4, &QTableWidget::cellDoubleClicked, this, [this](int l) {
         if (!m_e->editando()) return;
         const QString num = DBGrid4->item(l, 0)->text();
-        const int r = MostrarMensagem(QStringLiteral("Este registro já existe. O que deseja fazer?"), tmAlterarExcluirCancelar);
+        const QString r = PerguntarRegistroExistente();
         const int item = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
-        if (r == mrYes) {
+        if (r == QLatin1String("mrAlterar")) {
             EditLtNumero->setText(num);
             EditLtQtde->setText(DBGrid4->item(l, 1)->text());
-        } else if (r == mrNo) {
+        } else if (r == QLatin1String("mrExcluir")) {
             m_e->ExcluirLinhaLote(InteiroLinha(m_e->Itens.value(item), "nfipprocod"), InteiroLinha(m_e->Itens.value(item), "nfipuvessegcod"), num);
             mostrar();
         } else {
@@ -435,7 +450,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     });
     // the lot of the lot line the user moves to
     connect(DBGrid4, &QTableWidget::currentCellChanged, this, [this](int l, int, int anterior) {
-        if (!m_mostrando && l != anterior) mostrar();
+        if (!m_mostrando && !m_gravando && l != anterior) mostrar();
     });
     // leaving "Dados do lote" with a lot registered or edited; leaving the other document's
     // panel empties it
@@ -613,6 +628,13 @@ void TFormNFPedCompra::Gravar()
     lerCabecalho();
     if (m_e->ehAjuste()) m_e->CalcularTotaisAjuste();
     TServicoGravacaoEntradaPedido g(*m_e);
+    // while the invoice is being saved (its questions open) the item and lot grids do not move
+    // the lots panel; it is shown again afterwards
+    m_gravando = true;
+    const auto fim = qScopeGuard([this] {
+        m_gravando = false;
+        mostrar();
+    });
     try {
         g.Gravar();
     } catch (const ErroCaixaEntrada &e) {
@@ -622,7 +644,6 @@ void TFormNFPedCompra::Gravar()
         return;
     }
     if (!g.AvisoArquivoXML.isEmpty()) MostrarMensagem(g.AvisoArquivoXML, tmAdvertencia);
-    mostrar();
 }
 
 void TFormNFPedCompra::Excluir()
@@ -841,24 +862,34 @@ void TFormNFPedCompra::mostrar()
                             p.Vencimento.toString(QStringLiteral("dd/MM/yyyy"))};
         for (int c = 0; c < v.size(); ++c) celulaNFP(DBGridCP, l, c, v[c]);
     }
-    const QList<int> lotes = e.LinhasLoteDoItem(DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow());
+    // the lots of the current item; not while the invoice is being saved
+    if (!m_gravando) mostrarLotes();
+    definirEstados();
+    m_mostrando = false;
+}
+
+void TFormNFPedCompra::mostrarLotes()
+{
+    const QList<int> lotes = m_e->LinhasLoteDoItem(DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow());
     const int linhaLote = DBGrid4->currentRow();
     DBGrid4->setRowCount(lotes.size());
     for (int l = 0; l < lotes.size(); ++l) {
-        celulaNFP(DBGrid4, l, 0, e.LinhasLote[lotes[l]].Numero);
-        celulaNFP(DBGrid4, l, 1, QString::number(e.LinhasLote[lotes[l]].Qtde));
+        celulaNFP(DBGrid4, l, 0, m_e->LinhasLote[lotes[l]].Numero);
+        celulaNFP(DBGrid4, l, 1, QString::number(m_e->LinhasLote[lotes[l]].Qtde));
     }
-    if (!lotes.isEmpty() && !e.NovoLote && m_loteEditado.isEmpty()) {
-        const TLinhaLoteNF &ll = e.LinhasLote[lotes.value(linhaLote, lotes.first())];
-        DBEdit27->setText(ll.Numero);
-        DBEdit26->setText(ll.Classificacao);
-        DTPltValidade->setDate(ll.Validade);
-        bbEditar->setEnabled(ll.Id == 0 && e.editando());
+    const bool loteEmEdicao = m_e->NovoLote.has_value() || !m_loteEditado.isEmpty();
+    if (!lotes.isEmpty() && !loteEmEdicao) {
+        const TLinhaLoteNF &ll = m_e->LinhasLote[lotes.value(linhaLote, lotes.first())];
+        if (ll.Produto > 0 && !ll.Numero.isEmpty()) {
+            DBEdit27->setText(ll.Numero);
+            DBEdit26->setText(ll.Classificacao);
+            DTPltValidade->setDate(ll.Validade);
+        }
+        // "Editar": a current line of a lot not stored yet, with "Gravar" off
+        bbEditar->setEnabled(ll.Id == 0 && m_e->editando());
     } else {
         bbEditar->setEnabled(false);
     }
-    definirEstados();
-    m_mostrando = false;
 }
 
 void TFormNFPedCompra::FormKeyPress(QObject *sender, QChar &tecla)

@@ -81,10 +81,12 @@ public:
 private:
     void lerCabecalho();
     void definirEstados();
+    void mostrarLotes();
     void qtdeAlterada(int linha, int coluna);
     void sairCampo(const QString &coluna);
     std::unique_ptr<TEntradaPedidoCompra> m_e;
     bool m_mostrando = false;
+    bool m_gravando = false;   // the invoice's save is running
     QString m_loteEditado;
     QMetaObject::Connection m_foco;   // the focus leaving the lot's data or the other document's panel
     QString m_htmlMostrado;   // the report as the browser shows it: drawn again only when it changed

@@ -14,6 +14,7 @@
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 
 namespace {
 
@@ -282,6 +284,89 @@ TEST_F(FormNFPedCompraTest, DespesaJaLancadaEAlterarOuExcluir)
         else EXPECT_EQ(f->MKVencDesp->text(), QStringLiteral("10/03/2024"));
         f->LimparPainelDespesa();
     }
+    r.responder(QStringLiteral("No"));
+    f->close();
+}
+
+// The lots panel: a new lot waits in "Dados do lote" until "Gravar" or "Cancelar"; "Editar"
+// only for a lot registered here and only with "Gravar" off; a lot line picked asks alter or
+// delete.
+TEST_F(FormNFPedCompraTest, PainelDeLotes)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_usa_controledelote = 'S' where confempparcod = 9830"));
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    f->NovoDoPedido(98320);
+    f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
+    f->tbCalcular->click();
+    ASSERT_TRUE(f->GroupLotes->isEnabled());
+    auto &r = RespondedorDialogos::instancia();
+    const auto estado = [f](bool editar, bool gravar) {
+        EXPECT_EQ(f->bbEditar->isEnabled(), editar);
+        EXPECT_EQ(f->bbGravarLote->isEnabled(), gravar);
+        EXPECT_EQ(f->bbCancelarLote->isEnabled(), gravar);
+        EXPECT_EQ(f->DTPltValidade->isEnabled(), gravar);
+        EXPECT_EQ(f->DBEdit27->isReadOnly(), !gravar);
+    };
+    estado(false, false);
+    const auto novoLote = [f](const char *numero, const char *qtde) {
+        f->EditLtNumero->setText(QString::fromLatin1(numero));
+        f->EditLtQtde->setText(QString::fromLatin1(qtde));
+        f->IncluirLote();
+    };
+    novoLote("NOVO1", "3");
+    EXPECT_EQ(f->DBEdit27->text(), QStringLiteral("NOVO1"));
+    estado(false, true);
+    // "Cancelar": "Não" keeps the lot, "Sim" empties its data and drops it
+    r.responder(QStringLiteral("Não"));
+    f->bbCancelarLote->click();
+    estado(false, true);
+    r.responder(QStringLiteral("Sim"));
+    f->bbCancelarLote->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Tem certeza que deseja cancelar o cadastro desse lote?")));
+    EXPECT_TRUE(f->DBEdit27->text().isEmpty());
+    EXPECT_EQ(f->DBGrid4->rowCount(), 0);
+    estado(false, false);
+    // registered with its classification: the line is made, "Editar" on, "Gravar" off
+    novoLote("NOVO1", "3");
+    f->DBEdit26->setText(QStringLiteral("A"));
+    f->bbGravarLote->click();
+    ASSERT_EQ(f->DBGrid4->rowCount(), 1);
+    EXPECT_EQ(f->DBGrid4->item(0, 1)->text(), QStringLiteral("3"));
+    estado(true, false);
+    // "Editar" clears the pending exit flag left by the registration
+    f->Entrada().LotePendente = true;
+    f->bbEditar->click();
+    EXPECT_FALSE(f->Entrada().LotePendente);
+    estado(false, true);
+    r.responder(QStringLiteral("OK"));
+    f->DBEdit27->clear();
+    f->bbGravarLote->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Preencha o campo número."))) << r.textos().join(QStringLiteral(" | ")).toStdString();
+    estado(false, true);
+    f->DBEdit27->setText(QStringLiteral("NOVO2"));
+    f->bbGravarLote->click();
+    EXPECT_EQ(f->DBGrid4->item(0, 0)->text(), QStringLiteral("NOVO2"));
+    estado(true, false);
+    // a second lot line: picking it asks; "Excluir" confirmed removes the line and its new lot
+    novoLote("NOVO3", "2");
+    f->bbGravarLote->click();
+    ASSERT_EQ(f->DBGrid4->rowCount(), 2);
+    r.responder(QStringLiteral("Cancelar"));
+    Q_EMIT f->DBGrid4->cellDoubleClicked(1, 0);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(f->DBGrid4->rowCount(), 2);
+    r.responder(QStringLiteral("Alterar"));
+    Q_EMIT f->DBGrid4->cellDoubleClicked(1, 0);
+    EXPECT_EQ(f->EditLtNumero->text(), QStringLiteral("NOVO3"));
+    EXPECT_EQ(f->EditLtQtde->text(), QStringLiteral("2"));
+
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    Q_EMIT f->DBGrid4->cellDoubleClicked(1, 0);
+    ASSERT_EQ(f->DBGrid4->rowCount(), 1);
+    EXPECT_FALSE(std::any_of(f->Entrada().Lotes.cbegin(), f->Entrada().Lotes.cend(), [](const TLoteNF &l) { return l.Numero == QLatin1String("NOVO3"); }));
     r.responder(QStringLiteral("No"));
     f->close();
 }
