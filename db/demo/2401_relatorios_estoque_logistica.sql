@@ -28,7 +28,7 @@ on conflict do nothing;
 -- never offered by the consolidated list)
 insert into op (opcod, opsta, opcadhorario, opempparcod)
 select coalesce((select max(opcod) from op), 0) + d.n, d.sta, localtimestamp - make_interval(days => d.dias), 1
-  from (values (1, 'AB', 1), (2, 'FI', 3), (3, 'EX', 2), (4, 'PD', 0)) d (n, sta, dias)
+  from (values (1, 'AA', 1), (2, 'SP', 3), (3, 'EX', 2), (4, 'PD', 0)) d (n, sta, dias)
  where not exists (select 1 from op where opempparcod = 1);
 
 insert into operacaogerimpr (opgerimprdescricao, opgerimprsigla)

@@ -1,12 +1,17 @@
--- Reserved stock of a company: est.estqtderes of each product becomes the served quantity in
--- base units (pviqtdeate x pviuvemult) of the company's orders in a reserving status ('AA',
--- 'AB', 'MP', 'MT', 'FN') under an operation that is not fiscal only (status 'C'). Calls for
--- one company queue on an advisory lock, so two of them never interleave. With an order, only
--- that order's products are recomputed (for use inside the order's save): the sums come from
--- the items of those products (by company and product) and reach the stock rows by their key,
--- so the cost follows the order's products, never the square of them.
+-- Reserved stock of a company: est.estqtderes of each product becomes the sum of two terms:
+--   * the served quantity in base units (pviqtdeate x pviuvemult) of the company's orders in a
+--     reserving status ('AA', 'AB', 'MP', 'MT', 'FN') under an operation that is not fiscal
+--     only (status 'C');
+--   * the raw materials still to be consumed by the company's open production orders ('AA',
+--     'SP'): opimpqtde x (opiqtde - opiqtdeate - opiqtdeperda) of each item, never below 0.
+-- Calls for one company queue on an advisory lock, so two of them never interleave. With a
+-- sales order (p_pvcod) or a production order (p_opcod), only that order's products are
+-- recomputed (for use inside the order's save): the sums of both terms come from the rows of
+-- those products and reach the stock rows by their key, so the cost follows the order's
+-- products, never the square of them.
 drop function if exists f_tratar_reserva(integer);
-create or replace function f_tratar_reserva(p_empparcod integer, p_pvcod integer default null)
+drop function if exists f_tratar_reserva(integer, integer);
+create or replace function f_tratar_reserva(p_empparcod integer, p_pvcod integer default null, p_opcod integer default null)
 returns void
 language plpgsql volatile
 -- planned once per session: the order's statements cost more to plan than to run
@@ -17,22 +22,34 @@ declare
     v_mapa     jsonb;
 begin
     perform pg_advisory_xact_lock(17104, p_empparcod);
-    if p_pvcod is not null then
-        -- the order's products as an array, the items holding them (by company and product,
-        -- = any of the array: the index's key, never a join of two lists) with their orders
-        -- (by key), summed per product into one map; each stock row by its key
-        v_produtos := array(select distinct x.pviprocod from pvi x where x.pvipvcod = p_pvcod);
+    if p_pvcod is not null or p_opcod is not null then
+        -- the order's products as an array, the rows holding them (by company and product,
+        -- = any of the array: the index's key, never a join of two lists) summed per product
+        -- into one map; each stock row by its key
+        v_produtos := array(select distinct x.pviprocod from pvi x where x.pvipvcod = p_pvcod
+                            union
+                            select distinct m.opimpprocod from opimp m where m.opimpopiopcod = p_opcod);
         with reservado as materialized (
-            select coalesce(jsonb_object_agg(r.pviprocod::text, r.qtde), '{}') as mapa
-              from (select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) as qtde
-                      from pvi i
-                      join pv p on p.pvcod = i.pvipvcod
-                      left join opnf o on o.opnfcod = p.pvopnfcod
-                     where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_produtos)
-                       and p.pvempparcod = p_empparcod
-                       and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
-                       and coalesce(o.opnfsta, '') <> 'C'
-                     group by i.pviprocod) r
+            select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
+              from (select r.procod, sum(r.qtde) as qtde
+                      from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde
+                              from pvi i
+                              join pv p on p.pvcod = i.pvipvcod
+                              left join opnf o on o.opnfcod = p.pvopnfcod
+                             where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_produtos)
+                               and p.pvempparcod = p_empparcod
+                               and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
+                               and coalesce(o.opnfsta, '') <> 'C'
+                             group by i.pviprocod
+                            union all
+                            select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0))
+                              from opimp m
+                              join opi i on i.opiopcod = m.opimpopiopcod and i.opiprocod = m.opimpopiprocod
+                              join op o on o.opcod = i.opiopcod
+                             where m.opimpprocod = any (v_produtos)
+                               and o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP')
+                             group by m.opimpprocod) r
+                     group by r.procod) t
         )
         update est e
            set estqtderes = coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
@@ -46,13 +63,22 @@ begin
     -- a one-off (EXECUTE): its plan is made for this company, and, as a plain read, it may use
     -- parallel workers, which the update below never can; then each stock row of the company
     -- by its key, written only when its figure changes
-    execute 'select coalesce(jsonb_object_agg(r.pviprocod::text, r.qtde), ''{}'') '
-            '  from (select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) as qtde '
-            '          from pvi i join pv p on p.pvcod = i.pvipvcod '
-            '         where p.pvempparcod = $1 and i.pvipvempparcod = $1 '
-            '           and p.pvsta in (''AA'', ''AB'', ''MP'', ''MT'', ''FN'') '
-            '           and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = ''C'') '
-            '         group by i.pviprocod) r'
+    execute 'select coalesce(jsonb_object_agg(t.procod::text, t.qtde), ''{}'') '
+            '  from (select r.procod, sum(r.qtde) as qtde '
+            '          from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde '
+            '                  from pvi i join pv p on p.pvcod = i.pvipvcod '
+            '                 where p.pvempparcod = $1 and i.pvipvempparcod = $1 '
+            '                   and p.pvsta in (''AA'', ''AB'', ''MP'', ''MT'', ''FN'') '
+            '                   and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = ''C'') '
+            '                 group by i.pviprocod '
+            '                union all '
+            '                select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) '
+            '                  from op o '
+            '                  join opi i on i.opiopcod = o.opcod '
+            '                  join opimp m on m.opimpopiopcod = i.opiopcod and m.opimpopiprocod = i.opiprocod '
+            '                 where o.opempparcod = $1 and o.opsta in (''AA'', ''SP'') '
+            '                 group by m.opimpprocod) r '
+            '         group by r.procod) t'
        into v_mapa
       using p_empparcod;
     update est e

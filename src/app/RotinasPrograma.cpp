@@ -28,6 +28,7 @@
 #include "commercial/visits/FrmAddVisita.h"
 #include "pricing/RotinasPreco.h"
 #include "production/orders/OrdemProducao.h"
+#include "production/RotinasProducao.h"
 #include "printing/FormGerImpr.h"
 #include "printing/RegistroImpressao.h"
 #include "printing/invoice-layouts/ImpressoesNotaBalcao.h"
@@ -114,6 +115,7 @@ void RegistrarRotinasPrograma()
     RegistrarRotinasLogistica();
     RegistrarRotinasEstoque();
     RegistrarRotinasProducao();
+    RegistrarJanelasProducao();
     RegistrarRotinasEntrada();
     RegistrarRotinasCompras();
     RegistrarRotinasFinanceiro();

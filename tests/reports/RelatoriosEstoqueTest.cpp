@@ -440,8 +440,8 @@ protected:
                                        "(18, 9150, 9151, timestamp '2024-03-05 10:00'), (15, 9150, 9152, timestamp '2024-03-01 08:00'), "
                                        "(21, 9150, 9151, timestamp '2023-12-20 09:00') on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into op (opcod, opsta, opcadhorario, opempparcod) values "
-                                       "(9161, 'AB', timestamp '2024-03-02 10:00', 9150), (9162, 'EX', timestamp '2024-03-02 10:00', 9150), "
-                                       "(9163, 'PD', timestamp '2024-03-02 10:00', 9150), (9164, 'FI', timestamp '2024-03-04 10:00', 9150) "
+                                       "(9161, 'AA', timestamp '2024-03-02 10:00', 9150), (9162, 'EX', timestamp '2024-03-02 10:00', 9150), "
+                                       "(9163, 'PD', timestamp '2024-03-02 10:00', 9150), (9164, 'SP', timestamp '2024-03-04 10:00', 9150) "
                                        "on conflict do nothing"));
     }
     static void Filtrar(TFormRelSelecaoConsolidada &f, const QString &empresa, bool qualquer, QDate de = {}, QDate ate = {})

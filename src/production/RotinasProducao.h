@@ -1,0 +1,3 @@
+#pragma once
+// The production windows reached by a menu key, registered with the dispatcher at start-up.
+void RegistrarJanelasProducao();

@@ -1,0 +1,104 @@
+#pragma once
+// "Proposta de Cesta Básica": the quotation of a basic-food basket to a customer (registered
+// or not): products found and priced by the product search under the proposal's price book,
+// payment plan and charge type, or loaded from a reference basket; the discount on the whole,
+// the sale value and the commission scale; save, delete and print. The proposal, its checks
+// and its writes live in ServicoProposta; this window binds the controls to it.
+#include "framework/forms/FormBase.h"
+#include "production/baskets/ServicoProposta.h"
+
+class QCheckBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TCriadorLookup;
+
+class TFormCestaProp : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormCestaProp(QWidget *pai = nullptr);
+
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBuscarClick();
+    void tbImprPropClick();
+    void tbImprPropVlClick();
+    void CancelarEdicao();
+
+    // Shows a saved proposal (0: none).
+    void MostrarProposta(int cbpropcod);
+    // The product search (list button or a space in the product edit).
+    void PesquisarProduto();
+    // A chosen row of the search into the entry line, then the duplicate check.
+    void ReceberProduto(const TLinhaBuscaProposta &linha);
+    // The duplicate check of the product edit.
+    void TratarItemNoPedido();
+    // Enter in "Qtde": validates and posts the entry line into the items.
+    void IncluirItem();
+    // The reference basket chosen in its list: its components replace the items.
+    void CarregarItensCestaReferencia();
+    void CalcularTotais();
+    // Leaving "%Desc" and "Total" while editing.
+    void SairPercDesc();
+    void SairTotal();
+
+    const PropostaCesta &proposta() const { return m_prop; }
+    bool editando() const { return m_editando; }
+    // The entry line's hidden stock of the product chosen.
+    QString estoqueLinha() const { return m_estoqueLinha; }
+
+    QLabel *PanelCodigo = nullptr;
+    QLineEdit *EditDescricao = nullptr;
+    QDateTimeEdit *EditDtProg = nullptr;
+    QTabWidget *PageControl = nullptr;
+    QLineEdit *EditLP = nullptr, *EditLPDes = nullptr;
+    QLineEdit *EditTC = nullptr, *EditTCDes = nullptr;
+    QLineEdit *EditPlPg = nullptr, *EditPlPgDes = nullptr;
+    QCheckBox *CheckCliCarteira = nullptr;
+    QLineEdit *EditCli = nullptr, *EditCliDes = nullptr;
+    QLineEdit *EditCliNome = nullptr, *EditCliCNPJ = nullptr, *EditCliEmail = nullptr, *EditCliUF = nullptr;
+    QLineEdit *EditMun = nullptr, *EditMunDes = nullptr, *EditCliFone = nullptr, *EditCliContato = nullptr;
+    QLineEdit *EditCesta = nullptr, *EditCestaDes = nullptr;
+    QTableWidget *DBGridItens = nullptr;
+    QLineEdit *EditProCod = nullptr, *EditProDes = nullptr, *EditVlVen = nullptr, *EditQtde = nullptr;
+    QRadioButton *RbCadastrar = nullptr, *RbAtualizar = nullptr;
+    QPlainTextEdit *MemoObsNF = nullptr, *MemoObs = nullptr, *MemoObsSep = nullptr;
+    QLineEdit *EditNumItens = nullptr, *EditPercDesc = nullptr, *EditTotal = nullptr;
+    QTableWidget *GridEscala = nullptr;
+    QRadioButton *RbPendente = nullptr, *RbAprovada = nullptr;
+    QToolButton *bbLP = nullptr, *bbTC = nullptr, *bbPlPg = nullptr, *bbCli = nullptr, *bbUF = nullptr, *bbMun = nullptr,
+                *bbCesta = nullptr, *bbPro = nullptr;
+
+protected:
+    void FormShow(QObject *sender) override;
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QObject *sender, QChar &tecla) override;
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
+private:
+    void criarTela();
+    void mostrar();
+    void mostrarItens();
+    void mostrarEscala();
+    void lerTela();
+    void atualizarEstado();
+    void limparLinha();
+    bool exigirCondicoes();
+    bool gravarProposta();
+    void imprimir(bool valores);
+    QWidget *controleDoCampo(const QString &campo) const;
+    PropostaCesta m_prop;
+    bool m_editando = false;
+    bool m_carregando = false;
+    QString m_estoqueLinha;
+    QString m_codigoAoEntrar;
+    TCriadorLookup *m_lookupCesta = nullptr;
+    TCriadorLookup *m_lookupMun = nullptr;
+};

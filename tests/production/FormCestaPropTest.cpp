@@ -1,0 +1,156 @@
+// The proposal window as a new user walks it over the demo: the conditions asked before the
+// product search, the quantity refused when it is not a whole number above 0, an item chosen
+// in the search and typed, the reference basket loaded over saved items, the save with its
+// critique and message, the edit of an approved proposal refused, the delete, and the print
+// refused while editing.
+#include "PropostaTeste.h"
+
+#include "framework/crud/BarraCadastro.h"
+#include "production/baskets/window/FormCestaPropBuscaPro.h"
+#include "production/baskets/window/FormCestaProp.h"
+#include "support/DireitosTeste.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class FormCestaPropTest : public PropostaTeste {
+protected:
+    void SetUp() override
+    {
+        PropostaTeste::SetUp();
+        DarDireitos(QStringLiteral("demo"), QStringLiteral("formcestaprop"), true, true, true);
+        j = new TFormCestaProp;
+        j->definirChaveMenu(QStringLiteral("formcestaprop"));
+        j->show();
+    }
+    void TearDown() override
+    {
+        delete j;
+        EXPECT_EQ(resp.naoEsperados(), 0) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+        PropostaTeste::TearDown();
+    }
+    void clicar(const char *botao) { BotaoBarra(j, QString::fromLatin1(botao))->click(); }
+    QString ultima() const { return resp.ultimoTexto(); }
+    TFormCestaProp *j = nullptr;
+    RespondedorDialogos &resp = RespondedorDialogos::instancia();
+};
+
+TEST_F(FormCestaPropTest, CondicoesAntesDaBuscaEQuantidadeInvalida)
+{
+    clicar("tbNovo");
+    ASSERT_TRUE(j->editando());
+    const struct {
+        QLineEdit *preencher;
+        const char *mensagem;
+    } passos[] = {{j->EditLP, "Informe o Livro de Preço."}, {j->EditTC, "Informe a Cobrança."}, {j->EditPlPg, "Informe o Plano de Pagamento."}};
+    for (const auto &p : passos) {
+        resp.responder(QStringLiteral("OK"));
+        j->bbPro->click();
+        EXPECT_TRUE(ultima().endsWith(QString::fromUtf8(p.mensagem))) << ultima().toStdString();
+        p.preencher->setText(QStringLiteral("1"));
+    }
+    j->EditProCod->setText(QStringLiteral("90101"));
+    for (const char *qtde : {"abc", "0", ""}) {
+        j->EditQtde->setText(QString::fromLatin1(qtde));
+        resp.responder(QStringLiteral("OK"));
+        j->IncluirItem();
+        EXPECT_TRUE(ultima().endsWith(QStringLiteral("Informe a Qtde que compoe o produto"))) << qtde;
+    }
+    EXPECT_TRUE(j->proposta().itens.isEmpty());
+    resp.responder(QStringLiteral("Sim"));
+    QTest::keyClick(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->editando());
+}
+
+TEST_F(FormCestaPropTest, PropostaDoPrimeiroClienteDoComecoAoFim)
+{
+    clicar("tbNovo");
+    j->EditDescricao->setText(QStringLiteral("CESTA DO PRIMEIRO CLIENTE"));
+    j->EditLP->setText(QStringLiteral("1"));
+    j->EditTC->setText(QString::number(Cobranca()));
+    j->EditPlPg->setText(QString::number(Plano()));
+    j->EditCli->setText(QString::number(Cliente()));
+    j->EditCesta->setText(QStringLiteral("90150"));
+
+    // the search dialog: the first product typed in the description column, chosen by Enter
+    resp.responderCom([](QWidget *d) {
+        auto *busca = qobject_cast<TFormCestaPropBuscaPro *>(d);
+        ASSERT_TRUE(busca);
+        for (QChar c : QStringLiteral("ARROZ P")) busca->Teclar(c);
+        EXPECT_EQ(busca->padraoAtual(), QStringLiteral("%ARROZ%P%"));
+        ASSERT_FALSE(busca->linhas().empty());
+        busca->Teclar(u'\r');
+    });
+    j->bbPro->click();
+    EXPECT_EQ(j->EditProCod->text(), QStringLiteral("90101"));
+    EXPECT_FALSE(j->EditVlVen->text().isEmpty());
+    j->EditQtde->setText(QStringLiteral("2"));
+    j->IncluirItem();
+    ASSERT_EQ(j->proposta().itens.size(), 1);
+    EXPECT_EQ(j->DBGridItens->rowCount(), 1);
+    EXPECT_EQ(j->EditNumItens->text(), QStringLiteral("1"));
+    // a second entry of the product offers to alter, delete or keep it: kept
+    j->EditProCod->setText(QStringLiteral("90101"));
+    resp.responder(QStringLiteral("Cancelar"));
+    j->TratarItemNoPedido();
+    EXPECT_TRUE(j->EditProCod->text().isEmpty());
+    // a product typed with no price blocks the save until it is removed
+    j->EditProCod->setText(QStringLiteral("90103"));
+    j->EditQtde->setText(QStringLiteral("1"));
+    j->IncluirItem();
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbGravar");
+    EXPECT_TRUE(ultima().contains(QStringLiteral("sem preço de venda."))) << ultima().toStdString();
+    EXPECT_TRUE(j->editando());
+    j->EditProCod->setText(QStringLiteral("90103"));
+    resp.responder(QStringLiteral("Excluir"));
+    resp.responder(QStringLiteral("Sim"));
+    j->TratarItemNoPedido();
+    ASSERT_EQ(j->proposta().itens.size(), 1);
+
+    j->EditPercDesc->setText(QStringLiteral("10"));
+    j->SairPercDesc();
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbGravar");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta gravada com sucesso!"))) << ultima().toStdString();
+    const int cod = j->proposta().cbpropcod;
+    ASSERT_GT(cod, 0);
+    EXPECT_FALSE(j->editando());
+    EXPECT_EQ(Numero(QStringLiteral("select sum(cbpropivlven * cbpropiqtde) from cbpropi where cbpropicbpropcod = :0"), cod),
+              Numero(QStringLiteral("select cbpropvlven from cbprop where cbpropcod = :0"), cod));
+    EXPECT_EQ(j->GridEscala->item(1, 0)->text(), QStringLiteral("2,75"));
+
+    // the reference basket over the saved item: asked, then its items replace them
+    clicar("tbAlterar");
+    ASSERT_TRUE(j->editando());
+    resp.responder(QStringLiteral("Sim"));
+    j->CarregarItensCestaReferencia();
+    EXPECT_EQ(j->proposta().itens.size(), 5);
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbImprProp");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("É necessário gravar os dados antes de imprimir proposta.")));
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbGravar");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta gravada com sucesso!"))) << ultima().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cbpropi where cbpropicbpropcod = :0"), cod), 5);
+
+    // an approved proposal cannot be altered nor deleted
+    ExecutarComando(QStringLiteral("update cbprop set cbpropsta = 'A' where cbpropcod = :0"), cod);
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbAlterar");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta não pode ser alterada depois de aprovada.")));
+    EXPECT_FALSE(j->editando());
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbExcluir");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta já foi aprovada e não pode ser excluída.")));
+    ExecutarComando(QStringLiteral("update cbprop set cbpropsta = 'P' where cbpropcod = :0"), cod);
+    resp.responder(QStringLiteral("Sim"));
+    clicar("tbExcluir");
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cbprop where cbpropcod = :0"), cod), 0);
+}
+
+} // namespace
