@@ -62,7 +62,7 @@ TEST_F(FormCestaPropTest, CondicoesAntesDaBuscaEQuantidadeInvalida)
     }
     EXPECT_TRUE(j->proposta().itens.isEmpty());
     resp.responder(QStringLiteral("Sim"));
-    QTest::keyClick(j, Qt::Key_Escape);
+    QTest::keyClick(j->EditDescricao, Qt::Key_Escape);
     EXPECT_FALSE(j->editando());
 }
 
@@ -98,10 +98,12 @@ TEST_F(FormCestaPropTest, PropostaDoPrimeiroClienteDoComecoAoFim)
     resp.responder(QStringLiteral("Cancelar"));
     j->TratarItemNoPedido();
     EXPECT_TRUE(j->EditProCod->text().isEmpty());
-    // a product typed with no price blocks the save until it is removed
+    // a product typed (no search: no price, no stock) asks about the stock, then blocks the save
+    // until it is removed
     j->EditProCod->setText(QStringLiteral("90103"));
     j->EditQtde->setText(QStringLiteral("1"));
     j->IncluirItem();
+    resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     clicar("tbGravar");
     EXPECT_TRUE(ultima().contains(QStringLiteral("sem preço de venda."))) << ultima().toStdString();

@@ -45,15 +45,15 @@ TEST_F(PropostaCestaTest, TotaisEscalaEArredondamentoPar)
 
 TEST_F(PropostaCestaTest, ItemQueAbsorveADiferenca)
 {
-    QList<ItemProposta> itens = {Item(1, "5", 3), Item(2, "4", 2), Item(3, "6", 3)};
+    QList<ItemProposta> itens = {Item(90101, "5", 3), Item(90103, "4", 7), Item(90105, "6", 3)};
     for (ItemProposta &i : itens) i.vlven = i.vl;
     const struct {
         const char *diferenca;
         int esperado;
     } casos[] = {
-        {"0.02", 1},    // only the quantity 2 divides it: the cheaper item
+        {"0.07", 1},    // only the quantity 7 divides it: the cheaper item
         {"0.03", 2},    // both quantities 3 divide it: the dearest
-        {"-0.01", 2},   // none divides it: the dearest
+        {"-0.02", 2},   // none divides it: the dearest
     };
     for (const auto &c : casos) EXPECT_EQ(ItemArredondamento(itens, D(c.diferenca)), c.esperado) << c.diferenca;
     EXPECT_EQ(ItemArredondamento({}, D("0.01")), -1);

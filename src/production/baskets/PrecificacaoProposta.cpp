@@ -1,5 +1,8 @@
 #include "production/baskets/PrecificacaoProposta.h"
 
+#include <QByteArray>
+#include <iterator>
+
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/search/PadraoPesquisa.h"
@@ -35,25 +38,33 @@ const char *const kPaginaBusca =
     "join est on pro.procod = estprocod "
     "join uve on pro.procod = uveprocod and uvedispven = 'S' ";
 
+// The five pricing values as bound integers, appended in the order the text names them.
+QString ArgumentosPreco(const TCondicoesProposta &c, QVariantList &valores)
+{
+    QStringList args;
+    for (int valor : {c.livro, c.vendedor, c.cliente, c.plano, c.cobranca})
+        args << QStringLiteral("cast(%1 as integer)").arg(ParametroSQL(valores, valor));
+    return args.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString JuncaoPrecoProposta(const TCondicoesProposta &c, const QString &colunaProduto, const QString &colunaEmbalagem,
                             QVariantList &valores)
 {
-    QStringList args;
-    for (int valor : {c.livro, c.vendedor, c.cliente, c.plano, c.cobranca}) args << QStringLiteral("cast(%1 as integer)").arg(ParametroSQL(valores, valor));
+    const QString args = ArgumentosPreco(c, valores);
     return QStringLiteral("left join lateral (select round(f.fprvlven, 2) as vlven, f.fprpercdesc as percdesc, f.fprpromcod as promocao "
                           "from f_preco(%1, cast(%2 as text), null) f where f.fprprocod = %2 and f.fprembcod = %3 limit 1) preco on true ")
-        .arg(args.join(QStringLiteral(", ")), colunaProduto, colunaEmbalagem);
+        .arg(args, colunaProduto, colunaEmbalagem);
 }
 
 QVariant PrecoProdutoProposta(const TCondicoesProposta &c, int procod)
 {
     QVariantList v;
     const QString juncao = JuncaoPrecoProposta(c, QStringLiteral("u.uveprocod"), QStringLiteral("u.uvecod"), v);
-    const QString sql = QStringLiteral("select preco.vlven from uve u ") + juncao
-                        + QStringLiteral("where u.uveprocod = ") + ParametroSQL(v, procod)
-                        + QStringLiteral(" and u.uvetipo = 'P' and u.uvedispven = 'S' order by u.uvecod limit 1");
+    QString sql = QStringLiteral("select preco.vlven from uve u ") + juncao + QStringLiteral("where u.uveprocod = ");
+    sql += ParametroSQL(v, procod);
+    sql += QStringLiteral(" and u.uvetipo = 'P' and u.uvedispven = 'S' order by u.uvecod limit 1");
     auto q = AbrirConsulta(sql, QVariant(v));
     if (q->eof() || q->nulo(0)) return {};
     return QVariant::fromValue(q->decimal(QStringLiteral("vlven")));
@@ -92,8 +103,9 @@ TFiltroSQL SQLBuscaProposta(const TCondicoesProposta &c, int coluna, const QStri
     QVariantList &v = r.valores;
     // the page: in-line products of the company in each sold packaging, searched and sorted
     // on the column, 50 rows; a price column is searched once the rows are priced
-    QString pagina = QString::fromLatin1(kPaginaBusca) + QStringLiteral("where estempparcod = ") + ParametroSQL(v, c.empresa)
-                     + QStringLiteral(" and coalesce(estforalinha, 'N') <> 'S' ");
+    QString pagina = QString::fromLatin1(kPaginaBusca) + QStringLiteral("where estempparcod = ");
+    pagina += ParametroSQL(v, c.empresa);
+    pagina += QStringLiteral(" and coalesce(estforalinha, 'N') <> 'S' ");
     QString ordemPagina;
     if (!e) {
         pagina += QStringLiteral("and cast(pro.prodes as varchar(30)) like ") + ParametroSQL(v, padrao) + QStringLiteral(" escape '\\' ");
@@ -107,14 +119,12 @@ TFiltroSQL SQLBuscaProposta(const TCondicoesProposta &c, int coluna, const QStri
 
     // the page's products priced once each (f_preco narrowed to the product's code), every
     // packaging of the page joined to its own price
-    QStringList args;
-    for (int valor : {c.livro, c.vendedor, c.cliente, c.plano, c.cobranca})
-        args << QStringLiteral("cast(%1 as integer)").arg(ParametroSQL(v, valor));
+    const QString args = ArgumentosPreco(c, v);
     QString sql = QStringLiteral("with pagina as materialized (") + pagina
                   + QStringLiteral("), precos as materialized (select f.fprprocod, f.fprembcod, round(f.fprvlven, 2) as vlven, "
                                    "f.fprpercdesc as percdesc, f.fprpromcod as promocao "
                                    "from (select distinct procod from pagina) d cross join lateral f_preco(%1, cast(d.procod as text), null) f) ")
-                        .arg(args.join(QStringLiteral(", ")))
+                        .arg(args)
                   + QStringLiteral("select b.procod, b.prodes, b.uvedes, b.uvecod, b.proembmaster, b.estdisp, b.vlven, b.vlvenunit, "
                                    "b.percdesc, b.promocao, b.campanha, b.brinde from (select p.*, f.vlven, "
                                    "f.vlven / cast(nullif(p.uvedivunit, 0) as numeric) as vlvenunit, f.percdesc, f.promocao, "

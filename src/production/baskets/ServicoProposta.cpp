@@ -293,15 +293,18 @@ bool EnviadaProducao(int cbpropcod)
 
 QList<ItemProposta> ItensCestaReferencia(int cbprocod, const TCondicoesProposta &c)
 {
+    // each value's mark is taken in the order of the text (one statement each)
     QVariantList v;
     QString sql = QStringLiteral("select cbiitemprocod, cbiqtde, preco.vlven, prodes, "
                                  "trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/nullif(uvemult,0)) as estqtdedisp "
                                  "from cbi join pro on cbiitemprocod = procod "
-                                 "join est on procod = estprocod and estempparcod = ")
-                  + ParametroSQL(v, c.empresa)
-                  + QStringLiteral(" join uve on cbiitemprocod = uveprocod and uvedispven = 'S' and uvetipo = 'P' ")
-                  + JuncaoPrecoProposta(c, QStringLiteral("cbiitemprocod"), QStringLiteral("uvecod"), v)
-                  + QStringLiteral("where cbicbprocod = ") + ParametroSQL(v, cbprocod) + QStringLiteral(" order by prodes");
+                                 "join est on procod = estprocod and estempparcod = ");
+    sql += ParametroSQL(v, c.empresa);
+    sql += QStringLiteral(" join uve on cbiitemprocod = uveprocod and uvedispven = 'S' and uvetipo = 'P' ");
+    sql += JuncaoPrecoProposta(c, QStringLiteral("cbiitemprocod"), QStringLiteral("uvecod"), v);
+    sql += QStringLiteral("where cbicbprocod = ");
+    sql += ParametroSQL(v, cbprocod);
+    sql += QStringLiteral(" order by prodes");
     auto q = AbrirConsulta(sql, QVariant(v));
     QList<ItemProposta> itens;
     for (; !q->eof(); q->proximo()) {

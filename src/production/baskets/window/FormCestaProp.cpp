@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -332,11 +333,11 @@ void TFormCestaProp::criarTela()
                           "cliruaent as Logradouro,clibaient as Bairro,clibloq from par join cli on parcod=cliparcod "
                           "left join mun on muncod=parmuncod where parsit='A' and pardes ilike :0 order by pardes "),
            EditCliDes);
-    if (TCriadorLookup *l = VincularLookupCodigo(EditCliUF, bbUF, QStringLiteral("select ufsigla from uf where ufsigla like :0"),
+    if (TCriadorLookup *lookupUF = VincularLookupCodigo(EditCliUF, bbUF, QStringLiteral("select ufsigla from uf where ufsigla like :0"),
                                                  QStringLiteral("select ufsigla as Código, cast(ufsigla as varchar(100)) as Descrição from uf "
                                                                 "where ufsigla like :0 order by ufsigla "),
                                                  {}))
-        l->SomenteNumeros = false;
+        lookupUF->SomenteNumeros = false;
     // the municipality lists those of the proposal's state: the state a bound value
     connect(bbMun, &QToolButton::clicked, this, [this] {
         if (!m_editando) return;
