@@ -9,6 +9,7 @@
 #include "production/baskets/window/FormCestaPropBuscaPro.h"
 #include "production/baskets/window/FormCestaProp.h"
 #include "support/DireitosTeste.h"
+#include "support/JanelaTeste.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -25,7 +26,7 @@ protected:
         DarDireitos(QStringLiteral("demo"), QStringLiteral("formcestaprop"), true, true, true);
         j = new TFormCestaProp;
         j->definirChaveMenu(QStringLiteral("formcestaprop"));
-        j->show();
+        AtivarJanela(j);
     }
     void TearDown() override
     {
@@ -62,7 +63,7 @@ TEST_F(FormCestaPropTest, CondicoesAntesDaBuscaEQuantidadeInvalida)
     }
     EXPECT_TRUE(j->proposta().itens.isEmpty());
     resp.responder(QStringLiteral("Sim"));
-    QTest::keyClick(j->EditDescricao, Qt::Key_Escape);
+    QTest::keyClick(j->focusWidget() ? j->focusWidget() : static_cast<QWidget *>(j), Qt::Key_Escape);
     EXPECT_FALSE(j->editando());
 }
 
@@ -132,8 +133,9 @@ TEST_F(FormCestaPropTest, PropostaDoPrimeiroClienteDoComecoAoFim)
     resp.responder(QStringLiteral("Sim"));
     j->CarregarItensCestaReferencia();
     EXPECT_EQ(j->proposta().itens.size(), 5);
+    EXPECT_FALSE(BotaoBarra(j, QStringLiteral("tbImprProp"))->isEnabled());
     resp.responder(QStringLiteral("OK"));
-    clicar("tbImprProp");
+    j->tbImprPropClick();
     EXPECT_TRUE(ultima().endsWith(QStringLiteral("É necessário gravar os dados antes de imprimir proposta.")));
     resp.responder(QStringLiteral("OK"));
     clicar("tbGravar");
