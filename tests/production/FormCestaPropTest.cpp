@@ -54,6 +54,13 @@ TEST_F(FormCestaPropTest, CondicoesAntesDaBuscaEQuantidadeInvalida)
         EXPECT_TRUE(ultima().endsWith(QString::fromUtf8(p.mensagem))) << ultima().toStdString();
         p.preencher->setText(QStringLiteral("1"));
     }
+    // with the conditions, a space in the product edit opens the search (left with Esc)
+    j->PageControl->setCurrentIndex(1);
+    j->EditProCod->setFocus();
+    resp.responderTecla(Qt::Key_Escape);
+    QTest::keyClick(j->EditProCod, Qt::Key_Space);
+    EXPECT_EQ(resp.titulos().value(resp.titulos().size() - 1), QStringLiteral("Busca Produto [v15.11.20.01]"));
+    EXPECT_TRUE(j->EditProCod->text().isEmpty());
     j->EditProCod->setText(QStringLiteral("90101"));
     for (const char *qtde : {"abc", "0", ""}) {
         j->EditQtde->setText(QString::fromLatin1(qtde));
