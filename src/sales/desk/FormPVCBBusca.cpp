@@ -8,6 +8,7 @@
 #include "framework/session/Sessao.h"
 #include "sales/counter/BuscaProBalcao.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>

@@ -14,6 +14,8 @@ namespace {
 
 const Decimal kCem(100);
 
+QVariant valorCesta(const Decimal &d) { return QVariant::fromValue(d); }
+
 Decimal numeroCesta(const QString &texto) { return texto.trimmed().isEmpty() ? Decimal() : TextoParaValor(texto); }
 
 QString dinheiroCesta(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
@@ -84,9 +86,9 @@ void gravarCabecalho(TPedidoCesta &p, bool novo, int funcionario, const QDateTim
         p.rca > 0 ? ValorInteiro(SelecionarValor(QStringLiteral("select rcasupparcod from rca where rcaparcod = :0"), p.rca)) : 0;
     Decimal volume;
     for (const TLinhaCesta &l : p.linhas) volume += l.quantidadeAteCar;
-    const QVariantList comuns = {p.canal, p.status, p.cliente, p.operacao, p.plano, p.cobranca, p.total, p.totalAtendido, p.totalAtendido, p.desconto,
-                                 p.frete, p.seguro, p.indice, p.rca, CodigoOuNulo(supervisor), p.pedidoCliente,
-                                 p.programado.isValid() ? QVariant(p.programado) : QVariant(), CodigoOuNulo(p.producao), p.bloqueado, p.tipoFrete, volume};
+    const QVariantList comuns = {p.canal, p.status, p.cliente, p.operacao, p.plano, p.cobranca, valorCesta(p.total), valorCesta(p.totalAtendido), valorCesta(p.totalAtendido), valorCesta(p.desconto),
+                                 valorCesta(p.frete), valorCesta(p.seguro), valorCesta(p.indice), p.rca, CodigoOuNulo(supervisor), p.pedidoCliente,
+                                 p.programado.isValid() ? QVariant(p.programado) : QVariant(), CodigoOuNulo(p.producao), p.bloqueado, p.tipoFrete, valorCesta(volume)};
     if (novo) {
         QVariantList v = {p.codigo, funcionario, agora, p.codigo, p.empresa};
         v += comuns;
@@ -123,8 +125,8 @@ void gravarLinhas(const TPedidoCesta &p, bool novo, int funcionario, const QDate
                                        ":17, :18, :19, :20, :21, null)"),
                         {cad, p.codigo, novo ? QVariant(agora) : QVariant(), p.codigo, novo ? QVariant() : QVariant(funcionario),
                          novo ? QVariant() : QVariant(agora), novo ? QString() : QStringLiteral("BR"), p.empresa, p.codigo, l.produto, l.embalagem,
-                         l.embalagemDes, l.unidade, l.multiplicador, l.quantidade, l.quantidade, l.quantidade, l.valorTabela, l.valorVenda,
-                         l.quantidade * l.valorVenda, l.custoCompra, l.custoReal});
+                         l.embalagemDes, l.unidade, valorCesta(l.multiplicador), valorCesta(l.quantidade), valorCesta(l.quantidade), valorCesta(l.quantidade), valorCesta(l.valorTabela), valorCesta(l.valorVenda),
+                         valorCesta(l.quantidade * l.valorVenda), valorCesta(l.custoCompra), valorCesta(l.custoReal)});
     }
 }
 
@@ -140,18 +142,18 @@ void explodirItens(const TPedidoCesta &p, int usuario, const QDateTime &agora)
                                            "pviuvedes, pviuveun, pviuvemult, pviqtde, pviqtdeate, pviqtdeatecar, pvivltab, pvivlven, pvivvate, pvivltotal, "
                                            "pvicustocompra, pvicustoreal, pvipromcod, pvicbprocod, pviseq) "
                                            "values (:0, :1, 'TL', :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, 0, :18, :19)"),
-                            {usuario, agora, p.empresa, p.codigo, l.produto, l.embalagem, l.embalagemDes, l.unidade, l.multiplicador, l.quantidade,
-                             l.quantidadeAte, l.quantidadeAteCar, l.valorTabela, l.valorVenda, l.valorVenda, l.quantidade * l.valorVenda,
-                             l.custoCompra, l.custoReal, l.produto, ++seq});
+                            {usuario, agora, p.empresa, p.codigo, l.produto, l.embalagem, l.embalagemDes, l.unidade, valorCesta(l.multiplicador), valorCesta(l.quantidade),
+                             valorCesta(l.quantidadeAte), valorCesta(l.quantidadeAteCar), valorCesta(l.valorTabela), valorCesta(l.valorVenda), valorCesta(l.valorVenda), valorCesta(l.quantidade * l.valorVenda),
+                             valorCesta(l.custoCompra), valorCesta(l.custoReal), l.produto, ++seq});
             continue;
         }
         const ConsultaComponentes c = consultaComponentes(p, l.produto);
         // the line's discount restarts each component from its own price (not for the values
         // of a production order, which carry the proposal's)
         const Decimal percentual = p.producao >= 1 ? Decimal() : l.percentualDesconto();
-        QVariantList v = {usuario, agora, p.empresa, p.codigo, l.quantidade, l.quantidadeAte, l.quantidadeAteCar, l.quantidade, l.produto, seq};
+        QVariantList v = {usuario, agora, p.empresa, p.codigo, valorCesta(l.quantidade), valorCesta(l.quantidadeAte), valorCesta(l.quantidadeAteCar), valorCesta(l.quantidade), l.produto, seq};
         v += c.valores;
-        v += QVariantList{percentual, percentual};
+        v += QVariantList{valorCesta(percentual), valorCesta(percentual)};
         seq += ExecutarComando(QStringLiteral("insert into pvi (pvicadusuparcod, pvicadhorario, pvicanal, pvipvempparcod, pvipvcod, pviprocod, pviuvecod, "
                                               "pviuvedes, pviuveun, pviuvemult, pviqtde, pviqtdeate, pviqtdeatecar, pvivltab, pvivlven, pvivvate, "
                                               "pvivltotal, pvicustocompra, pvicustoreal, pvipromcod, pvicbprocod, pviseq) "

@@ -7,6 +7,7 @@
 #include "framework/core/Excecao.h"
 #include "sales/orders/PedidoTeste.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 

@@ -305,7 +305,7 @@ TEST_F(PedidoCestaTest, PropostaImportadaExplodeNasMateriasPrimasENaoEOferecidaD
 {
     PrepararPropostaCesta();
     const QString lista = SQLPesquisaOPsCesta();
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + lista + QStringLiteral(") x"), {QStringLiteral("%"), 7000}), 1);
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from (") + lista + QStringLiteral(") x"), {QStringLiteral("%"), 7000})), 1);
     TPropostaCesta d;
     ASSERT_TRUE(LerPropostaCesta(7300, 7000, d));
     EXPECT_EQ(d.cliente, 7001);
@@ -323,7 +323,7 @@ TEST_F(PedidoCestaTest, PropostaImportadaExplodeNasMateriasPrimasENaoEOferecidaD
                                                         "order by pviprocod) from pvi where pvipvcod = :0"),
                                          p.codigo)),
               QStringLiteral("7201:24.00:2.50,7202:12.00:4.00"));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (") + lista + QStringLiteral(") x"), {QStringLiteral("%"), 7000}), 0);
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from (") + lista + QStringLiteral(") x"), {QStringLiteral("%"), 7000})), 0);
 }
 
 TEST_F(PedidoCestaTest, ClienteSemRCAPrincipalRecusaAImportacao)
