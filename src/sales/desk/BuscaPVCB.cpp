@@ -58,6 +58,22 @@ const char *const kSQLBuscaProCB =
     "order by prodes "
     "limit 100";
 
+// Typing in a column: the column's expression replaces the one compared before (the direction
+// stays) and the typed text becomes the pattern of ":0"; a column outside the grid keeps the text.
+QString SQLPesquisaColunaCesta(const QString &sql, const std::vector<TColunaBuscaCesta> &colunas, int coluna, const QString &digitado,
+                               int &ultimaColuna, QHash<QString, QVariant> &valores)
+{
+    if (coluna < 0 || coluna >= int(colunas.size())) return sql;
+    const QString campo = QLatin1String(colunas[size_t(coluna)].campo);
+    QString s = sql;
+    if (coluna != ultimaColuna) {
+        s = SQLOrdenadoPorCampo(s, campo, PrimeiraOrdemDescendente(s));
+        ultimaColuna = coluna;
+    }
+    valores.insert(QStringLiteral("0"), PadraoPesquisa(digitado, colunas[size_t(coluna)].texto, campo));
+    return s;
+}
+
 } // namespace
 
 const std::vector<TColunaBuscaCesta> &ColunasBuscaPVCB()
@@ -109,39 +125,12 @@ void TBuscaPVCB::Abrir(const QString &sql)
     VincularParametrosBusca(*m_q, m_valores);
     m_q->abrir();
     m_linhas.clear();
-    TConsulta &q = *m_q;
-    for (q.primeiro(); !q.eof(); q.proximo()) {
-        TLinhaBuscaPV l;
-        l.pvcod = q.inteiro(QStringLiteral("pvcod"));
-        l.pvempparcod = q.inteiro(QStringLiteral("pvempparcod"));
-        l.cliente = q.texto(QStringLiteral("cliente"));
-        l.fantasia = q.texto(QStringLiteral("fantasia"));
-        l.rca = q.texto(QStringLiteral("rca"));
-        l.pvvltotal = q.decimal(QStringLiteral("pvvltotal"));
-        l.pvvltotalate = q.decimal(QStringLiteral("pvvltotalate"));
-        l.pvcadhorario = q.dataHora(QStringLiteral("pvcadhorario"));
-        l.pvsta = q.texto(QStringLiteral("pvsta"));
-        l.localidade = q.texto(QStringLiteral("localidade"));
-        l.cidade = q.texto(QStringLiteral("cidade"));
-        l.uf = q.texto(QStringLiteral("uf"));
-        l.cob = q.texto(QStringLiteral("cob"));
-        l.plpg = q.texto(QStringLiteral("plpg"));
-        m_linhas.push_back(std::move(l));
-    }
+    for (m_q->primeiro(); !m_q->eof(); m_q->proximo()) m_linhas.push_back(LerLinhaBuscaPV(*m_q));
 }
 
 void TBuscaPVCB::PesquisarColuna(int coluna, const QString &digitado)
 {
-    const auto &c = ColunasBuscaPVCB();
-    if (!m_q || coluna < 0 || coluna >= int(c.size())) return;
-    const QString campo = QLatin1String(c[size_t(coluna)].campo);
-    QString s = m_q->sql();
-    if (coluna != UltimaColunaPesquisa) {
-        s = SQLOrdenadoPorCampo(s, campo, PrimeiraOrdemDescendente(s));
-        UltimaColunaPesquisa = coluna;
-    }
-    m_valores.insert(QStringLiteral("0"), PadraoPesquisa(digitado, c[size_t(coluna)].texto, campo));
-    Abrir(s);
+    if (m_q) Abrir(SQLPesquisaColunaCesta(m_q->sql(), ColunasBuscaPVCB(), coluna, digitado, UltimaColunaPesquisa, m_valores));
 }
 
 void TBuscaPVCB::OrdenarColuna(int coluna)
@@ -209,16 +198,7 @@ void TBuscaProCB::Reabrir(const QString &sql)
 
 void TBuscaProCB::PesquisarColuna(int coluna, const QString &digitado)
 {
-    const auto &c = ColunasBuscaProCB();
-    if (!m_q || coluna < 0 || coluna >= int(c.size())) return;
-    const QString campo = QLatin1String(c[size_t(coluna)].campo);
-    QString s = m_q->sql();
-    if (coluna != UltimaColunaPesquisa) {
-        s = SQLOrdenadoPorCampo(s, campo, PrimeiraOrdemDescendente(s));
-        UltimaColunaPesquisa = coluna;
-    }
-    m_valores.insert(QStringLiteral("0"), PadraoPesquisa(digitado, c[size_t(coluna)].texto, campo));
-    Reabrir(s);
+    if (m_q) Reabrir(SQLPesquisaColunaCesta(m_q->sql(), ColunasBuscaProCB(), coluna, digitado, UltimaColunaPesquisa, m_valores));
 }
 
 void TBuscaProCB::OrdenarColuna(int coluna, bool descendente)

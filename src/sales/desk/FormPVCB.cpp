@@ -8,6 +8,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/forms/FormAguarde.h"
@@ -456,7 +457,9 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
         AbrirRotinaPorChave(QStringLiteral("formcli"));
         if (m_estado == EstadoPVCB::Inserindo) limparCliente();
     });
-    for (QLineEdit *e : {DBEdit1, DBEdit4, DBEdit7, DBEdit6, DBEdit8, EditProCod, EditQtde, EditVlDesc, DBEdit17, DBEdit20}) e->installEventFilter(this);
+    for (QLineEdit *e : {DBEdit1, DBEdit4, DBEdit7, DBEdit6, DBEdit8, EditProCod, EditQtde, EditVlDesc, DBEdit17, DBEdit20, DBEdit5, DBEdit18, DBEditValor, DBEdit19})
+        e->installEventFilter(this);
+    for (QPlainTextEdit *m : {MemoObsNF, MemoObsPed, MemoObsMap}) m->installEventFilter(this);
     for (QLineEdit *e : {DBEdit1, DBEdit4, DBEdit7, DBEdit6})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (m_mostrando || m_emLookup || !e->isModified() || !editando()) return;
@@ -1498,6 +1501,40 @@ bool TFormPVCB::eventFilter(QObject *objeto, QEvent *evento)
             }
             if (e == DBEdit8 && editando()) {
                 if (DBEdit8->text().trimmed().isEmpty() || EscolherOperacao(false)) focusNextChild();
+                return true;
+            }
+            if ((e == EditVlDesc || e == DBEdit17 || e == DBEdit5 || e == DBEdit18 || e == DBEditValor || e == DBEdit19) && editando()) {
+                // the header is checked before the values are taken
+                const struct {
+                    bool falta;
+                    const char *mensagem;
+                    QWidget *campo;
+                } checagens[] = {
+                    {DBEdit1->text().toInt() <= 0, "Informe o R.C.A..", DBEdit1},
+                    {DBEdit4->text().toInt() <= 0, "Informe o Cliente.", DBEdit4},
+                    {!QDate::fromString(DBEditProgramado->text(), QStringLiteral("dd/MM/yyyy")).isValid(), "Informe a Data de Programação.", DBEditProgramado},
+                    {DBEdit7->text().toInt() <= 0, "Informe o Plano de Pagamento.", DBEdit7},
+                    {DBEdit7->text().toInt() > 0 && DBEdit4->text().toInt() > 0 && !ValidarPrazoPagamento(DBEdit7->text().toInt(), DBEdit4->text().toInt()),
+                     "Prazo maior que o permitido.", DBEdit7},
+                    {DBEdit8->text().toInt() <= 0, "Informe a Operação da Nota Fiscal.", DBEdit8},
+                };
+                for (const auto &c : checagens)
+                    if (c.falta) {
+                        MostrarMensagem(QString::fromUtf8(c.mensagem), tmAdvertencia);
+                        c.campo->setFocus();
+                        return true;
+                    }
+                focusNextChild();
+                return true;
+            }
+        }
+        // the observations in capitals without accents
+        if (auto *m = qobject_cast<QPlainTextEdit *>(objeto); m && (m == MemoObsNF || m == MemoObsPed || m == MemoObsMap) && !k->text().isEmpty() && k->text()[0].isPrint()) {
+            QChar t = k->text()[0];
+            const QChar original = t;
+            NormalizarTecla(t);
+            if (t != original) {
+                if (!t.isNull()) m->insertPlainText(QString(t));
                 return true;
             }
         }

@@ -23,6 +23,7 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -105,6 +106,40 @@ bool teclarBuscaCB(QKeyEvent *k, bool colunaTexto, QString &digitado)
     if (tecla.isNull()) return false;
     if (tecla == u'\b') digitado.chop(1);
     else if (!(tecla == u' ' && digitado.isEmpty())) digitado += tecla.toUpper();
+    return true;
+}
+
+// Entering a column: its title in the first panel, the typed text emptied.
+void EntrarColunaBuscaCB(TBarraStatus *barra, const std::vector<TColunaBuscaCesta> &colunas, int coluna, int &atual, QString &digitado)
+{
+    if (coluna < 0 || coluna >= int(colunas.size())) return;
+    atual = coluna;
+    digitado.clear();
+    barra->definirTextoPainel(0, QStringLiteral("Busca por ") + QString::fromUtf8(colunas[size_t(coluna)].titulo).toUpper() + u':');
+    barra->definirTextoPainel(1, QString());
+}
+
+// A key in a search grid: Enter chooses, Esc gives up, a key the column takes searches with the
+// text typed so far. True when the key was taken.
+bool TeclaGradeBuscaCB(QKeyEvent *k, const std::vector<TColunaBuscaCesta> &colunas, int &coluna, QString &digitado, TBarraStatus *barra,
+                       const std::function<void()> &escolher, const std::function<void()> &desistir,
+                       const std::function<void(int, const QString &)> &pesquisar)
+{
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        escolher();
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        desistir();
+        return true;
+    }
+    if (!teclarBuscaCB(k, colunas[size_t(coluna)].texto, digitado)) return !k->text().isEmpty();
+    barra->definirTextoPainel(1, digitado);
+    const int c = coluna;
+    const QString d = digitado;
+    pesquisar(c, d);
+    coluna = c;
+    digitado = d;
     return true;
 }
 
@@ -248,15 +283,7 @@ void TFormPVCBBusca::MostrarLista()
     if (!linhas.empty()) DBGridB->setCurrentCell(0, m_coluna);
 }
 
-void TFormPVCBBusca::EntrarColuna(int coluna)
-{
-    const auto &c = ColunasBuscaPVCB();
-    if (coluna < 0 || coluna >= int(c.size())) return;
-    m_coluna = coluna;
-    m_digitado.clear();
-    StatusBar1->definirTextoPainel(0, QStringLiteral("Busca por ") + QString::fromUtf8(c[size_t(coluna)].titulo).toUpper() + u':');
-    StatusBar1->definirTextoPainel(1, QString());
-}
+void TFormPVCBBusca::EntrarColuna(int coluna) { EntrarColunaBuscaCB(StatusBar1, ColunasBuscaPVCB(), coluna, m_coluna, m_digitado); }
 
 void TFormPVCBBusca::EscolherPedido()
 {
@@ -310,23 +337,13 @@ bool TFormPVCBBusca::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     if (objeto != DBGridB) return QDialog::eventFilter(objeto, evento);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        EscolherPedido();
+    if (TeclaGradeBuscaCB(k, ColunasBuscaPVCB(), m_coluna, m_digitado, StatusBar1, [this] { EscolherPedido(); }, [this] { reject(); },
+                          [this](int coluna, const QString &digitado) {
+                              m_busca.PesquisarColuna(coluna, digitado);
+                              MostrarLista();
+                          }))
         return true;
-    }
-    if (k->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (!teclarBuscaCB(k, ColunasBuscaPVCB()[size_t(m_coluna)].texto, m_digitado)) return k->text().isEmpty() ? QDialog::eventFilter(objeto, evento) : true;
-    StatusBar1->definirTextoPainel(1, m_digitado);
-    const int coluna = m_coluna;
-    const QString digitado = m_digitado;
-    m_busca.PesquisarColuna(coluna, digitado);
-    MostrarLista();
-    m_coluna = coluna;
-    m_digitado = digitado;
-    return true;
+    return QDialog::eventFilter(objeto, evento);
 }
 
 TFormPVCBBuscaPro::TFormPVCBBuscaPro(const TContextoBuscaProCB &contexto, QWidget *pai) : QDialog(pai)
@@ -391,15 +408,7 @@ void TFormPVCBBuscaPro::MostrarLista()
     if (!linhas.empty()) DBGridB->setCurrentCell(0, m_coluna);
 }
 
-void TFormPVCBBuscaPro::EntrarColuna(int coluna)
-{
-    const auto &c = ColunasBuscaProCB();
-    if (coluna < 0 || coluna >= int(c.size())) return;
-    m_coluna = coluna;
-    m_digitado.clear();
-    StatusBar1->definirTextoPainel(0, QStringLiteral("Busca por ") + QString::fromUtf8(c[size_t(coluna)].titulo).toUpper() + u':');
-    StatusBar1->definirTextoPainel(1, QString());
-}
+void TFormPVCBBuscaPro::EntrarColuna(int coluna) { EntrarColunaBuscaCB(StatusBar1, ColunasBuscaProCB(), coluna, m_coluna, m_digitado); }
 
 void TFormPVCBBuscaPro::Escolher()
 {
@@ -414,22 +423,12 @@ void TFormPVCBBuscaPro::Escolher()
 bool TFormPVCBBuscaPro::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto != DBGridB || evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
-    auto *k = static_cast<QKeyEvent *>(evento);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        Escolher();
+    if (TeclaGradeBuscaCB(static_cast<QKeyEvent *>(evento), ColunasBuscaProCB(), m_coluna, m_digitado, StatusBar1, [this] { Escolher(); },
+                          [this] { reject(); },
+                          [this](int coluna, const QString &digitado) {
+                              m_busca.PesquisarColuna(coluna, digitado);
+                              MostrarLista();
+                          }))
         return true;
-    }
-    if (k->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (!teclarBuscaCB(k, ColunasBuscaProCB()[size_t(m_coluna)].texto, m_digitado)) return k->text().isEmpty() ? QDialog::eventFilter(objeto, evento) : true;
-    StatusBar1->definirTextoPainel(1, m_digitado);
-    const int coluna = m_coluna;
-    const QString digitado = m_digitado;
-    m_busca.PesquisarColuna(coluna, digitado);
-    MostrarLista();
-    m_coluna = coluna;
-    m_digitado = digitado;
-    return true;
+    return QDialog::eventFilter(objeto, evento);
 }
