@@ -94,9 +94,9 @@ void gravarCabecalho(TPedidoCesta &p, bool novo, int funcionario, const QDateTim
         v += comuns;
         ExecutarComando(QStringLiteral("insert into pv (pvcod, pvcadusuparcod, pvcadhorario, pvnumped, pvempparcod, pvcanal, pvsta, pvcliparcod, pvopnfcod, "
                                        "pvplpgcod, pvtccod, pvvltotal, pvvltotalate, pvvltotalatecar, pvvldesc, pvvlfrete, pvvlseguro, pvindice, "
-                                       "pvrcaparcod, pvsupparcod, pvpedcli, pvdtprog, pvcbopcod, pvbloq, pvtipofrete, pvvol, pvcol) "
+                                       "pvrcaparcod, pvsupparcod, pvpedcli, pvdtprog, pvcbopcod, pvbloq, pvtipofrete, pvvol) "
                                        "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16, :17, :18, :19, :20, :21, :22, "
-                                       ":23, :24, :25, null)"),
+                                       ":23, :24, :25)"),
                         QVariant(v));
         p.cadastro = agora;
     } else {

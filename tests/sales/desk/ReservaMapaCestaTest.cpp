@@ -190,7 +190,7 @@ TEST_F(MapaCestaTest, PedidoImpressoEmTextoComDuasPaginas)
     EXPECT_EQ(paginas[1].count(QStringLiteral("COMPONENTE ")), 2);
 
     const QByteArray fila = MontarPedidoTexto(pedido, 7000, true, QStringLiteral("A VISTA"), data, VariantePedidoTexto::CestaBasica);
-    EXPECT_TRUE(fila.startsWith(QByteArray("\x1bx\x00\x1bM\x1b\x0f\x1b" "2\x1bO\x1b+B", 15)));
+    EXPECT_TRUE(fila.startsWith(QByteArray("\x1bx\x00\x1bM\x1b\x0f\x1b" "2\x1bO\x1b+B", 14)));
     const int segundo = int(fila.indexOf("Pedido de Venda", 20));
     ASSERT_GT(segundo, 0);
     EXPECT_EQ(fila.mid(segundo - 3, 3), QByteArray("\x0c\r\n"));
