@@ -997,19 +997,20 @@ bool TFormPVCB::EscolherRCA(bool lista)
                                                   "(parcod = (select clircaparcod from cli where cliparcod = :1) or exists "
                                                   "(select 1 from clirca where clircacliparcod = :2 and clircarcaparcod = parcod))")
                                  : QStringLiteral("select pardes from par join rca on parcod=:0 and parsit='A' and rcaparcod=parcod");
+    // with a customer, his main representative and his alternative ones (the pattern first)
     const QString listar = m_pedido.cliente > 0
-                               ? QStringLiteral("select parcod, pardes as Descrição, parcnpjcpf as CNPJ_CPF, "
-                                                "case when parcod = (select clircaparcod from cli where cliparcod = :1) then 'PRINCIPAL' else 'ALTERNATIVO' end as STA "
-                                                "from par join rca on rcaparcod = parcod where cast(pardes as varchar(254)) like :0 and parsit = 'A' and "
-                                                "(parcod = (select clircaparcod from cli where cliparcod = :2) or exists "
-                                                "(select 1 from clirca where clircacliparcod = :3 and clircarcaparcod = parcod)) order by pardes")
+                               ? QStringLiteral("select p.parcod, p.pardes as Descrição, p.parcnpjcpf as CNPJ_CPF, "
+                                                "case when p.parcod = c.clircaparcod then 'PRINCIPAL' else 'ALTERNATIVO' end as STA "
+                                                "from par p join rca on rcaparcod = p.parcod and cast(p.pardes as varchar(254)) like :0 "
+                                                "join cli c on c.cliparcod = :1 where p.parsit = 'A' and (p.parcod = c.clircaparcod or exists "
+                                                "(select 1 from clirca where clircacliparcod = c.cliparcod and clircarcaparcod = p.parcod)) order by p.pardes")
                                : QStringLiteral("select rcaparcod,pardes as Descrição,parcnpjcpf as CNPJCPF from par join rca on cast(pardes as varchar(254)) like :0 "
                                                 "and parsit='A' and rcaparcod=parcod order by pardes");
     m_emLookup = true;
     bool ok = false;
     if (lista) {
         ok = PesquisarCodigoSemFonte({DBEdit1}, {EditRCADes}, listar, true, true, true,
-                                     m_pedido.cliente > 0 ? QVariantList{m_pedido.cliente, m_pedido.cliente, m_pedido.cliente} : QVariantList{});
+                                     m_pedido.cliente > 0 ? QVariantList{m_pedido.cliente} : QVariantList{});
     } else if (DBEdit1->text().trimmed().isEmpty()) {
         EditRCADes->clear();
     } else {
@@ -1020,7 +1021,7 @@ bool TFormPVCB::EscolherRCA(bool lista)
             ok = true;
         } else {
             ok = PesquisarCodigoSemFonte({DBEdit1}, {EditRCADes}, listar, true, true, true,
-                                         m_pedido.cliente > 0 ? QVariantList{m_pedido.cliente, m_pedido.cliente, m_pedido.cliente} : QVariantList{});
+                                         m_pedido.cliente > 0 ? QVariantList{m_pedido.cliente} : QVariantList{});
         }
     }
     m_emLookup = false;
@@ -1111,8 +1112,10 @@ bool TFormPVCB::EscolherPlano(bool lista)
     bool ok = false;
     m_emLookup = true;
     if (lista) {
-        ok = PesquisarCodigoSemFonte({DBEdit7}, {EditCPDes}, QStringLiteral("select plpgcod,plpgdes from plpg join cli on cliparcod = ") + QString::number(cliente)
-                                                                 + QStringLiteral(" and plpgpzmedio <= clipz where plpgdisp='S' and plpgdes like :0 order by plpgdes"));
+        ok = PesquisarCodigoSemFonte({DBEdit7}, {EditCPDes},
+                                     QStringLiteral("select plpgcod,plpgdes from plpg, cli where plpgdes like :0 and cliparcod = :1 and plpgpzmedio <= clipz "
+                                                    "and plpgdisp='S' order by plpgdes"),
+                                     true, true, true, {cliente});
     } else if (!DBEdit7->text().trimmed().isEmpty()) {
         const QString des = ValorTexto(SelecionarValor(QStringLiteral("select plpgdes from plpg join cli on cliparcod = :0 and plpgpzmedio <= clipz "
                                                                       "where plpgdisp='S' and plpgcod = :1"),
@@ -1156,18 +1159,21 @@ bool TFormPVCB::EscolherCobranca(bool lista)
         return false;
     }
     const int cliente = DBEdit4->text().toInt();
-    const QString condicao = QStringLiteral(" and tccom = 'S' and case when tctdoc = 'BO' then (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = ")
-                             + QString::number(EmpresaAtual) + QStringLiteral(" limit 1) > 0 else true end ");
+    // offered for sale, and a bank slip only with the company's bank-slip configuration
+    const QString condicao = QStringLiteral(" and tccom = 'S' and case when tctdoc = 'BO' then (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = :2 "
+                                            "limit 1) > 0 else true end ");
     bool ok = false;
     m_emLookup = true;
     if (lista) {
         ok = PesquisarCodigoSemFonte({DBEdit6}, {EditTCDes},
-                                     QStringLiteral("select clitctccod, tcdes as Descrição from clitc join tc on clitctccod = tccod where clitccliparcod = ")
-                                         + QString::number(cliente) + condicao + QStringLiteral(" and cast(tcdes as varchar(254)) like :0 order by clitcseq"));
+                                     QStringLiteral("select clitctccod, tcdes as Descrição from clitc join tc on clitctccod = tccod "
+                                                    "where cast(tcdes as varchar(254)) like :0 and clitccliparcod = :1 ")
+                                         + condicao + QStringLiteral(" order by clitcseq"),
+                                     true, true, true, {cliente, EmpresaAtual});
     } else if (!DBEdit6->text().trimmed().isEmpty()) {
-        const QString des = ValorTexto(SelecionarValor(QStringLiteral("select tcdes from clitc join tc on clitctccod = tccod where clitccliparcod = :0 ") + condicao
-                                                           + QStringLiteral(" and tccod = :1 "),
-                                                       {cliente, DBEdit6->text().toInt()}));
+        const QString des = ValorTexto(SelecionarValor(QStringLiteral("select tcdes from clitc join tc on clitctccod = tccod where tccod = :0 and clitccliparcod = :1 ")
+                                                           + condicao,
+                                                       {DBEdit6->text().toInt(), cliente, EmpresaAtual}));
         ok = !des.isEmpty();
         if (ok) EditTCDes->setText(des);
         else {
@@ -1200,18 +1206,19 @@ bool TFormPVCB::EscolherOperacao(bool lista)
 {
     if (!editando()) return false;
     const QString status = m_pedido.linhas.empty() || statusOperacao() != QLatin1String("C") ? QStringLiteral(" ('G','GC','C') ") : QStringLiteral(" ('C','GC') ");
-    const QString base = QStringLiteral("from opnf join eol on eolopnfcod = opnfcod and eolempparcod = ") + QString::number(EmpresaAtual)
-                         + QStringLiteral(" where opnfsit = 'A' and opnfsta in ") + status + QStringLiteral(" and opnfnat='S' ") + m_condicaoCPF;
     const QString descricao = QStringLiteral("Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254))");
+    const QString resto = QStringLiteral(" and eolempparcod = :1 and opnfsit = 'A' and opnfsta in ") + status + QStringLiteral(" and opnfnat='S' ") + m_condicaoCPF;
     bool ok = false;
     m_emLookup = true;
     if (lista) {
         ok = PesquisarCodigoSemFonte({DBEdit8}, {EditOPNFDes},
-                                     QStringLiteral("select opnfcod, ") + descricao + QStringLiteral(" as Descrição ") + base + QStringLiteral(" and ") + descricao
-                                         + QStringLiteral(" like :0 order by 2"));
+                                     QStringLiteral("select opnfcod, ") + descricao + QStringLiteral(" as Descrição from opnf join eol on eolopnfcod = opnfcod where ")
+                                         + descricao + QStringLiteral(" like :0") + resto + QStringLiteral(" order by 2"),
+                                     true, true, true, {EmpresaAtual});
     } else if (!DBEdit8->text().trimmed().isEmpty()) {
-        const QString des = ValorTexto(SelecionarValor(QStringLiteral("select ") + descricao + QLatin1Char(' ') + base + QStringLiteral(" and opnfcod = :0"),
-                                                       DBEdit8->text().toInt()));
+        const QString des = ValorTexto(SelecionarValor(QStringLiteral("select ") + descricao
+                                                           + QStringLiteral(" from opnf join eol on eolopnfcod = opnfcod where opnfcod = :0") + resto,
+                                                       {DBEdit8->text().toInt(), EmpresaAtual}));
         ok = !des.isEmpty();
         if (ok) EditOPNFDes->setText(des);
     }
@@ -1242,19 +1249,21 @@ bool TFormPVCB::SairProduto()
     bool escolhido = false;
     if (!digitado.isEmpty()) {
         const QString modo = bbPro->text();
-        const QString criterio = modo == QLatin1String("Ref.")   ? QStringLiteral("proref = Cast(:1 as VarChar(254)) ")
-                                 : modo == QLatin1String("C.B.") ? QStringLiteral("uvecodbar = Cast(:1 as VarChar(254)) ")
-                                                                 : QStringLiteral("procod = cast(:1 as integer) ");
+        // the marks in the order they appear: the barcode of the count, the company, the typed
+        // text, the representative twice
+        const QString criterio = modo == QLatin1String("Ref.")   ? QStringLiteral("proref = Cast(:2 as VarChar(254)) ")
+                                 : modo == QLatin1String("C.B.") ? QStringLiteral("uvecodbar = Cast(:2 as VarChar(254)) ")
+                                                                 : QStringLiteral("procod = cast(:2 as integer) ");
         const QString codBar = modo == QLatin1String("C.B.") ? QStringLiteral("u.uvecodbar = Cast(:0 as VarChar(254)) and ") : QStringLiteral("cast(:0 as text) is not null and ");
         auto q = AbrirConsulta(QStringLiteral("select prodes, uvecod, uvedes, (select cast(count(u.uvecod) as integer) from uve as u where u.uveprocod = procod and ") + codBar
                                    + QStringLiteral("u.uvedispven = 'S') as qtde, procod, proembmaster, uveun from pro "
                                                     "join uve on uveprocod = procod and uvedispven = 'S' "
-                                                    "join est on estprocod = uveprocod and estempparcod = :2 and estdispven = 'S' "
+                                                    "join est on estprocod = uveprocod and estempparcod = :1 and estdispven = 'S' "
                                                     "where ")
                                    + criterio
                                    + QStringLiteral(" and (not exists (select 1 from rcapro where rcaprorcaparcod = :3) or exists "
                                                     "(select 1 from rcapro where rcaprorcaparcod = :4 and rcaproprocod = procod)) limit 1"),
-                               {digitado, digitado, EmpresaAtual, m_pedido.rca, m_pedido.rca});
+                               {digitado, EmpresaAtual, digitado, m_pedido.rca, m_pedido.rca});
         if (!q->vazia()) {
             EditProDes->setText(q->texto(QStringLiteral("prodes")));
             if (q->inteiro(QStringLiteral("qtde")) == 1) {

@@ -8,6 +8,11 @@
 #include "framework/db/Consulta.h"
 
 #include "sales/orders/PedidoTeste.h"
+#include "sales/desk/FormPVCB.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
 
 namespace {
 
@@ -335,6 +340,39 @@ TEST_F(PedidoCestaTest, ClienteSemRCAPrincipalRecusaAImportacao)
     } catch (const Excecao &e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("RCA principal não informado no cadastro do cliente."));
     }
+}
+
+// The window's road: "Novo", the customer typed (his plan and first charge type come with
+// him), the basket typed by code and priced from his book, Enter in the quantity, "Gravar".
+TEST_F(PedidoCestaTest, JanelaDigitaEGravaUmPedidoCesta)
+{
+    ExecutarTodos({QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7001, 7011, 1) on conflict do nothing"),
+                   QStringLiteral("update cli set cli_plano_pagamento = 7020, clipz = 30 where cliparcod = 7001"),
+                   QStringLiteral("update par set parsit = 'A' where parcod = 7001")});
+    UsuarioLogado = QStringLiteral("zorvane");
+    ParceiroUsuarioLogado = 7002;
+    RespondedorDialogos::instancia().limpar();
+    TFormPVCB w;
+    w.tbNovoClick();
+    w.DBEdit4->setText(QStringLiteral("7001"));
+    ASSERT_TRUE(w.EscolherCliente(false)) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    EXPECT_EQ(w.DBEdit7->text(), QStringLiteral("7020"));
+    EXPECT_EQ(w.DBEdit6->text(), QStringLiteral("7011"));
+    EXPECT_EQ(w.EditLivro->text(), QStringLiteral("7000"));
+    w.EditProCod->setText(QStringLiteral("7200"));
+    ASSERT_TRUE(w.SairProduto()) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    EXPECT_EQ(w.EditVlProduto->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(w.EditAppSigla->text(), QStringLiteral("CB"));
+    w.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(w.AdicionarLinha()) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    EXPECT_EQ(w.DBGrid2->rowCount(), 1);
+    EXPECT_EQ(w.DBEditValor->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(w.GradeCesta->rowCount(), 3);
+    ASSERT_TRUE(w.tbGravarClick()) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    EXPECT_EQ(w.Estado(), EstadoPVCB::Mostrando);
+    ASSERT_GT(w.Pedido().codigo, 0);
+    EXPECT_EQ(ContarPVI(w.Pedido().codigo), 3);
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select pvopnfcod from pv where pvcod = :0"), w.Pedido().codigo)), 213);
 }
 
 } // namespace
