@@ -40,7 +40,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
     "formnfep", "formnfimport", "formop",
-    "formprosoft", "formpvcb", "formrecalccom",
+    "formprosoft", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmreagvisitas", "frmrelclicomppro",

@@ -145,25 +145,28 @@ void TBuscaPVBalcao::Ler()
     m_linhas.clear();
     TConsulta &q = *m_q;
     m_linhas.reserve(size_t(q.quantidadeLinhas()));
-    for (q.primeiro(); !q.eof(); q.proximo()) {
-        TLinhaBuscaPV l;
-        l.pvcod = q.inteiro(QStringLiteral("pvcod"));
-        l.pvempparcod = q.inteiro(QStringLiteral("pvempparcod"));
-        l.cliente = q.texto(QStringLiteral("cliente"));
-        l.fantasia = q.texto(QStringLiteral("fantasia"));
-        l.rca = q.texto(QStringLiteral("rca"));
-        l.pvvltotal = q.decimal(QStringLiteral("pvvltotal"));
-        l.pvvltotalate = q.decimal(QStringLiteral("pvvltotalate"));
-        l.pvcadhorario = q.dataHora(QStringLiteral("pvcadhorario"));
-        l.pvsta = q.texto(QStringLiteral("pvsta"));
-        l.localidade = q.texto(QStringLiteral("localidade"));
-        l.cidade = q.texto(QStringLiteral("cidade"));
-        l.uf = q.texto(QStringLiteral("uf"));
-        l.cob = q.texto(QStringLiteral("cob"));
-        l.plpg = q.texto(QStringLiteral("plpg"));
-        l.opnf = q.texto(QStringLiteral("opnf"));
-        m_linhas.push_back(std::move(l));
-    }
+    for (q.primeiro(); !q.eof(); q.proximo()) m_linhas.push_back(LerLinhaBuscaPV(q));
+}
+
+TLinhaBuscaPV LerLinhaBuscaPV(const TConsulta &q)
+{
+    TLinhaBuscaPV l;
+    l.pvcod = q.inteiro(QStringLiteral("pvcod"));
+    l.pvempparcod = q.inteiro(QStringLiteral("pvempparcod"));
+    l.cliente = q.texto(QStringLiteral("cliente"));
+    l.fantasia = q.texto(QStringLiteral("fantasia"));
+    l.rca = q.texto(QStringLiteral("rca"));
+    l.pvvltotal = q.decimal(QStringLiteral("pvvltotal"));
+    l.pvvltotalate = q.decimal(QStringLiteral("pvvltotalate"));
+    l.pvcadhorario = q.dataHora(QStringLiteral("pvcadhorario"));
+    l.pvsta = q.texto(QStringLiteral("pvsta"));
+    l.localidade = q.texto(QStringLiteral("localidade"));
+    l.cidade = q.texto(QStringLiteral("cidade"));
+    l.uf = q.texto(QStringLiteral("uf"));
+    l.cob = q.texto(QStringLiteral("cob"));
+    l.plpg = q.texto(QStringLiteral("plpg"));
+    if (q.indiceColuna(QStringLiteral("opnf")) >= 0) l.opnf = q.texto(QStringLiteral("opnf"));
+    return l;
 }
 
 TSQLFiltroBuscaPV SQLFiltroBuscaPV(const QString &campo)

@@ -45,6 +45,9 @@ struct TLinhaBuscaPV {
     QString localidade, cidade, uf, cob, plpg, opnf;
 };
 
+// The row of a list of orders under the columns above (opnf optional).
+TLinhaBuscaPV LerLinhaBuscaPV(const TConsulta &q);
+
 // The describe and list SELECTs of a filter code: "cliente" and "rca" give name and trade
 // name of the customer or seller; "carregamento" the driver's of the loading (empty names
 // when it has none; loadings without a driver listed too).

@@ -1,11 +1,13 @@
 #include "sales/desk/RotinasApoio.h"
 
 #include "sales/desk/FormApoio.h"
+#include "sales/desk/FormPVCB.h"
 #include "sales/desk/ImpressaoPedidoApoio.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasApoio()
 {
     RegistrarRotina<TFrmApoio>(QStringLiteral("frmapoio"));
+    RegistrarRotina<TFormPVCB>(QStringLiteral("formpvcb"));
     RegistrarRelatorioPedidoApoio();
 }

@@ -1,3 +1,3 @@
 #pragma once
-// The support desk's windows in the dispatcher ("frmapoio").
+// The windows of the desk in the dispatcher ("frmapoio", "formpvcb").
 void RegistrarRotinasApoio();

@@ -27,7 +27,9 @@ std::unique_ptr<QTextDocument> DocumentoPV(const TParametrosRAV &p)
         return nullptr;
     }
     const QString data = p.Contem(QStringLiteral("Data")) ? p.Valor(QStringLiteral("Data")) : DataPorExtensoPedido(cab->inteiro(QStringLiteral("pvempparcod")));
-    QString html = QStringLiteral("<h3>%1</h3><p>%2</p><table width=\"100%\" cellspacing=\"2\">").arg(escaparPV(p.Valor(QStringLiteral("EMPRESA"))), escaparPV(data));
+    QString html = QStringLiteral("<h3>%1</h3><p>%2</p>").arg(escaparPV(p.Valor(QStringLiteral("EMPRESA"))), escaparPV(data));
+    if (p.Contem(QStringLiteral("Cidade"))) html += QStringLiteral("<p>Cidade: %1</p>").arg(escaparPV(p.Valor(QStringLiteral("Cidade"))));
+    html += QStringLiteral("<table width=\"100%\" cellspacing=\"2\">");
     const QList<QPair<QString, QString>> linhas = {
         {QStringLiteral("Pedido:"), QString::number(pedido)},
         {QStringLiteral("Data de Lanc:"), cab->dataHora(QStringLiteral("lancamento")).toString(QStringLiteral("dd/MM/yyyy"))},
@@ -80,8 +82,13 @@ QString DataPorExtensoPedido(int empresa)
            + NomeMesMinusculo(hoje.month()) + QStringLiteral(" de ") + QString::number(hoje.year());
 }
 
-void ImprimirPedidoRAV(int pedido, const QString &formaPagamento)
+void ImprimirPedidoRAV(int pedido, const QString &formaPagamento, const QString &cidade)
 {
-    ImprimirRAV(QStringLiteral("PV.RAV"), {QStringLiteral("PVCOD"), QStringLiteral("Data"), QStringLiteral("FormaPag")},
-                {QString::number(pedido), DataPorExtensoPedido(EmpresaAtual), formaPagamento});
+    QStringList nomes{QStringLiteral("PVCOD"), QStringLiteral("Data"), QStringLiteral("FormaPag")};
+    QStringList valores{QString::number(pedido), DataPorExtensoPedido(EmpresaAtual), formaPagamento};
+    if (!cidade.isEmpty()) {
+        nomes << QStringLiteral("Cidade");
+        valores << cidade;
+    }
+    ImprimirRAV(QStringLiteral("PV.RAV"), nomes, valores);
 }

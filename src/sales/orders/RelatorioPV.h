@@ -13,5 +13,6 @@ void RegistrarRelatorioPV();
 // print heads its page.
 QString DataPorExtensoPedido(int empresa);
 
-// Prints the order through ImprimirRAV("PV.RAV") with "Data" and "FormaPag" (the plan shown).
-void ImprimirPedidoRAV(int pedido, const QString &formaPagamento);
+// Prints the order through ImprimirRAV("PV.RAV") with "Data" and "FormaPag" (the plan shown),
+// and "Cidade" (the customer's town, shown under the date) when given.
+void ImprimirPedidoRAV(int pedido, const QString &formaPagamento, const QString &cidade = QString());
