@@ -8,19 +8,23 @@ on conflict do nothing;
 
 insert into pro (procod, prodes, prodesreduzida, proncm, prodeppcod, prosecpcod, procatcod, proscatcod, promarcascod, protipo, proemb, proun,
                  proembmaster, propesoliq, propesobruto)
-values (90151, 'CESTA BASICA FAMILIA', 'CESTA BASICA FAMILIA', '19059090', 1, 1, 1, 1, 901, 'CB', 'CESTA', 'UN', 1, 0, 0)
+values (90152, 'CESTA BASICA FAMILIA', 'CESTA BASICA FAMILIA', '19059090', 1, 1, 1, 1, 901, 'CB', 'CESTA', 'UN', 1, 0, 0)
 on conflict (procod) do nothing;
 select setval('seq_pro', greatest((select max(procod) from pro), (select last_value from seq_pro)));
 insert into uve (uveprocod, uvecod, uvedes, uvetipo, uveun, uvemult, uvedivunit, uvevolume, uvedispven, uvedispfv)
-select 90151, nextval('uve_uvecod_seq'), 'CESTA', 'P', 'UN', 1, 1, 1, 'S', 'S'
- where not exists (select 1 from uve where uveprocod = 90151);
+select 90152, nextval('uve_uvecod_seq'), 'CESTA', 'P', 'UN', 1, 1, 1, 'S', 'S'
+ where not exists (select 1 from uve where uveprocod = 90152);
 insert into est (estempparcod, estprocod, estappcod, estcecod, estdispven, estdispfv, estcstpiscofinscod)
-select empparcod, 90151, 2, 1, 'S', 'S', '01' from emp where empparcod in (1, 2701)
+select empparcod, 90152, 2, 1, 'S', 'S', '01' from emp where empparcod in (1, 2701)
 on conflict (estempparcod, estprocod) do nothing;
 insert into cbi (cbicbprocod, cbiitemprocod, cbiqtde) values
-    (90151, 90101, 1), (90151, 90103, 2), (90151, 90105, 2), (90151, 90107, 1), (90151, 90109, 2),
-    (90151, 90111, 1), (90151, 90113, 1), (90151, 90117, 2), (90151, 90121, 3), (90151, 90133, 1)
+    (90152, 90101, 1), (90152, 90103, 2), (90152, 90105, 2), (90152, 90107, 1), (90152, 90109, 2),
+    (90152, 90111, 1), (90152, 90113, 1), (90152, 90117, 2), (90152, 90121, 3), (90152, 90133, 1)
 on conflict do nothing;
+
+-- proposals stored by earlier demo files keep their codes: the sequence goes past them
+select setval('cbprop_cbpropcod_seq', greatest(coalesce((select max(cbpropcod) from cbprop), 0), 1),
+              coalesce((select max(cbpropcod) from cbprop), 0) > 0);
 
 -- the two proposals, priced as the window prices them (the item price of the main packaging,
 -- the proposal's discount on each item, the difference of the rounding on the dearest item)
@@ -43,7 +47,7 @@ begin
     end if;
     foreach v_cadcli in array array['N', 'S'] loop
         v_cod := nextval('cbprop_cbpropcod_seq');
-        v_cesta := case when v_cadcli = 'N' then 90150 else 90151 end;
+        v_cesta := case when v_cadcli = 'N' then 90150 else 90152 end;
         v_perc := case when v_cadcli = 'N' then 0 else 5 end;
         insert into cbprop (cbpropcod, cbpropdes, cbpropcadhorario, cbpropacao, cbpropsta, cbproplpcod, cbpropcadcli, cbpropcliparcod,
                             cbpropclinome, cbpropclicnpj, cbpropcliuf, cbpropclimuncod, cbpropecliemail, cbpropclifone, cbpropclicontato,

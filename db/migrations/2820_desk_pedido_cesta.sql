@@ -36,15 +36,15 @@ alter table cbprop
     add column if not exists cbpropplpgcod       integer,
     add column if not exists cbproptccod         integer,
     add column if not exists cbpropcbprocod      integer,
-    add column if not exists cbpropvl            numeric(15,4) not null default 0,
-    add column if not exists cbpropvlven         numeric(15,4) not null default 0,
-    add column if not exists cbproppercdesc      numeric(15,4) not null default 0,
+    add column if not exists cbpropvl            numeric(14,2) not null default 0,
+    add column if not exists cbpropvlven         numeric(14,2) not null default 0,
+    add column if not exists cbproppercdesc      numeric(10,4) not null default 0,
     add column if not exists cbpropcadusuparcod  integer,
-    add column if not exists cbpropobs           text,
+    add column if not exists cbpropobs           varchar(254),
     add column if not exists cbpropobssep        text,
     add column if not exists cbpropobsnf         text;
 alter table opimp
-    add column if not exists opimpvl         numeric(15,4) not null default 0,
-    add column if not exists opimpvlven      numeric(15,4) not null default 0,
-    add column if not exists opimppercdesc   numeric(15,4) not null default 0;
+    add column if not exists opimpvl         numeric(14,2),
+    add column if not exists opimpvlven      numeric(16,6),
+    add column if not exists opimppercdesc   numeric(10,4);
 create index if not exists pv_pvcbopcod on pv (pvcbopcod) where pvcbopcod is not null;
