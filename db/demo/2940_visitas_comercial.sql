@@ -57,3 +57,9 @@ begin
      where exists (select 1 from cli where cliparcod = 2720);
 end;
 $$;
+
+-- the visit windows in the routine tree, under "Vendas"
+insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto) values
+    (29401, 'Manutenção de visitas', 200, '29401', 'frmmanvisitas', 'S', 'N'),
+    (29402, 'Reagendamento de Visitas', 200, '29402', 'frmreagvisitas', 'S', 'N')
+on conflict do nothing;

@@ -21,6 +21,7 @@
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -81,7 +82,7 @@ protected:
                                                "visitas_cod_vendedor, visitas_cod_vendedor_realizou, visitas_cod_pedido, visitas_tipo, visitas_obs, visitas_nat) "
                                                "values (:0, localtimestamp(0), case when :1 < 0 then null else current_date - :2 + time '10:00' end, :3, "
                                                "nullif(:4, 0), :5, :6, 'TEXTO ' || :7, 'I') returning visitas_cod"),
-                                QVariantList{v.cliente, v.realizada, v.realizada, v.lancou, v.realizou, v.pedido, QString::fromLatin1(v.tipo), v.cliente}));
+                                QVariantList{v.cliente, v.realizada, v.realizada, v.lancou, v.realizou, v.pedido, QString::fromLatin1(v.tipo), v.cliente});
         }
     }
     void TearDown() override

@@ -27,7 +27,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 
@@ -123,7 +125,7 @@ TFrmManVisitas::TFrmManVisitas(QWidget *pai) : TFormBase(pai)
     vl->addWidget(PanelLancamento);
     PageControl1->addTab(lancamento, QStringLiteral("Lançamento de Visitas"));
 
-    connect(tbselecionar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbselecionarClick(); }); });
+    connect(tbselecionar, &QToolButton::clicked, this, [this] { ExecutarMostrandoErro([this] { tbselecionarClick(); }); });
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, [this] { close(); });
     connect(sbIncluirVisita, &QPushButton::clicked, this, [this] { sbIncluirVisitaClick(); });
     protegerAcao(sbIncluirVisita, TDireito::Incluir);
@@ -214,15 +216,12 @@ bool TFrmManVisitas::sbIncluirVisitaClick()
     for (int l : marcadas) clientes << DBGridCli->item(l, 0)->data(Qt::UserRole).toInt();
     PanelLancamento->setEnabled(false);
     DBGridCli->setEnabled(false);
-    bool ok = false;
-    ExecutarTratandoExcecao([&] {
-        AgendarVisitasClientes(clientes, DtVisita->dateTime(), ComboNat->currentText(), MemoObsVi->toPlainText(), ParceiroUsuarioLogado);
-        ok = true;
-    });
+    const bool ok = ExecutarMostrandoErro(
+        [&] { AgendarVisitasClientes(clientes, DtVisita->dateTime(), ComboNat->currentText(), MemoObsVi->toPlainText(), ParceiroUsuarioLogado); });
     // the panel and the grid come back whatever happened; the list is read again after a write
     PanelLancamento->setEnabled(true);
     DBGridCli->setEnabled(true);
-    if (ok) ExecutarTratandoExcecao([this] { carregarClientes(); });
+    if (ok) ExecutarMostrandoErro([this] { carregarClientes(); });
     return ok;
 }
 

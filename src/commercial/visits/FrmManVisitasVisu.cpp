@@ -1,5 +1,6 @@
 #include "commercial/visits/FrmManVisitasVisu.h"
 
+#include "commercial/visits/GradeVisitas.h"
 #include "commercial/visits/ServicosVisitas.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -674,12 +675,7 @@ bool TFrmManVisitasVisu::tbGravarClick()
     a.tipo = ComboTipo->currentIndex() >= 0 ? tipos.mid(ComboTipo->currentIndex(), 1) : QString();
     a.atendimento = ComboAtend->currentIndex() >= 0 ? atend.mid(ComboAtend->currentIndex(), 1) : QString();
     a.natureza = ComboNat->currentIndex() >= 0 ? nat.mid(ComboNat->currentIndex(), 1) : QString();
-    bool ok = false;
-    ExecutarTratandoExcecao([&] {
-        AlterarVisita(a);
-        ok = true;
-    });
-    if (!ok) return false;   // the visit stays in edit
+    if (!ExecutarMostrandoErro([&] { AlterarVisita(a); })) return false;   // the visit stays in edit
     m_alterando = false;
     estadoControles();
     return true;
@@ -728,12 +724,10 @@ void TFrmManVisitasVisu::sbIncluirComentarioClick()
 bool TFrmManVisitasVisu::sbGravarClick()
 {
     if (m_edicao == EdicaoComentario::Nenhuma) return false;
-    bool ok = false;
     int novo = 0;
-    ExecutarTratandoExcecao([&] {
+    const bool ok = ExecutarMostrandoErro([&] {
         if (m_edicao == EdicaoComentario::Inclusao) novo = IncluirComentarioVisita(m_visita, MemoComentario->toPlainText(), ParceiroUsuarioLogado);
         else novo = ResponderComentarioVisita(m_comentarios[m_atual].id, MemoResposta->toPlainText(), ParceiroUsuarioLogado);
-        ok = true;
     });
     if (!ok) return false;   // the text stays for another try
     m_edicao = EdicaoComentario::Nenhuma;
@@ -753,11 +747,7 @@ bool TFrmManVisitasVisu::sbExcluirComentarioClick()
 {
     if (!sbExcluirComentario->isEnabled() || m_atual < 0) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir este comentário?"), tmConfirmacao) != mrYes) return false;
-    bool ok = false;
-    ExecutarTratandoExcecao([&] {
-        ExcluirComentarioVisita(m_comentarios[m_atual].id);
-        ok = true;
-    });
+    const bool ok = ExecutarMostrandoErro([&] { ExcluirComentarioVisita(m_comentarios[m_atual].id); });
     if (ok) carregarComentarios();
     return ok;
 }

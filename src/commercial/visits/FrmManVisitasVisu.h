@@ -6,6 +6,7 @@
 // answered yet. Every save is one transaction; a failed one is shown and changes nothing.
 #include "framework/session/DireitosMenu.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <memory>

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 TFrmReagVisitas::TFrmReagVisitas(QWidget *pai) : TFormBase(pai)
@@ -61,7 +62,7 @@ TFrmReagVisitas::TFrmReagVisitas(QWidget *pai) : TFormBase(pai)
     vv->addWidget(PanelLancamento);
     PageControl1->addTab(visitas, QStringLiteral("Visitas"));
 
-    connect(tbselecionar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbselecionarClick(); }); });
+    connect(tbselecionar, &QToolButton::clicked, this, [this] { ExecutarMostrandoErro([this] { tbselecionarClick(); }); });
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, [this] { close(); });
     connect(sbIncluirVisita, &QPushButton::clicked, this, [this] { sbIncluirVisitaClick(); });
     protegerAcao(sbIncluirVisita, TDireito::Alterar);
@@ -109,11 +110,11 @@ int TFrmReagVisitas::sbIncluirVisitaClick()
     PanelLancamento->setEnabled(false);
     DBGridVisitas->setEnabled(false);
     int movidas = -1;
-    ExecutarTratandoExcecao([&] { movidas = ReagendarVisitas(visitas, DtVisita->dateTime()); });
+    ExecutarMostrandoErro([&] { movidas = ReagendarVisitas(visitas, DtVisita->dateTime()); });
     // the panel and the grid come back whatever happened; the list is read again after a write
     PanelLancamento->setEnabled(true);
     DBGridVisitas->setEnabled(true);
-    if (movidas >= 0) ExecutarTratandoExcecao([this] { carregar(); });
+    if (movidas >= 0) ExecutarMostrandoErro([this] { carregar(); });
     return movidas;
 }
 

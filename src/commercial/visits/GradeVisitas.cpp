@@ -1,6 +1,7 @@
 #include "commercial/visits/GradeVisitas.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormBase.h"
 #include "sales/orders/GradeConsultaPedido.h"
 
 #include <QAction>
@@ -190,4 +191,15 @@ void LigarMenuVisitas(QTableWidget *grade, QWidget *dono, std::function<void(int
         lista->setToolTip(QStringLiteral("Rotina não disponível nesta versão."));
         if (menu.exec(grade->viewport()->mapToGlobal(p)) == ver) visualizar(visita);
     });
+}
+
+bool ExecutarMostrandoErro(const std::function<void()> &trabalho)
+{
+    try {
+        trabalho();
+        return true;
+    } catch (const std::exception &e) {
+        TFormBase::MostrarExcecao(nullptr, e);
+        return false;
+    }
 }

@@ -29,6 +29,10 @@ void AlternarMarcaLinha(QTableWidget *grade, int linha);
 void MarcarTodasLinhas(QTableWidget *grade);
 QList<int> LinhasMarcadas(const QTableWidget *grade);
 
+// Runs a write of a visit window; an error is shown as a warning (the server's message).
+// True when it went through.
+bool ExecutarMostrandoErro(const std::function<void()> &trabalho);
+
 // The grid's popup: "Visualizar" and the brown-list item ("Lista Marrom" for an "Ativo" row,
 // "Expurgar" otherwise), which is not available (disabled, with the tooltip saying so).
 // The popup does not open on an empty list.

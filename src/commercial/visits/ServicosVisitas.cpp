@@ -16,7 +16,7 @@ int AgendarVisitasClientes(const QList<int> &clientes, const QDateTime &data, co
     // on the open-visit index and then moves the visit it inserted
     const int n = ExecutarComando(
         QStringLiteral("insert into visitas (visitas_cliparcod,visitas_data_agendamento,visitas_cod_vendedor,visitas_obs,visitas_tipo,visitas_nat,"
-                       "visitas_funparcod) select c, :0, :1, :2, 'N', :3, :4 from unnest(cast(:5 as integer[])) c order by c "
+                       "visitas_funparcod) select c, cast(:0 as timestamp), cast(:1 as integer), cast(:2 as text), 'N', cast(:3 as varchar), cast(:4 as integer) from unnest(cast(:5 as integer[])) c order by c "
                        "on conflict (visitas_cliparcod) where visitas_data_realizacao is null do update set "
                        "visitas_data_agendamento=excluded.visitas_data_agendamento, visitas_cod_vendedor=excluded.visitas_cod_vendedor, "
                        "visitas_obs=excluded.visitas_obs, visitas_tipo='N', visitas_nat=excluded.visitas_nat"),
