@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int kEmpresa = 94000;
+constexpr int kEmpresaVisitas = 94000;
 
 class VisitasTest : public TesteComBanco {
 protected:
@@ -46,7 +46,7 @@ protected:
         m_empresa = EmpresaAtual;
         m_usuario = UsuarioLogado;
         m_parceiro = ParceiroUsuarioLogado;
-        EmpresaAtual = kEmpresa;
+        EmpresaAtual = kEmpresaVisitas;
         UsuarioLogado = QStringLiteral("zorvane");
         ParceiroUsuarioLogado = 94010;
         for (const char *c : {
@@ -80,7 +80,7 @@ protected:
         for (const auto &v : visitas) {
             m_visitas << Contar(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, "
                                                "visitas_cod_vendedor, visitas_cod_vendedor_realizou, visitas_cod_pedido, visitas_tipo, visitas_obs, visitas_nat) "
-                                               "values (:0, localtimestamp(0), case when :1 < 0 then null else current_date - :2 + time '10:00' end, :3, "
+                                               "values (:0, localtimestamp(0), case when cast(:1 as integer) < 0 then null else current_date - cast(:2 as integer) + time '10:00' end, :3, "
                                                "nullif(:4, 0), :5, :6, 'TEXTO ' || :7, 'I') returning visitas_cod"),
                                 QVariantList{v.cliente, v.realizada, v.realizada, v.lancou, v.realizou, v.pedido, QString::fromLatin1(v.tipo), v.cliente});
         }
@@ -202,14 +202,14 @@ TEST_F(VisitasTest, ListaDeVisitasPorFiltros)
     for (const auto &c : casos) {
         TFiltroVisitas f = Filtro();
         c.ajuste(f);
-        EXPECT_EQ(Indices(SQLListaVisitas(f, kEmpresa)), c.esperado) << c.nome;
+        EXPECT_EQ(Indices(SQLListaVisitas(f, kEmpresaVisitas)), c.esperado) << c.nome;
     }
     // every order column runs, both ways
     for (int i = 0; i < TitulosOrdemVisitas().size(); ++i) {
         TFiltroVisitas f = Filtro();
         f.ordemV = i;
         f.decrescenteV = i % 2 == 1;
-        EXPECT_EQ(Indices(SQLListaVisitas(f, kEmpresa)).size(), 10) << TitulosOrdemVisitas()[i].toStdString();
+        EXPECT_EQ(Indices(SQLListaVisitas(f, kEmpresaVisitas)).size(), 10) << TitulosOrdemVisitas()[i].toStdString();
     }
 }
 
@@ -234,31 +234,33 @@ TEST_F(VisitasTest, ListaDeClientesEReagendamento)
     TPainelFiltroVisitas painel(TPainelFiltroVisitas::Uso::Reagendamento, QDate::currentDate());
     painel.EditUF->setText(QStringLiteral("ZZ"));
     EXPECT_FALSE(painel.CheckQdataVisita->isChecked());
-    EXPECT_EQ(Indices(SQLListaReagendamento(painel.Filtro(), kEmpresa)), (QSet<int>{1, 4, 7}));
+    EXPECT_EQ(Indices(SQLListaReagendamento(painel.Filtro(), kEmpresaVisitas)), (QSet<int>{1, 4, 7}));
     painel.EditVend->setText(QStringLiteral("94011"));
-    EXPECT_EQ(Indices(SQLListaReagendamento(painel.Filtro(), kEmpresa)), (QSet<int>{4}));
+    EXPECT_EQ(Indices(SQLListaReagendamento(painel.Filtro(), kEmpresaVisitas)), (QSet<int>{4}));
     TFiltroVisitas r = Filtro();
     r.valor1 = QStringLiteral("500");
-    EXPECT_EQ(Indices(SQLListaReagendamento(r, kEmpresa)), (QSet<int>{1, 4}));
+    EXPECT_EQ(Indices(SQLListaReagendamento(r, kEmpresaVisitas)), (QSet<int>{1, 4}));
 }
 
 TEST_F(VisitasTest, CodigosDigitadosRecusadosAntesDoSQL)
 {
     const struct {
         std::function<void(TFiltroVisitas &)> ajuste;
+        bool listaClientes;   // the customer list reads the field too
     } casos[] = {
-        {[](TFiltroVisitas &f) { f.cliente = QStringLiteral("1 or 1=1"); }},
-        {[](TFiltroVisitas &f) { f.vendedor = QStringLiteral("94010'"); }},
-        {[](TFiltroVisitas &f) { f.rcaAlternativo = QStringLiteral("1;drop table visitas"); }},
-        {[](TFiltroVisitas &f) { f.uf = QStringLiteral("Z'"); }},
-        {[](TFiltroVisitas &f) { f.municipio = QStringLiteral("94000 or true"); }},
+        {[](TFiltroVisitas &f) { f.cliente = QStringLiteral("1 or 1=1"); }, true},
+        {[](TFiltroVisitas &f) { f.vendedor = QStringLiteral("94010'"); }, false},
+        {[](TFiltroVisitas &f) { f.rcaAlternativo = QStringLiteral("1;drop table visitas"); }, true},
+        {[](TFiltroVisitas &f) { f.uf = QStringLiteral("Z'"); }, true},
+        {[](TFiltroVisitas &f) { f.municipio = QStringLiteral("94000 or true"); }, true},
     };
     for (const auto &c : casos) {
         TFiltroVisitas f = Filtro();
         c.ajuste(f);
-        EXPECT_THROW(SQLListaVisitas(f, kEmpresa), Excecao);
-        EXPECT_THROW(SQLListaClientesVisitas(f), Excecao);
-        EXPECT_THROW(SQLListaReagendamento(f, kEmpresa), Excecao);
+        EXPECT_THROW(SQLListaVisitas(f, kEmpresaVisitas), Excecao);
+        EXPECT_THROW(SQLListaReagendamento(f, kEmpresaVisitas), Excecao);
+        if (c.listaClientes) EXPECT_THROW(SQLListaClientesVisitas(f), Excecao);
+        else EXPECT_EQ(Clientes(SQLListaClientesVisitas(f)).size(), 6);
     }
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas")), 10);
 }
