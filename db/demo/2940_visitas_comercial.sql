@@ -11,6 +11,8 @@ declare
     v_ped integer;
     v_vis integer;
     v_n   integer := 0;
+    v_com_zorvane boolean := false;   -- a comment waits on a visit "zorvane" launched
+    v_com_demo    boolean := false;   -- and on one "demo" launched
 begin
     if v_emp is null then
         return;
@@ -33,14 +35,16 @@ begin
                 case when v_n = 3 then 'P' else 'N' end, case when v_n % 2 = 0 then 3 else 2 end, 'E')
         on conflict (visitas_cliparcod) where visitas_data_realizacao is null do nothing
         returning visitas_cod into v_vis;
-        if v_vis is not null and v_n = 1 then
+        if v_vis is not null and v_n % 2 = 1 and not v_com_zorvane then
             -- "zorvane" launched it: the supervisor "demo" asks about it, not answered yet
             insert into visita_comentario (vc_visitas_cod, vc_comentario, vc_c_usuparcod, vc_c_data, vc_c_lido, vc_r_lida)
             values (v_vis, 'Verificar a troca dos produtos vencidos nesta visita.', 3, localtimestamp(0) - interval '2 hours', 'N', 'N');
-        elsif v_vis is not null and v_n = 2 then
+            v_com_zorvane := true;
+        elsif v_vis is not null and v_n % 2 = 0 and not v_com_demo then
             -- "demo" launched it: "zorvane" comments, not answered yet
             insert into visita_comentario (vc_visitas_cod, vc_comentario, vc_c_usuparcod, vc_c_data, vc_c_lido, vc_r_lida)
             values (v_vis, 'Cliente pediu prazo maior: negociar na visita.', 2, localtimestamp(0) - interval '1 hour', 'N', 'N');
+            v_com_demo := true;
         end if;
         if v_n = 1 then
             -- a comment of "zorvane" on the latest performed visit, answered by the seller: unread answer
