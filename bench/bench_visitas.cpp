@@ -70,7 +70,9 @@ void Preparar(int clientes, int visitas)
                                    "select :0 + g, timestamp '2026-06-10 08:00', case when g % 200 = 0 then cast(:1 as integer) else cast(:2 as integer) end, 'N', 'AGENDADA', 'E' "
                                    "from generate_series(0, :3, 20) g"),
                     {kPrimeiro, kVendedor, kOutro, clientes - 1});
-    for (const char *t : {"analyze visitas", "analyze cli", "analyze par"}) ExecutarComando(QString::fromLatin1(t));
+    // vacuumed as autovacuum leaves a table that has settled: the visibility map lets the
+    // per-customer counts read the index alone
+    for (const char *t : {"vacuum analyze visitas", "analyze cli", "analyze par"}) ExecutarComando(QString::fromLatin1(t));
     g_clientes = clientes;
 }
 

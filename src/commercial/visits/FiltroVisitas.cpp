@@ -126,7 +126,7 @@ void PartesResumo(QString &s, QVariantList &v, const TFiltroVisitas &f)
     }
     s += QStringLiteral(") as n on true ");
     s += QStringLiteral("left join lateral (select Cast(max(vr.visitas_data_realizacao) as Date) as dtultvisita,"
-                        "Cast(nullif(count(vr.visitas_cod), 0) as numeric(14,4)) as qtdev from visitas vr "
+                        "Cast(nullif(count(*), 0) as numeric(14,4)) as qtdev from visitas vr "
                         "where vr.visitas_cliparcod=cliparcod and vr.visitas_data_realizacao is not null) as vr on true ");
     s += QStringLiteral("left join lateral (select max(cast(now() as date)-cast(docdvenc as date)) as diasatraso from doc "
                         "where docdevparcod=cliparcod and (doctipo in ('CRC','CRO')) and (docsta in ('AC','AN','CS','DD','DR','EP','LA','NE','PT','RE')) "
