@@ -5,6 +5,7 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
+#include "framework/documents/CPFCNPJEdit.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/FormBase.h"
 #include "framework/forms/Mensagem.h"
@@ -496,6 +497,9 @@ void TFrmManVisitasVisu::carregarCliente(int cliente)
     preencher(*par);
     preencher(*cli);
     preencher(*des);
+    if (QLineEdit *doc = findChild<QLineEdit *>(QStringLiteral("db_parcnpjcpf"))) AjustarMascaraCPFCNPJ(doc);
+    if (QLineEdit *c = findChild<QLineEdit *>(QStringLiteral("db_parcod")))
+        c->setText(cliente > 0 && !par->vazia() ? QStringLiteral("%1").arg(cliente, 8, 10, QLatin1Char('0')) : QString());
     if (QLineEdit *s = findChild<QLineEdit *>(QStringLiteral("db_clientsab"))) s->setText(s->text() == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não"));
     const bool temCli = !cli->vazia();
     m_refEnt->setPlainText(temCli ? cli->texto(QStringLiteral("clirefent")) : QString());
