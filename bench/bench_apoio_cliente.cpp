@@ -209,9 +209,10 @@ void PrepararVisitas(int64_t visitas)
                                        "from generate_series(1, :5) g"),
                         {kPrimeiroCliente, kClientesAgenda, QDateTime(kSemana, QTime(8, 0)), kOperador, QDateTime(kSemana, QTime(8, 0)), kVisitasOperador});
         ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_dlan, visitas_nat) "
-                                       "select :0 + (g * 10) % :1, cast(:2 as timestamp) + make_interval(hours => g), 9000 + g % 50, cast(:3 as timestamp) - interval '10 days', 'I' "
-                                       "from generate_series(1, :4) g"),
-                        {kPrimeiroCliente, kClientesAgenda, QDateTime(kSemana, QTime(8, 0)), QDateTime(kSemana, QTime(8, 0)), kVisitasProspect});
+                                       "select :0 + :1 / 2 + (g * 10) % (:2 / 2), cast(:3 as timestamp) + make_interval(hours => g), 9000 + g % 50, cast(:4 as timestamp) - interval '10 days', 'I' "
+                                       "from generate_series(1, :5) g"),
+                        // the prospects sit in the upper half: one open visit per customer
+                        {kPrimeiroCliente, kClientesAgenda, kClientesAgenda, QDateTime(kSemana, QTime(8, 0)), QDateTime(kSemana, QTime(8, 0)), kVisitasProspect});
         g_visitas = kVisitasOperador + kVisitasProspect;
     }
     if (g_visitas >= visitas) return;

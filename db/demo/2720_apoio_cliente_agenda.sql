@@ -1,5 +1,5 @@
 -- Demo data of the support desk's customer side and agenda ("Apoio ao Cliente"): a prospect
--- (sales area 1) with a pending visit today for the three desk operators, listed on
+-- (sales area 1) with a pending visit today for the quote operator (one open visit per customer), listed on
 -- "Visitas" and on "Prospect - Retorno"; the third active customer with two overdue titles
 -- (its search warns "Este cliente possui pendência financeira.", "Extrato do Cliente" shows
 -- delay, interest and amount); realised visits with a comment and its answer on the
@@ -30,7 +30,7 @@ begin
     on conflict do nothing;
     insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_obs, visitas_tipo, visitas_funparcod, visitas_nat, visitas_dlan)
     select 2720, current_date + time '10:00', o.operador, 'Apresentar a tabela de preços', 'R', o.operador, d.nat, localtimestamp(0)
-      from (values (2650), (2651), (2652)) o (operador)
+      from (values (2650)) o (operador)
       cross join (values ('I')) d (nat);
 
     -- the third active customer: overdue titles and visits with a comment

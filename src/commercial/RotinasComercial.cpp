@@ -12,6 +12,9 @@
 #include "commercial/verba/FormContratoVerba.h"
 #include "commercial/verba/FormRelContratoVerba.h"
 #include "commercial/verba/FormUtilizacaoVerba.h"
+#include "commercial/visits/FrmManVisitas.h"
+#include "commercial/visits/FrmReagVisitas.h"
+#include "commercial/visits/ListaComentariosVisitas.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasComercial()
@@ -30,4 +33,7 @@ void RegistrarRotinasComercial()
     RegistrarRotina<TFormContratoVerba>(QStringLiteral("formcontratoverba"));
     RegistrarRotina<TFormUtilizacaoVerba>(QStringLiteral("formutilizacaoverba"));
     RegistrarRotina<TFormRelContratoVerba>(QStringLiteral("formrelcontratoverba"));
+    RegistrarRotina<TFrmManVisitas>(QStringLiteral("frmmanvisitas"));
+    RegistrarRotina<TFrmReagVisitas>(QStringLiteral("frmreagvisitas"));
+    InstalarListaComentariosVisitas();
 }

@@ -51,6 +51,7 @@ AberturaRotinaPrincipal g_abertura;
 CriadorPainelMenu g_criadorMenu;
 CriadorMenuClassico g_criadorMenuClassico;
 CarregadorNovidades g_novidades;
+TListaComentariosPrincipal g_comentarios;
 
 // The maker's addresses.
 const QString kSite = QStringLiteral("www.zorvane.com.br");
@@ -99,6 +100,7 @@ void DefinirAberturaRotinaPrincipal(AberturaRotinaPrincipal abertura) { g_abertu
 void DefinirCriadorPainelMenu(CriadorPainelMenu criador) { g_criadorMenu = std::move(criador); }
 void DefinirCriadorMenuClassico(CriadorMenuClassico criador) { g_criadorMenuClassico = std::move(criador); }
 void DefinirCarregadorNovidades(CarregadorNovidades carregador) { g_novidades = std::move(carregador); }
+void DefinirListaComentariosPrincipal(TListaComentariosPrincipal lista) { g_comentarios = std::move(lista); }
 
 TFormPrincipal::TFormPrincipal(QWidget *pai) : QMainWindow(pai)
 {
@@ -188,6 +190,10 @@ void TFormPrincipal::criarCentro()
     l->addWidget(titulo);
     l->addWidget(Image18);
     l->addWidget(GroupBoxNovidade, 1);
+    if (g_comentarios.criar) {
+        ExecutarTratandoExcecao([this] { ListaComentarios = g_comentarios.criar(Panel8); });
+        if (ListaComentarios) l->addWidget(ListaComentarios, 1);
+    }
     l->addStretch();
 }
 
@@ -337,6 +343,7 @@ void TFormPrincipal::atualizarCorreio()
     LabelMensagens->setStyleSheet(n > 0 ? QStringLiteral("color: rgb(0, 0, 255);") : QStringLiteral("color: rgb(128, 128, 128);"));
     ImageCartaHabilitada->setVisible(n > 0);
     ImageCartaDesabilitada->setVisible(n == 0);
+    if (ListaComentarios && g_comentarios.atualizar) g_comentarios.atualizar(ListaComentarios);
 }
 
 void TFormPrincipal::TimerCorreioTimer()

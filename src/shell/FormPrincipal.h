@@ -41,6 +41,8 @@ public:
     QLabel *Image18 = nullptr;                     // company picture (conf.confdirlogoinicial)
     QGroupBox *GroupBoxNovidade = nullptr;         // "Novidades"
     QScrollArea *ScrollBoxNovidades = nullptr;
+    // The start page's list of another module (the visit comments), refreshed with the mail.
+    QWidget *ListaComentarios = nullptr;
     QLabel *LabelEmp = nullptr;
     QLabel *LabelDB = nullptr;
     QLabel *LabelRelease = nullptr;
@@ -106,3 +108,10 @@ void DefinirCriadorMenuClassico(CriadorMenuClassico criador);
 // stays hidden.
 using CarregadorNovidades = std::function<void(QGroupBox *grupo, QScrollArea *caixa)>;
 void DefinirCarregadorNovidades(CarregadorNovidades carregador);
+// The comments list of the start page: made once under the news (criar), refreshed at every
+// step of the mail timer and by F5 (atualizar). None installed: no list.
+struct TListaComentariosPrincipal {
+    std::function<QWidget *(QWidget *pai)> criar;
+    std::function<void(QWidget *lista)> atualizar;
+};
+void DefinirListaComentariosPrincipal(TListaComentariosPrincipal lista);

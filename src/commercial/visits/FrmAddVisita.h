@@ -1,13 +1,15 @@
 #pragma once
-// "AGENDAMENTO DA PRÓXIMA VISITA": the date, the notes and the kind ("Normal", "Retorno", "Pós
-// Venda") of a customer's next visit. The caller sets date and notes, shows it modally and reads
-// the three values back, however it was closed.
+// "AGENDAMENTO DA PRÓXIMA VISITA": the date, the type ("Normal", "Retorno", "Pós Venda", none
+// chosen at first) and the observation of a customer's next visit. "OK" refuses a date before
+// the server's current day, a missing type and an empty observation; closing the window in any
+// other way is a cancel: the caller writes nothing.
 #include <QDateTime>
 #include <QDialog>
 
 class QComboBox;
 class QDateTimeEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 class TFrmAddVisita : public QDialog {
     Q_OBJECT
@@ -17,9 +19,15 @@ public:
     QDateTimeEdit *DataProVisita = nullptr;
     QPlainTextEdit *memoaddobs = nullptr;
     QComboBox *ComboTipo = nullptr;
+    QPushButton *bbOk = nullptr;
 
-    // The first letter of the kind chosen ("N", "R", "P").
+    // The first letter of the type chosen ("N", "R", "P"); empty when none.
     QString tipo() const;
+    // "OK": the checks, then the dialog closes accepted. False when it stays open.
+    bool bbOkClick();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 };
 
 // The desk's question of the next visit answered by this dialog (wired at start-up).

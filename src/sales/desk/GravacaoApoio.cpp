@@ -155,15 +155,17 @@ VisitaPlanejada PlanejarVisita(const TAtendimentoApoio &a, const TPerguntasApoio
 {
     VisitaPlanejada v;
     if (!a.novo) return v;
-    const auto perguntar = [&](const TProximaVisita &proposta) {
-        return perguntas.proximaVisita ? perguntas.proximaVisita(proposta) : PerguntarProximaVisita(proposta);
+    // a dialog closed without confirming schedules nothing
+    const auto perguntar = [&](const TProximaVisita &proposta, bool &confirmada) {
+        const std::optional<TProximaVisita> r = perguntas.proximaVisita ? perguntas.proximaVisita(proposta) : PerguntarProximaVisita(proposta);
+        confirmada = r.has_value();
+        if (r) v.visita = *r;
     };
     if (a.visitaEmAtendimento > 0 && a.statusVisita == StatusVisitaApoio::Reagendar) {
         TProximaVisita proposta;
         proposta.data = SelecionarValor(QStringLiteral("select localtimestamp(0)")).toDateTime();
         proposta.obs = a.obsVisita;
-        v.visita = perguntar(proposta);
-        v.reagendar = true;
+        perguntar(proposta, v.reagendar);
         return v;
     }
     const bool agenda = a.statusVisita == StatusVisitaApoio::Tentativa
@@ -177,8 +179,7 @@ VisitaPlanejada PlanejarVisita(const TAtendimentoApoio &a, const TPerguntasApoio
     TProximaVisita proposta;
     proposta.data = DataProximaVisita(CriterioVisitaOperador(a.operador), VendasCliente(a.pedido.cliente, a.pedido.empresa));
     if (a.statusVisita == StatusVisitaApoio::Reagendar) proposta.obs = a.obsVisita;
-    v.visita = perguntar(proposta);
-    v.agendar = true;
+    perguntar(proposta, v.agendar);
     return v;
 }
 
@@ -325,14 +326,15 @@ void EscreverVisitas(const TAtendimentoApoio &a, const VisitaPlanejada &v, int p
         ExecutarComando(QStringLiteral("update cli set cli_id_ult_visita = :0 where cliparcod = :1"), {a.visitaEmAtendimento, cliente});
     }
     if (v.agendar) {
-        // the open visit the dialog did not know of: the warning, no second open visit
-        if (VisitaAbertaCliente(cliente) > 0) {
+        // the open visit the dialog did not know of (another workstation may have scheduled one
+        // meanwhile: the open-visit index decides): the warning, no second open visit
+        const int escritas = ExecutarComando(
+            QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_obs, visitas_tipo, "
+                           "visitas_funparcod, visitas_canal_atendimento) values (:0, :1, :2, :3, :4, :5, :6) "
+                           "on conflict (visitas_cliparcod) where visitas_data_realizacao is null do nothing"),
+            {cliente, v.visita.data, a.operador, v.visita.obs, v.visita.tipo.left(1), a.operador, CodigoOuNulo(a.canalAtendimento)});
+        if (escritas == 0)
             r.avisos << QStringLiteral("Novo Agendamento não poderá ser lançado porque este cliente já possui visita em aberto.");
-            return;
-        }
-        ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_obs, visitas_tipo, "
-                                       "visitas_funparcod, visitas_canal_atendimento) values (:0, :1, :2, :3, :4, :5, :6)"),
-                        {cliente, v.visita.data, a.operador, v.visita.obs, v.visita.tipo.left(1), a.operador, CodigoOuNulo(a.canalAtendimento)});
     }
 }
 

@@ -13,9 +13,10 @@ TPerguntaProximaVisita &PerguntaInstalada()
 
 void DefinirPerguntaProximaVisita(TPerguntaProximaVisita pergunta) { PerguntaInstalada() = std::move(pergunta); }
 
-TProximaVisita PerguntarProximaVisita(const TProximaVisita &proposta)
+std::optional<TProximaVisita> PerguntarProximaVisita(const TProximaVisita &proposta)
 {
-    return PerguntaInstalada() ? PerguntaInstalada()(proposta) : proposta;
+    if (PerguntaInstalada()) return PerguntaInstalada()(proposta);
+    return proposta;
 }
 
 int VisitaAbertaCliente(int cliente, int exceto)

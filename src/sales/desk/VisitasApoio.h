@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct TProximaVisita {
     QDateTime data;
@@ -15,11 +16,12 @@ struct TProximaVisita {
     QString tipo = QStringLiteral("N");   // "N" normal, "R" return, "P" after-sale
 };
 
-// Shows the dialog with the proposal and gives back what it holds when closed (in any way).
-using TPerguntaProximaVisita = std::function<TProximaVisita(const TProximaVisita &proposta)>;
+// Shows the dialog with the proposal and gives back what it holds when confirmed; none when the
+// operator closed it without confirming (nothing is scheduled then).
+using TPerguntaProximaVisita = std::function<std::optional<TProximaVisita>(const TProximaVisita &proposta)>;
 void DefinirPerguntaProximaVisita(TPerguntaProximaVisita pergunta);
 // The installed dialog; without one the proposal stands.
-TProximaVisita PerguntarProximaVisita(const TProximaVisita &proposta);
+std::optional<TProximaVisita> PerguntarProximaVisita(const TProximaVisita &proposta);
 
 // Code of an open visit (not realised) of the customer other than the one given; 0 none.
 int VisitaAbertaCliente(int cliente, int exceto = 0);

@@ -406,6 +406,37 @@ TEST_F(GravacaoApoioTest, PrazoDoCriterioDeAgendamento)
     EXPECT_EQ(CriterioVisitaOperador(7002), 3);
 }
 
+// The next visit's dialog closed without confirming schedules nothing; another workstation
+// scheduling the customer while the dialog is open leaves one open visit and the warning.
+TEST_F(GravacaoApoioTest, ProximaVisitaCanceladaOuAgendadaPorOutraEstacao)
+{
+    TAtendimentoApoio a = Chamada(QStringLiteral("OR"), QStringLiteral("NC"));
+    a.pedido.linhas.clear();
+    a.pedido.cobranca = 0;
+    a.pedido.plano = 0;
+    a.statusVisita = StatusVisitaApoio::Tentativa;
+    TPerguntasApoio p = Respostas();
+    p.proximaVisita = [](const TProximaVisita &) -> std::optional<TProximaVisita> { return std::nullopt; };
+    ResultadoAtendimentoApoio r = GravarAtendimentoApoio(a, p);
+    EXPECT_TRUE(r.avisos.isEmpty());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_data_realizacao is null")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_tentativa = 'S'")), 1);
+
+    p.proximaVisita = [](const TProximaVisita &v) -> std::optional<TProximaVisita> {
+        auto b = BancoTeste::novaConexao(QStringLiteral("estacao_visita"));
+        TConsulta outra(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_obs) "
+                                       "values (7001, now(), 7002, 'DA OUTRA ESTACAO')"),
+                        b.get());
+        outra.executar();
+        return v;
+    };
+    r = GravarAtendimentoApoio(a, p);
+    EXPECT_EQ(r.avisos, QStringList{QStringLiteral("Novo Agendamento não poderá ser lançado porque este cliente já possui visita em aberto.")});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_data_realizacao is null")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_data_realizacao is null and visitas_obs = 'DA OUTRA ESTACAO'")), 1);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_tentativa = 'S'")), 2);
+}
+
 TEST_F(GravacaoApoioTest, TentativaDeUmaVisitaAgendadaARealizaEAgendaAProxima)
 {
     const int agendada = ValorInteiro(SelecionarValor(QStringLiteral(
