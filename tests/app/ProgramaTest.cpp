@@ -41,11 +41,11 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formmeta",
     "formnfep", "formnfimport", "formop",
     "formprosoft", "formpvcb", "formrecalccom",
-    "formreltotalvencpf", "formtabpreco",
+    "formreltotalvencpf",
     "formvinscr", "formvlnscr",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
-    "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
+    "frmrelvencpf", "frmvendasrca", "relmeta",
 };
 
 class ProgramaTest : public ProgramaTeste {};
