@@ -6,7 +6,7 @@
 #include "framework/text/NomeMes.h"
 
 namespace {
-QString Preco(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
+QString PrecoCatalogo(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
 
 class TDesenhoCatalogo {
 public:
@@ -103,8 +103,8 @@ private:
         texto(l.descricao.left(50), 3.5, false, false);
         texto(l.referencia.left(10), 13.0, false, false);
         texto(QString::number(l.multiplicador), 15.1, false, false);
-        texto(Preco(l.precoUnitario), 16.3, false, false);
-        texto(Preco(l.precoEmbalagem), 18.3, false, false);
+        texto(PrecoCatalogo(l.precoUnitario), 16.3, false, false);
+        texto(PrecoCatalogo(l.precoEmbalagem), 18.3, false, false);
         m_p.linha += lh();
         ++m_contador;
     }

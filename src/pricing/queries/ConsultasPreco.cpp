@@ -6,12 +6,12 @@
 namespace {
 // The composed description of a packaging: segment (else the product's description), brand
 // and sub-segment (else the packaging's description), joined by single blanks.
-const char *const kDescricaoComposta =
+const char *const kDescricaoCompostaPreco =
     "trim(concat_ws(' ', coalesce(nullif(trim(seg.segdes), ''), pro.prodes), nullif(trim(marcas.marcasdes), ''), "
     "coalesce(nullif(trim(sseg.ssegdes), ''), u.uvedes)))";
 
 // A code filter appended when the code is set.
-void filtroCodigo(TSQLMontado &s, const char *texto, int codigo)
+void FiltroCodigoPreco(TSQLMontado &s, const char *texto, int codigo)
 {
     if (codigo > 0) s.adicionar(QString::fromLatin1(texto), codigo);
 }
@@ -48,13 +48,13 @@ TSQLMontado SQLConsultaPreco(const TFiltroConsultaPreco &f)
     if (f.fornecedor > 0)
         s.adicionar(QStringLiteral("join fpe on fpeprocod = p.procod and fpeempparcod = e.estempparcod and fpeforparcod = %1 "), f.fornecedor);
     s.adicionar(QStringLiteral("where u.uvedispven = 'S' and u.uvetipo = 'P' "));
-    filtroCodigo(s, "and p.promarcascod = %1 ", f.marca);
-    filtroCodigo(s, "and p.prodeppcod = %1 ", f.departamento);
-    filtroCodigo(s, "and p.prosecpcod = %1 ", f.secao);
-    filtroCodigo(s, "and p.procatcod = %1 ", f.categoria);
-    filtroCodigo(s, "and p.proscatcod = %1 ", f.subcategoria);
-    filtroCodigo(s, "and p.profamcod = %1 ", f.familia);
-    filtroCodigo(s, "and p.procod = %1 ", f.produto);
+    FiltroCodigoPreco(s, "and p.promarcascod = %1 ", f.marca);
+    FiltroCodigoPreco(s, "and p.prodeppcod = %1 ", f.departamento);
+    FiltroCodigoPreco(s, "and p.prosecpcod = %1 ", f.secao);
+    FiltroCodigoPreco(s, "and p.procatcod = %1 ", f.categoria);
+    FiltroCodigoPreco(s, "and p.proscatcod = %1 ", f.subcategoria);
+    FiltroCodigoPreco(s, "and p.profamcod = %1 ", f.familia);
+    FiltroCodigoPreco(s, "and p.procod = %1 ", f.produto);
     if (f.estoque == TEstoqueConsulta::ComEstoque) s.adicionar(QStringLiteral("and e.estqtde > 0 "));
     if (f.estoque == TEstoqueConsulta::SemEstoque) s.adicionar(QStringLiteral("and e.estqtde <= 0 "));
     if (f.apenasDisponiveis) s.adicionar(QStringLiteral("and u.uvedispven = 'S' "));
@@ -123,9 +123,9 @@ QString TabelaCanalPreco(TCanalPreco canal, bool contribuinte)
     return QString::fromLatin1(tabelas[i]) + (contribuinte ? QString() : QStringLiteral("_ncontr"));
 }
 
-std::vector<TColunaLivro> ColunasLivroCotacao(int livro)
+std::vector<TColunaCotacao> ColunasLivroCotacao(int livro)
 {
-    std::vector<TColunaLivro> r;
+    std::vector<TColunaCotacao> r;
     auto q = AbrirConsulta(QStringLiteral("select clpdes,lpclpclpcod from lpclp join clp on lpclpclpcod=clpcod and lpclplpcod=:0 "
                                           "order by clpqtdedias, lpclpclpcod"),
                            livro);
@@ -133,9 +133,9 @@ std::vector<TColunaLivro> ColunasLivroCotacao(int livro)
     return r;
 }
 
-TSQLMontado SQLCotacaoPreco(const TFiltroCotacao &f, const std::vector<TColunaLivro> &colunas)
+TSQLMontado SQLCotacaoPreco(const TFiltroCotacao &f, const std::vector<TColunaCotacao> &colunas)
 {
-    const QString des = QString::fromLatin1(kDescricaoComposta);
+    const QString des = QString::fromLatin1(kDescricaoCompostaPreco);
     TSQLMontado s;
     s.adicionar(QStringLiteral("select pro.procod, pro.proref, ") + des + QStringLiteral(" as des, u.uveun, e.estqtde as Qtde, "
                 "e.estqtderes as Reservada, e.estqtdebloq as Bloqueada, "
@@ -181,7 +181,7 @@ TSQLMontado SQLSugestaoCadastro(const TFiltroSugestao &f)
     TSQLMontado s;
     s.adicionar(QStringLiteral("select cast('X' as varchar(1)) as X, marcas.marcascod, coalesce(marcas.marcasdes, '') as marcasdes, "
                                "scat.scatcod, coalesce(scat.scatdes, '') as scatdes, u.uvecodbar as uve_cod_barras, "
-                               "cast(") + QString::fromLatin1(kDescricaoComposta) + QStringLiteral(" as varchar(254)) as prodes, pro.proref, u.uvemult, "
+                               "cast(") + QString::fromLatin1(kDescricaoCompostaPreco) + QStringLiteral(" as varchar(254)) as prodes, pro.proref, u.uvemult, "
                 "round(") + preco + QStringLiteral(" / nullif(u.uvedivunit, 0), 2) as vun, ") + preco + QStringLiteral(" as vcx, "
                 "pro.procod as uveestprocod, coalesce(u.uvessegcod, u.uvecod) as uvessegcod, u.uveun, e.estempparcod as uveestempparcod "
                 "from pro join est e on e.estprocod = pro.procod and e.estempparcod = %1 and e.estdispven = 'S' "
@@ -202,12 +202,12 @@ TSQLMontado SQLSugestaoCadastro(const TFiltroSugestao &f)
     s.adicionar(QStringLiteral("where coalesce(app.appcom, 'S') = 'S' and (u.uvemult > 1 or not exists (select 1 from uve u2 "
                                "where u2.uveprocod = pro.procod and u2.uvecom = 'S' and u2.uvemult > 1 "
                                "and coalesce(u2.uveestempparcod, e.estempparcod) = e.estempparcod)) "));
-    filtroCodigo(s, "and pro.prodeppcod = %1 ", f.departamento);
-    filtroCodigo(s, "and pro.prosecpcod = %1 ", f.secao);
-    filtroCodigo(s, "and pro.procatcod = %1 ", f.categoria);
-    filtroCodigo(s, "and pro.proscatcod = %1 ", f.subcategoria);
-    filtroCodigo(s, "and pro.prosegcod = %1 ", f.segmento);
-    filtroCodigo(s, "and pro.promarcascod = %1 ", f.marca);
-    s.adicionar(QStringLiteral("order by 3, 5, 7, u.uvemult, u.uvecod"));
+    FiltroCodigoPreco(s, "and pro.prodeppcod = %1 ", f.departamento);
+    FiltroCodigoPreco(s, "and pro.prosecpcod = %1 ", f.secao);
+    FiltroCodigoPreco(s, "and pro.procatcod = %1 ", f.categoria);
+    FiltroCodigoPreco(s, "and pro.proscatcod = %1 ", f.subcategoria);
+    FiltroCodigoPreco(s, "and pro.prosegcod = %1 ", f.segmento);
+    FiltroCodigoPreco(s, "and pro.promarcascod = %1 ", f.marca);
+    s.adicionar(QStringLiteral("order by 3, 5, pro.prodes, u.uvemult, u.uvecod"));
     return s;
 }

@@ -57,12 +57,12 @@ inline const char *const kLegendaForcaVendas = "Força de Vendas (Palm)";
 QString TabelaCanalPreco(TCanalPreco canal, bool contribuinte);
 
 // ---- price quotation (formllp)
-struct TColunaLivro {
+struct TColunaCotacao {
     int codigo = 0;
     QString descricao;
 };
 // The book's columns by ascending days.
-std::vector<TColunaLivro> ColunasLivroCotacao(int livro);
+std::vector<TColunaCotacao> ColunasLivroCotacao(int livro);
 
 struct TFiltroCotacao {
     int livro = 0;
@@ -76,7 +76,7 @@ struct TFiltroCotacao {
 // Rows: procod, proref, des, uveun, Qtde, Reservada, Bloqueada, qtdeDisp, v1..vN; the
 // composed description "like" the first value (":0", a pattern); by segment, brand and
 // packaging; at most 100.
-TSQLMontado SQLCotacaoPreco(const TFiltroCotacao &f, const std::vector<TColunaLivro> &colunas);
+TSQLMontado SQLCotacaoPreco(const TFiltroCotacao &f, const std::vector<TColunaCotacao> &colunas);
 inline constexpr int kLimiteCotacao = 100;
 
 // ---- printed catalogue (frmsugcad)

@@ -6,6 +6,7 @@
 #include "framework/output/FonteConsulta.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/search/ControlesCodigo.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
 #include "pricing/queries/ConsultasPreco.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
@@ -22,8 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const kSqlLivro = "select lpdes from lp where lpcod = :0";
-const char *const kListaLivro = "select lpcod, lpdes as Descrição from lp where lpdes like :0 order by lpdes";
+const char *const kDescricaoLivroConsulta = "select lpdes from lp where lpcod = :0";
+const char *const kListaLivroConsulta = "select lpcod, lpdes as Descrição from lp where lpdes like :0 order by lpdes";
 
 QList<TColunaGradePreco> ColunasConsultaPreco(TConsulta *q)
 {
@@ -59,7 +60,7 @@ TFormConsultaPreco::TFormConsultaPreco(QWidget *pai) : TFormBase(pai)
 
     auto *filtros = new QGroupBox(QStringLiteral("Filtros"), corpo());
     auto *g = new QGridLayout(filtros);
-    EditLP = CriarLinhaCodigoPreco(filtros, QStringLiteral("EditLP"), QString::fromUtf8(kSqlLivro), QString::fromUtf8(kListaLivro));
+    EditLP = CriarLinhaCodigoPreco(filtros, QStringLiteral("EditLP"), QString::fromUtf8(kDescricaoLivroConsulta), QString::fromUtf8(kListaLivroConsulta));
     EditFornCod = CriarLinhaCodigoPreco(filtros, QStringLiteral("EditFornCod"),
                                         QStringLiteral("Select pardes from par join forn on parcod = :0 and parcod = forparcod Order By pardes"),
                                         QStringLiteral("Select parcod,pardes as Descrição,parcnpjcpf as CNPJ from par join forn on pardes like :0 "

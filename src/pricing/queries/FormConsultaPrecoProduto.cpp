@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *EditGrande(QWidget *pai, const QString &nome, int pontos)
+QLineEdit *EditVerificadorPreco(QWidget *pai, const QString &nome, int pontos)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
@@ -50,9 +50,9 @@ TFormConsultaPrecoProduto::TFormConsultaPrecoProduto(QWidget *pai) : TFormBase(p
     TCompCtrl::Create(EditParametro)->MaiusculasSemAcento();
     v->addWidget(EditParametro);
     auto *f = new QFormLayout;
-    DBEditProDes = EditGrande(corpo(), QStringLiteral("DBEditProDes"), 28);
-    DBEditUveDes = EditGrande(corpo(), QStringLiteral("DBEditUveDes"), 22);
-    DBEditPreco = EditGrande(corpo(), QStringLiteral("DBEditPreco"), 40);
+    DBEditProDes = EditVerificadorPreco(corpo(), QStringLiteral("DBEditProDes"), 28);
+    DBEditUveDes = EditVerificadorPreco(corpo(), QStringLiteral("DBEditUveDes"), 22);
+    DBEditPreco = EditVerificadorPreco(corpo(), QStringLiteral("DBEditPreco"), 40);
     f->addRow(QStringLiteral("Produto:"), DBEditProDes);
     f->addRow(QStringLiteral("Embalagem:"), DBEditUveDes);
     f->addRow(QStringLiteral("Preço Unit.:"), DBEditPreco);

@@ -9,6 +9,7 @@
 #include "framework/input/TratamentoTeclas.h"
 #include "framework/output/FonteConsulta.h"
 #include "framework/output/FormExportaArq.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
@@ -199,7 +200,7 @@ void TFormLLP::bbSelClick()
         MostrarMensagem(QStringLiteral("Selecione o livro de preço"), tmInformacao);
         return;
     }
-    const std::vector<TColunaLivro> colunas = ColunasLivroCotacao(f.livro);
+    const std::vector<TColunaCotacao> colunas = ColunasLivroCotacao(f.livro);
     m_base = SQLCotacaoPreco(f, colunas);
     m_indicePadrao = int(m_base.valores.indexOf(QVariant(QStringLiteral("%"))));
     m_colunas = {{QStringLiteral("procod"), QStringLiteral("Produto")},

@@ -15,7 +15,7 @@
 
 namespace {
 // the code, or the comma list behind "VÁRIOS"; only digits and commas travel
-QString CodigosFiltro(const TLinhaCodigoPreco &l)
+QString CodigosFiltroTabPreco(const TLinhaCodigoPreco &l)
 {
     QStringList codigos;
     for (const QString &c : l.lookup->CodigosSelecionados()) {
@@ -90,7 +90,7 @@ void TFormTabPreco::AdicionarParametros(TRelatorioJasper &r) const
     const std::pair<const char *, const TLinhaCodigoPreco *> codigos[] = {
         {"P_FORNCOD", &EditForn}, {"P_DEPPCOD", &EditDeppCod}, {"P_SECPCOD", &EditSecpCod}, {"P_CATCOD", &EditCatCod}, {"P_SCATCOD", &EditSCatCod}};
     for (const auto &[nome, linha] : codigos) {
-        const QString valor = CodigosFiltro(*linha);
+        const QString valor = CodigosFiltroTabPreco(*linha);
         if (!valor.isEmpty()) r.AdicionarParametro(QString::fromLatin1(nome), valor);
     }
     r.AdicionarParametro(QStringLiteral("P_EMPCOD"), QString::number(EmpresaAtual));

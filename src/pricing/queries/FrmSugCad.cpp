@@ -36,7 +36,7 @@ QString ArquivoLogoCatalogo()
 }
 
 namespace {
-QString Preco(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
+QString PrecoSugestao(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
 } // namespace
 
 TFrmSugCad::TFrmSugCad(QWidget *pai) : TFormBase(pai)
@@ -178,7 +178,7 @@ void TFrmSugCad::mostrarLinhas()
     for (int i = 0; i < int(m_linhas.size()); ++i) {
         const TLinhaSugestao &l = m_linhas[size_t(i)];
         const QString textos[] = {l.marcada ? QStringLiteral("X") : QString(), l.catalogo.codigoBarras, l.catalogo.descricao, l.catalogo.referencia,
-                                  QString::number(l.catalogo.multiplicador), Preco(l.catalogo.precoUnitario), Preco(l.catalogo.precoEmbalagem)};
+                                  QString::number(l.catalogo.multiplicador), PrecoSugestao(l.catalogo.precoUnitario), PrecoSugestao(l.catalogo.precoEmbalagem)};
         for (int c = 0; c < 7; ++c) {
             auto *item = new QTableWidgetItem(textos[c]);
             const bool preco = c == ColPrecoUn || c == ColPrecoCx;
@@ -220,8 +220,8 @@ void TFrmSugCad::DefinirPreco(int linha, int coluna, const QString &texto)
         c.precoUnitario = (valor / mult).arredondado(2);
     }
     m_preenchendo = true;
-    DBGrid1->item(linha, ColPrecoUn)->setText(Preco(c.precoUnitario));
-    DBGrid1->item(linha, ColPrecoCx)->setText(Preco(c.precoEmbalagem));
+    DBGrid1->item(linha, ColPrecoUn)->setText(PrecoSugestao(c.precoUnitario));
+    DBGrid1->item(linha, ColPrecoCx)->setText(PrecoSugestao(c.precoEmbalagem));
     m_preenchendo = false;
 }
 

@@ -10,11 +10,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
 
 void PreencherGradePreco(QTableWidget *grade, TConsulta &consulta, const QList<TColunaGradePreco> &colunas)
 {
+    // the refill moves no search column of the window
+    const QSignalBlocker bloqueio(grade);
     grade->clearContents();
     grade->setColumnCount(int(colunas.size()));
     QStringList titulos;

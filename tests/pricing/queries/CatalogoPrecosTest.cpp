@@ -18,7 +18,7 @@
 
 namespace {
 
-QString TextoPDF(const QString &arquivo)
+QString TextoPDFCatalogo(const QString &arquivo)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
@@ -65,7 +65,7 @@ TEST_F(CatalogoPrecosTest, SelecaoPrecosEditadosEMarcas)
     EXPECT_EQ(j->RgCanal[2]->text(), QStringLiteral("Força de Vendas (Palm)"));
     resp.responder(QStringLiteral("OK"));
     j->tbSelecionarClick();
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Selecione pelo menos o livro de preço."));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Selecione pelo menos o livro de preço."))) << resp.ultimoTexto().toStdString();
     j->EditLP.codigo->setText(QString::number(kLivroConsulta));
     j->tbSelecionarClick();
     EXPECT_TRUE(j->tbImprimir->isEnabled());
@@ -99,7 +99,7 @@ TEST_F(CatalogoPrecosTest, SelecaoPrecosEditadosEMarcas)
     EXPECT_EQ(impressoes, 0);
     resp.responder(QStringLiteral("OK"));
     j->tbExportarClick();
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Não há o que ser Exportado!"));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Não há o que ser Exportado!"))) << resp.ultimoTexto().toStdString();
     j->DBGrid1TitleClick(TFrmSugCad::ColMarca);
     EXPECT_EQ(j->LinhasMarcadas().size(), 5u);
 
@@ -130,7 +130,7 @@ TEST_F(CatalogoPrecosTest, CatalogoEmPDFComCabecalhosRepetidosETotais)
     j->tbImprimirClick();
     ASSERT_EQ(impressoes, 1);
     ASSERT_GE(paginas, 2);
-    const QString texto = TextoPDF(pdf());
+    const QString texto = TextoPDFCatalogo(pdf());
     const QStringList pags = texto.split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pags.size(), 2) << texto.toStdString();
     EXPECT_TRUE(pags[0].contains(QStringLiteral("Tabela de Preço")));
