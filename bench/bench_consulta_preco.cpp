@@ -74,14 +74,8 @@ void VerificadorCodigoBarras(benchmark::State &s)
     const int n = int(s.range(0));
     GerarProdutosConsultaPreco(n);
     const QString codigo = QStringLiteral("9") + QString::number(PrimeiroProdutoConsultaPreco + n / 2).rightJustified(12, u'0');
-    const TSQLMontado sql = SQLConsultaPrecoProduto(codigo, EmpresaConsultaPreco);
     int linhas = 0;
-    for (auto _ : s) {
-        TConsulta q(sql.sql);
-        q.definirParametros(sql.valores);
-        q.abrir();
-        linhas = q.quantidadeLinhas();
-    }
+    for (auto _ : s) linhas = ConsultarPrecoProduto(codigo, EmpresaConsultaPreco)->quantidadeLinhas();
     if (linhas != 1) s.SkipWithError("o codigo de barras nao achou o produto");
 }
 

@@ -1,5 +1,6 @@
 #include "pricing/queries/ConsultasPreco.h"
 
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/search/PadraoPesquisa.h"
 
@@ -64,16 +65,47 @@ TSQLMontado SQLConsultaPreco(const TFiltroConsultaPreco &f)
     return s;
 }
 
-TSQLMontado SQLConsultaPrecoProduto(const QString &texto, int empresa)
+namespace {
+QString ColunasConsultaPrecoProduto()
 {
-    // two branches, each on its own index: the products whose code, reference or description
-    // contains the text, and the packaging whose barcode is the text
-    const QString colunas = QStringLiteral(
+    return QStringLiteral(
         "select p.procod, p.proref, p.prodes, p.prodesreduzida, u.uvecodbar, u.uvedes, u.uveun, u.uvemult, u.uvedispven, "
         "b.fprbasevl1 as vlbase, b.fprbasevl1 / nullif(u.uvemult, 0) as vlunit "
         "from f_preco_base() b join lp on lp.lpcod = b.fprbaselpcod "
         "join conf on conf.confempparcod = lp.lpempparcod and conf.conflpcod = b.fprbaselpcod "
         "join pro p on p.procod = b.fprbaseprocod join uve u on u.uveprocod = b.fprbaseprocod and u.uvecod = b.fprbaseembcod ");
+}
+} // namespace
+
+TSQLMontado SQLConsultaPrecoProdutoBarras(const QString &texto, int empresa)
+{
+    TSQLMontado s;
+    s.adicionar(ColunasConsultaPrecoProduto() + QStringLiteral("where lp.lpempparcod = %1 "), empresa);
+    s.adicionar(QStringLiteral("and u.uvecodbar = %1 order by p.procod, u.uvemult limit 50"), texto);
+    return s;
+}
+
+std::unique_ptr<TConsulta> ConsultarPrecoProduto(const QString &texto, int empresa)
+{
+    for (const TSQLMontado &s : {SQLConsultaPrecoProdutoBarras(texto, empresa), SQLConsultaPrecoProduto(texto, empresa)}) {
+        auto q = std::make_unique<TConsulta>(s.sql);
+        q->definirParametros(s.valores);
+        q->abrir();
+        if (!q->vazia()) return q;
+    }
+    // nothing: the last (empty) answer
+    const TSQLMontado s = SQLConsultaPrecoProdutoBarras(texto, empresa);
+    auto q = std::make_unique<TConsulta>(s.sql);
+    q->definirParametros(s.valores);
+    q->abrir();
+    return q;
+}
+
+TSQLMontado SQLConsultaPrecoProduto(const QString &texto, int empresa)
+{
+    // two branches, each on its own index: the products whose code, reference or description
+    // contains the text, and the packaging whose barcode is the text
+    const QString colunas = ColunasConsultaPrecoProduto();
     const QString padrao = QStringLiteral("%") + EscaparLike(texto) + QStringLiteral("%");
     TSQLMontado s;
     s.adicionar(QStringLiteral("select * from (") + colunas + QStringLiteral("where lp.lpempparcod = %1 "), empresa);

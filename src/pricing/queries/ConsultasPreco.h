@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 #include <vector>
+
+class TConsulta;
 
 // A statement and its values in the order their marks appear in its text.
 struct TSQLMontado {
@@ -35,6 +38,11 @@ TSQLMontado SQLConsultaPreco(const TFiltroConsultaPreco &f);
 // The packagings of the company's default book whose product code, reference or
 // description contains the text, or whose barcode is the text; at most 50.
 TSQLMontado SQLConsultaPrecoProduto(const QString &texto, int empresa);
+// Only the packagings whose barcode is the text (the scan's road, on the barcode's index).
+TSQLMontado SQLConsultaPrecoProdutoBarras(const QString &texto, int empresa);
+// What the checker shows: a barcode's packagings first; when no barcode is the text, the
+// packagings of SQLConsultaPrecoProduto. The query is open.
+std::unique_ptr<TConsulta> ConsultarPrecoProduto(const QString &texto, int empresa);
 
 // ---- price list by product (formlistaprecoproduto)
 // f_preco over the company's default book with the text between "%" (escaped) and 200;

@@ -86,10 +86,8 @@ void TFormConsultaPrecoProduto::Pesquisar()
     DBEditUveDes->clear();
     DBEditPreco->clear();
     if (!texto.isEmpty()) {
-        const TSQLMontado s = SQLConsultaPrecoProduto(texto, EmpresaAtual);
-        TConsulta q(s.sql);
-        q.definirParametros(s.valores);
-        q.abrir();
+        const std::unique_ptr<TConsulta> consulta = ConsultarPrecoProduto(texto, EmpresaAtual);
+        TConsulta &q = *consulta;
         if (q.vazia()) {
             MostrarMensagem(QStringLiteral("Produto não cadastrado."), tmAdvertencia);
         } else {

@@ -78,7 +78,7 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
                : ctx.canal == QLatin1String("BL") ? QStringLiteral("Canal : Balcão. \r\n")
                                                   : QStringLiteral("Canal : Força de Vendas. \r\n");
     auto base = AbrirConsulta(QStringLiteral("select round(pr.precovlvendaatual * u.uvemult * (1 + coalesce(u.uvepercdifpreco, 0) / 100), 2) as preco, "
-                                             "u.uvemult from preco pr join uve u on u.uveprocod = pr.precoprocod and u.uvecod = :0 "
+                                             "u.uvemult, coalesce(u.uvepercdifpreco, 0) as dif from preco pr join uve u on u.uveprocod = pr.precoprocod and u.uvecod = :0 "
                                              "where pr.precolpcod = :1 and pr.precoprocod = :2"),
                               {embalagem, ctx.livro, produto});
     j.livro += QStringLiteral("Preço obtido no livro: ") + Valor(base->decimal(QStringLiteral("preco"))) + QStringLiteral("\r\n\r\n");
@@ -91,11 +91,18 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
     Decimal final;
     if (!preco->vazia() && preco->inteiro(QStringLiteral("fprpromcod")) > 0) {
         final = preco->decimal(QStringLiteral("fprvlven"));
+        // the promotion's discount on the packaging's book price, as it was charged
+        const Decimal livro = base->vazia() ? Decimal() : base->decimal(QStringLiteral("preco"));
+        const Decimal desconto = livro > Decimal() ? ((Decimal(1) - final / livro) * Decimal(100)).arredondado(2) : Decimal();
         j.promocao = QStringLiteral("Promoção encontrada: ") + QString::number(preco->inteiro(QStringLiteral("fprpromcod"))) + QStringLiteral(" - ")
-                     + preco->texto(QStringLiteral("promdes")) + QStringLiteral("\r\n") + multiplicador
+                     + preco->texto(QStringLiteral("promdes")) + QStringLiteral("\r\n") + multiplicador + QStringLiteral("Perc. Dif. Embalagem: ")
+                     + Valor(base->vazia() ? Decimal() : base->decimal(QStringLiteral("dif"))) + QStringLiteral("\r\n")
+                     + QStringLiteral("Perc. Desc. Promoção: ") + Valor(desconto) + QStringLiteral("\r\n")
                      + QStringLiteral("Preço obtido na Promoção: ") + Valor(final) + QStringLiteral("\r\n");
     } else {
+        // the column's price (table value); the final price is what the order charges
         final = preco->vazia() ? Decimal() : preco->decimal(QStringLiteral("fprvltab"));
+        const Decimal cobrado = preco->vazia() ? Decimal() : preco->decimal(QStringLiteral("fprvlven"));
         const int coluna = ColunaPrecoPlano(ctx.cliente, ctx.plano);
         if (coluna > 0) {
             auto c = AbrirConsulta(QStringLiteral("select coalesce((select clpdes from clp where clpcod = :0), '') as clpdes, "
@@ -115,6 +122,7 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
                 j.informacao = QStringLiteral("A coluna ") + QString::number(coluna) + QStringLiteral(" utilizada pelo plano não foi encontrada no livro: ")
                                + QString::number(ctx.livro) + QStringLiteral("\r\nOs preços podem aparecer zerados.");
         }
+        final = cobrado;
     }
     j.preco = QStringLiteral("Preço Final: ") + Valor(final);
     return j;

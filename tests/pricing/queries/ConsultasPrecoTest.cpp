@@ -162,6 +162,10 @@ TEST_F(ConsultasPrecoTest, VerificadorDePrecoCodigoDeBarrasExatoOutrosDentro)
             EXPECT_EQ(q->texto(QStringLiteral("prodes")), QString::fromLatin1(c.primeira)) << c.texto;
         }
     }
+    // the checker: a barcode's packaging first, else the packagings containing the text
+    EXPECT_EQ(ConsultarPrecoProduto(QStringLiteral("7890000988116"), kEmpresaConsulta)->quantidadeLinhas(), 1);
+    EXPECT_EQ(ConsultarPrecoProduto(QStringLiteral("FC-"), kEmpresaConsulta)->quantidadeLinhas(), 1);
+    EXPECT_EQ(ConsultarPrecoProduto(QStringLiteral("NADA'%"), kEmpresaConsulta)->quantidadeLinhas(), 0);
     // another company's default book shows nothing here
     EXPECT_EQ(Abrir(SQLConsultaPrecoProduto(QStringLiteral("ARROZ"), 1))->quantidadeLinhas(), 0);
 

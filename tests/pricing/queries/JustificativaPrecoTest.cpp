@@ -91,6 +91,30 @@ TEST_F(JustificativaPrecoTest, OrigemDoLivroColunaEPrecoFinal)
     }
 }
 
+// A promotion in force: its own group instead of the column's, and the price it charged.
+TEST_F(JustificativaPrecoTest, PromocaoEmVigor)
+{
+    ExecutarComando(QStringLiteral("insert into promocao (promcod, promdes, promempparcod, promtipovalor) values (98895, 'PROMO CONSULTA', 9881, 'P')"));
+    ExecutarComando(QStringLiteral("insert into promocaoi (promipromcod, promiprocod, promivalor) values (98895, 98811, 10)"));
+    TContextoItemPedido ctx;
+    ctx.empresa = kEmpresaConsulta;
+    ctx.rca = 98864;
+    ctx.cliente = 98860;
+    ctx.plano = 98881;
+    ctx.canal = QStringLiteral("BL");
+    ctx.livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_retorna_livro(:0, :1, :2)"), {ctx.rca, ctx.cliente, kEmpresaConsulta}));
+    const JustificativaPreco j = JustificarPrecoItem(ctx, 98811, 988116);
+    const QString cobrado = ValorTexto(SelecionarValor(QStringLiteral("select translate(to_char(fprvlven, 'FM999990.00'), '.', ',') from "
+                                                                      "f_preco(:0, :1, :2, :3, 0, '98811', null) where fprembcod = 988116"),
+                                                       {ctx.livro, ctx.rca, ctx.cliente, ctx.plano}));
+    EXPECT_EQ(cobrado, QStringLiteral("135,00"));   // 150 less 10 %
+    EXPECT_EQ(j.promocao, QStringLiteral("Promoção encontrada: 98895 - PROMO CONSULTA\r\nMultiplicador: 6\r\nPerc. Dif. Embalagem: 0,00\r\n"
+                                         "Perc. Desc. Promoção: 10,00\r\nPreço obtido na Promoção: 135,00\r\n"));
+    EXPECT_TRUE(j.coluna.isEmpty());
+    EXPECT_TRUE(j.livro.contains(QStringLiteral("Canal : Balcão. ")));
+    EXPECT_EQ(j.preco, QStringLiteral("Preço Final: ") + cobrado);
+}
+
 TEST_F(JustificativaPrecoTest, DialogoEscondeGruposVaziosERolaDeOitoLinhas)
 {
     TFormDuvida d;
