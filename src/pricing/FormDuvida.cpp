@@ -29,7 +29,7 @@ TFormDuvida::TFormDuvida(QWidget *pai) : QDialog(pai)
     setObjectName(QStringLiteral("FormDuvida"));
     setWindowTitle(QStringLiteral("Informações sobre o Preço do Produto."));
     auto *layout = new QVBoxLayout(this);
-    PanelLivro = criarGrupoDuvida(this, layout, QStringLiteral("PanelLivro"), QStringLiteral("Livro"), MemoLivro,
+    PanelLivro = criarGrupoDuvida(this, layout, QStringLiteral("PanelLivro"), QStringLiteral("Livro de Preços"), MemoLivro,
                                   QStringLiteral("MemoLivro"));
     PanelPromocao = criarGrupoDuvida(this, layout, QStringLiteral("PanelPromocao"), QStringLiteral("Promoção"), MemoPromo,
                                      QStringLiteral("MemoPromo"));
@@ -46,7 +46,9 @@ TFormDuvida::TFormDuvida(QWidget *pai) : QDialog(pai)
     PanelColuna->layout()->addWidget(PanelInfo);
     PanelPrecoFinal = criarGrupoDuvida(this, layout, QStringLiteral("PanelPrecoFinal"), QStringLiteral("Preço Final"), MemoPreco,
                                        QStringLiteral("MemoPreco"));
-    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignRight);
     resize(480, 420);
@@ -58,8 +60,16 @@ void TFormDuvida::definirColuna(const QString &t) { MemoCol->setPlainText(t); }
 void TFormDuvida::definirInformacao(const QString &t) { MemoINFO->setPlainText(t); }
 void TFormDuvida::definirPreco(const QString &t) { MemoPreco->setPlainText(t); }
 
+void TFormDuvida::ajustarRolagem()
+{
+    // a vertical scroll bar only from 8 lines on
+    for (QPlainTextEdit *m : {MemoLivro, MemoCol, MemoPreco})
+        m->setVerticalScrollBarPolicy(m->document()->blockCount() >= 8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
 void TFormDuvida::ajustarGrupos()
 {
+    ajustarRolagem();
     const auto vazio = [](QPlainTextEdit *m) { return m->toPlainText().trimmed().isEmpty(); };
     PanelLivro->setHidden(vazio(MemoLivro));
     PanelPromocao->setHidden(vazio(MemoPromo));

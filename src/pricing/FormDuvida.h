@@ -1,6 +1,6 @@
 #pragma once
 // "Informações sobre o Preço do Produto.": the book, promotion, column and final price of a
-// product's price, each in its own group; groups left empty are hidden.
+// product's price, each in its own group; groups left empty are hidden. Esc or "&OK" closes it.
 #include "framework/business/DuvidaPreco.h"
 
 #include <QDialog>
@@ -23,6 +23,8 @@ public:
 
     // shows the groups that have text and hides the others (exibirModal does it first)
     void ajustarGrupos();
+    // MemoLivro, MemoCol and MemoPreco get a vertical scroll bar when they hold 8 lines or more
+    void ajustarRolagem();
 
     QFrame *PanelLivro, *PanelPromocao, *PanelColuna, *PanelInfo, *PanelPrecoFinal;
     QPlainTextEdit *MemoLivro, *MemoPromo, *MemoCol, *MemoINFO, *MemoPreco;

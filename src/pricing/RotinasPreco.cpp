@@ -7,6 +7,12 @@
 #include "pricing/PoliticaPreco.h"
 #include "pricing/formation/FormPreco.h"
 #include "pricing/promotions/RotinasPromocoes.h"
+#include "pricing/queries/FormConsultaPreco.h"
+#include "pricing/queries/FormConsultaPrecoProduto.h"
+#include "pricing/queries/FormLLP.h"
+#include "pricing/queries/FormListaPrecoProduto.h"
+#include "pricing/queries/FormTabPreco.h"
+#include "pricing/queries/FrmSugCad.h"
 #include "pricing/registers/FormCLP.h"
 #include "pricing/registers/FormLP.h"
 #include "pricing/updates/FormAtuCReal.h"
@@ -40,5 +46,11 @@ void RegistrarRotinasPreco()
     RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));
     RegistrarRotina<TFormAtuCReal>(QStringLiteral("formatucreal"));
     RegistrarRotina<TFormPreco>(QStringLiteral("formpreco"));
+    RegistrarRotina<TFormConsultaPreco>(QStringLiteral("formconsultapreco"));
+    RegistrarRotina<TFormConsultaPrecoProduto>(QStringLiteral("formconsultaprecoproduto"));
+    RegistrarRotina<TFormListaPrecoProduto>(QStringLiteral("formlistaprecoproduto"));
+    RegistrarRotina<TFormLLP>(QStringLiteral("formllp"));
+    RegistrarRotina<TFormTabPreco>(QStringLiteral("formtabpreco"));
+    RegistrarRotina<TFrmSugCad>(QStringLiteral("frmsugcad"));
     RegistrarRotinasPromocoes();
 }

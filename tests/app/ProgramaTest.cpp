@@ -40,12 +40,11 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
     "formnfep", "formnfimport", "formop",
-    "formprosoft", "formrecalccom",
-    "formreltotalvencpf", "formtabpreco",
+    "formprosoft", "formrecalccom", "formreltotalvencpf",
     "formvinscr", "formvlnscr",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
-    "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
+    "frmrelvencpf", "frmvendasrca", "relmeta",
 };
 
 class ProgramaTest : public ProgramaTeste {};

@@ -4,6 +4,7 @@
 #include "framework/output/TextoRelatorio.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -75,6 +76,13 @@ void TPaginaDesenhada::tracar(double x0, double x1, double espessura)
     m_pintor.setPen(caneta);
     m_pintor.drawLine(QPointF(pixels(x0), pixels(linha)), QPointF(pixels(x1), pixels(linha)));
     m_pintor.restore();
+}
+
+void TPaginaDesenhada::desenharImagem(const QString &arquivo, double x0, double y0, double x1, double y1)
+{
+    const QImage imagem(arquivo);
+    if (imagem.isNull()) return;
+    m_pintor.drawImage(QRectF(QPointF(pixels(x0), pixels(y0)), QPointF(pixels(x1), pixels(y1))), imagem);
 }
 
 void TPaginaDesenhada::regua(double x0, double x1, double espessura)

@@ -37,6 +37,9 @@ public:
     // at 96 dpi), then one line down; tracar draws it without moving.
     void regua(double x0 = 0.3, double x1 = 40, double espessura = 2);
     void tracar(double x0, double x1, double espessura = 2);
+    // The picture of an image file stretched into the rectangle (units); a file that is missing
+    // or not an image draws nothing.
+    void desenharImagem(const QString &arquivo, double x0, double y0, double x1, double y1);
     // Starts a new page of the device (the report's page number is the caller's).
     void novaPagina();
     // Pages started on the device so far.

@@ -53,23 +53,23 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
 {
     JustificativaPreco j;
     if (ctx.livro <= 0) return j;
-    // where the book came from, by the rule that chose it (f_retorna_livro): the rep's special
-    // book, else the customer's own (per company or general), else its locality's
-    auto origem = AbrirConsulta(QStringLiteral("select lp.lpcod, lp.lpdes, p.pardes, "
-                                               "exists (select 1 from rca r where r.rcaparcod = :0 and r.rcalpcod = lp.lpcod) as dorca, "
-                                               "coalesce((select pardes from par where parcod = :1), '') as rcades, "
-                                               "exists (select 1 from clilp where clilpcliparcod = c.cliparcod and clilplpcod = lp.lpcod) "
-                                               "or coalesce(c.clilpcod, 0) = lp.lpcod as docliente, "
-                                               "coalesce(c.cliloccod, 0) as loc, coalesce(l.locdes, '') as locdes "
-                                               "from lp left join cli c on c.cliparcod = :2 left join par p on p.parcod = c.cliparcod "
-                                               "left join loc l on l.loccod = c.cliloccod where lp.lpcod = :3"),
-                                {ctx.rca, ctx.rca, ctx.cliente, ctx.livro});
+    // where the book came from: the step of the rule that chose it (f_retorna_livro_origem,
+    // f_livro_do_cliente_origem), so the book named is the book the order priced with
+    auto origem = AbrirConsulta(QStringLiteral("select lp.lpcod, lp.lpdes, coalesce((select pardes from par where parcod = :0), '') as rcades, "
+                                               "coalesce((select pardes from par where parcod = :1), '') as pardes, "
+                                               "coalesce(c.cliloccod, 0) as loc, coalesce(l.locdes, '') as locdes, "
+                                               "coalesce((select o.passo from f_retorna_livro_origem(:2, :3, :4) o where o.livro = lp.lpcod), "
+                                               "(select o.passo from f_livro_do_cliente_origem(:5, :6) o where o.livro = lp.lpcod), 2) as passo "
+                                               "from lp left join cli c on c.cliparcod = :7 left join loc l on l.loccod = c.cliloccod where lp.lpcod = :8"),
+                                {ctx.rca, ctx.cliente, ctx.rca, ctx.cliente, ctx.empresa > 0 ? QVariant(ctx.empresa) : QVariant(), ctx.cliente,
+                                 ctx.empresa > 0 ? QVariant(ctx.empresa) : QVariant(), ctx.cliente, ctx.livro});
     const QString livro = QString::number(ctx.livro) + QStringLiteral(" - ") + origem->texto(QStringLiteral("lpdes"));
-    if (origem->logico(QStringLiteral("dorca")))
+    const int passo = origem->inteiro(QStringLiteral("passo"));
+    if (passo == 0)
         j.livro = QStringLiteral("Livro especial ") + livro + QStringLiteral(" obtido através do RCA ") + QString::number(ctx.rca) + QStringLiteral(" - ")
                   + origem->texto(QStringLiteral("rcades")) + QStringLiteral("\r\n");
     else
-        j.livro = origem->logico(QStringLiteral("docliente"))
+        j.livro = passo != 3
                       ? QStringLiteral("Livro ") + livro + QStringLiteral(" obtido através do Cliente ") + QString::number(ctx.cliente) + QStringLiteral(" - ")
                             + origem->texto(QStringLiteral("pardes")) + QStringLiteral("\r\n")
                       : QStringLiteral("Livro ") + livro + QStringLiteral(" obtido através da Localidade ") + QString::number(origem->inteiro(QStringLiteral("loc")))
@@ -78,7 +78,7 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
                : ctx.canal == QLatin1String("BL") ? QStringLiteral("Canal : Balcão. \r\n")
                                                   : QStringLiteral("Canal : Força de Vendas. \r\n");
     auto base = AbrirConsulta(QStringLiteral("select round(pr.precovlvendaatual * u.uvemult * (1 + coalesce(u.uvepercdifpreco, 0) / 100), 2) as preco, "
-                                             "u.uvemult from preco pr join uve u on u.uveprocod = pr.precoprocod and u.uvecod = :0 "
+                                             "u.uvemult, coalesce(u.uvepercdifpreco, 0) as dif from preco pr join uve u on u.uveprocod = pr.precoprocod and u.uvecod = :0 "
                                              "where pr.precolpcod = :1 and pr.precoprocod = :2"),
                               {embalagem, ctx.livro, produto});
     j.livro += QStringLiteral("Preço obtido no livro: ") + Valor(base->decimal(QStringLiteral("preco"))) + QStringLiteral("\r\n\r\n");
@@ -91,11 +91,18 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
     Decimal final;
     if (!preco->vazia() && preco->inteiro(QStringLiteral("fprpromcod")) > 0) {
         final = preco->decimal(QStringLiteral("fprvlven"));
+        // the promotion's discount on the packaging's book price, as it was charged
+        const Decimal livro = base->vazia() ? Decimal() : base->decimal(QStringLiteral("preco"));
+        const Decimal desconto = livro > Decimal() ? ((Decimal(1) - final / livro) * Decimal(100)).arredondado(2) : Decimal();
         j.promocao = QStringLiteral("Promoção encontrada: ") + QString::number(preco->inteiro(QStringLiteral("fprpromcod"))) + QStringLiteral(" - ")
-                     + preco->texto(QStringLiteral("promdes")) + QStringLiteral("\r\n") + multiplicador
+                     + preco->texto(QStringLiteral("promdes")) + QStringLiteral("\r\n") + multiplicador + QStringLiteral("Perc. Dif. Embalagem: ")
+                     + Valor(base->vazia() ? Decimal() : base->decimal(QStringLiteral("dif"))) + QStringLiteral("\r\n")
+                     + QStringLiteral("Perc. Desc. Promoção: ") + Valor(desconto) + QStringLiteral("\r\n")
                      + QStringLiteral("Preço obtido na Promoção: ") + Valor(final) + QStringLiteral("\r\n");
     } else {
+        // the column's price (table value); the final price is what the order charges
         final = preco->vazia() ? Decimal() : preco->decimal(QStringLiteral("fprvltab"));
+        const Decimal cobrado = preco->vazia() ? Decimal() : preco->decimal(QStringLiteral("fprvlven"));
         const int coluna = ColunaPrecoPlano(ctx.cliente, ctx.plano);
         if (coluna > 0) {
             auto c = AbrirConsulta(QStringLiteral("select coalesce((select clpdes from clp where clpcod = :0), '') as clpdes, "
@@ -115,6 +122,7 @@ JustificativaPreco JustificarPrecoItem(const TContextoItemPedido &ctx, int produ
                 j.informacao = QStringLiteral("A coluna ") + QString::number(coluna) + QStringLiteral(" utilizada pelo plano não foi encontrada no livro: ")
                                + QString::number(ctx.livro) + QStringLiteral("\r\nOs preços podem aparecer zerados.");
         }
+        final = cobrado;
     }
     j.preco = QStringLiteral("Preço Final: ") + Valor(final);
     return j;
