@@ -5,6 +5,7 @@
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
 #include "pricing/PoliticaPreco.h"
+#include "pricing/formation/FormPrecificacaoLivro.h"
 #include "pricing/formation/FormPreco.h"
 #include "pricing/promotions/RotinasPromocoes.h"
 #include "pricing/registers/FormCLP.h"
@@ -40,5 +41,6 @@ void RegistrarRotinasPreco()
     RegistrarRotina<TFormAtuPre>(QStringLiteral("formatupre"));
     RegistrarRotina<TFormAtuCReal>(QStringLiteral("formatucreal"));
     RegistrarRotina<TFormPreco>(QStringLiteral("formpreco"));
+    RegistrarRotina<TFormPrecificacaoLivro>(QStringLiteral("formprecificacaolivro"));
     RegistrarRotinasPromocoes();
 }

@@ -55,7 +55,7 @@ TComposicaoPrecoItem::TComposicaoPrecoItem(TLayoutPrecoItem layout) : Layout(lay
                          {"EditPercCredPisCofins", "EditVlCredPisCofins"}})
         par(p, vl, compra);
     const QString ideal = QStringLiteral("EditVlPrecoIdealMG");
-    if (layout == TLayoutPrecoItem::Antigo) {
+    if (layout == TLayoutPrecoItem::Antigo || layout == TLayoutPrecoItem::Livro) {
         for (auto [p, vl] : {std::pair{"EditPercComissao", "EditVlComissao"}, {"EditPercComercial", "EditVlComercial"},
                              {"EditPercOutrasDespVenda", "EditVlOutrasDespVenda"}, {"EditPercMargemIdeal", "EditVlMargemIdeal"}})
             par(p, vl, ideal);
@@ -74,6 +74,10 @@ TComposicaoPrecoItem::TComposicaoPrecoItem(TLayoutPrecoItem layout) : Layout(lay
 
 int TComposicaoPrecoItem::casas(const QString &e) const
 {
+    if (Layout == TLayoutPrecoItem::Livro) {
+        if (e == QLatin1String("EditPercMargemIdeal")) return 4;
+        if (e == QLatin1String("EditPercMarkupIdeal")) return m_casasMarkupLivro;
+    }
     if (e == QLatin1String("EditPIPercCustoContabil") || e == QLatin1String("EditPIPercSTVenda") || e == QLatin1String("EditPAPercSTVenda")
         || e == QLatin1String("EditAliqICMS"))
         return 4;
@@ -137,6 +141,10 @@ QString TComposicaoPrecoItem::precoIdealEdit() const
 
 void TComposicaoPrecoItem::Recalcular()
 {
+    if (Layout == TLayoutPrecoItem::Livro) {
+        recalcularLivro(m_abrindoLivro);
+        return;
+    }
     const bool imp = Layout == TLayoutPrecoItem::Importacao, antigo = Layout == TLayoutPrecoItem::Antigo, atual = Layout == TLayoutPrecoItem::Atual;
     // imported goods: customs value and the import bases first
     if (imp) {
@@ -365,6 +373,10 @@ void TComposicaoPrecoItem::Recalcular()
 
 void TComposicaoPrecoItem::Carregar(const TLinhaPrecificacao &l)
 {
+    if (Layout == TLayoutPrecoItem::Livro) {
+        carregarLivro(l);
+        return;
+    }
     const bool imp = Layout == TLayoutPrecoItem::Importacao, antigo = Layout == TLayoutPrecoItem::Antigo;
     if (imp) {
         d("EditBCIPI", l.estvlnfultentr + l.estvliiultentr);
@@ -466,6 +478,10 @@ void TComposicaoPrecoItem::Carregar(const TLinhaPrecificacao &l)
 
 void TComposicaoPrecoItem::Devolver(TLinhaPrecificacao &l) const
 {
+    if (Layout == TLayoutPrecoItem::Livro) {
+        devolverLivro(l);
+        return;
+    }
     const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
     l.estvlnfultentr = v("EditVlCompra");
     l.estaprovcredicms = sn(AproveitaCredICMS);

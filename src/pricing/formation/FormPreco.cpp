@@ -900,21 +900,6 @@ void TFormPreco::futuroParaAtual(bool todos)
     aposInstantanea();
 }
 
-namespace {
-// a number typed in an input box; a text that is no number is refused with a message
-std::optional<Decimal> pedirValor(QWidget *pai, const QString &titulo, const QString &pergunta)
-{
-    bool ok = false;
-    const QString texto = QInputDialog::getText(pai, titulo, pergunta, QLineEdit::Normal, QString(), &ok).trimmed();
-    if (!ok) return std::nullopt;
-    QString t = texto;
-    t.remove(u'.');
-    t.replace(u',', u'.');
-    Decimal v;
-    if (t.isEmpty() || !Decimal::tentarLer(t, v)) throw Excecao(QStringLiteral("'") + texto + QStringLiteral("' não é um valor válido."));
-    return v;
-}
-} // namespace
 
 void TFormPreco::mesmoValor(bool todos)
 {
@@ -929,7 +914,7 @@ void TFormPreco::mesmoValor(bool todos)
     const QString rotulo = RotuloColunaPreco(*coluna);
     const QString pergunta = QStringLiteral("Digite o valor a ser Informado para o campo ") + rotulo + u'.';
     if (!todos) {
-        const auto v = pedirValor(this, QStringLiteral("Informar Valor"), pergunta);
+        const auto v = PedirValorPreco(this, QStringLiteral("Informar Valor"), pergunta);
         if (!v) return;
         if (ColunaEhPreco(*coluna) && v->negativo()) throw Excecao(QStringLiteral("O preço não pode ser negativo."));
         for (auto &x : linhasProdutoAtual()) {
@@ -942,7 +927,7 @@ void TFormPreco::mesmoValor(bool todos)
     }
     if (!confirmarInstantanea(QStringLiteral("Deseja fazer a atualização desse campo de forma instantânea?(Qualquer alteração não salva será perdida)")))
         return;
-    const auto v = pedirValor(this, QStringLiteral("Informar Valor"), pergunta);
+    const auto v = PedirValorPreco(this, QStringLiteral("Informar Valor"), pergunta);
     if (!v) return;
     if (ConfirmarSenhaUsuario(QStringLiteral("Tem certeza que deseja aplicar mesmo valor para todos os produtos e livros selecionados?")) != mrYes) return;
     AplicarMesmoValor(this, ConsultaParesPrecificacao(m_filtros, EmpresaAtual), *coluna, *v, ParceiroUsuarioLogado);
@@ -958,7 +943,7 @@ void TFormPreco::ajustePercentual(bool todos)
     if (l && !celulaEditavel(*l, DBGrid2->currentColumn()) && *coluna != TColunaPreco::PrecoAtual) return;
     const QString pergunta = QStringLiteral("Informe o valor do ajuste em percentual para o campo ") + RotuloColunaPreco(*coluna) + u'.';
     if (!todos) {
-        const auto p = pedirValor(this, QStringLiteral("Ajuste em percentual"), pergunta);
+        const auto p = PedirValorPreco(this, QStringLiteral("Ajuste em percentual"), pergunta);
         if (!p) return;
         for (auto &x : linhasProdutoAtual()) {
             if (!linhaEditavel(x)) continue;
@@ -973,7 +958,7 @@ void TFormPreco::ajustePercentual(bool todos)
     }
     if (!confirmarInstantanea(QStringLiteral("Deseja fazer a atualização desse campo de forma instantânea?(Qualquer alteração não salva será perdida)")))
         return;
-    const auto p = pedirValor(this, QStringLiteral("Ajuste em percentual"), pergunta);
+    const auto p = PedirValorPreco(this, QStringLiteral("Ajuste em percentual"), pergunta);
     if (!p) return;
     if (ConfirmarSenhaUsuario(QStringLiteral("Tem certeza que deseja aplicar ") + p->paraTextoBR(2) + QStringLiteral(" à todos os produtos filtrados?")) != mrYes)
         return;

@@ -36,7 +36,7 @@ TFormPrecoItemBase::TFormPrecoItemBase(TLayoutPrecoItem layout, const QString &t
 {
     setWindowTitle(titulo);
     setWindowFlag(Qt::Window);
-    lbSimulacao = new QLabel(layout == TLayoutPrecoItem::Antigo ? QStringLiteral("**** SIMULAÇÃO ****") : QStringLiteral("**** MODO DE SIMULAÇÃO ****"),
+    lbSimulacao = new QLabel(layout == TLayoutPrecoItem::Antigo || layout == TLayoutPrecoItem::Livro ? QStringLiteral("**** SIMULAÇÃO ****") : QStringLiteral("**** MODO DE SIMULAÇÃO ****"),
                              this);
     lbSimulacao->setObjectName(QStringLiteral("lbSimulacao"));
     lbSimulacao->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
@@ -313,15 +313,15 @@ QToolButton *botaoInfo(QWidget *pai, const std::function<QString()> &texto)
     return b;
 }
 
-QCheckBox *caixa(QWidget *pai, const char *nome, const QString &rotulo)
+} // namespace
+
+QCheckBox *TFormPrecoItemBase::caixa(QWidget *pai, const char *nome, const QString &rotulo)
 {
     auto *c = new QCheckBox(rotulo, pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->setChecked(true);
     return c;
 }
-
-} // namespace
 
 // ---- the current layout
 
@@ -548,14 +548,7 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
     linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
 
-    auto *dist = new QGroupBox(QStringLiteral("Distribuição"), this);
-    auto *vd = new QVBoxLayout(dist);
-    auto *grafico = new QChartView(dist);
-    grafico->setObjectName(QStringLiteral("Grafico"));
-    grafico->setMinimumHeight(160);
-    Grafico = grafico;
-    vd->addWidget(grafico);
-    direita->addWidget(dist);
+    Grafico = CriarDistribuicao(this, direita);
     direita->addWidget(lbSimulacao);
     auto *hb = new QHBoxLayout;
     hb->addWidget(bbOK);
@@ -567,26 +560,39 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     ligarControles();
 }
 
-void TFormPrecoItemold::aposRecalcular()
+void TFormPrecoItemBase::DesenharDistribuicao(QWidget *grafico, const TComposicaoPrecoItem &c)
 {
-    auto *vista = static_cast<QChartView *>(Grafico);
-    auto *grafico = new QChart;
-    auto *serie = new QStackedBarSeries(grafico);
-    const std::pair<QString, Decimal> partes[] = {{QStringLiteral("Custo"), Composicao.GraficoCusto},
-                                                  {QStringLiteral("STP"), Composicao.GraficoSTP},
-                                                  {QStringLiteral("Margem"), Composicao.GraficoMargem}};
+    auto *vista = static_cast<QChartView *>(grafico);
+    auto *novo = new QChart;
+    auto *serie = new QStackedBarSeries(novo);
+    const std::pair<QString, Decimal> partes[] = {{QStringLiteral("Custo"), c.GraficoCusto},
+                                                  {QStringLiteral("STP"), c.GraficoSTP},
+                                                  {QStringLiteral("Margem"), c.GraficoMargem}};
     for (const auto &[nome, valor] : partes) {
         auto *conjunto = new QBarSet(nome);
         *conjunto << valor.paraDouble();
         serie->append(conjunto);
     }
-    grafico->addSeries(serie);
-    grafico->setTitle(QStringLiteral("Preço Atual"));
+    novo->addSeries(serie);
+    novo->setTitle(QStringLiteral("Preço Atual"));
     QChart *antigo = vista->chart();
-    vista->setChart(grafico);
-    if (antigo && antigo != grafico) delete antigo;
+    vista->setChart(novo);
+    if (antigo && antigo != novo) delete antigo;
 }
 
+QWidget *TFormPrecoItemBase::CriarDistribuicao(QWidget *pai, QVBoxLayout *destino)
+{
+    auto *dist = new QGroupBox(QStringLiteral("Distribuição"), pai);
+    auto *vd = new QVBoxLayout(dist);
+    auto *grafico = new QChartView(dist);
+    grafico->setObjectName(QStringLiteral("Grafico"));
+    grafico->setMinimumHeight(160);
+    vd->addWidget(grafico);
+    destino->addWidget(dist);
+    return grafico;
+}
+
+void TFormPrecoItemold::aposRecalcular() { DesenharDistribuicao(Grafico, Composicao); }
 // ---- imported goods
 
 TFormPrecoItemDRE::TFormPrecoItemDRE(QWidget *pai)

@@ -74,6 +74,9 @@ TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
     l.proncm = q.texto(QStringLiteral("proncm"));
     l.uvecodbar = q.texto(QStringLiteral("uvecodbar"));
     l.uvedes = q.texto(QStringLiteral("uvedes"));
+    l.uveun = q.texto(QStringLiteral("uveun"));
+    l.famcod = q.inteiro(QStringLiteral("famcod"));
+    l.famdes = q.texto(QStringLiteral("famdes"));
     l.temPreco = q.inteiro(QStringLiteral("precoprocod")) > 0;
     l.temTrib = q.texto(QStringLiteral("tem_trib")) == QLatin1String("S");
     l.chk = q.texto(QStringLiteral("chk"));
@@ -89,6 +92,9 @@ TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
     l.precoaum = d("precoaum");
     l.precopercncontr = d("precopercncontr");
     l.precopercdespfixa = d("precopercdespfixa");
+    l.precomarkupideal = d("precomarkupideal");
+    l.precoantvlvenda = l.precovlvendaatual;
+    l.estqtde = d("estqtde");
     l.precoalthorario = q.dataHora(QStringLiteral("precoalthorario"));
     l.gtaliqefet = d("gtaliqefet");
     l.gtaliqefetorig = d("gtaliqefetorig");
@@ -162,7 +168,8 @@ bool DiferemNaGravacao(const TLinhaPrecificacao &a, const TLinhaPrecificacao &b)
         &TLinhaPrecificacao::estcustocompra, &TLinhaPrecificacao::estvlcredicmsultentr,
         &TLinhaPrecificacao::estperccredicmsultentr, &TLinhaPrecificacao::estvlcredpiscofinsultentr,
         &TLinhaPrecificacao::estperccredpiscofinsultentr, &TLinhaPrecificacao::estvlcredipiultentr,
-        &TLinhaPrecificacao::estperccredipiultentr, &TLinhaPrecificacao::precopercdespfixa, &TLinhaPrecificacao::estcustoreal};
+        &TLinhaPrecificacao::estperccredipiultentr, &TLinhaPrecificacao::precopercdespfixa, &TLinhaPrecificacao::estcustoreal,
+        &TLinhaPrecificacao::precomarkupideal};
     for (auto c : campos)
         if (!mesmoValorGravado(a.*c, b.*c)) return true;
     return false;

@@ -21,7 +21,10 @@ struct TLinhaPrecificacao {
     int lpempparcod = 0;
     // product
     int procod = 0;
-    QString proref, prodes, proncm, uvecodbar, uvedes;
+    QString proref, prodes, proncm, uvecodbar, uvedes, uveun;
+    int famcod = 0;
+    QString famdes;
+    Decimal estqtde;            // stock of the product in the book's company
     bool temPreco = false;      // a preco row exists for the pair
     bool temTrib = false;       // a tax group was found for the book's state
     // price row (editable part)
@@ -30,6 +33,8 @@ struct TLinhaPrecificacao {
     Decimal precomargideal, precovlvendafuturo, precovlvendaatual;
     Decimal precodesc, precoaum, precopercncontr;
     Decimal precopercdespfixa;  // the row's own, else the company's
+    Decimal precomarkupideal;   // the wanted markup over the purchase cost (retail books)
+    Decimal precoantvlvenda;    // the current price as selected (the retail save keeps it as the previous one)
     QDateTime precoalthorario;
     // taxes and company
     Decimal gtaliqefet, gtaliqefetorig, aliqpis, aliqcofins, estaliqipi;

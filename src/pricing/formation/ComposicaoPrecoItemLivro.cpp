@@ -1,0 +1,207 @@
+// The retail layout of the item pricing computation: the older layout's cost and lines, priced
+// by the retail model (its STP carries IRPJ, CSLL and fixed expenses; unrounded ideal price; no
+// IPI), in margin mode (the typed margin gives the markup) or in markup mode (the typed markup
+// gives the margin at which the ideal price is the purchase cost x (1 + markup / 100)).
+#include "pricing/formation/ComposicaoPrecoItem.h"
+#include "pricing/formation/PrecificacaoLivro.h"
+
+#include "pricing/PoliticaCusto.h"
+#include "pricing/PoliticaPrecoVarejo.h"
+
+namespace {
+const Decimal k100(100);
+Decimal sobre(const Decimal &base, const Decimal &perc) { return base * perc / k100; }
+} // namespace
+
+void TComposicaoPrecoItem::RecalcularMarkup() { recalcularLivro(true); }
+
+void TComposicaoPrecoItem::recalcularLivro(bool modoMarkup)
+{
+    // 1. cost
+    TPoliticaCusto custo(0, 0);
+    custo.ValorItem = v("EditVlCompra");
+    custo.ValorFrete = v("EditVlFreteNFEntrada");
+    custo.ValorIPI = v("EditVlIPIEntrada");
+    custo.ValorST = v("EditVlST");
+    custo.ValorOutrasDespesas = v("EditVlOutrasDespEntrada");
+    custo.ValorOutrasDespesasFornecedor = v("EditVlOutrasDespCompra");
+    custo.ValorDesconto = v("EditVlNFDesc");
+    custo.DefinirCreditoICMS(v("EditVlCredICMS"));
+    custo.DefinirCreditoICMSEfetivo(v("EditVlBenefICMS"));
+    custo.DefinirCreditoPISCOFINS(v("EditVlCredPisCofins"));
+    custo.DefinirAproveitaCreditoICMS(AproveitaCredICMS);
+    custo.DefinirAproveitaCreditoPISCOFINS(AproveitaCredPisCofins);
+    custo.DefinirAproveitaCreditoIPI(false);
+    const Decimal custoCompra = custo.CustoCompra();
+    const Decimal custoReal = custo.CustoReal();
+    d("EditCustoCompra", custoCompra);
+    d("EditCustoContabil", custoReal);
+
+    // 2. price
+    TPoliticaPrecoVarejo p;
+    p.CustoContabil = custoReal;
+    p.CustoCompra = custoCompra;
+    p.DespesasVenda.PercComissao = v("EditPercComissao");
+    p.DespesasVenda.PercFrete = v("EditPercFreteSaida");
+    p.DespesasVenda.PercComercial = v("EditPercComercial");
+    p.DespesasVenda.PercOutrasDespesas = v("EditPercOutrasDespVenda");
+    p.Impostos.AliqICMS = v("EditPercICMS");
+    p.Impostos.AliqPIS = v("EditPercPis");
+    p.Impostos.AliqCOFINS = v("EditPercCofins");
+    p.Previsao.PercIRPJ = v("EditPercIRPJ");
+    p.Previsao.PercCSLL = v("EditPercCSLL");
+    p.Previsao.PercDespesaFixa = v("EditPercDespFixa");
+    p.PrecoFuturo = v("EditVlPrecoFuturo");
+    p.PrecoAtual = v("EditVlPrecoAtual");
+    if (modoMarkup) {
+        p.MargemIdeal = Decimal();
+        p.DefinirMarkupIdeal(v("EditPercMarkupIdeal"));
+    } else {
+        p.MargemIdeal = v("EditPercMargemIdeal");
+    }
+
+    // 3. results
+    d("EditPercSTP", p.PercentualSTP());
+    d("EditVlPMZ", p.PrecoMargemZero());
+    d("EditVlPrecoIdealMG", p.PrecoIdeal());
+    if (modoMarkup) {
+        m_casasMarkupLivro = 4;
+        d("EditPercMargemIdeal", p.MargemIdeal);
+    } else {
+        m_casasMarkupLivro = 2;
+        d("EditPercMarkupIdeal", p.MarkupIdeal());
+    }
+    d("EditVlMarkupIdeal", p.ValorMarkupIdeal());
+    d("EditPercMargemFuturo", p.MargemFutura());
+    d("EditVlMargemFuturo", p.ValorMargemFutura());
+    d("EditPercMarkupFuturo", p.MarkupFuturo());
+    d("EditVlMarkupFuturo", p.ValorMarkupFuturo());
+    d("EditPercMargemAtual", p.MargemAtual());
+    d("EditVlMargemAtual", p.ValorMargemAtual());
+    d("EditPercMarkupAtual", p.MarkupAtual());
+    d("EditVlMarkupAtual", p.ValorMarkupAtual());
+
+    // 4. the lines on the presentation base: ideal, future or current price
+    Decimal B = v("EditVlPrecoIdealMG");
+    if (Apresentacao == 1) B = v("EditVlPrecoFuturo");
+    else if (Apresentacao == 2) B = v("EditVlPrecoAtual");
+    for (auto [pe, vl] : {std::pair{"EditPercComissao", "EditVlComissao"}, {"EditPercFreteSaida", "EditVlFreteSaida"},
+                          {"EditPercComercial", "EditVlComercial"}, {"EditPercOutrasDespVenda", "EditVlOutrasDespVenda"},
+                          {"EditPercICMS", "EditVlICMS"}, {"EditPercPis", "EditVlPis"}, {"EditPercCofins", "EditVlCofins"},
+                          {"EditPercIRPJ", "EditVlIRPJ"}, {"EditPercCSLL", "EditVlCSLL"}, {"EditPercDespFixa", "EditVlDespFixa"},
+                          {"EditPercSTP", "EditVlSTP"}, {"EditPercMargemIdeal", "EditVlMargemIdeal"}})
+        d(vl, sobre(B, v(pe)));
+
+    // 5. flexible amounts, colours and the chart
+    d("EditVlDesc", sobre(v("EditVlPrecoAtual"), v("EditPercDesc")));
+    d("EditVlAum", sobre(v("EditVlPrecoAtual"), v("EditPercAum")));
+    Vermelhos.clear();
+    auto abaixo = [this](const char *e, const char *ref) {
+        if (v(ref) > v(e)) Vermelhos.insert(QString::fromLatin1(e));
+    };
+    abaixo("EditPercMargemFuturo", "EditPercMargemIdeal");
+    abaixo("EditPercMargemAtual", "EditPercMargemIdeal");
+    abaixo("EditPercMarkupFuturo", "EditPercMarkupIdeal");
+    abaixo("EditPercMarkupAtual", "EditPercMarkupIdeal");
+    abaixo("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
+    abaixo("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+    GraficoSTP = p.PercentualSTP();
+    GraficoMargem = p.MargemIdeal;
+    GraficoCusto = k100 - GraficoSTP - GraficoMargem;
+}
+
+void TComposicaoPrecoItem::carregarLivro(const TLinhaPrecificacao &l)
+{
+    m_abrindoLivro = true;
+    struct Fim {
+        bool &f;
+        ~Fim() { f = false; }
+    } fim{m_abrindoLivro};
+    d("EditVlCompra", l.estvlnfultentr);
+    AproveitaCredICMS = l.estaprovcredicms == QLatin1String("S");
+    AproveitaCredPisCofins = true;
+    AproveitaCredIPI = false;
+    d("EditVlFreteNFEntrada", l.estvlfreteultentr);
+    d("EditVlIPIEntrada", l.estvlipiultentr);
+    d("EditVlST", l.estvlstultentr);
+    d("EditVlOutrasDespEntrada", l.estvloutrosultentr);
+    d("EditVlOutrasDespCompra", l.estvloutrosdespfornultentr);
+    d("EditVlNFDesc", l.estvldescultentr);
+    PercFrete = l.chkGravaPercFrete != QLatin1String("N");
+    PercIPI = l.chkGravaPercIPI != QLatin1String("N");
+    PercST = l.chkGravaPercST != QLatin1String("N");
+    PercOutrasDesp = l.chkGravaPercOutrasDesp != QLatin1String("N");
+    PercOutrasDespForn = l.chkGravaPercOutrasDespForn != QLatin1String("N");
+    d("EditCustoCompra", l.estcustocompra);
+    d("EditVlCredICMS", l.estvlcredicmsultentr);
+    d("EditPercCredICMS", l.estperccredicmsultentr);
+    d("EditPercBenefICMS", l.gtperccredicmsbenef);
+    // the benefit's exit handler: its amount on the purchase value
+    d("EditVlBenefICMS", sobre(v("EditVlCompra"), v("EditPercBenefICMS")));
+    const bool beneficio = v("EditVlBenefICMS") > Decimal(0);
+    d("EditFinalPercCredICMS", beneficio ? v("EditPercBenefICMS") : v("EditPercCredICMS"));
+    d("EditFinalVlCredICMS", beneficio ? v("EditVlBenefICMS") : v("EditVlCredICMS"));
+    d("EditVlCredPisCofins", l.estvlcredpiscofinsultentr);
+    d("EditPercCredPisCofins", l.estperccredpiscofinsultentr);
+    d("EditCustoContabil", l.estcustoreal);
+    d("EditPercComissao", l.precoperccom);
+    d("EditPercFreteSaida", l.lppercfrete);
+    d("EditPercComercial", l.precoperccomercial);
+    d("EditPercOutrasDespVenda", l.precopercoutrasdespvenda);
+    d("EditPercICMS", l.gtaliqefet);
+    d("EditPercPis", l.aliqpis);
+    d("EditPercCofins", l.aliqcofins);
+    d("EditPercIRPJ", l.emppercirpj);
+    d("EditPercCSLL", l.empperccsll);
+    d("EditPercDespFixa", l.precopercdespfixa);
+    m_casasMarkupLivro = 4;
+    d("EditPercMargemIdeal", l.precomargideal);
+    d("EditPercMarkupIdeal", l.precomarkupideal);
+    d("EditVlPrecoIdealMG", CalcularLinhaVarejo(l).vlvendaideal);
+    d("EditVlPrecoFuturo", l.precovlvendafuturo);
+    d("EditVlPrecoAtual", l.precovlvendaatual);
+    d("EditPercDesc", l.precodesc);
+    d("EditPercAum", l.precoaum);
+    // the opening exit handlers, in their order (the markup edit's changes nothing yet)
+    for (const char *e : {"EditVlIPIEntrada", "EditVlST", "EditVlOutrasDespEntrada", "EditVlOutrasDespCompra", "EditVlNFDesc"})
+        if (const TParPercValor *p = parDe(QString::fromLatin1(e))) sairValor(*p);
+    for (const char *e : {"EditPercComissao", "EditPercComercial"})
+        if (const TParPercValor *p = parDe(QString::fromLatin1(e))) sairPercentual(*p);
+    if (const TParPercValor *p = parDe(QStringLiteral("EditVlFreteNFEntrada"))) sairValor(*p);
+    if (const TParPercValor *p = parDe(QStringLiteral("EditPercOutrasDespVenda"))) sairPercentual(*p);
+    recalcularLivro(true);
+}
+
+void TComposicaoPrecoItem::devolverLivro(TLinhaPrecificacao &l) const
+{
+    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    l.estvlnfultentr = v("EditVlCompra");
+    l.estaprovcredicms = sn(AproveitaCredICMS);
+    l.estvlfreteultentr = v("EditVlFreteNFEntrada");
+    l.estvlipiultentr = v("EditVlIPIEntrada");
+    l.estvlstultentr = v("EditVlST");
+    l.estvloutrosultentr = v("EditVlOutrasDespEntrada");
+    l.estvloutrosdespfornultentr = v("EditVlOutrasDespCompra");
+    l.estvldescultentr = v("EditVlNFDesc");
+    l.estcustocompra = v("EditCustoCompra");
+    l.estvlcredicmsultentr = v("EditVlCredICMS");
+    l.estperccredicmsultentr = v("EditPercCredICMS");
+    l.estvlcredpiscofinsultentr = v("EditVlCredPisCofins");
+    l.estperccredpiscofinsultentr = v("EditPercCredPisCofins");
+    l.estcustoreal = v("EditCustoContabil");
+    l.precoperccom = v("EditPercComissao");
+    l.precoperccomercial = v("EditPercComercial");
+    l.precopercoutrasdespvenda = v("EditPercOutrasDespVenda");
+    l.precomargideal = v("EditPercMargemIdeal");
+    l.precomarkupideal = v("EditPercMarkupIdeal");
+    l.precovlvendafuturo = v("EditVlPrecoFuturo");
+    l.precovlvendaatual = v("EditVlPrecoAtual");
+    l.precopercdespfixa = v("EditPercDespFixa");
+    l.precodesc = v("EditPercDesc");
+    l.precoaum = v("EditPercAum");
+    l.chkGravaPercFrete = sn(PercFrete);
+    l.chkGravaPercIPI = sn(PercIPI);
+    l.chkGravaPercST = sn(PercST);
+    l.chkGravaPercOutrasDesp = sn(PercOutrasDesp);
+    l.chkGravaPercOutrasDespForn = sn(PercOutrasDespForn);
+}
