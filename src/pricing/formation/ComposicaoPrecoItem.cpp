@@ -158,13 +158,7 @@ void TComposicaoPrecoItem::Recalcular()
     }
     // 1. cost
     TPoliticaCusto custo(0, 0);
-    custo.ValorItem = v("EditVlCompra");
-    custo.ValorFrete = v("EditVlFreteNFEntrada");
-    custo.ValorIPI = v("EditVlIPIEntrada");
-    custo.ValorST = v("EditVlST");
-    custo.ValorOutrasDespesas = v("EditVlOutrasDespEntrada");
-    custo.ValorOutrasDespesasFornecedor = v("EditVlOutrasDespCompra");
-    custo.ValorDesconto = v("EditVlNFDesc");
+    valoresEntrada(custo);
     if (imp) {
         custo.ValorSiscomex = v("EditVlSiscomex");
         custo.ValorMarinhaMercante = v("EditVlMarMerc");
@@ -260,16 +254,7 @@ void TComposicaoPrecoItem::Recalcular()
             d(vl, sobre(B, v(pe)));
         d("EditVlDesc", sobre(atualPreco, v("EditPercDesc")));
         d("EditVlAum", sobre(atualPreco, v("EditPercAum")));
-        Vermelhos.clear();
-        auto abaixo = [this](const char *e, const char *ref) {
-            if (v(ref) > v(e)) Vermelhos.insert(QString::fromLatin1(e));
-        };
-        abaixo("EditPercMargemFuturo", "EditPercMargemIdeal");
-        abaixo("EditPercMargemAtual", "EditPercMargemIdeal");
-        abaixo("EditPercMarkupFuturo", "EditPercMarkupIdeal");
-        abaixo("EditPercMarkupAtual", "EditPercMarkupIdeal");
-        abaixo("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
-        abaixo("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+        marcarAbaixoDoIdeal();
         GraficoSTP = v("EditPercSTP");
         GraficoMargem = v("EditPercMargemIdeal");
         GraficoCusto = k100 - GraficoSTP - GraficoMargem;
@@ -362,12 +347,7 @@ void TComposicaoPrecoItem::Recalcular()
         abaixo("EditPAPercMark", "EditPercMarkupIdeal");
         abaixo("EditVlPrecoAtual", "EditPIVl");
     } else {
-        abaixo("EditPercMargemFuturo", "EditPercMargemIdeal");
-        abaixo("EditPercMargemAtual", "EditPercMargemIdeal");
-        abaixo("EditPercMarkupFuturo", "EditPercMarkupIdeal");
-        abaixo("EditPercMarkupAtual", "EditPercMarkupIdeal");
-        abaixo("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
-        abaixo("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+        marcarAbaixoDoIdeal(false);
     }
 }
 
@@ -388,22 +368,10 @@ void TComposicaoPrecoItem::Carregar(const TLinhaPrecificacao &l)
         d("EditVlImpCofins", l.estvlcredcofinsultentr);
         d("EditVlImpICMS", l.estvlicmsultentr);
     }
-    d("EditVlCompra", l.estvlnfultentr);
+    carregarEntrada(l);
     AproveitaCredICMS = l.estaprovcredicms == QLatin1String("S");
     AproveitaCredPisCofins = l.empaprovcredpiscofins == QLatin1String("S");
     AproveitaCredIPI = l.estaprovcredipi == QLatin1String("S");
-    d("EditVlFreteNFEntrada", l.estvlfreteultentr);
-    d("EditVlIPIEntrada", l.estvlipiultentr);
-    d("EditVlST", l.estvlstultentr);
-    d("EditVlOutrasDespEntrada", l.estvloutrosultentr);
-    d("EditVlOutrasDespCompra", l.estvloutrosdespfornultentr);
-    d("EditVlNFDesc", l.estvldescultentr);
-    PercFrete = l.chkGravaPercFrete != QLatin1String("N");
-    PercIPI = l.chkGravaPercIPI != QLatin1String("N");
-    PercST = l.chkGravaPercST != QLatin1String("N");
-    PercOutrasDesp = l.chkGravaPercOutrasDesp != QLatin1String("N");
-    PercOutrasDespForn = l.chkGravaPercOutrasDespForn != QLatin1String("N");
-    d("EditCustoCompra", l.estcustocompra);
     if (antigo) {
         d("EditVlCredICMS", l.estvlcredicmsultentr);
         d("EditPercCredICMS", l.estperccredicmsultentr);
@@ -483,10 +451,64 @@ void TComposicaoPrecoItem::Devolver(TLinhaPrecificacao &l) const
         return;
     }
     const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-    l.estvlnfultentr = v("EditVlCompra");
-    l.estaprovcredicms = sn(AproveitaCredICMS);
+    const Decimal futuro = l.precovlvendafuturo;   // imported goods have no future price to give back
+    devolverComum(l);
     l.empaprovcredpiscofins = sn(AproveitaCredPisCofins);
     l.estaprovcredipi = sn(AproveitaCredIPI);
+    l.estvlcredipiultentr = v("EditVlCredIPI");
+    l.estperccredipiultentr = v("EditPercCredIPI");
+    if (Layout == TLayoutPrecoItem::Importacao) l.precovlvendafuturo = futuro;
+}
+
+// ---- the pieces every layout shares
+
+void TComposicaoPrecoItem::valoresEntrada(TPoliticaCusto &custo) const
+{
+    custo.ValorItem = v("EditVlCompra");
+    custo.ValorFrete = v("EditVlFreteNFEntrada");
+    custo.ValorIPI = v("EditVlIPIEntrada");
+    custo.ValorST = v("EditVlST");
+    custo.ValorOutrasDespesas = v("EditVlOutrasDespEntrada");
+    custo.ValorOutrasDespesasFornecedor = v("EditVlOutrasDespCompra");
+    custo.ValorDesconto = v("EditVlNFDesc");
+}
+
+void TComposicaoPrecoItem::marcarAbaixoDoIdeal(bool limpar)
+{
+    if (limpar) Vermelhos.clear();
+    auto abaixo = [this](const char *e, const char *ref) {
+        if (v(ref) > v(e)) Vermelhos.insert(QString::fromLatin1(e));
+    };
+    abaixo("EditPercMargemFuturo", "EditPercMargemIdeal");
+    abaixo("EditPercMargemAtual", "EditPercMargemIdeal");
+    abaixo("EditPercMarkupFuturo", "EditPercMarkupIdeal");
+    abaixo("EditPercMarkupAtual", "EditPercMarkupIdeal");
+    abaixo("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
+    abaixo("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+}
+
+void TComposicaoPrecoItem::carregarEntrada(const TLinhaPrecificacao &l)
+{
+    d("EditVlCompra", l.estvlnfultentr);
+    d("EditVlFreteNFEntrada", l.estvlfreteultentr);
+    d("EditVlIPIEntrada", l.estvlipiultentr);
+    d("EditVlST", l.estvlstultentr);
+    d("EditVlOutrasDespEntrada", l.estvloutrosultentr);
+    d("EditVlOutrasDespCompra", l.estvloutrosdespfornultentr);
+    d("EditVlNFDesc", l.estvldescultentr);
+    PercFrete = l.chkGravaPercFrete != QLatin1String("N");
+    PercIPI = l.chkGravaPercIPI != QLatin1String("N");
+    PercST = l.chkGravaPercST != QLatin1String("N");
+    PercOutrasDesp = l.chkGravaPercOutrasDesp != QLatin1String("N");
+    PercOutrasDespForn = l.chkGravaPercOutrasDespForn != QLatin1String("N");
+    d("EditCustoCompra", l.estcustocompra);
+}
+
+void TComposicaoPrecoItem::devolverComum(TLinhaPrecificacao &l) const
+{
+    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    l.estvlnfultentr = v("EditVlCompra");
+    l.estaprovcredicms = sn(AproveitaCredICMS);
     l.estvlfreteultentr = v("EditVlFreteNFEntrada");
     l.estvlipiultentr = v("EditVlIPIEntrada");
     l.estvlstultentr = v("EditVlST");
@@ -498,14 +520,12 @@ void TComposicaoPrecoItem::Devolver(TLinhaPrecificacao &l) const
     l.estperccredicmsultentr = v("EditPercCredICMS");
     l.estvlcredpiscofinsultentr = v("EditVlCredPisCofins");
     l.estperccredpiscofinsultentr = v("EditPercCredPisCofins");
-    l.estvlcredipiultentr = v("EditVlCredIPI");
-    l.estperccredipiultentr = v("EditPercCredIPI");
     l.estcustoreal = v("EditCustoContabil");
     l.precoperccom = v("EditPercComissao");
     l.precoperccomercial = v("EditPercComercial");
     l.precopercoutrasdespvenda = v("EditPercOutrasDespVenda");
     l.precomargideal = v("EditPercMargemIdeal");
-    if (Layout != TLayoutPrecoItem::Importacao) l.precovlvendafuturo = v("EditVlPrecoFuturo");
+    l.precovlvendafuturo = v("EditVlPrecoFuturo");
     l.precovlvendaatual = v("EditVlPrecoAtual");
     l.precopercdespfixa = v("EditPercDespFixa");
     l.precodesc = v("EditPercDesc");

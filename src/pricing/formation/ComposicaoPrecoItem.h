@@ -19,6 +19,8 @@
 // layout priced by the retail model, from a margin or from a markup)
 enum class TLayoutPrecoItem { Antigo = 0, Atual = 1, Importacao = 2, Livro = 3 };
 
+class TPoliticaCusto;
+
 struct TParPercValor {
     QString perc, valor, base;
 };
@@ -73,6 +75,10 @@ private:
     Decimal v(const char *edit) const { return valor(QString::fromLatin1(edit)); }
     void d(const char *edit, const Decimal &x) { definir(QString::fromLatin1(edit), x); }
     QString precoIdealEdit() const;
+    void valoresEntrada(TPoliticaCusto &custo) const;     // the purchase's amounts into the cost
+    void marcarAbaixoDoIdeal(bool limpar = true);          // margins, markups and prices below the ideal in red
+    void carregarEntrada(const TLinhaPrecificacao &l);      // the last entry's amounts, their kinds and the purchase cost
+    void devolverComum(TLinhaPrecificacao &l) const;        // what every layout gives back
     void recalcularLivro(bool modoMarkup);
     void carregarLivro(const TLinhaPrecificacao &l);
     void devolverLivro(TLinhaPrecificacao &l) const;

@@ -19,13 +19,7 @@ void TComposicaoPrecoItem::recalcularLivro(bool modoMarkup)
 {
     // 1. cost
     TPoliticaCusto custo(0, 0);
-    custo.ValorItem = v("EditVlCompra");
-    custo.ValorFrete = v("EditVlFreteNFEntrada");
-    custo.ValorIPI = v("EditVlIPIEntrada");
-    custo.ValorST = v("EditVlST");
-    custo.ValorOutrasDespesas = v("EditVlOutrasDespEntrada");
-    custo.ValorOutrasDespesasFornecedor = v("EditVlOutrasDespCompra");
-    custo.ValorDesconto = v("EditVlNFDesc");
+    valoresEntrada(custo);
     custo.DefinirCreditoICMS(v("EditVlCredICMS"));
     custo.DefinirCreditoICMSEfetivo(v("EditVlBenefICMS"));
     custo.DefinirCreditoPISCOFINS(v("EditVlCredPisCofins"));
@@ -95,16 +89,7 @@ void TComposicaoPrecoItem::recalcularLivro(bool modoMarkup)
     // 5. flexible amounts, colours and the chart
     d("EditVlDesc", sobre(v("EditVlPrecoAtual"), v("EditPercDesc")));
     d("EditVlAum", sobre(v("EditVlPrecoAtual"), v("EditPercAum")));
-    Vermelhos.clear();
-    auto abaixo = [this](const char *e, const char *ref) {
-        if (v(ref) > v(e)) Vermelhos.insert(QString::fromLatin1(e));
-    };
-    abaixo("EditPercMargemFuturo", "EditPercMargemIdeal");
-    abaixo("EditPercMargemAtual", "EditPercMargemIdeal");
-    abaixo("EditPercMarkupFuturo", "EditPercMarkupIdeal");
-    abaixo("EditPercMarkupAtual", "EditPercMarkupIdeal");
-    abaixo("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
-    abaixo("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+    marcarAbaixoDoIdeal();
     GraficoSTP = p.PercentualSTP();
     GraficoMargem = p.MargemIdeal;
     GraficoCusto = k100 - GraficoSTP - GraficoMargem;
@@ -117,22 +102,10 @@ void TComposicaoPrecoItem::carregarLivro(const TLinhaPrecificacao &l)
         bool &f;
         ~Fim() { f = false; }
     } fim{m_abrindoLivro};
-    d("EditVlCompra", l.estvlnfultentr);
+    carregarEntrada(l);
     AproveitaCredICMS = l.estaprovcredicms == QLatin1String("S");
     AproveitaCredPisCofins = true;
     AproveitaCredIPI = false;
-    d("EditVlFreteNFEntrada", l.estvlfreteultentr);
-    d("EditVlIPIEntrada", l.estvlipiultentr);
-    d("EditVlST", l.estvlstultentr);
-    d("EditVlOutrasDespEntrada", l.estvloutrosultentr);
-    d("EditVlOutrasDespCompra", l.estvloutrosdespfornultentr);
-    d("EditVlNFDesc", l.estvldescultentr);
-    PercFrete = l.chkGravaPercFrete != QLatin1String("N");
-    PercIPI = l.chkGravaPercIPI != QLatin1String("N");
-    PercST = l.chkGravaPercST != QLatin1String("N");
-    PercOutrasDesp = l.chkGravaPercOutrasDesp != QLatin1String("N");
-    PercOutrasDespForn = l.chkGravaPercOutrasDespForn != QLatin1String("N");
-    d("EditCustoCompra", l.estcustocompra);
     d("EditVlCredICMS", l.estvlcredicmsultentr);
     d("EditPercCredICMS", l.estperccredicmsultentr);
     d("EditPercBenefICMS", l.gtperccredicmsbenef);
@@ -174,34 +147,6 @@ void TComposicaoPrecoItem::carregarLivro(const TLinhaPrecificacao &l)
 
 void TComposicaoPrecoItem::devolverLivro(TLinhaPrecificacao &l) const
 {
-    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
-    l.estvlnfultentr = v("EditVlCompra");
-    l.estaprovcredicms = sn(AproveitaCredICMS);
-    l.estvlfreteultentr = v("EditVlFreteNFEntrada");
-    l.estvlipiultentr = v("EditVlIPIEntrada");
-    l.estvlstultentr = v("EditVlST");
-    l.estvloutrosultentr = v("EditVlOutrasDespEntrada");
-    l.estvloutrosdespfornultentr = v("EditVlOutrasDespCompra");
-    l.estvldescultentr = v("EditVlNFDesc");
-    l.estcustocompra = v("EditCustoCompra");
-    l.estvlcredicmsultentr = v("EditVlCredICMS");
-    l.estperccredicmsultentr = v("EditPercCredICMS");
-    l.estvlcredpiscofinsultentr = v("EditVlCredPisCofins");
-    l.estperccredpiscofinsultentr = v("EditPercCredPisCofins");
-    l.estcustoreal = v("EditCustoContabil");
-    l.precoperccom = v("EditPercComissao");
-    l.precoperccomercial = v("EditPercComercial");
-    l.precopercoutrasdespvenda = v("EditPercOutrasDespVenda");
-    l.precomargideal = v("EditPercMargemIdeal");
+    devolverComum(l);
     l.precomarkupideal = v("EditPercMarkupIdeal");
-    l.precovlvendafuturo = v("EditVlPrecoFuturo");
-    l.precovlvendaatual = v("EditVlPrecoAtual");
-    l.precopercdespfixa = v("EditPercDespFixa");
-    l.precodesc = v("EditPercDesc");
-    l.precoaum = v("EditPercAum");
-    l.chkGravaPercFrete = sn(PercFrete);
-    l.chkGravaPercIPI = sn(PercIPI);
-    l.chkGravaPercST = sn(PercST);
-    l.chkGravaPercOutrasDesp = sn(PercOutrasDesp);
-    l.chkGravaPercOutrasDespForn = sn(PercOutrasDespForn);
 }

@@ -16,8 +16,10 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "pricing/formation/ComposicaoPrecoItem.h"
+#include "pricing/formation/DelegadoNumerico.h"
 #include "pricing/formation/DialogosPreco.h"
 #include "pricing/formation/FrameFormPrecoFiltros.h"
+#include "pricing/formation/PaineisPrecificacao.h"
 #include "pricing/formation/SimulacaoPreco.h"
 
 #include <QApplication>
@@ -59,22 +61,6 @@ const int kVisiveis[] = {TFormPrecificacaoLivro::cCustoCompra, TFormPrecificacao
 // the muted colour of a derived book's prices
 const QColor kCorVinculado(0xBF, 0xCD, 0xDB);
 
-// the pricing grid takes digits and a comma only; a typed point becomes a comma
-class DelegadoNumerico : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &o, const QModelIndex &i) const override
-    {
-        QWidget *w = QStyledItemDelegate::createEditor(pai, o, i);
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-                if (t.contains(u'.')) e->setText(QString(t).replace(u'.', u','));
-            });
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[,.]?[0-9]*")), e));
-        }
-        return w;
-    }
-};
 
 QString textoIgnoradas(int n)
 {
@@ -106,16 +92,7 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto *tabFiltros = new QWidget(PageControl1);
-    tabFiltros->setObjectName(QStringLiteral("TabFiltros"));
-    auto *vf = new QVBoxLayout(tabFiltros);
-    FrameFormPrecoFiltros1 = new TFrameFormPrecoFiltros(tabFiltros);
-    cbPrecodisp = new QCheckBox(QStringLiteral("Apenas produtos marcados no livro"), tabFiltros);
-    cbPrecodisp->setObjectName(QStringLiteral("cbPrecodisp"));
-    vf->addWidget(FrameFormPrecoFiltros1);
-    vf->addWidget(cbPrecodisp);
-    vf->addStretch();
-    PageControl1->addTab(tabFiltros, QStringLiteral("Filtros"));
+    CriarPaginaFiltros(PageControl1, FrameFormPrecoFiltros1, cbPrecodisp);
 
     auto *tabPreco = new QWidget(PageControl1);
     tabPreco->setObjectName(QStringLiteral("TabPrecificacao"));
@@ -134,7 +111,7 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
     for (const char *t : kTitulos) titulos << QString::fromUtf8(t);
     DBGrid2->setHorizontalHeaderLabels(titulos);
     DBGrid2->verticalHeader()->hide();
-    DBGrid2->setItemDelegate(new DelegadoNumerico(DBGrid2));
+    DBGrid2->setItemDelegate(new TDelegadoNumericoPreco(DBGrid2));
     DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int c = 0; c < QuantidadeColunas; ++c) DBGrid2->setColumnHidden(c, std::find(std::begin(kVisiveis), std::end(kVisiveis), c) == std::end(kVisiveis));
     divisor->addWidget(DBGrid1);
@@ -168,39 +145,13 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
     rodape->addWidget(gbImpressao);
     vp->addLayout(rodape);
 
-    gbSimulacao = new QGroupBox(QStringLiteral("Simulação"), tabPreco);
-    gbSimulacao->setObjectName(QStringLiteral("gbSimulacao"));
-    auto *vs = new QVBoxLayout(gbSimulacao);
-    auto *rg = new QGroupBox(gbSimulacao);
-    rg->setObjectName(QStringLiteral("rgPrecoBase"));
-    auto *hr = new QHBoxLayout(rg);
-    for (const QString &t : {QStringLiteral("Preço Atual"), QStringLiteral("Preço Futuro"), QStringLiteral("Preço Ideal")}) {
-        auto *r = new QRadioButton(t, rg);
-        hr->addWidget(r);
-        rgPrecoBase << r;
-        connect(r, &QRadioButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { atualizarSimulacao(); }); });
-    }
-    rgPrecoBase[0]->setChecked(true);
-    DBGridSim = new QTableWidget(0, 13, gbSimulacao);
-    DBGridSim->setObjectName(QStringLiteral("DBGridSim"));
-    DBGridSim->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vs->addWidget(rg);
-    vs->addWidget(DBGridSim);
-    gbSimulacao->hide();
+    gbSimulacao = new TPainelSimulacaoPreco(tabPreco);
+    gbSimulacao->AoMudarBase = [this] { atualizarSimulacao(); };
     vp->addWidget(gbSimulacao, 2);
     PageControl1->addTab(tabPreco, QStringLiteral("Precificação"));
     v->addWidget(PageControl1, 1);
 
-    PanelProgress = new QWidget(this);
-    PanelProgress->setObjectName(QStringLiteral("PanelProgress"));
-    auto *hpr = new QHBoxLayout(PanelProgress);
-    lbPro = new QLabel(PanelProgress);
-    lbPro->setObjectName(QStringLiteral("lbPro"));
-    ProgressBar1 = new QProgressBar(PanelProgress);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    hpr->addWidget(lbPro, 1);
-    hpr->addWidget(ProgressBar1, 1);
-    PanelProgress->hide();
+    PanelProgress = CriarPainelProgresso(this, lbPro, ProgressBar1);
     v->addWidget(PanelProgress);
     lbAjuda = new QLabel(QStringLiteral("[F1 -> Simulação][F2 -> Precificação][F3->Marcar][F4->Desmarcar][F7->Pr.Sugerido = Pr.Futuro]"), this);
     lbAjuda->setObjectName(QStringLiteral("lbAjuda"));
@@ -597,25 +548,11 @@ void TFormPrecificacaoLivro::bbSimClick()
 void TFormPrecificacaoLivro::atualizarSimulacao()
 {
     if (gbSimulacao->isHidden()) return;
-    DBGridSim->setRowCount(0);
+    gbSimulacao->Limpar();
     const int i = linhaAtual();
     if (i < 0) return;
     const TLinhaPrecificacao &l = Livro.Linhas[size_t(i)];
-    Decimal base = l.precovlvendaatual;
-    if (rgPrecoBase[1]->isChecked()) base = l.precovlvendafuturo;
-    else if (rgPrecoBase[2]->isChecked()) base = CalcularLinhaVarejo(l).vlvendaideal.arredondadoPar(4);
-    const auto sim = SimularPreco(l.lpcod, l.procod, base);
-    QStringList titulos{QStringLiteral("Embalagem"), QStringLiteral("Mult"), QStringLiteral("Preço Base"), QStringLiteral("Preço Unit"),
-                        QStringLiteral("Markup")};
-    for (int n = 0; n < 8; ++n) titulos << (sim.empty() ? QString() : sim[0].coldes[size_t(n)]);
-    DBGridSim->setHorizontalHeaderLabels(titulos);
-    DBGridSim->setRowCount(int(sim.size()));
-    for (int r = 0; r < int(sim.size()); ++r) {
-        const TLinhaSimulacao &s = sim[size_t(r)];
-        QStringList t{s.uvedes, s.uvemult.paraTextoBR(2), s.preco.paraTextoBR(4), s.precounit.paraTextoBR(4), s.markup.paraTextoBR(2)};
-        for (int n = 0; n < 8; ++n) t << (s.precos[size_t(n)] ? s.precos[size_t(n)]->paraTextoBR(4) : QString());
-        for (int k = 0; k < t.size(); ++k) DBGridSim->setItem(r, k, new QTableWidgetItem(t[k]));
-    }
+    gbSimulacao->Simular(l.lpcod, l.procod, l.precovlvendaatual, l.precovlvendafuturo, CalcularLinhaVarejo(l).vlvendaideal.arredondadoPar(4));
 }
 
 void TFormPrecificacaoLivro::abrirSimulacao()

@@ -23,6 +23,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFrameFormPrecoFiltros;
+class TPainelSimulacaoPreco;
 class TRelatorioJasper;
 
 class TFormPrecificacaoLivro : public TFormBase {
@@ -51,8 +52,8 @@ public:
     QCheckBox *cbPrecodisp = nullptr;
     QTableWidget *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGridSim = nullptr;
     QPushButton *bbSim = nullptr, *bbImprimirAlteracaoPreco = nullptr, *bbImprLista = nullptr;
-    QGroupBox *gbSimulacao = nullptr;
-    QList<QRadioButton *> rgPrecoBase, rgFormato;
+    TPainelSimulacaoPreco *gbSimulacao = nullptr;
+    QList<QRadioButton *> rgFormato;
     QWidget *PanelProgress = nullptr;
     QLabel *lbPro = nullptr;
     QProgressBar *ProgressBar1 = nullptr;

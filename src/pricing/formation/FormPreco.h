@@ -27,6 +27,7 @@ class QTableWidget;
 class QToolButton;
 class TFrameFormPrecoFiltros;
 class TGridCustomizado;
+class TPainelSimulacaoPreco;
 
 class TFormPreco : public TFormBase {
     Q_OBJECT
@@ -55,7 +56,7 @@ public:
     QTableWidget *DBGrid6 = nullptr, *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGridSim = nullptr;
     QLabel *lbQtdeProd = nullptr, *lbLegendaTeclas = nullptr;
     QPushButton *bbSim = nullptr;
-    QGroupBox *gbSimulacao = nullptr;
+    TPainelSimulacaoPreco *gbSimulacao = nullptr;
     QRadioButton *rbPrecoAtual = nullptr, *rbPrecoFuturo = nullptr, *rbPrecoIdeal = nullptr;
     QWidget *PanelProgress = nullptr;
     QLabel *lbPro = nullptr;

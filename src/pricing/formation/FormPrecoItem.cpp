@@ -466,17 +466,10 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
     for (const char *n : {"EditVlCredIPI", "EditPercCredIPI"}) Edit(QString::fromLatin1(n))->setReadOnly(true);
 }
 
-// ---- the older layout
+// ---- the older layout's blocks (also the retail books' dialog)
 
-TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
-    : TFormPrecoItemBase(TLayoutPrecoItem::Antigo, QStringLiteral("Preficificar Item [v19.09.17.01]"), pai)
+void TFormPrecoItemBase::montarEntradaAntiga(QVBoxLayout *esquerda, bool creditoIPI)
 {
-    setObjectName(QStringLiteral("FormPrecoItemold"));
-    auto *raiz = new QHBoxLayout(this);
-    auto *esquerda = new QVBoxLayout, *meio = new QVBoxLayout, *direita = new QVBoxLayout;
-    raiz->addLayout(esquerda);
-    raiz->addLayout(meio);
-    raiz->addLayout(direita);
     QWidget *g = grupo(QStringLiteral("Produto"), esquerda);
     linha(g, QStringLiteral("Código"), {QStringLiteral("EditProcod"), QStringLiteral("EditProDes"), QStringLiteral("EditUveDes")});
     g = grupo(QStringLiteral("Livro"), esquerda);
@@ -502,10 +495,15 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     for (const char *n : {"EditPercCredICMS", "EditVlCredICMS", "EditPercBenefICMS", "EditVlBenefICMS"}) Edit(QString::fromLatin1(n))->hide();
     cbAproveitaCredPisCofins = caixa(this, "cbAproveitaCredPisCofins", QStringLiteral("Aproveita Crédito Pis/Cofins"));
     linha(g, QStringLiteral("- Créd Pis/Cofins"), {QStringLiteral("EditPercCredPisCofins"), QStringLiteral("EditVlCredPisCofins")}, cbAproveitaCredPisCofins);
-    cbAproveitaCredIPI = caixa(this, "cbAproveitaCredIPI", QStringLiteral("Aproveita Crédito IPI"));
-    linha(g, QStringLiteral("- Créd IPI"), {QStringLiteral("EditPercCredIPI"), QStringLiteral("EditVlCredIPI")}, cbAproveitaCredIPI);
+    if (creditoIPI) {
+        cbAproveitaCredIPI = caixa(this, "cbAproveitaCredIPI", QStringLiteral("Aproveita Crédito IPI"));
+        linha(g, QStringLiteral("- Créd IPI"), {QStringLiteral("EditPercCredIPI"), QStringLiteral("EditVlCredIPI")}, cbAproveitaCredIPI);
+    }
     linha(g, QStringLiteral("Custo Contábil"), {QString(), QStringLiteral("EditCustoContabil")});
+}
 
+void TFormPrecoItemBase::montarApresentacao(QVBoxLayout *destino)
+{
     auto *apr = new QGroupBox(QStringLiteral("Apresentar valores para STP em relação:"), this);
     apr->setObjectName(QStringLiteral("rgAprValores"));
     auto *ha = new QHBoxLayout(apr);
@@ -515,8 +513,41 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
         rgAprValores << r;
     }
     rgAprValores[0]->setChecked(true);
-    meio->addWidget(apr);
-    g = grupo(QStringLiteral("Custo de Comercialização"), meio);
+    destino->addWidget(apr);
+}
+
+void TFormPrecoItemBase::montarPrecosAntigos(QVBoxLayout *direita)
+{
+    QWidget *g = grupo(QStringLiteral("Preços"), direita);
+    linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditVlPMZ")});
+    linha(g, QStringLiteral("+ Marg. Ideal"), {QStringLiteral("EditPercMargemIdeal"), QStringLiteral("EditVlMargemIdeal")});
+    linha(g, QStringLiteral("+ Mark. Ideal"), {QStringLiteral("EditPercMarkupIdeal"), QStringLiteral("EditVlMarkupIdeal")});
+    linha(g, QStringLiteral("Preço Ideal"), {QString(), QStringLiteral("EditVlPrecoIdealMG")});
+    linha(g, QStringLiteral("Marg. Futuro"), {QStringLiteral("EditPercMargemFuturo"), QStringLiteral("EditVlMargemFuturo")});
+    linha(g, QStringLiteral("Mark. Futuro"), {QStringLiteral("EditPercMarkupFuturo"), QStringLiteral("EditVlMarkupFuturo")});
+    linha(g, QStringLiteral("Preço Futuro"), {QString(), QStringLiteral("EditVlPrecoFuturo")});
+    linha(g, QStringLiteral("Margem Atual"), {QStringLiteral("EditPercMargemAtual"), QStringLiteral("EditVlMargemAtual")});
+    linha(g, QStringLiteral("Markup Atual"), {QStringLiteral("EditPercMarkupAtual"), QStringLiteral("EditVlMarkupAtual")});
+    linha(g, QStringLiteral("Preço Atual"), {QString(), QStringLiteral("EditVlPrecoAtual")});
+    g = grupo(QStringLiteral("Flexível"), direita);
+    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
+    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
+}
+
+// ---- the older layout
+
+TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
+    : TFormPrecoItemBase(TLayoutPrecoItem::Antigo, QStringLiteral("Preficificar Item [v19.09.17.01]"), pai)
+{
+    setObjectName(QStringLiteral("FormPrecoItemold"));
+    auto *raiz = new QHBoxLayout(this);
+    auto *esquerda = new QVBoxLayout, *meio = new QVBoxLayout, *direita = new QVBoxLayout;
+    raiz->addLayout(esquerda);
+    raiz->addLayout(meio);
+    raiz->addLayout(direita);
+    montarEntradaAntiga(esquerda, true);
+    montarApresentacao(meio);
+    QWidget *g = grupo(QStringLiteral("Custo de Comercialização"), meio);
     linha(g, QStringLiteral("Despesas de Vendas"), {});
     for (auto [r, p, vl] : {std::tuple{"+ Comissão", "EditPercComissao", "EditVlComissao"}, {"+ Frete (Livro)", "EditPercFreteSaida", "EditVlFreteSaida"},
                             {"+ Comercial", "EditPercComercial", "EditVlComercial"},
@@ -532,22 +563,7 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     linha(g, QStringLiteral("Despesa Operacionais"), {});
     linha(g, QStringLiteral("+ Desp. Fixa"), {QStringLiteral("EditPercDespFixa"), QStringLiteral("EditVlDespFixa")});
     linha(g, QStringLiteral("STP"), {QStringLiteral("EditPercSTP"), QStringLiteral("EditVlSTP")});
-
-    g = grupo(QStringLiteral("Preços"), direita);
-    linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditVlPMZ")});
-    linha(g, QStringLiteral("+ Marg. Ideal"), {QStringLiteral("EditPercMargemIdeal"), QStringLiteral("EditVlMargemIdeal")});
-    linha(g, QStringLiteral("+ Mark. Ideal"), {QStringLiteral("EditPercMarkupIdeal"), QStringLiteral("EditVlMarkupIdeal")});
-    linha(g, QStringLiteral("Preço Ideal"), {QString(), QStringLiteral("EditVlPrecoIdealMG")});
-    linha(g, QStringLiteral("Marg. Futuro"), {QStringLiteral("EditPercMargemFuturo"), QStringLiteral("EditVlMargemFuturo")});
-    linha(g, QStringLiteral("Mark. Futuro"), {QStringLiteral("EditPercMarkupFuturo"), QStringLiteral("EditVlMarkupFuturo")});
-    linha(g, QStringLiteral("Preço Futuro"), {QString(), QStringLiteral("EditVlPrecoFuturo")});
-    linha(g, QStringLiteral("Margem Atual"), {QStringLiteral("EditPercMargemAtual"), QStringLiteral("EditVlMargemAtual")});
-    linha(g, QStringLiteral("Markup Atual"), {QStringLiteral("EditPercMarkupAtual"), QStringLiteral("EditVlMarkupAtual")});
-    linha(g, QStringLiteral("Preço Atual"), {QString(), QStringLiteral("EditVlPrecoAtual")});
-    g = grupo(QStringLiteral("Flexível"), direita);
-    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
-    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
-
+    montarPrecosAntigos(direita);
     Grafico = CriarDistribuicao(this, direita);
     direita->addWidget(lbSimulacao);
     auto *hb = new QHBoxLayout;

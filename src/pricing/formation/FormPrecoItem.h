@@ -69,6 +69,12 @@ protected:
     // "Distribuição": one stacked bar of cost, STP and margin (a QChartView)
     static void DesenharDistribuicao(QWidget *grafico, const TComposicaoPrecoItem &c);
     static QWidget *CriarDistribuicao(QWidget *pai, QVBoxLayout *destino);
+    // the older layout's blocks: product, book, last entry and the entry's costs and credits
+    // (with the IPI credit or without); the presentation base (ideal, future, current price);
+    // the prices ("Preços": PMZ, margins, markups, prices) with "Flexível"
+    void montarEntradaAntiga(QVBoxLayout *esquerda, bool creditoIPI);
+    void montarApresentacao(QVBoxLayout *destino);
+    void montarPrecosAntigos(QVBoxLayout *direita);
     void ligarControles();
     virtual void aposRecalcular() {}
     QMap<QString, QLineEdit *> m_edits;

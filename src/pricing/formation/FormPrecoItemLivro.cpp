@@ -20,44 +20,9 @@ TFormPrecoItemLivro::TFormPrecoItemLivro(QWidget *pai)
     raiz->addLayout(esquerda);
     raiz->addLayout(meio);
     raiz->addLayout(direita);
-    QWidget *g = grupo(QStringLiteral("Produto"), esquerda);
-    linha(g, QStringLiteral("Código"), {QStringLiteral("EditProcod"), QStringLiteral("EditProDes"), QStringLiteral("EditUveDes")});
-    g = grupo(QStringLiteral("Livro"), esquerda);
-    linha(g, QStringLiteral("Código"), {QStringLiteral("EditLPCod"), QStringLiteral("EditLPDes"), QStringLiteral("EditLPUF")});
-    g = grupo(QStringLiteral("Dados Última Entrada"), esquerda);
-    linha(g, QStringLiteral("Dt. Nota"), {QStringLiteral("EditUltEntrData"), QStringLiteral("EditUltEntrNFNum"), QStringLiteral("EditUltEntrNFSerie")});
-    linha(g, QStringLiteral("Fornecedor"), {QStringLiteral("EditUltEntrNFParCod"), QStringLiteral("EditUltEntrPardes")});
-    g = grupo(QStringLiteral("Custos/Créditos ( Entrada )"), esquerda);
-    linha(g, QStringLiteral("Valor Compra"), {QString(), QStringLiteral("EditVlCompra")});
-    linha(g, QStringLiteral("+Frete NF"), {QStringLiteral("EditPercFreteNFEntrada"), QStringLiteral("EditVlFreteNFEntrada")}, botaoFPE("bbValorFPEFrete"));
-    linha(g, QStringLiteral("+IPI"), {QStringLiteral("EditPercIPIEntrada"), QStringLiteral("EditVlIPIEntrada")}, botaoFPE("bbValorFPEIPI"));
-    linha(g, QStringLiteral("+Substituição"), {QStringLiteral("EditPercST"), QStringLiteral("EditVlST")}, botaoFPE("bbValorFPEST"));
-    linha(g, QStringLiteral("+Outras Desp."), {QStringLiteral("EditPercOutrasDespEntrada"), QStringLiteral("EditVlOutrasDespEntrada")},
-          botaoFPE("bbValorFPEOutrasDesp"));
-    linha(g, QStringLiteral("+Outras Desp. Compra"), {QStringLiteral("EditPercOutrasDespCompra"), QStringLiteral("EditVlOutrasDespCompra")},
-          botaoFPE("bbValorFPEOutrasDespCompra"));
-    linha(g, QStringLiteral("- Desconto"), {QStringLiteral("EditPercNFDesc"), QStringLiteral("EditVlNFDesc")});
-    linha(g, QStringLiteral("Custo Compra"), {QString(), QStringLiteral("EditCustoCompra")});
-    cbAproveitaCred = caixa(this, "cbAproveitaCred", QStringLiteral("Aproveita Crédito ICMS"));
-    linha(g, QStringLiteral("- Créd ICMS"), {QStringLiteral("EditFinalPercCredICMS"), QStringLiteral("EditFinalVlCredICMS")}, cbAproveitaCred);
-    linha(g, QString(), {QStringLiteral("EditPercCredICMS"), QStringLiteral("EditVlCredICMS"), QStringLiteral("EditPercBenefICMS"),
-                         QStringLiteral("EditVlBenefICMS")});
-    for (const char *n : {"EditPercCredICMS", "EditVlCredICMS", "EditPercBenefICMS", "EditVlBenefICMS"}) Edit(QString::fromLatin1(n))->hide();
-    cbAproveitaCredPisCofins = caixa(this, "cbAproveitaCredPisCofins", QStringLiteral("Aproveita Crédito Pis/Cofins"));
-    linha(g, QStringLiteral("- Créd Pis/Cofins"), {QStringLiteral("EditPercCredPisCofins"), QStringLiteral("EditVlCredPisCofins")}, cbAproveitaCredPisCofins);
-    linha(g, QStringLiteral("Custo Contábil"), {QString(), QStringLiteral("EditCustoContabil")});
-
-    auto *apr = new QGroupBox(QStringLiteral("Apresentar valores para STP em relação:"), this);
-    apr->setObjectName(QStringLiteral("rgAprValores"));
-    auto *ha = new QHBoxLayout(apr);
-    for (const QString &t : {QStringLiteral("Preço Ideal"), QStringLiteral("Preço Futuro"), QStringLiteral("Preço Atual")}) {
-        auto *r = new QRadioButton(t, apr);
-        ha->addWidget(r);
-        rgAprValores << r;
-    }
-    rgAprValores[0]->setChecked(true);
-    meio->addWidget(apr);
-    g = grupo(QStringLiteral("Custo de Comercialização"), meio);
+    montarEntradaAntiga(esquerda, false);
+    montarApresentacao(meio);
+    QWidget *g = grupo(QStringLiteral("Custo de Comercialização"), meio);
     linha(g, QStringLiteral("Despesas de Vendas"), {});
     for (auto [r, p, vl] : {std::tuple{"+ Comissão", "EditPercComissao", "EditVlComissao"}, {"+ Frete (Livro)", "EditPercFreteSaida", "EditVlFreteSaida"},
                             {"+ Comercial", "EditPercComercial", "EditVlComercial"},
@@ -73,20 +38,7 @@ TFormPrecoItemLivro::TFormPrecoItemLivro(QWidget *pai)
     linha(g, QStringLiteral("+ Desp. Fixa"), {QStringLiteral("EditPercDespFixa"), QStringLiteral("EditVlDespFixa")});
     linha(g, QStringLiteral("STP"), {QStringLiteral("EditPercSTP"), QStringLiteral("EditVlSTP")});
 
-    g = grupo(QStringLiteral("Preços"), direita);
-    linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditVlPMZ")});
-    linha(g, QStringLiteral("+ Marg. Ideal"), {QStringLiteral("EditPercMargemIdeal"), QStringLiteral("EditVlMargemIdeal")});
-    linha(g, QStringLiteral("+ Mark. Ideal"), {QStringLiteral("EditPercMarkupIdeal"), QStringLiteral("EditVlMarkupIdeal")});
-    linha(g, QStringLiteral("Preço Ideal"), {QString(), QStringLiteral("EditVlPrecoIdealMG")});
-    linha(g, QStringLiteral("Marg. Futuro"), {QStringLiteral("EditPercMargemFuturo"), QStringLiteral("EditVlMargemFuturo")});
-    linha(g, QStringLiteral("Mark. Futuro"), {QStringLiteral("EditPercMarkupFuturo"), QStringLiteral("EditVlMarkupFuturo")});
-    linha(g, QStringLiteral("Preço Futuro"), {QString(), QStringLiteral("EditVlPrecoFuturo")});
-    linha(g, QStringLiteral("Margem Atual"), {QStringLiteral("EditPercMargemAtual"), QStringLiteral("EditVlMargemAtual")});
-    linha(g, QStringLiteral("Markup Atual"), {QStringLiteral("EditPercMarkupAtual"), QStringLiteral("EditVlMarkupAtual")});
-    linha(g, QStringLiteral("Preço Atual"), {QString(), QStringLiteral("EditVlPrecoAtual")});
-    g = grupo(QStringLiteral("Flexível"), direita);
-    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
-    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
+    montarPrecosAntigos(direita);
     Grafico = CriarDistribuicao(this, direita);
     direita->addWidget(lbSimulacao);
     auto *hb = new QHBoxLayout;

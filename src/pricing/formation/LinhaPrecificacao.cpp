@@ -26,26 +26,9 @@ TCalculoLinha CalcularLinhaPrecificacao(const TLinhaPrecificacao &l)
 
     TPoliticaPreco p;
     p.CustoContabil = r.custoContabil;
-    p.DespesasVenda.PercComissao = l.precoperccom;
-    p.DespesasVenda.PercFrete = l.lppercfrete;
-    p.DespesasVenda.PercComercial = l.precoperccomercial;
-    p.DespesasVenda.PercOutrasDespesas = l.precopercoutrasdespvenda;
-    p.Impostos.AliqICMS = l.gtaliqefet;
-    p.Impostos.AliqPIS = l.aliqpis;
-    p.Impostos.AliqCOFINS = l.aliqcofins;
+    PreencherModeloPreco(p, l);
     p.Impostos.AliqIPI = l.estaliqipi;
-    p.Impostos.AliqIBSMunicipal = l.gtibsaliqmun;
-    p.Impostos.PercReducaoIBSMunicipal = l.gtibspercredmun;
-    p.Impostos.AliqIBSEstadual = l.gtibsaliquf;
-    p.Impostos.PercReducaoIBSEstadual = l.gtibspercreduf;
-    p.Impostos.AliqCBS = l.gtcbsaliq;
-    p.Impostos.PercReducaoCBS = l.gtcbspercred;
-    p.Previsao.PercIRPJ = l.emppercirpj;
-    p.Previsao.PercCSLL = l.empperccsll;
-    p.Previsao.PercDespesaFixa = l.precopercdespfixa;
     p.MargemIdeal = l.precomargideal;
-    p.PrecoFuturo = l.precovlvendafuturo;
-    p.PrecoAtual = l.precovlvendaatual;
     r.percfederal = p.Impostos.PercentualFederal();
     r.margfuturo = p.MargemFutura();
     r.margatual = p.MargemAtual();

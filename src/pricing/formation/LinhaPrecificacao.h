@@ -72,6 +72,31 @@ struct TCalculoLinha {
 
 TCalculoLinha CalcularLinhaPrecificacao(const TLinhaPrecificacao &l);
 
+// A row's sales expenses, taxes (IBS/CBS too), provisions and prices put into a price model
+// (TPoliticaPreco or TPoliticaPrecoVarejo); costs, margin and IPI are the caller's.
+template <class Modelo>
+void PreencherModeloPreco(Modelo &p, const TLinhaPrecificacao &l)
+{
+    p.DespesasVenda.PercComissao = l.precoperccom;
+    p.DespesasVenda.PercFrete = l.lppercfrete;
+    p.DespesasVenda.PercComercial = l.precoperccomercial;
+    p.DespesasVenda.PercOutrasDespesas = l.precopercoutrasdespvenda;
+    p.Impostos.AliqICMS = l.gtaliqefet;
+    p.Impostos.AliqPIS = l.aliqpis;
+    p.Impostos.AliqCOFINS = l.aliqcofins;
+    p.Impostos.AliqIBSMunicipal = l.gtibsaliqmun;
+    p.Impostos.PercReducaoIBSMunicipal = l.gtibspercredmun;
+    p.Impostos.AliqIBSEstadual = l.gtibsaliquf;
+    p.Impostos.PercReducaoIBSEstadual = l.gtibspercreduf;
+    p.Impostos.AliqCBS = l.gtcbsaliq;
+    p.Impostos.PercReducaoCBS = l.gtcbspercred;
+    p.Previsao.PercIRPJ = l.emppercirpj;
+    p.Previsao.PercCSLL = l.empperccsll;
+    p.Previsao.PercDespesaFixa = l.precopercdespfixa;
+    p.PrecoFuturo = l.precovlvendafuturo;
+    p.PrecoAtual = l.precovlvendaatual;
+}
+
 // Reads the current row of the price list query.
 TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q);
 

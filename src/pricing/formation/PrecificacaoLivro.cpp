@@ -26,25 +26,8 @@ TCalculoLinhaVarejo CalcularLinhaVarejo(const TLinhaPrecificacao &l)
     TPoliticaPrecoVarejo p;
     p.CustoCompra = l.estcustocompra;
     p.CustoContabil = r.custoContabil;
-    p.DespesasVenda.PercComissao = l.precoperccom;
-    p.DespesasVenda.PercFrete = l.lppercfrete;
-    p.DespesasVenda.PercComercial = l.precoperccomercial;
-    p.DespesasVenda.PercOutrasDespesas = l.precopercoutrasdespvenda;
-    p.Impostos.AliqICMS = l.gtaliqefet;
-    p.Impostos.AliqPIS = l.aliqpis;
-    p.Impostos.AliqCOFINS = l.aliqcofins;
-    p.Impostos.AliqIBSMunicipal = l.gtibsaliqmun;
-    p.Impostos.PercReducaoIBSMunicipal = l.gtibspercredmun;
-    p.Impostos.AliqIBSEstadual = l.gtibsaliquf;
-    p.Impostos.PercReducaoIBSEstadual = l.gtibspercreduf;
-    p.Impostos.AliqCBS = l.gtcbsaliq;
-    p.Impostos.PercReducaoCBS = l.gtcbspercred;
-    p.Previsao.PercIRPJ = l.emppercirpj;
-    p.Previsao.PercCSLL = l.empperccsll;
-    p.Previsao.PercDespesaFixa = l.precopercdespfixa;
+    PreencherModeloPreco(p, l);
     p.DefinirMarkupIdeal(l.precomarkupideal);
-    p.PrecoFuturo = l.precovlvendafuturo;
-    p.PrecoAtual = l.precovlvendaatual;
     r.percfederal = p.Impostos.PercentualFederal();
     r.markupatual = p.MarkupAtual();
     try {
