@@ -1,6 +1,6 @@
 -- The price history: after each statement on preco, one hist_tp row per (book, product) whose
 -- book price was inserted or changed (mark, current price, commission, ideal margin, discount,
--- increase or non-contributor percentage), with the author of the change, the server time,
+-- increase or non-contributor percentage; an empty one counts as 0), with the author of the change, the server time,
 -- the stock row's costs in the book's company and the channel prices the price refresh has
 -- just written (its triggers, preco_tabelas_*, fire before these by name).
 create or replace function f_preco_historico()
@@ -12,10 +12,10 @@ begin
     v_mudadas := case tg_op
         when 'INSERT' then 'select n.* from novas n'
         else 'select n.* from novas n join velhas o on o.precolpcod = n.precolpcod and o.precoprocod = n.precoprocod '
-             'where (n.precodisp, n.precovlvendaatual, n.precoperccom, n.precomargideal, n.precopercdesc, n.precopercaum, '
-             '       n.precopercncontr) is distinct from '
-             '      (o.precodisp, o.precovlvendaatual, o.precoperccom, o.precomargideal, o.precopercdesc, o.precopercaum, '
-             '       o.precopercncontr)' end;
+             'where (n.precodisp, n.precovlvendaatual, n.precoperccom, coalesce(n.precomargideal, 0), coalesce(n.precopercdesc, 0), '
+             '       coalesce(n.precopercaum, 0), coalesce(n.precopercncontr, 0)) is distinct from '
+             '      (o.precodisp, o.precovlvendaatual, o.precoperccom, coalesce(o.precomargideal, 0), coalesce(o.precopercdesc, 0), '
+             '       coalesce(o.precopercaum, 0), coalesce(o.precopercncontr, 0))' end;
     execute format(
         'insert into hist_tp (hist_tp_empparcod, hist_tp_tp_pro_codigo, hist_tp_tp_lp_codigo, hist_tp_funparcod, hist_tp_dt, '
         '                     hist_tp_tp_disp, hist_tp_estcustoant, hist_tp_estcre, hist_tp_tp_stp, hist_tp_tp_comissao, '

@@ -1,11 +1,11 @@
 #include "pricing/PoliticaPrecoVarejo.h"
 
 namespace {
-const Decimal Cem(100);
+const Decimal CemVarejo(100);
 
-Decimal sobreCargas(const Decimal &custo, const Decimal &cargas)
+Decimal sobreCargasVarejo(const Decimal &custo, const Decimal &cargas)
 {
-    const Decimal divisor = Decimal(1) - cargas / Cem;
+    const Decimal divisor = Decimal(1) - cargas / CemVarejo;
     if (divisor.ehZero()) throw EPrecoIndeterminado();
     return custo / divisor;
 }
@@ -17,9 +17,9 @@ Decimal TPoliticaPrecoVarejo::PercentualSTP() const
         + Previsao.PercDespesaFixa;
 }
 
-Decimal TPoliticaPrecoVarejo::PrecoMargemZero() const { return sobreCargas(CustoContabil, PercentualSTP()); }
+Decimal TPoliticaPrecoVarejo::PrecoMargemZero() const { return sobreCargasVarejo(CustoContabil, PercentualSTP()); }
 
-Decimal TPoliticaPrecoVarejo::PrecoIdeal() const { return sobreCargas(CustoContabil, PercentualSTP() + MargemIdeal); }
+Decimal TPoliticaPrecoVarejo::PrecoIdeal() const { return sobreCargasVarejo(CustoContabil, PercentualSTP() + MargemIdeal); }
 
 Decimal TPoliticaPrecoVarejo::PrecoFinalIdeal() const
 {
@@ -29,7 +29,7 @@ Decimal TPoliticaPrecoVarejo::PrecoFinalIdeal() const
 
 void TPoliticaPrecoVarejo::DefinirMarkupIdeal(const Decimal &markup)
 {
-    const Decimal preco = (markup / Cem + Decimal(1)) * CustoCompra;
+    const Decimal preco = (markup / CemVarejo + Decimal(1)) * CustoCompra;
     if (!(preco > Decimal(0))) return;
-    MargemIdeal = Cem - (PercentualSTP() + CustoContabil / preco * Cem);
+    MargemIdeal = CemVarejo - (PercentualSTP() + CustoContabil / preco * CemVarejo);
 }

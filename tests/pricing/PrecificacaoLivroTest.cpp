@@ -104,6 +104,8 @@ protected:
                                {livro, produto})
             .toString();
     }
+    // the last message without the window's title line
+    QString mensagem() const { return resp.ultimoTexto().section(u'\n', 1); }
     static void entrar(QLineEdit *e)
     {
         QFocusEvent ev(QEvent::FocusIn);
@@ -118,7 +120,7 @@ TEST_F(PrecificacaoLivroTest, SemLivroOuVariosLivrosNadaELido)
         SCOPED_TRACE(livro.toStdString());
         resp.responder(QStringLiteral("OK"));
         TFormPrecificacaoLivro *j = selecionar(livro);
-        EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Selecione o livro de preço base"));
+        EXPECT_EQ(mensagem(), QStringLiteral("Selecione o livro de preço base"));
         EXPECT_EQ(j->PageControl1->currentIndex(), 0);
         EXPECT_TRUE(j->Livro.Vazio());
         EXPECT_FALSE(j->tbAlterar->isEnabled());
@@ -162,7 +164,7 @@ TEST_F(PrecificacaoLivroTest, GradeMarkupRegrasDeLinhaETeclasEmLote)
     tecla(j, Qt::Key_F11);
     EXPECT_EQ(j->Livro.Linhas[size_t(feijao)].precovlvendaatual, Dec("22"));
     EXPECT_TRUE(j->Livro.Linhas[size_t(semGrupo)].precovlvendaatual.ehZero());
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("1 linha(s) não alterada(s): livro vinculado ou produto sem tributação."));
+    EXPECT_EQ(mensagem(), QStringLiteral("1 linha(s) não alterada(s): livro vinculado ou produto sem tributação."));
     j->Livro.Linhas[size_t(feijao)].precovlvendaatual = Dec("20");
     digitarValor(QStringLiteral("-10"));
     resp.responder(QStringLiteral("OK"));
@@ -192,7 +194,7 @@ TEST_F(PrecificacaoLivroTest, GradeMarkupRegrasDeLinhaETeclasEmLote)
 
     // Esc: back to browse, the changes kept for the save
     resp.responder(QStringLiteral("Sim"));
-    QTest::keyClick(j, Qt::Key_Escape);
+    tecla(j, Qt::Key_Escape);
     EXPECT_FALSE(j->editando());
     EXPECT_EQ(j->Livro.Pendentes().size(), 3u); // rice (F11, F7), beans, corn
     // closing with nothing in edit asks nothing
@@ -214,13 +216,14 @@ TEST_F(PrecificacaoLivroTest, LivroDerivadoSemMargemNemFuturo)
     j->posicionar(arroz, TFormPrecificacaoLivro::cPrecoFuturo);
     resp.responder(QStringLiteral("OK"));
     tecla(j, Qt::Key_F9);
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("O campo: precovlvendafuturo não pode ser alterado."));
+    EXPECT_EQ(mensagem(), QStringLiteral("O campo: precovlvendafuturo não pode ser alterado."));
     // headless: every row of the derived book keeps its future price, the count says so
     EXPECT_EQ(j->Livro.MesmoValor(TColunaVarejo::PrecoFuturo, Dec("3")), 4);
     EXPECT_EQ(j->Livro.IdealParaFuturo(), 4);
     EXPECT_TRUE(j->Livro.Pendentes().empty());
     resp.responder(QStringLiteral("Sim"));
-    QTest::keyClick(j, Qt::Key_Escape);
+    tecla(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->editando());
     delete j;
 }
 
@@ -306,7 +309,7 @@ TEST_F(PrecificacaoLivroTest, DialogoAceitoDevolveALinhaOuRecusaSemTributacao)
     aceitarMarkup(QStringLiteral("80"));
     resp.responder(QStringLiteral("OK"));
     tecla(j, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Não é possível aplicar alterações à esse livro pois esse produto não possui tributação"));
+    EXPECT_EQ(mensagem(), QStringLiteral("Não é possível aplicar alterações à esse livro pois esse produto não possui tributação"));
     EXPECT_TRUE(j->Livro.Linhas[size_t(semGrupo)].precomarkupideal.ehZero());
     EXPECT_EQ(j->Livro.Linhas[size_t(semGrupo)].atualizado, QStringLiteral("S"));
 
@@ -420,7 +423,7 @@ TEST_F(PrecificacaoLivroTest, ImpressoesPedemORelatorioComOsFiltros)
     // the list of an empty grid is refused
     resp.responder(QStringLiteral("OK"));
     j->bbImprLista->click();
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Não há nada a ser exportado"));
+    EXPECT_EQ(mensagem(), QStringLiteral("Não há nada a ser exportado"));
     EXPECT_TRUE(pedidos.isEmpty());
 
     TFrameFormPrecoFiltros *f = j->FrameFormPrecoFiltros1;
@@ -449,7 +452,9 @@ TEST_F(PrecificacaoLivroTest, ImpressoesPedemORelatorioComOsFiltros)
     EXPECT_FALSE(TRegistroWindows().LerTexto(QStringLiteral("DataHoraUltimaExportacaoPrecificacao")).isEmpty());
 
     // the list of a selection: P_ALT "N"
+    f->CBQ->setChecked(true);
     j->bbSel->click();
+    ASSERT_FALSE(j->Livro.Vazio());
     j->bbImprLista->click();
     ASSERT_EQ(pedidos.size(), 2);
     EXPECT_EQ(pedidos[1].parametros.back(), (QPair<QString, QString>{QStringLiteral("P_ALT"), QStringLiteral("N")}));

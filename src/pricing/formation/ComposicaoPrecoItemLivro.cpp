@@ -9,8 +9,8 @@
 #include "pricing/PoliticaPrecoVarejo.h"
 
 namespace {
-const Decimal k100(100);
-Decimal sobre(const Decimal &base, const Decimal &perc) { return base * perc / k100; }
+const Decimal kCemLivro(100);
+Decimal sobreLivro(const Decimal &base, const Decimal &perc) { return base * perc / kCemLivro; }
 } // namespace
 
 void TComposicaoPrecoItem::RecalcularMarkup() { recalcularLivro(true); }
@@ -84,15 +84,15 @@ void TComposicaoPrecoItem::recalcularLivro(bool modoMarkup)
                           {"EditPercICMS", "EditVlICMS"}, {"EditPercPis", "EditVlPis"}, {"EditPercCofins", "EditVlCofins"},
                           {"EditPercIRPJ", "EditVlIRPJ"}, {"EditPercCSLL", "EditVlCSLL"}, {"EditPercDespFixa", "EditVlDespFixa"},
                           {"EditPercSTP", "EditVlSTP"}, {"EditPercMargemIdeal", "EditVlMargemIdeal"}})
-        d(vl, sobre(B, v(pe)));
+        d(vl, sobreLivro(B, v(pe)));
 
     // 5. flexible amounts, colours and the chart
-    d("EditVlDesc", sobre(v("EditVlPrecoAtual"), v("EditPercDesc")));
-    d("EditVlAum", sobre(v("EditVlPrecoAtual"), v("EditPercAum")));
+    d("EditVlDesc", sobreLivro(v("EditVlPrecoAtual"), v("EditPercDesc")));
+    d("EditVlAum", sobreLivro(v("EditVlPrecoAtual"), v("EditPercAum")));
     marcarAbaixoDoIdeal();
     GraficoSTP = p.PercentualSTP();
     GraficoMargem = p.MargemIdeal;
-    GraficoCusto = k100 - GraficoSTP - GraficoMargem;
+    GraficoCusto = kCemLivro - GraficoSTP - GraficoMargem;
 }
 
 void TComposicaoPrecoItem::carregarLivro(const TLinhaPrecificacao &l)
@@ -110,7 +110,7 @@ void TComposicaoPrecoItem::carregarLivro(const TLinhaPrecificacao &l)
     d("EditPercCredICMS", l.estperccredicmsultentr);
     d("EditPercBenefICMS", l.gtperccredicmsbenef);
     // the benefit's exit handler: its amount on the purchase value
-    d("EditVlBenefICMS", sobre(v("EditVlCompra"), v("EditPercBenefICMS")));
+    d("EditVlBenefICMS", sobreLivro(v("EditVlCompra"), v("EditPercBenefICMS")));
     const bool beneficio = v("EditVlBenefICMS") > Decimal(0);
     d("EditFinalPercCredICMS", beneficio ? v("EditPercBenefICMS") : v("EditPercCredICMS"));
     d("EditFinalVlCredICMS", beneficio ? v("EditVlBenefICMS") : v("EditVlCredICMS"));

@@ -46,20 +46,20 @@
 
 namespace {
 
-const char *const kTitulos[TFormPrecificacaoLivro::QuantidadeColunas] = {
+const char *const kTitulosLivro[TFormPrecificacaoLivro::QuantidadeColunas] = {
     "Cód.Livro", "Livro de Preço", "UF", "Dt Ult Entrada", "Valor NF", "Frete", "IPI", "Subst Trib", "Vl Outros", "Outras Desp. Compra",
     "Desconto", "Custo Compra", "Vl Cred. ICMS", "Vl. Cred PIS/COFINS", "Custo Contábil", "% Comissão", "% Frete", "Outras Desp. Ven",
     "% ICMS", "% PIS", "% COFINS", "% Outros Impostos", "%IRPJ", "%CSLL", "% Desp. Fixa", "PMZ", "% Marg. Ideal", "% Markup Ideal",
     "Preço Ideal", "Preço Futuro", "% Marg. Futuro", "Preço Atual", "% Marg. Atual", "% MarkUp Atual", "% Desc", "% Aum", "% Não Contr.",
     "Preç c/ IBS/CBS"};
 
-const int kVisiveis[] = {TFormPrecificacaoLivro::cCustoCompra, TFormPrecificacaoLivro::cCustoContabil, TFormPrecificacaoLivro::cComissao,
+const int kVisiveisLivro[] = {TFormPrecificacaoLivro::cCustoCompra, TFormPrecificacaoLivro::cCustoContabil, TFormPrecificacaoLivro::cComissao,
                          TFormPrecificacaoLivro::cMarkupIdeal,  TFormPrecificacaoLivro::cPrecoIdeal,    TFormPrecificacaoLivro::cPrecoFuturo,
                          TFormPrecificacaoLivro::cPrecoAtual,   TFormPrecificacaoLivro::cMargAtual,     TFormPrecificacaoLivro::cMarkupAtual,
                          TFormPrecificacaoLivro::cDesc};
 
 // the muted colour of a derived book's prices
-const QColor kCorVinculado(0xBF, 0xCD, 0xDB);
+const QColor kCorLivroVinculado(0xBF, 0xCD, 0xDB);
 
 
 QString textoIgnoradas(int n)
@@ -108,12 +108,12 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
     DBGrid2 = new QTableWidget(0, QuantidadeColunas, divisor);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     QStringList titulos;
-    for (const char *t : kTitulos) titulos << QString::fromUtf8(t);
+    for (const char *t : kTitulosLivro) titulos << QString::fromUtf8(t);
     DBGrid2->setHorizontalHeaderLabels(titulos);
     DBGrid2->verticalHeader()->hide();
     DBGrid2->setItemDelegate(new TDelegadoNumericoPreco(DBGrid2));
     DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < QuantidadeColunas; ++c) DBGrid2->setColumnHidden(c, std::find(std::begin(kVisiveis), std::end(kVisiveis), c) == std::end(kVisiveis));
+    for (int c = 0; c < QuantidadeColunas; ++c) DBGrid2->setColumnHidden(c, std::find(std::begin(kVisiveisLivro), std::end(kVisiveisLivro), c) == std::end(kVisiveisLivro));
     divisor->addWidget(DBGrid1);
     divisor->addWidget(DBGrid2);
     vp->addWidget(divisor, 3);
@@ -366,7 +366,7 @@ void TFormPrecificacaoLivro::mostrarLinha(int i)
         auto *it = new QTableWidgetItem(t[k]);
         it->setForeground(texto);
         if (k == cPrecoFuturo || k == cPrecoAtual) {
-            if (l.livroVinculado()) it->setForeground(kCorVinculado);
+            if (l.livroVinculado()) it->setForeground(kCorLivroVinculado);
             const Decimal &p = k == cPrecoFuturo ? l.precovlvendafuturo : l.precovlvendaatual;
             if (!c.indeterminado && p != c.vlvendaideal.arredondadoPar(4)) {
                 it->setIcon(style()->standardIcon(p > c.vlvendaideal ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));

@@ -9,6 +9,7 @@
 // "&Gravar" writes the pending rows (prices, stock costs, supplier rules) in one transaction.
 // "&Impr.Alteração" and "&Impr.Lista" ask the report viewer for the price-change report.
 #include "framework/forms/FormBase.h"
+#include "pricing/formation/PaineisPrecificacao.h"
 #include "pricing/formation/PrecificacaoLivro.h"
 
 #include <optional>
@@ -23,7 +24,6 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TFrameFormPrecoFiltros;
-class TPainelSimulacaoPreco;
 class TRelatorioJasper;
 
 class TFormPrecificacaoLivro : public TFormBase {

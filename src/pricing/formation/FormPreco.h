@@ -9,6 +9,7 @@
 // opens the price-book print.
 #include "framework/forms/FormBase.h"
 #include "pricing/formation/LinhaPrecificacao.h"
+#include "pricing/formation/PaineisPrecificacao.h"
 #include "pricing/formation/SelecaoPrecificacao.h"
 
 #include <map>
@@ -27,7 +28,6 @@ class QTableWidget;
 class QToolButton;
 class TFrameFormPrecoFiltros;
 class TGridCustomizado;
-class TPainelSimulacaoPreco;
 
 class TFormPreco : public TFormBase {
     Q_OBJECT

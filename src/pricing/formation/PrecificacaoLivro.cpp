@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 namespace {
-const Decimal k100(100);
+const Decimal kCemPrecificacaoLivro(100);
 }
 
 TCalculoLinhaVarejo CalcularLinhaVarejo(const TLinhaPrecificacao &l)
@@ -15,7 +15,7 @@ TCalculoLinhaVarejo CalcularLinhaVarejo(const TLinhaPrecificacao &l)
     TPoliticaCustoContabil custo;
     custo.Custo = l.estcustocompra;
     custo.CreditoICMS = l.estvlcredicmsultentr;
-    custo.CreditoICMSEfetivo = l.gtperccredicmsbenef / k100 * l.estvlnfultentr;
+    custo.CreditoICMSEfetivo = l.gtperccredicmsbenef / kCemPrecificacaoLivro * l.estvlnfultentr;
     custo.CreditoPISCOFINS = l.estvlcredpiscofinsultentr;
     custo.AproveitaCreditoICMS = l.estaprovcredicms == QLatin1String("S");
     custo.AproveitaCreditoPISCOFINS = true;
@@ -194,7 +194,7 @@ int TPrecificacaoLivro::AjustePercentual(TColunaVarejo c, const Decimal &percent
         }
         Alterar(i, [c, &percentual](TLinhaPrecificacao &l) {
             Decimal &v = ValorColunaVarejo(l, c);
-            v = (v * percentual / k100 + v).arredondadoPar(4);
+            v = (v * percentual / kCemPrecificacaoLivro + v).arredondadoPar(4);
         });
     }
     return ignoradas;
