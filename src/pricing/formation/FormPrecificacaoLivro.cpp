@@ -123,6 +123,7 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
                                               "Preço Menor que o Preço ideal | Preço Maior que o Preço ideal"),
                                tabPreco);
     legenda->setObjectName(QStringLiteral("lbLegenda"));
+    legenda->setWordWrap(true);
     rodape->addWidget(legenda, 1);
     bbSim = new QPushButton(QStringLiteral("Abrir Simulação (F1)"), tabPreco);
     bbSim->setObjectName(QStringLiteral("bbSim"));
@@ -142,8 +143,11 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
     bbImprLista->setObjectName(QStringLiteral("bbImprLista"));
     hi->addWidget(bbImprimirAlteracaoPreco);
     hi->addWidget(bbImprLista);
-    rodape->addWidget(gbImpressao);
     vp->addLayout(rodape);
+    auto *impressao = new QHBoxLayout;
+    impressao->addStretch();
+    impressao->addWidget(gbImpressao);
+    vp->addLayout(impressao);
 
     gbSimulacao = new TPainelSimulacaoPreco(tabPreco);
     gbSimulacao->AoMudarBase = [this] { atualizarSimulacao(); };
