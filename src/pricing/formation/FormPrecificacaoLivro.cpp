@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/BarraStatus.h"
+#include "framework/crud/Teclado.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -745,6 +747,12 @@ void TFormPrecificacaoLivro::FormKeyDown(QObject *sender, int &tecla, Qt::Keyboa
         return;
     }
     TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+void TFormPrecificacaoLivro::keyReleaseEvent(QKeyEvent *evento)
+{
+    SoltarTeclaCtrl(evento->key());
+    TFormBase::keyReleaseEvent(evento);
 }
 
 void TFormPrecificacaoLivro::FormClose(QObject *sender, TAcaoFechar &acao)

@@ -89,6 +89,10 @@ public:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
+protected:
+    // releasing Ctrl clears the program-wide Ctrl flag
+    void keyReleaseEvent(QKeyEvent *evento) override;
+
 private:
     void definirEdicao(bool editando);
     void mostrarLinhas();

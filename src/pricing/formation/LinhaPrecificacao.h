@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 class TConsulta;
 
@@ -99,6 +100,8 @@ void PreencherModeloPreco(Modelo &p, const TLinhaPrecificacao &l)
 
 // Reads the current row of the price list query.
 TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q);
+// Reads every row from the current one on, each handed over in turn (the columns found once).
+void LerLinhasPrecificacao(TConsulta &q, const std::function<void(TLinhaPrecificacao &&)> &receber);
 
 // Whether two states of a row differ in what the save writes (the price row's values and the
 // stock row's last-entry values), compared at the stored precision. A change of a credit use

@@ -4,6 +4,7 @@
 #include "framework/db/ConsultasSQL.h"
 
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -78,10 +79,17 @@ QString condicoesPreco(const TFiltrosPrecificacao &f, QVariantList &v)
     return s;
 }
 
+// the tax group as f_gt_produto gives it (the product's rule, else its NCM's, for the company's
+// regime from its state to the book's), joined so that a whole selection reads it set-based
 QString juncoesImpostos()
 {
     return QStringLiteral(" left join cstpiscofins c on c.cstpiscofins_cod = e.estcstpiscofinscod and c.cstpiscofins_regtribcod = em.empregtribcod"
-                          " left join gt g on g.gtcod = f_gt_produto(l.lpempparcod, p.procod, l.lpuf)");
+                          " left join par pem on pem.parcod = em.empparcod left join mun mem on mem.muncod = pem.parmuncod"
+                          " left join tribpro tp on tp.tribproregtribcod = em.empregtribcod and tp.tribprouforig = upper(mem.munufsigla)"
+                          " and tp.tribproufdest = upper(l.lpuf) and tp.tribproprocod = p.procod and tp.tribprogtcod > 0"
+                          " left join trib t on t.tribregtribcod = em.empregtribcod and t.tribuforig = upper(mem.munufsigla)"
+                          " and t.tribufdest = upper(l.lpuf) and t.tribncm = p.proncm and t.tribgtcod > 0"
+                          " left join gt g on g.gtcod = coalesce(tp.tribprogtcod, t.tribgtcod)");
 }
 
 // books restricted to those of active customers of a representative and/or a customer group
@@ -319,6 +327,7 @@ std::vector<TLinhaPrecificacao> LerPrecosLivro(const TFiltrosPrecificacao &f)
     TConsulta q(c.sql);
     q.definirParametros(QVariant(c.valores));
     AbrirTabela(q);
-    for (; !q.eof(); q.proximo()) r.push_back(LerLinhaPrecificacao(q));
+    r.reserve(size_t(std::max(0, q.quantidadeLinhas())));
+    LerLinhasPrecificacao(q, [&r](TLinhaPrecificacao &&l) { r.push_back(std::move(l)); });
     return r;
 }
