@@ -61,12 +61,12 @@ void Gerar(int produtos)
     g_produtos = produtos;
 }
 
-TFiltrosPrecificacao filtros(int produtos)
+// the book and the department (as the user filters); with a count, its first n products only
+TFiltrosPrecificacao filtros(int produtos = 0)
 {
     TFiltrosPrecificacao f;
     f.departamento = Departamento;
     f.livros = {Livro};
-    // the first n products of the department
     for (int i = 1; i <= produtos; ++i) f.produtos << PrimeiroProduto + i;
     return f;
 }
@@ -80,7 +80,7 @@ void Selecao(benchmark::State &s)
 {
     const int n = int(s.range(0));
     Gerar(n);
-    const TFiltrosPrecificacao f = filtros(n);
+    const TFiltrosPrecificacao f = filtros();   // the department holds the n products generated so far
     double total = 0;
     for (auto _ : s) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -102,9 +102,8 @@ void SelecaoBruta(benchmark::State &s)
         const auto t0 = std::chrono::steady_clock::now();
         auto q = AbrirConsulta(QStringLiteral("select p.*, e.*, pr.* from lp l join est e on e.estempparcod = l.lpempparcod "
                                               "join pro p on p.procod = e.estprocod left join preco pr on pr.precolpcod = l.lpcod "
-                                              "and pr.precoprocod = p.procod where l.lpcod = :0 and p.prodeppcod = :1 "
-                                              "and p.procod > :2 and p.procod <= :3 order by p.prodes"),
-                               {Livro, Departamento, PrimeiroProduto, PrimeiroProduto + n});
+                                              "and pr.precoprocod = p.procod where l.lpcod = :0 and p.prodeppcod = :1 order by p.prodes"),
+                               {Livro, Departamento});
         int linhas = 0;
         for (; !q->eof(); q->proximo()) ++linhas;
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
