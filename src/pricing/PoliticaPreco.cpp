@@ -14,12 +14,6 @@ Decimal TPoliticaPreco::PercentualSTP() const
     return Impostos.PercentualFederal() + PercentualCustoComercializacao() + Previsao.PercDespesaFixa;
 }
 
-Decimal TPoliticaPreco::PercentualCustoComercializacao() const
-{
-    return DespesasVenda.PercComissao + DespesasVenda.PercFrete + DespesasVenda.PercComercial
-        + DespesasVenda.PercOutrasDespesas + Impostos.AliqICMS;
-}
-
 Decimal TPoliticaPreco::precoSemArredondar() const
 {
     const Decimal divisor = Decimal(1) - (PercentualSTP() + MargemIdeal) / Cem;
@@ -32,18 +26,6 @@ Decimal TPoliticaPreco::PrecoIdeal() const { return precoSemArredondar().arredon
 Decimal TPoliticaPreco::PrecoIdealComIPI() const
 {
     return precoSemArredondar() + PrecoIdeal() * Impostos.AliqIPI / Cem;
-}
-
-Decimal TPoliticaPreco::ibsCbs(const Decimal &preco) const
-{
-    auto parte = [&](const Decimal &aliq, const Decimal &reducao) {
-        Decimal v = preco * aliq / Cem;
-        if (reducao > Decimal(0)) v = v * (Decimal(1) - reducao / Cem);
-        return v;
-    };
-    return parte(Impostos.AliqIBSMunicipal, Impostos.PercReducaoIBSMunicipal)
-        + parte(Impostos.AliqIBSEstadual, Impostos.PercReducaoIBSEstadual)
-        + parte(Impostos.AliqCBS, Impostos.PercReducaoCBS);
 }
 
 Decimal TPoliticaPreco::PrecoFinalIdeal() const { return PrecoIdealComIPI() + ibsCbs(PrecoIdeal()); }
@@ -63,25 +45,6 @@ Decimal TPoliticaPreco::PercentualCustoPrecoIdeal() const
     return CustoContabil / preco * Cem;
 }
 
-Decimal TPoliticaPreco::margem(const Decimal &preco) const
-{
-    if (!(preco > Decimal(0))) return {};
-    return Cem - (PercentualSTP() + CustoContabil / preco * Cem);
-}
-
-Decimal TPoliticaPreco::markup(const Decimal &preco) const
-{
-    if (!(CustoCompra > Decimal(0))) return {};
-    return (preco - CustoCompra) / CustoCompra * Cem;
-}
-
-Decimal TPoliticaPreco::MarkupIdeal() const { return markup(PrecoIdeal()); }
-Decimal TPoliticaPreco::ValorMarkupIdeal() const { return MarkupIdeal() * PrecoIdeal() / Cem; }
-
-Decimal TPoliticaPreco::MargemAtual() const { return margem(PrecoAtual); }
-Decimal TPoliticaPreco::ValorMargemAtual() const { return MargemAtual() * PrecoAtual / Cem; }
-Decimal TPoliticaPreco::MarkupAtual() const { return markup(PrecoAtual); }
-Decimal TPoliticaPreco::ValorMarkupAtual() const { return MarkupAtual() * PrecoAtual / Cem; }
 Decimal TPoliticaPreco::ValorPMZAtual() const { return PercentualSTP() * PrecoAtual / Cem + CustoContabil; }
 
 Decimal TPoliticaPreco::ValorComercializacaoAtual() const
@@ -91,11 +54,6 @@ Decimal TPoliticaPreco::ValorComercializacaoAtual() const
 
 Decimal TPoliticaPreco::PrecoAtualComIPI() const { return PrecoAtual + PrecoAtual * Impostos.AliqIPI / Cem; }
 Decimal TPoliticaPreco::PrecoFinalAtual() const { return PrecoAtualComIPI() + ibsCbs(PrecoAtual); }
-
-Decimal TPoliticaPreco::MargemFutura() const { return margem(PrecoFuturo); }
-Decimal TPoliticaPreco::ValorMargemFutura() const { return MargemFutura() * PrecoFuturo / Cem; }
-Decimal TPoliticaPreco::MarkupFuturo() const { return markup(PrecoFuturo); }
-Decimal TPoliticaPreco::ValorMarkupFuturo() const { return MarkupFuturo() * PrecoFuturo / Cem; }
 
 TResultadoPoliticaPreco CalcularPoliticaPreco(const TEntradaPoliticaPreco &e)
 {

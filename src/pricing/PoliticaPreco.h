@@ -6,6 +6,7 @@
 // operation is computed afresh from the fields; only the ideal price is rounded (4 places,
 // a half to the even digit).
 #include "framework/core/Decimal.h"
+#include "pricing/ModeloPreco.h"
 #include "framework/business/CalculoPreco.h"
 #include "framework/core/Excecao.h"
 
@@ -16,38 +17,11 @@ public:
     EPrecoIndeterminado();
 };
 
-struct TDespesasVenda {
-    Decimal PercComissao, PercFrete, PercComercial, PercOutrasDespesas;
-};
-
-struct TImpostos {
-    Decimal AliqICMS, AliqPIS, AliqCOFINS, AliqIPI;
-    Decimal AliqIBSMunicipal, PercReducaoIBSMunicipal;
-    Decimal AliqIBSEstadual, PercReducaoIBSEstadual;
-    Decimal AliqCBS, PercReducaoCBS;
-    // PIS + COFINS ("% Outros Impostos")
-    Decimal PercentualFederal() const { return AliqPIS + AliqCOFINS; }
-};
-
-// only the fixed expenses enter the operations; IRPJ and CSLL travel for the windows
-struct TPrevisao {
-    Decimal PercIRPJ, PercCSLL, PercDespesaFixa;
-};
-
-class TPoliticaPreco {
+// only the fixed expenses enter its operations; IRPJ and CSLL travel for the windows
+class TPoliticaPreco : public TModeloPreco<TPoliticaPreco> {
 public:
-    TDespesasVenda DespesasVenda;
-    TImpostos Impostos;
-    TPrevisao Previsao;
-    Decimal CustoCompra;   // only the markups use it (0: no markup)
-    Decimal CustoContabil; // every price and margin rests on it
-    Decimal MargemIdeal;
-    Decimal PrecoFuturo;
-    Decimal PrecoAtual;
-
     // loads
     Decimal PercentualSTP() const;
-    Decimal PercentualCustoComercializacao() const;
     Decimal PercentualProvisoes() const { return Previsao.PercDespesaFixa; }
 
     // at the ideal price; PrecoIdeal and all that use it raise EPrecoIndeterminado when
@@ -58,30 +32,17 @@ public:
     Decimal ValorPMZ() const;
     Decimal ValorComercializacaoIdeal() const;
     Decimal PercentualCustoPrecoIdeal() const;
-    Decimal MarkupIdeal() const;
-    Decimal ValorMarkupIdeal() const;
 
     // at the current price
-    Decimal MargemAtual() const;
-    Decimal ValorMargemAtual() const;
-    Decimal MarkupAtual() const;
-    Decimal ValorMarkupAtual() const;
     Decimal ValorPMZAtual() const;
     Decimal ValorComercializacaoAtual() const;
     Decimal PrecoAtualComIPI() const;
     Decimal PrecoFinalAtual() const;
 
-    // at the future price
-    Decimal MargemFutura() const;
-    Decimal ValorMargemFutura() const;
-    Decimal MarkupFuturo() const;
-    Decimal ValorMarkupFuturo() const;
+    // margins and markups at the ideal, current and future prices: TModeloPreco
 
 private:
     Decimal precoSemArredondar() const;
-    Decimal ibsCbs(const Decimal &preco) const;
-    Decimal margem(const Decimal &preco) const;
-    Decimal markup(const Decimal &preco) const;
 };
 
 // The values and results (TEntradaPoliticaPreco, TResultadoPoliticaPreco) are declared where

@@ -5,6 +5,7 @@
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
 #include "pricing/PoliticaPreco.h"
+#include "pricing/formation/FormPrecificacaoLivro.h"
 #include "pricing/formation/FormPreco.h"
 #include "pricing/promotions/RotinasPromocoes.h"
 #include "pricing/queries/FormConsultaPreco.h"
@@ -52,5 +53,6 @@ void RegistrarRotinasPreco()
     RegistrarRotina<TFormLLP>(QStringLiteral("formllp"));
     RegistrarRotina<TFormTabPreco>(QStringLiteral("formtabpreco"));
     RegistrarRotina<TFrmSugCad>(QStringLiteral("frmsugcad"));
+    RegistrarRotina<TFormPrecificacaoLivro>(QStringLiteral("formprecificacaolivro"));
     RegistrarRotinasPromocoes();
 }

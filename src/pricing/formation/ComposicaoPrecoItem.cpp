@@ -55,7 +55,7 @@ TComposicaoPrecoItem::TComposicaoPrecoItem(TLayoutPrecoItem layout) : Layout(lay
                          {"EditPercCredPisCofins", "EditVlCredPisCofins"}})
         par(p, vl, compra);
     const QString ideal = QStringLiteral("EditVlPrecoIdealMG");
-    if (layout == TLayoutPrecoItem::Antigo) {
+    if (layout == TLayoutPrecoItem::Antigo || layout == TLayoutPrecoItem::Livro) {
         for (auto [p, vl] : {std::pair{"EditPercComissao", "EditVlComissao"}, {"EditPercComercial", "EditVlComercial"},
                              {"EditPercOutrasDespVenda", "EditVlOutrasDespVenda"}, {"EditPercMargemIdeal", "EditVlMargemIdeal"}})
             par(p, vl, ideal);
@@ -74,6 +74,10 @@ TComposicaoPrecoItem::TComposicaoPrecoItem(TLayoutPrecoItem layout) : Layout(lay
 
 int TComposicaoPrecoItem::casas(const QString &e) const
 {
+    if (Layout == TLayoutPrecoItem::Livro) {
+        if (e == QLatin1String("EditPercMargemIdeal")) return 4;
+        if (e == QLatin1String("EditPercMarkupIdeal")) return m_casasMarkupLivro;
+    }
     if (e == QLatin1String("EditPIPercCustoContabil") || e == QLatin1String("EditPIPercSTVenda") || e == QLatin1String("EditPAPercSTVenda")
         || e == QLatin1String("EditAliqICMS"))
         return 4;
@@ -137,6 +141,10 @@ QString TComposicaoPrecoItem::precoIdealEdit() const
 
 void TComposicaoPrecoItem::Recalcular()
 {
+    if (Layout == TLayoutPrecoItem::Livro) {
+        recalcularLivro(m_abrindoLivro);
+        return;
+    }
     const bool imp = Layout == TLayoutPrecoItem::Importacao, antigo = Layout == TLayoutPrecoItem::Antigo, atual = Layout == TLayoutPrecoItem::Atual;
     // imported goods: customs value and the import bases first
     if (imp) {
@@ -150,13 +158,7 @@ void TComposicaoPrecoItem::Recalcular()
     }
     // 1. cost
     TPoliticaCusto custo(0, 0);
-    custo.ValorItem = v("EditVlCompra");
-    custo.ValorFrete = v("EditVlFreteNFEntrada");
-    custo.ValorIPI = v("EditVlIPIEntrada");
-    custo.ValorST = v("EditVlST");
-    custo.ValorOutrasDespesas = v("EditVlOutrasDespEntrada");
-    custo.ValorOutrasDespesasFornecedor = v("EditVlOutrasDespCompra");
-    custo.ValorDesconto = v("EditVlNFDesc");
+    valoresEntrada(custo);
     if (imp) {
         custo.ValorSiscomex = v("EditVlSiscomex");
         custo.ValorMarinhaMercante = v("EditVlMarMerc");
@@ -252,16 +254,7 @@ void TComposicaoPrecoItem::Recalcular()
             d(vl, sobre(B, v(pe)));
         d("EditVlDesc", sobre(atualPreco, v("EditPercDesc")));
         d("EditVlAum", sobre(atualPreco, v("EditPercAum")));
-        Vermelhos.clear();
-        auto abaixo = [this](const char *e, const char *ref) {
-            if (v(ref) > v(e)) Vermelhos.insert(QString::fromLatin1(e));
-        };
-        abaixo("EditPercMargemFuturo", "EditPercMargemIdeal");
-        abaixo("EditPercMargemAtual", "EditPercMargemIdeal");
-        abaixo("EditPercMarkupFuturo", "EditPercMarkupIdeal");
-        abaixo("EditPercMarkupAtual", "EditPercMarkupIdeal");
-        abaixo("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
-        abaixo("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+        marcarAbaixoDoIdeal();
         GraficoSTP = v("EditPercSTP");
         GraficoMargem = v("EditPercMargemIdeal");
         GraficoCusto = k100 - GraficoSTP - GraficoMargem;
@@ -354,17 +347,16 @@ void TComposicaoPrecoItem::Recalcular()
         abaixo("EditPAPercMark", "EditPercMarkupIdeal");
         abaixo("EditVlPrecoAtual", "EditPIVl");
     } else {
-        abaixo("EditPercMargemFuturo", "EditPercMargemIdeal");
-        abaixo("EditPercMargemAtual", "EditPercMargemIdeal");
-        abaixo("EditPercMarkupFuturo", "EditPercMarkupIdeal");
-        abaixo("EditPercMarkupAtual", "EditPercMarkupIdeal");
-        abaixo("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
-        abaixo("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+        marcarAbaixoDoIdeal(false);
     }
 }
 
 void TComposicaoPrecoItem::Carregar(const TLinhaPrecificacao &l)
 {
+    if (Layout == TLayoutPrecoItem::Livro) {
+        carregarLivro(l);
+        return;
+    }
     const bool imp = Layout == TLayoutPrecoItem::Importacao, antigo = Layout == TLayoutPrecoItem::Antigo;
     if (imp) {
         d("EditBCIPI", l.estvlnfultentr + l.estvliiultentr);
@@ -376,22 +368,10 @@ void TComposicaoPrecoItem::Carregar(const TLinhaPrecificacao &l)
         d("EditVlImpCofins", l.estvlcredcofinsultentr);
         d("EditVlImpICMS", l.estvlicmsultentr);
     }
-    d("EditVlCompra", l.estvlnfultentr);
+    carregarEntrada(l);
     AproveitaCredICMS = l.estaprovcredicms == QLatin1String("S");
     AproveitaCredPisCofins = l.empaprovcredpiscofins == QLatin1String("S");
     AproveitaCredIPI = l.estaprovcredipi == QLatin1String("S");
-    d("EditVlFreteNFEntrada", l.estvlfreteultentr);
-    d("EditVlIPIEntrada", l.estvlipiultentr);
-    d("EditVlST", l.estvlstultentr);
-    d("EditVlOutrasDespEntrada", l.estvloutrosultentr);
-    d("EditVlOutrasDespCompra", l.estvloutrosdespfornultentr);
-    d("EditVlNFDesc", l.estvldescultentr);
-    PercFrete = l.chkGravaPercFrete != QLatin1String("N");
-    PercIPI = l.chkGravaPercIPI != QLatin1String("N");
-    PercST = l.chkGravaPercST != QLatin1String("N");
-    PercOutrasDesp = l.chkGravaPercOutrasDesp != QLatin1String("N");
-    PercOutrasDespForn = l.chkGravaPercOutrasDespForn != QLatin1String("N");
-    d("EditCustoCompra", l.estcustocompra);
     if (antigo) {
         d("EditVlCredICMS", l.estvlcredicmsultentr);
         d("EditPercCredICMS", l.estperccredicmsultentr);
@@ -466,11 +446,69 @@ void TComposicaoPrecoItem::Carregar(const TLinhaPrecificacao &l)
 
 void TComposicaoPrecoItem::Devolver(TLinhaPrecificacao &l) const
 {
+    if (Layout == TLayoutPrecoItem::Livro) {
+        devolverLivro(l);
+        return;
+    }
+    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    const Decimal futuro = l.precovlvendafuturo;   // imported goods have no future price to give back
+    devolverComum(l);
+    l.empaprovcredpiscofins = sn(AproveitaCredPisCofins);
+    l.estaprovcredipi = sn(AproveitaCredIPI);
+    l.estvlcredipiultentr = v("EditVlCredIPI");
+    l.estperccredipiultentr = v("EditPercCredIPI");
+    if (Layout == TLayoutPrecoItem::Importacao) l.precovlvendafuturo = futuro;
+}
+
+// ---- the pieces every layout shares
+
+void TComposicaoPrecoItem::valoresEntrada(TPoliticaCusto &custo) const
+{
+    custo.ValorItem = v("EditVlCompra");
+    custo.ValorFrete = v("EditVlFreteNFEntrada");
+    custo.ValorIPI = v("EditVlIPIEntrada");
+    custo.ValorST = v("EditVlST");
+    custo.ValorOutrasDespesas = v("EditVlOutrasDespEntrada");
+    custo.ValorOutrasDespesasFornecedor = v("EditVlOutrasDespCompra");
+    custo.ValorDesconto = v("EditVlNFDesc");
+}
+
+void TComposicaoPrecoItem::marcarAbaixoDoIdeal(bool limpar)
+{
+    if (limpar) Vermelhos.clear();
+    auto abaixo = [this](const char *e, const char *ref) {
+        if (v(ref) > v(e)) Vermelhos.insert(QString::fromLatin1(e));
+    };
+    abaixo("EditPercMargemFuturo", "EditPercMargemIdeal");
+    abaixo("EditPercMargemAtual", "EditPercMargemIdeal");
+    abaixo("EditPercMarkupFuturo", "EditPercMarkupIdeal");
+    abaixo("EditPercMarkupAtual", "EditPercMarkupIdeal");
+    abaixo("EditVlPrecoFuturo", "EditVlPrecoIdealMG");
+    abaixo("EditVlPrecoAtual", "EditVlPrecoIdealMG");
+}
+
+void TComposicaoPrecoItem::carregarEntrada(const TLinhaPrecificacao &l)
+{
+    d("EditVlCompra", l.estvlnfultentr);
+    d("EditVlFreteNFEntrada", l.estvlfreteultentr);
+    d("EditVlIPIEntrada", l.estvlipiultentr);
+    d("EditVlST", l.estvlstultentr);
+    d("EditVlOutrasDespEntrada", l.estvloutrosultentr);
+    d("EditVlOutrasDespCompra", l.estvloutrosdespfornultentr);
+    d("EditVlNFDesc", l.estvldescultentr);
+    PercFrete = l.chkGravaPercFrete != QLatin1String("N");
+    PercIPI = l.chkGravaPercIPI != QLatin1String("N");
+    PercST = l.chkGravaPercST != QLatin1String("N");
+    PercOutrasDesp = l.chkGravaPercOutrasDesp != QLatin1String("N");
+    PercOutrasDespForn = l.chkGravaPercOutrasDespForn != QLatin1String("N");
+    d("EditCustoCompra", l.estcustocompra);
+}
+
+void TComposicaoPrecoItem::devolverComum(TLinhaPrecificacao &l) const
+{
     const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
     l.estvlnfultentr = v("EditVlCompra");
     l.estaprovcredicms = sn(AproveitaCredICMS);
-    l.empaprovcredpiscofins = sn(AproveitaCredPisCofins);
-    l.estaprovcredipi = sn(AproveitaCredIPI);
     l.estvlfreteultentr = v("EditVlFreteNFEntrada");
     l.estvlipiultentr = v("EditVlIPIEntrada");
     l.estvlstultentr = v("EditVlST");
@@ -482,14 +520,12 @@ void TComposicaoPrecoItem::Devolver(TLinhaPrecificacao &l) const
     l.estperccredicmsultentr = v("EditPercCredICMS");
     l.estvlcredpiscofinsultentr = v("EditVlCredPisCofins");
     l.estperccredpiscofinsultentr = v("EditPercCredPisCofins");
-    l.estvlcredipiultentr = v("EditVlCredIPI");
-    l.estperccredipiultentr = v("EditPercCredIPI");
     l.estcustoreal = v("EditCustoContabil");
     l.precoperccom = v("EditPercComissao");
     l.precoperccomercial = v("EditPercComercial");
     l.precopercoutrasdespvenda = v("EditPercOutrasDespVenda");
     l.precomargideal = v("EditPercMargemIdeal");
-    if (Layout != TLayoutPrecoItem::Importacao) l.precovlvendafuturo = v("EditVlPrecoFuturo");
+    l.precovlvendafuturo = v("EditVlPrecoFuturo");
     l.precovlvendaatual = v("EditVlPrecoAtual");
     l.precopercdespfixa = v("EditPercDespFixa");
     l.precodesc = v("EditPercDesc");

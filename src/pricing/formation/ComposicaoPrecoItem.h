@@ -15,8 +15,11 @@
 #include <set>
 #include <vector>
 
-// 0 the older layout, 1 the current one, 2 imported goods
-enum class TLayoutPrecoItem { Antigo = 0, Atual = 1, Importacao = 2 };
+// 0 the older layout, 1 the current one, 2 imported goods, 3 the retail books' (the older
+// layout priced by the retail model, from a margin or from a markup)
+enum class TLayoutPrecoItem { Antigo = 0, Atual = 1, Importacao = 2, Livro = 3 };
+
+class TPoliticaCusto;
 
 struct TParPercValor {
     QString perc, valor, base;
@@ -53,7 +56,10 @@ public:
     void alterarValorCompra();
     // the customs value typed (imported goods): the same from the percentages
     void alterarValorAduaneiro();
+    // the retail layout recalculates in margin mode here (the margin typed, the markup derived)
     void Recalcular();
+    // the retail layout in markup mode: the margin derived from the typed markup
+    void RecalcularMarkup();
 
     // edits shown in red (below their ideal counterpart)
     std::set<QString> Vermelhos;
@@ -69,6 +75,15 @@ private:
     Decimal v(const char *edit) const { return valor(QString::fromLatin1(edit)); }
     void d(const char *edit, const Decimal &x) { definir(QString::fromLatin1(edit), x); }
     QString precoIdealEdit() const;
+    void valoresEntrada(TPoliticaCusto &custo) const;     // the purchase's amounts into the cost
+    void marcarAbaixoDoIdeal(bool limpar = true);          // margins, markups and prices below the ideal in red
+    void carregarEntrada(const TLinhaPrecificacao &l);      // the last entry's amounts, their kinds and the purchase cost
+    void devolverComum(TLinhaPrecificacao &l) const;        // what every layout gives back
+    void recalcularLivro(bool modoMarkup);
+    void carregarLivro(const TLinhaPrecificacao &l);
+    void devolverLivro(TLinhaPrecificacao &l) const;
+    int m_casasMarkupLivro = 4;   // "#,##0.0000" typed or opened, "#,##0.00" when derived from the margin
+    bool m_abrindoLivro = false;  // the retail dialog's opening runs in markup mode
     std::map<QString, Decimal> m_v;
     std::vector<TParPercValor> m_pares;
 };

@@ -4,6 +4,9 @@
 #include "pricing/formation/FormPrecoItem.h"
 #include "pricing/formation/FormPrecoSimulacao.h"
 
+#include "framework/core/Excecao.h"
+
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>
@@ -15,6 +18,7 @@ bool ExecutarDialogoPrecoItem(QWidget *pai, int layout, TLinhaPrecificacao &linh
     case 0: d = std::make_unique<TFormPrecoItemold>(pai); break;
     case 1: d = std::make_unique<TFormPrecoItem>(pai); break;
     case 2: d = std::make_unique<TFormPrecoItemDRE>(pai); break;
+    case 3: d = std::make_unique<TFormPrecoItemLivro>(pai); break;
     default: return false;
     }
     d->Abrir(linha, empresa, podeGravar);
@@ -42,4 +46,17 @@ std::optional<TEscolhaCopiaLivro> ExecutarCopiaLivro(QWidget *pai, const QString
     d.exec();
     if (!d.Confirmado) return std::nullopt;
     return TEscolhaCopiaLivro{d.LivroOrigem, d.LivrosAlvo};
+}
+
+std::optional<Decimal> PedirValorPreco(QWidget *pai, const QString &titulo, const QString &pergunta)
+{
+    bool ok = false;
+    const QString texto = QInputDialog::getText(pai, titulo, pergunta, QLineEdit::Normal, QString(), &ok).trimmed();
+    if (!ok) return std::nullopt;
+    QString t = texto;
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    Decimal v;
+    if (t.isEmpty() || !Decimal::tentarLer(t, v)) throw Excecao(QStringLiteral("'") + texto + QStringLiteral("' não é um valor válido."));
+    return v;
 }

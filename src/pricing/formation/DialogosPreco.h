@@ -8,10 +8,14 @@
 
 class QWidget;
 
-// The item pricing dialog of a layout (0 older, 1 current, 2 imported goods) over a copy of the
+// The item pricing dialog of a layout (0 older, 1 current, 2 imported goods, 3 retail books) over a copy of the
 // row; true when the user accepted it, the row then holding what the dialog gives back. In
 // simulation (podeGravar false) it cannot be accepted.
 bool ExecutarDialogoPrecoItem(QWidget *pai, int layout, TLinhaPrecificacao &linha, int empresa, bool podeGravar);
+
+// A number typed in an input box (the grid's keys F9 and F11): nothing when given up; a text
+// that is no number raises "'<text>' não é um valor válido.".
+std::optional<Decimal> PedirValorPreco(QWidget *pai, const QString &titulo, const QString &pergunta);
 
 // The price simulation of a product in a book on a base price text.
 void ExecutarSimulacaoPreco(QWidget *pai, int livro, int produto, const QString &precoBase);

@@ -18,9 +18,11 @@
 #include "framework/text/TextoParaValor.h"
 #include "pricing/formation/AtualizacaoInstantaneaPreco.h"
 #include "pricing/formation/CopiaLivroPreco.h"
+#include "pricing/formation/DelegadoNumerico.h"
 #include "pricing/formation/DialogosPreco.h"
 #include "pricing/formation/FrameFormPrecoFiltros.h"
 #include "pricing/formation/GravacaoPrecificacao.h"
+#include "pricing/formation/PaineisPrecificacao.h"
 #include "pricing/formation/SimulacaoPreco.h"
 #include "shell/FormMensSenha.h"
 
@@ -60,23 +62,6 @@ const char *const kTitulos[TFormPreco::QuantidadeColunas] = {
 bool ehUltimaEntrada(int c) { return c >= TFormPreco::cDtUltEntrada && c <= TFormPreco::cCredPisCofins; }
 bool ehImpostoDetalhado(int c) { return c == TFormPreco::cICMS || c == TFormPreco::cPIS || c == TFormPreco::cCOFINS; }
 
-// the price grid takes digits and a comma only
-class DelegadoNumerico : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &o, const QModelIndex &i) const override
-    {
-        QWidget *w = QStyledItemDelegate::createEditor(pai, o, i);
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            // "." becomes ","
-            QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-                if (t.contains(u'.')) e->setText(QString(t).replace(u'.', u','));
-            });
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[,.]?[0-9]*")), e));
-        }
-        return w;
-    }
-};
 
 } // namespace
 
@@ -106,16 +91,7 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto *tabFiltros = new QWidget(PageControl1);
-    tabFiltros->setObjectName(QStringLiteral("TabFiltros"));
-    auto *vf = new QVBoxLayout(tabFiltros);
-    FrameFormPrecoFiltros1 = new TFrameFormPrecoFiltros(tabFiltros);
-    cbPrecodisp = new QCheckBox(QStringLiteral("Apenas produtos marcados no livro"), tabFiltros);
-    cbPrecodisp->setObjectName(QStringLiteral("cbPrecodisp"));
-    vf->addWidget(FrameFormPrecoFiltros1);
-    vf->addWidget(cbPrecodisp);
-    vf->addStretch();
-    PageControl1->addTab(tabFiltros, QStringLiteral("Filtros"));
+    CriarPaginaFiltros(PageControl1, FrameFormPrecoFiltros1, cbPrecodisp);
 
     auto *tabPreco = new QWidget(PageControl1);
     tabPreco->setObjectName(QStringLiteral("TabPrecificacao"));
@@ -149,7 +125,7 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
     for (const char *t : kTitulos) titulos << QString::fromUtf8(t);
     DBGrid2->setHorizontalHeaderLabels(titulos);
     DBGrid2->verticalHeader()->hide();
-    DBGrid2->setItemDelegate(new DelegadoNumerico(DBGrid2));
+    DBGrid2->setItemDelegate(new TDelegadoNumericoPreco(DBGrid2));
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     hp->addWidget(DBGrid1);
@@ -159,26 +135,12 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
                                tabPreco);
     bbSim = new QPushButton(QStringLiteral("Abrir Simulação (F1)"), tabPreco);
     bbSim->setObjectName(QStringLiteral("bbSim"));
-    gbSimulacao = new QGroupBox(QStringLiteral("Simulação"), tabPreco);
-    gbSimulacao->setObjectName(QStringLiteral("gbSimulacao"));
-    auto *vs = new QVBoxLayout(gbSimulacao);
-    auto *rg = new QGroupBox(gbSimulacao);
-    rg->setObjectName(QStringLiteral("rgPrecoBase"));
-    auto *hr = new QHBoxLayout(rg);
-    rbPrecoAtual = new QRadioButton(QStringLiteral("Preço Atual"), rg);
-    rbPrecoFuturo = new QRadioButton(QStringLiteral("Preço Futuro"), rg);
-    rbPrecoIdeal = new QRadioButton(QStringLiteral("Preço Ideal"), rg);
-    rbPrecoAtual->setChecked(true);
-    for (QRadioButton *r : {rbPrecoAtual, rbPrecoFuturo, rbPrecoIdeal}) {
-        hr->addWidget(r);
-        connect(r, &QRadioButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { atualizarSimulacao(); }); });
-    }
-    DBGridSim = new QTableWidget(0, 13, gbSimulacao);
-    DBGridSim->setObjectName(QStringLiteral("DBGridSim"));
-    DBGridSim->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vs->addWidget(rg);
-    vs->addWidget(DBGridSim);
-    gbSimulacao->hide();
+    gbSimulacao = new TPainelSimulacaoPreco(tabPreco);
+    gbSimulacao->AoMudarBase = [this] { atualizarSimulacao(); };
+    rbPrecoAtual = gbSimulacao->rbPrecoAtual;
+    rbPrecoFuturo = gbSimulacao->rbPrecoFuturo;
+    rbPrecoIdeal = gbSimulacao->rbPrecoIdeal;
+    DBGridSim = gbSimulacao->DBGridSim;
     auto *hsim = new QHBoxLayout;
     hsim->addWidget(legenda, 1);
     hsim->addWidget(bbSim);
@@ -189,16 +151,7 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
     PageControl1->addTab(tabPreco, QStringLiteral("Precificação"));
     v->addWidget(PageControl1, 1);
 
-    PanelProgress = new QWidget(this);
-    PanelProgress->setObjectName(QStringLiteral("PanelProgress"));
-    auto *hpr = new QHBoxLayout(PanelProgress);
-    lbPro = new QLabel(PanelProgress);
-    lbPro->setObjectName(QStringLiteral("lbPro"));
-    ProgressBar1 = new QProgressBar(PanelProgress);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    hpr->addWidget(lbPro, 1);
-    hpr->addWidget(ProgressBar1, 1);
-    PanelProgress->hide();
+    PanelProgress = CriarPainelProgresso(this, lbPro, ProgressBar1);
     v->addWidget(PanelProgress);
     lbLegendaTeclas = new QLabel(QStringLiteral("[F1 -> Simulação][F2 -> Preficação][F3->Marcar][F4->Desmarcar][F5->Mudar de Grid][F7->Pr.Sugerido = Pr.Futuro]"),
                                  this);
@@ -769,23 +722,10 @@ void TFormPreco::bbSimClick()
 void TFormPreco::atualizarSimulacao()
 {
     if (!gbSimulacao->isVisible()) return;
+    gbSimulacao->Limpar();
     TLinhaPrecificacao *l = linhaAtual();
-    DBGridSim->setRowCount(0);
     if (!l) return;
-    Decimal base = l->precovlvendaatual;
-    if (rbPrecoFuturo->isChecked()) base = l->precovlvendafuturo;
-    else if (rbPrecoIdeal->isChecked()) base = CalcularLinhaPrecificacao(*l).vlvendaideal;
-    const auto sim = SimularPreco(l->lpcod, l->procod, base);
-    QStringList titulos{QStringLiteral("Embalagem"), QStringLiteral("Mult"), QStringLiteral("Preço Base"), QStringLiteral("Preço Unit"), QStringLiteral("Markup")};
-    for (int n = 0; n < 8; ++n) titulos << (sim.empty() || sim[0].coldes[size_t(n)].isEmpty() ? QStringLiteral("Preço %1").arg(n + 1) : sim[0].coldes[size_t(n)]);
-    DBGridSim->setHorizontalHeaderLabels(titulos);
-    DBGridSim->setRowCount(int(sim.size()));
-    for (int i = 0; i < int(sim.size()); ++i) {
-        const TLinhaSimulacao &s = sim[size_t(i)];
-        QStringList t{s.uvedes, s.uvemult.paraTextoBR(2), s.preco.paraTextoBR(4), s.precounit.paraTextoBR(4), s.markup.paraTextoBR(2)};
-        for (int n = 0; n < 8; ++n) t << (s.precos[size_t(n)] ? s.precos[size_t(n)]->paraTextoBR(4) : QString());
-        for (int k = 0; k < t.size(); ++k) DBGridSim->setItem(i, k, new QTableWidgetItem(t[k]));
-    }
+    gbSimulacao->Simular(l->lpcod, l->procod, l->precovlvendaatual, l->precovlvendafuturo, CalcularLinhaPrecificacao(*l).vlvendaideal);
 }
 
 // ---- bulk keys
@@ -900,21 +840,6 @@ void TFormPreco::futuroParaAtual(bool todos)
     aposInstantanea();
 }
 
-namespace {
-// a number typed in an input box; a text that is no number is refused with a message
-std::optional<Decimal> pedirValor(QWidget *pai, const QString &titulo, const QString &pergunta)
-{
-    bool ok = false;
-    const QString texto = QInputDialog::getText(pai, titulo, pergunta, QLineEdit::Normal, QString(), &ok).trimmed();
-    if (!ok) return std::nullopt;
-    QString t = texto;
-    t.remove(u'.');
-    t.replace(u',', u'.');
-    Decimal v;
-    if (t.isEmpty() || !Decimal::tentarLer(t, v)) throw Excecao(QStringLiteral("'") + texto + QStringLiteral("' não é um valor válido."));
-    return v;
-}
-} // namespace
 
 void TFormPreco::mesmoValor(bool todos)
 {
@@ -929,7 +854,7 @@ void TFormPreco::mesmoValor(bool todos)
     const QString rotulo = RotuloColunaPreco(*coluna);
     const QString pergunta = QStringLiteral("Digite o valor a ser Informado para o campo ") + rotulo + u'.';
     if (!todos) {
-        const auto v = pedirValor(this, QStringLiteral("Informar Valor"), pergunta);
+        const auto v = PedirValorPreco(this, QStringLiteral("Informar Valor"), pergunta);
         if (!v) return;
         if (ColunaEhPreco(*coluna) && v->negativo()) throw Excecao(QStringLiteral("O preço não pode ser negativo."));
         for (auto &x : linhasProdutoAtual()) {
@@ -942,7 +867,7 @@ void TFormPreco::mesmoValor(bool todos)
     }
     if (!confirmarInstantanea(QStringLiteral("Deseja fazer a atualização desse campo de forma instantânea?(Qualquer alteração não salva será perdida)")))
         return;
-    const auto v = pedirValor(this, QStringLiteral("Informar Valor"), pergunta);
+    const auto v = PedirValorPreco(this, QStringLiteral("Informar Valor"), pergunta);
     if (!v) return;
     if (ConfirmarSenhaUsuario(QStringLiteral("Tem certeza que deseja aplicar mesmo valor para todos os produtos e livros selecionados?")) != mrYes) return;
     AplicarMesmoValor(this, ConsultaParesPrecificacao(m_filtros, EmpresaAtual), *coluna, *v, ParceiroUsuarioLogado);
@@ -958,7 +883,7 @@ void TFormPreco::ajustePercentual(bool todos)
     if (l && !celulaEditavel(*l, DBGrid2->currentColumn()) && *coluna != TColunaPreco::PrecoAtual) return;
     const QString pergunta = QStringLiteral("Informe o valor do ajuste em percentual para o campo ") + RotuloColunaPreco(*coluna) + u'.';
     if (!todos) {
-        const auto p = pedirValor(this, QStringLiteral("Ajuste em percentual"), pergunta);
+        const auto p = PedirValorPreco(this, QStringLiteral("Ajuste em percentual"), pergunta);
         if (!p) return;
         for (auto &x : linhasProdutoAtual()) {
             if (!linhaEditavel(x)) continue;
@@ -973,7 +898,7 @@ void TFormPreco::ajustePercentual(bool todos)
     }
     if (!confirmarInstantanea(QStringLiteral("Deseja fazer a atualização desse campo de forma instantânea?(Qualquer alteração não salva será perdida)")))
         return;
-    const auto p = pedirValor(this, QStringLiteral("Ajuste em percentual"), pergunta);
+    const auto p = PedirValorPreco(this, QStringLiteral("Ajuste em percentual"), pergunta);
     if (!p) return;
     if (ConfirmarSenhaUsuario(QStringLiteral("Tem certeza que deseja aplicar ") + p->paraTextoBR(2) + QStringLiteral(" à todos os produtos filtrados?")) != mrYes)
         return;

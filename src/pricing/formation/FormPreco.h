@@ -9,6 +9,7 @@
 // opens the price-book print.
 #include "framework/forms/FormBase.h"
 #include "pricing/formation/LinhaPrecificacao.h"
+#include "pricing/formation/PaineisPrecificacao.h"
 #include "pricing/formation/SelecaoPrecificacao.h"
 
 #include <map>
@@ -55,7 +56,7 @@ public:
     QTableWidget *DBGrid6 = nullptr, *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGridSim = nullptr;
     QLabel *lbQtdeProd = nullptr, *lbLegendaTeclas = nullptr;
     QPushButton *bbSim = nullptr;
-    QGroupBox *gbSimulacao = nullptr;
+    TPainelSimulacaoPreco *gbSimulacao = nullptr;
     QRadioButton *rbPrecoAtual = nullptr, *rbPrecoFuturo = nullptr, *rbPrecoIdeal = nullptr;
     QWidget *PanelProgress = nullptr;
     QLabel *lbPro = nullptr;

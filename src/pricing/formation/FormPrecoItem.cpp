@@ -36,7 +36,7 @@ TFormPrecoItemBase::TFormPrecoItemBase(TLayoutPrecoItem layout, const QString &t
 {
     setWindowTitle(titulo);
     setWindowFlag(Qt::Window);
-    lbSimulacao = new QLabel(layout == TLayoutPrecoItem::Antigo ? QStringLiteral("**** SIMULAÇÃO ****") : QStringLiteral("**** MODO DE SIMULAÇÃO ****"),
+    lbSimulacao = new QLabel(layout == TLayoutPrecoItem::Antigo || layout == TLayoutPrecoItem::Livro ? QStringLiteral("**** SIMULAÇÃO ****") : QStringLiteral("**** MODO DE SIMULAÇÃO ****"),
                              this);
     lbSimulacao->setObjectName(QStringLiteral("lbSimulacao"));
     lbSimulacao->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
@@ -313,15 +313,15 @@ QToolButton *botaoInfo(QWidget *pai, const std::function<QString()> &texto)
     return b;
 }
 
-QCheckBox *caixa(QWidget *pai, const char *nome, const QString &rotulo)
+} // namespace
+
+QCheckBox *TFormPrecoItemBase::caixa(QWidget *pai, const char *nome, const QString &rotulo)
 {
     auto *c = new QCheckBox(rotulo, pai);
     c->setObjectName(QString::fromLatin1(nome));
     c->setChecked(true);
     return c;
 }
-
-} // namespace
 
 // ---- the current layout
 
@@ -466,17 +466,10 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
     for (const char *n : {"EditVlCredIPI", "EditPercCredIPI"}) Edit(QString::fromLatin1(n))->setReadOnly(true);
 }
 
-// ---- the older layout
+// ---- the older layout's blocks (also the retail books' dialog)
 
-TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
-    : TFormPrecoItemBase(TLayoutPrecoItem::Antigo, QStringLiteral("Preficificar Item [v19.09.17.01]"), pai)
+void TFormPrecoItemBase::montarEntradaAntiga(QVBoxLayout *esquerda, bool creditoIPI)
 {
-    setObjectName(QStringLiteral("FormPrecoItemold"));
-    auto *raiz = new QHBoxLayout(this);
-    auto *esquerda = new QVBoxLayout, *meio = new QVBoxLayout, *direita = new QVBoxLayout;
-    raiz->addLayout(esquerda);
-    raiz->addLayout(meio);
-    raiz->addLayout(direita);
     QWidget *g = grupo(QStringLiteral("Produto"), esquerda);
     linha(g, QStringLiteral("Código"), {QStringLiteral("EditProcod"), QStringLiteral("EditProDes"), QStringLiteral("EditUveDes")});
     g = grupo(QStringLiteral("Livro"), esquerda);
@@ -502,10 +495,15 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     for (const char *n : {"EditPercCredICMS", "EditVlCredICMS", "EditPercBenefICMS", "EditVlBenefICMS"}) Edit(QString::fromLatin1(n))->hide();
     cbAproveitaCredPisCofins = caixa(this, "cbAproveitaCredPisCofins", QStringLiteral("Aproveita Crédito Pis/Cofins"));
     linha(g, QStringLiteral("- Créd Pis/Cofins"), {QStringLiteral("EditPercCredPisCofins"), QStringLiteral("EditVlCredPisCofins")}, cbAproveitaCredPisCofins);
-    cbAproveitaCredIPI = caixa(this, "cbAproveitaCredIPI", QStringLiteral("Aproveita Crédito IPI"));
-    linha(g, QStringLiteral("- Créd IPI"), {QStringLiteral("EditPercCredIPI"), QStringLiteral("EditVlCredIPI")}, cbAproveitaCredIPI);
+    if (creditoIPI) {
+        cbAproveitaCredIPI = caixa(this, "cbAproveitaCredIPI", QStringLiteral("Aproveita Crédito IPI"));
+        linha(g, QStringLiteral("- Créd IPI"), {QStringLiteral("EditPercCredIPI"), QStringLiteral("EditVlCredIPI")}, cbAproveitaCredIPI);
+    }
     linha(g, QStringLiteral("Custo Contábil"), {QString(), QStringLiteral("EditCustoContabil")});
+}
 
+void TFormPrecoItemBase::montarApresentacao(QVBoxLayout *destino)
+{
     auto *apr = new QGroupBox(QStringLiteral("Apresentar valores para STP em relação:"), this);
     apr->setObjectName(QStringLiteral("rgAprValores"));
     auto *ha = new QHBoxLayout(apr);
@@ -515,8 +513,41 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
         rgAprValores << r;
     }
     rgAprValores[0]->setChecked(true);
-    meio->addWidget(apr);
-    g = grupo(QStringLiteral("Custo de Comercialização"), meio);
+    destino->addWidget(apr);
+}
+
+void TFormPrecoItemBase::montarPrecosAntigos(QVBoxLayout *direita)
+{
+    QWidget *g = grupo(QStringLiteral("Preços"), direita);
+    linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditVlPMZ")});
+    linha(g, QStringLiteral("+ Marg. Ideal"), {QStringLiteral("EditPercMargemIdeal"), QStringLiteral("EditVlMargemIdeal")});
+    linha(g, QStringLiteral("+ Mark. Ideal"), {QStringLiteral("EditPercMarkupIdeal"), QStringLiteral("EditVlMarkupIdeal")});
+    linha(g, QStringLiteral("Preço Ideal"), {QString(), QStringLiteral("EditVlPrecoIdealMG")});
+    linha(g, QStringLiteral("Marg. Futuro"), {QStringLiteral("EditPercMargemFuturo"), QStringLiteral("EditVlMargemFuturo")});
+    linha(g, QStringLiteral("Mark. Futuro"), {QStringLiteral("EditPercMarkupFuturo"), QStringLiteral("EditVlMarkupFuturo")});
+    linha(g, QStringLiteral("Preço Futuro"), {QString(), QStringLiteral("EditVlPrecoFuturo")});
+    linha(g, QStringLiteral("Margem Atual"), {QStringLiteral("EditPercMargemAtual"), QStringLiteral("EditVlMargemAtual")});
+    linha(g, QStringLiteral("Markup Atual"), {QStringLiteral("EditPercMarkupAtual"), QStringLiteral("EditVlMarkupAtual")});
+    linha(g, QStringLiteral("Preço Atual"), {QString(), QStringLiteral("EditVlPrecoAtual")});
+    g = grupo(QStringLiteral("Flexível"), direita);
+    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
+    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
+}
+
+// ---- the older layout
+
+TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
+    : TFormPrecoItemBase(TLayoutPrecoItem::Antigo, QStringLiteral("Preficificar Item [v19.09.17.01]"), pai)
+{
+    setObjectName(QStringLiteral("FormPrecoItemold"));
+    auto *raiz = new QHBoxLayout(this);
+    auto *esquerda = new QVBoxLayout, *meio = new QVBoxLayout, *direita = new QVBoxLayout;
+    raiz->addLayout(esquerda);
+    raiz->addLayout(meio);
+    raiz->addLayout(direita);
+    montarEntradaAntiga(esquerda, true);
+    montarApresentacao(meio);
+    QWidget *g = grupo(QStringLiteral("Custo de Comercialização"), meio);
     linha(g, QStringLiteral("Despesas de Vendas"), {});
     for (auto [r, p, vl] : {std::tuple{"+ Comissão", "EditPercComissao", "EditVlComissao"}, {"+ Frete (Livro)", "EditPercFreteSaida", "EditVlFreteSaida"},
                             {"+ Comercial", "EditPercComercial", "EditVlComercial"},
@@ -532,30 +563,8 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     linha(g, QStringLiteral("Despesa Operacionais"), {});
     linha(g, QStringLiteral("+ Desp. Fixa"), {QStringLiteral("EditPercDespFixa"), QStringLiteral("EditVlDespFixa")});
     linha(g, QStringLiteral("STP"), {QStringLiteral("EditPercSTP"), QStringLiteral("EditVlSTP")});
-
-    g = grupo(QStringLiteral("Preços"), direita);
-    linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditVlPMZ")});
-    linha(g, QStringLiteral("+ Marg. Ideal"), {QStringLiteral("EditPercMargemIdeal"), QStringLiteral("EditVlMargemIdeal")});
-    linha(g, QStringLiteral("+ Mark. Ideal"), {QStringLiteral("EditPercMarkupIdeal"), QStringLiteral("EditVlMarkupIdeal")});
-    linha(g, QStringLiteral("Preço Ideal"), {QString(), QStringLiteral("EditVlPrecoIdealMG")});
-    linha(g, QStringLiteral("Marg. Futuro"), {QStringLiteral("EditPercMargemFuturo"), QStringLiteral("EditVlMargemFuturo")});
-    linha(g, QStringLiteral("Mark. Futuro"), {QStringLiteral("EditPercMarkupFuturo"), QStringLiteral("EditVlMarkupFuturo")});
-    linha(g, QStringLiteral("Preço Futuro"), {QString(), QStringLiteral("EditVlPrecoFuturo")});
-    linha(g, QStringLiteral("Margem Atual"), {QStringLiteral("EditPercMargemAtual"), QStringLiteral("EditVlMargemAtual")});
-    linha(g, QStringLiteral("Markup Atual"), {QStringLiteral("EditPercMarkupAtual"), QStringLiteral("EditVlMarkupAtual")});
-    linha(g, QStringLiteral("Preço Atual"), {QString(), QStringLiteral("EditVlPrecoAtual")});
-    g = grupo(QStringLiteral("Flexível"), direita);
-    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
-    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
-
-    auto *dist = new QGroupBox(QStringLiteral("Distribuição"), this);
-    auto *vd = new QVBoxLayout(dist);
-    auto *grafico = new QChartView(dist);
-    grafico->setObjectName(QStringLiteral("Grafico"));
-    grafico->setMinimumHeight(160);
-    Grafico = grafico;
-    vd->addWidget(grafico);
-    direita->addWidget(dist);
+    montarPrecosAntigos(direita);
+    Grafico = CriarDistribuicao(this, direita);
     direita->addWidget(lbSimulacao);
     auto *hb = new QHBoxLayout;
     hb->addWidget(bbOK);
@@ -567,26 +576,39 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     ligarControles();
 }
 
-void TFormPrecoItemold::aposRecalcular()
+void TFormPrecoItemBase::DesenharDistribuicao(QWidget *grafico, const TComposicaoPrecoItem &c)
 {
-    auto *vista = static_cast<QChartView *>(Grafico);
-    auto *grafico = new QChart;
-    auto *serie = new QStackedBarSeries(grafico);
-    const std::pair<QString, Decimal> partes[] = {{QStringLiteral("Custo"), Composicao.GraficoCusto},
-                                                  {QStringLiteral("STP"), Composicao.GraficoSTP},
-                                                  {QStringLiteral("Margem"), Composicao.GraficoMargem}};
+    auto *vista = static_cast<QChartView *>(grafico);
+    auto *novo = new QChart;
+    auto *serie = new QStackedBarSeries(novo);
+    const std::pair<QString, Decimal> partes[] = {{QStringLiteral("Custo"), c.GraficoCusto},
+                                                  {QStringLiteral("STP"), c.GraficoSTP},
+                                                  {QStringLiteral("Margem"), c.GraficoMargem}};
     for (const auto &[nome, valor] : partes) {
         auto *conjunto = new QBarSet(nome);
         *conjunto << valor.paraDouble();
         serie->append(conjunto);
     }
-    grafico->addSeries(serie);
-    grafico->setTitle(QStringLiteral("Preço Atual"));
+    novo->addSeries(serie);
+    novo->setTitle(QStringLiteral("Preço Atual"));
     QChart *antigo = vista->chart();
-    vista->setChart(grafico);
-    if (antigo && antigo != grafico) delete antigo;
+    vista->setChart(novo);
+    if (antigo && antigo != novo) delete antigo;
 }
 
+QWidget *TFormPrecoItemBase::CriarDistribuicao(QWidget *pai, QVBoxLayout *destino)
+{
+    auto *dist = new QGroupBox(QStringLiteral("Distribuição"), pai);
+    auto *vd = new QVBoxLayout(dist);
+    auto *grafico = new QChartView(dist);
+    grafico->setObjectName(QStringLiteral("Grafico"));
+    grafico->setMinimumHeight(160);
+    vd->addWidget(grafico);
+    destino->addWidget(dist);
+    return grafico;
+}
+
+void TFormPrecoItemold::aposRecalcular() { DesenharDistribuicao(Grafico, Composicao); }
 // ---- imported goods
 
 TFormPrecoItemDRE::TFormPrecoItemDRE(QWidget *pai)

@@ -52,7 +52,7 @@ public:
     // every edit from the computation
     void Mostrar();
     // leaving an edit (as the focus does)
-    void SairEdit(QLineEdit *e);
+    virtual void SairEdit(QLineEdit *e);
     void AlternarBotaoFPE(QToolButton *b);
     // the credit pairs by their check boxes, the IBS/CBS edits of the price box by theirs
     void aplicarHabilitacao();
@@ -64,6 +64,17 @@ protected:
     QWidget *grupo(const QString &titulo, QVBoxLayout *destino);
     void linha(QWidget *grupo, const QString &rotulo, const QStringList &edits, QWidget *extra = nullptr);
     QToolButton *botaoFPE(const char *nome);
+    // a check box ticked at creation
+    static QCheckBox *caixa(QWidget *pai, const char *nome, const QString &rotulo);
+    // "Distribuição": one stacked bar of cost, STP and margin (a QChartView)
+    static void DesenharDistribuicao(QWidget *grafico, const TComposicaoPrecoItem &c);
+    static QWidget *CriarDistribuicao(QWidget *pai, QVBoxLayout *destino);
+    // the older layout's blocks: product, book, last entry and the entry's costs and credits
+    // (with the IPI credit or without); the presentation base (ideal, future, current price);
+    // the prices ("Preços": PMZ, margins, markups, prices) with "Flexível"
+    void montarEntradaAntiga(QVBoxLayout *esquerda, bool creditoIPI);
+    void montarApresentacao(QVBoxLayout *destino);
+    void montarPrecosAntigos(QVBoxLayout *direita);
     void ligarControles();
     virtual void aposRecalcular() {}
     QMap<QString, QLineEdit *> m_edits;
@@ -83,6 +94,22 @@ class TFormPrecoItemold : public TFormPrecoItemBase {
 public:
     explicit TFormPrecoItemold(QWidget *pai = nullptr);
     QWidget *Grafico = nullptr;   // "Distribuição": one stacked bar of cost, STP and margin
+
+protected:
+    void aposRecalcular() override;
+};
+
+// The retail books' item dialog: the older layout priced by the retail model, without the IPI
+// credit and the IPI on the sale, the provisions ("Previsão": IRPJ, CSLL, fixed expenses) in the
+// load, and an editable ideal markup. A plain input recalculates (in margin mode) only when its
+// text changed; the markup edit recalculates in markup mode when changed, and so do the opening
+// and the choice of the presentation base.
+class TFormPrecoItemLivro : public TFormPrecoItemBase {
+    Q_OBJECT
+public:
+    explicit TFormPrecoItemLivro(QWidget *pai = nullptr);
+    QWidget *Grafico = nullptr;
+    void SairEdit(QLineEdit *e) override;
 
 protected:
     void aposRecalcular() override;

@@ -20,24 +20,27 @@ QVariant despesaFixa(const TLinhaPrecificacao &l)
     return igual4(l.precopercdespfixa, l.emppercdespfixa) ? QVariant() : dec(l.precopercdespfixa);
 }
 
-bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agora, TResultadoGravacao &r)
+bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agora, const TOpcoesGravacao &opcoes, TResultadoGravacao &r)
 {
     const QString disp = l.chk.trimmed() == QLatin1String("X") ? QStringLiteral("S") : QStringLiteral("N");
     auto q = AbrirConsulta(QStringLiteral("select precodisp, coalesce(precomargideal, 0), coalesce(precovlvendafuturo, 0),"
                                           " coalesce(precovlvendaatual, 0), coalesce(precopercdesc, 0), coalesce(precopercaum, 0),"
                                           " coalesce(precoperccom, 0), coalesce(precoperccomercial, 0), precopercdespfixa,"
-                                          " coalesce(precopercoutrasdespvenda, 0), coalesce(precopercncontr, 0)"
+                                          " coalesce(precopercoutrasdespvenda, 0), coalesce(precopercncontr, 0),"
+                                          " coalesce(precomarkupideal, 0)"
                                           " from preco where precolpcod = :0 and precoprocod = :1 for update"),
                            {l.lpcod, l.procod});
     if (q->eof()) {
         ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precodisp, precoperccom, precoperccomercial,"
                                        " precomargideal, precovlvendafuturo, precovlvendaatual, precopercdesc, precopercaum,"
                                        " precocadusuparcod, precocadhorario, acao, precopercoutrasdespvenda, precopercdespfixa,"
-                                       " precopercncontr) values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15)"),
+                                       " precopercncontr, precomarkupideal)"
+                                       " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, :15, :16)"),
                         QVariant(QVariantList{l.lpcod, l.procod, disp, dec(l.precoperccom), dec(l.precoperccomercial),
                                               dec(l.precomargideal), dec(l.precovlvendafuturo), dec(l.precovlvendaatual),
                                               dec(l.precodesc), dec(l.precoaum), usuario, agora, kAcaoInsercaoPrecificacao,
-                                              dec(l.precopercoutrasdespvenda), despesaFixa(l), dec(l.precopercncontr)}));
+                                              dec(l.precopercoutrasdespvenda), despesaFixa(l), dec(l.precopercncontr),
+                                              opcoes.varejo ? dec(l.precomarkupideal) : QVariant()}));
         ++r.inseridos;
         return true;
     }
@@ -46,7 +49,8 @@ bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agor
     const bool igual = q->valor(0).toString() == disp && igual4(d(1), l.precomargideal) && igual4(d(2), l.precovlvendafuturo)
                        && igual4(d(3), l.precovlvendaatual) && igual4(d(4), l.precodesc) && igual4(d(5), l.precoaum)
                        && igual4(d(6), l.precoperccom) && igual4(d(7), l.precoperccomercial) && !despFixaMudou
-                       && igual4(d(9), l.precopercoutrasdespvenda) && igual4(d(10), l.precopercncontr);
+                       && igual4(d(9), l.precopercoutrasdespvenda) && igual4(d(10), l.precopercncontr)
+                       && (!opcoes.varejo || igual4(d(11), l.precomarkupideal));
     if (igual) return false;
     QString sql = QStringLiteral("update preco set precodisp = :0, precoperccom = :1, precomargideal = :2, precovlvendafuturo = :3,"
                                  " precovlvendaatual = :4, precopercdesc = :5, precopercaum = :6, precoaltusuparcod = :7,"
@@ -56,6 +60,11 @@ bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agor
                    dec(l.precodesc), dec(l.precoaum), usuario, agora, dec(l.precoperccomercial), kAcaoAlteracaoPrecificacao,
                    dec(l.precopercoutrasdespvenda), dec(l.precopercncontr)};
     if (despFixaMudou) sql += QStringLiteral(", precopercdespfixa = ") + ParametroSQL(v, dec(l.precopercdespfixa));
+    if (opcoes.varejo) {
+        sql += QStringLiteral(", precomarkupideal = ") + ParametroSQL(v, dec(l.precomarkupideal));
+        sql += QStringLiteral(", precoanthorario = ") + ParametroSQL(v, agora.date());
+        sql += QStringLiteral(", precoantvlvenda = ") + ParametroSQL(v, dec(l.precoantvlvenda));
+    }
     sql += QStringLiteral(" where precolpcod = ") + ParametroSQL(v, l.lpcod);
     sql += QStringLiteral(" and precoprocod = ") + ParametroSQL(v, l.procod);
     ExecutarComando(sql, QVariant(v));
@@ -107,7 +116,7 @@ bool gravarRegraFornecedor(const TLinhaPrecificacao &l)
 } // namespace
 
 TResultadoGravacao GravarPrecificacao(const void *dono, const std::vector<TLinhaPrecificacao> &alteradas, int usuario,
-                                      const TProgressoGravacao &progresso)
+                                      const TProgressoGravacao &progresso, const TOpcoesGravacao &opcoes)
 {
     TResultadoGravacao r;
     if (alteradas.empty()) return r;
@@ -118,7 +127,7 @@ TResultadoGravacao GravarPrecificacao(const void *dono, const std::vector<TLinha
         for (int i = 0; i < int(alteradas.size()); ++i) {
             const TLinhaPrecificacao &l = alteradas[size_t(i)];
             if (progresso) progresso(i, int(alteradas.size()), l);
-            gravarPreco(l, usuario, agora, r);
+            gravarPreco(l, usuario, agora, opcoes, r);
             const QPair<int, int> chave{l.procod, l.lpempparcod};
             if (estoques.contains(chave)) continue;
             estoques.insert(chave);

@@ -22,5 +22,11 @@ struct TResultadoGravacao {
     int inseridos = 0, alterados = 0, estoques = 0, regrasFornecedor = 0;
 };
 
+// The retail book pricing also keeps each row's ideal markup and, on an update, the date and
+// the current price the change replaces (the row's price at selection).
+struct TOpcoesGravacao {
+    bool varejo = false;
+};
+
 TResultadoGravacao GravarPrecificacao(const void *dono, const std::vector<TLinhaPrecificacao> &alteradas, int usuario,
-                                      const TProgressoGravacao &progresso = {});
+                                      const TProgressoGravacao &progresso = {}, const TOpcoesGravacao &opcoes = {});

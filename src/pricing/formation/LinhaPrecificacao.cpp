@@ -1,6 +1,10 @@
 #include "pricing/formation/LinhaPrecificacao.h"
 
+#include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+
+#include <QHash>
 #include "pricing/PoliticaCusto.h"
 #include "pricing/PoliticaPreco.h"
 
@@ -26,26 +30,9 @@ TCalculoLinha CalcularLinhaPrecificacao(const TLinhaPrecificacao &l)
 
     TPoliticaPreco p;
     p.CustoContabil = r.custoContabil;
-    p.DespesasVenda.PercComissao = l.precoperccom;
-    p.DespesasVenda.PercFrete = l.lppercfrete;
-    p.DespesasVenda.PercComercial = l.precoperccomercial;
-    p.DespesasVenda.PercOutrasDespesas = l.precopercoutrasdespvenda;
-    p.Impostos.AliqICMS = l.gtaliqefet;
-    p.Impostos.AliqPIS = l.aliqpis;
-    p.Impostos.AliqCOFINS = l.aliqcofins;
+    PreencherModeloPreco(p, l);
     p.Impostos.AliqIPI = l.estaliqipi;
-    p.Impostos.AliqIBSMunicipal = l.gtibsaliqmun;
-    p.Impostos.PercReducaoIBSMunicipal = l.gtibspercredmun;
-    p.Impostos.AliqIBSEstadual = l.gtibsaliquf;
-    p.Impostos.PercReducaoIBSEstadual = l.gtibspercreduf;
-    p.Impostos.AliqCBS = l.gtcbsaliq;
-    p.Impostos.PercReducaoCBS = l.gtcbspercred;
-    p.Previsao.PercIRPJ = l.emppercirpj;
-    p.Previsao.PercCSLL = l.empperccsll;
-    p.Previsao.PercDespesaFixa = l.precopercdespfixa;
     p.MargemIdeal = l.precomargideal;
-    p.PrecoFuturo = l.precovlvendafuturo;
-    p.PrecoAtual = l.precovlvendaatual;
     r.percfederal = p.Impostos.PercentualFederal();
     r.margfuturo = p.MargemFutura();
     r.margatual = p.MargemAtual();
@@ -59,26 +46,63 @@ TCalculoLinha CalcularLinhaPrecificacao(const TLinhaPrecificacao &l)
     return r;
 }
 
-TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
+namespace {
+
+// the typed readings of a column (as TConsulta's) from a QVariant
+template <class Campo>
+QString texto(const Campo &campo, const QString &nome)
+{
+    const QVariant v = campo(nome);
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().paraTexto();
+    return v.toString();
+}
+
+template <class Campo>
+int inteiro(const Campo &campo, const QString &nome)
+{
+    return ValorInteiro(campo(nome));
+}
+
+template <class Campo>
+QDate data(const Campo &campo, const QString &nome)
+{
+    const QVariant v = campo(nome);
+    if (!v.isValid()) return DataVazia();
+    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+template <class Campo>
+QDateTime dataHora(const Campo &campo, const QString &nome)
+{
+    const QVariant v = campo(nome);
+    if (!v.isValid()) return QDateTime(DataVazia(), QTime(0, 0));
+    return v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+}
+
+template <class Campo>
+TLinhaPrecificacao lerLinha(const Campo &campo)
 {
     TLinhaPrecificacao l;
-    l.lpcod = q.inteiro(QStringLiteral("lpcod"));
-    l.lpdes = q.texto(QStringLiteral("lpdes"));
-    l.lpuf = q.texto(QStringLiteral("lpuf"));
-    l.lplpcod = q.inteiro(QStringLiteral("lplpcod"));
-    l.lppercfrete = q.decimal(QStringLiteral("lppercfrete"));
-    l.lpempparcod = q.inteiro(QStringLiteral("lpempparcod"));
-    l.procod = q.inteiro(QStringLiteral("procod"));
-    l.proref = q.texto(QStringLiteral("proref"));
-    l.prodes = q.texto(QStringLiteral("prodes"));
-    l.proncm = q.texto(QStringLiteral("proncm"));
-    l.uvecodbar = q.texto(QStringLiteral("uvecodbar"));
-    l.uvedes = q.texto(QStringLiteral("uvedes"));
-    l.temPreco = q.inteiro(QStringLiteral("precoprocod")) > 0;
-    l.temTrib = q.texto(QStringLiteral("tem_trib")) == QLatin1String("S");
-    l.chk = q.texto(QStringLiteral("chk"));
-    const auto d = [&q](const char *c) { return q.decimal(QString::fromLatin1(c)); };
-    const auto t = [&q](const char *c) { return q.texto(QString::fromLatin1(c)); };
+    l.lpcod = inteiro(campo, QStringLiteral("lpcod"));
+    l.lpdes = texto(campo, QStringLiteral("lpdes"));
+    l.lpuf = texto(campo, QStringLiteral("lpuf"));
+    l.lplpcod = inteiro(campo, QStringLiteral("lplpcod"));
+    l.lppercfrete = ValorDecimal(campo(QStringLiteral("lppercfrete")));
+    l.lpempparcod = inteiro(campo, QStringLiteral("lpempparcod"));
+    l.procod = inteiro(campo, QStringLiteral("procod"));
+    l.proref = texto(campo, QStringLiteral("proref"));
+    l.prodes = texto(campo, QStringLiteral("prodes"));
+    l.proncm = texto(campo, QStringLiteral("proncm"));
+    l.uvecodbar = texto(campo, QStringLiteral("uvecodbar"));
+    l.uvedes = texto(campo, QStringLiteral("uvedes"));
+    l.uveun = texto(campo, QStringLiteral("uveun"));
+    l.famcod = inteiro(campo, QStringLiteral("famcod"));
+    l.famdes = texto(campo, QStringLiteral("famdes"));
+    l.temPreco = inteiro(campo, QStringLiteral("precoprocod")) > 0;
+    l.temTrib = texto(campo, QStringLiteral("tem_trib")) == QLatin1String("S");
+    l.chk = texto(campo, QStringLiteral("chk"));
+    const auto d = [&campo](const char *c) { return ValorDecimal(campo(QString::fromLatin1(c))); };
+    const auto t = [&campo](const char *c) { return texto(campo, QString::fromLatin1(c)); };
     l.precoperccom = d("precoperccom");
     l.precoperccomercial = d("precoperccomercial");
     l.precopercoutrasdespvenda = d("precopercoutrasdespvenda");
@@ -89,7 +113,10 @@ TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
     l.precoaum = d("precoaum");
     l.precopercncontr = d("precopercncontr");
     l.precopercdespfixa = d("precopercdespfixa");
-    l.precoalthorario = q.dataHora(QStringLiteral("precoalthorario"));
+    l.precomarkupideal = d("precomarkupideal");
+    l.precoantvlvenda = l.precovlvendaatual;
+    l.estqtde = d("estqtde");
+    l.precoalthorario = dataHora(campo, QStringLiteral("precoalthorario"));
     l.gtaliqefet = d("gtaliqefet");
     l.gtaliqefetorig = d("gtaliqefetorig");
     l.aliqpis = d("cstpiscofins_aliq_pis");
@@ -108,10 +135,10 @@ TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
     l.gtperccredicmsbenef = d("gtperccredicmsbenef");
     l.estaprovcredicms = t("estaprovcredicms");
     l.estaprovcredipi = t("estaprovcredipi");
-    l.estdtultentr = q.data(QStringLiteral("estdtultentr"));
+    l.estdtultentr = data(campo, QStringLiteral("estdtultentr"));
     l.estnfultentr = t("estnfultentr");
     l.estserieultentr = t("estserieultentr");
-    l.estforparcodultentr = q.inteiro(QStringLiteral("estforparcodultentr"));
+    l.estforparcodultentr = inteiro(campo, QStringLiteral("estforparcodultentr"));
     l.estvlnfultentr = d("estvlnfultentr");
     l.estvldescultentr = d("estvldescultentr");
     l.estvlfreteultentr = d("estvlfreteultentr");
@@ -144,6 +171,25 @@ TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
     return l;
 }
 
+} // namespace
+
+TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
+{
+    return lerLinha([&q](const QString &nome) { return q.valor(nome); });
+}
+
+void LerLinhasPrecificacao(TConsulta &q, const std::function<void(TLinhaPrecificacao &&)> &receber)
+{
+    QHash<QString, int> colunas;
+    for (int i = 0; i < q.quantidadeColunas(); ++i) colunas.insert(q.nomeColuna(i).toLower(), i);
+    const auto campo = [&q, &colunas](const QString &nome) {
+        const int i = colunas.value(nome.toLower(), -1);
+        if (i < 0) throw Excecao(QStringLiteral("Coluna ausente na consulta de preços: ") + nome);
+        return q.valor(i);
+    };
+    for (; !q.eof(); q.proximo()) receber(lerLinha(campo));
+}
+
 namespace {
 // the stored precision of preco and est (4 places)
 bool mesmoValorGravado(const Decimal &a, const Decimal &b) { return a.arredondadoPar(4) == b.arredondadoPar(4); }
@@ -162,7 +208,8 @@ bool DiferemNaGravacao(const TLinhaPrecificacao &a, const TLinhaPrecificacao &b)
         &TLinhaPrecificacao::estcustocompra, &TLinhaPrecificacao::estvlcredicmsultentr,
         &TLinhaPrecificacao::estperccredicmsultentr, &TLinhaPrecificacao::estvlcredpiscofinsultentr,
         &TLinhaPrecificacao::estperccredpiscofinsultentr, &TLinhaPrecificacao::estvlcredipiultentr,
-        &TLinhaPrecificacao::estperccredipiultentr, &TLinhaPrecificacao::precopercdespfixa, &TLinhaPrecificacao::estcustoreal};
+        &TLinhaPrecificacao::estperccredipiultentr, &TLinhaPrecificacao::precopercdespfixa, &TLinhaPrecificacao::estcustoreal,
+        &TLinhaPrecificacao::precomarkupideal};
     for (auto c : campos)
         if (!mesmoValorGravado(a.*c, b.*c)) return true;
     return false;

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 class TConsulta;
 
@@ -21,7 +22,10 @@ struct TLinhaPrecificacao {
     int lpempparcod = 0;
     // product
     int procod = 0;
-    QString proref, prodes, proncm, uvecodbar, uvedes;
+    QString proref, prodes, proncm, uvecodbar, uvedes, uveun;
+    int famcod = 0;
+    QString famdes;
+    Decimal estqtde;            // stock of the product in the book's company
     bool temPreco = false;      // a preco row exists for the pair
     bool temTrib = false;       // a tax group was found for the book's state
     // price row (editable part)
@@ -30,6 +34,8 @@ struct TLinhaPrecificacao {
     Decimal precomargideal, precovlvendafuturo, precovlvendaatual;
     Decimal precodesc, precoaum, precopercncontr;
     Decimal precopercdespfixa;  // the row's own, else the company's
+    Decimal precomarkupideal;   // the wanted markup over the purchase cost (retail books)
+    Decimal precoantvlvenda;    // the current price as selected (the retail save keeps it as the previous one)
     QDateTime precoalthorario;
     // taxes and company
     Decimal gtaliqefet, gtaliqefetorig, aliqpis, aliqcofins, estaliqipi;
@@ -67,8 +73,35 @@ struct TCalculoLinha {
 
 TCalculoLinha CalcularLinhaPrecificacao(const TLinhaPrecificacao &l);
 
+// A row's sales expenses, taxes (IBS/CBS too), provisions and prices put into a price model
+// (TPoliticaPreco or TPoliticaPrecoVarejo); costs, margin and IPI are the caller's.
+template <class Modelo>
+void PreencherModeloPreco(Modelo &p, const TLinhaPrecificacao &l)
+{
+    p.DespesasVenda.PercComissao = l.precoperccom;
+    p.DespesasVenda.PercFrete = l.lppercfrete;
+    p.DespesasVenda.PercComercial = l.precoperccomercial;
+    p.DespesasVenda.PercOutrasDespesas = l.precopercoutrasdespvenda;
+    p.Impostos.AliqICMS = l.gtaliqefet;
+    p.Impostos.AliqPIS = l.aliqpis;
+    p.Impostos.AliqCOFINS = l.aliqcofins;
+    p.Impostos.AliqIBSMunicipal = l.gtibsaliqmun;
+    p.Impostos.PercReducaoIBSMunicipal = l.gtibspercredmun;
+    p.Impostos.AliqIBSEstadual = l.gtibsaliquf;
+    p.Impostos.PercReducaoIBSEstadual = l.gtibspercreduf;
+    p.Impostos.AliqCBS = l.gtcbsaliq;
+    p.Impostos.PercReducaoCBS = l.gtcbspercred;
+    p.Previsao.PercIRPJ = l.emppercirpj;
+    p.Previsao.PercCSLL = l.empperccsll;
+    p.Previsao.PercDespesaFixa = l.precopercdespfixa;
+    p.PrecoFuturo = l.precovlvendafuturo;
+    p.PrecoAtual = l.precovlvendaatual;
+}
+
 // Reads the current row of the price list query.
 TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q);
+// Reads every row from the current one on, each handed over in turn (the columns found once).
+void LerLinhasPrecificacao(TConsulta &q, const std::function<void(TLinhaPrecificacao &&)> &receber);
 
 // Whether two states of a row differ in what the save writes (the price row's values and the
 // stock row's last-entry values), compared at the stored precision. A change of a credit use

@@ -4,6 +4,7 @@
 #include "framework/db/ConsultasSQL.h"
 
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -78,10 +79,17 @@ QString condicoesPreco(const TFiltrosPrecificacao &f, QVariantList &v)
     return s;
 }
 
+// the tax group as f_gt_produto gives it (the product's rule, else its NCM's, for the company's
+// regime from its state to the book's), joined so that a whole selection reads it set-based
 QString juncoesImpostos()
 {
     return QStringLiteral(" left join cstpiscofins c on c.cstpiscofins_cod = e.estcstpiscofinscod and c.cstpiscofins_regtribcod = em.empregtribcod"
-                          " left join gt g on g.gtcod = f_gt_produto(l.lpempparcod, p.procod, l.lpuf)");
+                          " left join par pem on pem.parcod = em.empparcod left join mun mem on mem.muncod = pem.parmuncod"
+                          " left join tribpro tp on tp.tribproregtribcod = em.empregtribcod and tp.tribprouforig = upper(mem.munufsigla)"
+                          " and tp.tribproufdest = upper(l.lpuf) and tp.tribproprocod = p.procod and tp.tribprogtcod > 0"
+                          " left join trib t on t.tribregtribcod = em.empregtribcod and t.tribuforig = upper(mem.munufsigla)"
+                          " and t.tribufdest = upper(l.lpuf) and t.tribncm = p.proncm and t.tribgtcod > 0"
+                          " left join gt g on g.gtcod = coalesce(tp.tribprogtcod, t.tribgtcod)");
 }
 
 // books restricted to those of active customers of a representative and/or a customer group
@@ -139,7 +147,9 @@ const QString kColunasPreco = QStringLiteral(
     "case when pr.precodisp = 'S' then 'X' else '' end as chk,"
     " case when coalesce(g.gtcod, 0) > 0 then 'S' else 'N' end as tem_trib,"
     " l.lpcod, l.lpdes, l.lpuf, coalesce(l.lplpcod, 0) as lplpcod, coalesce(l.lppercfrete, 0) as lppercfrete, l.lpempparcod,"
-    " p.procod, p.proref, p.prodes, p.proncm, u.uvecodbar, u.uvedes, coalesce(pr.precoprocod, 0) as precoprocod,"
+    " p.procod, p.proref, p.prodes, p.proncm, u.uvecodbar, u.uvedes, u.uveun, coalesce(pr.precoprocod, 0) as precoprocod,"
+    " coalesce(p.profamcod, 0) as famcod, coalesce(fa.famdes, '') as famdes, coalesce(e.estqtde, 0) as estqtde,"
+    " coalesce(pr.precomarkupideal, 0) as precomarkupideal,"
     " coalesce(e.estcustoreal, 0) as estcustoreal,"
     " coalesce(pr.precoperccom, 0) as precoperccom, coalesce(pr.precoperccomercial, 0) as precoperccomercial,"
     " coalesce(pr.precopercoutrasdespvenda, 0) as precopercoutrasdespvenda,"
@@ -192,8 +202,8 @@ TFiltroSQL consultaPares(const TFiltrosPrecificacao &f, const QString &colunas, 
     // the pairs alone (the instant changes) take only what their conditions read: the products
     // come from the product list, which already asks for the stock packaging
     if (!soPares)
-        r.sql += QStringLiteral(" join lateral (select uvedes, uvecodbar from uve where uveprocod = p.procod and uvetipo = 'P'"
-                                " order by uvecod limit 1) u on true");
+        r.sql += QStringLiteral(" join lateral (select uvedes, uvecodbar, uveun from uve where uveprocod = p.procod and uvetipo = 'P'"
+                                " order by uvecod limit 1) u on true left join fam fa on fa.famcod = p.profamcod");
     r.sql += QStringLiteral(" left join preco pr on pr.precolpcod = l.lpcod and pr.precoprocod = p.procod");
     if (!soPares)
         r.sql += QStringLiteral(" left join fpe f on f.fpeempparcod = e.estempparcod and f.fpeprocod = p.procod"
@@ -295,4 +305,29 @@ TFiltroSQL ConsultaParesPrecificacao(const TFiltrosPrecificacao &f, int empresaA
     sub.sql = QStringLiteral(" and p.procod in (select sp.procod from (") + produtos.sql + QStringLiteral(") sp)");
     sub.valores = produtos.valores;
     return consultaPares(f, QStringLiteral("p.procod, l.lpcod"), sub, true);
+}
+
+TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &f)
+{
+    TFiltroSQL doPar;
+    doPar.sql = condicoesProduto(f, doPar.valores);
+    if (f.aplicacao != 0) doPar.sql += QStringLiteral(" and e.estappcod = ") + ParametroSQL(doPar.valores, f.aplicacao);
+    if (f.fornecedor != 0) doPar.sql += QStringLiteral(" and f.fpeforparcod = ") + ParametroSQL(doPar.valores, f.fornecedor);
+    if (f.apenasMarcados) doPar.sql += QStringLiteral(" and pr.precodisp = 'S'");
+    if (f.dataUltimaEntrada) doPar.sql += QStringLiteral(" and e.estdtultentr") + intervaloData(doPar.valores, *f.dataUltimaEntrada);
+    TFiltroSQL c = consultaPares(f, kColunasPreco, doPar);
+    c.sql += QStringLiteral(" order by p.prodes, ordem, l.lpdes, p.procod, l.lpcod");
+    return c;
+}
+
+std::vector<TLinhaPrecificacao> LerPrecosLivro(const TFiltrosPrecificacao &f)
+{
+    const TFiltroSQL c = ConsultaPrecosLivro(f);
+    std::vector<TLinhaPrecificacao> r;
+    TConsulta q(c.sql);
+    q.definirParametros(QVariant(c.valores));
+    AbrirTabela(q);
+    r.reserve(size_t(std::max(0, q.quantidadeLinhas())));
+    LerLinhasPrecificacao(q, [&r](TLinhaPrecificacao &&l) { r.push_back(std::move(l)); });
+    return r;
 }

@@ -59,5 +59,11 @@ std::vector<TLinhaPrecificacao> LerPrecosPrecificacao(const TFiltrosPrecificacao
 // bulk changes to join to.
 TFiltroSQL ConsultaParesPrecificacao(const TFiltrosPrecificacao &f, int empresaAtual);
 
+// The price list of a retail book pricing: every (book, product) pair of the filters in one
+// read, by product description, derived books last, book description. The product and stock
+// conditions hold for the pair's own stock row (the supplier is the last entry's one).
+TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &f);
+std::vector<TLinhaPrecificacao> LerPrecosLivro(const TFiltrosPrecificacao &f);
+
 // The expression of a comparable value over the pair's columns (fixed texts).
 QString ExpressaoValorFiltro(TValorFiltroPreco v);

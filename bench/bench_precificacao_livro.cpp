@@ -1,0 +1,204 @@
+// The retail book pricing at a store's sizes:
+//  - selecting a book of 50 000 products (one read, every filter bound, each row converted)
+//    costs at most 1.5x its bare SELECT of the same pairs;
+//  - saving 20 000 changed rows (price row with its markup and previous price, stock row,
+//    supplier rule) in one transaction costs at most 3x their bare statements, and 20 000 at
+//    most 11x 2 000 (linear).
+// The products and the book are generated (codes from 398500001, book 39850 of the demo's
+// company 1) and stay in the database; run it on a database of its own (scripts/bench.sh and
+// bench/fumaca.sh create one).
+//
+//   bench_precificacao_livro [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "pricing/formation/PrecificacaoLivro.h"
+#include "pricing/formation/SelecaoPrecificacao.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int PrimeiroProduto = 398500000, Empresa = 1, Departamento = 3985, Livro = 39850;
+std::map<std::pair<std::string, int>, double> g_tempos;   // (case, size) -> seconds per call
+int g_produtos = 0;
+
+// "PRODUTO VAREJO nnnnnnnnnn": one stock packaging, one stock row of the company with its last
+// entry and one price row in the book with a markup each.
+void Gerar(int produtos)
+{
+    if (g_produtos >= produtos) return;
+    ExecutarComando(QStringLiteral("insert into depp (deppcod, deppdes) values (3985, 'DEPTO BENCH VAREJO') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta, lpempparcod) values (:0, 'LIVRO BENCH VAREJO', 'SP', 'A', :1) "
+                                   "on conflict do nothing"),
+                    {Livro, Empresa});
+    const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pro where procod > :0 and procod <= :1"),
+                                                        {PrimeiroProduto, PrimeiroProduto + 1000000}));
+    if (existentes < produtos) {
+        const QVariantList faixa{PrimeiroProduto + existentes + 1, PrimeiroProduto + produtos};
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm, prodeppcod) select g, 'PRODUTO VAREJO ' || lpad(cast(g as varchar), 10, '0'), "
+                                       "'10063021', 3985 from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                        faixa);
+        ExecutarComando(QStringLiteral("select setval('uve_uvecod_seq', greatest((select max(uvecod) from uve), (select last_value from uve_uvecod_seq)))"));
+        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvedes, uveun, uvemult, uvedispven, uvetipo) select g, 'UNIDADE', 'UN', 1, 'S', 'P' "
+                                       "from generate_series(cast(:0 as integer), cast(:1 as integer)) g"),
+                        faixa);
+        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estvlnfultentr, estvlfreteultentr, estcustocompra, estcustoreal) "
+                                       "select :0, g, 10, 1, 11, 11 from generate_series(cast(:1 as integer), cast(:2 as integer)) g on conflict do nothing"),
+                        QVariantList{Empresa, faixa[0], faixa[1]});
+        ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precovlvendafuturo, precomarkupideal) "
+                                       "select :0, g, 14, 14, 30 from generate_series(cast(:1 as integer), cast(:2 as integer)) g on conflict do nothing"),
+                        QVariantList{Livro, faixa[0], faixa[1]});
+        for (const char *t : {"pro", "uve", "est", "preco"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
+    }
+    g_produtos = produtos;
+}
+
+// the book and the department (as the user filters); with a count, its first n products only
+TFiltrosPrecificacao filtros(int produtos = 0)
+{
+    TFiltrosPrecificacao f;
+    f.departamento = Departamento;
+    f.livros = {Livro};
+    for (int i = 1; i <= produtos; ++i) f.produtos << PrimeiroProduto + i;
+    return f;
+}
+
+void Registrar(benchmark::State &s, const char *caso, int n, double total)
+{
+    if (s.iterations() > 0) g_tempos[{caso, n}] = total / double(s.iterations());
+}
+
+void Selecao(benchmark::State &s)
+{
+    const int n = int(s.range(0));
+    Gerar(n);
+    const TFiltrosPrecificacao f = filtros();   // the department holds the n products generated so far
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        TPrecificacaoLivro livro;
+        livro.Carregar(LerPrecosLivro(f));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (int(livro.Linhas.size()) != n) s.SkipWithError("seleção incompleta");
+    }
+    Registrar(s, "selecao", n, total);
+}
+
+// The same pairs by a bare SELECT of the book's price rows with their stock rows and products.
+void SelecaoBruta(benchmark::State &s)
+{
+    const int n = int(s.range(0));
+    Gerar(n);
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto q = AbrirConsulta(QStringLiteral("select p.*, e.*, pr.* from lp l join est e on e.estempparcod = l.lpempparcod "
+                                              "join pro p on p.procod = e.estprocod left join preco pr on pr.precolpcod = l.lpcod "
+                                              "and pr.precoprocod = p.procod where l.lpcod = :0 and p.prodeppcod = :1 order by p.prodes"),
+                               {Livro, Departamento});
+        int linhas = 0;
+        for (; !q->eof(); q->proximo()) ++linhas;
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (linhas != n) s.SkipWithError("seleção incompleta");
+    }
+    Registrar(s, "selecao bruta", n, total);
+}
+
+TPrecificacaoLivro livroCom(int quantidade)
+{
+    TPrecificacaoLivro livro;
+    livro.Carregar(LerPrecosLivro(filtros(quantidade)));
+    livro.Editando = true;
+    return livro;
+}
+
+void Gravar(benchmark::State &s)
+{
+    const int n = int(s.range(0));
+    Gerar(zvbench::Fumaca() ? 2000 : 50000);
+    TPrecificacaoLivro livro = livroCom(n);
+    double total = 0;
+    static const int dono = 0;
+    for (auto _ : s) {
+        for (int i = 0; i < int(livro.Linhas.size()); ++i)
+            livro.Alterar(i, [](TLinhaPrecificacao &l) { l.precomarkupideal += Decimal(1); });
+        const auto t0 = std::chrono::steady_clock::now();
+        livro.Gravar(&dono, 1);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    Registrar(s, "gravar", n, total);
+}
+
+// The same rows by bare statements in one transaction: the price row, the stock row, the rule.
+void GravarBruto(benchmark::State &s)
+{
+    const int n = int(s.range(0));
+    Gerar(zvbench::Fumaca() ? 2000 : 50000);
+    TPrecificacaoLivro livro = livroCom(n);
+    double total = 0;
+    for (auto _ : s) {
+        const auto t0 = std::chrono::steady_clock::now();
+        ExecutarComando(QStringLiteral("begin"));
+        for (auto &l : livro.Linhas) {
+            l.precomarkupideal += Decimal(1);
+            ExecutarComando(QStringLiteral("update preco set precomarkupideal = :0, precoalthorario = now(), precoaltusuparcod = 1 "
+                                           "where precolpcod = :1 and precoprocod = :2"),
+                            {QVariant::fromValue(l.precomarkupideal), l.lpcod, l.procod});
+            ExecutarComando(QStringLiteral("update est set estvlnfultentr = :0, estcustoreal = :1 where estprocod = :2 and estempparcod = :3"),
+                            {QVariant::fromValue(l.estvlnfultentr), QVariant::fromValue(l.estcustoreal), l.procod, Empresa});
+            ExecutarComando(QStringLiteral("update fpe set fpefrete = 10 where fpeforparcod = 0 and fpeprocod = :0 and fpeempparcod = :1"),
+                            {l.procod, Empresa});
+        }
+        ExecutarComando(QStringLiteral("commit"));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    Registrar(s, "gravar bruto", n, total);
+}
+
+double Tempo(const char *caso, int n)
+{
+    const auto i = g_tempos.find({caso, n});
+    return i == g_tempos.end() ? 0 : i->second;
+}
+
+double Razao(const char *a, int na, const char *b, int nb)
+{
+    const double x = Tempo(a, na), y = Tempo(b, nb);
+    return x > 0 && y > 0 ? x / y : -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        for (int64_t n : zvbench::Tamanhos({500, 50000})) {
+            zvbench::Caso("SelecaoBruta", SelecaoBruta)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+            zvbench::Caso("Selecao", Selecao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+        }
+        for (int64_t n : zvbench::Tamanhos({200, 2000, 20000})) {
+            zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
+            zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
+        }
+        status = zvbench::Executar(argc, argv);
+        zvbench::Alvo("seleção de um livro de 50 000 produtos / SELECT simples", Razao("selecao", 50000, "selecao bruta", 50000), 1.5);
+        zvbench::Alvo("gravar 20 000 linhas / comandos simples", Razao("gravar", 20000, "gravar bruto", 20000), 3.0);
+        zvbench::Alvo("gravar 20 000 / 2 000 linhas", Razao("gravar", 20000, "gravar", 2000), 11.0);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_precificacao_livro: %s\n", e.what());
+        status = 1;
+    }
+    return zvbench::Concluir(status);
+}
