@@ -35,17 +35,17 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
     "formcestaep", "formcestaop", "formcestaopalt", "formcestaprop", "formcestapropaprov",
-    "formcomppro", "formconsultaop", "formcrce", "formcrtc",
+    "formcomppro", "formconsultaop",
     "formdravel", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
     "formnfep", "formnfimport", "formop",
-    "formprosoft", "formpvcb", "formrecalccom",
+    "formprosoft", "formpvcb",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmmanvisitas", "frmreagvisitas", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
-    "frmrelvencpf", "frmsugcad", "frmvendasrca", "relmeta",
+    "frmrelvencpf", "frmsugcad", "relmeta",
 };
 
 class ProgramaTest : public ProgramaTeste {};

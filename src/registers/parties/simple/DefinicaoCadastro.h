@@ -65,6 +65,7 @@ struct TUnicidade {
 struct TRecusaExclusao {
     QString sql{};
     QString mensagem{};
+    bool empresaAtual = false;   // the logged company (EmpresaAtual) bound after the keys
 };
 
 struct TDefinicaoCadastro {

@@ -1,0 +1,65 @@
+#include "commercial/commissions/ControlesComissao.h"
+
+#include "framework/input/CompCtrl.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QToolButton>
+
+QLineEdit *EditComissao(QWidget *pai, const char *nome, int largura, bool somenteLeitura)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (largura > 0) e->setFixedWidth(largura);
+    if (somenteLeitura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    return e;
+}
+
+QToolButton *BotaoListaComissao(QWidget *pai, const char *nome)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void FiltrarPercentual(QLineEdit *edit)
+{
+    edit->setMaxLength(12);
+    InstalarRotinaTecla(edit, [e = QPointer<QLineEdit>(edit)](QChar &tecla) {
+        if (!e || tecla.unicode() < 0x20) return;   // Backspace, Enter, Esc keep their meaning
+        FiltrarTeclaValor(tecla, e->text(), true, false);
+        // the minus sign only at the start
+        if (tecla == QLatin1Char('-') && (e->cursorPosition() > 0 || e->text().contains(QLatin1Char('-')))) tecla = QChar();
+    });
+    TCompCtrl::Create(edit);
+}
+
+QTableWidget *GradeComissao(QWidget *pai, const char *nome, const QStringList &titulos)
+{
+    auto *g = new QTableWidget(0, int(titulos.size()), pai);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setHorizontalHeaderLabels(titulos);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->hide();
+    return g;
+}
+
+void PreencherLinhaGrade(QTableWidget *grade, int linha, const QStringList &textos, const QList<int> &direita)
+{
+    for (int c = 0; c < textos.size(); ++c) {
+        auto *item = new QTableWidgetItem(textos.at(c));
+        if (direita.contains(c)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grade->setItem(linha, c, item);
+    }
+}

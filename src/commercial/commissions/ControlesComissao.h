@@ -1,0 +1,17 @@
+#pragma once
+// Controls shared by the commission windows: entry-line edits, list buttons, percentage edits
+// (digits, one decimal comma and a minus sign) and the read-only grid of lines.
+#include <QStringList>
+
+class QLineEdit;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+QLineEdit *EditComissao(QWidget *pai, const char *nome, int largura, bool somenteLeitura = false);
+QToolButton *BotaoListaComissao(QWidget *pai, const char *nome);
+// Digits, one decimal comma and a minus sign; highlighted while it has the focus.
+void FiltrarPercentual(QLineEdit *edit);
+QTableWidget *GradeComissao(QWidget *pai, const char *nome, const QStringList &titulos);
+// One row of texts; columns listed in direita are right-aligned.
+void PreencherLinhaGrade(QTableWidget *grade, int linha, const QStringList &textos, const QList<int> &direita);
