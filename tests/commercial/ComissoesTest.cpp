@@ -18,6 +18,9 @@
 #include "commercial/commissions/VendasRCA.h"
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/session/RegistroUsuarioLogado.h"
+#include "printing/RegistroImpressao.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <atomic>
 #include <thread>
 
@@ -464,7 +468,7 @@ TEST_F(VendasRCATest, JanelaAbreAPesquisaParaRepresentanteInativo)
     j->ToolButton1Click();
     ASSERT_EQ(j->vendas().size(), 2);
     // the inactive representative typed: the list opens; cancelled, nothing changes
-    resp.responder(QStringLiteral("Cancelar"));
+    resp.responderTecla(Qt::Key_Escape);
     EXPECT_FALSE(j->DefinirRCAVenda(0, QString::number(kRcaInativo)));
     EXPECT_EQ(resp.titulos().value(0), QStringLiteral("Pesquisar"));
     EXPECT_EQ(j->DBGrid1->item(0, TFrmVendasRCA::cRCAVenda)->text(), QString::number(kRcaP));
@@ -500,10 +504,11 @@ protected:
                   "(97201, 97207, 974007, '1', 'IM', 97262, 97204, '2026-06-21', '2026-06-21')",
                   "update nf set nfdevolnfcod = (select nfcod from nf where nfempparcod = 97201 and nfnum = 974001) "
                   "where nfempparcod = 97201 and nfnum = 974006",
-                  "insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl, nfipcrceperccom) "
+                  // the representative paid per charge type earns the charge-type percentage (3), not the product one (9)
+                  "insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl, nfipcrceperccom, nfipcrtcperccom) "
                   "select nfcod, 97221, 1, case nfnum when 974001 then 1000 when 974002 then 500 when 974003 then 300 when 974006 then 200 "
-                  "when 974007 then 100 else 999 end, case nfnum when 974001 then 2 when 974002 then 4 when 974003 then 1 when 974007 then 3 "
-                  "else 2 end from nf where nfempparcod in (97201, 97202) and nfnum between 974001 and 974007",
+                  "when 974007 then 100 else 999 end, case nfnum when 974001 then 2 when 974002 then 4 when 974003 then 1 when 974007 then 9 "
+                  "else 2 end, case nfnum when 974007 then 3 else 7 end from nf where nfempparcod in (97201, 97202) and nfnum between 974001 and 974007",
                   // vouchers: open and due in the period (deducted), paid, due after the period
                   "insert into doc (docempparcod, doctipo, docsta, docv, docdvenc, docdevparcod) values "
                   "(97201, 'CRV', 'LA', 15, '2026-06-15', 97203), (97201, 'CRV', 'LA', 5, '2026-06-30', 97203)",
@@ -598,6 +603,12 @@ TEST_F(RelatorioComissaoTest, JanelaImprimeComOsParametrosDoGerenciador)
 
 TEST_F(RelatorioComissaoTest, PaginaDoGerenciadorTotalizaAsLinhas)
 {
+    RegistrarRelatorioComissao();
+    EXPECT_TRUE(ImpressaoRegistrada(kChaveRelatorioComissao));
+    EXPECT_TRUE(RelatorioRAVRegistrado(kPaginaRelatorioComissao));
+    EXPECT_EQ(Texto(SelecionarValor(QStringLiteral("select gerimprarquivo || '|' || gerimprpadrao from gerimpr join operacaogerimpr "
+                                                   "on gerimpropgerimprcodigo = opgerimprcodigo where opgerimprsigla = 'RELATORIO_COMISSAO_VENDEDOR'"))),
+              QStringLiteral("RelComissaoVendedor|S"));
     const auto doc = DocumentoRelatorioComissao([] {
         TParametrosRAV p;
         p.Definir(QStringLiteral("P_DTDE"), QStringLiteral("01/06/2026"));
@@ -610,7 +621,7 @@ TEST_F(RelatorioComissaoTest, PaginaDoGerenciadorTotalizaAsLinhas)
     const QString texto = doc->toPlainText();
     EXPECT_TRUE(texto.contains(QStringLiteral("RCAP (Cód: 97203)")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Total")));
-    EXPECT_TRUE(ImpressaoRegistrada(kChaveRelatorioComissao));
+    EXPECT_TRUE(texto.contains(QStringLiteral("16,00"))) << texto.toStdString();
 }
 
 } // namespace
