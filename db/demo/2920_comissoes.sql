@@ -1,8 +1,8 @@
--- Demo data of the commission tables: acronyms of the categories, a second product commission
--- category, the commission lines per product of every category (the same percentages the
--- order windows read from crce, with a 5 % ceiling), commission per charge type of the
--- representatives' categories, an open voucher of the first representative and the
--- commissions of the current month recalculated.
+-- Demo data of the commission tables: their windows in the routine tree (group "Vendas"),
+-- acronyms of the categories, a second product commission category, the commission lines per
+-- product of every category (the same percentages the order windows read from crce, with a
+-- 5 % ceiling), commission per charge type of the representatives' categories, an open
+-- voucher of the first representative and the commissions of the current month recalculated.
 update cr set crsigla = case crcod when 1 then 'VE' when 2 then 'VI' when 3 then 'SV' when 4 then 'CC' else crsigla end
  where crsigla is null;
 update ce set cesigla = 'G' where cecod = 1 and cesigla is null;
@@ -41,3 +41,13 @@ select 1, 'CRV', 'LA', 80.00, current_date, current_date, current_date, r.rcapar
 
 select f_recalcular_comissao(1, date_trunc('month', current_date)::date, current_date)
  where exists (select 1 from emp where empparcod = 1);
+
+insert into menu (menucod, menudes, menugrupo, menuatalho, menuform, menuativo, menu_secreto) values
+    (2920, 'Comissões por Produto', 200, '2920', 'formcrce', 'S', 'N'),
+    (2921, 'Comissões por Tipo de Cobrança', 200, '2921', 'formcrtc', 'S', 'N'),
+    (2922, 'Categorias de R.C.A.', 200, '2922', 'formcr', 'S', 'N'),
+    (2923, 'Categorias de Comissões dos Produtos', 200, '2923', 'formce', 'S', 'N'),
+    (2924, 'Recalcular Comissão', 200, '2924', 'formrecalccom', 'S', 'N'),
+    (2925, 'Manutenção de Vendas do RCA', 200, '2925', 'frmvendasrca', 'S', 'N'),
+    (2926, 'Relatório de Comissão por RCA', 200, '2926', 'formrelcomissao', 'S', 'N')
+on conflict do nothing;
