@@ -277,9 +277,14 @@ TEST_F(ComissoesTest, CategoriaEmUsoNaoSeExclui)
     MostrarCadastro(cr, kCatP);
     ExcluirRecusado(resp, cr, QStringLiteral("Categoria"), QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de R.C.A.!"));
     cr->close();
+    // a product of the logged company uses the product category: refused before any question
     QPointer<TFormCE> ce = abrir<TFormCE>();
     MostrarCadastro(ce, kCe2);
-    ExcluirRecusado(resp, ce, QStringLiteral("Categoria"), QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Produtos!"));
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    Clicar(ce, "tbExcluir");
+    EXPECT_EQ(resp.textos(), QStringList{QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Produtos!")});
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from ce where cecod = 97202")), 1);
     ce->close();
 }
 

@@ -1,5 +1,10 @@
 #include "commercial/commissions/CategoriasComissao.h"
 
+#include "framework/data/DataSet.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/session/Sessao.h"
+
 TDefinicaoCadastro DefinicaoCR()
 {
     return {.objeto = QStringLiteral("FormCR"),
@@ -48,14 +53,30 @@ TDefinicaoCadastro DefinicaoCE()
             .entradas = {{.controle = QStringLiteral("DBEdit1"), .rotulo = QStringLiteral("Descrição"), .campo = QStringLiteral("cedes"),
                           .tamanho = 40, .obrigatorio = true},
                          {.controle = QStringLiteral("DBEdit2"), .rotulo = QStringLiteral("Sigla"), .campo = QStringLiteral("cesigla"),
-                          .tamanho = 1, .obrigatorio = true}},
-            .recusasExclusao = {{QStringLiteral("select estprocod from est where estcecod=:0 and estempparcod=:1 limit 1"),
-                                 QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Produtos!"), true},
-                                {QStringLiteral("select crcececod from crce where crcececod=:0 and crceempparcod=:1 limit 1"),
-                                 QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Comissões!"), true},
-                                {QStringLiteral("select comisscod from comissao where comisscecod = :0 and comissempparcod = :1 limit 1"),
-                                 QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Comissões!"), true}}};
+                          .tamanho = 1, .obrigatorio = true}}};
 }
 
 TFormCR::TFormCR(QWidget *pai) : TFormCadastroSimples(DefinicaoCR(), pai) {}
 TFormCE::TFormCE(QWidget *pai) : TFormCadastroSimples(DefinicaoCE(), pai) {}
+
+void TFormCE::tbExcluirClick()
+{
+    // a category a product or a commission line of the logged company uses is kept
+    static const std::pair<const char *, const char *> recusas[] = {
+        {"select estprocod from est where estcecod=:0 and estempparcod=:1 limit 1",
+         "Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Produtos!"},
+        {"select crcececod from crce where crcececod=:0 and crceempparcod=:1 limit 1",
+         "Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Comissões!"},
+        {"select comisscod from comissao where comisscecod = :0 and comissempparcod = :1 limit 1",
+         "Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Comissões!"}};
+    if (!exigirDireito(TDireito::Excluir)) return;
+    if (QueryCadastro.ativo() && !QueryCadastro.vazio() && !QueryCadastro.editando()) {
+        const QVariant codigo = QueryCadastro.campo(QStringLiteral("cecod")).valor();
+        for (const auto &[sql, mensagem] : recusas)
+            if (ExisteRegistro(QString::fromUtf8(sql), {codigo, EmpresaAtual})) {
+                MostrarMensagem(QString::fromUtf8(mensagem), tmInformacao);
+                return;
+            }
+    }
+    TFormCadastroSimples::tbExcluirClick();
+}

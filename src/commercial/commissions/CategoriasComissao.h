@@ -28,6 +28,7 @@ class TFormCE : public TFormCadastroSimples {
     Q_OBJECT
 public:
     explicit TFormCE(QWidget *pai = nullptr);
+    void tbExcluirClick() override;
 
 private:
     TInstanciaJanela<TFormCE> m_instancia{FormCE, this};

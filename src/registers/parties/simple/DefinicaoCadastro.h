@@ -65,7 +65,6 @@ struct TUnicidade {
 struct TRecusaExclusao {
     QString sql{};
     QString mensagem{};
-    bool empresaAtual = false;   // the logged company (EmpresaAtual) bound after the keys
 };
 
 struct TDefinicaoCadastro {

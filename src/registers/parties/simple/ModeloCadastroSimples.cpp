@@ -4,7 +4,6 @@
 #include "framework/data/DataSet.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/ExcecaoDataSet.h"
-#include "framework/session/Sessao.h"
 
 ModeloCadastroSimples::ModeloCadastroSimples(TFonteDados *fonte, const TDefinicaoCadastro &definicao)
     : ModeloBase(fonte), Definicao(definicao)
@@ -66,10 +65,8 @@ QString ModeloCadastroSimples::RecusaExclusao() const
     if (!DataSet || !DataSet->ativo() || DataSet->vazio()) return {};
     QVariantList chaves;
     for (const QString &c : Definicao.chaves) chaves << DataSet->campo(c).valor();
-    for (const TRecusaExclusao &r : Definicao.recusasExclusao) {
-        const QVariantList valores = r.empresaAtual ? QVariantList(chaves) << EmpresaAtual : chaves;
-        if (ExisteRegistro(r.sql, valores.size() == 1 ? valores.front() : QVariant(valores))) return r.mensagem;
-    }
+    for (const TRecusaExclusao &r : Definicao.recusasExclusao)
+        if (ExisteRegistro(r.sql, chaves.size() == 1 ? chaves.front() : QVariant(chaves))) return r.mensagem;
     return {};
 }
 
