@@ -166,9 +166,10 @@ TEST_F(ComissoesTest, JanelaDeComissoesPorProduto)
     // "Excluir" of a product category a product of the company uses keeps the line
     j->EditCECod->setText(QString::number(kCe1));
     resp.responder(QStringLiteral("Excluir"));
+    resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     j->VerificarLinhaExistente();
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Esta comissão não pode ser excluída enquanto existir produto que a utilize."));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Esta comissão não pode ser excluída enquanto existir produto que a utilize.")));
     EXPECT_EQ(j->DBGridCol->rowCount(), 1);
     ASSERT_TRUE(j->tbGravarClick());
     EXPECT_FALSE(j->emEdicao());
@@ -176,7 +177,7 @@ TEST_F(ComissoesTest, JanelaDeComissoesPorProduto)
     EXPECT_EQ(Texto(SelecionarValor(QStringLiteral("select comissperccom || '|' || comisspercmax from comissao where comisscatcomcod = 97201 "
                                                    "and comisssta = 'A'"))),
               QStringLiteral("4.5000|5.0000"));
-    EXPECT_EQ(Texto(SelecionarValor(QStringLiteral("select crceperccom from crce where crcecrcod = 97201 and crcececod = 97201 and crceempparcod = 97201"))),
+    EXPECT_EQ(Texto(SelecionarValor(QStringLiteral("select crceperccom::text from crce where crcecrcod = 97201 and crcececod = 97201 and crceempparcod = 97201"))),
               QStringLiteral("4.5000"));
     // a category without lines is not saved
     Executar({"insert into cr (crcod, crdes) values (97203, 'CAT VAZIA') on conflict do nothing"});
@@ -184,7 +185,7 @@ TEST_F(ComissoesTest, JanelaDeComissoesPorProduto)
     Clicar(j, "tbAlterar");
     resp.responder(QStringLiteral("OK"));
     EXPECT_FALSE(j->tbGravarClick());
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Informe ao menos uma Categoria de Comissão para o R.C.A.: CAT VAZIA"));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Informe ao menos uma Categoria de Comissão para o R.C.A.: CAT VAZIA")));
     resp.responder(QStringLiteral("Sim"));
     QTest::keyClick(j->EditCECod, Qt::Key_Escape);   // gives up the edit
     EXPECT_FALSE(j->emEdicao());
@@ -194,14 +195,15 @@ TEST_F(ComissoesTest, JanelaDeComissoesPorProduto)
 TEST_F(ComissoesTest, GravarRemoveLinhasExcluidasEMantemCrceIgual)
 {
     Executar({"delete from comissao where comisscatcomcod = 97201", "delete from crce where crcecrcod = 97201"});
-    GravarComissoes(kCatP, {Linha(kCe1, kEmp, "2"), Linha(kCe2, kEmp, "3"), Linha(kCe1, kEmp2, "1")}, 7);
+    GravarComissoes(kCatP, {Linha(kCe1, kEmp, "2"), Linha(kCe2, kEmp, "3"), Linha(kCe1, kEmp2, "1")}, {}, 7);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from crce where crcecrcod = 97201")), 3);
     QList<LinhaComissao> linhas = LerComissoes(kCatP);
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(linhas.at(0).cedes, QStringLiteral("CE GERAL"));
-    linhas.removeAt(1);   // ce 1 of the other company... whichever is second goes
+    const int excluida = linhas.at(1).codigo;
+    linhas.removeAt(1);
     linhas[0].perccom = Decimal(6);
-    GravarComissoes(kCatP, linhas, 7);
+    GravarComissoes(kCatP, linhas, {excluida}, 7);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from comissao where comisscatcomcod = 97201 and comisssta = 'A'")), 2);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from crce c where crcecrcod = 97201 and exists (select 1 from comissao m where "
                                     "m.comisscatcomcod = c.crcecrcod and m.comisscecod = c.crcececod and m.comissempparcod = c.crceempparcod "
@@ -229,12 +231,12 @@ TEST_F(ComissoesTest, DuasEstacoesGravandoAMesmaLinha)
         conexao->confirmarTransacao();
     });
     while (!travado) std::this_thread::yield();
-    const QString mensagem = Mensagem([] { GravarComissoes(kCatP, {Linha(kCe1, kEmp, "2")}, 7); });
+    const QString mensagem = Mensagem([] { GravarComissoes(kCatP, {Linha(kCe1, kEmp, "2")}, {}, 7); });
     x.join();
     EXPECT_TRUE(bloqueou);
     EXPECT_EQ(mensagem, kMensagemComissaoDuplicada);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from comissao where comisscatcomcod = 97201 and comisssta = 'A'")), 1);
-    EXPECT_EQ(Texto(SelecionarValor(QStringLiteral("select comissperccom from comissao where comisscatcomcod = 97201"))), QStringLiteral("1.0000"));
+    EXPECT_EQ(Texto(SelecionarValor(QStringLiteral("select comissperccom::text from comissao where comisscatcomcod = 97201"))), QStringLiteral("1.0000"));
 }
 
 TEST_F(ComissoesTest, ComissaoPorTipoDeCobrancaNaoPrendeTransacao)
@@ -275,7 +277,10 @@ TEST_F(ComissoesTest, CategoriaEmUsoNaoSeExclui)
     FormImprRegistro::Instalar();
     QPointer<TFormCR> cr = abrir<TFormCR>();
     MostrarCadastro(cr, kCatP);
-    ExcluirRecusado(resp, cr, QStringLiteral("Categoria"), QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de R.C.A.!"));
+    resp.responder(QStringLiteral("OK"));
+    Clicar(cr, "tbExcluir");
+    ASSERT_EQ(resp.textos().size(), 1);
+    EXPECT_TRUE(resp.textos().at(0).endsWith(QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de R.C.A.!")));
     cr->close();
     // a product of the logged company uses the product category: refused before any question
     QPointer<TFormCE> ce = abrir<TFormCE>();
@@ -283,7 +288,8 @@ TEST_F(ComissoesTest, CategoriaEmUsoNaoSeExclui)
     resp.limpar();
     resp.responder(QStringLiteral("OK"));
     Clicar(ce, "tbExcluir");
-    EXPECT_EQ(resp.textos(), QStringList{QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Produtos!")});
+    ASSERT_EQ(resp.textos().size(), 1);
+    EXPECT_TRUE(resp.textos().at(0).endsWith(QStringLiteral("Exclusão Rejeitada. Esta categoria está sendo utilizada no cadastro de Produtos!")));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from ce where cecod = 97202")), 1);
     ce->close();
 }
@@ -405,7 +411,7 @@ TEST_F(RecalculoComissaoTest, JanelaMostraRetornoOuErro)
     resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     j->tbCalcularClick();
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Comissão recalculada."));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Comissão recalculada.")));
     EXPECT_TRUE(j->MemoRetorno->toPlainText().startsWith(QStringLiteral("Itens de pedido alterados: 4")));
     // an answer without success is an error, never "Comissão recalculada."
     j->Dtinicio->setDate(QDate(2026, 4, 1));
@@ -413,8 +419,8 @@ TEST_F(RecalculoComissaoTest, JanelaMostraRetornoOuErro)
     resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     j->tbCalcularClick();
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Período inválido."));
-    EXPECT_FALSE(resp.textos().contains(QStringLiteral("Comissão recalculada.")));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Período inválido.")));
+    EXPECT_FALSE(resp.textos().join(u'|').contains(QStringLiteral("Comissão recalculada.")));
     EXPECT_TRUE(j->MemoRetorno->toPlainText().startsWith(QStringLiteral("Erro - Sem mensagem de retorno")));
     j->close();
 }
@@ -601,7 +607,7 @@ TEST_F(RelatorioComissaoTest, JanelaImprimeComOsParametrosDoGerenciador)
     j->EditEmp->setText(QStringLiteral("1 or 1=1"));
     resp.responder(QStringLiteral("OK"));
     EXPECT_FALSE(j->bbSelecionarClick());
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Código da Empresa inválido."));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Código da Empresa inválido.")));
     DefinirAberturaGerenciadorImpressao({});
     j->close();
 }

@@ -1,5 +1,6 @@
 // The commission road over the demo: the first representative's category has its commission
-// line for the first product, equal to what the order windows read (crce); saving the category
+// line for the first product with a commission category, equal to what the order windows
+// read (crce); saving the category
 // again keeps both equal; the current month recalculated twice (the second run changes
 // nothing); the commission report shows the first representative with the open voucher
 // deducted.
@@ -16,7 +17,9 @@ class ComissoesDemonstracaoTest : public EstradaTeste {};
 TEST_F(ComissoesDemonstracaoTest, TabelasRecalculoERelatorio)
 {
     const int rca = PrimeiroRepresentante();
-    const int produto = PrimeiroProduto();
+    // the first product that has a commission category in the company
+    const int produto = Contar(QStringLiteral("select min(estprocod) from est where estempparcod = :0 and estdispven = 'S' and estcecod is not null"),
+                               Empresa);
     const int categoria = Contar(QStringLiteral("select rcacrcod from rca where rcaparcod = :0"), rca);
     ASSERT_GT(categoria, 0);
     const QString linha = QStringLiteral("select m.comissperccom || '=' || c.crceperccom from est e "
@@ -24,11 +27,14 @@ TEST_F(ComissoesDemonstracaoTest, TabelasRecalculoERelatorio)
                                          "and m.comissempparcod = e.estempparcod "
                                          "join crce c on c.crcecrcod = m.comisscatcomcod and c.crcececod = m.comisscecod and c.crceempparcod = m.comissempparcod "
                                          "where e.estprocod = :1 and e.estempparcod = 1");
-    const QString antes = Texto(linha, {categoria, produto});
-    ASSERT_FALSE(antes.isEmpty());
+    const QString antes = Texto(linha, QVariantList{categoria, produto});
+    ASSERT_FALSE(antes.isEmpty()) << "categoria " << categoria << " produto " << produto << " ce "
+                                  << Texto(QStringLiteral("select coalesce(estcecod::text, 'null') from est where estprocod = :0 and estempparcod = 1"), produto).toStdString()
+                                  << " linhas " << Contar(QStringLiteral("select count(*) from comissao where comisscatcomcod = :0"), categoria)
+                                  << " crce " << Contar(QStringLiteral("select count(*) from crce where crcecrcod = :0"), categoria);
     EXPECT_EQ(antes.section(u'=', 0, 0), antes.section(u'=', 1, 1));
-    GravarComissoes(categoria, LerComissoes(categoria), UsuarioDemo);
-    EXPECT_EQ(Texto(linha, {categoria, produto}), antes);
+    GravarComissoes(categoria, LerComissoes(categoria), {}, UsuarioDemo);
+    EXPECT_EQ(Texto(linha, QVariantList{categoria, produto}), antes);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from crce c where not exists (select 1 from comissao m where m.comisssta = 'A' "
                                     "and m.comisscatcomcod = c.crcecrcod and m.comisscecod = c.crcececod and m.comissempparcod = c.crceempparcod "
                                     "and m.comissperccom = c.crceperccom)")),

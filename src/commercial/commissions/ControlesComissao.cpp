@@ -1,5 +1,7 @@
 #include "commercial/commissions/ControlesComissao.h"
 
+#include "framework/core/Decimal.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -9,6 +11,8 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QToolButton>
+
+QString ValorComissao(const Decimal &valor) { return FormatarNumero(QStringLiteral("#,##0.00"), valor); }
 
 QLineEdit *EditComissao(QWidget *pai, const char *nome, int largura, bool somenteLeitura)
 {

@@ -3,11 +3,15 @@
 // (digits, one decimal comma and a minus sign) and the read-only grid of lines.
 #include <QStringList>
 
+class Decimal;
+
 class QLineEdit;
 class QTableWidget;
 class QToolButton;
 class QWidget;
 
+// A value or percentage as the grids show it ("#,##0.00").
+QString ValorComissao(const Decimal &valor);
 QLineEdit *EditComissao(QWidget *pai, const char *nome, int largura, bool somenteLeitura = false);
 QToolButton *BotaoListaComissao(QWidget *pai, const char *nome);
 // Digits, one decimal comma and a minus sign; highlighted while it has the focus.

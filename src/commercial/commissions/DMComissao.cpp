@@ -4,12 +4,14 @@ void TDMComissao::Abrir(int categoria)
 {
     Categoria = categoria;
     QComissao = categoria > 0 ? LerComissoes(categoria) : QList<LinhaComissao>();
+    Excluidas.clear();
     Pendente = false;
 }
 
 void TDMComissao::Fechar()
 {
     QComissao.clear();
+    Excluidas.clear();
     Pendente = false;
 }
 
@@ -45,12 +47,13 @@ int TDMComissao::Postar(LinhaComissao linha)
 void TDMComissao::Excluir(int linha)
 {
     if (linha < 0 || linha >= QComissao.size()) return;
+    if (QComissao.at(linha).codigo > 0) Excluidas << QComissao.at(linha).codigo;
     QComissao.removeAt(linha);
     Pendente = true;
 }
 
 void TDMComissao::Gravar(int usuario)
 {
-    if (Pendente) GravarComissoes(Categoria, QComissao, usuario);
+    if (Pendente) GravarComissoes(Categoria, QComissao, Excluidas, usuario);
     Abrir(Categoria);
 }

@@ -8,6 +8,7 @@ class TDMComissao {
 public:
     int Categoria = 0;
     QList<LinhaComissao> QComissao;
+    QList<int> Excluidas;    // codes of the saved lines deleted in the cache
     bool Pendente = false;   // cached changes not saved
 
     void Abrir(int categoria);   // the category's lines as stored; the cache is emptied

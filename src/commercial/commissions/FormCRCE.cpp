@@ -28,9 +28,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QString Perc(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
-QString Codigo(int c) { return c > 0 ? QString::number(c) : QString(); }
-int CodigoEdit(const QLineEdit *e) { return e->text().trimmed().toInt(); }
+QString CodigoOuVazio(int c) { return c > 0 ? QString::number(c) : QString(); }
+int CodigoDoEdit(const QLineEdit *e) { return e->text().trimmed().toInt(); }
 } // namespace
 
 TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMComissao>())
@@ -189,8 +188,8 @@ void TFormCRCE::MostrarLinhas()
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaComissao &l = linhas.at(i);
         PreencherLinhaGrade(DBGridCol, i,
-                            {QString::number(l.ce), l.cedes, Perc(l.perccom), Perc(l.percdesc), Perc(l.percinter), Perc(l.percded), Perc(l.percmin),
-                             Perc(l.percmax), Codigo(l.plano), l.plpgdes, Codigo(l.grupo), l.gcdes, l.sigla, QString::number(l.empresa), l.empdes},
+                            {QString::number(l.ce), l.cedes, ValorComissao(l.perccom), ValorComissao(l.percdesc), ValorComissao(l.percinter), ValorComissao(l.percded), ValorComissao(l.percmin),
+                             ValorComissao(l.percmax), CodigoOuVazio(l.plano), l.plpgdes, CodigoOuVazio(l.grupo), l.gcdes, l.sigla, QString::number(l.empresa), l.empdes},
                             {0, 2, 3, 4, 5, 6, 7, 8, 10, 13});
     }
 }
@@ -202,7 +201,7 @@ void TFormCRCE::tbBuscarClick()
                                  QStringLiteral("select crcod as Codigo,crdes as Descrição from cr where crdes like :0 order by crdes"), false)
         && EditCatCom->text() == antes)
         return;
-    if (CodigoEdit(EditCatCom) > 0) AbrirCategoria(CodigoEdit(EditCatCom));
+    if (CodigoDoEdit(EditCatCom) > 0) AbrirCategoria(CodigoDoEdit(EditCatCom));
 }
 
 void TFormCRCE::AbrirCategoria(int categoria)
@@ -217,14 +216,14 @@ void TFormCRCE::AbrirCategoria(int categoria)
 
 void TFormCRCE::tbAlterarClick()
 {
-    if (CodigoEdit(EditCatCom) <= 0 || !exigirDireito(TDireito::Alterar)) return;
+    if (CodigoDoEdit(EditCatCom) <= 0 || !exigirDireito(TDireito::Alterar)) return;
     DefinirEdicao(true);
     EditCECod->setFocus();
 }
 
 void TFormCRCE::VerificarLinhaExistente()
 {
-    const int ce = CodigoEdit(EditCECod);
+    const int ce = CodigoDoEdit(EditCECod);
     if (ce <= 0) return;
     const int linha = m_dm->LocalizarCategoria(ce);
     if (linha < 0) return;
@@ -232,11 +231,11 @@ void TFormCRCE::VerificarLinhaExistente()
     const QString resposta = PerguntarRegistroExistente();
     if (resposta == QLatin1String("mrAlterar")) {
         const LinhaComissao &l = m_dm->QComissao.at(linha);
-        EditPlPgCod->setText(Codigo(l.plano));
+        EditPlPgCod->setText(CodigoOuVazio(l.plano));
         EditPlPgDes->setText(l.plpgdes);
         EditEmpCod->setText(QString::number(l.empresa));
         EditEmpDes->setText(l.empdes);
-        EditGCCod->setText(Codigo(l.grupo));
+        EditGCCod->setText(CodigoOuVazio(l.grupo));
         EditGCDes->setText(l.gcdes);
         EditGCSigla->setText(l.sigla);
         const std::pair<QLineEdit *, Decimal> valores[] = {{EditPercCom, l.perccom}, {EditPercDesc, l.percdesc}, {EditPercInter, l.percinter},
@@ -276,14 +275,14 @@ void TFormCRCE::IncluirLinha()
     const QString recusa = RecusaFaixaComissao(l.perccom, l.percmin, l.percmax);
     if (!recusa.isEmpty()) return recusar(recusa, EditPercCom);
     // codes as stored: a code typed over a stale description is refused like an empty one
-    if (!ExisteRegistro(QStringLiteral("select cecod from ce where cecod = :0"), CodigoEdit(EditCECod)))
+    if (!ExisteRegistro(QStringLiteral("select cecod from ce where cecod = :0"), CodigoDoEdit(EditCECod)))
         return recusar(QStringLiteral("Informe a Categoria."), EditCECod);
-    if (!ExisteRegistro(QStringLiteral("select empparcod from emp where empparcod = :0"), CodigoEdit(EditEmpCod)))
+    if (!ExisteRegistro(QStringLiteral("select empparcod from emp where empparcod = :0"), CodigoDoEdit(EditEmpCod)))
         return recusar(QStringLiteral("Informe a Empresa."), EditEmpCod);
-    l.ce = CodigoEdit(EditCECod);
-    l.empresa = CodigoEdit(EditEmpCod);
-    l.plano = CodigoEdit(EditPlPgCod);
-    l.grupo = CodigoEdit(EditGCCod);
+    l.ce = CodigoDoEdit(EditCECod);
+    l.empresa = CodigoDoEdit(EditEmpCod);
+    l.plano = CodigoDoEdit(EditPlPgCod);
+    l.grupo = CodigoDoEdit(EditGCCod);
     l.sigla = EditGCSigla->text().trimmed();
     const int linha = m_dm->Postar(l);
     MostrarLinhas();
@@ -316,9 +315,9 @@ void TFormCRCE::CopiarLinha(int linha)
     if (!m_edicao || linha < 0 || linha >= m_dm->QComissao.size()) return;
     const LinhaComissao l = m_dm->QComissao.at(linha);
     EditCECod->setText(QString::number(l.ce));
-    EditGCCod->setText(Codigo(l.grupo));
+    EditGCCod->setText(CodigoOuVazio(l.grupo));
     EditGCSigla->setText(l.sigla);
-    EditPlPgCod->setText(Codigo(l.plano));
+    EditPlPgCod->setText(CodigoOuVazio(l.plano));
     EditEmpCod->setText(QString::number(l.empresa));
     for (TCriadorLookup *lk : {m_lookupCE, m_lookupGC, m_lookupPlPg, m_lookupEmp})
         if (!lk->Controle->text().isEmpty()) lk->Pesquisar(lk->Controle);

@@ -25,10 +25,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QString Perc(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
-} // namespace
-
 TFormCRTC::TFormCRTC(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormCRTC"));
@@ -124,7 +120,7 @@ void TFormCRTC::MostrarLinhas()
     DBGrid1->setRowCount(int(m_linhas.size()));
     for (int i = 0; i < m_linhas.size(); ++i) {
         const LinhaCRTC &l = m_linhas.at(i);
-        PreencherLinhaGrade(DBGrid1, i, {QString::number(l.tc), l.tcdes, Perc(l.perccom), Perc(l.percdesc), Perc(l.percded)}, {0, 2, 3, 4});
+        PreencherLinhaGrade(DBGrid1, i, {QString::number(l.tc), l.tcdes, ValorComissao(l.perccom), ValorComissao(l.percdesc), ValorComissao(l.percded)}, {0, 2, 3, 4});
     }
 }
 

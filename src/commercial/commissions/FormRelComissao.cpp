@@ -27,9 +27,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString Valor(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
-
-QHBoxLayout *LinhaCodigo(QWidget *pai, QLineEdit *&codigo, QToolButton *&botao, QLineEdit *&descricao, const char *nCodigo, const char *nBotao,
+QHBoxLayout *LinhaCodigoFiltro(QWidget *pai, QLineEdit *&codigo, QToolButton *&botao, QLineEdit *&descricao, const char *nCodigo, const char *nBotao,
                          const char *nDescricao)
 {
     codigo = EditComissao(pai, nCodigo, 90);
@@ -75,8 +73,8 @@ TFormRelComissao::TFormRelComissao(QWidget *pai) : TFormBase(pai)
     periodo->addWidget(Dtf);
     periodo->addStretch(1);
     form->addRow(QStringLiteral("De"), periodo);
-    form->addRow(QStringLiteral("Empresa"), LinhaCodigo(filtros, EditEmp, bbEmp, EditEmpDes, "EditEmp", "bbEmp", "EditEmpDes"));
-    form->addRow(QStringLiteral("Supervisor"), LinhaCodigo(filtros, EditSup, bbSup, EditSupDes, "EditSup", "bbSup", "EditSupDes"));
+    form->addRow(QStringLiteral("Empresa"), LinhaCodigoFiltro(filtros, EditEmp, bbEmp, EditEmpDes, "EditEmp", "bbEmp", "EditEmpDes"));
+    form->addRow(QStringLiteral("Supervisor"), LinhaCodigoFiltro(filtros, EditSup, bbSup, EditSupDes, "EditSup", "bbSup", "EditSupDes"));
     VincularLookupCodigo(EditEmp, bbEmp, QStringLiteral("select pardes as Descrição from emp join par on parcod = empparcod where parcod =:0 "),
                          QStringLiteral("select parcod as Código, pardes as Descrição from emp join par on parcod = empparcod "
                                         "where cast(pardes as varchar(254)) like :0 order by pardes"),
@@ -174,15 +172,15 @@ bool TFormRelComissao::bbSelecionarClick()
     for (int i = 0; i < m_resumo.size(); ++i) {
         const ResumoComissaoRCA &l = m_resumo.at(i);
         PreencherLinhaGrade(GridRCA, i,
-                            {l.fat_rca_fan, Valor(l.vl_fat), Valor(l.perc_com_fat), Valor(l.vl_com_fat), Valor(l.vl_dc), Valor(l.perc_com_dc),
-                             Valor(l.vl_com_dc), Valor(l.fat_penalidade_dc), Valor(l.vl_vale), Valor(l.vl_com_pag)},
+                            {l.fat_rca_fan, ValorComissao(l.vl_fat), ValorComissao(l.perc_com_fat), ValorComissao(l.vl_com_fat), ValorComissao(l.vl_dc), ValorComissao(l.perc_com_dc),
+                             ValorComissao(l.vl_com_dc), ValorComissao(l.fat_penalidade_dc), ValorComissao(l.vl_vale), ValorComissao(l.vl_com_pag)},
                             {1, 2, 3, 4, 5, 6, 7, 8, 9});
     }
     const TotaisComissao t = TotalizarComissao(m_resumo);
     LabelTotais->setText(QStringLiteral("Totais - Vl.Faturado: %1   %Comissão: %2   Vl.Comissão: %3   Vl.Devolução: %4   %Comissão: %5   "
                                         "Vl.Comissão: %6   Vale: %7   Vl.Com.Pag: %8")
-                             .arg(Valor(t.t_vl_fat), Valor(t.t_perc_com_fat), Valor(t.t_vl_com_fat), Valor(t.t_vl_dc), Valor(t.t_perc_com_dc),
-                                  Valor(t.t_vl_com_dc), Valor(t.t_vl_vale), Valor(t.t_vl_com_pag)));
+                             .arg(ValorComissao(t.t_vl_fat), ValorComissao(t.t_perc_com_fat), ValorComissao(t.t_vl_com_fat), ValorComissao(t.t_vl_dc), ValorComissao(t.t_perc_com_dc),
+                                  ValorComissao(t.t_vl_com_dc), ValorComissao(t.t_vl_vale), ValorComissao(t.t_vl_com_pag)));
     Paginas->setCurrentIndex(1);
     if (!m_resumo.isEmpty()) GridRCA->setCurrentCell(0, 0);
     return true;
@@ -197,7 +195,7 @@ void TFormRelComissao::MostrarDocumentos(int linha)
         const DocumentoComissao &d = m_documentos.at(i);
         PreencherLinhaGrade(GridNF, i,
                             {QString::number(d.fat_nf_num), d.dtemi, QString::number(d.fat_par_cod), d.fat_par_despadrao, QString::number(d.qt_itens),
-                             d.natureza, Valor(d.vl), Valor(d.perc_com), Valor(d.fat_penalidade_dc), Valor(d.vl_com)},
+                             d.natureza, ValorComissao(d.vl), ValorComissao(d.perc_com), ValorComissao(d.fat_penalidade_dc), ValorComissao(d.vl_com)},
                             {0, 2, 4, 6, 7, 8, 9});
     }
 }

@@ -26,8 +26,7 @@
 namespace {
 const QString kListaRCAAtivos = QStringLiteral(
     "select rcaparcod as Codigo,pardes as RCA from rca join par on pardes like :0 and rcaparcod=parcod and parsit='A' order by pardes");
-QString Valor(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
-QString Data(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString DataVenda(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 } // namespace
 
 TFrmVendasRCA::TFrmVendasRCA(QWidget *pai) : TFormBase(pai)
@@ -120,9 +119,9 @@ void TFrmVendasRCA::MostrarVendas()
     for (int i = 0; i < m_vendas.size(); ++i) {
         const VendaRCA &v = m_vendas.at(i);
         PreencherLinhaGrade(DBGrid1, i,
-                            {QString::number(v.pvcod), v.pvnumped, Data(v.pvcadhorario), Valor(v.pvvltotal), QString::number(v.pvcliparcod),
+                            {QString::number(v.pvcod), v.pvnumped, DataVenda(v.pvcadhorario), ValorComissao(v.pvvltotal), QString::number(v.pvcliparcod),
                              v.cliente, v.pvrcaparcod > 0 ? QString::number(v.pvrcaparcod) : QString(), v.vendes, QString::number(v.nfnum), v.nfserie,
-                             Data(v.nfcadhorario), Valor(v.nfvl), v.rca_cod > 0 ? QString::number(v.rca_cod) : QString(), v.rca_nome},
+                             DataVenda(v.nfcadhorario), ValorComissao(v.nfvl), v.rca_cod > 0 ? QString::number(v.rca_cod) : QString(), v.rca_nome},
                             {cPedido, cNumPed, cVlPed, cCliente, cRCAVenda, cNota, cVlNF, cRCACliente});
         for (int c = 0; c < DBGrid1->columnCount(); ++c)
             if (c != cRCAVenda) DBGrid1->item(i, c)->setFlags(DBGrid1->item(i, c)->flags() & ~Qt::ItemIsEditable);

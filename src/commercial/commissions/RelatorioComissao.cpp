@@ -1,5 +1,6 @@
 #include "commercial/commissions/RelatorioComissao.h"
 
+#include "commercial/commissions/ControlesComissao.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/Consulta.h"
@@ -23,7 +24,6 @@ const QString kSomasVendas = QStringLiteral(
     "round(sum(coalesce(fat_vl_dc, 0)), 4) as vl_dc, "
     "round(sum(coalesce(fat_vl_dc, 0) * (coalesce(fat_rca_perccom_dc, 0) + coalesce(fat_penalidade_dc, 0)) / 100), 2) as vl_com_dc ");
 
-QString Valor(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
 } // namespace
 
 std::optional<int> CodigoFiltroComissao(const QString &texto)
@@ -148,7 +148,7 @@ std::unique_ptr<QTextDocument> DocumentoRelatorioComissao(const TParametrosRAV &
                            "<th>%Penalidade</th><th>Vale</th><th>Vl.Com.Pag</th></tr>");
     const auto linhaHtml = [&](const QString &nome, const QList<Decimal> &valores, bool negrito) {
         QString tr = QStringLiteral("<tr><td>%1</td>").arg(negrito ? QStringLiteral("<b>%1</b>").arg(esc(nome)) : esc(nome));
-        for (const Decimal &v : valores) tr += QStringLiteral("<td align=\"right\">%1</td>").arg(Valor(v));
+        for (const Decimal &v : valores) tr += QStringLiteral("<td align=\"right\">%1</td>").arg(ValorComissao(v));
         html += tr + QStringLiteral("</tr>");
     };
     for (const ResumoComissaoRCA &l : linhas)

@@ -82,17 +82,16 @@ QList<LinhaComissao> LerComissoes(int categoria)
     return linhas;
 }
 
-void GravarComissoes(int categoria, const QList<LinhaComissao> &linhas, int usuario)
+void GravarComissoes(int categoria, const QList<LinhaComissao> &linhas, const QList<int> &excluidas, int usuario)
 {
     TTransacaoAtomica transacao;
     try {
         // saves of one category one at a time; another category's save does not wait
         ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(hashtext('comissao'), :0)"), categoria);
-        QStringList mantidas{QStringLiteral("0")};
-        for (const LinhaComissao &l : linhas)
-            if (l.codigo > 0) mantidas << QString::number(l.codigo);
-        ExecutarComando(QStringLiteral("delete from comissao where comisscatcomcod = :0 and comisssta = 'A' and not (comisscod = any(cast(:1 as integer[])))"),
-                        {categoria, u'{' + mantidas.join(u',') + u'}'});
+        QStringList codigos{QStringLiteral("0")};
+        for (int c : excluidas) codigos << QString::number(c);
+        ExecutarComando(QStringLiteral("delete from comissao where comisscatcomcod = :0 and comisscod = any(cast(:1 as integer[]))"),
+                        {categoria, u'{' + codigos.join(u',') + u'}'});
         for (const LinhaComissao &l : linhas) {
             const QVariantList valores{usuario,
                                        categoria,

@@ -34,12 +34,13 @@ QList<LinhaComissao> LerComissoes(int categoria);
 // The descriptions of a line (product category, plan, group, company) read again.
 void DescreverLinhaComissao(LinhaComissao &linha);
 
-// Rewrites the category's active lines with these, in one transaction: lines gone are
-// deleted, lines with a code updated, new ones inserted (the table numbers them); then the
-// order windows' table (crce) of the category takes the same percentages. A line another
-// user saved meanwhile for the same product category and company refuses the whole save
-// (kMensagemComissaoDuplicada) and writes nothing.
-void GravarComissoes(int categoria, const QList<LinhaComissao> &linhas, int usuario);
+// Writes the category's lines in one transaction: the lines the user deleted (their codes in
+// excluidas) go, lines with a code are updated, new ones inserted (the table numbers them);
+// lines other users saved meanwhile are kept. Then the order windows' table (crce) of the
+// category takes the same percentages. A new line for a product category and company that
+// another user saved meanwhile refuses the whole save (kMensagemComissaoDuplicada) and writes
+// nothing.
+void GravarComissoes(int categoria, const QList<LinhaComissao> &linhas, const QList<int> &excluidas, int usuario);
 
 QList<LinhaCRTC> LerComissoesTipoCobranca(int categoria, int empresa);
 // Rewrites the category's lines of the company in one transaction.
