@@ -1,9 +1,8 @@
 // The commission road over the demo: the first representative's category has its commission
-// line for the first product with a commission category, equal to what the order windows
-// read (crce); saving the category
-// again keeps both equal; the current month recalculated twice (the second run changes
-// nothing); the commission report shows the first representative with the open voucher
-// deducted.
+// line for the first product with a commission category, equal to what the order windows read
+// (crce); saving the category again keeps both equal; the current month recalculated twice
+// (the second run changes nothing); the commission report shows the first representative with
+// the open voucher deducted.
 #include "EstradaTeste.h"
 
 #include "commercial/commissions/RecalculoComissao.h"
