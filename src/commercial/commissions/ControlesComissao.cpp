@@ -1,16 +1,22 @@
 #include "commercial/commissions/ControlesComissao.h"
 
 #include "framework/core/Decimal.h"
+#include "framework/crud/BarraCadastro.h"
+#include "framework/forms/Ajuda.h"
+#include "framework/forms/FormBase.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 QString ValorComissao(const Decimal &valor) { return FormatarNumero(QStringLiteral("#,##0.00"), valor); }
 
@@ -66,4 +72,38 @@ void PreencherLinhaGrade(QTableWidget *grade, int linha, const QStringList &text
         if (direita.contains(c)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grade->setItem(linha, c, item);
     }
+}
+
+TCabecalhoComissao CriarCabecalhoComissao(TFormBase *janela, QVBoxLayout *layout, const QString &titulo, const char *nomeCodigo)
+{
+    TCabecalhoComissao c;
+    QWidget *corpo = janela->corpo();
+    auto *cabecalho = new QHBoxLayout;
+    c.painel = new QLabel(QStringLiteral(" Código => "), corpo);
+    c.painel->setObjectName(QStringLiteral("PanelCodigo"));
+    c.painel->setStyleSheet(QStringLiteral("font-weight: bold"));
+    c.codigo = EditComissao(corpo, nomeCodigo, 0, true);
+    c.codigo->hide();
+    c.descricao = EditComissao(corpo, "EditRCADes", 0, true);
+    cabecalho->addWidget(new QLabel(titulo, corpo));
+    cabecalho->addWidget(c.descricao, 1);
+    cabecalho->addWidget(c.painel);
+    cabecalho->addWidget(c.codigo);
+    layout->addLayout(cabecalho);
+    layout->addWidget(CriarBarraCadastro(janela, {BotaoAlterar, BotaoGravar, BotaoBuscar, BotaoAjuda, BotaoSair}));
+    c.alterar = BotaoBarra(janela, QStringLiteral("tbAlterar"));
+    c.gravar = BotaoBarra(janela, QStringLiteral("tbGravar"));
+    c.buscar = BotaoBarra(janela, QStringLiteral("tbBuscar"));
+    c.ajuda = BotaoBarra(janela, QStringLiteral("tbAjuda"));
+    c.sair = BotaoBarra(janela, QStringLiteral("tbSair"));
+    janela->protegerAcao(c.alterar, TDireito::Alterar);
+    janela->protegerAcao(c.gravar, TDireito::Alterar);
+    QObject::connect(c.ajuda, &QToolButton::clicked, janela, [janela] { AbrirTopicoAjuda(janela->topicoAjudaJanela()); });
+    QObject::connect(c.sair, &QToolButton::clicked, janela, &QWidget::close);
+    return c;
+}
+
+void MostrarCodigoCategoria(QLabel *painel, int categoria)
+{
+    painel->setText(QStringLiteral(" Código => ") + QStringLiteral("%1").arg(categoria, 8, 10, QLatin1Char('0')));
 }

@@ -19,3 +19,15 @@ void FiltrarPercentual(QLineEdit *edit);
 QTableWidget *GradeComissao(QWidget *pai, const char *nome, const QStringList &titulos);
 // One row of texts; columns listed in direita are right-aligned.
 void PreencherLinhaGrade(QTableWidget *grade, int linha, const QStringList &textos, const QList<int> &direita);
+
+// The header and toolbar of the two commission-line windows: the title, the chosen category's
+// description, the " Código => " panel and the hidden code edit, then "&Alterar", "&Gravar"
+// (both need the right to alter), "&Buscar", "A&juda" and "&Sair" (the last two wired).
+struct TCabecalhoComissao {
+    QLabel *painel = nullptr;
+    QLineEdit *codigo = nullptr, *descricao = nullptr;
+    QToolButton *alterar = nullptr, *gravar = nullptr, *buscar = nullptr, *ajuda = nullptr, *sair = nullptr;
+};
+TCabecalhoComissao CriarCabecalhoComissao(TFormBase *janela, QVBoxLayout *layout, const QString &titulo, const char *nomeCodigo);
+// The chosen category in the panel: " Código => " and the code with eight digits.
+void MostrarCodigoCategoria(QLabel *painel, int categoria);
