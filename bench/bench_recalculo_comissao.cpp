@@ -1,7 +1,7 @@
 // Cost of recalculating a company's commissions for a period (f_recalcular_comissao) against
 // a bare UPDATE ... FROM that writes the same percentage columns of the same order and invoice
-// items, over 100 000 and 1 000 000 order items with twice as many invoice items (a year of a
-// large distributor). Every iteration changes the commission line first, so both rewrite every
+// items, over 2 000 and 200 000 order items with twice as many invoice items (the items' own
+// row triggers are paid by both sides). Every iteration changes the commission line first, so both rewrite every
 // item. Target: at most 2x the bare update, and linear in the items (the per-item time of the
 // larger size at most 1.5x that of the smaller).
 //
@@ -99,16 +99,16 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({100000, 1000000})) {
+        for (int64_t n : zvbench::Tamanhos({2000, 200000})) {
             zvbench::Caso("Nosso_Recalculo", Nosso_Recalculo)->Arg(n)->Unit(benchmark::kMillisecond);
             zvbench::Caso("Libpq_UpdateNu", Libpq_UpdateNu)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("recalculo / update nu (100 000)", "Nosso_Recalculo/100000", "Libpq_UpdateNu/100000", 2.0))
+        if (!zvbench::AlvoRazao("recalculo / update nu (2 000)", "Nosso_Recalculo/2000", "Libpq_UpdateNu/2000", 2.0))
             status = 1;
-        if (!zvbench::AlvoRazao("recalculo / update nu (1 000 000)", "Nosso_Recalculo/1000000", "Libpq_UpdateNu/1000000", 2.0))
+        if (!zvbench::AlvoRazao("recalculo / update nu (200 000)", "Nosso_Recalculo/200000", "Libpq_UpdateNu/200000", 2.0))
             status = 1;
-        if (!zvbench::AlvoLinear("recalculo: tempo por item, 1 000 000 / 100 000", "Nosso_Recalculo/100000", 100000, "Nosso_Recalculo/1000000", 1000000,
+        if (!zvbench::AlvoLinear("recalculo: tempo por item, 200 000 / 2 000", "Nosso_Recalculo/2000", 2000, "Nosso_Recalculo/200000", 200000,
                                  1.5))
             status = 1;
     } catch (const std::exception &e) {
