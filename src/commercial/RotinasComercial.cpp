@@ -1,5 +1,12 @@
 #include "commercial/RotinasComercial.h"
 
+#include "commercial/commissions/CategoriasComissao.h"
+#include "commercial/commissions/FormCRCE.h"
+#include "commercial/commissions/FormCRTC.h"
+#include "commercial/commissions/FormReCalcCom.h"
+#include "commercial/commissions/FormRelComissao.h"
+#include "commercial/commissions/FrmVendasRCA.h"
+#include "commercial/commissions/RelatorioComissao.h"
 #include "commercial/goals/FormMeta.h"
 #include "commercial/goals/FormMetaAtac.h"
 #include "commercial/monthly/FormMetaRcaDistri.h"
@@ -36,4 +43,12 @@ void RegistrarRotinasComercial()
     RegistrarRotina<TFrmManVisitas>(QStringLiteral("frmmanvisitas"));
     RegistrarRotina<TFrmReagVisitas>(QStringLiteral("frmreagvisitas"));
     InstalarListaComentariosVisitas();
+    RegistrarRotina<TFormCRCE>(QStringLiteral("formcrce"));
+    RegistrarRotina<TFormCRTC>(QStringLiteral("formcrtc"));
+    RegistrarRotina<TFormCR>(QStringLiteral("formcr"));
+    RegistrarRotina<TFormCE>(QStringLiteral("formce"));
+    RegistrarRotina<TFormReCalcCom>(QStringLiteral("formrecalccom"));
+    RegistrarRotina<TFrmVendasRCA>(QStringLiteral("frmvendasrca"));
+    RegistrarRotina<TFormRelComissao>(QStringLiteral("formrelcomissao"));
+    RegistrarRelatorioComissao();
 }

@@ -34,17 +34,16 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
-    "formcestaep", "formcestaop", "formcestaopalt", "formcestapropaprov",
-    "formcomppro", "formconsultaop", "formcrce", "formcrtc",
+    "formcestaep", "formcestaop", "formcestaopalt", "formcestapropaprov", "formcomppro", "formconsultaop",
     "formdravel", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
     "formnfep", "formnfimport", "formop",
-    "formprosoft", "formrecalccom", "formreltotalvencpf",
+    "formprosoft", "formreltotalvencpf",
     "formvinscr", "formvlnscr",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
-    "frmrelvencpf", "frmvendasrca", "relmeta",
+    "frmrelvencpf", "relmeta",
 };
 
 class ProgramaTest : public ProgramaTeste {};

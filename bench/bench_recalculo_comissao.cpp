@@ -1,0 +1,119 @@
+// Cost of recalculating a company's commissions for a period (f_recalcular_comissao) against
+// a bare UPDATE ... FROM that writes the same percentage columns of the same order and invoice
+// items, over 2 000 and 200 000 order items with twice as many invoice items (the items' own
+// row triggers are paid by both sides). Every iteration changes the commission line first, so both rewrite every
+// item. Target: at most 2x the bare update, and linear in the items (the per-item time of the
+// larger size at most 1.5x that of the smaller).
+//
+//   bench_recalculo_comissao [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kEmpresa = 9892;
+int64_t g_itens = -1;
+int g_rodada = 0;
+
+// Orders of 10 items, each order with one invoice of 20 items, spread over 2025, all of one
+// representative paid per product, products of one commission category.
+void PrepararItens(int64_t itensPedido)
+{
+    if (g_itens == itensPedido) return;
+    ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresa);
+    ExecutarComando(QStringLiteral("delete from pv where pvempparcod = :0"), kEmpresa);
+    for (const char *sql : {"insert into par (parcod, pardes, parsit) values (9892, 'EMPRESA BENCH COMISSAO', 'A'), (98921, 'RCA BENCH', 'A') "
+                            "on conflict do nothing",
+                            "insert into emp (empparcod) values (9892) on conflict do nothing",
+                            "insert into cr (crcod, crdes) values (9892, 'CAT BENCH') on conflict do nothing",
+                            "insert into ce (cecod, cedes) values (9892, 'CE BENCH') on conflict do nothing",
+                            "insert into rca (rcaparcod, rcacrcod, rca_tipo_comissao) values (98921, 9892, 'P') on conflict do nothing",
+                            "insert into est (estempparcod, estprocod, estcecod) select 9892, 98920000 + g, 9892 from generate_series(1, 1000) g "
+                            "on conflict do nothing",
+                            "delete from comissao where comisscatcomcod = 9892",
+                            "insert into comissao (comisscatcomcod, comisscecod, comissempparcod, comissperccom, comisspercmax) values (9892, 9892, 9892, 1, 10)"})
+        ExecutarComando(QString::fromLatin1(sql));
+    const int pedidos = int(itensPedido / 10);
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvrcaparcod, pvcadhorario) select 91000000 + g, :0, 98921, "
+                                   "timestamp '2025-01-01' + (g % 365) * interval '1 day' from generate_series(1, :1) g"),
+                    {kEmpresa, pedidos});
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq) "
+                                   "select 91000000 + o, :0, 98920001 + (o * 10 + k) % 1000, 1, k from generate_series(1, :1) o cross join generate_series(0, 9) k"),
+                    {kEmpresa, pedidos});
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfrcaparcod, nfcadhorario, nfdtemi, nfpvcod) "
+                                   "select 91000000 + g, :0, 98921, g, 'B', 'IM', 98921, timestamp '2025-01-01' + (g % 365) * interval '1 day', "
+                                   "date '2025-01-01' + g % 365, 91000000 + g from generate_series(1, :1) g"),
+                    {kEmpresa, pedidos});
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) "
+                                   "select 91000000 + o, 98920001 + (o * 20 + k) % 1000, 1, 10 from generate_series(1, :0) o cross join generate_series(0, 19) k"),
+                    pedidos);
+    for (const char *t : {"pv", "pvi", "nf", "nfi", "est", "comissao"}) ExecutarComando(QStringLiteral("analyze ") + QString::fromLatin1(t));
+    g_itens = itensPedido;
+}
+
+void Executar(benchmark::State &s, const char *sql)
+{
+    PrepararItens(s.range(0));
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    for (auto _ : s) {
+        s.PauseTiming();
+        ++g_rodada;
+        // another percentage each time: every item is rewritten
+        const QByteArray muda = QByteArray("update comissao set comissperccom = ") + QByteArray::number(1 + g_rodada % 2)
+                                + " where comisscatcomcod = 9892";
+        PQclear(PQexec(c, muda.constData()));
+        const QByteArray comando = QByteArray(sql).replace("%P", QByteArray::number(1 + g_rodada % 2));
+        s.ResumeTiming();
+        PGresult *r = PQexec(c, comando.constData());
+        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
+        PQclear(r);
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0) * 3);
+}
+
+void Nosso_Recalculo(benchmark::State &s) { Executar(s, "select codigo, mens from f_recalcular_comissao(9892, '2025-01-01', '2025-12-31')"); }
+
+void Libpq_UpdateNu(benchmark::State &s)
+{
+    Executar(s, "with p as (update pvi i set pvicrceperccom = %P, pvicrcecrcod = 9892, pvicecod = 9892 from pv "
+                "where pv.pvcod = i.pvipvcod and pv.pvempparcod = 9892 and pv.pvcadhorario >= '2025-01-01' and pv.pvcadhorario < '2026-01-01' "
+                "returning 1), n as (update nfi i set nfipcrceperccom = %P, nfipcrcecrcod = 9892, nficecod = 9892 from nf "
+                "where nf.nfcod = i.nfinfcod and nf.nfempparcod = 9892 and nf.nfcadhorario >= '2025-01-01' and nf.nfcadhorario < '2026-01-01' "
+                "returning 1) select (select count(*) from p), (select count(*) from n)");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        for (int64_t n : zvbench::Tamanhos({2000, 200000})) {
+            zvbench::Caso("Nosso_Recalculo", Nosso_Recalculo)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Libpq_UpdateNu", Libpq_UpdateNu)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("recalculo / update nu (2 000)", "Nosso_Recalculo/2000", "Libpq_UpdateNu/2000", 2.0))
+            status = 1;
+        if (!zvbench::AlvoRazao("recalculo / update nu (200 000)", "Nosso_Recalculo/200000", "Libpq_UpdateNu/200000", 2.0))
+            status = 1;
+        if (!zvbench::AlvoLinear("recalculo: tempo por item, 200 000 / 2 000", "Nosso_Recalculo/2000", 2000, "Nosso_Recalculo/200000", 200000,
+                                 1.5))
+            status = 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_recalculo_comissao: %s\n", e.what());
+        status = 1;
+    }
+    return zvbench::Concluir(status);
+}
