@@ -1,3 +1,3 @@
 #pragma once
-// The support desk's windows in the dispatcher ("frmapoio").
+// The support desk's windows in the dispatcher ("frmapoio", "formvendfut", "formfa").
 void RegistrarRotinasApoio();
