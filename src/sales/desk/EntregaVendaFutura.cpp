@@ -284,6 +284,8 @@ TCargaEntregaVendaFutura TServicoEntregaVendaFutura::Carregar(int notaVenda, boo
 void TServicoEntregaVendaFutura::ValidarEntrada(const TDadosEntregaVendaFutura &dados)
 {
     if (dados.operacao <= 0) throw Excecao(QStringLiteral("Informe a operação da nota fiscal de venda futura."));
+    // only an active outgoing delivery operation ("SR") issues a delivery
+    if (!ExisteRegistro(SqlOperacaoEntregaVendaFutura(), dados.operacao)) throw Excecao(QStringLiteral("Registro não encontrado."));
     const bool algum = std::any_of(dados.itens.begin(), dados.itens.end(), [](const auto &i) { return i.qtde > Decimal(); });
     if (!algum) throw Excecao(QStringLiteral("Informe a qtde do(s) produto(s)."));
     const QString statusVenda = ValorTexto(SelecionarValor(QStringLiteral("select o.opnfsta from nf join opnf o on o.opnfcod = nfopnfcod "

@@ -11,6 +11,7 @@
 #include "sales/invoicing/SaidaComDigitacao.h"
 #include "shell/DespachoRotinas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -262,6 +263,11 @@ TFormFichaAtendimento::TFormFichaAtendimento(QWidget *pai) : TFormBase(pai)
         });
     connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int linha) { EditarItem(linha); });
     MemoObs->installEventFilter(this);
+    // leaving the entry group for another control of the window empties what was typed there
+    connect(qApp, &QApplication::focusChanged, this, [this, entrada](QWidget *antes, QWidget *agora) {
+        if (!antes || !agora || !entrada->isAncestorOf(antes) || entrada->isAncestorOf(agora) || !isAncestorOf(agora)) return;
+        limparEntrada();
+    });
     const QDateTime agora = QDateTime::currentDateTime();
     for (QDateTimeEdit *d : {DtEncaminhamento, DtLancamento, DtFechamento}) d->setDateTime(agora);
     PageControl->setCurrentIndex(0);

@@ -1,6 +1,8 @@
 #include "sales/desk/FormVendFut.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"

@@ -214,6 +214,7 @@ TEST_F(EntregaVendaFuturaTest, RecusasNaoGravamNemGastamNumero)
                         " Quantidade devolvida calculada nos lotes  : 2\r\n Quantidade devolvida no item : 3")},
         {"sem quantidade", "", dados("0", "0", {}), QStringLiteral("Informe a qtde do(s) produto(s).")},
         {"sem operação", "", dados("0", "1", {}, 0), QStringLiteral("Informe a operação da nota fiscal de venda futura.")},
+        {"operação que não é de entrega", "", dados("0", "1", {}, 9101), QStringLiteral("Registro não encontrado.")},
         {"sem layout", "", dados("0", "1", {}, EntregaSemLayout),
          QStringLiteral("Não foi encontrado um layout para esta operação 9103 - ENTREGA SEM LAYOUT que esteja associado à empresa.\r\n"
                         "Contate o suporte técnico.")},
