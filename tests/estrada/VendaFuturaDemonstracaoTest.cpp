@@ -12,7 +12,7 @@ namespace {
 
 class VendaFuturaDemonstracaoTest : public EstradaTeste {};
 
-QStringList listar(QChar modo)
+QStringList listarVendaFutura(QChar modo)
 {
     TFiltroListaNF f;
     f.modo = modo;
@@ -31,8 +31,8 @@ TEST_F(VendaFuturaDemonstracaoTest, EntregaDoRestanteDaVendaFutura)
 {
     const int venda = Contar(QStringLiteral("select nfcod from nf where nfopnfcod = 2861 and nfnum = 286001"));
     ASSERT_GT(venda, 0);
-    EXPECT_TRUE(listar(QLatin1Char('N')).contains(QStringLiteral("286001")));
-    EXPECT_EQ(listar(QLatin1Char('L')), QStringList{QStringLiteral("286002")});
+    EXPECT_TRUE(listarVendaFutura(QLatin1Char('N')).contains(QStringLiteral("286001")));
+    EXPECT_EQ(listarVendaFutura(QLatin1Char('L')), QStringList{QStringLiteral("286002")});
     const auto carga = TServicoEntregaVendaFutura::Carregar(venda, true, 2862);
     ASSERT_EQ(carga.itens.size(), 2u);
     EXPECT_EQ(carga.itens[0].qtde, Decimal(4));
@@ -52,7 +52,7 @@ TEST_F(VendaFuturaDemonstracaoTest, EntregaDoRestanteDaVendaFutura)
               QStringLiteral("0.00,0.00"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi where nfinfcod = :0"), entrega), 2);
     for (const auto &r : TServicoEntregaVendaFutura::RestantesItens(venda)) EXPECT_EQ(r.restante, Decimal());
-    EXPECT_EQ(listar(QLatin1Char('L')).size(), 2);
+    EXPECT_EQ(listarVendaFutura(QLatin1Char('L')).size(), 2);
 
     const int ficha = Contar(QStringLiteral("select facod from fa where faprotocolo = '2026001'"));
     ASSERT_GT(ficha, 0);

@@ -30,7 +30,7 @@ TEST_F(RelEntrFutTest, OitoParametrosESecaoDoDepartamento)
                                    "on conflict do nothing"));
     TCriadorLookup *secao = f.LookupFiltro(f.IndiceFiltro(QStringLiteral("P_SECP")));
     const auto listar = [&] {
-        auto q = AbrirConsulta(SQLDoProvedor(secao->ProvedorSQL, secao->Controle, slLista), QStringLiteral("%T"));
+        auto q = AbrirConsulta(SQLDoProvedor(secao->ProvedorSQL, secao->Controle, slLista), {QStringLiteral("%T"), secao->ParametrosAdicionais.value(0)});
         QStringList r;
         for (q->primeiro(); !q->eof(); q->proximo()) r << q->valor(1).toString();
         return r.join(QLatin1Char(','));
@@ -38,8 +38,8 @@ TEST_F(RelEntrFutTest, OitoParametrosESecaoDoDepartamento)
     EXPECT_EQ(listar(), QStringLiteral("GRAOS T,SABOES T"));
     f.Controle<QLineEdit>(QStringLiteral("P_DEPP"))->setText(QStringLiteral("3"));
     EXPECT_EQ(listar(), QStringLiteral("GRAOS T"));
-    EXPECT_EQ(SelecionarValor(SQLDoProvedor(secao->ProvedorSQL, secao->Controle, slDescricao), 41).toString(), QString());
-    EXPECT_EQ(SelecionarValor(SQLDoProvedor(secao->ProvedorSQL, secao->Controle, slDescricao), 31).toString(), QStringLiteral("GRAOS T"));
+    EXPECT_EQ(SelecionarValor(SQLDoProvedor(secao->ProvedorSQL, secao->Controle, slDescricao), {41, secao->ParametrosAdicionais.value(0)}).toString(), QString());
+    EXPECT_EQ(SelecionarValor(SQLDoProvedor(secao->ProvedorSQL, secao->Controle, slDescricao), {31, secao->ParametrosAdicionais.value(0)}).toString(), QStringLiteral("GRAOS T"));
 }
 
 } // namespace

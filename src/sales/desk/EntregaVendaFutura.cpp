@@ -63,8 +63,7 @@ class TFiscalEntrega {
 public:
     TFiscalEntrega(int notaVenda, int operacao) : m_operacao(operacao)
     {
-        const QVariantList v = SelecionarValor(QStringLiteral("select nfempparcod from nf where nfcod = :0"), notaVenda).toList();
-        m_empresa = ValorInteiro(v.value(0));
+        m_empresa = ValorInteiro(SelecionarValor(QStringLiteral("select nfempparcod from nf where nfcod = :0"), notaVenda));
         m_parceiro = clienteEntrega(notaVenda);
         auto q = AbrirConsulta(QStringLiteral("select distinct on (nfiprocod, nfiuvecod) nfiprocod, nfiuvecod, coalesce(nficfopcod, 0) as cfop, "
                                               "coalesce(nficstipicod, '') as cstipi, coalesce(nficstpiscofinscod, '') as cstpis from nfi "

@@ -74,11 +74,17 @@ TConsultaMontada MontarListaNF(const TFiltroListaNF &f)
     } else if (f.modo == QLatin1Char('N')) {
         s.sql += kJuncaoNFeListaNF;
     }
+    // one value at a time: the marks must stand in the order their values were added
     s.sql += QStringLiteral("where upper(cast(") + (coluna == QLatin1String("pardes") ? QStringLiteral("par.pardes") : coluna) +
-             QStringLiteral(" as varchar(254))) like ") + ParametroSQL(s.valores, f.busca.isEmpty() ? QStringLiteral("%") : f.busca.toUpper()) +
-             QStringLiteral(" and nfsta <> 'EX' and nfempparcod = ") + ParametroSQL(s.valores, f.empresa) + QStringLiteral(" ");
+             QStringLiteral(" as varchar(254))) like ");
+    s.sql += ParametroSQL(s.valores, f.busca.isEmpty() ? QStringLiteral("%") : f.busca.toUpper());
+    s.sql += QStringLiteral(" and nfsta <> 'EX' and nfempparcod = ");
+    s.sql += ParametroSQL(s.valores, f.empresa) + QStringLiteral(" ");
     if (f.emissaoPropria) s.sql += QStringLiteral("and nftipoemissao = 'P' ");
-    if (!carregamento.isEmpty()) s.sql += QStringLiteral("and nfcarcod = ") + ParametroSQL(s.valores, carregamento.toInt()) + QStringLiteral(" ");
+    if (!carregamento.isEmpty()) {
+        s.sql += QStringLiteral("and nfcarcod = ");
+        s.sql += ParametroSQL(s.valores, carregamento.toInt()) + QStringLiteral(" ");
+    }
     if (f.vendaFutura) {
         s.sql += QStringLiteral("and opnfusaentregafutura = 'S' and opnfnat = 'S' ") +
                  (f.modo == QLatin1Char('L') ? QStringLiteral("and opnftopnfcod in ('SR') ") : QStringLiteral("and opnftopnfcod in ('VE','VV','VI') "));

@@ -23,7 +23,7 @@ constexpr int EntregaSemLayout = 9103;
 constexpr int EntregaSemCfop = 9104;
 constexpr int EntregaContabil = 9105;   // status "C"
 
-QString recusa(const std::function<void()> &f)
+QString recusaVF(const std::function<void()> &f)
 {
     try {
         f();
@@ -33,8 +33,8 @@ QString recusa(const std::function<void()> &f)
     return QString();
 }
 
-Decimal dec(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
-QString texto(const QString &sql, const QVariantList &a = {}) { return ValorTexto(SelecionarValor(sql, a.isEmpty() ? QVariant() : QVariant(a))); }
+Decimal decVF(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+QString textoVF(const QString &sql, const QVariantList &a = {}) { return ValorTexto(SelecionarValor(sql, a.isEmpty() ? QVariant() : QVariant(a))); }
 
 // A company in SP, a contributing customer, a future sale of 10 rice (lots 6 + 4) and 5 beans,
 // the delivery operations (one without a layout, one without CFOPs, one of status "C").
@@ -102,16 +102,16 @@ protected:
         d.itens = {{}, {}};
         d.itens[0].produto = Arroz;
         d.itens[0].embalagem = UnArroz;
-        d.itens[0].qtde = dec(arroz);
+        d.itens[0].qtde = decVF(arroz);
         d.itens[1].produto = Feijao;
         d.itens[1].embalagem = UnFeijao;
-        d.itens[1].qtde = dec(feijao);
+        d.itens[1].qtde = decVF(feijao);
         for (const auto &[lote, q] : lotes) {
             TLoteEntregaVendaFutura l;
             l.produto = Arroz;
             l.embalagem = UnArroz;
             l.lote = lote;
-            l.qtde = dec(q);
+            l.qtde = decVF(q);
             d.lotes.push_back(l);
         }
         return d;
@@ -120,7 +120,7 @@ protected:
     // The series counter, the deliveries, the customer's pending stock, stock, lots and movements.
     QString rastro() const
     {
-        return texto(QStringLiteral("select concat_ws('|', (select elseq from el where elempparcod = 900), "
+        return textoVF(QStringLiteral("select concat_ws('|', (select elseq from el where elempparcod = 900), "
                                     "(select count(*) from nf where nfvendfutnfcod = :0 and nfsta <> 'EX'), "
                                     "(select string_agg(estcliest::numeric(10,2)::text, ',' order by estcliprocod) from estcli where estcliparcod = 901), "
                                     "(select string_agg(estqtde::numeric(10,2)::text, ',' order by estprocod) from est where estempparcod = 900), "
@@ -147,34 +147,34 @@ TEST_F(EntregaVendaFuturaTest, EntregaParcialNumeraProporcionaEMovimenta)
     TServicoEntregaVendaFutura s;
     const int nf = s.Gravar(dados("6", "0", {{9001, "6"}}));
     ASSERT_GT(nf, 0);
-    EXPECT_EQ(texto(QStringLiteral("select concat_ws('|', nfnum, nfserie, nfsta, nftipoemissao, nfmodelo, nfopnfcod, nfparcod, "
+    EXPECT_EQ(textoVF(QStringLiteral("select concat_ws('|', nfnum, nfserie, nfsta, nftipoemissao, nfmodelo, nfopnfcod, nfparcod, "
                                    "(nfvendfutnfcod = :0)::text, nfvendfutnum, nfvendfutserie, nfvlpro, nfvlicms, nfvlicmsst, nfvlfrete, nfvldesc, nfvl, "
                                    "nfpesobruto::numeric(10,2)) from nf where nfcod = :1"),
                     {venda, nf})
                   .toStdString(),
               "101|1|FT|P|55|9102|901|true|500|1|60.03|7.41|3.33|0.00|0.00|68.62|9.00");
-    EXPECT_EQ(texto(QStringLiteral("select string_agg(concat_ws(':', nfiseq, nfiprocod, nfiqtde::numeric(10,2), nfivl, nfivlicms, nfibcicmsst, "
+    EXPECT_EQ(textoVF(QStringLiteral("select string_agg(concat_ws(':', nfiseq, nfiprocod, nfiqtde::numeric(10,2), nfivl, nfivlicms, nfibcicmsst, "
                                    "nfivlicmsst, nfivlfrete, nfivldesc, nficfopcod, nficstcod, nficstipicod, nficstpiscofinscod, nfibasedebcred, "
                                    "nfiuvenf), ',' order by nfiseq) from nfi where nfinfcod = :0"),
                     {nf})
                   .toStdString(),
               "1:9001:6.00:60.03:7.41:18.00:3.33:6.01:0.75:5117:060:00:50:10.005000:P");
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfe where nfenfcod = :0 and nfenfnum = 101"), nf), 1);
-    EXPECT_EQ(texto(QStringLiteral("select string_agg(nfilotelotecod || ':' || nfiloteqtde::numeric(10,2), ',') from nfilote where nfilotenfcod = :0"),
+    EXPECT_EQ(textoVF(QStringLiteral("select string_agg(nfilotelotecod || ':' || nfiloteqtde::numeric(10,2), ',') from nfilote where nfilotenfcod = :0"),
                     {nf}),
               QStringLiteral("9001:6.00"));
-    EXPECT_EQ(texto(QStringLiteral("select count(*) from estmv where estmvhistorico = 'LANCAMENTO DE VENDA FUTURA' and estmvnatcod = 'S'")),
+    EXPECT_EQ(textoVF(QStringLiteral("select count(*) from estmv where estmvhistorico = 'LANCAMENTO DE VENDA FUTURA' and estmvnatcod = 'S'")),
               QStringLiteral("1"));
     EXPECT_EQ(rastro().section(QLatin1Char('|'), 2, 4).toStdString(), "4.00,5.00|94.00,100.00|44.00,50.00");
 
     // "Total": what is left, lots included
     const auto total = TServicoEntregaVendaFutura::Carregar(venda, true, Entrega);
-    EXPECT_EQ(total.itens[0].qtde, dec("4"));
+    EXPECT_EQ(total.itens[0].qtde, decVF("4"));
     EXPECT_EQ(total.itens[0].cfop, 5117);
-    EXPECT_EQ(total.itens[1].qtde, dec("5"));
+    EXPECT_EQ(total.itens[1].qtde, decVF("5"));
     ASSERT_EQ(total.lotes.size(), 2u);
     EXPECT_EQ(total.lotes[0].qtde, Decimal());
-    EXPECT_EQ(total.lotes[1].qtde, dec("4"));
+    EXPECT_EQ(total.lotes[1].qtde, decVF("4"));
     // both items: numbered 1, 2 in product order
     TDadosEntregaVendaFutura resto;
     resto.notaVenda = venda;
@@ -182,14 +182,14 @@ TEST_F(EntregaVendaFuturaTest, EntregaParcialNumeraProporcionaEMovimenta)
     resto.itens = total.itens;
     resto.lotes = total.lotes;
     const int nf2 = s.Gravar(resto);
-    EXPECT_EQ(texto(QStringLiteral("select string_agg(nfiseq || ':' || nfiprocod, ',' order by nfiseq) from nfi where nfinfcod = :0"), {nf2}),
+    EXPECT_EQ(textoVF(QStringLiteral("select string_agg(nfiseq || ':' || nfiprocod, ',' order by nfiseq) from nfi where nfinfcod = :0"), {nf2}),
               QStringLiteral("1:9001,2:9002"));
     EXPECT_EQ(rastro().section(QLatin1Char('|'), 0, 2).toStdString(), "102|2|0.00,0.00");
 
     // cancelling the first delivery frees its 6 and gives the pending stock back
     ExecutarComando(QStringLiteral("select f_cancelar_nf(:0, 903, 'TESTE')"), nf);
     const auto depois = TServicoEntregaVendaFutura::RestantesItens(venda);
-    EXPECT_EQ(depois[0].restante, dec("6"));
+    EXPECT_EQ(depois[0].restante, decVF("6"));
     EXPECT_EQ(depois[1].restante, Decimal());
     EXPECT_EQ(rastro().section(QLatin1Char('|'), 2, 4).toStdString(), "6.00,0.00|96.00,95.00|50.00,46.00");
 }
@@ -227,11 +227,11 @@ TEST_F(EntregaVendaFuturaTest, RecusasNaoGravamNemGastamNumero)
     for (const Caso &c : casos) {
         if (*c.preparo) ExecutarComando(QString::fromLatin1(c.preparo));
         const QString antes = rastro();
-        EXPECT_EQ(recusa([&] { s.Gravar(c.dados); }).toStdString(), c.mensagem.toStdString()) << c.nome;
+        EXPECT_EQ(recusaVF([&] { s.Gravar(c.dados); }).toStdString(), c.mensagem.toStdString()) << c.nome;
         EXPECT_EQ(rastro().toStdString(), antes.toStdString()) << c.nome;
     }
     // typing a quantity without a delivery CFOP is refused the same way
-    EXPECT_EQ(recusa([&] { TServicoEntregaVendaFutura::CfopEntrega(venda, EntregaSemCfop, 5102); }), cfop);
+    EXPECT_EQ(recusaVF([&] { TServicoEntregaVendaFutura::CfopEntrega(venda, EntregaSemCfop, 5102); }), cfop);
 }
 
 // Two stations deliver the last 4 units at once: one saves, the other waits on the sale, reads
@@ -260,12 +260,12 @@ TEST_F(EntregaVendaFuturaTest, DuasEstacoesNaoEntregamAlemDoVendido)
         conexao->confirmarTransacao();
     });
     while (!pronta) std::this_thread::yield();
-    const QString msg = recusa([&] { s.Gravar(dados("4", "0", {{9002, "4"}})); });
+    const QString msg = recusaVF([&] { s.Gravar(dados("4", "0", {{9002, "4"}})); });
     a.join();
     EXPECT_TRUE(esperou);
     EXPECT_EQ(msg.toStdString(), "Não se pode entregar mais do que a quantidade restante a ser vendida.");
-    EXPECT_EQ(texto(QStringLiteral("select elseq from el where elempparcod = 900")), QStringLiteral("102"));
-    EXPECT_EQ(texto(QStringLiteral("select string_agg(nfnum::text, ',' order by nfnum) from nf where nfvendfutnfcod = :0"), {venda}),
+    EXPECT_EQ(textoVF(QStringLiteral("select elseq from el where elempparcod = 900")), QStringLiteral("102"));
+    EXPECT_EQ(textoVF(QStringLiteral("select string_agg(nfnum::text, ',' order by nfnum) from nf where nfvendfutnfcod = :0"), {venda}),
               QStringLiteral("101,102"));
 }
 
@@ -276,7 +276,7 @@ TEST_F(EntregaVendaFuturaTest, DistritoFederalECupomFiscal)
     ExecutarComando(QStringLiteral("update par set parmuncod = 99102 where parcod = 901"));
     TServicoEntregaVendaFutura s;
     const int nf = s.Gravar(dados("6", "0", {{9001, "6"}}));
-    EXPECT_EQ(texto(QStringLiteral("select concat_ws(':', nfialiqicmsst, nfibcicmsst, nfivlicmsst, nfivloutrasdesp, nficfopcod) from nfi "
+    EXPECT_EQ(textoVF(QStringLiteral("select concat_ws(':', nfialiqicmsst, nfibcicmsst, nfivlicmsst, nfivloutrasdesp, nficfopcod) from nfi "
                                    "where nfinfcod = :0"),
                     {nf})
                   .toStdString(),
@@ -286,7 +286,7 @@ TEST_F(EntregaVendaFuturaTest, DistritoFederalECupomFiscal)
     ExecutarComando(QStringLiteral("update nf set nfserie = '004' where nfcod = :0"), venda);
     EXPECT_EQ(ReferenciaVendaFutura(venda), QStringLiteral(" Nota de venda futura referente ao Cupom Fiscal: 500 PDV:04 De:01/12/2026"));
     const int cupom = s.Gravar(dados("1", "0", {{9002, "1"}}));
-    EXPECT_EQ(texto(QStringLiteral("select nfparcod || '|' || nfobs from nf where nfcod = :0"), {cupom}),
+    EXPECT_EQ(textoVF(QStringLiteral("select nfparcod || '|' || nfobs from nf where nfcod = :0"), {cupom}),
               QStringLiteral("900| Nota de venda futura referente ao Cupom Fiscal: 500 PDV:04 De:01/12/2026"));
 }
 
@@ -313,7 +313,7 @@ TEST_F(EntregaVendaFuturaTest, ListasDeVendasEEntregas)
     EXPECT_EQ(listar(QLatin1Char('L')), QStringLiteral("101"));
     const TConsultaMontada itens = MontarItensListaNF(venda, true);
     auto q = AbrirConsulta(itens.sql, itens.parametros);
-    EXPECT_EQ(q->decimal(QStringLiteral("qtde_disp_devol")), dec("4"));
+    EXPECT_EQ(q->decimal(QStringLiteral("qtde_disp_devol")), decVF("4"));
     struct Caso {
         const char *nome;
         const char *sql;

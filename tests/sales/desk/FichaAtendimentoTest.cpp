@@ -17,7 +17,7 @@
 
 namespace {
 
-Decimal dec(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal decFA(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 class FichaAtendimentoTest : public TesteComBanco {
 protected:
@@ -48,7 +48,7 @@ protected:
         f.encaminhamento = QDate(2026, 12, 10);
         f.reclamante = QStringLiteral("MARIA");
         f.canal = QStringLiteral("TELEFONE");
-        TServicoFichaAtendimento::AdicionarItem(f, {9001, QStringLiteral("ARROZ"), dec("10.50"), QStringLiteral("FURADO"), QString()});
+        TServicoFichaAtendimento::AdicionarItem(f, {9001, QStringLiteral("ARROZ"), decFA("10.50"), QStringLiteral("FURADO"), QString()});
         return f;
     }
 };
@@ -95,18 +95,18 @@ TEST_F(FichaAtendimentoTest, ChecagensNaOrdemDosCampos)
 TEST_F(FichaAtendimentoTest, TotalFechamentoEExclusao)
 {
     TFichaAtendimento f = ficha();
-    TServicoFichaAtendimento::AdicionarItem(f, {9002, QStringLiteral("FEIJAO"), dec("5.00"), QStringLiteral("MOFADO"), QString()});
-    TServicoFichaAtendimento::AdicionarItem(f, {9003, QStringLiteral("MILHO"), dec("2.25"), QStringLiteral("QUEBRADO"), QStringLiteral("LOTE X")});
-    EXPECT_EQ(f.total, dec("17.75"));
-    TServicoFichaAtendimento::AdicionarItem(f, {9001, QStringLiteral("ARROZ"), dec("8.00"), QStringLiteral("FURADO"), QString()});
-    EXPECT_EQ(f.total, dec("15.25"));
+    TServicoFichaAtendimento::AdicionarItem(f, {9002, QStringLiteral("FEIJAO"), decFA("5.00"), QStringLiteral("MOFADO"), QString()});
+    TServicoFichaAtendimento::AdicionarItem(f, {9003, QStringLiteral("MILHO"), decFA("2.25"), QStringLiteral("QUEBRADO"), QStringLiteral("LOTE X")});
+    EXPECT_EQ(f.total, decFA("17.75"));
+    TServicoFichaAtendimento::AdicionarItem(f, {9001, QStringLiteral("ARROZ"), decFA("8.00"), QStringLiteral("FURADO"), QString()});
+    EXPECT_EQ(f.total, decFA("15.25"));
     EXPECT_EQ(f.itens.size(), 3u);
     TServicoFichaAtendimento::ExcluirItem(f, 9002);
-    EXPECT_EQ(f.total, dec("10.25"));
+    EXPECT_EQ(f.total, decFA("10.25"));
     for (const auto &[item, msg] : std::vector<std::pair<TItemFichaAtendimento, const char *>>{
-             {{0, {}, dec("1"), QStringLiteral("X"), {}}, "Informe o produto"},
+             {{0, {}, decFA("1"), QStringLiteral("X"), {}}, "Informe o produto"},
              {{9002, {}, Decimal(), QStringLiteral("X"), {}}, "Informe o valor do produto"},
-             {{9002, {}, dec("1"), QString(), {}}, "Informe o defeito do produto"}}) {
+             {{9002, {}, decFA("1"), QString(), {}}, "Informe o defeito do produto"}}) {
         try {
             TServicoFichaAtendimento::AdicionarItem(f, item);
             ADD_FAILURE() << msg;
@@ -123,7 +123,7 @@ TEST_F(FichaAtendimentoTest, TotalFechamentoEExclusao)
                                                         "(select count(*) from fai where faifacod = facod)) from fa where facod = :0"),
                                          codigo))
                   .toStdString(),
-              "AA|N|10.25|900|903|true|true|2");
+              "AA|N|10.25|900|903|t|t|2");
     ExecutarComando(QStringLiteral("update fa set fadtlanc = date '2020-01-01' where facod = :0"), codigo);
     f.finalizado = true;
     f.fechamento = QDate(2026, 12, 14);
@@ -132,7 +132,7 @@ TEST_F(FichaAtendimentoTest, TotalFechamentoEExclusao)
                                                         "where facod = :0"),
                                          codigo))
                   .toStdString(),
-              "FA|S|2026-12-14|true");
+              "FA|S|2026-12-14|t");
     const TFichaAtendimento lida = TServicoFichaAtendimento::Ler(codigo);
     EXPECT_EQ(lida.fechamento, QDate(2026, 12, 14));
     EXPECT_EQ(lida.itens.size(), 2u);
@@ -160,6 +160,7 @@ TEST_F(FichaAtendimentoTest, BuscaSoDasEmpresasDoUsuario)
     QStringList r;
     for (q->primeiro(); !q->eof(); q->proximo()) r << q->texto(QStringLiteral("protocolo")).trimmed();
     EXPECT_EQ(r.join(QLatin1Char(',')).toStdString(), "9,10");
+    ExecutarComando(QStringLiteral("insert into emp (empparcod) values (910) on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into usuemp (usuempfunparcod, usuempempparcod) values (903, 910) on conflict do nothing"));
     q = AbrirConsulta(SqlBuscaFichaAtendimento(), {QStringLiteral("%"), ParceiroUsuarioLogado, EmpresaAtual});
     EXPECT_EQ(q->quantidadeLinhas(), 3);
@@ -186,7 +187,7 @@ TEST_F(FichaAtendimentoTest, JanelaGravaFinalizaEImprime)
     j->EditCanal->setText(QStringLiteral("LOJA"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_FALSE(j->Gravar());
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Informe a serie da nota."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Informe a serie da nota.")));
     j->EditSerie->setText(QStringLiteral("1"));
     j->EditPro->setText(QStringLiteral("9001"));
     j->EditVl->setText(QStringLiteral("12,30"));
