@@ -99,7 +99,7 @@ double salvarServico(int venda, int n)
 }
 
 // The same rows written by plain statements, one transaction.
-double salvarComandos(int venda, int n)
+double salvarComandos(int venda, int n, int numero)
 {
     static int dono = 0;
     QElapsedTimer t;
@@ -107,8 +107,8 @@ double salvarComandos(int venda, int n)
     TControleTransacao::Executar(&dono, [&] {
         const int nf = ValorInteiro(SelecionarValor(QStringLiteral(
             "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfvendfutnfcod, nfobs) "
-            "values (nextval('nf_nfcod_seq'), 1, 96000, 997000, 'B', 'FT', 96001, :0, 'BENCH ENTREGA COMANDOS') returning nfcod"),
-                                                    venda));
+            "values (nextval('nf_nfcod_seq'), 1, 96000, :0, 'B', 'FT', 96001, :1, 'BENCH ENTREGA COMANDOS') returning nfcod"),
+                                                    {numero, venda}));
         for (int g = 1; g <= n; ++g) {
             ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfivl, nficfopcod) "
                                            "values (:0, :1, :2, :3, 1, 2.5, 5117)"),
@@ -120,8 +120,8 @@ double salvarComandos(int venda, int n)
                                            "96000, 96001, 'ENTREGA FUTURA')"),
                             {960000 + g, 960000 + g});
         }
-        ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfenfnum, nfenfserie, nfenfparcod) values (:0, 1, 997000, 'B', 96000)"),
-                        nf);
+        ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfenfnum, nfenfserie, nfenfparcod) values (:0, 1, :1, 'B', 96000)"),
+                        {nf, numero});
     });
     return double(t.nsecsElapsed()) / 1e6;
 }
@@ -135,7 +135,7 @@ void SalvarEntregaDeVenda(benchmark::State &s)
     for (auto _ : s) {
         servico = comandos = 0;
         for (int r = 0; r < kRepeticoes; ++r) {
-            comandos += salvarComandos(venda, n);
+            comandos += salvarComandos(venda, n, 997000 + r);
             servico += salvarServico(venda, n);
         }
     }

@@ -62,10 +62,10 @@ begin
 
     -- a future sale's delivery gives its quantities back to the customer's pending stock
     if h.nfvendfutnfcod is not null then
-        update estcli set estcliest = estcliest + d.q
-          from (select i.nfiprocod as p, i.nfiuvecod as u, sum(i.nfiqtde) as q from nfi i
-                 where i.nfinfcod = p_nfcod group by 1, 2) d
-         where estcliparcod = h.nfparcod and estcliprocod = d.p and estcliuvecod = d.u;
+        update estcli set estcliest = estcliest + ent.qtde
+          from (select i.nfiprocod as produto, i.nfiuvecod as embalagem, sum(i.nfiqtde) as qtde from nfi i
+                 where i.nfinfcod = p_nfcod group by 1, 2) ent
+         where estcliparcod = h.nfparcod and estcliprocod = ent.produto and estcliuvecod = ent.embalagem;
     end if;
 
     -- the history and the header

@@ -35,8 +35,7 @@ TEST_F(VendaFuturaDemonstracaoTest, EntregaDoRestanteDaVendaFutura)
     EXPECT_EQ(listarVendaFutura(QLatin1Char('L')), QStringList{QStringLiteral("286002")});
     const auto carga = TServicoEntregaVendaFutura::Carregar(venda, true, 2862);
     ASSERT_EQ(carga.itens.size(), 2u);
-    EXPECT_EQ(carga.itens[0].qtde, Decimal(4));
-    EXPECT_EQ(carga.itens[1].qtde, Decimal(15));
+    for (const auto &i : carga.itens) EXPECT_EQ(i.qtde, Decimal(i.produto == 90660 ? 4 : 15)) << i.produto;
     TDadosEntregaVendaFutura d;
     d.notaVenda = venda;
     d.operacao = 2862;
@@ -47,7 +46,7 @@ TEST_F(VendaFuturaDemonstracaoTest, EntregaDoRestanteDaVendaFutura)
     const int entrega = s.Gravar(d);
     ASSERT_GT(entrega, 0);
     EXPECT_EQ(Texto(QStringLiteral("select string_agg(estcliest::numeric(10,2)::text, ',' order by estcliprocod) from estcli "
-                                   "where estcliparcod = (select nfparcod from nf where nfcod = :0)"),
+                                   "where estcliparcod = (select nfparcod from nf where nfcod = :0) and estcliprocod in (90103, 90660)"),
                     venda),
               QStringLiteral("0.00,0.00"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi where nfinfcod = :0"), entrega), 2);

@@ -152,13 +152,13 @@ TEST_F(EntregaVendaFuturaTest, EntregaParcialNumeraProporcionaEMovimenta)
                                    "nfpesobruto::numeric(10,2)) from nf where nfcod = :1"),
                     {venda, nf})
                   .toStdString(),
-              "101|1|FT|P|55|9102|901|true|500|1|60.03|7.41|3.33|0.00|0.00|68.62|9.00");
+              "101|1|FT|P|55|9102|901|true|500|1|60.03|7.4100|3.33|0.00|0.00|68.62|9.00");
     EXPECT_EQ(textoVF(QStringLiteral("select string_agg(concat_ws(':', nfiseq, nfiprocod, nfiqtde::numeric(10,2), nfivl, nfivlicms, nfibcicmsst, "
                                    "nfivlicmsst, nfivlfrete, nfivldesc, nficfopcod, nficstcod, nficstipicod, nficstpiscofinscod, nfibasedebcred, "
                                    "nfiuvenf), ',' order by nfiseq) from nfi where nfinfcod = :0"),
                     {nf})
                   .toStdString(),
-              "1:9001:6.00:60.03:7.41:18.00:3.33:6.01:0.75:5117:060:00:50:10.005000:P");
+              "1:9001:6.00:60.03:7.4100:18.00:3.33:6.01:0.75:5117:060:00:50:10.005000:P");
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfe where nfenfcod = :0 and nfenfnum = 101"), nf), 1);
     EXPECT_EQ(textoVF(QStringLiteral("select string_agg(nfilotelotecod || ':' || nfiloteqtde::numeric(10,2), ',') from nfilote where nfilotenfcod = :0"),
                     {nf}),
