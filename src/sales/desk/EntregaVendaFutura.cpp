@@ -32,16 +32,6 @@ const QString kSqlRestantesLotes = QStringLiteral(
     "select v.p, v.u, v.l, v.q as vendida, v.q - coalesce(e.q, 0) as restante "
     "from vend v left join ent e on e.p = v.p and e.u = v.u and e.l = v.l order by v.l, v.p, v.u");
 
-std::vector<TRestanteDevolucao> lerRestantesEntrega(const QString &sql, int notaVenda)
-{
-    std::vector<TRestanteDevolucao> r;
-    auto c = AbrirConsulta(sql, {notaVenda, notaVenda});
-    for (c->primeiro(); !c->eof(); c->proximo())
-        r.push_back({c->inteiro(QStringLiteral("p")), c->inteiro(QStringLiteral("u")), c->inteiro(QStringLiteral("l")),
-                     c->decimal(QStringLiteral("vendida")), c->decimal(QStringLiteral("restante"))});
-    return r;
-}
-
 // A lot row of the sale belongs to an item when the product matches and its packaging is the
 // item's or none.
 bool loteDoItem(int produtoLote, int embalagemLote, int produto, int embalagem)
@@ -188,9 +178,9 @@ const QString kSqlTotaisEntrega = QStringLiteral(
 
 } // namespace
 
-std::vector<TRestanteDevolucao> TServicoEntregaVendaFutura::RestantesItens(int notaVenda) { return lerRestantesEntrega(kSqlRestantesItens, notaVenda); }
+std::vector<TRestanteDevolucao> TServicoEntregaVendaFutura::RestantesItens(int notaVenda) { return LerRestantesNota(kSqlRestantesItens, notaVenda); }
 
-std::vector<TRestanteDevolucao> TServicoEntregaVendaFutura::RestantesLotes(int notaVenda) { return lerRestantesEntrega(kSqlRestantesLotes, notaVenda); }
+std::vector<TRestanteDevolucao> TServicoEntregaVendaFutura::RestantesLotes(int notaVenda) { return LerRestantesNota(kSqlRestantesLotes, notaVenda); }
 
 QString ReferenciaVendaFutura(int notaVenda)
 {

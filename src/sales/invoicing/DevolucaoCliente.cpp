@@ -58,16 +58,6 @@ Decimal devEscalar(const Decimal &valor, const Decimal &devolvida, const Decimal
     return (valor * devolvida / vendida).arredondadoPar(2);
 }
 
-std::vector<TRestanteDevolucao> devLerRestantes(const QString &sql, int notaVenda)
-{
-    std::vector<TRestanteDevolucao> r;
-    auto c = AbrirConsulta(sql, {notaVenda, notaVenda});
-    for (c->primeiro(); !c->eof(); c->proximo())
-        r.push_back({c->inteiro(QStringLiteral("p")), c->inteiro(QStringLiteral("u")), c->inteiro(QStringLiteral("l")),
-                     c->decimal(QStringLiteral("vendida")), c->decimal(QStringLiteral("restante"))});
-    return r;
-}
-
 const TRestanteDevolucao *devAchar(const std::vector<TRestanteDevolucao> &lista, int produto, int embalagem, int lote)
 {
     for (const auto &r : lista)
@@ -110,6 +100,16 @@ void devMovimentarLote(int empresa, int produto, int embalagem, int lote, const 
 
 } // namespace
 
+std::vector<TRestanteDevolucao> LerRestantesNota(const QString &sql, int nota)
+{
+    std::vector<TRestanteDevolucao> r;
+    auto c = AbrirConsulta(sql, {nota, nota});
+    for (c->primeiro(); !c->eof(); c->proximo())
+        r.push_back({c->inteiro(QStringLiteral("p")), c->inteiro(QStringLiteral("u")), c->inteiro(QStringLiteral("l")),
+                     c->decimal(QStringLiteral("vendida")), c->decimal(QStringLiteral("restante"))});
+    return r;
+}
+
 QString MensagemSomaLotesDevolucao(int produto, const Decimal &somaLotes, const Decimal &qtdeItem)
 {
     return QStringLiteral(" A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas nos lotes. \r\n Produto : ") +
@@ -119,7 +119,7 @@ QString MensagemSomaLotesDevolucao(int produto, const Decimal &somaLotes, const 
 
 std::vector<TRestanteDevolucao> TServicoDevolucaoCliente::RestantesItens(int notaVenda)
 {
-    return devLerRestantes(
+    return LerRestantesNota(
         QStringLiteral("with vendido as (select nfiprocod as p, nfiuvecod as u, sum(nfiqtde) as q from nfi where nfinfcod = :0 group by 1, 2), "
                        "devolvido as (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as q from nfi d join nf r on r.nfcod = d.nfinfcod "
                        "  where r.nfdevolnfcod = :1 and r.nfsta <> 'EX' group by 1, 2) "
@@ -130,7 +130,7 @@ std::vector<TRestanteDevolucao> TServicoDevolucaoCliente::RestantesItens(int not
 
 std::vector<TRestanteDevolucao> TServicoDevolucaoCliente::RestantesLotes(int notaVenda)
 {
-    return devLerRestantes(
+    return LerRestantesNota(
         QStringLiteral("with vendido as (select nfiloteprocod as p, coalesce(nfiloteuvecod, 0) as u, nfilotelotecod as l, sum(nfiloteqtde) as q "
                        "  from nfilote where nfilotenfcod = :0 group by 1, 2, 3), "
                        "devolvido as (select d.nfiloteprocod as p, coalesce(d.nfiloteuvecod, 0) as u, d.nfilotelotecod as l, sum(d.nfiloteqtde) as q "
