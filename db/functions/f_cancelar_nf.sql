@@ -2,7 +2,8 @@
 -- first, so of two sessions cancelling it at once the second waits and is refused: an
 -- invoice already "EX" raises "Esta nota fical já está cancelada". Then, in one go: the
 -- history row "EX" (with the reason) closing the open one, nf.nfsta "EX", every item back
--- into stock and every batch back into its batch (when the operation moves stock), the
+-- into stock and every batch back into its batch (when the operation moves stock), a
+-- future sale's delivery back into the customer's pending stock, the
 -- instalments of its receivable title "X" and their documents "EX" (each with its status
 -- row). A document already settled (its cash posted) is refused: its settlement must be
 -- reversed first, so nothing of the cash book is left half undone. Returns the invoice code.
@@ -57,6 +58,14 @@ begin
                                    l.nfilotelotecod, 'E', h.opnfsta, l.nfilotepqtde, 'CANCELAMENTO DE NOTA FISCAL', v_hist,
                                    p_nfcod, p_funcionario)
           from nfilote l where l.nfilotenfcod = p_nfcod and coalesce(l.nfilotepqtde, 0) > 0 order by l.nfilotelotecod;
+    end if;
+
+    -- a future sale's delivery gives its quantities back to the customer's pending stock
+    if h.nfvendfutnfcod is not null then
+        update estcli set estcliest = estcliest + ent.qtde
+          from (select i.nfiprocod as produto, i.nfiuvecod as embalagem, sum(i.nfiqtde) as qtde from nfi i
+                 where i.nfinfcod = p_nfcod group by 1, 2) ent
+         where estcliparcod = h.nfparcod and estcliprocod = ent.produto and estcliuvecod = ent.embalagem;
     end if;
 
     -- the history and the header

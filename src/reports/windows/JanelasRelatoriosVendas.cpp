@@ -1,6 +1,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "reports/windows/DefinicoesRelatoriosVendas.h"
 #include "reports/windows/FormRelDesc.h"
+#include "reports/windows/FormRelEntrFut.h"
 #include "reports/windows/FormRelEvolPrVenda.h"
 #include "reports/windows/FormRelLivroPreco.h"
 #include "reports/windows/FormRelNFServ.h"
@@ -25,6 +26,7 @@ void RegistrarJanelasRelatoriosVendas()
     RegistrarRotina<TFormRelEvolPrVenda>(QStringLiteral("formrelevolprvenda"));
     RegistrarRotina<TFormRelProdutoSemVenda>(QStringLiteral("formrelprodutosemvenda"));
     RegistrarRotina<TFormRelDesc>(QStringLiteral("formreldesc"));
+    RegistrarRotina<TFormRelEntrFut>(QStringLiteral("formrelentrfut"));
     RegistrarRotina<TFormRelCorteProduto>(QStringLiteral("formrelcorteproduto"));
     for (const TDefinicaoJanelaRelatorio &d :
          {DefinicaoRelRelacaoVenda(), DefinicaoRelDebCred(), DefinicaoRelMapaVenda(), DefinicaoRelRCA(), DefinicaoRelMapaVendaFilial(),

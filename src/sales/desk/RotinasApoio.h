@@ -1,3 +1,3 @@
 #pragma once
-// The windows of the desk in the dispatcher ("frmapoio", "formpvcb").
+// The windows of the desk in the dispatcher ("frmapoio", "formpvcb", "formvendfut", "formfa").
 void RegistrarRotinasApoio();

@@ -7,6 +7,7 @@
 #include "framework/documents/ChaveNFe.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TratamentoTexto.h"
+#include "sales/invoicing/FiscalDevolucao.h"
 #include "sales/invoicing/PreChecagensNF.h"
 
 #include <map>
@@ -18,53 +19,6 @@ namespace {
 const QString kMsgRestante = QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.");
 
 QVariant devDecimalVar(const Decimal &d) { return QVariant::fromValue(d); }
-
-const QString kMsgCfopDevolucao = QStringLiteral(
-    "CFOP de devolução não configurado. Verificar:\r\n\r\n"
-    "1- Se usa CFOP da Operação, Cliente é Contribuinte e Devolução Estadual, então verificar se CFOP Estadual foi informado.\r\n\r\n"
-    "2- Se usa CFOP da Operação, Cliente é Contribuinte e Devolução Interestadual, então verificar se CFOP Interestadual foi informado.\r\n\r\n"
-    "3- Se usa CFOP da Operação, Cliente Não Contribuinte então verificar se CFOP Não Contribuinte foi informado.\r\n\r\n"
-    "4- Se Não usa CFOP da Operação então verificar se CFOP de Devolução foi informado no cadastro de CFOP.\r\n");
-
-// The return CFOP of a sale item: the return operation's own when it has them (a customer not
-// contributing ICMS; a contributor in the company's state; in another state), else the return
-// CFOP registered for the sale item's CFOP. 0 when none is configured.
-int devCfopDevolucao(int operacao, int cfopVenda, int parceiro, int empresa)
-{
-    return ValorInteiro(SelecionarValor(
-        QStringLiteral("select coalesce(case when coalesce(o.opnfcfop, 'N') = 'S' then "
-                       "  case when coalesce(p.parcontricms, 'S') <> 'S' then o.opnfcfopcodincontricms "
-                       "       when mp.munufsigla is not distinct from me.munufsigla then o.opnfcfopcode else o.opnfcfopcodi end "
-                       " else (select c.cfop_devolucao from cfop c where c.cfopcod = :0) end, 0) "
-                       "from opnf o left join par p on p.parcod = :1 left join mun mp on mp.muncod = p.parmuncod "
-                       "left join par e on e.parcod = :2 left join mun me on me.muncod = e.parmuncod where o.opnfcod = :3"),
-        {cfopVenda, parceiro, empresa, operacao}));
-}
-
-// The IPI return CST of a sale CST: none without one, "99" when the register names none.
-QString devCstIpiDevolucao(const QString &cstVenda)
-{
-    if (cstVenda.trimmed().isEmpty()) return QString();
-    const QString r =
-        ValorTexto(SelecionarValor(QStringLiteral("select coalesce(cst_ipi_devol, '99') from cst_ipi where cst_ipicod = :0"), cstVenda.trimmed()))
-            .trimmed();
-    return r.isEmpty() ? QStringLiteral("99") : r;
-}
-
-// The PIS/COFINS return CST of a sale CST in the company's tax regime; a sale CST without one
-// registered is refused.
-QString devCstPisCofinsDevolucao(const QString &cstVenda, int empresa)
-{
-    if (cstVenda.trimmed().isEmpty()) return QString();
-    const QString r = ValorTexto(SelecionarValor(QStringLiteral("select cstpiscofins_cstdevol from cstpiscofins "
-                                                                "join regtrib on regtribcod = cstpiscofins_regtribcod "
-                                                                "join emp on empregtribcod = regtribcod and empparcod = :0 "
-                                                                "where cstpiscofins_cod = :1"),
-                                                 {empresa, cstVenda.trimmed()}))
-                          .trimmed();
-    if (r.isEmpty()) throw Excecao(QStringLiteral("Não foi possivel encontrar uma CST de devolução revefente à CST:") + cstVenda.trimmed());
-    return r;
-}
 
 // The columns of a return item taken from its sale item after the insert: scaled by the
 // returned over the sold quantity (to the cent, a half to the even cent) or copied; FCP ST
@@ -102,16 +56,6 @@ Decimal devEscalar(const Decimal &valor, const Decimal &devolvida, const Decimal
 {
     if (vendida == Decimal()) return Decimal();
     return (valor * devolvida / vendida).arredondadoPar(2);
-}
-
-std::vector<TRestanteDevolucao> devLerRestantes(const QString &sql, int notaVenda)
-{
-    std::vector<TRestanteDevolucao> r;
-    auto c = AbrirConsulta(sql, {notaVenda, notaVenda});
-    for (c->primeiro(); !c->eof(); c->proximo())
-        r.push_back({c->inteiro(QStringLiteral("p")), c->inteiro(QStringLiteral("u")), c->inteiro(QStringLiteral("l")),
-                     c->decimal(QStringLiteral("vendida")), c->decimal(QStringLiteral("restante"))});
-    return r;
 }
 
 const TRestanteDevolucao *devAchar(const std::vector<TRestanteDevolucao> &lista, int produto, int embalagem, int lote)
@@ -156,6 +100,16 @@ void devMovimentarLote(int empresa, int produto, int embalagem, int lote, const 
 
 } // namespace
 
+std::vector<TRestanteDevolucao> LerRestantesNota(const QString &sql, int nota)
+{
+    std::vector<TRestanteDevolucao> r;
+    auto c = AbrirConsulta(sql, {nota, nota});
+    for (c->primeiro(); !c->eof(); c->proximo())
+        r.push_back({c->inteiro(QStringLiteral("p")), c->inteiro(QStringLiteral("u")), c->inteiro(QStringLiteral("l")),
+                     c->decimal(QStringLiteral("vendida")), c->decimal(QStringLiteral("restante"))});
+    return r;
+}
+
 QString MensagemSomaLotesDevolucao(int produto, const Decimal &somaLotes, const Decimal &qtdeItem)
 {
     return QStringLiteral(" A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas nos lotes. \r\n Produto : ") +
@@ -165,7 +119,7 @@ QString MensagemSomaLotesDevolucao(int produto, const Decimal &somaLotes, const 
 
 std::vector<TRestanteDevolucao> TServicoDevolucaoCliente::RestantesItens(int notaVenda)
 {
-    return devLerRestantes(
+    return LerRestantesNota(
         QStringLiteral("with vendido as (select nfiprocod as p, nfiuvecod as u, sum(nfiqtde) as q from nfi where nfinfcod = :0 group by 1, 2), "
                        "devolvido as (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as q from nfi d join nf r on r.nfcod = d.nfinfcod "
                        "  where r.nfdevolnfcod = :1 and r.nfsta <> 'EX' group by 1, 2) "
@@ -176,7 +130,7 @@ std::vector<TRestanteDevolucao> TServicoDevolucaoCliente::RestantesItens(int not
 
 std::vector<TRestanteDevolucao> TServicoDevolucaoCliente::RestantesLotes(int notaVenda)
 {
-    return devLerRestantes(
+    return LerRestantesNota(
         QStringLiteral("with vendido as (select nfiloteprocod as p, coalesce(nfiloteuvecod, 0) as u, nfilotelotecod as l, sum(nfiloteqtde) as q "
                        "  from nfilote where nfilotenfcod = :0 group by 1, 2, 3), "
                        "devolvido as (select d.nfiloteprocod as p, coalesce(d.nfiloteuvecod, 0) as u, d.nfilotelotecod as l, sum(d.nfiloteqtde) as q "
@@ -368,10 +322,10 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
             const Decimal bst = distritoFederal ? Decimal() : esc("nfibcicmsst"), st = distritoFederal ? Decimal() : esc("nfivlicmsst");
             const Decimal aliqSt = distritoFederal ? Decimal() : v->decimal(QStringLiteral("nfialiqicmsst"));
             // the return CFOP and CSTs: no return goes out without them
-            const int cfop = devCfopDevolucao(dados.operacao, v->inteiro(QStringLiteral("nficfopcod")), parceiro, empresa);
-            if (cfop <= 0) throw Excecao(kMsgCfopDevolucao);
-            const QString cstIpi = devCstIpiDevolucao(v->texto(QStringLiteral("nficstipicod")));
-            const QString cstPisCofins = devCstPisCofinsDevolucao(v->texto(QStringLiteral("nficstpiscofinscod")), empresa);
+            const int cfop = CfopDevolucao(dados.operacao, v->inteiro(QStringLiteral("nficfopcod")), parceiro, empresa);
+            if (cfop <= 0) throw Excecao(MensagemCfopDevolucao());
+            const QString cstIpi = CstIpiDevolucao(v->texto(QStringLiteral("nficstipicod")));
+            const QString cstPisCofins = CstPisCofinsDevolucao(v->texto(QStringLiteral("nficstpiscofinscod")), empresa);
             const Decimal frete = v->decimal(QStringLiteral("nfivlfrete")), desc = v->decimal(QStringLiteral("nfivldesc"));
             const Decimal mult = v->decimal(QStringLiteral("nfiuvemult"));
             ++seq;

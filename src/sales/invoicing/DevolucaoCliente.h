@@ -52,6 +52,10 @@ struct TRestanteDevolucao {
     Decimal restante;
 };
 
+// The rows of a grouped query of what is left of an invoice's items or batches: columns p, u, l,
+// vendida, restante; the invoice code bound twice (":0", ":1").
+std::vector<TRestanteDevolucao> LerRestantesNota(const QString &sql, int nota);
+
 // " A quantitdade devolvida do produto está inferior às somas das quantidades devolvidas nos
 // lotes. ..." with the product, the batches' sum and the item's quantity: the refusal of every
 // return whose batches do not add up to their item.

@@ -9,6 +9,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/ConversaoValores.h"
 #include "sales/invoicing/DevolucaoCliente.h"
+#include "sales/invoicing/FiscalDevolucao.h"
 
 #include <map>
 #include <tuple>
@@ -109,14 +110,10 @@ TEstadosDevForn estadosDevForn(int empresa, int fornecedor)
 void mapearFiscalDevForn(TItemDevolucaoFornecedor &i, int cfopNota, const QString &cstIPINota, const QString &cstPisNota, const QString &csosnNota,
                          const QString &beneficioNota, const RegistroOperacaoFiscal &op, const TEstadosDevForn &estados)
 {
-    i.cstIPI = cstIPINota.trimmed().isEmpty()
-                   ? QString()
-                   : ValorTexto(SelecionarValor(QStringLiteral("select coalesce(cst_ipi_devol,'99') from cst_ipi where cst_ipicod = :0"),
-                                                cstIPINota.trimmed()));
-    if (!cstIPINota.trimmed().isEmpty() && i.cstIPI.isEmpty()) i.cstIPI = QStringLiteral("99");
+    i.cstIPI = CstIpiDevolucao(cstIPINota);
     if (i.cst.trimmed().isEmpty()) i.cst = QStringLiteral("040");
     i.cfop = estados.mesmoEstado ? op.cfopEstadual : op.cfopInterestadual;
-    if (i.cfop < 1 && cfopNota > 0) i.cfop = ValorInteiro(SelecionarValor(QStringLiteral("select cfop_devolucao from cfop where cfopcod=:0"), cfopNota));
+    if (i.cfop < 1) i.cfop = CfopDevolucaoRegistrado(cfopNota);
     if (i.cfop < 1)
         throw Excecao(QStringLiteral("O produto: ") + i.descricao + QStringLiteral(" não possui um cfop reverso compatível com o CFOP: ") +
                       QString::number(cfopNota) + QStringLiteral(" para esse fornecedor \r\nou \r\na operação ") + QString::number(op.codigo) +

@@ -132,7 +132,7 @@ void TFormLNF::showEvent(QShowEvent *e)
 
 void TFormLNF::Preparar()
 {
-    setWindowTitle(TituloListaNF(Modo));
+    setWindowTitle(TituloListaNF(Modo, VendaFutura));
     const bool comCarregamento = Modo == QLatin1Char('N') || Modo == QLatin1Char('L');
     EditCarCod->setEnabled(comCarregamento);
     GroupDevolucao->setVisible(Modo == QLatin1Char('N'));
@@ -156,6 +156,9 @@ void TFormLNF::ListarNotas()
         f.empresa = EmpresaAtual;
         f.carregamento = EditCarCod->text();
         f.adicional = FiltroAdicional;
+        f.vendaFutura = VendaFutura;
+        f.emissaoPropria = EmissaoPropria;
+        f.juncao = Juncao;
         f.colunaBusca = m_colunaBusca;
         f.busca = m_textoBusca.isEmpty() ? QStringLiteral("%") : PadraoPesquisa(m_textoBusca, m_buscaTexto, m_colunaBusca);
         const TConsultaMontada c = MontarListaNF(f);
@@ -174,7 +177,7 @@ void TFormLNF::abrirItens()
 {
     m_itens->fechar();
     if (!m_nf->ativo() || m_nf->vazio()) return;
-    const TConsultaMontada c = MontarItensListaNF(m_nf->campo(QStringLiteral("nfcod")).inteiro());
+    const TConsultaMontada c = MontarItensListaNF(m_nf->campo(QStringLiteral("nfcod")).inteiro(), VendaFutura);
     m_itens->definirSQL(c.sql);
     m_itens->definirParametros(c.parametros);
     m_itens->abrir();
@@ -186,6 +189,11 @@ void TFormLNF::Aceitar()
 {
     try {
         const int nfcod = m_nf->ativo() && !m_nf->vazio() ? m_nf->campo(QStringLiteral("nfcod")).inteiro() : 0;
+        // a future sale is taken as it is: what is left to deliver shows in the delivery
+        if (VendaFutura) {
+            if (nfcod > 0) accept();
+            return;
+        }
         if (AceitarNotaListaNF(Modo, Devolucao(), nfcod)) accept();
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);

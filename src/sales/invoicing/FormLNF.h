@@ -27,6 +27,11 @@ public:
 
     QChar Modo = QLatin1Char('N');
     TFiltroSQL FiltroAdicional;
+    // Future sales (TFormLNFVF): the sales that may receive a delivery ("N") or the deliveries
+    // ("L"); only the company's own issue when asked; the join a sale must pass ("N").
+    bool VendaFutura = false;
+    bool EmissaoPropria = false;
+    TFiltroSQL Juncao;
 
     QLineEdit *EditCarCod = nullptr;
     QToolButton *BotaoListaCarregamento = nullptr;   // "Listagem de Carregamentos"

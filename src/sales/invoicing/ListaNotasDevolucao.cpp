@@ -20,6 +20,12 @@ const QString kRestantesListaNF = QStringLiteral(
     "  join nf r on r.nfcod = d.nfinfcod where r.nfdevolnfcod = :0 and r.nfsta <> 'EX' group by 1, 2) dev "
     "  on dev.p = i.nfiprocod and dev.u = i.nfiuvecod ");
 
+// The same for a future sale: what its deliveries not cancelled took.
+const QString kRestantesEntregaListaNF = QStringLiteral(
+    "from nfi i left join (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as devqtde from nfi d "
+    "  join nf r on r.nfcod = d.nfinfcod where r.nfvendfutnfcod = :0 and r.nfsta <> 'EX' group by 1, 2) dev "
+    "  on dev.p = i.nfiprocod and dev.u = i.nfiuvecod ");
+
 QString carregamentoListaNF(const QString &codigo)
 {
     const QString c = codigo.trimmed();
@@ -38,8 +44,11 @@ QString statusCarregamentoListaNF(int empresa)
 
 } // namespace
 
-QString TituloListaNF(QChar modo)
+TFiltroSQL JuncaoNFeListaNF() { return {kJuncaoNFeListaNF, {}}; }
+
+QString TituloListaNF(QChar modo, bool vendaFutura)
 {
+    if (vendaFutura) return modo == QLatin1Char('L') ? QStringLiteral("Listando Notas de Venda Futura") : QStringLiteral("Lançamento de Venda Futura");
     if (modo == QLatin1Char('N')) return QStringLiteral("Lançamento de Devolução de Nota Fiscal");
     if (modo == QLatin1Char('L')) return QStringLiteral("Listando Notas Fiscais de Devolução");
     return QStringLiteral("Listando Notas Fiscais de Entrada");
@@ -58,17 +67,28 @@ TConsultaMontada MontarListaNF(const TFiltroListaNF &f)
     const QString carregamento = carregamentoListaNF(f.carregamento);
     TFiltroSQL s;
     s.sql = QStringLiteral("select distinct nfcod, nfnum, nfserie, nfempparcod, nfparcod, cast(par.pardes as varchar(254)) as pardes, nfdtemi, nfvl, "
-                           "nfcadhorario, nfdevolnum, nfdevolserie, nftipoemissao, nfdevolnfcod "
+                           "nfcadhorario, nfdevolnum, nfdevolserie, nftipoemissao, nfdevolnfcod, nfvendfutnum, nfvendfutserie, nfvendfutnfcod "
                            "from nf join opnf on opnfcod = nfopnfcod left join par on par.parcod = nfparcod ");
-    if (f.modo == QLatin1Char('N')) s.sql += kJuncaoNFeListaNF;
-    s.sql += QStringLiteral("where upper(cast(") + (coluna == QLatin1String("pardes") ? QStringLiteral("par.pardes") : coluna) +
-             QStringLiteral(" as varchar(254))) like :0 and nfsta <> 'EX' and nfempparcod = :1 ");
-    s.valores = {f.busca.isEmpty() ? QStringLiteral("%") : f.busca.toUpper(), f.empresa};
-    if (!carregamento.isEmpty()) {
-        s.sql += QStringLiteral("and nfcarcod = :2 ");
-        s.valores << carregamento.toInt();
+    if (f.vendaFutura) {
+        if (f.modo == QLatin1Char('N')) JuntarFiltroSQL(s, QStringLiteral(" "), f.juncao, QStringLiteral(" "));
+    } else if (f.modo == QLatin1Char('N')) {
+        s.sql += kJuncaoNFeListaNF;
     }
-    if (f.modo == QLatin1Char('L'))
+    // one value at a time: the marks must stand in the order their values were added
+    s.sql += QStringLiteral("where upper(cast(") + (coluna == QLatin1String("pardes") ? QStringLiteral("par.pardes") : coluna) +
+             QStringLiteral(" as varchar(254))) like ");
+    s.sql += ParametroSQL(s.valores, f.busca.isEmpty() ? QStringLiteral("%") : f.busca.toUpper());
+    s.sql += QStringLiteral(" and nfsta <> 'EX' and nfempparcod = ");
+    s.sql += ParametroSQL(s.valores, f.empresa) + QStringLiteral(" ");
+    if (f.emissaoPropria) s.sql += QStringLiteral("and nftipoemissao = 'P' ");
+    if (!carregamento.isEmpty()) {
+        s.sql += QStringLiteral("and nfcarcod = ");
+        s.sql += ParametroSQL(s.valores, carregamento.toInt()) + QStringLiteral(" ");
+    }
+    if (f.vendaFutura) {
+        s.sql += QStringLiteral("and opnfusaentregafutura = 'S' and opnfnat = 'S' ") +
+                 (f.modo == QLatin1Char('L') ? QStringLiteral("and opnftopnfcod in ('SR') ") : QStringLiteral("and opnftopnfcod in ('VE','VV','VI') "));
+    } else if (f.modo == QLatin1Char('L'))
         s.sql += QStringLiteral("and opnftopnfcod in ('DC','DB','TR') and opnfnat = 'E' ");
     else if (f.modo == QLatin1Char('N'))
         s.sql += QStringLiteral("and coalesce(opnftopnfcod, '') not in ('AJ') and opnfnat = 'S' ");
@@ -76,7 +96,7 @@ TConsultaMontada MontarListaNF(const TFiltroListaNF &f)
         s.sql += QStringLiteral("and coalesce(opnftopnfcod, '') not in ('DB','TR','AJ') and opnfnat = 'E' ");
     JuntarFiltroSQL(s, QStringLiteral(" "), f.adicional, QStringLiteral(" "));
     s.sql += QStringLiteral("order by ") + (coluna == QLatin1String("nfnum") ? QString() : coluna + QStringLiteral(", ")) +
-             QStringLiteral("nfnum desc, nfserie desc");
+             (f.vendaFutura ? QStringLiteral("nfcadhorario desc, nfnum desc") : QStringLiteral("nfnum desc, nfserie desc"));
     return {s.sql, s.valores};
 }
 
@@ -85,11 +105,11 @@ TFiltroSQL FiltroFornecedorListaNF(int fornecedor)
     return {QStringLiteral("and nfparcod = :0 and nfsta <> 'NA'"), {fornecedor}};
 }
 
-TConsultaMontada MontarItensListaNF(int nfcod)
+TConsultaMontada MontarItensListaNF(int nfcod, bool vendaFutura)
 {
     return {QStringLiteral("select i.nfinfnum, i.nfinfserie, i.nfinfempparcod, i.nfinfparcod, i.nfiprocod, pro.proref, pro.prodes, i.nfiuvedes, "
                            "i.nficstcod, i.nficfopcod, i.nfiqtde as qtde, i.nfiqtde - coalesce(dev.devqtde, 0) as qtde_disp_devol, i.nfivl as valor ") +
-                kRestantesListaNF +
+                (vendaFutura ? kRestantesEntregaListaNF : kRestantesListaNF) +
                 QStringLiteral("left join pro on pro.procod = i.nfiprocod "
                                "left join uve on uve.uvecod = i.nfiuvecod where i.nfinfcod = :1 order by pro.proref, i.nfiprocod"),
             {nfcod, nfcod}};

@@ -21,11 +21,21 @@ struct TFiltroListaNF {
     TFiltroSQL adicional;                     // the caller's extra condition (" and ..."), values bound
     QString colunaBusca = QStringLiteral("nfnum");
     QString busca = QStringLiteral("%");      // the LIKE pattern of the searched column
+    // Future sales: mode "N" the sale invoices of future-sale operations that may receive a
+    // delivery, "L" the deliveries already issued ("SR").
+    bool vendaFutura = false;
+    bool emissaoPropria = false;              // only invoices the company issued itself ("P")
+    TFiltroSQL juncao;                        // the caller's join (mode "N"), values bound
 };
 
+// The join of a sale that an NF-e must back: an "nfe" row and, for an operation of status "GC"
+// or "C", no cancellation, voiding or denial protocol.
+TFiltroSQL JuncaoNFeListaNF();
+
 // "Lançamento de Devolução de Nota Fiscal", "Listando Notas Fiscais de Devolução" or
-// "Listando Notas Fiscais de Entrada".
-QString TituloListaNF(QChar modo);
+// "Listando Notas Fiscais de Entrada"; for future sales "Lançamento de Venda Futura" or
+// "Listando Notas de Venda Futura".
+QString TituloListaNF(QChar modo, bool vendaFutura = false);
 // The columns a search may use.
 QStringList ColunasBuscaListaNF();
 // Raises "Informe somente números no carregamento." for a loading with anything but digits
@@ -34,8 +44,9 @@ TConsultaMontada MontarListaNF(const TFiltroListaNF &f);
 // The supplier return's condition: that supplier's invoices, not "NA".
 TFiltroSQL FiltroFornecedorListaNF(int fornecedor);
 
-// Items of the invoice with the quantity still returnable ("qtde_disp_devol").
-TConsultaMontada MontarItensListaNF(int nfcod);
+// Items of the invoice with the quantity still returnable ("qtde_disp_devol"); for a future
+// sale, the quantity still to be delivered.
+TConsultaMontada MontarItensListaNF(int nfcod, bool vendaFutura = false);
 // Sum over the invoice's items of what is still returnable.
 Decimal QtdeRestanteNotaListaNF(int nfcod);
 
