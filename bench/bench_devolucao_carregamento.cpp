@@ -63,8 +63,10 @@ void criarEntradasBench(int n)
                                    "where nfobs = 'BENCH DEVOLUCAO CARREGAMENTO' and nfopnfcod = 2639 and nfnum % 10 = 0"));
     ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde) select nfcod, 1, 963900, 963900, 5 from nf "
                                    "where nfobs = 'BENCH DEVOLUCAO CARREGAMENTO' and nfserie = 'R'"));
-    ExecutarComando(QStringLiteral("analyze nf"));
-    ExecutarComando(QStringLiteral("analyze nfi"));
+    // the rows of the smaller case, deleted before, are cleared away so that the larger one
+    // does not read past them
+    ExecutarComando(QStringLiteral("vacuum analyze nf"));
+    ExecutarComando(QStringLiteral("vacuum analyze nfi"));
 }
 
 void DevolviveisFornecedor(benchmark::State &s)

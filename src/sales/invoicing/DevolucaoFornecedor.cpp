@@ -339,8 +339,7 @@ std::vector<TDevolvivelFornecedor> lerDevolviveisDevForn(int fornecedor, int emp
         "    coalesce(nullif(i.nfiuvemult, 0), 1) as mult "
         "  from nf n join opnf o on o.opnfcod = n.nfopnfcod and o.opnfnat = 'E' and o.opnftopnfcod in ('AR', 'CO', 'SR') "
         "  join nfi i on i.nfinfcod = n.nfcod "
-        "  where n.nfparcod = :0 and n.nfempparcod = :1 and i.nfiprocod = :2 and n.nfsta <> 'EX' "
-        "    and exists (select 1 from uve where uveprocod = i.nfiprocod and uvetipo = 'P') ");
+        "  where n.nfparcod = :0 and n.nfempparcod = :1 and i.nfiprocod = :2 and n.nfsta <> 'EX' ");
     QVariantList a{fornecedor, empresa, produto};
     if (notaEntrada > 0) {
         sql += QStringLiteral(" and n.nfcod = :3 ");
@@ -348,14 +347,18 @@ std::vector<TDevolvivelFornecedor> lerDevolviveisDevForn(int fornecedor, int emp
     }
     // each value bound once, numbered in the order it appears
     const auto p = [&a](int desloc) { return QStringLiteral(":") + QString::number(a.size() + desloc); };
+    // the product's purchase packaging asked once, not once per entry item
+    sql += QStringLiteral(" and exists (select 1 from uve where uveprocod = ") + p(0) + QStringLiteral(" and uvetipo = 'P')");
+    a << produto;
     sql += QStringLiteral("), ") +
            cteDevolvidoDevForn(QStringLiteral("r.nfparcod = ") + p(0) + QStringLiteral(" and r.nfempparcod = ") + p(1) +
                                QStringLiteral(" and r.nfdevolnfcod > 0 and d.nfiprocod = ") + p(2)) +
            QStringLiteral(", mov as (select nota, nfdtemi, u, q as entrada, q as saldo, vl, mult from ent "
                           "  union all select nota, null, u, 0, -q, 0, null from dev), ");
     a << fornecedor << empresa << produto;
-    // the totals are a plain sum over the groups; only the oldest `limite` groups are ordered
-    // (a bounded sort), and what the earlier ones hold is summed over those alone
+    // the totals are a plain sum over the groups, worked out once for every row returned; only
+    // the oldest `limite` groups are ordered (a bounded sort), and what the earlier ones hold is
+    // summed over those alone
     sql += QStringLiteral(
         "livre as (select nota, max(nfdtemi) as nfdtemi, u, sum(entrada) as q, sum(vl) as vl, max(mult) as mult, sum(saldo) as restante "
         "  from mov group by nota, u having sum(entrada) > 0 and sum(saldo) > 0), "
@@ -364,8 +367,9 @@ std::vector<TDevolvivelFornecedor> lerDevolviveisDevForn(int fornecedor, int emp
         "ordem as (select l.*, coalesce(sum(l.restante) over (order by l.nfdtemi nulls first, l.nota, l.u "
         "  rows between unbounded preceding and 1 preceding), 0) as antes from prim l) "
         "select o.nota as nfcod, n.nfnum, coalesce(trim(n.nfserie), '') as nfserie, o.nfdtemi, cast(") + p(1) +
-           QStringLiteral(" as integer) as p, o.u, o.q, o.vl, o.mult, o.restante, t.total, t.total_base, coalesce(pro.prodes, '') as prodes "
-                          "from ordem o join nf n on n.nfcod = o.nota cross join tot t left join pro on pro.procod = cast(") + p(2) +
+           QStringLiteral(" as integer) as p, o.u, o.q, o.vl, o.mult, o.restante, "
+                          "(select total from tot) as total, (select total_base from tot) as total_base, coalesce(pro.prodes, '') as prodes "
+                          "from ordem o join nf n on n.nfcod = o.nota left join pro on pro.procod = cast(") + p(2) +
            QStringLiteral(" as integer) where cast(") + p(3) + QStringLiteral(" as numeric) <= 0 or o.antes < cast(") + p(4) +
            QStringLiteral(" as numeric) order by o.nfdtemi nulls first, o.nota, o.u");
     a << limite << produto << produto << QVariant::fromValue(ate) << QVariant::fromValue(ate);

@@ -78,6 +78,33 @@ TEST_F(ImpressaoTextoTest, RotaArquivoGravaOTextoExatoNaAreaDeTrabalhoEAbreNoEdi
     EXPECT_EQ(desktop.abertas.at(0), QUrl::fromLocalFile(arquivo));
 }
 
+TEST_F(ImpressaoTextoTest, ArquivoFixoSubstituidoInteiroOuMantidoSemSobras)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("Pedido.txt"));
+    const auto sobras = [&pasta] { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(); };
+    GravarArquivoTexto(arquivo, QByteArray("ANTIGO\r\n"));
+    EXPECT_EQ(GravarArquivoTexto(arquivo, Trabalho), arquivo);
+    EXPECT_EQ(LerArquivo(arquivo), Trabalho) << "the earlier file replaced whole";
+    EXPECT_EQ(sobras(), 1) << "no file left aside";
+    EXPECT_TRUE(QFileInfo(arquivo).permissions().testFlag(QFileDevice::ReadOther));
+
+    // a name that cannot be replaced (a folder stands there): the message, nothing else written
+    const QString pastaNoNome = pasta.filePath(QStringLiteral("Mapa.txt"));
+    ASSERT_TRUE(QDir().mkdir(pastaNoNome));
+    try {
+        GravarArquivoTexto(pastaNoNome, Trabalho);
+        ADD_FAILURE() << "writing over a folder must fail";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo \"") + pastaNoNome)) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(sobras(), 1);
+    EXPECT_EQ(LerArquivo(arquivo), Trabalho);
+    // a folder that does not exist
+    EXPECT_THROW(GravarArquivoTexto(pasta.filePath(QStringLiteral("nao/existe.txt")), Trabalho), Excecao);
+}
+
 TEST_F(ImpressaoTextoTest, RotaFilaPassaArgumentosExatosEOTrabalhoPelaEntrada)
 {
     LpTeste lp;
