@@ -203,7 +203,7 @@ void TFormCRCE::AbrirCategoria(int categoria)
 
 void TFormCRCE::tbAlterarClick()
 {
-    if (CodigoDoEdit(EditCatCom) <= 0 || !exigirDireito(TDireito::Alterar)) return;
+    if (!exigirDireito(TDireito::Alterar) || CodigoDoEdit(EditCatCom) <= 0) return;
     DefinirEdicao(true);
     EditCECod->setFocus();
 }
@@ -280,7 +280,7 @@ void TFormCRCE::IncluirLinha()
 
 bool TFormCRCE::tbGravarClick()
 {
-    if (!m_edicao || !exigirDireito(TDireito::Alterar)) return false;
+    if (!exigirDireito(TDireito::Alterar) || !m_edicao) return false;
     if (m_dm->QComissao.isEmpty()) {
         MostrarMensagem(QStringLiteral("Informe ao menos uma Categoria de Comissão para o R.C.A.: ") + EditRCADes->text(), tmAdvertencia);
         return false;

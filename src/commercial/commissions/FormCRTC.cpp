@@ -139,7 +139,7 @@ void TFormCRTC::AbrirCategoria(int categoria)
 
 void TFormCRTC::tbAlterarClick()
 {
-    if (m_categoria <= 0 || !exigirDireito(TDireito::Alterar)) return;
+    if (!exigirDireito(TDireito::Alterar) || m_categoria <= 0) return;
     DefinirEdicao(true);
     Edit1->setFocus();
 }
@@ -199,7 +199,7 @@ void TFormCRTC::IncluirLinha()
 
 bool TFormCRTC::tbGravarClick()
 {
-    if (!m_edicao || !exigirDireito(TDireito::Alterar)) return false;
+    if (!exigirDireito(TDireito::Alterar) || !m_edicao) return false;
     if (m_linhas.isEmpty()) {
         MostrarMensagem(QStringLiteral("Informe ao menos uma Tipo de Cobrança para o R.C.A.: ") + EditRCADes->text(), tmAdvertencia);
         return false;

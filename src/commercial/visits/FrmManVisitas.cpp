@@ -206,6 +206,7 @@ void TFrmManVisitas::clienteTituloClicado(int coluna)
 
 bool TFrmManVisitas::sbIncluirVisitaClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return false;
     const QList<int> marcadas = LinhasMarcadas(DBGridCli);
     if (marcadas.isEmpty()) {
         MostrarMensagem(QStringLiteral("Marque algum cliente."), tmAdvertencia);

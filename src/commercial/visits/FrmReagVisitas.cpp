@@ -99,6 +99,7 @@ void TFrmReagVisitas::carregar()
 
 int TFrmReagVisitas::sbIncluirVisitaClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return -1;
     const QList<int> marcadas = LinhasMarcadas(DBGridVisitas);
     if (marcadas.isEmpty()) {
         MostrarMensagem(QStringLiteral("Marque algum cliente."), tmAdvertencia);

@@ -25,6 +25,7 @@ TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     tbImprimir = new QPushButton(QStringLiteral("&Gerar"), corpo());
     tbImprimir->setObjectName(QStringLiteral("tbImprimir"));
+    declararSemGravacao(tbImprimir);   // asks the report server for the report; writes nothing
     tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
     tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());

@@ -423,8 +423,8 @@ void TFormFichaAtendimento::focarCampo(const QString &campo)
 
 bool TFormFichaAtendimento::Gravar()
 {
-    if (!m_editando) return false;
     if (!exigirDireito(m_ficha.codigo > 0 ? TDireito::Alterar : TDireito::Incluir)) return false;
+    if (!m_editando) return false;
     TFichaAtendimento f = lerTela();
     const TRecusaFicha r = TServicoFichaAtendimento::Validar(f);
     if (!r.mensagem.isEmpty()) {

@@ -438,6 +438,7 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     connect(tbGravar, &QPushButton::clicked, this, [this] { tbGravarClick(); });
     connect(tbExcluir, &QPushButton::clicked, this, &TFormPVCB::tbExcluirClick);
     connect(tbImportarOP, &QPushButton::clicked, this, &TFormPVCB::tbImportarOPClick);
+    protegerAcao(tbImportarOP, TDireito::Incluir);
     connect(tbBuscar, &QPushButton::clicked, this, &TFormPVCB::tbBuscarClick);
     connect(tbImprimir, &QPushButton::clicked, this, &TFormPVCB::tbImprimirClick);
     connect(tbMapear, &QPushButton::clicked, this, &TFormPVCB::tbMapearClick);
@@ -495,6 +496,7 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
         if (EditUVECod->text().toInt() <= 0) return void(MostrarMensagem(QStringLiteral("Selecione a Embalagem."), tmAdvertencia));
         MostrarMensagem(m_mensagemPreco, tmInformacao);
     });
+    declararSemGravacao(sbCesta);   // only says the order takes one basket
     connect(sbCesta, &QToolButton::clicked, this, [] {
         MostrarMensagem(QStringLiteral("O pedido cesta Básica pode possuir apenas uma cesta."), tmInformacao);
     });
@@ -777,8 +779,8 @@ void TFormPVCB::tbAlterarClick()
 
 bool TFormPVCB::tbGravarClick()
 {
-    if (!editando()) return false;
     if (!exigirDireito(m_estado == EstadoPVCB::Inserindo ? TDireito::Incluir : TDireito::Alterar)) return false;
+    if (!editando()) return false;
     lerCabecalho();
     try {
         GravarPedidoCesta(m_pedido, ParceiroUsuarioLogado, FuncionarioUsuarioLogado());
@@ -930,6 +932,7 @@ void TFormPVCB::tbReservarClick()
 
 void TFormPVCB::tbImportarOPClick()
 {
+    if (!exigirDireito(TDireito::Incluir)) return;
     if (editando()) return;
     tbNovoClick();
     if (m_estado != EstadoPVCB::Inserindo) return;
