@@ -39,7 +39,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formdravel", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
-    "formnfep", "formnfimport", "formop",
+    "formnfep", "formop",
     "formprosoft", "formpvcb", "formrecalccom",
     "formreltotalvencpf", "formtabpreco",
     "formvinscr", "formvlnscr",
