@@ -11,24 +11,24 @@
 
 namespace {
 
-Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal DNI(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
-struct Esperado {
+struct EsperadoNI {
     int adicao, produto;
     const char *pis, *cofins, *ii, *ipi, *icms, *siscomex, *custo;
 };
 
-void conferir(const TNotaFiscal &n, const Esperado &e)
+void conferirNI(const TNotaFiscal &n, const EsperadoNI &e)
 {
     SCOPED_TRACE(QStringLiteral("adição %1 produto %2").arg(e.adicao).arg(e.produto).toStdString());
     const TProduto &p = n.Adicoes.at(e.adicao).Produtos.at(e.produto);
-    EXPECT_EQ(p.PisCofins.ValorPis, D(e.pis));
-    EXPECT_EQ(p.PisCofins.ValorCofins, D(e.cofins));
-    EXPECT_EQ(p.ImpostoImportacao.Valor, D(e.ii));
-    EXPECT_EQ(p.IPI.Valor, D(e.ipi));
-    EXPECT_EQ(p.ICMS.Valor, D(e.icms));
-    EXPECT_EQ(p.ValorSiscomex, D(e.siscomex));
-    EXPECT_EQ(p.CustoUnitario, D(e.custo));
+    EXPECT_EQ(p.PisCofins.ValorPis, DNI(e.pis));
+    EXPECT_EQ(p.PisCofins.ValorCofins, DNI(e.cofins));
+    EXPECT_EQ(p.ImpostoImportacao.Valor, DNI(e.ii));
+    EXPECT_EQ(p.IPI.Valor, DNI(e.ipi));
+    EXPECT_EQ(p.ICMS.Valor, DNI(e.icms));
+    EXPECT_EQ(p.ValorSiscomex, DNI(e.siscomex));
+    EXPECT_EQ(p.CustoUnitario, DNI(e.custo));
     EXPECT_EQ(p.OutrasDespesas, p.PisCofins.ValorPis + p.PisCofins.ValorCofins + p.ValorSiscomex);
 }
 
@@ -36,7 +36,7 @@ void conferir(const TNotaFiscal &n, const Esperado &e)
 // PIS 2,10 %, COFINS 9,65 %, II 14 % / 16 %, IPI 10 % / 5 % over base + II; unit cost
 // (base + II) / quantity to 8 decimals; Siscomex 154,23 and 50,00 by the same shares
 // (77,115 -> 77,12: half to even).
-const Esperado kLayoutA[] = {
+const EsperadoNI kLayoutANI[] = {
     {0, 0, "23.10", "106.15", "154.00", "125.40", "315.00", "38.56", "125.40000000"},
     {0, 1, "23.10", "106.15", "154.00", "125.40", "315.00", "38.56", "250.80000000"},
     {0, 2, "46.20", "212.30", "308.00", "250.80", "630.00", "77.12", "627.00000000"},
@@ -54,20 +54,20 @@ TEST(NotaImportacaoTest, LayoutAReparteImpostosECustoPorProduto)
     EXPECT_EQ(n.DataRegistro, QDate(2026, 12, 1));
     EXPECT_EQ(n.Adicoes[0].NumeroDI, QStringLiteral("2612345678"));
     // Brazilian figures of the free text: thousands point, decimal comma
-    EXPECT_EQ(n.PesoLiquido, D("1234.56"));
-    EXPECT_EQ(n.PesoBruto, D("1300"));
-    EXPECT_EQ(n.ValorPisCofins, D("123.45"));
-    EXPECT_EQ(n.ValorIPI, D("567.89"));
-    EXPECT_EQ(n.ValorICMS, D("1560"));
-    EXPECT_EQ(n.ValorMercadoria, D("5144"));
-    for (const Esperado &e : kLayoutA) conferir(n, e);
+    EXPECT_EQ(n.PesoLiquido, DNI("1234.56"));
+    EXPECT_EQ(n.PesoBruto, DNI("1300"));
+    EXPECT_EQ(n.ValorPisCofins, DNI("123.45"));
+    EXPECT_EQ(n.ValorIPI, DNI("567.89"));
+    EXPECT_EQ(n.ValorICMS, DNI("1560"));
+    EXPECT_EQ(n.ValorMercadoria, DNI("5144"));
+    for (const EsperadoNI &e : kLayoutANI) conferirNI(n, e);
     // "001" has the broker's ICMS base: spread by the share of the whole declaration
-    EXPECT_EQ(n.Adicoes[0].Produtos[0].ICMS.Base, D("1360.81"));   // 7000 x 1000/5144
-    EXPECT_EQ(n.Adicoes[0].Produtos[2].ICMS.Base, D("2721.62"));   // 7000 x 2000/5144
+    EXPECT_EQ(n.Adicoes[0].Produtos[0].ICMS.Base, DNI("1360.81"));   // 7000 x 1000/5144
+    EXPECT_EQ(n.Adicoes[0].Produtos[2].ICMS.Base, DNI("2721.62"));   // 7000 x 2000/5144
     // "002" has none: cost + IPI + other expenses + ICMS, unrounded
-    EXPECT_EQ(n.Adicoes[1].Produtos[0].ICMS.Base, D("1028.18000001") + D("51.41") + D("138.23") + D("204.55"));
-    EXPECT_EQ(n.BaseICMS, D("7000"));
-    EXPECT_EQ(n.ValorProdutos, D("1254") + D("1254") + D("2508") + D("1028.18000001") + D("479.82000003"));
+    EXPECT_EQ(n.Adicoes[1].Produtos[0].ICMS.Base, DNI("1028.18000001") + DNI("51.41") + DNI("138.23") + DNI("204.55"));
+    EXPECT_EQ(n.BaseICMS, DNI("7000"));
+    EXPECT_EQ(n.ValorProdutos, DNI("1254") + DNI("1254") + DNI("2508") + DNI("1028.18000001") + DNI("479.82000003"));
 }
 
 TEST(NotaImportacaoTest, LayoutBLeAdicaoPorNumeroInteiroESemICMS)
@@ -76,13 +76,13 @@ TEST(NotaImportacaoTest, LayoutBLeAdicaoPorNumeroInteiroESemICMS)
     n.Carregar(di::LayoutB());
     ASSERT_EQ(n.Adicoes.size(), 2);
     // block "1" is addition "001" in this layout; ICMS is not in its statement
-    for (const Esperado &e : kLayoutA) {
-        Esperado b = e;
+    for (const EsperadoNI &e : kLayoutANI) {
+        EsperadoNI b = e;
         b.icms = "0";
-        conferir(n, b);
+        conferirNI(n, b);
     }
-    EXPECT_EQ(n.Adicoes[0].DespesasAduaneiras, D("4400"));
-    EXPECT_EQ(n.Adicoes[1].TaxaSiscomex, D("50"));
+    EXPECT_EQ(n.Adicoes[0].DespesasAduaneiras, DNI("4400"));
+    EXPECT_EQ(n.Adicoes[1].TaxaSiscomex, DNI("50"));
     EXPECT_EQ(n.BaseICMS, Decimal());
     const TProduto &p = n.Adicoes[0].Produtos[0];
     EXPECT_EQ(p.ICMS.Base, p.CustoUnitario * p.Quantidade + p.IPI.Valor + p.OutrasDespesas);
@@ -119,7 +119,7 @@ TEST(NotaImportacaoTest, SemTextoComplementarCarregaSemCustosECadaCargaEhNova)
     // a second load replaces the first (it never appends)
     n.Carregar(di::LayoutA());
     EXPECT_EQ(n.Adicoes.size(), 2);
-    EXPECT_EQ(n.ValorMercadoria, D("5144"));
+    EXPECT_EQ(n.ValorMercadoria, DNI("5144"));
     // a failed load leaves an empty model
     EXPECT_THROW(n.Carregar(QByteArray("<ListaDeclaracoes>")), Excecao);
     EXPECT_TRUE(n.Adicoes.isEmpty());
@@ -138,7 +138,7 @@ TEST(NotaImportacaoTest, ArquivosRuinsSaoRecusadosComMensagem)
     const Caso casos[] = {
         {"sem ListaDeclaracoes", QByteArray("<?xml version=\"1.0\"?><Outra><declaracaoImportacao/></Outra>"),
          QStringLiteral("Nó: \"ListaDeclaracoes\" não encontrado")},
-        {"vazio", QByteArray(), QStringLiteral("Nó: \"ListaDeclaracoes\" não encontrado")},
+        {"vazio", QByteArray(), QStringLiteral("(linha 1, coluna 0)")},
         {"sem numeroDI", di::Arquivo(semDI, di::TextoLayoutA()), QStringLiteral("Nó: numeroDI não encontrado no nó: adicao")},
         {"sem declaracao", QByteArray("<ListaDeclaracoes><outra/></ListaDeclaracoes>"),
          QStringLiteral("Nó: declaracaoImportacao não encontrado no nó: ListaDeclaracoes")},
@@ -191,8 +191,8 @@ TEST(NotaImportacaoTest, ArquivoEmDiscoCodificacaoDeclaradaELimiteDeTamanho)
     f.close();
     TNotaFiscal n;
     n.CarregarArquivo(f.fileName());
-    EXPECT_EQ(n.ValorIPI, D("567.89"));
-    EXPECT_EQ(n.ValorPisCofins, D("123.45"));
+    EXPECT_EQ(n.ValorIPI, DNI("567.89"));
+    EXPECT_EQ(n.ValorPisCofins, DNI("123.45"));
     // a file above the limit is not read at all
     QFile grande(pasta.filePath(QStringLiteral("grande.xml")));
     ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
@@ -215,7 +215,7 @@ TEST(NotaImportacaoTest, MarcasIgnoramCaixaSoDeAaZ)
     TNotaFiscal n;
     n.Carregar(di::Arquivo(di::Adicao1() + di::Adicao2(), t));
     EXPECT_EQ(n.ValorPisCofins, Decimal());
-    EXPECT_EQ(n.PesoLiquido, D("1234.56"));
+    EXPECT_EQ(n.PesoLiquido, DNI("1234.56"));
     // a broker name differing in case only is layout A: block "1" does not match "001"
     TNotaFiscal b;
     QString tb = di::TextoLayoutB();

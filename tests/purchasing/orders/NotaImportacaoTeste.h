@@ -4,6 +4,7 @@
 // text in layout A (any broker) or B (the broker that writes the calculation statement).
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace di {
 

@@ -17,18 +17,18 @@
 
 namespace {
 
-constexpr int Empresa = 2800, Exportador = 2801, Despachante = 2802, Funcionario = 2803;
-constexpr int OpImportacao = 28010, OpDespesaRateada = 28011, OpDespesaItem = 28012, OpSemNumeracao = 28013;
+constexpr int EmpresaImp = 2800, ExportadorImp = 2801, DespachanteImp = 2802, FuncionarioImp = 2803;
+constexpr int OpImportacaoImp = 28010, OpDespesaRateadaImp = 28011, OpDespesaItemImp = 28012, OpSemNumeracaoImp = 28013;
 
-Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal DImp(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 class ServicoNFImportacaoTest : public TesteComBanco {
 protected:
     void SetUp() override
     {
         TesteComBanco::SetUp();
-        EmpresaAtual = Empresa;
-        ParceiroUsuarioLogado = Funcionario;
+        EmpresaAtual = EmpresaImp;
+        ParceiroUsuarioLogado = FuncionarioImp;
         DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
         DefinirCalculosPreco({}, &CalcularCustoItemNF);
         for (const char *sql : {
@@ -71,11 +71,11 @@ protected:
     }
 
     // a header of the import operation, issued yesterday, left today
-    static void cabecalho(TDMImportacao &dm, int operacao = OpImportacao, const QDate &emissao = QDate::currentDate().addDays(-1))
+    static void cabecalho(TDMImportacao &dm, int operacao = OpImportacaoImp, const QDate &emissao = QDate::currentDate().addDays(-1))
     {
         dm.NovoRegistro();
         dm.NF.insert(QStringLiteral("nfopnfcod"), operacao);
-        dm.NF.insert(QStringLiteral("nfparcod"), Exportador);
+        dm.NF.insert(QStringLiteral("nfparcod"), ExportadorImp);
         dm.NF.insert(QStringLiteral("nfdtemi"), emissao);
         dm.NF.insert(QStringLiteral("nfdtsai"), QDate::currentDate());
         dm.NF.insert(QStringLiteral("nfvol"), VDec(Decimal(3)));
@@ -87,7 +87,7 @@ protected:
 
     // The declaration of layout B with each item mapped to product 28001 + k in boxes of 10,
     // the header's totals those of the items and two instalments of the invoice's total.
-    static void daDeclaracao(TDMImportacao &dm, const QString &arquivo = QStringLiteral("DI2612345678.xml"), int operacao = OpImportacao,
+    static void daDeclaracao(TDMImportacao &dm, const QString &arquivo = QStringLiteral("DI2612345678.xml"), int operacao = OpImportacaoImp,
                              const QDate &emissao = QDate::currentDate().addDays(-1))
     {
         cabecalho(dm, operacao, emissao);
@@ -137,7 +137,7 @@ protected:
     static TLinhaImp despesa(int operacao, int numero, const Decimal &valor)
     {
         return {{QStringLiteral("nfodopnfcod"), operacao},
-                {QStringLiteral("nfodforparcod"), Despachante},
+                {QStringLiteral("nfodforparcod"), DespachanteImp},
                 {QStringLiteral("nfodnum"), numero},
                 {QStringLiteral("nfodserie"), QStringLiteral("1")},
                 {QStringLiteral("nfoddemi"), QDate::currentDate().addDays(-1)},
@@ -155,7 +155,7 @@ protected:
 
 TEST_F(ServicoNFImportacaoTest, GerarItensDaDeclaracaoNumeraSemProduto)
 {
-    TDMImportacao dm(Empresa, Funcionario);
+    TDMImportacao dm(EmpresaImp, FuncionarioImp);
     cabecalho(dm);
     TNotaFiscal n;
     n.Carregar(di::LayoutA());
@@ -168,17 +168,17 @@ TEST_F(ServicoNFImportacaoTest, GerarItensDaDeclaracaoNumeraSemProduto)
         EXPECT_EQ(DecImp(i, QStringLiteral("nfibcipi")), DecImp(i, QStringLiteral("nfivl")));
     }
     EXPECT_EQ(IntImp(dm.Itens[3], QStringLiteral("nfiimpnumadicao")), 2);
-    EXPECT_EQ(DecImp(dm.Itens[4], QStringLiteral("nfivlunit")), D("68.54571429"));
-    EXPECT_EQ(dm.cab("nfpesoliq"), D("1234.56"));
+    EXPECT_EQ(DecImp(dm.Itens[4], QStringLiteral("nfivlunit")), DImp("68.54571429"));
+    EXPECT_EQ(dm.cab("nfpesoliq"), DImp("1234.56"));
     EXPECT_EQ(dm.cab("nfvloutrasdesp"), dm.SomaItens("nfivloutrasdesp"));
-    EXPECT_EQ(dm.cab("nfvl"), D("7000"));   // the ICMS base when there is one
+    EXPECT_EQ(dm.cab("nfvl"), DImp("7000"));   // the ICMS base when there is one
 }
 
 TEST_F(ServicoNFImportacaoTest, GravarDaDeclaracaoLancaTudoNumaTransacao)
 {
-    TDMImportacao dm(Empresa, Funcionario);
+    TDMImportacao dm(EmpresaImp, FuncionarioImp);
     daDeclaracao(dm);
-    dm.Despesas << despesa(OpDespesaRateada, 501, D("250.00"));
+    dm.Despesas << despesa(OpDespesaRateadaImp, 501, DImp("250.00"));
     TServicoNFImportacao s(TServicoNFImportacao::Titulo, dm);
     const Decimal bloqueado = est("estqtdebloq"), qtde = est("estqtde");
     s.Gravar(0, 0);
@@ -193,7 +193,7 @@ TEST_F(ServicoNFImportacaoTest, GravarDaDeclaracaoLancaTudoNumaTransacao)
     EXPECT_EQ(est("estqtde"), qtde + Decimal(100));
     EXPECT_EQ(est("estqtdeultentr"), Decimal(100));
     EXPECT_EQ(est("estnfultentr"), Decimal(101));
-    EXPECT_EQ(est("estforparcodultentr"), Decimal(Exportador));
+    EXPECT_EQ(est("estforparcodultentr"), Decimal(ExportadorImp));
     EXPECT_EQ(SelecionarValor(QStringLiteral("select estdtultentr from est where estempparcod = 2800 and estprocod = 28001")).toDate(),
               QDate::currentDate());
     // the last-entry values per base unit
@@ -217,13 +217,13 @@ TEST_F(ServicoNFImportacaoTest, GravarDaDeclaracaoLancaTudoNumaTransacao)
 
 TEST_F(ServicoNFImportacaoTest, RateioDeDespesasPorValor)
 {
-    TDMImportacao dm(Empresa, Funcionario);
+    TDMImportacao dm(EmpresaImp, FuncionarioImp);
     digitada(dm);
-    dm.NF.insert(QStringLiteral("nfvloutrasdesp"), VDec(D("10.00")));
-    dm.Despesas << despesa(OpDespesaRateada, 601, D("5.01")) << despesa(OpDespesaItem, 602, D("0"));
+    dm.NF.insert(QStringLiteral("nfvloutrasdesp"), VDec(DImp("10.00")));
+    dm.Despesas << despesa(OpDespesaRateadaImp, 601, DImp("5.01")) << despesa(OpDespesaItemImp, 602, DImp("0"));
     dm.RatearDespesas();
-    EXPECT_EQ(DecImp(dm.Itens[0], QStringLiteral("nfivloutrasdesp")), D("9.01"));
-    EXPECT_EQ(DecImp(dm.Itens[1], QStringLiteral("nfivloutrasdesp")), D("6.00"));
+    EXPECT_EQ(DecImp(dm.Itens[0], QStringLiteral("nfivloutrasdesp")), DImp("9.01"));
+    EXPECT_EQ(DecImp(dm.Itens[1], QStringLiteral("nfivloutrasdesp")), DImp("6.00"));
     // no products total: nothing apportioned
     dm.NF.insert(QStringLiteral("nfvlpro"), VDec(Decimal()));
     dm.RatearDespesas();
@@ -240,19 +240,19 @@ TEST_F(ServicoNFImportacaoTest, RecusasAntesDeQualquerGravacao)
     const Caso casos[] = {
         {"sem parcelas", [](TDMImportacao &dm) { dm.Parcelas.clear(); }, QStringLiteral("Informe as condições de pagamento.")},
         {"parcelas nao conferem",
-         [](TDMImportacao &dm) { dm.Parcelas[1].insert(QStringLiteral("cprpgv"), VDec(D("399.99"))); },
+         [](TDMImportacao &dm) { dm.Parcelas[1].insert(QStringLiteral("cprpgv"), VDec(DImp("399.99"))); },
          QStringLiteral("O valor total das parcelas não confere com o valor total da nota fiscal.")},
         {"frete do cabecalho",
          [](TDMImportacao &dm) {
-             dm.NF.insert(QStringLiteral("nfvlfrete"), VDec(D("10.00")));
-             dm.Itens[0].insert(QStringLiteral("nfivlfrete"), VDec(D("5.99")));
-             dm.Itens[1].insert(QStringLiteral("nfivlfrete"), VDec(D("4.00")));
+             dm.NF.insert(QStringLiteral("nfvlfrete"), VDec(DImp("10.00")));
+             dm.Itens[0].insert(QStringLiteral("nfivlfrete"), VDec(DImp("5.99")));
+             dm.Itens[1].insert(QStringLiteral("nfivlfrete"), VDec(DImp("4.00")));
          },
          QStringLiteral("Campo :Frete. Valor do cabeçalho difere do somatório dos ítens.\r\nVl. Cab. :10,00\r\nVl. Itens:9,99")},
         {"despesas nao rateadas",
          [](TDMImportacao &dm) {
-             dm.Itens[0].insert(QStringLiteral("nfivldespnrat"), VDec(D("12.50")));
-             dm.Despesas << despesa(OpDespesaItem, 701, D("12.00"));
+             dm.Itens[0].insert(QStringLiteral("nfivldespnrat"), VDec(DImp("12.50")));
+             dm.Despesas << despesa(OpDespesaItemImp, 701, DImp("12.00"));
          },
          QStringLiteral("Erro no lançamento das despesas não rateadas.\r\nValor Despesas dos Itens:12,50\r\nValor Despesas Lançado  :12,00")},
         {"sem volume", [](TDMImportacao &dm) { dm.NF.insert(QStringLiteral("nfvol"), VDec(Decimal())); }, QStringLiteral("Informe a Qtde do volume")},
@@ -268,7 +268,7 @@ TEST_F(ServicoNFImportacaoTest, RecusasAntesDeQualquerGravacao)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        TDMImportacao dm(Empresa, Funcionario);
+        TDMImportacao dm(EmpresaImp, FuncionarioImp);
         digitada(dm);
         c.mudar(dm);
         TServicoNFImportacao s(TServicoNFImportacao::Titulo, dm);
@@ -287,8 +287,8 @@ TEST_F(ServicoNFImportacaoTest, FalhaNaoDeixaNadaNemSugestao)
 {
     {
         // an operation without a numbering series
-        TDMImportacao dm(Empresa, Funcionario);
-        daDeclaracao(dm, QStringLiteral("a.xml"), OpSemNumeracao);
+        TDMImportacao dm(EmpresaImp, FuncionarioImp);
+        daDeclaracao(dm, QStringLiteral("a.xml"), OpSemNumeracaoImp);
         TServicoNFImportacao s(TServicoNFImportacao::Titulo, dm);
         try {
             s.Gravar(0, 0);
@@ -303,7 +303,7 @@ TEST_F(ServicoNFImportacaoTest, FalhaNaoDeixaNadaNemSugestao)
         ExecutarComando(QStringLiteral("create function t_recusa_28005() returns trigger language plpgsql as $$ begin "
                                        "if new.estmvprocod = 28005 then raise exception 'movimento recusado'; end if; return new; end $$"));
         ExecutarComando(QStringLiteral("create trigger t_recusa_28005 before insert on estmv for each row execute function t_recusa_28005()"));
-        TDMImportacao dm(Empresa, Funcionario);
+        TDMImportacao dm(EmpresaImp, FuncionarioImp);
         daDeclaracao(dm);
         TServicoNFImportacao s(TServicoNFImportacao::Titulo, dm);
         EXPECT_THROW(s.Gravar(0, 0), Excecao);
@@ -320,7 +320,7 @@ TEST_F(ServicoNFImportacaoTest, FalhaNaoDeixaNadaNemSugestao)
 
 TEST_F(ServicoNFImportacaoTest, ArquivoJaUsadoNumaNotaViva)
 {
-    TDMImportacao dm(Empresa, Funcionario);
+    TDMImportacao dm(EmpresaImp, FuncionarioImp);
     daDeclaracao(dm, QStringLiteral("x.xml"));
     TServicoNFImportacao s(TServicoNFImportacao::Titulo, dm);
     s.Gravar(0, 0);
@@ -331,7 +331,7 @@ TEST_F(ServicoNFImportacaoTest, ArquivoJaUsadoNumaNotaViva)
         EXPECT_EQ(e.mensagem(), QStringLiteral("O arquivo: \"x.xml\" já foi utilizado na nota fiscal número: 101"));
     }
     // a second station that had read the same file earlier is refused at its save
-    TDMImportacao outra(Empresa, Funcionario);
+    TDMImportacao outra(EmpresaImp, FuncionarioImp);
     daDeclaracao(outra, QStringLiteral("x.xml"));
     TServicoNFImportacao s2(TServicoNFImportacao::Titulo, outra);
     EXPECT_THROW(s2.Gravar(0, 0), Excecao);
@@ -345,13 +345,13 @@ TEST_F(ServicoNFImportacaoTest, ArquivoJaUsadoNumaNotaViva)
 TEST_F(ServicoNFImportacaoTest, CancelamentoDevolveEstoqueTitulosEUltimaEntrada)
 {
     // a first entry five days ago, then the one that is cancelled
-    TDMImportacao primeira(Empresa, Funcionario);
-    daDeclaracao(primeira, QStringLiteral("a.xml"), OpImportacao, QDate::currentDate().addDays(-5));
+    TDMImportacao primeira(EmpresaImp, FuncionarioImp);
+    daDeclaracao(primeira, QStringLiteral("a.xml"), OpImportacaoImp, QDate::currentDate().addDays(-5));
     TServicoNFImportacao(TServicoNFImportacao::Titulo, primeira).Gravar(0, 0);
     const Decimal bloqueado = est("estqtdebloq"), qtde = est("estqtde"), cont = est("estqtdecont");
-    TDMImportacao dm(Empresa, Funcionario);
+    TDMImportacao dm(EmpresaImp, FuncionarioImp);
     daDeclaracao(dm, QStringLiteral("b.xml"));
-    dm.Despesas << despesa(OpDespesaRateada, 801, D("50.00"));
+    dm.Despesas << despesa(OpDespesaRateadaImp, 801, DImp("50.00"));
     TServicoNFImportacao s(TServicoNFImportacao::Titulo, dm);
     s.Gravar(0, 0);
     const int nfcod = dm.nfcod();
@@ -379,7 +379,7 @@ TEST_F(ServicoNFImportacaoTest, CancelamentoDevolveEstoqueTitulosEUltimaEntrada)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nfcod)), QStringLiteral("NA"));
     ExecutarComando(QStringLiteral("update doc set docsta = 'LA' where doccod = :0 and docempparcod = 2800"), doc);
     // two stations: the second finds it cancelled
-    TDMImportacao outra(Empresa, Funcionario);
+    TDMImportacao outra(EmpresaImp, FuncionarioImp);
     outra.Abrir(nfcod);
     s.Excluir();
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nfcod)), QStringLiteral("EX"));
@@ -417,12 +417,12 @@ TEST_F(ServicoNFImportacaoTest, NotaPendenteDoProprioUsuarioApagadaComSeusItens)
                                    "(928002, 2800, 2801, 0, '0', 'NA', 28010, 'P', 9999, now())"));
     ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, nfiuvecod) values "
                                    "(928001, 2800, 2801, 0, '0', 1, 28001, 28001)"));
-    EXPECT_EQ(TServicoNFImportacao::NotaPendente(Empresa, Funcionario), 928001);
-    TServicoNFImportacao::ExcluirNotaPendente(928001, Empresa);
+    EXPECT_EQ(TServicoNFImportacao::NotaPendente(EmpresaImp, FuncionarioImp), 928001);
+    TServicoNFImportacao::ExcluirNotaPendente(928001, EmpresaImp);
     EXPECT_EQ(contar("nf where nfcod = 928001"), 0);
     EXPECT_EQ(contar("nfi where nfinfcod = 928001"), 0);
     // another user's pending entry is not this user's
-    EXPECT_EQ(TServicoNFImportacao::NotaPendente(Empresa, Funcionario), 0);
+    EXPECT_EQ(TServicoNFImportacao::NotaPendente(EmpresaImp, FuncionarioImp), 0);
     EXPECT_EQ(contar("nf where nfcod = 928002"), 1);
 }
 

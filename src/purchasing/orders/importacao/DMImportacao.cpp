@@ -8,7 +8,7 @@
 
 namespace {
 
-QList<TLinhaImp> linhas(const QString &sql, const QVariant &args)
+QList<TLinhaImp> linhasDMI(const QString &sql, const QVariant &args)
 {
     QList<TLinhaImp> r;
     auto c = AbrirConsulta(sql, args);
@@ -40,13 +40,13 @@ void TDMImportacao::Abrir(int nfcod)
     OperacaoAtual = RegistroOperacaoFiscal();
     Estado = TEstado::Consulta;
     if (nfcod <= 0) return;
-    const auto cab = linhas(QStringLiteral("select * from nf where nfcod = :0 and nfempparcod = :1"), QVariantList{nfcod, m_empresa});
+    const auto cab = linhasDMI(QStringLiteral("select * from nf where nfcod = :0 and nfempparcod = :1"), QVariantList{nfcod, m_empresa});
     if (cab.isEmpty()) return;
     NF = cab.first();
-    Itens = linhas(QStringLiteral("select nfi.*, pro.prodes, uve.uvedes, pro.proref from nfi left join pro on procod = nfiprocod "
+    Itens = linhasDMI(QStringLiteral("select nfi.*, pro.prodes, uve.uvedes, pro.proref from nfi left join pro on procod = nfiprocod "
                                   "left join uve on uveprocod = procod and uvecod = nfiuvecod where nfinfcod = :0 order by nfiseq"),
                    nfcod);
-    Despesas = linhas(QStringLiteral("select * from nfod where nfodnfnum = :0 and nfodnfserie = :1 and nfodnfparcod = :2 and nfodnfempparcod = :3 "
+    Despesas = linhasDMI(QStringLiteral("select * from nfod where nfodnfnum = :0 and nfodnfserie = :1 and nfodnfparcod = :2 and nfodnfempparcod = :3 "
                                      "order by nfodforparcod, nfodnum, nfodserie"),
                       QVariantList{NF.value(QStringLiteral("nfnum")), NF.value(QStringLiteral("nfserie")), NF.value(QStringLiteral("nfparcod")), m_empresa});
     TituloCod = ValorInteiro(SelecionarValor(QStringLiteral("select cprcod from cpr where cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 "
@@ -54,7 +54,7 @@ void TDMImportacao::Abrir(int nfcod)
                                              {NF.value(QStringLiteral("nfnum")), NF.value(QStringLiteral("nfserie")), NF.value(QStringLiteral("nfparcod")),
                                               m_empresa, nfcod}));
     if (TituloCod > 0)
-        Parcelas = linhas(QStringLiteral("select cprpg.*, (select tcdes from tc where tccod = cprpgtccod) as tcdes from cprpg where cprpgcprcod = :0 "
+        Parcelas = linhasDMI(QStringLiteral("select cprpg.*, (select tcdes from tc where tccod = cprpgtccod) as tcdes from cprpg where cprpgcprcod = :0 "
                                          "and cprpgcprempparcod = :1 and cprpgsta not in ('D','X') order by cprpgcod"),
                           QVariantList{TituloCod, m_empresa});
     if (IntImp(NF, QStringLiteral("nfopnfcod")) > 0) CarregarOperacao();

@@ -25,6 +25,7 @@
 #include "shell/DespachoRotinas.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -39,25 +40,26 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kRegistroModo = QStringLiteral("nf_bbpro_Caption");
-const QString kMascaraData = QStringLiteral("99/99/9999;_");
+const QString kRegistroModoFNI = QStringLiteral("nf_bbpro_Caption");
+const QString kMascaraDataFNI = QStringLiteral("99/99/9999;_");
 
-struct TCampoTela {
+struct TCampoTelaFNI {
     const char *coluna, *rotulo, *nome;
 };
-const TCampoTela kValoresCabecalho[] = {
+const TCampoTelaFNI kValoresCabecalhoFNI[] = {
     {"nfvl", "Valor da Nota", "DBEditVl"},       {"nfvlpro", "Valor Produtos", "DBEditVlPro"}, {"nfbcicms", "BC. ICMS", "DBEditBCICMS"},
     {"nfvlicms", "Vl. ICMS", "DBEditVlICMS"},    {"nfvlfrete", "Frete", "DBEditFrete"},        {"nfvldesc", "Desconto", "DBEditDesc"},
     {"nfvlisento", "Isento", "DBEditIsento"},    {"nfvlipi", "IPI", "DBEditIPI"},              {"nfvloutrasdesp", "Outras Desp.", "DBEditOutrasDesp"},
     {"nfpesobruto", "Peso Bruto", "DBEditPesoBruto"}, {"nfpesoliq", "Peso Líquido", "DBEditPesoLiq"}, {"nfvol", "Quantidade", "DBEditVol"},
 };
 // the item panel's value edits (tab order), with the column each one fills
-const TCampoTela kCamposItem[] = {
+const TCampoTelaFNI kCamposItemFNI[] = {
     {"nfiqtde", "Qtde.", "EditQtde"},          {"nfiuvemult", "Mult.", "EditMult"},         {"nfivl", "Vl. Total", "EditValor"},
     {"nfivldespnrat", "Desp. Não Rateadas", "EditDespNRat"}, {"nfivloutrasdesp", "Outras Despesas", "EditOutrasDesp"},
     {"nfivlisento", "Vl. Isento", "EditVlIsento"}, {"nfivloutros", "Vl. Outros", "EditVlOutros"}, {"nficfopcod", "CFOP", "EditCFOP"},
@@ -73,11 +75,11 @@ const TCampoTela kCamposItem[] = {
     {"nfiimplocaldesembaraco", "Local", "EditDILocal"}, {"nfiimpdtdesembaraco", "Data", "EditDIDtDesemb"},
     {"nfiimpvlsiscomex", "Valor SISCOMEX", "EditDIVlSiscomex"},
 };
-const char *const kTextosItem[] = {"nficstcod", "nficstipicod", "nficstpiscofinscod", "nfiimpdecimportnum", "nfiimpcodexportador", "nfiimplocaldesembaraco"};
-const char *const kDatasItem[] = {"nfiimpdecimportdt", "nfiimpdtdesembaraco"};
-const char *const kInteirosItem[] = {"nficfopcod", "nfiimpnumadicao"};
+const char *const kTextosItemFNI[] = {"nficstcod", "nficstipicod", "nficstpiscofinscod", "nfiimpdecimportnum", "nfiimpcodexportador", "nfiimplocaldesembaraco"};
+const char *const kDatasItemFNI[] = {"nfiimpdecimportdt", "nfiimpdtdesembaraco"};
+const char *const kInteirosItemFNI[] = {"nficfopcod", "nfiimpnumadicao"};
 
-const TCampoTela kColunasGrade[] = {
+const TCampoTelaFNI kColunasGradeFNI[] = {
     {"nfiprocod", "Código", ""}, {"nfiuvecod", "Embalagem", ""}, {"proref", "Ref.", ""}, {"prodes", "Descrição", ""}, {"nfiuvedes", "Emb.", ""},
     {"nfiqtde", "Qtde", ""}, {"nfiuvemult", "Mult", ""}, {"nfivl", "Total", ""}, {"nfivldesc", "Desc.", ""}, {"nficfopcod", "CFOP", ""},
     {"nficstcod", "CST ICMS", ""}, {"nfialiqicms", "Aliq ICMS", ""}, {"nfibcicms", "BC. ICMS", ""}, {"nfivlicms", "Vl. ICMS", ""},
@@ -88,48 +90,48 @@ const TCampoTela kColunasGrade[] = {
     {"nfivloutrasdespforn", "Vl Outras Desp. Forn.", ""}, {"", "Desp. Rat.", ""}, {"nfivldespnrat", "Vl Desp Não Rat.", ""},
     {"nfivlfrete", "Vl Frete", ""}, {"nfivlseguro", "Vl Seguro", ""},
 };
-const TCampoTela kTotais[] = {{"nfibcicms", "BC ICMS:", ""},   {"nfivlicms", "Valor ICMS:", ""}, {"nfivlfrete", "Frete:", ""},
+const TCampoTelaFNI kTotaisFNI[] = {{"nfibcicms", "BC ICMS:", ""},   {"nfivlicms", "Valor ICMS:", ""}, {"nfivlfrete", "Frete:", ""},
                               {"nfivldesc", "Desconto:", ""}, {"nfivlisento", "Isento:", ""},   {"nfivl", "Valor Produtos:", ""},
                               {"nfivlipi", "IPI:", ""},       {"nfivldespnrat", "Despesas Não Rateadas", ""}};
 
-QString fmt(const Decimal &d) { return d.paraTextoBR(2, true); }
-QString fmt0(const Decimal &d) { return d.paraTextoBR(2, false); }
-QString textoData(const QVariant &v)
+QString fmtFNI(const Decimal &d) { return d.paraTextoBR(2, true); }
+QString fmt0FNI(const Decimal &d) { return d.paraTextoBR(2, false); }
+QString textoDataFNI(const QVariant &v)
 {
     const QDate d = v.toDate();
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
-QDate dataDoTexto(const QString &t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); }
-bool ehValor(const QVariant &v) { return v.metaType() == QMetaType::fromType<Decimal>() || v.typeId() == QMetaType::Double; }
-QString textoGrade(const QVariant &v)
+QDate dataDoTextoFNI(const QString &t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); }
+bool ehValorFNI(const QVariant &v) { return v.metaType() == QMetaType::fromType<Decimal>() || v.typeId() == QMetaType::Double; }
+QString textoGradeFNI(const QVariant &v)
 {
     if (!v.isValid() || v.isNull()) return QString();
-    if (v.metaType() == QMetaType::fromType<Decimal>()) return fmt(v.value<Decimal>());
-    if (v.typeId() == QMetaType::QDate) return textoData(v);
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return fmtFNI(v.value<Decimal>());
+    if (v.typeId() == QMetaType::QDate) return textoDataFNI(v);
     return v.toString();
 }
 
-QLineEdit *novoEdit(QWidget *pai, const QString &nome, bool leitura = false)
+QLineEdit *novoEditFNI(QWidget *pai, const QString &nome, bool leitura = false)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
     e->setReadOnly(leitura);
     return e;
 }
-QPushButton *novoBotao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica = {})
+QPushButton *novoBotaoFNI(QWidget *pai, const QString &nome, const QString &texto, const QString &dica = {})
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(nome);
     b->setToolTip(dica);
     return b;
 }
-QLineEdit *editData(QWidget *pai, const QString &nome)
+QLineEdit *editDataFNI(QWidget *pai, const QString &nome)
 {
-    auto *e = novoEdit(pai, nome);
-    e->setInputMask(kMascaraData);
+    auto *e = novoEditFNI(pai, nome);
+    e->setInputMask(kMascaraDataFNI);
     return e;
 }
-QTableWidget *novaGrade(QWidget *pai, const QString &nome, const QStringList &titulos)
+QTableWidget *novaGradeFNI(QWidget *pai, const QString &nome, const QStringList &titulos)
 {
     auto *g = new QTableWidget(0, int(titulos.size()), pai);
     g->setObjectName(nome);
@@ -163,7 +165,7 @@ void TFormNFImportacaoIncluiItem::carregarItemExistente(int posicao)
     EditCodExport->setText(TxtImp(i, QStringLiteral("nfiimpcodexportador")));
     ComboUF->setCurrentIndex(int(UFsDesembaraco().indexOf(TxtImp(i, QStringLiteral("nfiimpufdesembaraco")).trimmed())));
     EditLocal->setText(TxtImp(i, QStringLiteral("nfiimplocaldesembaraco")));
-    EditData->setText(textoData(i.value(QStringLiteral("nfiimpdtdesembaraco"))));
+    EditData->setText(textoDataFNI(i.value(QStringLiteral("nfiimpdtdesembaraco"))));
 }
 
 void TFormNFImportacaoIncluiItem::sugerirTributacao(int produto, int embalagem)
@@ -212,7 +214,7 @@ TFormNFImportacao::TFormNFImportacao(QWidget *pai)
     auto *tot = new QGroupBox(QStringLiteral("Totais"), corpo());
     auto *gt = new QGridLayout(tot);
     int t = 0;
-    for (const TCampoTela &c : kTotais) {
+    for (const TCampoTelaFNI &c : kTotaisFNI) {
         auto *l = new QLabel(QStringLiteral("0,00"), tot);
         l->setObjectName(QStringLiteral("LabelTotal_") + QLatin1String(c.coluna));
         Totais[QString::fromLatin1(c.coluna)] = l;
@@ -247,7 +249,7 @@ TFormNFImportacao::TFormNFImportacao(QWidget *pai)
         });
     });
 
-    m_modo = ModoBuscaDaLegenda(LerRegistroUsuario(kRegistroModo));
+    m_modo = ModoBuscaDaLegenda(LerRegistroUsuario(kRegistroModoFNI));
     bbPro->setText(LegendaModoBusca(m_modo));
     for (QLineEdit *e : findChildren<QLineEdit *>()) e->installEventFilter(this);
     GridItens->viewport()->installEventFilter(this);
@@ -272,7 +274,7 @@ TFormNFImportacao::~TFormNFImportacao()
 
 void TFormNFImportacao::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    GravarRegistroUsuario(kRegistroModo, LegendaModoBusca(m_modo));
+    GravarRegistroUsuario(kRegistroModoFNI, LegendaModoBusca(m_modo));
     TFormBase::FormClose(sender, acao);
 }
 
@@ -284,7 +286,7 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     int l = 0;
     auto linhaCodigo = [&](const QString &rotulo, const QString &coluna, const QString &nome, const QList<QLineEdit *> &descricoes,
                            QPushButton *botao) {
-        auto *e = novoEdit(pagina, nome);
+        auto *e = novoEditFNI(pagina, nome);
         Cabecalho[coluna] = e;
         auto *h = new QHBoxLayout;
         h->addWidget(e);
@@ -294,17 +296,17 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
         g->addLayout(h, l++, 1, 1, 7);
         return e;
     };
-    auto *bbOpNF = novoBotao(pagina, QStringLiteral("bbOpNF"), QStringLiteral("..."), QStringLiteral("Listagem de Operações"));
-    EditOpNFDes = novoEdit(pagina, QStringLiteral("EditOpNFDes"), true);
+    auto *bbOpNF = novoBotaoFNI(pagina, QStringLiteral("bbOpNF"), QStringLiteral("..."), QStringLiteral("Listagem de Operações"));
+    EditOpNFDes = novoEditFNI(pagina, QStringLiteral("EditOpNFDes"), true);
     auto *op = linhaCodigo(QStringLiteral("Operação"), QStringLiteral("nfopnfcod"), QStringLiteral("DBEditOpnfCod"), {EditOpNFDes}, bbOpNF);
-    auto *bbForn = novoBotao(pagina, QStringLiteral("bbForn"), QStringLiteral("..."), QStringLiteral("Listagem de Fornecedores"));
-    EditForDes = novoEdit(pagina, QStringLiteral("EditForDes"), true);
-    EditForFan = novoEdit(pagina, QStringLiteral("EditForFan"), true);
+    auto *bbForn = novoBotaoFNI(pagina, QStringLiteral("bbForn"), QStringLiteral("..."), QStringLiteral("Listagem de Fornecedores"));
+    EditForDes = novoEditFNI(pagina, QStringLiteral("EditForDes"), true);
+    EditForFan = novoEditFNI(pagina, QStringLiteral("EditForFan"), true);
     auto *forn = linhaCodigo(QStringLiteral("Fornecedor"), QStringLiteral("nfparcod"), QStringLiteral("DBEdit1"), {EditForDes, EditForFan}, bbForn);
-    auto *sbaddfor = novoBotao(pagina, QStringLiteral("sbaddfor"), QStringLiteral("+"));
+    auto *sbaddfor = novoBotaoFNI(pagina, QStringLiteral("sbaddfor"), QStringLiteral("+"));
     g->addWidget(sbaddfor, l - 1, 8);
-    EditNFNum = novoEdit(pagina, QStringLiteral("EditNFNum"), true);
-    EditNFSerie = novoEdit(pagina, QStringLiteral("EditNFSerie"), true);
+    EditNFNum = novoEditFNI(pagina, QStringLiteral("EditNFNum"), true);
+    EditNFSerie = novoEditFNI(pagina, QStringLiteral("EditNFSerie"), true);
     g->addWidget(new QLabel(QStringLiteral("Número"), pagina), l, 0);
     g->addWidget(EditNFNum, l, 1);
     g->addWidget(new QLabel(QStringLiteral("Série"), pagina), l, 2);
@@ -313,7 +315,7 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     int c = 0;
     const char *nomesDatas[] = {"DBEdit6", "DBEdit7", "DBEdit8"};
     for (const auto &d : datas) {
-        auto *e = editData(pagina, QString::fromLatin1(nomesDatas[c / 2]));
+        auto *e = editDataFNI(pagina, QString::fromLatin1(nomesDatas[c / 2]));
         Cabecalho[QString::fromLatin1(d.first)] = e;
         g->addWidget(new QLabel(QString::fromUtf8(d.second), pagina), l, c);
         g->addWidget(e, l, c + 1);
@@ -324,7 +326,7 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     cbModelo->addItems({QStringLiteral("55 - NFe"), QStringLiteral("01 - Formulário")});
     g->addWidget(new QLabel(QStringLiteral("Modelo"), pagina), l, 6);
     g->addWidget(cbModelo, l++, 7);
-    Cabecalho[QStringLiteral("nfpccod")] = novoEdit(pagina, QStringLiteral("DBEditPed"));
+    Cabecalho[QStringLiteral("nfpccod")] = novoEditFNI(pagina, QStringLiteral("DBEditPed"));
     g->addWidget(new QLabel(QStringLiteral("Pedido"), pagina), l, 0);
     g->addWidget(Cabecalho[QStringLiteral("nfpccod")], l, 1);
     auto *tf = new QGroupBox(QStringLiteral("Tipo de Frete"), pagina);
@@ -336,15 +338,15 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     htf->addWidget(rbCIF);
     htf->addWidget(rbFOB);
     g->addWidget(tf, l++, 2, 1, 4);
-    auto *bbTransp = novoBotao(pagina, QStringLiteral("bbTransp"), QStringLiteral("..."));
-    EditTranspDes = novoEdit(pagina, QStringLiteral("EditTranspDes"), true);
+    auto *bbTransp = novoBotaoFNI(pagina, QStringLiteral("bbTransp"), QStringLiteral("..."));
+    EditTranspDes = novoEditFNI(pagina, QStringLiteral("EditTranspDes"), true);
     auto *transp = linhaCodigo(QStringLiteral("Transp."), QStringLiteral("nftranspcod"), QStringLiteral("DBEditTranspCod"), {EditTranspDes}, bbTransp);
-    EditCentroCustoCod = novoEdit(pagina, QStringLiteral("EditCentroCustoCod"));
-    EditCentroCustoDes = novoEdit(pagina, QStringLiteral("EditCentroCustoDes"), true);
-    EditContaCod = novoEdit(pagina, QStringLiteral("EditContaCod"));
-    EditContaDes = novoEdit(pagina, QStringLiteral("EditContaDes"), true);
-    auto *bbCC = novoBotao(pagina, QStringLiteral("bbCentroCusto"), QStringLiteral("..."));
-    auto *bbConta = novoBotao(pagina, QStringLiteral("bbConta"), QStringLiteral("..."));
+    EditCentroCustoCod = novoEditFNI(pagina, QStringLiteral("EditCentroCustoCod"));
+    EditCentroCustoDes = novoEditFNI(pagina, QStringLiteral("EditCentroCustoDes"), true);
+    EditContaCod = novoEditFNI(pagina, QStringLiteral("EditContaCod"));
+    EditContaDes = novoEditFNI(pagina, QStringLiteral("EditContaDes"), true);
+    auto *bbCC = novoBotaoFNI(pagina, QStringLiteral("bbCentroCusto"), QStringLiteral("..."));
+    auto *bbConta = novoBotaoFNI(pagina, QStringLiteral("bbConta"), QStringLiteral("..."));
     g->addWidget(new QLabel(QStringLiteral("Centro de Custo"), pagina), l, 0);
     g->addWidget(EditCentroCustoCod, l, 1);
     g->addWidget(bbCC, l, 2);
@@ -354,8 +356,8 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     g->addWidget(bbConta, l, 6);
     g->addWidget(EditContaDes, l++, 7);
     c = 0;
-    for (const TCampoTela &v : kValoresCabecalho) {
-        auto *e = novoEdit(pagina, QString::fromLatin1(v.nome));
+    for (const TCampoTelaFNI &v : kValoresCabecalhoFNI) {
+        auto *e = novoEditFNI(pagina, QString::fromLatin1(v.nome));
         Cabecalho[QString::fromLatin1(v.coluna)] = e;
         g->addWidget(new QLabel(QString::fromUtf8(v.rotulo), pagina), l, c);
         g->addWidget(e, l, c + 1);
@@ -365,8 +367,8 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
             ++l;
         }
     }
-    Cabecalho[QStringLiteral("nfespecievolume")] = novoEdit(pagina, QStringLiteral("DBEditEspecieVol"));
-    Cabecalho[QStringLiteral("nfnumeracaovolume")] = novoEdit(pagina, QStringLiteral("DBEditNumeracaoVol"));
+    Cabecalho[QStringLiteral("nfespecievolume")] = novoEditFNI(pagina, QStringLiteral("DBEditEspecieVol"));
+    Cabecalho[QStringLiteral("nfnumeracaovolume")] = novoEditFNI(pagina, QStringLiteral("DBEditNumeracaoVol"));
     g->addWidget(new QLabel(QStringLiteral("Espécie"), pagina), l, 4);
     g->addWidget(Cabecalho[QStringLiteral("nfespecievolume")], l, 5);
     g->addWidget(new QLabel(QStringLiteral("Numeração"), pagina), l, 6);
@@ -422,20 +424,20 @@ void TFormNFImportacao::montarParcelas(QWidget *pai)
 {
     auto *v = new QVBoxLayout(pai);
     auto *h = new QHBoxLayout;
-    Edit1 = novoEdit(pai, QStringLiteral("Edit1"));
+    Edit1 = novoEditFNI(pai, QStringLiteral("Edit1"));
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit1));
-    EditTCCod = novoEdit(pai, QStringLiteral("EditTCCod"));
-    auto *bbTC = novoBotao(pai, QStringLiteral("bbTC"), QStringLiteral("..."), QStringLiteral("Listagem de Tipos de Cobrança"));
-    EditTCDes = novoEdit(pai, QStringLiteral("EditTCDes"), true);
-    Edit2 = novoEdit(pai, QStringLiteral("Edit2"));
-    MkVenc = editData(pai, QStringLiteral("MkVenc"));
+    EditTCCod = novoEditFNI(pai, QStringLiteral("EditTCCod"));
+    auto *bbTC = novoBotaoFNI(pai, QStringLiteral("bbTC"), QStringLiteral("..."), QStringLiteral("Listagem de Tipos de Cobrança"));
+    EditTCDes = novoEditFNI(pai, QStringLiteral("EditTCDes"), true);
+    Edit2 = novoEditFNI(pai, QStringLiteral("Edit2"));
+    MkVenc = editDataFNI(pai, QStringLiteral("MkVenc"));
     for (const auto &[r, w] : {std::pair<const char *, QWidget *>{"Parcela", Edit1}, {"Tipo de Cobrança", EditTCCod}, {"", bbTC}, {"", EditTCDes},
                                {"Valor", Edit2}, {"Vencimento", MkVenc}}) {
         if (*r) h->addWidget(new QLabel(QString::fromUtf8(r), pai));
         h->addWidget(w);
     }
     v->addLayout(h);
-    GridParcelas = novaGrade(pai, QStringLiteral("DBGridParcelas"),
+    GridParcelas = novaGradeFNI(pai, QStringLiteral("DBGridParcelas"),
                              {QStringLiteral("Parc."), QStringLiteral("Cobr."), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Vencimento")});
     GridParcelas->setMaximumHeight(140);
     v->addWidget(GridParcelas);
@@ -462,25 +464,25 @@ void TFormNFImportacao::montarDespesas(QWidget *pagina)
     auto *v = new QVBoxLayout(pagina);
     auto *g = new QGridLayout;
     v->addLayout(g);
-    EditOPNFCod2 = novoEdit(pagina, QStringLiteral("EditOPNFCod2"));
-    auto *bbOpNF2 = novoBotao(pagina, QStringLiteral("bbOpNF2"), QStringLiteral("..."));
-    EditOpNFDes2 = novoEdit(pagina, QStringLiteral("EditOpNFDes2"), true);
-    EditForCod2 = novoEdit(pagina, QStringLiteral("EditForCod2"));
-    auto *bbForn2 = novoBotao(pagina, QStringLiteral("bbForn2"), QStringLiteral("..."));
-    EditForDes2 = novoEdit(pagina, QStringLiteral("EditForDes2"), true);
-    Edit5 = novoEdit(pagina, QStringLiteral("Edit5"));
+    EditOPNFCod2 = novoEditFNI(pagina, QStringLiteral("EditOPNFCod2"));
+    auto *bbOpNF2 = novoBotaoFNI(pagina, QStringLiteral("bbOpNF2"), QStringLiteral("..."));
+    EditOpNFDes2 = novoEditFNI(pagina, QStringLiteral("EditOpNFDes2"), true);
+    EditForCod2 = novoEditFNI(pagina, QStringLiteral("EditForCod2"));
+    auto *bbForn2 = novoBotaoFNI(pagina, QStringLiteral("bbForn2"), QStringLiteral("..."));
+    EditForDes2 = novoEditFNI(pagina, QStringLiteral("EditForDes2"), true);
+    Edit5 = novoEditFNI(pagina, QStringLiteral("Edit5"));
     Edit5->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit5));
-    Edit6 = novoEdit(pagina, QStringLiteral("Edit6"));
-    MKDEmi = editData(pagina, QStringLiteral("MKDEmi"));
-    MKDSaid = editData(pagina, QStringLiteral("MKDSaid"));
-    MKVencDesp = editData(pagina, QStringLiteral("MKVencDesp"));
-    Edit7 = novoEdit(pagina, QStringLiteral("Edit7"));
-    Edit8 = novoEdit(pagina, QStringLiteral("Edit8"));
-    Edit9 = novoEdit(pagina, QStringLiteral("Edit9"));
-    EditTCODCod = novoEdit(pagina, QStringLiteral("EditTCODCod"));
-    auto *bbTCOD = novoBotao(pagina, QStringLiteral("bbTCOD"), QStringLiteral("..."));
-    EditTCODDes = novoEdit(pagina, QStringLiteral("EditTCODDes"), true);
-    EditNFODObs = novoEdit(pagina, QStringLiteral("EditNFODObs"));
+    Edit6 = novoEditFNI(pagina, QStringLiteral("Edit6"));
+    MKDEmi = editDataFNI(pagina, QStringLiteral("MKDEmi"));
+    MKDSaid = editDataFNI(pagina, QStringLiteral("MKDSaid"));
+    MKVencDesp = editDataFNI(pagina, QStringLiteral("MKVencDesp"));
+    Edit7 = novoEditFNI(pagina, QStringLiteral("Edit7"));
+    Edit8 = novoEditFNI(pagina, QStringLiteral("Edit8"));
+    Edit9 = novoEditFNI(pagina, QStringLiteral("Edit9"));
+    EditTCODCod = novoEditFNI(pagina, QStringLiteral("EditTCODCod"));
+    auto *bbTCOD = novoBotaoFNI(pagina, QStringLiteral("bbTCOD"), QStringLiteral("..."));
+    EditTCODDes = novoEditFNI(pagina, QStringLiteral("EditTCODDes"), true);
+    EditNFODObs = novoEditFNI(pagina, QStringLiteral("EditNFODObs"));
     int l = 0;
     g->addWidget(new QLabel(QStringLiteral("Operação"), pagina), l, 0);
     g->addWidget(EditOPNFCod2, l, 1);
@@ -507,7 +509,7 @@ void TFormNFImportacao::montarDespesas(QWidget *pagina)
     g->addWidget(EditTCODDes, l++, 3, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Observação"), pagina), l, 0);
     g->addWidget(EditNFODObs, l++, 1, 1, 7);
-    GridDespesas = novaGrade(pagina, QStringLiteral("DBGridDespesas"),
+    GridDespesas = novaGradeFNI(pagina, QStringLiteral("DBGridDespesas"),
                              {QStringLiteral("Operação"), QStringLiteral("Fornecedor"), QStringLiteral("Nota"), QStringLiteral("Série"), QStringLiteral("Dt. Emissão"),
                               QStringLiteral("Dt. Saída"), QStringLiteral("Bs. Cálc. ICMS"), QStringLiteral("Valor ICMS"), QStringLiteral("Cobr."),
                               QStringLiteral("Descrição"), QStringLiteral("Valor Total"), QStringLiteral("Vencimento"), QStringLiteral("Observação")});
@@ -547,15 +549,15 @@ void TFormNFImportacao::montarItens(QWidget *pagina)
     painel->setObjectName(QStringLiteral("PanelItem"));
     v->addWidget(painel);
     auto *g = new QGridLayout(painel);
-    bbPro = novoBotao(painel, QStringLiteral("bbPro"), QStringLiteral("Pro."), QStringLiteral("Listagem de Produtos"));
-    bbseta = novoBotao(painel, QStringLiteral("bbseta"), QStringLiteral(">"));
-    auto *pro = novoEdit(painel, QStringLiteral("Edit10"));
+    bbPro = novoBotaoFNI(painel, QStringLiteral("bbPro"), QStringLiteral("Pro."), QStringLiteral("Listagem de Produtos"));
+    bbseta = novoBotaoFNI(painel, QStringLiteral("bbseta"), QStringLiteral(">"));
+    auto *pro = novoEditFNI(painel, QStringLiteral("Edit10"));
     Item[QStringLiteral("nfiprocod")] = pro;
-    EditProDes = novoEdit(painel, QStringLiteral("EditProDes"), true);
-    Item[QStringLiteral("nfiuvedes")] = novoEdit(painel, QStringLiteral("EditUveDes"), true);
-    Item[QStringLiteral("nfiuveun")] = novoEdit(painel, QStringLiteral("EditUN"), true);
-    EditUveCod = novoEdit(painel, QStringLiteral("EditUveCod"));
-    EditProRef = novoEdit(painel, QStringLiteral("EditProRef"));
+    EditProDes = novoEditFNI(painel, QStringLiteral("EditProDes"), true);
+    Item[QStringLiteral("nfiuvedes")] = novoEditFNI(painel, QStringLiteral("EditUveDes"), true);
+    Item[QStringLiteral("nfiuveun")] = novoEditFNI(painel, QStringLiteral("EditUN"), true);
+    EditUveCod = novoEditFNI(painel, QStringLiteral("EditUveCod"));
+    EditProRef = novoEditFNI(painel, QStringLiteral("EditProRef"));
     EditUveCod->hide();
     EditProRef->hide();
     auto *h = new QHBoxLayout;
@@ -564,8 +566,8 @@ void TFormNFImportacao::montarItens(QWidget *pagina)
     g->addWidget(new QLabel(QStringLiteral("Produto"), painel), 0, 0);
     g->addLayout(h, 0, 1, 1, 11);
     int k = 0;
-    for (const TCampoTela &c : kCamposItem) {
-        auto *e = novoEdit(painel, QString::fromLatin1(c.nome));
+    for (const TCampoTelaFNI &c : kCamposItemFNI) {
+        auto *e = novoEditFNI(painel, QString::fromLatin1(c.nome));
         Item[QString::fromLatin1(c.coluna)] = e;
         g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), painel), 1 + k / 6, (k % 6) * 2);
         g->addWidget(e, 1 + k / 6, (k % 6) * 2 + 1);
@@ -584,10 +586,10 @@ void TFormNFImportacao::montarItens(QWidget *pagina)
     Item[QStringLiteral("nfiimpdecimportnum")]->setToolTip(QStringLiteral("Número da declaração de importação"));
     Item[QStringLiteral("nficfopcod")]->setMaxLength(4);
     for (const char *c : {"nficstcod", "nficstipicod", "nficstpiscofinscod"}) Item[QString::fromLatin1(c)]->setMaxLength(3);
-    for (const char *c : kDatasItem) Item[QString::fromLatin1(c)]->setInputMask(kMascaraData);
+    for (const char *c : kDatasItemFNI) Item[QString::fromLatin1(c)]->setInputMask(kMascaraDataFNI);
     QStringList titulos;
-    for (const TCampoTela &c : kColunasGrade) titulos << QString::fromUtf8(c.rotulo);
-    GridItens = novaGrade(pagina, QStringLiteral("DBGrid2"), titulos);
+    for (const TCampoTelaFNI &c : kColunasGradeFNI) titulos << QString::fromUtf8(c.rotulo);
+    GridItens = novaGradeFNI(pagina, QStringLiteral("DBGrid2"), titulos);
     v->addWidget(GridItens, 1);
     connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { ExecutarTratandoExcecao([this, l] { AssociarProdutoItem(l); }); });
     connect(bbseta, &QPushButton::clicked, this, [this] {
@@ -664,9 +666,9 @@ void TFormNFImportacao::mostrar()
     for (auto i = Cabecalho.cbegin(); i != Cabecalho.cend(); ++i) {
         const QVariant v = nf.value(i.key());
         if (i.key() == QLatin1String("nfdtemi") || i.key() == QLatin1String("nfdtsai") || i.key() == QLatin1String("nfcadhorario"))
-            i.value()->setText(textoData(v));
-        else if (ehValor(v) || i.key().startsWith(QLatin1String("nfvl")) || i.key() == QLatin1String("nfbcicms"))
-            i.value()->setText(nf.isEmpty() ? QString() : fmt0(ValorDecimal(v)));
+            i.value()->setText(textoDataFNI(v));
+        else if (std::any_of(std::begin(kValoresCabecalhoFNI), std::end(kValoresCabecalhoFNI), [&](const TCampoTelaFNI &c) { return i.key() == QLatin1String(c.coluna); }))
+            i.value()->setText(nf.isEmpty() ? QString() : fmt0FNI(ValorDecimal(v)));
         else
             i.value()->setText(ValorInteiro(v) > 0 || v.typeId() == QMetaType::QString ? v.toString() : QString());
     }
@@ -698,10 +700,10 @@ void TFormNFImportacao::mostrarItens()
 {
     GridItens->setRowCount(int(DM.Itens.size()));
     for (int l = 0; l < DM.Itens.size(); ++l)
-        for (int c = 0; c < int(std::size(kColunasGrade)); ++c)
-            GridItens->setItem(l, c, new QTableWidgetItem(*kColunasGrade[c].coluna ? textoGrade(DM.Itens[l].value(QString::fromLatin1(kColunasGrade[c].coluna)))
+        for (int c = 0; c < int(std::size(kColunasGradeFNI)); ++c)
+            GridItens->setItem(l, c, new QTableWidgetItem(*kColunasGradeFNI[c].coluna ? textoGradeFNI(DM.Itens[l].value(QString::fromLatin1(kColunasGradeFNI[c].coluna)))
                                                                                       : QString()));
-    for (const TCampoTela &t : kTotais) Totais[QString::fromLatin1(t.coluna)]->setText(fmt(DM.SomaItens(t.coluna)));
+    for (const TCampoTelaFNI &t : kTotaisFNI) Totais[QString::fromLatin1(t.coluna)]->setText(fmtFNI(DM.SomaItens(t.coluna)));
     tbImportar->setEnabled(DM.Estado == TDMImportacao::TEstado::Insercao && DM.Itens.isEmpty());
 }
 
@@ -711,11 +713,11 @@ void TFormNFImportacao::mostrarParcelas()
     for (int l = 0; l < DM.Parcelas.size(); ++l) {
         const TLinhaImp &p = DM.Parcelas[l];
         const QStringList v{QString::number(IntImp(p, QStringLiteral("cprpgcod"))), QString::number(IntImp(p, QStringLiteral("cprpgtccod"))),
-                            TxtImp(p, QStringLiteral("tcdes")), fmt(DecImp(p, QStringLiteral("cprpgv"))), textoData(p.value(QStringLiteral("cprpgdvenc")))};
+                            TxtImp(p, QStringLiteral("tcdes")), fmtFNI(DecImp(p, QStringLiteral("cprpgv"))), textoDataFNI(p.value(QStringLiteral("cprpgdvenc")))};
         for (int c = 0; c < v.size(); ++c) GridParcelas->setItem(l, c, new QTableWidgetItem(v[c]));
     }
-    LabelTotalParcelas->setText(QStringLiteral("Total Parcelas: ") + fmt(DM.SomaParcelas()));
-    LabelDiferenca->setText(QStringLiteral("Diferença Valor Total: ") + fmt(DM.cab("nfvl") - DM.SomaParcelas()));
+    LabelTotalParcelas->setText(QStringLiteral("Total Parcelas: ") + fmtFNI(DM.SomaParcelas()));
+    LabelDiferenca->setText(QStringLiteral("Diferença Valor Total: ") + fmtFNI(DM.cab("nfvl") - DM.SomaParcelas()));
 }
 
 void TFormNFImportacao::mostrarDespesas()
@@ -723,16 +725,16 @@ void TFormNFImportacao::mostrarDespesas()
     GridDespesas->setRowCount(int(DM.Despesas.size()));
     for (int l = 0; l < DM.Despesas.size(); ++l) {
         const TLinhaImp &d = DM.Despesas[l];
-        const QStringList v{textoGrade(d.value(QStringLiteral("nfodopnfcod"))), textoGrade(d.value(QStringLiteral("nfodforparcod"))),
-                            textoGrade(d.value(QStringLiteral("nfodnum"))), TxtImp(d, QStringLiteral("nfodserie")),
-                            textoData(d.value(QStringLiteral("nfoddemi"))), textoData(d.value(QStringLiteral("nfoddsai"))),
-                            fmt(DecImp(d, QStringLiteral("nfodbcicms"))), fmt(DecImp(d, QStringLiteral("nfodvicms"))),
-                            textoGrade(d.value(QStringLiteral("nfodtccod"))),
+        const QStringList v{textoGradeFNI(d.value(QStringLiteral("nfodopnfcod"))), textoGradeFNI(d.value(QStringLiteral("nfodforparcod"))),
+                            textoGradeFNI(d.value(QStringLiteral("nfodnum"))), TxtImp(d, QStringLiteral("nfodserie")),
+                            textoDataFNI(d.value(QStringLiteral("nfoddemi"))), textoDataFNI(d.value(QStringLiteral("nfoddsai"))),
+                            fmtFNI(DecImp(d, QStringLiteral("nfodbcicms"))), fmtFNI(DecImp(d, QStringLiteral("nfodvicms"))),
+                            textoGradeFNI(d.value(QStringLiteral("nfodtccod"))),
                             ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), IntImp(d, QStringLiteral("nfodtccod")))),
-                            fmt(DecImp(d, QStringLiteral("nfodvc"))), textoData(d.value(QStringLiteral("nfoddvenc"))), TxtImp(d, QStringLiteral("nfodobs"))};
+                            fmtFNI(DecImp(d, QStringLiteral("nfodvc"))), textoDataFNI(d.value(QStringLiteral("nfoddvenc"))), TxtImp(d, QStringLiteral("nfodobs"))};
         for (int c = 0; c < v.size(); ++c) GridDespesas->setItem(l, c, new QTableWidgetItem(v[c]));
     }
-    LabelTotalDespesas->setText(QStringLiteral("Total Despesas: ") + fmt(DM.SomaDespesas()));
+    LabelTotalDespesas->setText(QStringLiteral("Total Despesas: ") + fmtFNI(DM.SomaDespesas()));
 }
 
 void TFormNFImportacao::lerCabecalho()
@@ -742,9 +744,9 @@ void TFormNFImportacao::lerCabecalho()
     for (auto i = Cabecalho.cbegin(); i != Cabecalho.cend(); ++i) {
         const QString &c = i.key();
         const QString t = i.value()->text();
-        if (c == QLatin1String("nfdtemi") || c == QLatin1String("nfdtsai")) nf.insert(c, dataDoTexto(t));
+        if (c == QLatin1String("nfdtemi") || c == QLatin1String("nfdtsai")) nf.insert(c, dataDoTextoFNI(t));
         else if (c == QLatin1String("nfcadhorario")) {
-            const QDate d = dataDoTexto(t);
+            const QDate d = dataDoTextoFNI(t);
             if (d.isValid() && d != nf.value(c).toDateTime().date()) nf.insert(c, QDateTime(d, nf.value(c).toDateTime().time()));
         } else if (c == QLatin1String("nfespecievolume") || c == QLatin1String("nfnumeracaovolume")) nf.insert(c, t.trimmed());
         else if (c == QLatin1String("nfopnfcod") || c == QLatin1String("nfparcod") || c == QLatin1String("nftranspcod") || c == QLatin1String("nfpccod"))
@@ -811,7 +813,7 @@ void TFormNFImportacao::recalcularTotalNota()
     if (!editando()) return;
     lerCabecalho();
     DM.RecalcularTotalNota();
-    Cabecalho[QStringLiteral("nfvl")]->setText(fmt0(DM.cab("nfvl")));
+    Cabecalho[QStringLiteral("nfvl")]->setText(fmt0FNI(DM.cab("nfvl")));
     mostrarParcelas();
 }
 
@@ -954,7 +956,7 @@ void TFormNFImportacao::AssociarProdutoItem(int linha)
                      {QStringLiteral("nfiimpcodexportador"), d.EditCodExport->text().trimmed()},
                      {QStringLiteral("nfiimpufdesembaraco"), d.ComboUF->currentText()},
                      {QStringLiteral("nfiimplocaldesembaraco"), d.EditLocal->text().trimmed()},
-                     {QStringLiteral("nfiimpdtdesembaraco"), dataDoTexto(d.EditData->text())}};
+                     {QStringLiteral("nfiimpdtdesembaraco"), dataDoTextoFNI(d.EditData->text())}};
     DM.AssociarProduto(alvo, d.EditProCod->text().toInt(), d.EditUveCod->text().toInt(), TextoParaValor(d.EditMult->text()), fiscal);
     const TDeclaracao dd = d.declaracao();
     UltimaDeclaracao.exportador = dd.exportador;
@@ -1003,10 +1005,10 @@ void TFormNFImportacao::sairProduto()
         const QString resp = PerguntarRegistroExistente();
         if (resp == QLatin1String("mrAlterar")) {
             const TLinhaImp &i = DM.Itens[pos];
-            for (const TCampoTela &c : kCamposItem) {
+            for (const TCampoTelaFNI &c : kCamposItemFNI) {
                 const QVariant v = i.value(QString::fromLatin1(c.coluna));
-                Item[QString::fromLatin1(c.coluna)]->setText(v.typeId() == QMetaType::QDate ? textoData(v)
-                                                             : ehValor(v)                    ? fmt0(ValorDecimal(v))
+                Item[QString::fromLatin1(c.coluna)]->setText(v.typeId() == QMetaType::QDate ? textoDataFNI(v)
+                                                             : ehValorFNI(v)                    ? fmt0FNI(ValorDecimal(v))
                                                                                              : v.toString());
             }
             cbDIUF->setCurrentIndex(int(UFsDesembaraco().indexOf(TxtImp(i, QStringLiteral("nfiimpufdesembaraco")).trimmed())));
@@ -1041,7 +1043,7 @@ void TFormNFImportacao::recalcularImposto(QLineEdit *e)
 {
     if (!editando()) return;
     const auto v = [this](const char *c) { return num(Item[QString::fromLatin1(c)]); };
-    const auto put = [this](const char *c, const Decimal &d) { Item[QString::fromLatin1(c)]->setText(fmt0(d)); };
+    const auto put = [this](const char *c, const Decimal &d) { Item[QString::fromLatin1(c)]->setText(fmt0FNI(d)); };
     const auto r2 = [](const Decimal &d) { return d.arredondadoPar(2); };
     const QString c = Item.key(e);
     if (c == QLatin1String("nfibcipi")) put("nfivlipi", r2(v("nfibcipi") * v("nfialiqipi") / Decimal(100)));
@@ -1085,10 +1087,10 @@ void TFormNFImportacao::IncluirItem()
                                                       {IntImp(DM.NF, QStringLiteral("nfopnfcod")), EmpresaAtual, produto}));
     if (cstPis.trimmed().isEmpty() && Item[QStringLiteral("nficstpiscofinscod")]->text().trimmed().isEmpty())
         throw Excecao(QStringLiteral("Não foi encontrado um CST de PIS/COFINS configurado para esse produto."));
-    if (!dataDoTexto(Item[QStringLiteral("nfiimpdecimportdt")]->text()).isValid())
+    if (!dataDoTextoFNI(Item[QStringLiteral("nfiimpdecimportdt")]->text()).isValid())
         falhar("nfiimpdecimportdt", QStringLiteral("Informe a Data de Registro da Declaração de Importação corretamente."));
     if (cbDIUF->currentIndex() < 0) throw Excecao(QStringLiteral("Informe a UF do Desembaraço Aduaneiro."));
-    if (!dataDoTexto(Item[QStringLiteral("nfiimpdtdesembaraco")]->text()).isValid())
+    if (!dataDoTextoFNI(Item[QStringLiteral("nfiimpdtdesembaraco")]->text()).isValid())
         falhar("nfiimpdtdesembaraco", QStringLiteral("Informe a Data do Desembaraço Aduaneiro corretamente."));
     if (Item[QStringLiteral("nfiimpnumadicao")]->text().toInt() <= 0) falhar("nfiimpnumadicao", QStringLiteral("Informe o número de adição."));
     if (DM.OperacaoAtual.flagPedido && DM.OperacaoAtual.status != QLatin1String("G") && DM.OperacaoAtual.status != QLatin1String("GC")) return;
@@ -1099,14 +1101,14 @@ void TFormNFImportacao::IncluirItem()
                 {QStringLiteral("nfiuvedes"), Item[QStringLiteral("nfiuvedes")]->text()},
                 {QStringLiteral("nfiuveun"), Item[QStringLiteral("nfiuveun")]->text()},
                 {QStringLiteral("nfiimpufdesembaraco"), cbDIUF->currentText()}};
-    for (const TCampoTela &c : kCamposItem) {
+    for (const TCampoTelaFNI &c : kCamposItemFNI) {
         const QString col = QString::fromLatin1(c.coluna), t = Item[col]->text();
-        if (std::find_if(std::begin(kTextosItem), std::end(kTextosItem), [&](const char *x) { return col == QLatin1String(x); }) != std::end(kTextosItem))
+        if (std::find_if(std::begin(kTextosItemFNI), std::end(kTextosItemFNI), [&](const char *x) { return col == QLatin1String(x); }) != std::end(kTextosItemFNI))
             i.insert(col, t.trimmed());
-        else if (std::find_if(std::begin(kDatasItem), std::end(kDatasItem), [&](const char *x) { return col == QLatin1String(x); }) != std::end(kDatasItem))
-            i.insert(col, dataDoTexto(t));
-        else if (std::find_if(std::begin(kInteirosItem), std::end(kInteirosItem), [&](const char *x) { return col == QLatin1String(x); }) !=
-                 std::end(kInteirosItem))
+        else if (std::find_if(std::begin(kDatasItemFNI), std::end(kDatasItemFNI), [&](const char *x) { return col == QLatin1String(x); }) != std::end(kDatasItemFNI))
+            i.insert(col, dataDoTextoFNI(t));
+        else if (std::find_if(std::begin(kInteirosItemFNI), std::end(kInteirosItemFNI), [&](const char *x) { return col == QLatin1String(x); }) !=
+                 std::end(kInteirosItemFNI))
             i.insert(col, t.toInt());
         else i.insert(col, VDec(TextoParaValor(t)));
     }
@@ -1136,8 +1138,8 @@ void TFormNFImportacao::sairParcela()
         const TLinhaImp &p = DM.Parcelas[pos];
         EditTCCod->setText(QString::number(IntImp(p, QStringLiteral("cprpgtccod"))));
         EditTCDes->setText(TxtImp(p, QStringLiteral("tcdes")));
-        Edit2->setText(fmt0(DecImp(p, QStringLiteral("cprpgv"))));
-        MkVenc->setText(textoData(p.value(QStringLiteral("cprpgdvenc"))));
+        Edit2->setText(fmt0FNI(DecImp(p, QStringLiteral("cprpgv"))));
+        MkVenc->setText(textoDataFNI(p.value(QStringLiteral("cprpgdvenc"))));
         m_parcelaAoEntrar = Edit1->text();
         return;
     }
@@ -1157,7 +1159,7 @@ void TFormNFImportacao::IncluirParcela()
     };
     if (Edit1->text().trimmed().isEmpty()) falhar(Edit1, QStringLiteral("Informe o Número da Parcela."));
     if (EditTCCod->text().toInt() <= 0) falhar(EditTCCod, QStringLiteral("Informe o Tipo de Cobrança."));
-    const QDate venc = dataDoTexto(MkVenc->text());
+    const QDate venc = dataDoTextoFNI(MkVenc->text());
     if (!venc.isValid()) falhar(MkVenc, QStringLiteral("Data inválida: ") + MkVenc->text());
     if (venc < DataHoraServidor().date() &&
         MostrarMensagem(QStringLiteral("A data de vencimento é anterior à data atual.\r\nDeseja lançar mesmo assim?"), tmConfirmacao) != mrYes) {
@@ -1187,12 +1189,12 @@ void TFormNFImportacao::sairDespesa()
     const QString resp = PerguntarRegistroExistente();
     if (resp == QLatin1String("mrAlterar")) {
         const TLinhaImp &d = DM.Despesas[pos];
-        MKDEmi->setText(textoData(d.value(QStringLiteral("nfoddemi"))));
-        MKDSaid->setText(textoData(d.value(QStringLiteral("nfoddsai"))));
-        MKVencDesp->setText(textoData(d.value(QStringLiteral("nfoddvenc"))));
-        Edit7->setText(fmt0(DecImp(d, QStringLiteral("nfodbcicms"))));
-        Edit8->setText(fmt0(DecImp(d, QStringLiteral("nfodvicms"))));
-        Edit9->setText(fmt0(DecImp(d, QStringLiteral("nfodvc"))));
+        MKDEmi->setText(textoDataFNI(d.value(QStringLiteral("nfoddemi"))));
+        MKDSaid->setText(textoDataFNI(d.value(QStringLiteral("nfoddsai"))));
+        MKVencDesp->setText(textoDataFNI(d.value(QStringLiteral("nfoddvenc"))));
+        Edit7->setText(fmt0FNI(DecImp(d, QStringLiteral("nfodbcicms"))));
+        Edit8->setText(fmt0FNI(DecImp(d, QStringLiteral("nfodvicms"))));
+        Edit9->setText(fmt0FNI(DecImp(d, QStringLiteral("nfodvc"))));
         EditTCODCod->setText(QString::number(IntImp(d, QStringLiteral("nfodtccod"))));
         EditNFODObs->setText(TxtImp(d, QStringLiteral("nfodobs")));
         MKVencDesp->setProperty("carregada", pos + 1);
@@ -1219,7 +1221,7 @@ void TFormNFImportacao::IncluirDespesa()
     if (Edit6->text().trimmed().isEmpty()) falhar(Edit6, QStringLiteral("Informe a série da nota fiscal."));
     if (EditNFODObs->text().trimmed().isEmpty()) EditNFODObs->setText(QStringLiteral("Lancamento automatico ref despesas entrada mercadoria"));
     if (EditTCODCod->text().toInt() <= 0) falhar(EditTCODCod, QStringLiteral("Informe o Tipo de Cobrança."));
-    const QDate emi = dataDoTexto(MKDEmi->text()), sai = dataDoTexto(MKDSaid->text()), venc = dataDoTexto(MKVencDesp->text());
+    const QDate emi = dataDoTextoFNI(MKDEmi->text()), sai = dataDoTextoFNI(MKDSaid->text()), venc = dataDoTextoFNI(MKVencDesp->text());
     for (const auto &[d, w] : {std::pair{emi, MKDEmi}, {sai, MKDSaid}, {venc, MKVencDesp}})
         if (!d.isValid()) falhar(w, QStringLiteral("Data inválida: ") + w->text());
     if (emi > sai) falhar(MKDEmi, QStringLiteral("A data de emissão não pode ser posterior à data de saída."));
@@ -1281,7 +1283,7 @@ void TFormNFImportacao::sairFornecedor()
 void TFormNFImportacao::sairDatas(QLineEdit *e)
 {
     if (!editando()) return;
-    const QDate emi = dataDoTexto(Cabecalho[QStringLiteral("nfdtemi")]->text()), sai = dataDoTexto(Cabecalho[QStringLiteral("nfdtsai")]->text());
+    const QDate emi = dataDoTextoFNI(Cabecalho[QStringLiteral("nfdtemi")]->text()), sai = dataDoTextoFNI(Cabecalho[QStringLiteral("nfdtsai")]->text());
     const QDateTime lanc = DM.NF.value(QStringLiteral("nfcadhorario")).toDateTime();
     QString aviso;
     if (e == Cabecalho[QStringLiteral("nfdtemi")] && emi.isValid()) {
@@ -1292,7 +1294,7 @@ void TFormNFImportacao::sairDatas(QLineEdit *e)
         if (sai < emi) aviso = QStringLiteral("A data de saída não pode ser anterior à data de emissão.");
         else if (lanc.isValid() && sai > lanc.date()) aviso = QStringLiteral("A data de saída não pode ser posterior à data atual.");
     } else if (e == Cabecalho[QStringLiteral("nfcadhorario")]) {
-        const QDate l = dataDoTexto(e->text());
+        const QDate l = dataDoTextoFNI(e->text());
         if (DM.Estado == TDMImportacao::TEstado::Insercao && l.isValid() && l > QDate::currentDate())
             aviso = QStringLiteral("A data de lançamento não pode ser posterior à data atual.");
     }

@@ -11,24 +11,24 @@
 
 namespace {
 
-Decimal r2(const Decimal &v) { return v.arredondadoPar(2); }
-Decimal r8(const Decimal &v) { return v.arredondadoPar(8); }
+Decimal r2DI(const Decimal &v) { return v.arredondadoPar(2); }
+Decimal r8DI(const Decimal &v) { return v.arredondadoPar(8); }
 
-[[noreturn]] void naoEncontrado(const QString &filho, const QString &pai)
+[[noreturn]] void naoEncontradoDI(const QString &filho, const QString &pai)
 {
     throw Excecao(QStringLiteral("Nó: ") + filho + QStringLiteral(" não encontrado no nó: ") + pai);
 }
 
 // the texts of an element's direct children (first of each name), and its goods lines
-struct TElemento {
+struct TElementoDI {
     QString nome;
     QHash<QString, QString> textos;
-    QList<TElemento> mercadorias;
+    QList<TElementoDI> mercadorias;
 
     QString texto(const QString &filho) const
     {
         auto i = textos.constFind(filho);
-        if (i == textos.cend()) naoEncontrado(filho, nome);
+        if (i == textos.cend()) naoEncontradoDI(filho, nome);
         return i.value();
     }
     // digits with `casas` implied decimals
@@ -54,77 +54,81 @@ struct TElemento {
     }
 };
 
-[[noreturn]] void erroXML(const QXmlStreamReader &x)
+[[noreturn]] void erroXMLDI(const QXmlStreamReader &x)
 {
     throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pôde ser lido: ") + x.errorString() + QStringLiteral(" (linha ") +
                   QString::number(x.lineNumber()) + QStringLiteral(", coluna ") + QString::number(x.columnNumber()) + QStringLiteral(")."));
 }
 
 // next token; a DOCTYPE (and with it any entity) is refused, a parser error raised
-QXmlStreamReader::TokenType proximo(QXmlStreamReader &x)
+QXmlStreamReader::TokenType proximoDI(QXmlStreamReader &x)
 {
     const auto t = x.readNext();
     if (t == QXmlStreamReader::DTD) throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pode conter DOCTYPE nem entidades."));
     if (t == QXmlStreamReader::EntityReference)
         throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pode conter DOCTYPE nem entidades."));
-    if (x.hasError()) erroXML(x);
+    if (x.hasError()) erroXMLDI(x);
     return t;
 }
 
 // the text of the current element (its own character data; child elements skipped)
-QString textoElemento(QXmlStreamReader &x)
+QString textoElementoDI(QXmlStreamReader &x)
 {
     QString r;
     int nivel = 0;
     for (;;) {
-        const auto t = proximo(x);
-        if (t == QXmlStreamReader::Characters && nivel == 0) r += x.text();
+        const auto t = proximoDI(x);
+        if (t == QXmlStreamReader::Characters && nivel == 0) {
+            if (r.isEmpty()) r = x.text().toString();
+            else r += x.text();
+        }
         else if (t == QXmlStreamReader::StartElement) ++nivel;
         else if (t == QXmlStreamReader::EndElement) {
             if (nivel == 0) return r;
             --nivel;
-        } else if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) erroXML(x);
+        } else if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) erroXMLDI(x);
     }
 }
 
-void pularElemento(QXmlStreamReader &x)
+void pularElementoDI(QXmlStreamReader &x)
 {
     int nivel = 0;
     for (;;) {
-        const auto t = proximo(x);
+        const auto t = proximoDI(x);
         if (t == QXmlStreamReader::StartElement) ++nivel;
         else if (t == QXmlStreamReader::EndElement) {
             if (nivel == 0) return;
             --nivel;
-        } else if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) erroXML(x);
+        } else if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) erroXMLDI(x);
     }
 }
 
 // the current element's children: leaf texts, and (when asked) its goods lines
-TElemento lerElemento(QXmlStreamReader &x, bool comMercadorias)
+TElementoDI lerElementoDI(QXmlStreamReader &x, bool comMercadorias)
 {
-    TElemento e;
+    TElementoDI e;
     e.nome = x.name().toString();
     for (;;) {
-        const auto t = proximo(x);
+        const auto t = proximoDI(x);
         if (t == QXmlStreamReader::EndElement) return e;
-        if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) erroXML(x);
+        if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) erroXMLDI(x);
         if (t != QXmlStreamReader::StartElement) continue;
         const QString nome = x.name().toString();
-        if (comMercadorias && nome == QLatin1String("mercadoria")) e.mercadorias << lerElemento(x, false);
-        else if (!e.textos.contains(nome)) e.textos.insert(nome, textoElemento(x));
-        else pularElemento(x);
+        if (comMercadorias && nome == QLatin1String("mercadoria")) e.mercadorias << lerElementoDI(x, false);
+        else if (!e.textos.contains(nome)) e.textos.insert(nome, textoElementoDI(x));
+        else pularElementoDI(x);
     }
 }
 
 // The broker's free text as the reader walks it: T is the text from `inicio` on; `dobrado`
 // the same text with A-Z folded to a-z (marker searches ignore ASCII case, nothing else).
-class TTrecho {
+class TTrechoDI {
 public:
-    explicit TTrecho(const QString &texto) : m_texto(texto), m_dobrado(texto)
+    explicit TTrechoDI(const QString &texto) : m_texto(texto), m_dobrado(texto.size(), Qt::Uninitialized)
     {
-        for (QChar &c : m_dobrado)
-            if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+        const char16_t *o = reinterpret_cast<const char16_t *>(texto.utf16());
+        char16_t *d = reinterpret_cast<char16_t *>(m_dobrado.data());
+        for (qsizetype i = 0, n = texto.size(); i < n; ++i) d[i] = o[i] >= u'A' && o[i] <= u'Z' ? char16_t(o[i] + 32) : o[i];
     }
     enum class Resultado { Lido, SemInicio, SemFim };
 
@@ -172,7 +176,7 @@ private:
     QString m_dobrado;
 };
 
-QString aparar(const QString &s)
+QString apararDI(const QString &s)
 {
     int a = 0, b = int(s.size());
     while (a < b && s[a].unicode() <= 32) ++a;
@@ -180,7 +184,7 @@ QString aparar(const QString &s)
     return s.mid(a, b - a);
 }
 
-[[noreturn]] void blocoIlegivel(const QString &linha)
+[[noreturn]] void blocoIlegivelDI(const QString &linha)
 {
     throw Excecao(QStringLiteral("O bloco da adição \"") + linha +
                   QStringLiteral("\" do texto complementar da declaração de importação não pôde ser lido: faltam as marcas do seu número."));
@@ -204,23 +208,23 @@ void TAdicao::CalcularItens(const Decimal &valorMercadoriaDeclaracao)
         const Decimal share = w > Decimal() && ValorMercadoria > Decimal() ? w / ValorMercadoria : Decimal();
         p.PisCofins.AliquotaPis = AliquotaPis;
         p.PisCofins.AliquotaCofins = AliquotaCofins;
-        const Decimal base = r2(BasePisCofins * share);
+        const Decimal base = r2DI(BasePisCofins * share);
         p.PisCofins.Base = base;
-        p.PisCofins.ValorPis = r2(base * AliquotaPis / Decimal(100));
-        p.PisCofins.ValorCofins = r2(base * AliquotaCofins / Decimal(100));
+        p.PisCofins.ValorPis = r2DI(base * AliquotaPis / Decimal(100));
+        p.PisCofins.ValorCofins = r2DI(base * AliquotaCofins / Decimal(100));
         p.ImpostoImportacao.Aliquota = AliquotaII;
-        p.ImpostoImportacao.Base = r2(base);
-        p.ImpostoImportacao.Valor = r2(p.ImpostoImportacao.Base * AliquotaII / Decimal(100));
+        p.ImpostoImportacao.Base = r2DI(base);
+        p.ImpostoImportacao.Valor = r2DI(p.ImpostoImportacao.Base * AliquotaII / Decimal(100));
         p.IPI.Aliquota = AliquotaIPI;
-        p.IPI.Valor = r2((base + p.ImpostoImportacao.Valor) * AliquotaIPI / Decimal(100));
+        p.IPI.Valor = r2DI((base + p.ImpostoImportacao.Valor) * AliquotaIPI / Decimal(100));
         p.ICMS.Aliquota = AliquotaICMS;
-        p.ICMS.Valor = r2(ValorICMS * share);
-        p.ValorSiscomex = r2(TaxaSiscomex * share);
+        p.ICMS.Valor = r2DI(ValorICMS * share);
+        p.ValorSiscomex = r2DI(TaxaSiscomex * share);
         p.OutrasDespesas = p.PisCofins.ValorPis + p.PisCofins.ValorCofins + p.ValorSiscomex;
         const Decimal share2 = w > Decimal() && valorMercadoriaDeclaracao > Decimal() ? w / valorMercadoriaDeclaracao : Decimal();
         // the quantity is never 0 here: the reader refuses such a goods line
-        p.CustoUnitario = r8((base + p.ImpostoImportacao.Valor) / p.Quantidade);
-        if (BaseICMS > Decimal()) p.ICMS.Base = r2(BaseICMS * share2);
+        p.CustoUnitario = r8DI((base + p.ImpostoImportacao.Valor) / p.Quantidade);
+        if (BaseICMS > Decimal()) p.ICMS.Base = r2DI(BaseICMS * share2);
         else p.ICMS.Base = p.CustoUnitario * p.Quantidade + p.IPI.Valor + p.OutrasDespesas + p.ICMS.Valor;
         ValorCusto += p.CustoUnitario * p.Quantidade;
     }
@@ -247,34 +251,34 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
         QXmlStreamReader x(conteudo);
         // the top-level element
         for (;;) {
-            const auto t = proximo(x);
+            const auto t = proximoDI(x);
             if (t == QXmlStreamReader::StartElement) break;
             if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) {
-                if (x.hasError()) erroXML(x);
+                if (x.hasError()) erroXMLDI(x);
                 throw Excecao(QStringLiteral("Nó: \"ListaDeclaracoes\" não encontrado"));
             }
         }
         if (x.name() != QLatin1String("ListaDeclaracoes")) throw Excecao(QStringLiteral("Nó: \"ListaDeclaracoes\" não encontrado"));
         bool declaracao = false;
         for (;;) {
-            const auto t = proximo(x);
+            const auto t = proximoDI(x);
             if (t == QXmlStreamReader::EndElement) break;
-            if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) erroXML(x);
+            if (t == QXmlStreamReader::EndDocument || t == QXmlStreamReader::Invalid) erroXMLDI(x);
             if (t != QXmlStreamReader::StartElement) continue;
             if (declaracao || x.name() != QLatin1String("declaracaoImportacao")) {
-                pularElemento(x);
+                pularElementoDI(x);
                 continue;
             }
             declaracao = true;
             bool dataLida = false;
             for (;;) {
-                const auto u = proximo(x);
+                const auto u = proximoDI(x);
                 if (u == QXmlStreamReader::EndElement) break;
-                if (u == QXmlStreamReader::EndDocument || u == QXmlStreamReader::Invalid) erroXML(x);
+                if (u == QXmlStreamReader::EndDocument || u == QXmlStreamReader::Invalid) erroXMLDI(x);
                 if (u != QXmlStreamReader::StartElement) continue;
                 const auto nome = x.name();
                 if (nome == QLatin1String("dataRegistro") && !dataLida) {
-                    const QString d = textoElemento(x).trimmed();
+                    const QString d = textoElementoDI(x).trimmed();
                     bool digitos = d.size() == 8;
                     for (QChar c : d) digitos = digitos && c.isDigit();
                     DataRegistro = digitos ? QDate(d.left(4).toInt(), d.mid(4, 2).toInt(), d.mid(6, 2).toInt()) : QDate();
@@ -282,7 +286,7 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
                         throw Excecao(QStringLiteral("Data de registro inválida no nó: dataRegistro: \"") + d.left(20) + QStringLiteral("\""));
                     dataLida = true;
                 } else if (nome == QLatin1String("adicao")) {
-                    const TElemento e = lerElemento(x, true);
+                    const TElementoDI e = lerElementoDI(x, true);
                     TAdicao a;
                     a.NumeroDI = e.texto(QStringLiteral("numeroDI"));
                     a.NumeroAdicao = e.texto(QStringLiteral("numeroAdicao")).trimmed();
@@ -300,37 +304,43 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
                     a.ValorIIRecolher = e.numero(QStringLiteral("iiAliquotaValorRecolher"), 2);
                     a.AliquotaIPI = e.numero(QStringLiteral("ipiAliquotaAdValorem"), 2);
                     a.ValorIPIRecolher = e.numero(QStringLiteral("ipiAliquotaValorRecolher"), 2);
-                    for (const TElemento &m : e.mercadorias) {
+                    TCotacao cotacao;
+                    Decimal taxa;
+                    if (!e.mercadorias.isEmpty()) {
+                        cotacao.ValorMoeda = e.numero(QStringLiteral("condicaoVendaValorMoeda"), 2);
+                        cotacao.ValorReais = e.numero(QStringLiteral("condicaoVendaValorReais"), 2);
+                        taxa = cotacao.Taxa();
+                    }
+                    for (const TElementoDI &m : e.mercadorias) {
                         TProduto p;
-                        p.Cotacao.ValorMoeda = e.numero(QStringLiteral("condicaoVendaValorMoeda"), 2);
-                        p.Cotacao.ValorReais = e.numero(QStringLiteral("condicaoVendaValorReais"), 2);
+                        p.Cotacao = cotacao;
                         p.Descricao = m.texto(QStringLiteral("descricaoMercadoria"));
                         p.NumeroItem = m.inteiro(QStringLiteral("numeroSequencialItem"));
                         p.Quantidade = m.numero(QStringLiteral("quantidade"), 5);
                         p.Unidade = m.texto(QStringLiteral("unidadeMedida"));
                         p.ValorUnitario = m.numero(QStringLiteral("valorUnitario"), 7);
                         if (p.Quantidade <= Decimal())
-                            throw Excecao(QStringLiteral("A mercadoria ") + QString::number(p.NumeroItem) + QStringLiteral(" - ") + aparar(p.Descricao).left(60) +
+                            throw Excecao(QStringLiteral("A mercadoria ") + QString::number(p.NumeroItem) + QStringLiteral(" - ") + apararDI(p.Descricao).left(60) +
                                           QStringLiteral(" da adição ") + a.NumeroAdicao +
                                           QStringLiteral(" está com a quantidade zerada: o seu custo não pode ser calculado."));
-                        const Decimal w = p.ValorUnitarioReais() * p.Quantidade;
+                        const Decimal w = (taxa * p.ValorUnitario).arredondadoPar(10) * p.Quantidade;
                         a.ValorMercadoria += w;
                         ValorMercadoria += w;
                         a.Produtos << p;
                     }
                     Adicoes << a;
                 } else if (nome == QLatin1String("informacaoComplementar")) {
-                    lerInformacaoComplementar(textoElemento(x));
+                    lerInformacaoComplementar(textoElementoDI(x));
                 } else {
-                    pularElemento(x);
+                    pularElementoDI(x);
                 }
             }
-            if (!dataLida) naoEncontrado(QStringLiteral("dataRegistro"), QStringLiteral("declaracaoImportacao"));
+            if (!dataLida) naoEncontradoDI(QStringLiteral("dataRegistro"), QStringLiteral("declaracaoImportacao"));
         }
-        if (!declaracao) naoEncontrado(QStringLiteral("declaracaoImportacao"), QStringLiteral("ListaDeclaracoes"));
+        if (!declaracao) naoEncontradoDI(QStringLiteral("declaracaoImportacao"), QStringLiteral("ListaDeclaracoes"));
         // the rest of the document must be well-formed too
-        while (!x.atEnd()) proximo(x);
-        if (x.hasError()) erroXML(x);
+        while (!x.atEnd()) proximoDI(x);
+        if (x.hasError()) erroXMLDI(x);
     } catch (const Excecao &) {
         *this = TNotaFiscal();
         throw;
@@ -342,17 +352,16 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
 
 void TNotaFiscal::lerInformacaoComplementar(const QString &texto)
 {
-    {
-        TTrecho t(texto);
-        PesoLiquido = t.valor(QStringLiteral("PESO LIQUIDO:"), QStringLiteral("Kgs"));
-        PesoBruto = t.valor(QStringLiteral("PESO BRUTO..:"), QStringLiteral("Kgs"));
-        ValorPisCofins = t.valor(QStringLiteral("PIS/COFINS.......................: R$ "), QStringLiteral("PIS IMPORTAçãO "));
-        t.inicio = 0;
-        ValorIPI = t.valor(QStringLiteral("I.P.I. IMPORTAçãO RECOLHIDO.................: R$ "), QStringLiteral("VALOR BASE PIS"));
-        ValorICMS = t.valor(QStringLiteral("ICMS.....:"), QStringLiteral("Frete Internacional"));
-    }
-    TTrecho t(texto);
-    const QString comissaria = aparar(t.extrair(QStringLiteral("DADOS COMISSARIA: "), QStringLiteral("ENDERECO:")));
+    // the text is taken three times, each from its start (one folded copy serves all three)
+    TTrechoDI t(texto);
+    PesoLiquido = t.valor(QStringLiteral("PESO LIQUIDO:"), QStringLiteral("Kgs"));
+    PesoBruto = t.valor(QStringLiteral("PESO BRUTO..:"), QStringLiteral("Kgs"));
+    ValorPisCofins = t.valor(QStringLiteral("PIS/COFINS.......................: R$ "), QStringLiteral("PIS IMPORTAçãO "));
+    t.inicio = 0;
+    ValorIPI = t.valor(QStringLiteral("I.P.I. IMPORTAçãO RECOLHIDO.................: R$ "), QStringLiteral("VALOR BASE PIS"));
+    ValorICMS = t.valor(QStringLiteral("ICMS.....:"), QStringLiteral("Frete Internacional"));
+    t.inicio = 0;
+    const QString comissaria = apararDI(t.extrair(QStringLiteral("DADOS COMISSARIA: "), QStringLiteral("ENDERECO:")));
     const auto somar = [this](TAdicao &a) {
         a.CalcularItens(ValorMercadoria);
         BaseICMS += a.BaseICMS;
@@ -363,10 +372,10 @@ void TNotaFiscal::lerInformacaoComplementar(const QString &texto)
             const int p = t.bloco(QStringLiteral("ADICAO"));
             if (p < 0) break;
             t.inicio = p;
-            TTrecho::Resultado r;
+            TTrechoDI::Resultado r;
             const QString numero = t.extrair(QStringLiteral("ADICAO.............:"), QStringLiteral("NCM"), &r).trimmed();
-            if (r == TTrecho::Resultado::SemInicio) break;
-            if (r == TTrecho::Resultado::SemFim || t.inicio <= p) blocoIlegivel(t.linha(p));
+            if (r == TTrechoDI::Resultado::SemInicio) break;
+            if (r == TTrechoDI::Resultado::SemFim || t.inicio <= p) blocoIlegivelDI(t.linha(p));
             for (TAdicao &a : Adicoes) {
                 if (a.NumeroAdicao != numero) continue;
                 a.DespesasAduaneiras = t.valor(QStringLiteral("Despesas Aduaneiras:"), QStringLiteral("Taxa Siscomex"));
@@ -384,12 +393,12 @@ void TNotaFiscal::lerInformacaoComplementar(const QString &texto)
     t.inicio = demonstrativo;
     for (;;) {
         const int p = t.inicio;
-        TTrecho::Resultado r;
+        TTrechoDI::Resultado r;
         const QString numero = t.extrair(QStringLiteral("ADIÇÃO: "), QStringLiteral(" - NCM:"), &r).trimmed();
-        if (r == TTrecho::Resultado::SemInicio) break;
-        if (r == TTrecho::Resultado::SemFim || t.inicio <= p) {
+        if (r == TTrechoDI::Resultado::SemInicio) break;
+        if (r == TTrechoDI::Resultado::SemFim || t.inicio <= p) {
             const int b = t.bloco(QStringLiteral("ADIÇÃO: "));
-            blocoIlegivel(t.linha(b < 0 ? p : b));
+            blocoIlegivelDI(t.linha(b < 0 ? p : b));
         }
         bool ok = false;
         int n = numero.toInt(&ok);

@@ -13,17 +13,17 @@
 
 namespace {
 
-const QString kHistoricoEntrada = QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA");
-const QString kHistoricoCancelamento = QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA");
+const QString kHistoricoEntradaSNI = QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA");
+const QString kHistoricoCancelamentoSNI = QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA");
 
 // the header columns this entry writes (a fixed list: no name ever comes from input)
-const char *const kColunasNF[] = {"nfcod", "nfempparcod", "nfparcod", "nfnum", "nfserie", "nfsta", "nfdtemi", "nfdtsai", "nfhrsai", "nfopnfcod",
+const char *const kColunasNFSNI[] = {"nfcod", "nfempparcod", "nfparcod", "nfnum", "nfserie", "nfsta", "nfdtemi", "nfdtsai", "nfhrsai", "nfopnfcod",
                                   "nfespecie", "nftipoemissao", "nfmodelo", "nfvl", "nfvlpro", "nfbcicms", "nfvlicms", "nfbcicmsst", "nfvlicmsst",
                                   "nfvlfrete", "nfvlseguro", "nfvldesc", "nfvloutrasdesp", "nfvlipi", "nfvlisento", "nfvloutros", "nftipofrete",
                                   "nfpesobruto", "nfpesoliq", "nfvol", "nfespecievolume", "nfnumeracaovolume", "nftranspcod", "nfpccod",
                                   "nfarquivoxml", "nfcadusuparcod", "nfcadhorario", "nfsupparcod", "nfrcaparcod", "nfdevolnfcod", "nfmotivdevolnfcod",
                                   "nfobs"};
-const char *const kColunasNFI[] = {
+const char *const kColunasNFISNI[] = {
     "nfinfcod", "nfinfempparcod", "nfinfparcod", "nfinfnum", "nfinfserie", "nfiseq", "nfiprocod", "nfiuvecod", "nfiuvedes", "nfiuveun", "nfiuvemult",
     "nfiqtde", "nfivlunit", "nfivltabunit", "nfivl", "nfivlfrete", "nfivlseguro", "nfivldesc", "nfivloutrasdesp", "nfivldespnrat",
     "nfivloutrasdespforn", "nfiforparcod", "nficfopcod", "nficstcod", "nficsosncod", "nfibcicms", "nfialiqicms", "nfivlicms", "nfifcpaliqicms",
@@ -33,13 +33,13 @@ const char *const kColunasNFI[] = {
     "nfiimplocaldesembaraco", "nfiimpdtdesembaraco", "nfivlisento", "nfivloutros", "nfiaprovcredicms", "nfiaprovcredipi", "nfiaprovcredpiscofins",
     "nficadusuparcod", "nficadhorario", "nfialtusuparcod", "nfialthorario", "nficustocompra", "nficustoreal", "nfivlvensug", "nfibcicmsst",
     "nfivlicmsst"};
-const char *const kColunasNFOD[] = {"nfodforparcod", "nfodnum", "nfodserie", "nfodnfempparcod", "nfodnfparcod", "nfodnfnum", "nfodnfserie", "nfodnfcod",
+const char *const kColunasNFODSNI[] = {"nfodforparcod", "nfodnum", "nfodserie", "nfodnfempparcod", "nfodnfparcod", "nfodnfnum", "nfodnfserie", "nfodnfcod",
                                     "nfodopnfcod", "nfoddemi", "nfoddsai", "nfoddlan", "nfoddvenc", "nfodvc", "nfodbcicms", "nfodvicms", "nfodtccod",
                                     "nfodobs"};
 
 // Inserts the row's values of the listed columns (those present and not null); the new
 // row's value of `retorno` when asked.
-QVariant inserir(const char *tabela, const TLinhaImp &l, const auto &colunas, const char *retorno = nullptr)
+QVariant inserirSNI(const char *tabela, const TLinhaImp &l, const auto &colunas, const char *retorno = nullptr)
 {
     QStringList nomes, marcas;
     QVariantList valores;
@@ -59,14 +59,14 @@ QVariant inserir(const char *tabela, const TLinhaImp &l, const auto &colunas, co
     return SelecionarValor(sql + QStringLiteral(" returning ") + QLatin1String(retorno), valores);
 }
 
-QString fmt2(const Decimal &d) { return d.paraTextoBR(2, true); }
-bool ehG(const QString &status) { return status == QLatin1String("G") || status == QLatin1String("GC"); }
-QDate dataLinha(const TLinhaImp &l, const char *c) { return l.value(QString::fromLatin1(c)).toDate(); }
+QString fmt2SNI(const Decimal &d) { return d.paraTextoBR(2, true); }
+bool ehGSNI(const QString &status) { return status == QLatin1String("G") || status == QLatin1String("GC"); }
+QDate dataLinhaSNI(const TLinhaImp &l, const char *c) { return l.value(QString::fromLatin1(c)).toDate(); }
 
-struct TParTotal {
+struct TParTotalSNI {
     const char *cabecalho, *item, *rotulo;
 };
-const TParTotal kTotais[] = {{"nfvlpro", "nfivl", "Valor Produtos"},   {"nfbcicms", "nfibcicms", "BC. ICMS"},
+const TParTotalSNI kTotaisSNI[] = {{"nfvlpro", "nfivl", "Valor Produtos"},   {"nfbcicms", "nfibcicms", "BC. ICMS"},
                              {"nfvlicms", "nfivlicms", "Vl. ICMS"},    {"nfbcicmsst", "nfibcicmsst", "BC. ICMS ST"},
                              {"nfvlicmsst", "nfivlicmsst", "Vl. ICMS ST"}, {"nfvlfrete", "nfivlfrete", "Frete"},
                              {"nfvlseguro", "nfivlseguro", "Seguro"},  {"nfvldesc", "nfivldesc", "Desconto"},
@@ -181,7 +181,7 @@ void TServicoNFImportacao::Validar(const QDateTime &t0) const
     // 1. required fields of the header
     if (IntImp(nf, QStringLiteral("nfopnfcod")) <= 0) throw ErroCampoImportacao(QStringLiteral("Preencha o campo: Operação"), QStringLiteral("nfopnfcod"));
     if (IntImp(nf, QStringLiteral("nfparcod")) <= 0) throw ErroCampoImportacao(QStringLiteral("Preencha o campo: Fornecedor"), QStringLiteral("nfparcod"));
-    const QDate emissao = dataLinha(nf, "nfdtemi"), saida = dataLinha(nf, "nfdtsai");
+    const QDate emissao = dataLinhaSNI(nf, "nfdtemi"), saida = dataLinhaSNI(nf, "nfdtsai");
     if (!emissao.isValid()) throw ErroCampoImportacao(QStringLiteral("Preencha o campo: Emissão"), QStringLiteral("nfdtemi"));
     // 2.
     if (m_dm.Parcelas.isEmpty() && op.geraContas) throw Excecao(QStringLiteral("Informe as condições de pagamento."));
@@ -205,15 +205,15 @@ void TServicoNFImportacao::Validar(const QDateTime &t0) const
         else if (t == QLatin1String("G")) G += DecImp(d, QStringLiteral("nfodvc"));
     }
     if (I.arredondadoPar(2) != P.arredondadoPar(2))
-        throw Excecao(QStringLiteral("Erro no lançamento das despesas não rateadas.\r\nValor Despesas dos Itens:") + fmt2(I) +
-                      QStringLiteral("\r\nValor Despesas Lançado  :") + fmt2(P));
+        throw Excecao(QStringLiteral("Erro no lançamento das despesas não rateadas.\r\nValor Despesas dos Itens:") + fmt2SNI(I) +
+                      QStringLiteral("\r\nValor Despesas Lançado  :") + fmt2SNI(P));
     if (G > Decimal() && m_dm.Itens.isEmpty()) throw Excecao(QStringLiteral("É necessário itens para se lançar despesas rateadas!"));
     // 8.
     if (op.geraContas && m_dm.SomaParcelas().arredondadoPar(2) != m_dm.cab("nfvl").arredondadoPar(2))
         throw Excecao(QStringLiteral("O valor total das parcelas não confere com o valor total da nota fiscal."));
     // 9. header against items
-    for (const TParTotal &p : kTotais) {
-        const QString cab = fmt2(m_dm.cab(p.cabecalho)), itens = fmt2(m_dm.SomaItens(p.item));
+    for (const TParTotalSNI &p : kTotaisSNI) {
+        const QString cab = fmt2SNI(m_dm.cab(p.cabecalho)), itens = fmt2SNI(m_dm.SomaItens(p.item));
         if (cab != itens)
             throw ErroCampoImportacao(QStringLiteral("Campo :") + QString::fromUtf8(p.rotulo) +
                                           QStringLiteral(". Valor do cabeçalho difere do somatório dos ítens.\r\nVl. Cab. :") + cab +
@@ -221,7 +221,7 @@ void TServicoNFImportacao::Validar(const QDateTime &t0) const
                                       QString::fromLatin1(p.cabecalho));
     }
     // 10. FOB freight needs its expense note
-    if (ehG(op.status) && TxtImp(nf, QStringLiteral("nftipofrete")).trimmed() == QLatin1String("F")) {
+    if (ehGSNI(op.status) && TxtImp(nf, QStringLiteral("nftipofrete")).trimmed() == QLatin1String("F")) {
         bool frete = false;
         for (const TLinhaImp &d : m_dm.Despesas)
             frete = frete || ValorTexto(SelecionarValor(QStringLiteral("select opnftopnfcod from opnf where opnfcod = :0"), IntImp(d, QStringLiteral("nfodopnfcod"))))
@@ -259,7 +259,7 @@ void TServicoNFImportacao::Gravar(int conta, int centroCusto)
                 nf.insert(QStringLiteral("nfvlpro"), VDec(dm.SomaItens("nfivl")));
                 nf.insert(QStringLiteral("nfvl"), VDec(dm.SomaItens("nfivl")));
             }
-            if (!dataLinha(nf, "nfdtsai").isValid()) nf.insert(QStringLiteral("nfdtsai"), nf.value(QStringLiteral("nfdtemi")));
+            if (!dataLinhaSNI(nf, "nfdtsai").isValid()) nf.insert(QStringLiteral("nfdtsai"), nf.value(QStringLiteral("nfdtemi")));
             if (tipo == QLatin1String("DC"))
                 nf.insert(QStringLiteral("nfsupparcod"), SelecionarValor(QStringLiteral("select rcasupparcod from rca where rcaparcod = :0"),
                                                                          nf.value(QStringLiteral("nfrcaparcod"))));
@@ -281,7 +281,7 @@ void TServicoNFImportacao::Gravar(int conta, int centroCusto)
             const int numero = IntImp(nf, QStringLiteral("nfnum")), parceiro = IntImp(nf, QStringLiteral("nfparcod"));
             const QString serie = TxtImp(nf, QStringLiteral("nfserie"));
             try {
-                inserir("nf", nf, kColunasNF);
+                inserirSNI("nf", nf, kColunasNFSNI);
             } catch (const ErroBanco &e) {
                 if (e.sqlstate() == QLatin1String("23505") && e.mensagem().contains(QLatin1String("nf_arquivoxml_vivo")))
                     VerificarArquivoXML(TxtImp(nf, QStringLiteral("nfarquivoxml")));
@@ -316,7 +316,7 @@ void TServicoNFImportacao::Gravar(int conta, int centroCusto)
                     i.insert(QStringLiteral("nfiaprovcredipi"), ValorTexto(f.value(1)).trimmed());
                     i.insert(QStringLiteral("nfiaprovcredpiscofins"), aprovPisCofins);
                 }
-                codigos << ValorInteiro(inserir("nfi", i, kColunasNFI, "nficod"));
+                codigos << ValorInteiro(inserirSNI("nfi", i, kColunasNFISNI, "nficod"));
             }
             // the real cost from the stored item (the price module's rules), the sale value after it
             for (int k = 0; k < dm.Itens.size(); ++k) {
@@ -388,7 +388,7 @@ void TServicoNFImportacao::lancarEstoqueItem(const TLinhaImp &i, const QDateTime
     m.especie = status;
     m.quantidade = qtde;
     m.origem = m_titulo;
-    m.historico = kHistoricoEntrada;
+    m.historico = kHistoricoEntradaSNI;
     m.documento = IntImp(nf, QStringLiteral("nfnum"));
     m.funcionario = m_dm.funcionario();
     m.parceiro = IntImp(nf, QStringLiteral("nfparcod"));
@@ -409,7 +409,7 @@ void TServicoNFImportacao::lancarEstoqueItem(const TLinhaImp &i, const QDateTime
                       QStringLiteral(" cast(:") + QString::number(a.size()) + QStringLiteral(" as numeric)");
         a << VDec(v);
     };
-    if (ehG(status)) {
+    if (ehGSNI(status)) {
         if (op.flagPedido) soma("estqtdecompra", "-", q);
         if (tipo != QLatin1String("AJ") && tipo != QLatin1String("PA")) {
             soma("estqtdebloq", "+", q);
@@ -458,7 +458,7 @@ void TServicoNFImportacao::lancarDespesas(int nfcod, const QDateTime &t0, bool a
         d.insert(QStringLiteral("nfodnfempparcod"), m_dm.empresa());
         d.insert(QStringLiteral("nfodnfcod"), nfcod);
         if (!d.value(QStringLiteral("nfoddlan")).isValid()) d.insert(QStringLiteral("nfoddlan"), t0);
-        inserir("nfod", d, kColunasNFOD);
+        inserirSNI("nfod", d, kColunasNFODSNI);
         const int op = IntImp(d, QStringLiteral("nfodopnfcod"));
         if (ValorTexto(SelecionarValor(QStringLiteral("Select opnfcpr from opnf where opnfcod = :0"), op)).trimmed() != QLatin1String("S")) continue;
         TTituloLancamento t;
@@ -470,7 +470,7 @@ void TServicoNFImportacao::lancarDespesas(int nfcod, const QDateTime &t0, bool a
         t.docserie = TxtImp(d, QStringLiteral("nfodserie")).trimmed();
         t.notaFiscal = QString::number(IntImp(nf, QStringLiteral("nfnum")));
         t.lancamento = t0;
-        t.emissao = dataLinha(d, "nfoddemi");
+        t.emissao = dataLinhaSNI(d, "nfoddemi");
         t.valor = DecImp(d, QStringLiteral("nfodvc"));
         t.conta = ValorInteiro(SelecionarValor(QStringLiteral("select opnf_conta_id from opnf where opnfcod=:0"), op));
         t.centroCusto = ValorInteiro(SelecionarValor(QStringLiteral("select opnf_cc_id from opnf where opnfcod=:0"), op));
@@ -478,7 +478,7 @@ void TServicoNFImportacao::lancarDespesas(int nfcod, const QDateTime &t0, bool a
         t.observacaoDocumento = TxtImp(d, QStringLiteral("nfodobs"));
         t.documentoPorParcela = !aprovacao;
         t.situacao = aprovacao ? QStringLiteral("P") : QStringLiteral("A");
-        t.parcelas.append({1, IntImp(d, QStringLiteral("nfodtccod")), t.valor, dataLinha(d, "nfoddvenc")});
+        t.parcelas.append({1, IntImp(d, QStringLiteral("nfodtccod")), t.valor, dataLinhaSNI(d, "nfoddvenc")});
         LancamentoTitulos().LancarTitulo(t);
     }
 }
@@ -496,7 +496,7 @@ void TServicoNFImportacao::lancarTitulo(int nfcod, int conta, int centroCusto, c
     t.notaFiscal = QString::number(t.docnum);
     t.nfcod = nfcod;
     t.lancamento = t0;
-    t.emissao = dataLinha(nf, "nfdtemi");
+    t.emissao = dataLinhaSNI(nf, "nfdtemi");
     t.conta = conta;
     t.centroCusto = centroCusto;
     t.observacao = QStringLiteral("Referente a entrada de Mercadoria");
@@ -507,7 +507,7 @@ void TServicoNFImportacao::lancarTitulo(int nfcod, int conta, int centroCusto, c
     for (const TLinhaImp &p : m_dm.Parcelas) {
         const Decimal v = DecImp(p, QStringLiteral("cprpgv"));
         t.valor += v;
-        t.parcelas.append({++k, IntImp(p, QStringLiteral("cprpgtccod")), v, dataLinha(p, "cprpgdvenc")});
+        t.parcelas.append({++k, IntImp(p, QStringLiteral("cprpgtccod")), v, dataLinhaSNI(p, "cprpgdvenc")});
     }
     LancamentoTitulos().LancarTitulo(t);
 }
@@ -606,7 +606,7 @@ void TServicoNFImportacao::Excluir()
                 m.especie = status;
                 m.quantidade = qtde;
                 m.origem = m_titulo;
-                m.historico = kHistoricoCancelamento;
+                m.historico = kHistoricoCancelamentoSNI;
                 m.documento = numero;
                 m.funcionario = dm.funcionario();
                 m.parceiro = IntImp(dm.NF, QStringLiteral("nfparcod"));
@@ -615,7 +615,7 @@ void TServicoNFImportacao::Excluir()
                 LancarMovimentoEstoque(m);
                 QString sql = QStringLiteral("update est set estappcod = estappcod");
                 QVariantList a;
-                if (ehG(status)) {
+                if (ehGSNI(status)) {
                     if (op.flagPedido) {
                         a << VDec(q);
                         sql += QStringLiteral(", estqtdecompra = estqtdecompra + cast(:0 as numeric)");
