@@ -10,6 +10,7 @@ create unique index if not exists nf_arquivoxml_vivo on nf (nfarquivoxml)
     where nfarquivoxml is not null and nfarquivoxml <> '' and nfsta is distinct from 'EX';
 
 alter table nfi
+    add column if not exists nfibcipi               numeric(15,2) not null default 0,
     add column if not exists nfiimpdecimportnum     varchar(20),
     add column if not exists nfiimpdecimportdt      date,
     add column if not exists nfiimpnumadicao        integer,

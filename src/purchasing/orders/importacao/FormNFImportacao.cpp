@@ -674,11 +674,11 @@ void TFormNFImportacao::mostrar()
     }
     EditNFNum->setText(IntImp(nf, QStringLiteral("nfnum")) > 0 ? QString::number(IntImp(nf, QStringLiteral("nfnum"))) : QString());
     EditNFSerie->setText(IntImp(nf, QStringLiteral("nfnum")) > 0 ? TxtImp(nf, QStringLiteral("nfserie")) : QString());
-    const QVariantList d = SelecionarValor(QStringLiteral("select (select pardes from par where parcod = :0), (select parfan from par where parcod = :0), "
-                                                          "(select pardes from par where parcod = :1), (select opnfdes || ' - ' || opnfsta from opnf "
-                                                          "where opnfcod = :2)"),
-                                           {IntImp(nf, QStringLiteral("nfparcod")), IntImp(nf, QStringLiteral("nftranspcod")),
-                                            IntImp(nf, QStringLiteral("nfopnfcod"))})
+    const QVariantList d = SelecionarValor(QStringLiteral("select (select pardes from par where parcod = :0), (select parfan from par where parcod = :1), "
+                                                          "(select pardes from par where parcod = :2), (select opnfdes || ' - ' || opnfsta from opnf "
+                                                          "where opnfcod = :3)"),
+                                           {IntImp(nf, QStringLiteral("nfparcod")), IntImp(nf, QStringLiteral("nfparcod")),
+                                            IntImp(nf, QStringLiteral("nftranspcod")), IntImp(nf, QStringLiteral("nfopnfcod"))})
                                .toList();
     EditForDes->setText(ValorTexto(d.value(0)));
     EditForFan->setText(ValorTexto(d.value(1)));

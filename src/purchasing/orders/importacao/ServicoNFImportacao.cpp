@@ -582,9 +582,9 @@ void TServicoNFImportacao::Excluir()
         const QString fechado = ValorTexto(SelecionarValor(
             QStringLiteral("select min(doccod || ' (' || docsta || ')') from doc join cde on cdedoccod = doccod and cdecprpgcprempparcod = docempparcod "
                            "join cpr on cprcod = cdecprpgcprcod and cprempparcod = cdecprpgcprempparcod "
-                           "where cprempparcod = :0 and docsta <> 'LA' and (cprnfcod = :1 or exists (select 1 from nfod where nfodnfcod = :1 "
+                           "where cprempparcod = :0 and docsta <> 'LA' and (cprnfcod = :1 or exists (select 1 from nfod where nfodnfcod = :2 "
                            "and nfodforparcod = cprparcod and nfodnum = cprdocnum and nfodserie = cprdocserie))"),
-            {empresa, nfcod}));
+            {empresa, nfcod, nfcod}));
         if (!fechado.isEmpty())
             throw Excecao(QStringLiteral("A nota fiscal não pode ser excluída: o documento ") + fechado +
                           QStringLiteral(" do contas a pagar já não está em aberto (LA)."));
@@ -656,8 +656,8 @@ void TServicoNFImportacao::Excluir()
                                         "where cprnfcod = :0 and cprempparcod = :1"),
                          {nfcod, empresa});
         ExecutarComando(QStringLiteral("delete from cprpg where cprpgcprcod in (select cprcod from cpr where cprnfcod  = :0  and cprempparcod = :1) "
-                                       "and cprpgcprempparcod =:1 "),
-                        {nfcod, empresa});
+                                       "and cprpgcprempparcod =:2 "),
+                        {nfcod, empresa, empresa});
         ExecutarComando(QStringLiteral("delete from cpr where cprnfcod = :0 and cprempparcod = :1"), {nfcod, empresa});
         for (const TLinhaImp &d : dm.Despesas) {
             const QVariantList k{d.value(QStringLiteral("nfodforparcod")), d.value(QStringLiteral("nfodnum")), d.value(QStringLiteral("nfodserie")), empresa};
@@ -666,8 +666,8 @@ void TServicoNFImportacao::Excluir()
                              k);
             const QVariantList k2{d.value(QStringLiteral("nfodnum")), d.value(QStringLiteral("nfodserie")), d.value(QStringLiteral("nfodforparcod")), empresa};
             ExecutarComando(QStringLiteral("delete from cprpg where cprpgcprcod in (select cprcod from cpr where cprdocnum = :0 and cprdocserie = :1 "
-                                           "and cprparcod = :2 and cprempparcod = :3) and cprpgcprempparcod = :3"),
-                            k2);
+                                           "and cprparcod = :2 and cprempparcod = :3) and cprpgcprempparcod = :4"),
+                            QVariantList(k2) << empresa);
             ExecutarComando(QStringLiteral("delete from cpr where cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3"), k2);
         }
         ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0 and nfempparcod = :1"), {nfcod, empresa});
