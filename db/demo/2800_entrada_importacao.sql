@@ -9,6 +9,8 @@ insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfsit, opn
     (3949, 'DESPESAS ADUANEIRAS DE IMPORTACAO', 'E', 'SE', 'G', 'A', 'NF', 11, 'S', 'N', 'N', 'G', 'T', 'S', 'N', 'N'),
     (3950, 'DESPESAS DE IMPORTACAO POR ITEM', 'E', 'SE', 'G', 'A', 'NF', 11, 'S', 'N', 'N', 'P', 'T', 'S', 'N', 'N')
 on conflict (opnfcod) do nothing;
+-- received imported goods stay blocked until the entry update
+update opnf set opnfbloqest = 'S' where opnfcod = 3102 and opnfbloqest is distinct from 'S';
 
 insert into eol (eolempparcod, eolopnfcod, eollaycod)
 select e.empparcod, 3102, 1 from emp e where e.empparcod > 0

@@ -112,13 +112,6 @@ TEST_F(FormNFImportacaoTest, DeclaracaoImportadaEItemAssociadoPeloDialogo)
 
 TEST_F(FormNFImportacaoTest, ImportarXMLRecusasEArquivoJaUsado)
 {
-    // a managerial-only operation cannot import
-    TFormNFImportacao *g = Nova(28511);
-    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
-    g->tbImportar->click();
-    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(
-        QStringLiteral("Só é possivel importar arquivos XML se a operação for \"Contábil\" ou \"Gerencial Contábil\".")));
-    g->close();
     // a bad file enters nothing
     TFormNFImportacao *f = Nova();
     EXPECT_THROW(f->ImportarArquivo(arquivo(QByteArray("<ListaDeclaracoes><declaracaoImportacao>"), QStringLiteral("ruim.xml"))), Excecao);

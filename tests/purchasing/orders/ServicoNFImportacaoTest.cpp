@@ -54,6 +54,7 @@ protected:
                  "(28011, 'DESPESA ADUANEIRA', 'G', 'E', 'SE', 'S', 'N', 'N', 'G', 'A', 'NF'), "
                  "(28012, 'DESPESA POR ITEM', 'G', 'E', 'SE', 'S', 'N', 'N', 'P', 'A', 'NF'), "
                  "(28013, 'IMPORTACAO SEM SERIE', 'GC', 'E', 'IM', 'S', 'N', 'S', '', 'A', 'NF')",
+                 "update opnf set opnfbloqest = 'S' where opnfcod in (28010, 28013)",
                  "insert into lay (laycod, laydes) values (2800, 'IMPORTACAO') on conflict do nothing",
                  "insert into el (elempparcod, ellaycod, elseq, elserie) values (2800, 2800, 100, '1')",
                  "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (2800, 28010, 2800)",
@@ -406,8 +407,7 @@ TEST_F(ServicoNFImportacaoTest, CancelamentoDevolveEstoqueTitulosEUltimaEntrada)
     primeira.Abrir(primeira.nfcod());
     TServicoNFImportacao(TServicoNFImportacao::Titulo, primeira).Excluir();
     EXPECT_EQ(est("estqtdeultentr"), Decimal());
-    EXPECT_TRUE(SelecionarValor(QStringLiteral("select estdtultentr from est where estempparcod = 2800 and estprocod = 28001")).isNull() ||
-                !SelecionarValor(QStringLiteral("select estdtultentr from est where estempparcod = 2800 and estprocod = 28001")).toDate().isValid());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from est where estempparcod = 2800 and estprocod = 28001 and estdtultentr is null")), 1);
 }
 
 TEST_F(ServicoNFImportacaoTest, NotaPendenteDoProprioUsuarioApagadaComSeusItens)
