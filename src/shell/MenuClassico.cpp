@@ -82,7 +82,7 @@ Itens montarMenuClassico()
            N("CompConPed", "Consulta Pedido de Compra"), R("copreco", "Precificação", "formpreco"), N("cotrib", "Tributação"),
            N("CoTribPro", "Tributação por Produto"), N("coTribEmpTransf", "Tributação de Transferencia entre Empresas"),
            N("coBenef", "Beneficios"), N("coTribBenef", "Tributação por beneficio"), R("coProServ", "Serviços", "formproserv"),
-           R("coPVServ", "Nota de Serviço", "formpvserv"), N("coNFImport", "Nota de Importação")}),
+           R("coPVServ", "Nota de Serviço", "formpvserv"), R("coNFImport", "Nota de Importação", "formnfimport")}),
         M("finn", "Financeiro",
           {R("finnbg", "Balanço Gerencial", "formbalanco_gerencial"),
            M("finnpag", "Contas a Pagar",

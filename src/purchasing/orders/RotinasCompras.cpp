@@ -9,6 +9,7 @@
 #include "purchasing/orders/frete/FormConsultaCFrete.h"
 #include "purchasing/orders/frete/FrmCFrete.h"
 #include "purchasing/orders/frete/FrmCFreteXml.h"
+#include "purchasing/orders/importacao/FormNFImportacao.h"
 #include "purchasing/orders/importacao/FormPropImportacao.h"
 #include "purchasing/orders/produtor/FormNFProd.h"
 #include "purchasing/orders/servicos/FormProServ.h"
@@ -23,6 +24,7 @@ void RegistrarRotinasCompras()
     RegistrarRotina<TFormConsultaPC>(QStringLiteral("formconsultapc"));
     RegistrarRotina<TFormAjusteCusto>(QStringLiteral("formajustecusto"));
     RegistrarRotina<TFormPropImportacao>(QStringLiteral("formpropimportacao"));
+    RegistrarRotina<TFormNFImportacao>(QStringLiteral("formnfimport"));
     // one window in two modes: the mode is set once, on the new window (an open one keeps its own)
     RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_ent"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(0); });
     RegistrarRotina<TFrmCFrete>(QStringLiteral("frmcfrete_sai"), [](QWidget *w) { static_cast<TFrmCFrete *>(w)->DefinirModo(1); });

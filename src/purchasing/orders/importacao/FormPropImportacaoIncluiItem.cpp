@@ -232,7 +232,7 @@ void TFormPropImportacaoIncluiItem::SairProduto()
     EditUveUn->setText(info->unidade);
     EditProRef->setText(info->referencia);
     if (!info->multiplicador.ehZero()) EditMult->setText(info->multiplicador.paraTexto());
-    ItemExistente = PosicaoItemDoProduto(ItensProposta, r->produto);
+    ItemExistente = posicaoItemExistente(r->produto);
     if (ItemExistente >= 0) {
         if (MostrarMensagem(QStringLiteral("produto já inserido, deseja alterar?"), tmConfirmacao) != mrYes) {
             ItemExistente = -1;
@@ -240,21 +240,33 @@ void TFormPropImportacaoIncluiItem::SairProduto()
             m_codigoAoEntrar.clear();
             return;
         }
-        const TItemPropostaImportacao &i = ItensProposta.at(ItemExistente);
-        const auto v = [&i](const char *c) { return ValorTexto(i.valores.value(QString::fromLatin1(c))).trimmed(); };
-        EditCST->setText(v("piicstcod"));
-        const int cfop = ValorInteiro(i.valores.value(QStringLiteral("piicfopcod")));
-        EditCFOP->setText(cfop > 0 ? QString::number(cfop) : QString());
-        EditCSTIPI->setText(v("piicstipicod"));
-        EditCSTPisCofins->setText(v("piicstpiscofinscod"));
-        EditCodExport->setText(v("piiimpcodexportador"));
-        ComboUF->setCurrentIndex(int(UFsDesembaraco().indexOf(v("piiimpufdesembaraco"))));
-        EditLocal->setText(v("piiimplocaldesembaraco"));
-        const QDate data = i.valores.value(QStringLiteral("piiimpdtdesembaraco")).toDate();
-        EditData->setText(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        carregarItemExistente(ItemExistente);
         return;
     }
-    if (const auto fiscal = FiscalDaUltimaImportacao(r->produto, info->embalagem, m_fornecedor, m_empresa)) {
+    sugerirTributacao(r->produto, info->embalagem);
+}
+
+int TFormPropImportacaoIncluiItem::posicaoItemExistente(int produto) const { return PosicaoItemDoProduto(ItensProposta, produto); }
+
+void TFormPropImportacaoIncluiItem::carregarItemExistente(int posicao)
+{
+    const TItemPropostaImportacao &i = ItensProposta.at(posicao);
+    const auto v = [&i](const char *c) { return ValorTexto(i.valores.value(QString::fromLatin1(c))).trimmed(); };
+    EditCST->setText(v("piicstcod"));
+    const int cfop = ValorInteiro(i.valores.value(QStringLiteral("piicfopcod")));
+    EditCFOP->setText(cfop > 0 ? QString::number(cfop) : QString());
+    EditCSTIPI->setText(v("piicstipicod"));
+    EditCSTPisCofins->setText(v("piicstpiscofinscod"));
+    EditCodExport->setText(v("piiimpcodexportador"));
+    ComboUF->setCurrentIndex(int(UFsDesembaraco().indexOf(v("piiimpufdesembaraco"))));
+    EditLocal->setText(v("piiimplocaldesembaraco"));
+    const QDate data = i.valores.value(QStringLiteral("piiimpdtdesembaraco")).toDate();
+    EditData->setText(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+void TFormPropImportacaoIncluiItem::sugerirTributacao(int produto, int embalagem)
+{
+    if (const auto fiscal = FiscalDaUltimaImportacao(produto, embalagem, m_fornecedor, m_empresa)) {
         if (EditCFOP->text().isEmpty() && fiscal->cfop > 0) EditCFOP->setText(QString::number(fiscal->cfop));
         if (EditCST->text().isEmpty()) EditCST->setText(fiscal->cst);
     }

@@ -13,9 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-// The declaration data remembered from the last confirmed dialog.
+// The declaration data remembered from the last confirmed dialog (or typed item): exporter,
+// clearance state, place and date, and (import entries) declaration number and registration date.
 struct TDeclaracao {
-    QString exportador, uf, local, data, reservado1, reservado2;
+    QString exportador, uf, local, data, numero, dataRegistro;
 };
 
 class TFormPropImportacaoIncluiItem : public QDialog {
@@ -48,6 +49,13 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // The document's item of the product (-1: none), the dialog filled from it, and the
+    // fiscal prefill of a product not yet in the document.
+    virtual int posicaoItemExistente(int produto) const;
+    virtual void carregarItemExistente(int posicao);
+    virtual void sugerirTributacao(int produto, int embalagem);
+    int fornecedor() const { return m_fornecedor; }
+    int empresa() const { return m_empresa; }
 
 private:
     void limparProduto();
