@@ -164,4 +164,46 @@ TEST_F(FormCestaPropTest, PropostaDoPrimeiroClienteDoComecoAoFim)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cbprop where cbpropcod = :0"), cod), 0);
 }
 
+// The approval buttons: "A&provar" with its question, "Produzir" silent on a bad answer and
+// refused a second time, "Desaprovar" refused while the order is open.
+TEST_F(FormCestaPropTest, AprovarProduzirEDesaprovar)
+{
+    PropostaCesta p = NovaProposta(QStringLiteral("CESTA DA JANELA"));
+    p.cbpropcadpro = QStringLiteral("C");
+    p.itens = {Item(90117, "5.00", 1)};
+    ServicoProposta::CalcularTotais(p);
+    ServicoProposta::Gravar(p);
+    j->MostrarProposta(p.cbpropcod);
+    EXPECT_TRUE(BotaoBarra(j, QStringLiteral("tbAprovar"))->isEnabled());
+    EXPECT_FALSE(BotaoBarra(j, QStringLiteral("tbProduzir"))->isEnabled());
+    resp.responder(QStringLiteral("Não"));
+    clicar("tbAprovar");
+    EXPECT_EQ(j->proposta().cbpropsta, QStringLiteral("P"));
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbAprovar");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta aprovada com sucesso."))) << ultima().toStdString();
+    EXPECT_EQ(j->proposta().cbpropsta.trimmed(), QStringLiteral("A"));
+    EXPECT_TRUE(BotaoBarra(j, QStringLiteral("tbProduzir"))->isEnabled());
+    const int dialogos = resp.textos().size();
+    for (const char *resposta : {"abc", "0", "-1", ""}) EXPECT_FALSE(j->Produzir(QString::fromLatin1(resposta))) << resposta;
+    EXPECT_EQ(resp.textos().size(), dialogos);
+    ExecutarComando(QStringLiteral("update est set estqtde = estqtde + 1000 where estprocod = 90117 and estempparcod = 1"));
+    resp.responder(QStringLiteral("OK"));
+    EXPECT_TRUE(j->Produzir(QStringLiteral("2")));
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta enviada pra produção com sucesso!"))) << ultima().toStdString();
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbProduzir");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta já enviada para produção!"))) << ultima().toStdString();
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbDesaprovar");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta já enviada para produção!"))) << ultima().toStdString();
+    ExecutarComando(QStringLiteral("update op set opsta = 'EX' where opcbpropcod = :0"), p.cbpropcod);
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    clicar("tbDesaprovar");
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Proposta desaprovada com sucesso."))) << ultima().toStdString();
+    EXPECT_EQ(j->proposta().cbpropsta.trimmed(), QStringLiteral("P"));
+}
+
 } // namespace

@@ -14,7 +14,9 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "production/baskets/AprovacaoProposta.h"
 #include "production/baskets/window/FormCestaPropBuscaPro.h"
+#include "production/orders/OrdemProposta.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,6 +99,11 @@ void TFormCestaProp::criarTela()
     l->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, SeparadorBarra,
                                            {"tbImprProp", "&Impr.Prop", "Imprime a proposta"},
                                            {"tbImprPropVl", "Impr.Prop.$", "Imprime a proposta com os valores unitários"},
+                                           SeparadorBarra,
+                                           {"tbAprovar", "A&provar", "Aprova a proposta"},
+                                           {"tbDesaprovar", "Desaprovar", "Volta a proposta aprovada para pendente"},
+                                           {"tbProduzir", "Produzir", "Envia a proposta aprovada para produção"},
+                                           {"tbImprProd", "Impr.Prod", "Imprime o mapa de produção da proposta"},
                                            SeparadorBarra, BotaoSair}));
     LigarBotoesBarra<TFormCestaProp>(this, {{"tbNovo", &TFormCestaProp::tbNovoClick},
                                             {"tbAlterar", &TFormCestaProp::tbAlterarClick},
@@ -103,7 +111,11 @@ void TFormCestaProp::criarTela()
                                             {"tbExcluir", &TFormCestaProp::tbExcluirClick},
                                             {"tbBuscar", &TFormCestaProp::tbBuscarClick},
                                             {"tbImprProp", &TFormCestaProp::tbImprPropClick},
-                                            {"tbImprPropVl", &TFormCestaProp::tbImprPropVlClick}});
+                                            {"tbImprPropVl", &TFormCestaProp::tbImprPropVlClick},
+                                            {"tbAprovar", &TFormCestaProp::tbAprovarClick},
+                                            {"tbDesaprovar", &TFormCestaProp::tbDesaprovarClick},
+                                            {"tbProduzir", &TFormCestaProp::tbProduzirClick},
+                                            {"tbImprProd", &TFormCestaProp::tbImprProdClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
     auto *titulo = new QLabel(QStringLiteral("PROPOSTA CESTA BÁSICA [v16.04.12.01]"), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
@@ -460,6 +472,11 @@ void TFormCestaProp::atualizarEstado()
     habilitar("tbBuscar", !m_editando);
     habilitar("tbImprProp", !m_editando && mostrado);
     habilitar("tbImprPropVl", !m_editando && mostrado);
+    const bool aprovada = m_prop.cbpropsta.trimmed() == QLatin1String("A");
+    habilitar("tbAprovar", !m_editando && mostrado && !aprovada && permiteAcao(TDireito::Alterar));
+    habilitar("tbDesaprovar", !m_editando && mostrado && aprovada && permiteAcao(TDireito::Alterar));
+    habilitar("tbProduzir", !m_editando && mostrado && aprovada && permiteAcao(TDireito::Alterar));
+    habilitar("tbImprProd", !m_editando && mostrado);
     const bool carteira = CheckCliCarteira->isChecked();
     for (QLineEdit *e : {EditDescricao, EditLP, EditTC, EditPlPg, EditCesta, EditProCod, EditVlVen, EditQtde, EditPercDesc, EditTotal})
         e->setReadOnly(!m_editando);
@@ -890,3 +907,114 @@ void TFormCestaProp::imprimir(bool valores)
 void TFormCestaProp::tbImprPropClick() { imprimir(false); }
 
 void TFormCestaProp::tbImprPropVlClick() { imprimir(true); }
+
+void TFormCestaProp::tbAprovarClick()
+{
+    if (m_editando) return;
+    if (m_prop.cbpropcod <= 0) {
+        MostrarMensagem(QStringLiteral("Seleciona a proposta."), tmInformacao);
+        return;
+    }
+    if (!exigirDireito(TDireito::Alterar)) return;
+    if (m_prop.cbpropsta.trimmed() == QLatin1String("A")) {
+        MostrarMensagem(kPropostaJaAprovada, tmInformacao);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja aprovar a(s) proposta(s)?"), tmConfirmacao) != mrYes) return;
+    const int cod = m_prop.cbpropcod;
+    try {
+        AprovacaoProposta::Aprovar(cod, AprovacaoProposta::OpcoesJanelaProposta());
+    } catch (const Excecao &e) {
+        MostrarProposta(cod);
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return;
+    }
+    MostrarProposta(cod);
+    MostrarMensagem(QStringLiteral("Proposta aprovada com sucesso."), tmInformacao);
+}
+
+void TFormCestaProp::tbDesaprovarClick()
+{
+    if (m_editando) return;
+    if (m_prop.cbpropcod <= 0) {
+        MostrarMensagem(QStringLiteral("Seleciona a proposta."), tmInformacao);
+        return;
+    }
+    if (!exigirDireito(TDireito::Alterar)) return;
+    if (m_prop.cbpropsta.trimmed() != QLatin1String("A")) {
+        MostrarMensagem(kPropostaJaPendente, tmInformacao);
+        return;
+    }
+    if (ServicoProposta::EnviadaProducao(m_prop.cbpropcod)) {
+        MostrarMensagem(kPropostaJaProduzida, tmInformacao);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja desaprovar a proposta?"), tmConfirmacao) != mrYes) return;
+    const int cod = m_prop.cbpropcod;
+    try {
+        AprovacaoProposta::Desaprovar(cod);
+    } catch (const Excecao &e) {
+        MostrarProposta(cod);
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Proposta desaprovada com sucesso."), tmInformacao);
+    MostrarProposta(cod);
+}
+
+void TFormCestaProp::tbProduzirClick()
+{
+    if (m_editando) return;
+    if (m_prop.cbpropcod <= 0) {
+        MostrarMensagem(QStringLiteral("Seleciona a proposta."), tmInformacao);
+        return;
+    }
+    if (!exigirDireito(TDireito::Alterar)) return;
+    if (m_prop.cbpropsta.trimmed() != QLatin1String("A")) {
+        MostrarMensagem(kPropostaNaoAprovada, tmInformacao);
+        return;
+    }
+    if (ServicoProposta::EnviadaProducao(m_prop.cbpropcod)) {
+        MostrarMensagem(kPropostaJaProduzida, tmInformacao);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja produzir a proposta?"), tmConfirmacao) != mrYes) return;
+    bool ok = false;
+    const QString resposta = QInputDialog::getText(this, QStringLiteral("Produção"), QStringLiteral("Informe a qtde a ser produzida:"),
+                                                   QLineEdit::Normal, m_qtdeProduzir, &ok);
+    if (ok) Produzir(resposta);
+}
+
+bool TFormCestaProp::Produzir(const QString &resposta)
+{
+    m_qtdeProduzir = resposta;
+    bool inteiro = false;
+    const int cestas = resposta.trimmed().toInt(&inteiro);
+    if (!inteiro || cestas <= 0) return false;
+    try {
+        OrdemProposta::Produzir(m_prop.cbpropcod, cestas);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        return false;
+    }
+    MostrarMensagem(QStringLiteral("Proposta enviada pra produção com sucesso!"), tmInformacao);
+    MostrarProposta(m_prop.cbpropcod);
+    return true;
+}
+
+void TFormCestaProp::tbImprProdClick()
+{
+    if (m_prop.cbpropsta.trimmed() == QLatin1String("P") && m_prop.cbpropcod > 0) {
+        MostrarMensagem(QStringLiteral("É necessário aprovar a proposta antes de imprimir a ordem de produção."), tmInformacao);
+        return;
+    }
+    if (m_prop.cbpropcod <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione a proposta."), tmInformacao);
+        return;
+    }
+    ExecutarTratandoExcecao([this] {
+        TRelatorioVisualizador r(QStringLiteral("kx_cb_mapa_producao"));
+        r.AdicionarParametroInteiro(QStringLiteral("P_OPCBPROPCOD"), m_prop.cbpropcod);
+        r.Visualizar(0);
+    });
+}

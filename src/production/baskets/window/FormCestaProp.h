@@ -31,6 +31,13 @@ public:
     void tbImprPropClick();
     void tbImprPropVlClick();
     void CancelarEdicao();
+    void tbAprovarClick();
+    void tbDesaprovarClick();
+    void tbProduzirClick();
+    void tbImprProdClick();
+    // The answer to the production question: a whole number above 0 sends the proposal to
+    // production; anything else stops without a message. Answers whether it was sent.
+    bool Produzir(const QString &resposta);
 
     // Shows a saved proposal (0: none).
     void MostrarProposta(int cbpropcod);
@@ -98,6 +105,7 @@ private:
     bool m_editando = false;
     bool m_carregando = false;
     QString m_estoqueLinha;
+    QString m_qtdeProduzir;   // the quantity last typed in the production question
     QString m_codigoAoEntrar;
     TCriadorLookup *m_lookupCesta = nullptr;
     TCriadorLookup *m_lookupMun = nullptr;

@@ -87,6 +87,21 @@ CestaBasica Abrir(int procod)
     return c;
 }
 
+int CadastrarProdutoCesta(const QString &descricao)
+{
+    Produto p = produtoDaConfiguracao(descricao.trimmed());
+    ServicoProduto::Salvar(p);
+    // the supplier's product code is the kit's own code; the kit has no weights
+    ExecutarComando(QStringLiteral("update fpe set fpecodproforn = cast(fpeprocod as text) where fpeprocod = :0 and fpeempparcod = :1"),
+                    {p.procod, EmpresaAtual});
+    ExecutarComando(QStringLiteral(
+        "update pro set proemb = coalesce(c.confcbproemb, proemb), proun = coalesce(c.confcbproun, proun), "
+        "proembmaster = coalesce(c.confcbproembmaster, proembmaster), propesoliq = 0, "
+        "propesobruto = 0 from confcb c where procod = :0 and c.confcbempparcod = :1"),
+        {p.procod, EmpresaAtual});
+    return p.procod;
+}
+
 void Salvar(CestaBasica &cesta)
 {
     const QString descricao = cesta.prodes.trimmed();
@@ -101,17 +116,7 @@ void Salvar(CestaBasica &cesta)
     const char dono = 0;
     TControleTransacao::Executar(&dono, [&] {
         if (c.procod <= 0) {
-            Produto p = produtoDaConfiguracao(descricao);
-            ServicoProduto::Salvar(p);
-            c.procod = p.procod;
-            // the supplier's product code is the kit's own code; the kit has no weights
-            ExecutarComando(QStringLiteral("update fpe set fpecodproforn = cast(fpeprocod as text) where fpeprocod = :0 and fpeempparcod = :1"),
-                            {c.procod, EmpresaAtual});
-            ExecutarComando(QStringLiteral(
-                "update pro set proemb = coalesce(c.confcbproemb, proemb), proun = coalesce(c.confcbproun, proun), "
-                "proembmaster = coalesce(c.confcbproembmaster, proembmaster), propesoliq = 0, "
-                "propesobruto = 0 from confcb c where procod = :0 and c.confcbempparcod = :1"),
-                {c.procod, EmpresaAtual});
+            c.procod = CadastrarProdutoCesta(descricao);
         } else {
             const int outro = ValorInteiro(SelecionarValor(QStringLiteral("select procod from pro where trim(prodes) = :0 and procod <> :1 limit 1"),
                                                            {descricao, c.procod}));

@@ -29,6 +29,9 @@ Decimal LerQuantidade(const QString &texto);
 // principal packaging); its description, "" when it may not.
 QString DescricaoItem(int procod);
 CestaBasica Abrir(int procod);
+// Registers a new kit product without items from the company's defaults, in the caller's
+// transaction; answers its code. Refuses a company whose defaults are missing.
+int CadastrarProdutoCesta(const QString &descricao);
 void Salvar(CestaBasica &cesta);
 
 } // namespace ServicoCesta
