@@ -117,6 +117,8 @@ void TFormCestaProp::criarTela()
                                             {"tbProduzir", &TFormCestaProp::tbProduzirClick},
                                             {"tbImprProd", &TFormCestaProp::tbImprProdClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    for (const char *nome : {"tbAprovar", "tbDesaprovar", "tbProduzir"})
+        if (QToolButton *b = BotaoBarra(this, QString::fromLatin1(nome))) protegerAcao(b, TDireito::Alterar);
     auto *titulo = new QLabel(QStringLiteral("PROPOSTA CESTA BÁSICA [v16.04.12.01]"), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     titulo->setAlignment(Qt::AlignCenter);
@@ -910,12 +912,12 @@ void TFormCestaProp::tbImprPropVlClick() { imprimir(true); }
 
 void TFormCestaProp::tbAprovarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_editando) return;
     if (m_prop.cbpropcod <= 0) {
         MostrarMensagem(QStringLiteral("Seleciona a proposta."), tmInformacao);
         return;
     }
-    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_prop.cbpropsta.trimmed() == QLatin1String("A")) {
         MostrarMensagem(kPropostaJaAprovada, tmInformacao);
         return;
@@ -935,12 +937,12 @@ void TFormCestaProp::tbAprovarClick()
 
 void TFormCestaProp::tbDesaprovarClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_editando) return;
     if (m_prop.cbpropcod <= 0) {
         MostrarMensagem(QStringLiteral("Seleciona a proposta."), tmInformacao);
         return;
     }
-    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_prop.cbpropsta.trimmed() != QLatin1String("A")) {
         MostrarMensagem(kPropostaJaPendente, tmInformacao);
         return;
@@ -964,12 +966,12 @@ void TFormCestaProp::tbDesaprovarClick()
 
 void TFormCestaProp::tbProduzirClick()
 {
+    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_editando) return;
     if (m_prop.cbpropcod <= 0) {
         MostrarMensagem(QStringLiteral("Seleciona a proposta."), tmInformacao);
         return;
     }
-    if (!exigirDireito(TDireito::Alterar)) return;
     if (m_prop.cbpropsta.trimmed() != QLatin1String("A")) {
         MostrarMensagem(kPropostaNaoAprovada, tmInformacao);
         return;

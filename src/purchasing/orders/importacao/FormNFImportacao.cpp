@@ -235,7 +235,9 @@ TFormNFImportacao::TFormNFImportacao(QWidget *pai)
     connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
     connect(tbBuscar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Buscar(); }); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    protegerAcao(tbImportar, TDireito::Incluir);
     connect(tbImportar, &QToolButton::clicked, this, [this] {
+        if (!exigirDireito(TDireito::Incluir)) return;
         ExecutarTratandoExcecao([this] {
             lerCabecalho();
             if (IntImp(DM.NF, QStringLiteral("nfopnfcod")) <= 0)
@@ -847,8 +849,8 @@ void TFormNFImportacao::Alterar()
 
 bool TFormNFImportacao::Gravar()
 {
-    if (!editando()) return false;
     if (!exigirDireito(DM.Estado == TDMImportacao::TEstado::Insercao ? TDireito::Incluir : TDireito::Alterar)) return false;
+    if (!editando()) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar esta nota fiscal?"), tmConfirmacao) != mrYes) return false;
     try {
         lerCabecalho();
