@@ -2,8 +2,8 @@
 -- packaging.
 --   p_lp book, p_rca sales representative, p_cli customer, p_plano payment plan, p_tc charge
 --   type; p_produto narrows to one product (its code as text) or to the descriptions like a
---   pattern (any other text; null or empty: every product); p_limite the most rows (null:
---   no limit).
+--   pattern (any other text; null, empty or left out: every product); p_limite the most rows
+--   (null or left out: no limit).
 -- Columns:
 --   fprvltab        table price of the packaging: the book price of the product (preco) x
 --                   uvemult x (1 + uvepercdifpreco/100), plus the percentage of the price
@@ -30,7 +30,7 @@
 drop function if exists f_preco(integer, integer, integer, integer, integer);
 drop function if exists f_preco(integer, integer, integer, integer, integer, text, integer);
 create or replace function f_preco(p_lp integer, p_rca integer, p_cli integer, p_plano integer,
-                                   p_tc integer, p_produto text, p_limite integer)
+                                   p_tc integer, p_produto text default null, p_limite integer default null)
 returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercdesctab numeric,
                fprvlven numeric, fprpercdesc numeric, fprpercaumtab numeric, fprpromcod integer,
                fprmens text, fprindicest numeric, fprindiceipi numeric, fprstp numeric)
@@ -194,12 +194,3 @@ begin
 end;
 $$;
 
--- Every priced packaging of the book for a sale (the basket order's and the proposals' row
--- source): the seven-argument form with no product filter and no limit.
-create or replace function f_preco(p_lp integer, p_rca integer, p_cli integer, p_plano integer, p_tc integer)
-returns table (fprprocod integer, fprembcod integer, fprvltab numeric, fprpercdesctab numeric,
-               fprvlven numeric, fprpercdesc numeric, fprpercaumtab numeric, fprpromcod integer,
-               fprmens text, fprindicest numeric, fprindiceipi numeric, fprstp numeric)
-language sql stable as $$
-    select * from f_preco(p_lp, p_rca, p_cli, p_plano, p_tc, null::text, null::integer)
-$$;

@@ -2,9 +2,10 @@
 -- "C" adding and "D" subtracting. It starts from the box's latest closing before the day
 -- (whose cxfsaldo holds the balance at that day's end; nothing lands in a closed day) and adds
 -- only the movements after it, so a long history is never summed again. One row per box.
--- With a list of boxes only those are computed (null: every box), so a statement of one box
+-- With a list of boxes only those are computed (null or left out: every box), so a statement of one box
 -- never reads the closings and movements of the others.
-create or replace function f_retornar_saldo_anterior(p_data date, p_caixas integer[])
+drop function if exists f_retornar_saldo_anterior(date);
+create or replace function f_retornar_saldo_anterior(p_data date, p_caixas integer[] default null)
 returns table (fretsaldocxcod integer, fretsaldovlsaldo numeric)
 language sql stable
 as $$
@@ -21,11 +22,4 @@ as $$
                           order by cxfdfech desc, cxfcod desc
                           limit 1) as f on true
      where p_caixas is null or cx.cxcod = any(p_caixas)
-$$;
-
-create or replace function f_retornar_saldo_anterior(p_data date)
-returns table (fretsaldocxcod integer, fretsaldovlsaldo numeric)
-language sql stable
-as $$
-    select * from f_retornar_saldo_anterior(p_data, null)
 $$;

@@ -4,8 +4,9 @@
 -- changes: the sums of the open items are compared with the rows still carrying a quantity
 -- (read from the covering partial index est_qtdecompra_ix alone), and only the differences are
 -- written, each through the stock row's key. One caller per company at a time (transaction
--- advisory lock). The two-argument form recomputes only the products of one order.
-create or replace function f_tratar_estoquecompra(p_empresa integer, p_pedido integer)
+-- advisory lock). Given an order, it recomputes only the products of that order.
+drop function if exists f_tratar_estoquecompra(integer);
+create or replace function f_tratar_estoquecompra(p_empresa integer, p_pedido integer default null)
 returns integer
 language plpgsql as $$
 declare
@@ -64,10 +65,4 @@ begin
     get diagnostics v_linhas = row_count;
     return v_linhas;
 end;
-$$;
-
-create or replace function f_tratar_estoquecompra(p_empresa integer)
-returns integer
-language sql as $$
-    select f_tratar_estoquecompra(p_empresa, null::integer)
 $$;
