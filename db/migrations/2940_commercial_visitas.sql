@@ -25,6 +25,25 @@ alter table visitas alter column visitas_dlan set default localtimestamp(0);
 -- one open visit per customer: a second one is refused by the index, and the writers that
 -- schedule move the open one instead (insert ... on conflict on this index)
 drop index if exists visitas_aberta;
+-- a database where a customer already has several open visits keeps the latest scheduled one
+-- (the one a reschedule would have moved); the comments of the others move to it
+with dup as (
+    select visitas_cod,
+           first_value(visitas_cod) over (partition by visitas_cliparcod
+                                          order by visitas_data_agendamento desc nulls last, visitas_cod desc) as fica
+      from visitas
+     where visitas_data_realizacao is null
+)
+update visita_comentario c set vc_visitas_cod = d.fica
+  from dup d
+ where c.vc_visitas_cod = d.visitas_cod and d.visitas_cod <> d.fica;
+delete from visitas v
+ using (select visitas_cod,
+               first_value(visitas_cod) over (partition by visitas_cliparcod
+                                              order by visitas_data_agendamento desc nulls last, visitas_cod desc) as fica
+          from visitas
+         where visitas_data_realizacao is null) d
+ where v.visitas_cod = d.visitas_cod and d.visitas_cod <> d.fica;
 create unique index if not exists visitas_aberta_unica on visitas (visitas_cliparcod) where visitas_data_realizacao is null;
 -- the lists: performed visits per customer (count and latest date), the launcher's and the
 -- performer's visits, the visit's order
