@@ -267,4 +267,36 @@ TEST_F(AprovacaoPropostaTest, DuasEstacoesNaMesmaProposta)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cbi where cbicbprocod = 90150 and cbiitemprocod = 90113")), 0);
 }
 
+// Two stations send two proposals needing 20 units each of a component with 30 available: B
+// reserves its 20 holding the stock row; A waits on the row, then reads what B left and is
+// refused with the critique. Exactly one passes.
+TEST_F(AprovacaoPropostaTest, DuasPropostasDisputamOMesmoEstoque)
+{
+    PropostaCesta p = NovaProposta(QStringLiteral("CESTA DISPUTA DE ESTOQUE"));
+    p.cbpropcadpro = QStringLiteral("C");
+    p.itens = {Item(90109, "1.00", 2)};
+    const int cod = Salva(p);
+    AprovacaoProposta::Aprovar(cod, AprovacaoProposta::OpcoesJanelaProposta());
+    Estoque(90109, 30);
+    const std::atomic<int> pidA{Contar(QStringLiteral("select pg_backend_pid()"))};
+    std::atomic<bool> pronta{false};
+    std::thread b([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_b"));
+        conexao->iniciarTransacao();
+        TConsulta reserva(QStringLiteral("update est set estqtderes = estqtderes + 20 * coalesce((select uvemult from uve where uveprocod = 90109 "
+                                         "and uvetipo = 'P' and uvedispven = 'S' limit 1), 1) where estprocod = 90109 and estempparcod = 1"),
+                          conexao.get());
+        reserva.executar();
+        pronta = true;
+        BancoTeste::aguardarBloqueio(pidA);
+        conexao->confirmarTransacao();
+    });
+    while (!pronta) std::this_thread::yield();
+    const QString recusa = Recusa([&] { OrdemProposta::Produzir(cod, 10); });
+    b.join();
+    EXPECT_TRUE(recusa.contains(QStringLiteral("[Qt.Ven: 20, Qt.Estoque: 10]"))) << recusa.toStdString();
+    EXPECT_FALSE(ServicoProposta::EnviadaProducao(cod));
+}
+
 } // namespace
+

@@ -1,17 +1,25 @@
 // The proposal window as a new user walks it over the demo: the conditions asked before the
 // product search, the quantity refused when it is not a whole number above 0, an item chosen
 // in the search and typed, the reference basket loaded over saved items, the save with its
-// critique and message, the edit of an approved proposal refused, the delete, and the print
-// refused while editing.
+// critique and message, the edit of an approved proposal refused, the delete, the print
+// refused while editing, the reservation query and the labels of a proposal in production.
 #include "PropostaTeste.h"
 
 #include "framework/crud/BarraCadastro.h"
+#include "framework/data/FormatoCampo.h"
+#include "production/baskets/AprovacaoProposta.h"
 #include "production/baskets/window/FormCestaPropBuscaPro.h"
 #include "production/baskets/window/FormCestaProp.h"
+#include "production/baskets/window/FormCestaPropEtiq.h"
+#include "production/baskets/EtiquetaProposta.h"
+#include "framework/session/RegistroWindows.h"
 #include "support/DireitosTeste.h"
 #include "support/JanelaTeste.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -206,4 +214,103 @@ TEST_F(FormCestaPropTest, AprovarProduzirEDesaprovar)
     EXPECT_EQ(j->proposta().cbpropsta.trimmed(), QStringLiteral("P"));
 }
 
+// A proposal sent to production: the reservation query shows its order ("OP-" and four digits,
+// order 42 as "OP-0042") with the component's stock boxes; an empty code is refused; the label
+// button opens only then, and the labels reach the simulated printer with the copies asked.
+TEST_F(FormCestaPropTest, ConsultaReservaEEtiquetas)
+{
+    PropostaCesta p = NovaProposta(QStringLiteral("CESTA DA RESERVA"));
+    p.cbpropcadpro = QStringLiteral("C");
+    p.itens = {Item(90133, "5.00", 3)};
+    ServicoProposta::CalcularTotais(p);
+    ServicoProposta::Gravar(p);
+    AprovacaoProposta::Aprovar(p.cbpropcod, AprovacaoProposta::OpcoesJanelaProposta());
+    ExecutarComando(QStringLiteral("update est set estqtde = estqtde + 1000 where estprocod = 90133 and estempparcod = 1"));
+    ExecutarComando(QStringLiteral("select setval('op_opcod_seq', 41) where coalesce((select max(opcod) from op), 0) < 42 "
+                                   "and (select last_value from op_opcod_seq) < 42"));
+    j->MostrarProposta(p.cbpropcod);
+    EXPECT_FALSE(BotaoBarra(j, QStringLiteral("tbEtiqueta"))->isEnabled());
+    resp.responder(QStringLiteral("OK"));
+    ASSERT_TRUE(j->Produzir(QStringLiteral("4")));
+    EXPECT_TRUE(BotaoBarra(j, QStringLiteral("tbEtiqueta"))->isEnabled());
+    const int ordem = Contar(QStringLiteral("select opcod from op where opcbpropcod = :0 and opsta = 'AA'"), p.cbpropcod);
+    ASSERT_GT(ordem, 0);
+
+    // the query works whatever the proposal's state; a code that is not above 0 is refused
+    resp.responder(QStringLiteral("OK"));
+    j->BitBtn2->click();
+    EXPECT_TRUE(ultima().endsWith(QStringLiteral("Informe o produto!"))) << ultima().toStdString();
+    j->EditResPro->setText(QStringLiteral("90133"));
+    j->BitBtn2->click();
+    int linha = -1;
+    for (int r = 0; r < j->GridRes->rowCount(); ++r)
+        if (j->GridRes->item(r, 2)->text() == QStringLiteral("OP-%1").arg(ordem, 4, 10, QLatin1Char('0'))) linha = r;
+    ASSERT_GE(linha, 0);
+    if (ordem == 42) EXPECT_EQ(j->GridRes->item(linha, 2)->text(), QStringLiteral("OP-0042"));
+    EXPECT_EQ(j->GridRes->item(linha, 3)->text(), QStringLiteral("4"));
+    EXPECT_EQ(j->GridRes->item(linha, 4)->text(), QStringLiteral("12"));
+    EXPECT_EQ(j->GridRes->item(linha, 6)->text(), QStringLiteral("CESTA DA RESERVA"));
+    EXPECT_EQ(j->EditResReservado->text(),
+              FormatarNumero(QStringLiteral("#,##0"), Numero(QStringLiteral("select estqtderes from est where estprocod = 90133 and estempparcod = 1"))));
+    EXPECT_FALSE(j->EditResDisp->text().isEmpty());
+    // a product no open order holds: the boxes keep what they showed
+    const QString fisico = j->EditResFisico->text();
+    j->EditResPro->setText(QStringLiteral("99999999"));
+    j->BitBtn2->click();
+    EXPECT_EQ(j->GridRes->rowCount(), 0);
+    EXPECT_EQ(j->EditResFisico->text(), fisico);
+
+    // the labels: the layout of the proposals prints to a file of the test
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("cesta.prn"));
+    ExecutarComando(QStringLiteral("update layetiq set leporta = :0 where lecod = 2970"), QStringLiteral("arquivo:") + arquivo);
+    GravarRegistroUsuario(kRegistroLayoutEtiquetaProposta, QStringLiteral("1"));
+    const auto etiquetas = [&](const char *copias) {
+        QFile::remove(arquivo);
+        TFormCestaPropEtiq d(QString::number(p.cbpropcod));
+        d.intervaloMs = 0;
+        EXPECT_EQ(d.EditChave->text(), QString::number(p.cbpropcod));
+        for (int r = 0; r < d.GridLayouts->rowCount(); ++r)
+            if (d.GridLayouts->item(r, 0)->text() == QStringLiteral("2970")) d.GridLayouts->setCurrentCell(r, 1);
+        d.EditQtde->setText(QString::fromLatin1(copias));
+        d.bbImpr->click();
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        return int(f.readAll().count("CESTA DA RESERVA"));
+    };
+    const struct {
+        const char *copias;
+        int etiquetas;
+    } casos[] = {{"3", 3}, {"abc", 1}, {"0", 1}};
+    for (const auto &c : casos) EXPECT_EQ(etiquetas(c.copias), c.etiquetas) << c.copias;
+    EXPECT_EQ(resp.naoEsperados(), 0) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+    // the layout printed is the one preselected next time
+    EXPECT_EQ(EtiquetaProposta::LayoutLembrado(), 2970);
+    {
+        TFormCestaPropEtiq d(QString::number(p.cbpropcod));
+        EXPECT_EQ(d.layoutAtual(), 2970);
+        // Esc with layouts listed asks; Yes closes the list, and then printing finds none
+        d.show();
+        resp.responder(QStringLiteral("Sim"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.listaAberta());
+        EXPECT_TRUE(d.isVisible());
+        resp.responder(QStringLiteral("OK"));
+        d.bbImpr->click();
+        EXPECT_TRUE(ultima().endsWith(QStringLiteral("Não há layout's de Etiquetas disponíveis."))) << ultima().toStdString();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    }
+    // the label button opens the dialog with the proposal code
+    resp.responderCom([&](QWidget *w) {
+        auto *d = qobject_cast<TFormCestaPropEtiq *>(w);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->EditChave->text(), QString::number(p.cbpropcod));
+        d->reject();
+    });
+    clicar("tbEtiqueta");
+    EXPECT_EQ(resp.pendentes(), 0);
+}
+
 } // namespace
+

@@ -16,6 +16,8 @@
 #include "framework/session/Sessao.h"
 #include "production/baskets/AprovacaoProposta.h"
 #include "production/baskets/window/FormCestaPropBuscaPro.h"
+#include "production/baskets/window/FormCestaPropEtiq.h"
+#include "production/orders/ConsultaReservaProposta.h"
 #include "production/orders/OrdemProposta.h"
 
 #include <QButtonGroup>
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -104,6 +107,7 @@ void TFormCestaProp::criarTela()
                                            {"tbDesaprovar", "Desaprovar", "Volta a proposta aprovada para pendente"},
                                            {"tbProduzir", "Produzir", "Envia a proposta aprovada para produção"},
                                            {"tbImprProd", "Impr.Prod", "Imprime o mapa de produção da proposta"},
+                                           {"tbEtiqueta", "Etiquetas", "Imprime as etiquetas da proposta enviada para produção"},
                                            SeparadorBarra, BotaoSair}));
     LigarBotoesBarra<TFormCestaProp>(this, {{"tbNovo", &TFormCestaProp::tbNovoClick},
                                             {"tbAlterar", &TFormCestaProp::tbAlterarClick},
@@ -115,10 +119,13 @@ void TFormCestaProp::criarTela()
                                             {"tbAprovar", &TFormCestaProp::tbAprovarClick},
                                             {"tbDesaprovar", &TFormCestaProp::tbDesaprovarClick},
                                             {"tbProduzir", &TFormCestaProp::tbProduzirClick},
-                                            {"tbImprProd", &TFormCestaProp::tbImprProdClick}});
+                                            {"tbImprProd", &TFormCestaProp::tbImprProdClick},
+                                            {"tbEtiqueta", &TFormCestaProp::tbEtiquetaClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
     for (const char *nome : {"tbAprovar", "tbDesaprovar", "tbProduzir"})
         if (QToolButton *b = BotaoBarra(this, QString::fromLatin1(nome))) protegerAcao(b, TDireito::Alterar);
+    for (const char *nome : {"tbImprProp", "tbImprPropVl", "tbImprProd", "tbEtiqueta"})
+        if (QToolButton *b = BotaoBarra(this, QString::fromLatin1(nome))) declararSemGravacao(b);
     auto *titulo = new QLabel(QStringLiteral("PROPOSTA CESTA BÁSICA [v16.04.12.01]"), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     titulo->setAlignment(Qt::AlignCenter);
@@ -293,6 +300,7 @@ void TFormCestaProp::criarTela()
     MemoObs = memo(QStringLiteral("Obs para Cliente"), "MemoObs");
     MemoObsSep = memo(QStringLiteral("Obs para SEPARAÇÃO"), "MemoObsSep");
     PageControl->addTab(tabObs, QStringLiteral("Obs"));
+    criarConsultaReserva();
 
     // the totals box with the commission scale and the status
     auto *totais = new QGroupBox(corpo());
@@ -424,6 +432,109 @@ void TFormCestaProp::criarTela()
     connect(CheckCliCarteira, &QCheckBox::toggled, this, [this] { atualizarEstado(); });
 }
 
+void TFormCestaProp::criarConsultaReserva()
+{
+    auto *tab = new QWidget(PageControl);
+    auto *g = new QGridLayout(tab);
+    g->addWidget(new QLabel(QStringLiteral("Produto"), tab), 0, 0);
+    EditResPro = Edit(tab, "EditResPro", 9);
+    bbResPro = BotaoLista(tab, "bbResPro");
+    EditResProDes = Edit(tab, "EditResProDes", 0, true);
+    BitBtn2 = new QPushButton(QStringLiteral("Consultar"), tab);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    declararSemGravacao(BitBtn2);
+    g->addWidget(EditResPro, 0, 1);
+    g->addWidget(bbResPro, 0, 2);
+    g->addWidget(EditResProDes, 0, 3, 1, 8);
+    g->addWidget(BitBtn2, 0, 11);
+    const struct {
+        const char *rotulo;
+        const char *nome;
+        QLineEdit *TFormCestaProp::*edit;
+    } caixas[] = {{"Físico", "EditResFisico", &TFormCestaProp::EditResFisico},
+                  {"Bloqueado (Entr)", "EditResBloq", &TFormCestaProp::EditResBloq},
+                  {"Reservado (Ven)", "EditResReservado", &TFormCestaProp::EditResReservado},
+                  {"Divergência (Sep)", "EditResDiverg", &TFormCestaProp::EditResDiverg},
+                  {"Pendente (Dev)", "EditResPend", &TFormCestaProp::EditResPend},
+                  {"DISPONÍVEL", "EditResDisp", &TFormCestaProp::EditResDisp}};
+    QList<QWidget *> dependentes;
+    int coluna = 0;
+    for (const auto &c : caixas) {
+        g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), tab), 1, coluna);
+        QLineEdit *e = Edit(tab, c.nome, 0, true);
+        e->setAlignment(Qt::AlignRight);
+        e->setFocusPolicy(Qt::NoFocus);
+        g->addWidget(e, 1, coluna + 1);
+        this->*c.edit = e;
+        dependentes << e;
+        coluna += 2;
+    }
+    GridRes = new QTableWidget(0, 7, tab);
+    GridRes->setObjectName(QStringLiteral("DBGridRes"));
+    GridRes->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Vendedor"), QStringLiteral("OP"), QStringLiteral("Qtde.CB"),
+                                        QStringLiteral("Qtde.MP"), QStringLiteral("Cliente"), QStringLiteral("Cesta Básica")});
+    GridRes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridRes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridRes->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
+    g->addWidget(GridRes, 2, 0, 1, 12);
+    PageControl->addTab(tab, QStringLiteral("Consulta Reserva"));
+
+    // works in any state of the proposal: digits, comma, Backspace and Enter; a space lists
+    if (TCriadorLookup *lookup = VincularLookupCodigo(EditResPro, bbResPro, ReservaProposta::SqlDescricaoProduto(),
+                                                      ReservaProposta::SqlListaProdutos(), {EditResProDes})) {
+        lookup->SomenteNumeros = true;
+        lookup->ParametrosAdicionais = {EmpresaAtual};
+        lookup->DefinirEditsDependentes(dependentes);
+        m_lookupResPro = lookup;
+    }
+    connect(EditResPro, &QLineEdit::textEdited, this, [dependentes, this] {
+        EditResProDes->clear();
+        for (QWidget *w : dependentes) static_cast<QLineEdit *>(w)->clear();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+void TFormCestaProp::BitBtn2Click()
+{
+    ConsultaReservaProposta r;
+    try {
+        r = ReservaProposta::Consultar(EditResPro->text());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmInformacao);
+        EditResPro->setFocus();
+        return;
+    }
+    GridRes->setRowCount(int(r.linhas.size()));
+    for (int k = 0; k < r.linhas.size(); ++k) {
+        const LinhaReservaProposta &l = r.linhas[k];
+        const QStringList textos = {l.data.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), l.vendedor, l.op,
+                                    FormatarNumero(QStringLiteral("#,##0"), l.qtdecb), FormatarNumero(QStringLiteral("#,##0"), l.qtdemp),
+                                    l.cliente, l.cesta};
+        for (int c = 0; c < textos.size(); ++c) {
+            auto *item = new QTableWidgetItem(textos[c]);
+            if (c == 3 || c == 4) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            GridRes->setItem(k, c, item);
+        }
+    }
+    if (r.linhas.isEmpty()) return;   // the boxes keep what they showed
+    const QString formato = QStringLiteral("#,##0");
+    EditResFisico->setText(FormatarNumero(formato, r.fisico));
+    EditResBloq->setText(FormatarNumero(formato, r.bloqueado));
+    EditResReservado->setText(FormatarNumero(formato, r.reservado));
+    EditResDiverg->setText(FormatarNumero(formato, r.divergencia));
+    EditResPend->setText(FormatarNumero(formato, r.pendente));
+    EditResDisp->setText(FormatarNumero(formato, r.disponivel));
+}
+
+void TFormCestaProp::tbEtiquetaClick()
+{
+    if (m_editando || m_prop.cbpropcod <= 0 || !ServicoProposta::EnviadaProducao(m_prop.cbpropcod)) return;
+    ExecutarTratandoExcecao([this] {
+        TFormCestaPropEtiq etiquetas(QString::number(m_prop.cbpropcod), this);
+        etiquetas.exec();
+    });
+}
+
 void TFormCestaProp::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
@@ -479,6 +590,7 @@ void TFormCestaProp::atualizarEstado()
     habilitar("tbDesaprovar", !m_editando && mostrado && aprovada && permiteAcao(TDireito::Alterar));
     habilitar("tbProduzir", !m_editando && mostrado && aprovada && permiteAcao(TDireito::Alterar));
     habilitar("tbImprProd", !m_editando && mostrado);
+    habilitar("tbEtiqueta", !m_editando && mostrado && m_enviada);
     const bool carteira = CheckCliCarteira->isChecked();
     for (QLineEdit *e : {EditDescricao, EditLP, EditTC, EditPlPg, EditCesta, EditProCod, EditVlVen, EditQtde, EditPercDesc, EditTotal})
         e->setReadOnly(!m_editando);
@@ -502,6 +614,7 @@ void TFormCestaProp::mostrar()
 {
     m_carregando = true;
     const PropostaCesta &p = m_prop;
+    m_enviada = p.cbpropcod > 0 && ServicoProposta::EnviadaProducao(p.cbpropcod);
     PanelCodigo->setText(p.cbpropcod > 0 ? QStringLiteral(" Código => ") + QString::number(p.cbpropcod) : QString());
     EditDescricao->setText(p.cbpropdes);
     EditDtProg->setDateTime(p.cbpropdtprog.isValid() ? p.cbpropdtprog : QDateTime(QDate(2000, 1, 1), QTime()));

@@ -12,6 +12,7 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
@@ -35,6 +36,10 @@ public:
     void tbDesaprovarClick();
     void tbProduzirClick();
     void tbImprProdClick();
+    // "Etiquetas": the label dialog with the proposal code as its key.
+    void tbEtiquetaClick();
+    // "Consultar" of the sub-tab "Consulta Reserva": the open orders holding the product.
+    void BitBtn2Click();
     // The answer to the production question: a whole number above 0 sends the proposal to
     // production; anything else stops without a message. Answers whether it was sent.
     bool Produzir(const QString &resposta);
@@ -80,6 +85,13 @@ public:
     QLineEdit *EditNumItens = nullptr, *EditPercDesc = nullptr, *EditTotal = nullptr;
     QTableWidget *GridEscala = nullptr;
     QRadioButton *RbPendente = nullptr, *RbAprovada = nullptr;
+    // "Consulta Reserva"
+    QLineEdit *EditResPro = nullptr, *EditResProDes = nullptr;
+    QToolButton *bbResPro = nullptr;
+    QPushButton *BitBtn2 = nullptr;
+    QTableWidget *GridRes = nullptr;
+    QLineEdit *EditResFisico = nullptr, *EditResBloq = nullptr, *EditResReservado = nullptr, *EditResDiverg = nullptr,
+              *EditResPend = nullptr, *EditResDisp = nullptr;
     QToolButton *bbLP = nullptr, *bbTC = nullptr, *bbPlPg = nullptr, *bbCli = nullptr, *bbUF = nullptr, *bbMun = nullptr,
                 *bbCesta = nullptr, *bbPro = nullptr;
 
@@ -91,6 +103,7 @@ protected:
 
 private:
     void criarTela();
+    void criarConsultaReserva();
     void mostrar();
     void mostrarItens();
     void mostrarEscala();
@@ -103,10 +116,12 @@ private:
     QWidget *controleDoCampo(const QString &campo) const;
     PropostaCesta m_prop;
     bool m_editando = false;
+    bool m_enviada = false;   // the shown proposal is held by an order not excluded
     bool m_carregando = false;
     QString m_estoqueLinha;
     QString m_qtdeProduzir;   // the quantity last typed in the production question
     QString m_codigoAoEntrar;
     TCriadorLookup *m_lookupCesta = nullptr;
     TCriadorLookup *m_lookupMun = nullptr;
+    TCriadorLookup *m_lookupResPro = nullptr;
 };
