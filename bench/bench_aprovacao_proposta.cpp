@@ -20,6 +20,7 @@
 #include <libpq-fe.h>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,11 +40,11 @@ void Preparar()
                                    "on conflict do nothing"),
                     kCestaReferencia);
     ExecutarComando(QStringLiteral("select setval('uve_uvecod_seq', greatest((select max(uvecod) from uve), (select last_value from uve_uvecod_seq)))"));
-    ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvedes, uveun, uvemult, uvetipo, uvedispven, uvepesoliq, uvepesobruto) "
-                                   "select g, 'UNIDADE', 'UN', 1, 'P', 'S', 1, 1 from generate_series(:0, :1) g "
-                                   "where not exists (select 1 from uve where uveprocod = g)"),
-                    {kPrimeiroItem, kCestaReferencia});
-    ExecutarComando(QStringLiteral("delete from uve where uveprocod between :0 and :1"), {kPrimeiroItem + kItens, kCestaReferencia - 1});
+    for (const auto &[primeiro, ultimo] : {std::pair{kPrimeiroItem, kPrimeiroItem + kItens - 1}, std::pair{kCestaReferencia, kCestaReferencia}})
+        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvedes, uveun, uvemult, uvetipo, uvedispven, uvepesoliq, uvepesobruto) "
+                                       "select g, 'UNIDADE', 'UN', 1, 'P', 'S', 1, 1 from generate_series(:0, :1) g "
+                                       "where not exists (select 1 from uve where uveprocod = g)"),
+                        {primeiro, ultimo});
     ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) select 1, g, 1000000 from generate_series(:0, :1) g "
                                    "on conflict do nothing"),
                     {kPrimeiroItem, kPrimeiroItem + kItens - 1});
@@ -57,14 +58,15 @@ void Preparar()
 // n pending proposals of 40 items, alternately registering ("C") and rewriting ("A"); their codes.
 std::vector<int> CriarPropostas(int n)
 {
-    auto q = AbrirConsulta(QStringLiteral(
+    auto q = AbrirConsulta(QStringLiteral("select nextval('cbprop_cbpropcod_seq') as c from generate_series(1, :0)"), n);
+    std::vector<int> codigos;
+    for (; !q->eof(); q->proximo()) codigos.push_back(q->inteiro(QStringLiteral("c")));
+    ExecutarComando(QStringLiteral(
         "insert into cbprop (cbpropcod, cbpropdes, cbpropcadhorario, cbpropsta, cbproplpcod, cbpropcadcli, cbpropplpgcod, cbproptccod, "
         "cbpropcadpro, cbpropcbprocod, cbproppercdesc, cbpropvl, cbpropvlven) "
-        "select c, 'CESTA BENCH APROVACAO ' || c, now(), 'P', 1, 'S', (select min(plpgcod) from plpg), (select min(tccod) from tc), case when g % 2 = 0 then 'C' else 'A' end, :0, 0, 100, 100 "
-        "from generate_series(1, :1) g cross join lateral (select nextval('cbprop_cbpropcod_seq') as c) s returning cbpropcod"),
-        {kCestaReferencia, n});
-    std::vector<int> codigos;
-    for (; !q->eof(); q->proximo()) codigos.push_back(q->inteiro(QStringLiteral("cbpropcod")));
+        "select c, 'CESTA BENCH APROVACAO ' || c, now(), 'P', 1, 'S', (select min(plpgcod) from plpg), (select min(tccod) from tc), "
+        "case when o % 2 = 0 then 'C' else 'A' end, :0, 0, 100, 100 from unnest(cast(:1 as integer[])) with ordinality u(c, o)"),
+        {kCestaReferencia, ArrayInteirosSQL(QList<int>(codigos.begin(), codigos.end()))});
     ExecutarComando(QStringLiteral("insert into cbpropi (cbpropicbpropcod, cbpropiprocod, cbpropivl, cbpropiqtde, cbpropipercdesc, cbpropivlven) "
                                    "select p, i, 2.50, 1 + i % 3, 0, 2.50 from unnest(cast(:0 as integer[])) p "
                                    "cross join generate_series(:1, :2) i"),

@@ -17,7 +17,7 @@
 
 namespace {
 
-Decimal Dn(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal DecAprovLote(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 class FormCestaPropAprovTest : public PropostaTeste {
 protected:
@@ -154,13 +154,13 @@ TEST_F(FormCestaPropAprovTest, AplicarAprovaAsMarcadasComOrdem)
                                                         "from cbi where cbicbprocod = :0"),
                                          cesta)),
               QStringLiteral("90103:2,90105:2"));
-    EXPECT_EQ(Numero(QStringLiteral("select precovlvendaatual from preco where precolpcod = 1 and precoprocod = :0"), cesta), Dn("28.98"));
+    EXPECT_EQ(Numero(QStringLiteral("select precovlvendaatual from preco where precolpcod = 1 and precoprocod = :0"), cesta), DecAprovLote("28.98"));
     // the order of 5 baskets and its reservation
     const int ordem = Contar(QStringLiteral("select opcod from op where opcbpropcod = :0 and opsta = 'AA'"), referencia);
     ASSERT_GT(ordem, 0);
-    EXPECT_EQ(Numero(QStringLiteral("select opiqtde from opi where opiopcod = :0 and opiprocod = :1"), QVariantList{ordem, cesta}), Dn("5"));
+    EXPECT_EQ(Numero(QStringLiteral("select opiqtde from opi where opiopcod = :0 and opiprocod = :1"), QVariantList{ordem, cesta}), DecAprovLote("5"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from opimp where opimpopiopcod = :0"), ordem), 2);
-    EXPECT_EQ(Reservado(90103) - reservado, Dn("10"));
+    EXPECT_EQ(Reservado(90103) - reservado, DecAprovLote("10"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from op where opcbpropcod = :0"), nova), 0);
 
     // mode "C": the new basket with every row and the proposal pointing at it
@@ -171,7 +171,7 @@ TEST_F(FormCestaPropAprovTest, AplicarAprovaAsMarcadasComOrdem)
                             "select count(*) from preco where precolpcod = 1 and precoprocod = :0"})
         EXPECT_EQ(Contar(QString::fromLatin1(sql), nova_cesta), 1) << sql;
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cbi where cbicbprocod = :0"), nova_cesta), 3);
-    EXPECT_EQ(Numero(QStringLiteral("select precovlvendafuturo from preco where precolpcod = 1 and precoprocod = :0"), nova_cesta), Dn("30.65"));
+    EXPECT_EQ(Numero(QStringLiteral("select precovlvendafuturo from preco where precolpcod = 1 and precoprocod = :0"), nova_cesta), DecAprovLote("30.65"));
 }
 
 // A failure is reported by proposal code and the other marked proposal is approved.

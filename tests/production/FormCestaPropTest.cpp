@@ -246,19 +246,26 @@ TEST_F(FormCestaPropTest, ConsultaReservaEEtiquetas)
     for (int r = 0; r < j->GridRes->rowCount(); ++r)
         if (j->GridRes->item(r, 2)->text() == QStringLiteral("OP-%1").arg(ordem, 4, 10, QLatin1Char('0'))) linha = r;
     ASSERT_GE(linha, 0);
-    if (ordem == 42) EXPECT_EQ(j->GridRes->item(linha, 2)->text(), QStringLiteral("OP-0042"));
+    if (ordem == 42) {
+        EXPECT_EQ(j->GridRes->item(linha, 2)->text(), QStringLiteral("OP-0042"));
+    }
     EXPECT_EQ(j->GridRes->item(linha, 3)->text(), QStringLiteral("4"));
     EXPECT_EQ(j->GridRes->item(linha, 4)->text(), QStringLiteral("12"));
     EXPECT_EQ(j->GridRes->item(linha, 6)->text(), QStringLiteral("CESTA DA RESERVA"));
     EXPECT_EQ(j->EditResReservado->text(),
               FormatarNumero(QStringLiteral("#,##0"), Numero(QStringLiteral("select estqtderes from est where estprocod = 90133 and estempparcod = 1"))));
     EXPECT_FALSE(j->EditResDisp->text().isEmpty());
-    // a product no open order holds: the boxes keep what they showed
+    // no open order left: the list empties and the boxes keep what they showed
     const QString fisico = j->EditResFisico->text();
-    j->EditResPro->setText(QStringLiteral("99999999"));
+    ExecutarComando(QStringLiteral("update op set opsta = 'EX' where opcod = :0"), ordem);
     j->BitBtn2->click();
     EXPECT_EQ(j->GridRes->rowCount(), 0);
     EXPECT_EQ(j->EditResFisico->text(), fisico);
+    // changing the code clears its description and the six boxes
+    j->EditResPro->setText(QStringLiteral("90152"));
+    EXPECT_TRUE(j->EditResFisico->text().isEmpty());
+    EXPECT_TRUE(j->EditResDisp->text().isEmpty());
+    ExecutarComando(QStringLiteral("update op set opsta = 'AA' where opcod = :0"), ordem);
 
     // the labels: the layout of the proposals prints to a file of the test
     QTemporaryDir pasta;
@@ -290,7 +297,9 @@ TEST_F(FormCestaPropTest, ConsultaReservaEEtiquetas)
         TFormCestaPropEtiq d(QString::number(p.cbpropcod));
         EXPECT_EQ(d.layoutAtual(), 2970);
         // Esc with layouts listed asks; Yes closes the list, and then printing finds none
+        resp.responderCom([](QWidget *) {});   // the dialog itself, shown
         d.show();
+        QTest::qWait(20);
         resp.responder(QStringLiteral("Sim"));
         QTest::keyClick(&d, Qt::Key_Escape);
         EXPECT_FALSE(d.listaAberta());

@@ -105,6 +105,8 @@ void TFormCestaPropAprov::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
     PrepararExibicaoForm(this, nullptr);
+    // the rights are the menu key's, known once the window is shown
+    if (QToolButton *b = BotaoBarra(this, QStringLiteral("ToolButton3"))) b->setEnabled(permiteAcao(TDireito::Alterar));
     ExecutarTratandoExcecao([this] { SelecionarPropostas(); });
 }
 
