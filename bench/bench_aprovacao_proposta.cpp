@@ -34,7 +34,7 @@ void Preparar()
     static bool pronto = false;
     if (pronto) return;
     ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proembmaster) select g, 'ITEM BENCH APROVACAO ' || g, 1 "
-                                   "from generate_series(:0, :1) g on conflict do nothing"),
+                                   "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
                     {kPrimeiroItem, kPrimeiroItem + kItens - 1});
     ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proembmaster) values (:0, 'CESTA BENCH APROVACAO REFERENCIA', 1) "
                                    "on conflict do nothing"),
@@ -42,10 +42,10 @@ void Preparar()
     ExecutarComando(QStringLiteral("select setval('uve_uvecod_seq', greatest((select max(uvecod) from uve), (select last_value from uve_uvecod_seq)))"));
     for (const auto &[primeiro, ultimo] : {std::pair{kPrimeiroItem, kPrimeiroItem + kItens - 1}, std::pair{kCestaReferencia, kCestaReferencia}})
         ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvedes, uveun, uvemult, uvetipo, uvedispven, uvepesoliq, uvepesobruto) "
-                                       "select g, 'UNIDADE', 'UN', 1, 'P', 'S', 1, 1 from generate_series(:0, :1) g "
+                                       "select g, 'UNIDADE', 'UN', 1, 'P', 'S', 1, 1 from generate_series(cast(:0 as integer), cast(:1 as integer)) g "
                                        "where not exists (select 1 from uve where uveprocod = g)"),
                         {primeiro, ultimo});
-    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) select 1, g, 1000000 from generate_series(:0, :1) g "
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) select 1, g, 1000000 from generate_series(cast(:0 as integer), cast(:1 as integer)) g "
                                    "on conflict do nothing"),
                     {kPrimeiroItem, kPrimeiroItem + kItens - 1});
     ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (1, :0, 0) on conflict do nothing"), kCestaReferencia);
@@ -58,18 +58,18 @@ void Preparar()
 // n pending proposals of 40 items, alternately registering ("C") and rewriting ("A"); their codes.
 std::vector<int> CriarPropostas(int n)
 {
-    auto q = AbrirConsulta(QStringLiteral("select nextval('cbprop_cbpropcod_seq') as c from generate_series(1, :0)"), n);
+    auto q = AbrirConsulta(QStringLiteral("select nextval('cbprop_cbpropcod_seq') as c from generate_series(1, cast(:0 as integer))"), n);
     std::vector<int> codigos;
     for (; !q->eof(); q->proximo()) codigos.push_back(q->inteiro(QStringLiteral("c")));
     ExecutarComando(QStringLiteral(
         "insert into cbprop (cbpropcod, cbpropdes, cbpropcadhorario, cbpropsta, cbproplpcod, cbpropcadcli, cbpropplpgcod, cbproptccod, "
         "cbpropcadpro, cbpropcbprocod, cbproppercdesc, cbpropvl, cbpropvlven) "
         "select c, 'CESTA BENCH APROVACAO ' || c, now(), 'P', 1, 'S', (select min(plpgcod) from plpg), (select min(tccod) from tc), "
-        "case when o % 2 = 0 then 'C' else 'A' end, :0, 0, 100, 100 from unnest(cast(:1 as integer[])) with ordinality u(c, o)"),
+        "case when o % 2 = 0 then 'C' else 'A' end, cast(:0 as integer), 0, 100, 100 from unnest(cast(:1 as integer[])) with ordinality u(c, o)"),
         {kCestaReferencia, ArrayInteirosSQL(QList<int>(codigos.begin(), codigos.end()))});
     ExecutarComando(QStringLiteral("insert into cbpropi (cbpropicbpropcod, cbpropiprocod, cbpropivl, cbpropiqtde, cbpropipercdesc, cbpropivlven) "
                                    "select p, i, 2.50, 1 + i % 3, 0, 2.50 from unnest(cast(:0 as integer[])) p "
-                                   "cross join generate_series(:1, :2) i"),
+                                   "cross join generate_series(cast(:1 as integer), cast(:2 as integer)) i"),
                     {ArrayInteirosSQL(QList<int>(codigos.begin(), codigos.end())),
                      kPrimeiroItem, kPrimeiroItem + kItens - 1});
     return codigos;
@@ -141,12 +141,12 @@ bool AprovarNu(benchmark::State &s, PGconn *c, int cod, bool nova)
         const std::string uve = Valor(s, Exec(c, "select nextval('uve_uvecod_seq')"));
         if (uve.empty()) return false;
         if (!Ok(s, Exec(c, "insert into pro (procod, prodes, proemb, proun, proembmaster, propesoliq, propesobruto) "
-                           "values ($1, 'CESTA BENCH NUA ' || $1, 'CESTA', 'UN', 1, 0, 0)", {cesta})) ||
+                           "values ($1::integer, 'CESTA BENCH NUA ' || $1::text, 'CESTA', 'UN', 1, 0, 0)", {cesta})) ||
             !Ok(s, Exec(c, "insert into est (estempparcod, estprocod, estdispven, estdispfv) values (1, $1, 'S', 'S')", {cesta})) ||
             !Ok(s, Exec(c, "insert into uve (uvecod, uvetipo, uveprocod, uvedes, uveun, uvemult, uvedivunit, uvepesoliq, uvepesobruto, uvevolume, "
                            "uvepercdifpreco, uvedispven, uvedispfv, uvedispentr) values ($1, 'P', $2, 'CESTA', 'UN', 1, 1, 0, 0, 0, 0, 'S', 'S', 'N')",
                         {uve, cesta})) ||
-            !Ok(s, Exec(c, "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpecodproforn) values (1, $1, 1, 'P', 1, $1)",
+            !Ok(s, Exec(c, "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpecodproforn) values (1, $1::integer, 1, 'P', 1, $1::text)",
                         {cesta})))
             return false;
     }
