@@ -90,6 +90,21 @@ TEST_F(FormCestaPropAprovTest, PropostasDoDemoListadas)
     // the list holds only pending proposals of the user's employee
     EXPECT_EQ(j->lista().tamanho(), Contar(QStringLiteral("select count(*) from cbprop join plpg on plpgcod = cbpropplpgcod "
                                                           "where cbpropsta = 'P' and (cbpropcadusuparcod = 3 or cbpropaltusuparcod = 3)")));
+    // the newcomer's road: the demo's economic basket marked, one basket to produce, applied
+    j->AlternarMarca(linha);
+    digitar(QStringLiteral("1"));
+    emit j->DBGridNF->cellClicked(linha, TFormCestaPropAprov::ColunaQtProduz);
+    resp.responder(QStringLiteral("Sim"));
+    resp.responder(QStringLiteral("OK"));
+    aplicar();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Número de propostas aprovadas: 1"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Status(economica), QStringLiteral("A"));
+    const int cesta = Contar(QStringLiteral("select cbpropcbprocod from cbprop where cbpropcod = :0"), economica);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cbi where cbicbprocod = :0"), cesta), 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from op join opi on opiopcod = opcod where opcbpropcod = :0 and opiprocod = :1 and opiqtde = 1"),
+                     QVariantList{economica, cesta}),
+              1);
+    EXPECT_LT(j->linhaDaProposta(economica), 0);
 }
 
 // Two marked, "Qt.Produz" 5 on the one rewriting a reference basket: both approved, the count,
