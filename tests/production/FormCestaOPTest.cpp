@@ -5,6 +5,7 @@
 #include "PropostaTeste.h"
 
 #include "framework/crud/BarraCadastro.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/db/AcessoServidor.h"
 #include "production/baskets/window/FormBuscaOrdemCesta.h"
 #include "production/baskets/window/FormCestaEP.h"
@@ -241,7 +242,7 @@ TEST_F(FormCestaOPTest, TrocaDeUmComponenteDaOrdemAberta)
     EXPECT_TRUE(ultima().endsWith(QStringLiteral("Troca de Itens da Ordem de Produção gravada com sucesso!"))) << ultima().toStdString();
     EXPECT_EQ(Reservado(trocado), resTrocado - Decimal(2));
     EXPECT_EQ(Reservado(novo), resNovo + Decimal(2));
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from opimp where opimpopiopcod = :0 and opimpprocod = :1"), {op, trocado}), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from opimp where opimpopiopcod = :0 and opimpprocod = :1"), QVariantList{op, trocado}), 0);
     delete j;
 }
 

@@ -98,7 +98,7 @@ protected:
         }
         return {};
     }
-    static int Movimentos(int opcod) { return Contar(QStringLiteral("select count(*) from estmv where estmvdoccod = :0 and estmvempparcod = :1"), {opcod, kEmpresaOC}); }
+    static int Movimentos(int opcod) { return Contar(QStringLiteral("select count(*) from estmv where estmvdoccod = :0 and estmvempparcod = :1"), QVariantList{opcod, kEmpresaOC}); }
 };
 
 TEST_F(OrdemCestaTest, NovaAlteradaLinhaRemovidaEExcluidaMovemAReserva)

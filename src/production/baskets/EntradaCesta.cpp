@@ -24,7 +24,6 @@ namespace EntradaCestaServico {
 
 namespace {
 
-QVariant DecEntradaCesta(const Decimal &d) { return QVariant::fromValue(d); }
 
 QList<CestaEntrada> CestasGravadas(int opcod, int empresa)
 {

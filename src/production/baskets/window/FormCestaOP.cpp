@@ -244,6 +244,10 @@ void TFormCestaOP::criarTela()
         if (!t.isDigit() && t != u'\b') t = QChar();
     });
     connect(EditQtde, &QLineEdit::textChanged, this, [this] { AtualizarComposicao(); });
+    // leaving the entry tab clears the entry line and closes the composition
+    connect(PageControlItens, &QTabWidget::currentChanged, this, [this](int aba) {
+        if (aba != 0) limparLinha();
+    });
     connect(GridCestas, &QTableWidget::currentCellChanged, this, [this] { mostrarItens(); });
     connect(GridCestas, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { RetornarCesta(r); });
     connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int, int) { RetornarCesta(GridCestas->currentRow()); });

@@ -90,6 +90,19 @@ void TFormCestaTroca::criarTela()
                                QStringLiteral("Vl. Tab"), QStringLiteral("% Desc"), QStringLiteral("Vl. Ven"), QStringLiteral("Total")});
     li->addWidget(DBGrid1);
     l->addWidget(grpItens, 1);
+    // in edit mode the quantity and the sale value of a component are typed in the grid too
+    DBGrid1->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(DBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *i) {
+        if (m_preenchendo || !m_edicao || i->row() >= m_componentesGrade.size()) return;
+        ComponenteTroca &c = m_ordem.componentes[m_componentesGrade[i->row()]];
+        const Decimal valor = LerDecimalCesta(i->text());
+        if (i->column() == 3) c.opimpqtde = valor;
+        else if (i->column() == 6) c.opimpvlven = valor.arredondadoPar(2);
+        else return;
+        c.opimppercdesc = TrocaCestaServico::PercentualDesconto(c.opimpvl, c.opimpvlven);
+        m_alterada = true;
+        QMetaObject::invokeMethod(this, [this] { mostrarComponentes(); }, Qt::QueuedConnection);
+    });
     connect(DBGrid3, &QTableWidget::currentCellChanged, this, [this] { mostrarComponentes(); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { ExecutarTratandoExcecao([this] { TrocarComponente(); }); });
 }
@@ -97,6 +110,7 @@ void TFormCestaTroca::criarTela()
 void TFormCestaTroca::HabilitarEdicao(bool edicao)
 {
     m_edicao = edicao;
+    mostrarComponentes();
     const auto habilitar = [this](const char *b, bool h) { BotaoBarra(this, QString::fromLatin1(b))->setEnabled(h); };
     for (const char *b : {"tbNovo", "tbExcluir", "tbBuscar", "tbImprimir", "tbAjuda"}) habilitar(b, !edicao);
     habilitar("tbGravar", edicao);
@@ -148,7 +162,15 @@ void TFormCestaTroca::mostrarComponentes()
         // components added by a swap in red
         cores << (c.original ? QColor(Qt::black) : kVermelhoTroca);
     }
+    m_preenchendo = true;
     PreencherGradeCesta(DBGrid1, linhas, {0, 3, 4, 5, 6, 7}, cores);
+    for (int r = 0; r < DBGrid1->rowCount(); ++r)
+        for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+            QTableWidgetItem *i = DBGrid1->item(r, c);
+            const bool editavel = m_edicao && (c == 3 || c == 6);
+            i->setFlags(editavel ? i->flags() | Qt::ItemIsEditable : i->flags() & ~Qt::ItemIsEditable);
+        }
+    m_preenchendo = false;
 }
 
 void TFormCestaTroca::MostrarOrdem(int opcod, bool edicao)

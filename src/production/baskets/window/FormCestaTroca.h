@@ -51,5 +51,6 @@ private:
     OrdemTroca m_ordem;
     bool m_edicao = false;
     bool m_alterada = false;
+    bool m_preenchendo = false;
     QList<int> m_componentesGrade;   // indexes into m_ordem.componentes of the grid's rows
 };
