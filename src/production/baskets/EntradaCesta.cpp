@@ -98,19 +98,8 @@ QString Critica(const QList<CestaEntrada> &cestas, int empresa, bool travar)
 OrdemEntrada Abrir(int opcod)
 {
     OrdemEntrada o;
-    auto h = AbrirConsulta(QStringLiteral("select opcod, opempparcod, opsta, opcadusuparcod, opcadhorario, opcbpropcod, "
-                                          "(select pardes from par where parcod = opcadusuparcod) as funcionario "
-                                          "from op where opcod = :0 and opempparcod = :1"),
-                           {opcod, EmpresaAtual});
-    if (h->eof()) return o;
-    o.opcod = h->inteiro(QStringLiteral("opcod"));
-    o.opempparcod = h->inteiro(QStringLiteral("opempparcod"));
-    o.opsta = h->texto(QStringLiteral("opsta")).trimmed();
-    o.opcadusuparcod = h->inteiro(QStringLiteral("opcadusuparcod"));
-    o.funcionario = h->texto(QStringLiteral("funcionario"));
-    o.opcadhorario = h->dataHora(QStringLiteral("opcadhorario"));
-    o.opcbpropcod = h->inteiro(QStringLiteral("opcbpropcod"));
-    o.cestas = CestasGravadas(opcod, EmpresaAtual);
+    static_cast<CabecalhoOrdemCesta &>(o) = OrdemCestaServico::LerCabecalho(opcod);
+    if (o.opcod > 0) o.cestas = CestasGravadas(opcod, EmpresaAtual);
     return o;
 }
 

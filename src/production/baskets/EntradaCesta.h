@@ -7,6 +7,7 @@
 // reopens the order with nothing produced and reserves it again, in one transaction too.
 // The four stock movements differ only by the values of one table.
 #include "framework/core/Decimal.h"
+#include "production/baskets/OrdemCesta.h"
 
 #include <QDateTime>
 #include <QList>
@@ -27,14 +28,7 @@ struct CestaEntrada {
     Decimal custo;        // the basket's real cost from its components
 };
 
-struct OrdemEntrada {
-    int opcod = 0;
-    int opempparcod = 0;
-    QString opsta;
-    int opcadusuparcod = 0;
-    QString funcionario;
-    QDateTime opcadhorario;
-    int opcbpropcod = 0;
+struct OrdemEntrada : CabecalhoOrdemCesta {
     QList<CestaEntrada> cestas;
 };
 

@@ -158,9 +158,9 @@ void ValidarCesta(int cesta, const QString &qtdeTexto, const QList<ComposicaoCes
     }
 }
 
-OrdemCesta Abrir(int opcod)
+CabecalhoOrdemCesta LerCabecalho(int opcod)
 {
-    OrdemCesta o;
+    CabecalhoOrdemCesta o;
     auto h = AbrirConsulta(QStringLiteral("select opcod, opempparcod, opsta, opcadusuparcod, opcadhorario, opcbpropcod, opobs, "
                                           "(select pardes from par where parcod = opcadusuparcod) as funcionario "
                                           "from op where opcod = :0 and opempparcod = :1"),
@@ -174,6 +174,14 @@ OrdemCesta Abrir(int opcod)
     o.opcadhorario = h->dataHora(QStringLiteral("opcadhorario"));
     o.opcbpropcod = h->inteiro(QStringLiteral("opcbpropcod"));
     o.opobs = h->texto(QStringLiteral("opobs"));
+    return o;
+}
+
+OrdemCesta Abrir(int opcod)
+{
+    OrdemCesta o;
+    static_cast<CabecalhoOrdemCesta &>(o) = LerCabecalho(opcod);
+    if (o.opcod == 0) return o;
     auto c = AbrirConsulta(QStringLiteral("select opiprocod, opiqtde, opiqtdeate, prodes, "
                                           "(select uvedes from uve where uveprocod = opiprocod and uvetipo = 'P' order by uvecod limit 1) as uvedes "
                                           "from opi left join pro on procod = opiprocod where opiopcod = :0 order by prodes, opiprocod"),

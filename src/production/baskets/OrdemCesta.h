@@ -38,15 +38,19 @@ struct ComponenteOrdem {
     Decimal opimpvlven;   // sale value (empty for orders typed by hand)
 };
 
-struct OrdemCesta {
-    int opcod = 0;        // 0: not saved yet
+// The header of an order as the basket windows show it.
+struct CabecalhoOrdemCesta {
+    int opcod = 0;        // 0: not saved yet (or not of the company)
     int opempparcod = 0;
-    QString opsta = QStringLiteral("AA");
+    QString opsta;
     int opcadusuparcod = 0;
     QString funcionario;  // name of opcadusuparcod
     QDateTime opcadhorario;
     int opcbpropcod = 0;
     QString opobs;
+};
+
+struct OrdemCesta : CabecalhoOrdemCesta {
     QList<CestaOrdem> cestas;
     QList<ComponenteOrdem> componentes;
 };
@@ -146,6 +150,8 @@ Decimal QuantidadeFinal(const ComposicaoCesta &c, const Decimal &qtde);
 // Ítens ..." naming the first that falls short); throws ExcecaoCestaOrdem.
 void ValidarCesta(int cesta, const QString &qtdeTexto, const QList<ComposicaoCesta> &composicao, const NecessidadesCesta &n);
 
+// The header of an order of the company (empty opcod when none).
+CabecalhoOrdemCesta LerCabecalho(int opcod);
 // The order shown (empty opcod when it is not of the company).
 OrdemCesta Abrir(int opcod);
 // The components stored for the order's basket rows.

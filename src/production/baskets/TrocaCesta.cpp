@@ -64,29 +64,23 @@ const QString kEmbalagemTroca = QStringLiteral("left join lateral (select uvecod
 OrdemTroca Abrir(int opcod)
 {
     OrdemTroca o;
-    auto h = AbrirConsulta(QStringLiteral("select op.*, cbproplpcod, lpdes, cbpropcliparcod, pardes, cbpropplpgcod, plpgdes, cbproptccod, tcdes, "
-                                          "(select f.pardes from par f where f.parcod = opcadusuparcod) as funcionario "
-                                          "from op left join cbprop on cbpropcod = opcbpropcod "
-                                          "left join par on parcod = cbpropcliparcod left join lp on lpcod = cbproplpcod "
+    static_cast<CabecalhoOrdemCesta &>(o) = OrdemCestaServico::LerCabecalho(opcod);
+    if (o.opcod == 0) return o;
+    auto h = AbrirConsulta(QStringLiteral("select cbproplpcod, lpdes, cbpropcliparcod, pardes, cbpropplpgcod, plpgdes, cbproptccod, tcdes "
+                                          "from cbprop left join par on parcod = cbpropcliparcod left join lp on lpcod = cbproplpcod "
                                           "left join plpg on plpgcod = cbpropplpgcod left join tc on tccod = cbproptccod "
-                                          "where opcod = :0 and opempparcod = :1"),
-                           {opcod, EmpresaAtual});
-    if (h->eof()) return o;
-    o.opcod = h->inteiro(QStringLiteral("opcod"));
-    o.opempparcod = h->inteiro(QStringLiteral("opempparcod"));
-    o.opsta = h->texto(QStringLiteral("opsta")).trimmed();
-    o.opcadusuparcod = h->inteiro(QStringLiteral("opcadusuparcod"));
-    o.funcionario = h->texto(QStringLiteral("funcionario"));
-    o.opcadhorario = h->dataHora(QStringLiteral("opcadhorario"));
-    o.opcbpropcod = h->inteiro(QStringLiteral("opcbpropcod"));
-    o.cbproplpcod = h->inteiro(QStringLiteral("cbproplpcod"));
-    o.lpdes = h->texto(QStringLiteral("lpdes"));
-    o.cbpropcliparcod = h->inteiro(QStringLiteral("cbpropcliparcod"));
-    o.pardes = h->texto(QStringLiteral("pardes"));
-    o.cbpropplpgcod = h->inteiro(QStringLiteral("cbpropplpgcod"));
-    o.plpgdes = h->texto(QStringLiteral("plpgdes"));
-    o.cbproptccod = h->inteiro(QStringLiteral("cbproptccod"));
-    o.tcdes = h->texto(QStringLiteral("tcdes"));
+                                          "where cbpropcod = :0"),
+                           o.opcbpropcod);
+    if (!h->eof()) {
+        o.cbproplpcod = h->inteiro(QStringLiteral("cbproplpcod"));
+        o.lpdes = h->texto(QStringLiteral("lpdes"));
+        o.cbpropcliparcod = h->inteiro(QStringLiteral("cbpropcliparcod"));
+        o.pardes = h->texto(QStringLiteral("pardes"));
+        o.cbpropplpgcod = h->inteiro(QStringLiteral("cbpropplpgcod"));
+        o.plpgdes = h->texto(QStringLiteral("plpgdes"));
+        o.cbproptccod = h->inteiro(QStringLiteral("cbproptccod"));
+        o.tcdes = h->texto(QStringLiteral("tcdes"));
+    }
     auto c = AbrirConsulta(QStringLiteral("select opiprocod, opiqtde, opiqtdeate, prodes, u.* from opi left join pro on procod = opiprocod ")
                                + kEmbalagemTroca.arg(QStringLiteral("opiprocod")) + QStringLiteral("where opiopcod = :0 order by prodes, opiprocod"),
                            opcod);

@@ -8,6 +8,7 @@
 // the order is still open.
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
+#include "production/baskets/OrdemCesta.h"
 
 #include <QDateTime>
 #include <QList>
@@ -71,14 +72,7 @@ struct ComponenteTroca {
     Decimal Total() const { return (opimpvlven * opimpqtde).arredondadoPar(2); }
 };
 
-struct OrdemTroca {
-    int opcod = 0;
-    int opempparcod = 0;
-    QString opsta;
-    int opcadusuparcod = 0;
-    QString funcionario;
-    QDateTime opcadhorario;
-    int opcbpropcod = 0;
+struct OrdemTroca : CabecalhoOrdemCesta {
     int cbpropcliparcod = 0, cbproplpcod = 0, cbpropplpgcod = 0, cbproptccod = 0;
     QString pardes, lpdes, plpgdes, tcdes;
     QList<CestaTroca> cestas;

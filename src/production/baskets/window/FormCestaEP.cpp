@@ -252,19 +252,9 @@ void TFormCestaEP::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifier
 
 void TFormCestaEP::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_entrada) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
-        if (r == mrYes) {
-            tbGravarClick();
-            if (m_entrada) {
-                acao = TAcaoFechar::caNone;
-                return;
-            }
-        }
+    if (m_entrada && !PodeFecharEdicaoCesta([this] { tbGravarClick(); }, [this] { return m_entrada; })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }

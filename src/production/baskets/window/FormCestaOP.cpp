@@ -284,13 +284,10 @@ void TFormCestaOP::FormKeyPress(QObject *sender, QChar &tecla)
 
 void TFormCestaOP::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_estado != Estado::Navegando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && (!exigirDireito(TDireito::Gravar) || !gravar()))) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
-        if (r == mrNo) CancelarEdicao();
+    if (m_estado != Estado::Navegando
+        && !PodeFecharEdicaoCesta([this] { tbGravarClick(); }, [this] { return m_estado != Estado::Navegando; })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }

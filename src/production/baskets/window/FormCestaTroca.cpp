@@ -243,19 +243,9 @@ void TFormCestaTroca::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModif
 
 void TFormCestaTroca::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_edicao && m_alterada) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
-        if (r == mrYes) {
-            tbGravarClick();
-            if (m_edicao) {
-                acao = TAcaoFechar::caNone;
-                return;
-            }
-        }
+    if (m_edicao && m_alterada && !PodeFecharEdicaoCesta([this] { tbGravarClick(); }, [this] { return m_edicao; })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }

@@ -1,6 +1,7 @@
 #include "production/baskets/window/GradeCesta.h"
 
 #include "framework/data/FormatoCampo.h"
+#include "framework/forms/Mensagem.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -54,4 +55,15 @@ Decimal LerDecimalCesta(const QString &texto)
     t.remove(u'.');
     Decimal d;
     return Decimal::tentarLer(t, d) ? d : Decimal(0);
+}
+
+bool PodeFecharEdicaoCesta(const std::function<void()> &gravar, const std::function<bool()> &editando)
+{
+    const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+    if (r == mrCancel) return false;
+    if (r == mrYes) {
+        gravar();
+        return !editando();
+    }
+    return true;
 }
