@@ -46,8 +46,9 @@ void TFormCestaTroca::criarTela()
                                            BotaoAjuda, SeparadorBarra, BotaoSair}));
     LigarBotoesBarra<TFormCestaTroca>(this, {{"tbNovo", &TFormCestaTroca::tbNovoClick},
                                              {"tbGravar", &TFormCestaTroca::tbGravarClick},
+                                             {"tbExcluir", &TFormCestaTroca::tbExcluirClick},
                                              {"tbBuscar", &TFormCestaTroca::tbBuscarClick}});
-    for (const char *b : {"tbExcluir", "tbImprimir"}) declararSemGravacao(BotaoBarra(this, QString::fromLatin1(b)));
+    declararSemGravacao(BotaoBarra(this, QStringLiteral("tbImprimir")));
     connect(BotaoBarra(this, QStringLiteral("tbAjuda")), &QToolButton::clicked, this, [] { AbrirTopicoAjuda(85); });
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     auto *titulo = new QLabel(QStringLiteral("ALTERAR ITEM DE PRODUÇÃO DE CESTA BÁSICA [V13.10.3.1]"), corpo());
@@ -217,6 +218,12 @@ void TFormCestaTroca::tbGravarClick()
     }
     MostrarOrdem(m_ordem.opcod, false);
     MostrarMensagem(QStringLiteral("Troca de Itens da Ordem de Produção gravada com sucesso!"), tmInformacao);
+}
+
+void TFormCestaTroca::tbExcluirClick()
+{
+    // the button has no action of its own; it still asks its right
+    if (!exigirDireito(TDireito::Excluir)) return;
 }
 
 void TFormCestaTroca::tbBuscarClick()

@@ -20,6 +20,7 @@ public:
 
     void tbNovoClick();
     void tbGravarClick();
+    void tbExcluirClick();
     void tbBuscarClick();
     void HabilitarEdicao(bool edicao);
     // Opens an order of the company (0: none), in edit mode or only shown.
