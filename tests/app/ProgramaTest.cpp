@@ -34,7 +34,7 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
-    "formcestaep", "formcestaop", "formcestaopalt", "formcomppro", "formconsultaop",
+    "formcomppro", "formconsultaop",
     "formdravel", "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",

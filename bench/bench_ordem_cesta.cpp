@@ -1,0 +1,179 @@
+// Cost of saving a basket production order of 20 basket rows of 40 components each
+// (OrdemCestaServico::Gravar: the header, the rows, the components from the compositions and the
+// order's reservation recompute in one transaction) against its bare statements sent through
+// libpq in one transaction; and of entering such an order (EntradaCestaServico::Efetivar: the
+// status, the produced quantities, 800 components out and 20 baskets in through f_insert_estmv,
+// the costs and the recompute) against its bare stock-function calls. Targets: at most 3x and
+// 2x.
+//
+//   bench_ordem_cesta [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/Sessao.h"
+#include "production/baskets/EntradaCesta.h"
+#include "production/baskets/OrdemCesta.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kEmpresaCesta = 99960;
+constexpr int kCestaBase = 99960000;        // baskets kCestaBase + 1 ... + n
+constexpr int kComponenteBase = 99961000;   // components kComponenteBase + 1 ... + 40 x n
+constexpr int kComponentes = 40;
+
+// n baskets of 40 components each, every product with a packaging and plenty of stock.
+void Preparar(int64_t cestas)
+{
+    EmpresaAtual = kEmpresaCesta;
+    ParceiroUsuarioLogado = 1;
+    const int n = int(cestas), m = int(cestas) * kComponentes;
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select :0 + g, 'CESTA BENCH ' || g from generate_series(1, :1) g "
+                                   "on conflict do nothing"),
+                    {kCestaBase, n});
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select :0 + g, 'ITEM BENCH ' || g from generate_series(1, :1) g "
+                                   "on conflict do nothing"),
+                    {kComponenteBase, m});
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvetipo, uveun, uvemult, uvedispven) "
+                                   "select procod, procod, 'UN', 'P', 'UN', 1, 'S' from pro where procod between :0 and :1 on conflict do nothing"),
+                    {kCestaBase + 1, kComponenteBase + m});
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estcustoreal) "
+                                   "select :0, procod, 100000000, 1 from pro where procod between :1 and :2 on conflict do nothing"),
+                    {kEmpresaCesta, kCestaBase + 1, kComponenteBase + m});
+    ExecutarComando(QStringLiteral("insert into cbi (cbicbprocod, cbiitemprocod, cbiqtde) select :0 + c, :1 + (c - 1) * :2 + k, 1 "
+                                   "from generate_series(1, :3) c cross join generate_series(1, :4) k on conflict do nothing"),
+                    {kCestaBase, kComponenteBase, kComponentes, n, kComponentes});
+}
+
+OrdemCesta Ordem(int64_t cestas)
+{
+    OrdemCesta o;
+    for (int c = 1; c <= cestas; ++c) {
+        CestaOrdem r;
+        r.procod = kCestaBase + c;
+        r.opiqtde = Decimal(10);
+        o.cestas << r;
+    }
+    return o;
+}
+
+// Orders of the benchmark no longer count: excluded, off the timing.
+void Excluir() { ExecutarComando(QStringLiteral("update op set opsta = 'EX' where opempparcod = :0 and opsta <> 'EX'"), kEmpresaCesta); }
+
+void Nosso_GravarOrdem(benchmark::State &s)
+{
+    Preparar(s.range(0));
+    for (auto _ : s) {
+        try {
+            OrdemCesta o = Ordem(s.range(0));
+            OrdemCestaServico::Gravar(o);
+        } catch (const std::exception &e) {
+            s.SkipWithError(e.what());
+            break;
+        }
+        s.PauseTiming();
+        Excluir();
+        s.ResumeTiming();
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+// The same work as bare statements: the code, the header, the rows, the components from the
+// compositions and the recompute of the order's products.
+void Libpq_Gravar(benchmark::State &s)
+{
+    Preparar(s.range(0));
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    const std::string emp = std::to_string(kEmpresaCesta);
+    std::string sql = "begin; insert into op (opcod, opempparcod, opsta, opcadhorario) values (nextval('op_opcod_seq'), " + emp +
+                      ", 'AA', localtimestamp(0)); insert into opi (opiopcod, opiprocod, opiqtde, opiqtdeate) values ";
+    for (int k = 1; k <= s.range(0); ++k)
+        sql += (k > 1 ? ", " : "") + std::string("(currval('op_opcod_seq'), ") + std::to_string(kCestaBase + k) + ", 10, 0)";
+    sql += "; insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde) select currval('op_opcod_seq'), cbicbprocod, "
+           "cbiitemprocod, cbiqtde from cbi where cbicbprocod between " + std::to_string(kCestaBase + 1) + " and " +
+           std::to_string(kCestaBase + s.range(0)) + "; select f_tratar_reserva(" + emp + ", null, currval('op_opcod_seq')::integer); commit;";
+    for (auto _ : s) {
+        PGresult *r = PQexec(c, sql.c_str());
+        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
+        PQclear(r);
+        s.PauseTiming();
+        Excluir();
+        s.ResumeTiming();
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+void Nosso_Efetivar(benchmark::State &s)
+{
+    Preparar(s.range(0));
+    for (auto _ : s) {
+        s.PauseTiming();
+        OrdemCesta o = Ordem(s.range(0));
+        OrdemCestaServico::Gravar(o);
+        QList<CestaEntrada> produzidas = EntradaCestaServico::Abrir(o.opcod).cestas;
+        for (CestaEntrada &c : produzidas) c.opiqtdeate = Decimal(10);
+        s.ResumeTiming();
+        try {
+            EntradaCestaServico::Efetivar(o.opcod, produzidas);
+        } catch (const std::exception &e) {
+            s.SkipWithError(e.what());
+            break;
+        }
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+// The bare stock-function calls of an entry: every component out and every basket in.
+void Libpq_Movimentos(benchmark::State &s)
+{
+    Preparar(s.range(0));
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    const std::string emp = std::to_string(kEmpresaCesta);
+    std::string sql = "begin;";
+    for (int k = 1; k <= s.range(0) * kComponentes; ++k)
+        sql += " select f_insert_estmv(" + emp + ", " + std::to_string(kComponenteBase + k) +
+               ", 1, 'UN', 'UN', 1, 'S', 'G', 10, 'BENCH', 'SAIDA', 1, 1, " + emp + ", 0, 'ENTRADA PRODUCAO');";
+    for (int k = 1; k <= s.range(0); ++k)
+        sql += " select f_insert_estmv(" + emp + ", " + std::to_string(kCestaBase + k) +
+               ", 1, 'UN', 'UN', 1, 'E', 'G', 10, 'BENCH', 'ENTRADA', 1, 1, " + emp + ", 0, 'ENTRADA PRODUCAO');";
+    sql += " commit;";
+    for (auto _ : s) {
+        PGresult *r = PQexec(c, sql.c_str());
+        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
+        PQclear(r);
+    }
+    s.SetItemsProcessed(s.iterations() * s.range(0));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        for (int64_t n : zvbench::Tamanhos({20})) {
+            zvbench::Caso("Nosso_GravarOrdem", Nosso_GravarOrdem)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Libpq_Gravar", Libpq_Gravar)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Nosso_Efetivar", Nosso_Efetivar)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Libpq_Movimentos", Libpq_Movimentos)->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("gravar ordem de 20 cestas x 40 itens / comandos nus", "Nosso_GravarOrdem/20", "Libpq_Gravar/20", 3.0)) status = 1;
+        if (!zvbench::AlvoRazao("entrada de 20 cestas x 40 itens / chamadas nuas de estoque", "Nosso_Efetivar/20", "Libpq_Movimentos/20", 2.0))
+            status = 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_ordem_cesta: %s\n", e.what());
+        status = 1;
+    }
+    return zvbench::Concluir(status);
+}
