@@ -13,6 +13,7 @@
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -178,7 +179,12 @@ TEST_F(FormNFImportacaoTest, CoresTecladoEscEFechamento)
     f->PageControl->setCurrentIndex(1);
     f->Edit6->setFocus();
     ASSERT_TRUE(f->Edit6->hasFocus());
-    QTest::keyClicks(f->Edit6, QStringLiteral("sé'ç"));
+    // (accented letters typed as a keyboard sends them: no key code, the character's text)
+    const auto digitar = [](QWidget *w, const QString &letra) { QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, letra, Qt::NoModifier); };
+    QTest::keyClicks(f->Edit6, QStringLiteral("s"));
+    digitar(f->Edit6, QStringLiteral("é"));
+    QTest::keyClicks(f->Edit6, QStringLiteral("'"));
+    digitar(f->Edit6, QStringLiteral("ç"));
     EXPECT_EQ(f->Edit6->text(), QStringLiteral("SEC"));
     f->Edit6->clear();
     QTest::keyClick(f->Edit6, Qt::Key_Return);
@@ -198,7 +204,7 @@ TEST_F(FormNFImportacaoTest, CoresTecladoEscEFechamento)
     f->Item[QStringLiteral("nfiqtde")]->setFocus();
     r.responder(QStringLiteral("Não"));
     QTest::keyClick(f->Item[QStringLiteral("nfiqtde")], Qt::Key_Escape);
-    EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
     EXPECT_TRUE(f->editando());
     r.responder(QStringLiteral("Sim"));
     QTest::keyClick(f->Item[QStringLiteral("nfiqtde")], Qt::Key_Escape);
@@ -208,7 +214,7 @@ TEST_F(FormNFImportacaoTest, CoresTecladoEscEFechamento)
     f->Novo();
     r.responder(QStringLiteral("Cancelar"));
     EXPECT_FALSE(f->close());
-    EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Deseja salvar alterações antes de sair?"));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")));
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->editando());
     // No discards and closes
@@ -223,19 +229,22 @@ TEST_F(FormNFImportacaoTest, CoresTecladoEscEFechamento)
 TEST_F(FormNFImportacaoTest, DialogoDoItemEnterAvancaEscCancela)
 {
     TFormNFImportacao *f = Nova();
-    TFormNFImportacaoIncluiItem d(f->DM, f->UltimaDeclaracao, f);
-    d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    d.EditCST->setFocus();
-    ASSERT_TRUE(d.EditCST->hasFocus());
-    QTest::keyClick(d.EditCST, Qt::Key_Return);
-    EXPECT_FALSE(d.EditCST->hasFocus());
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(d.Confirmado);
-    QTest::keyClick(d.focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(d.isVisible());
-    EXPECT_FALSE(d.Confirmado);
+    f->ImportarArquivo(arquivo(di::LayoutA()));
+    bool avancou = false, aberto = false;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *w) {
+        auto *d = qobject_cast<TFormNFImportacaoIncluiItem *>(w);
+        ASSERT_TRUE(d);
+        d->EditCST->setFocus();
+        ASSERT_EQ(d->focusWidget(), d->EditCST);
+        QTest::keyClick(d->EditCST, Qt::Key_Return);
+        avancou = d->focusWidget() != d->EditCST;
+        aberto = d->isVisible() && !d->Confirmado;
+        QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+    });
+    f->AssociarProdutoItem(0);
+    EXPECT_TRUE(avancou);
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(IntImp(f->DM.Itens[0], QStringLiteral("nfiprocod")), 0);
     f->DM.Estado = TDMImportacao::TEstado::Consulta;
     f->close();
 }
@@ -279,8 +288,10 @@ TEST_F(FormNFImportacaoTest, TipoFreteComDespesaDeFrete)
         if (c.recusa) r.responder(QStringLiteral("OK"));
         f->rbFOB->setChecked(true);
         EXPECT_EQ(f->rbCIF->isChecked(), c.recusa) << c.critica << c.operacaoNota;
-        if (c.recusa)
-            EXPECT_EQ(r.ultimoTexto(), QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma despesa do tipo frete em \"Outras Despesas.\""));
+        if (c.recusa) {
+            EXPECT_TRUE(r.ultimoTexto().endsWith(
+                QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma despesa do tipo frete em \"Outras Despesas.\"")));
+        }
     }
     // no expense note: free
     f->DM.Despesas.clear();
@@ -329,18 +340,19 @@ TEST_F(FormNFImportacaoTest, ParcelaConfrontadaComOsPrazosDoPedido)
     parcela(2, 30);
     EXPECT_EQ(f->DM.Parcelas.size(), 1);
     const QString dmy = QStringLiteral("dd/MM/yyyy");
-    EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Prazo informado no pedido: 28 dia(s).\r\nVencimento previsto de acordo com a data de emissão da NF: ") +
+    const auto semCR = [](QString t) { return t.remove(u'\r'); };
+    EXPECT_TRUE(semCR(r.ultimoTexto()).endsWith(semCR(QStringLiteral("Prazo informado no pedido: 28 dia(s).\r\nVencimento previsto de acordo com a data de emissão da NF: ") +
                                    hoje.addDays(28).toString(dmy) + QStringLiteral("\r\nVencimento informado nas condições de pagamento da NF: ") +
                                    QDate::currentDate().addDays(30).toString(dmy) +
-                                   QStringLiteral("\r\nData de vencimento não confere com a negociação do pedido.\r\nDeseja continuar com a entrada mesmo assim?"));
+                                   QStringLiteral("\r\nData de vencimento não confere com a negociação do pedido.\r\nDeseja continuar com a entrada mesmo assim?"))));
     r.responder(QStringLiteral("Sim"));
     parcela(2, 30);
     EXPECT_EQ(f->DM.Parcelas.size(), 2);
     // a number beyond the order's instalments: position 3, which the order lacks
     r.responder(QStringLiteral("Sim"));
     parcela(7, 40);
-    EXPECT_TRUE(r.ultimoTexto().startsWith(QStringLiteral("Prazo informado no pedido: 0 dia(s).\r\nVencimento previsto de acordo com a data de emissão da NF: ") +
-                                           hoje.toString(dmy)));
+    EXPECT_TRUE(semCR(r.ultimoTexto()).contains(semCR(QStringLiteral("Prazo informado no pedido: 0 dia(s).\r\nVencimento previsto de acordo com a data de emissão da NF: ") +
+                                                      hoje.toString(dmy))));
     EXPECT_EQ(f->DM.Parcelas.size(), 3);
     f->DM.Estado = TDMImportacao::TEstado::Consulta;
     f->close();

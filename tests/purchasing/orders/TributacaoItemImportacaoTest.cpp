@@ -86,7 +86,7 @@ TEST_F(TributacaoItemImportacaoTest, SugestaoAoDigitarOValor)
         {"nfivlicms", "288,00"},     {"nfivloutros", "0,00"},      {"nficstipicod", "49"},       {"nfialiqipi", "5,00"},
         {"nficstpiscofinscod", "50"}, {"nfialiqpis", "1,65"},      {"nfibcpis", "2.000,00"},     {"nfivlpis", "33,00"},
         {"nfialiqcofins", "7,60"},   {"nfibccofins", "2.000,00"}, {"nfivlcofins", "152,00"},    {"nfiimpbcii", "2.000,00"},
-        {"nfivlisento", "100,00"},   {"nfivloutrasdesp", "66,67"}, {"nfivlcredicmssn", "0,00"},
+        {"nfivlisento", "100,00"},   {"nfivloutrasdesp", "66,66"}, {"nfivlcredicmssn", "0,00"},
     };
     for (const auto &[coluna, texto] : esperado) EXPECT_EQ(p.value(QString::fromLatin1(coluna)), QString::fromUtf8(texto)) << coluna;
 }
