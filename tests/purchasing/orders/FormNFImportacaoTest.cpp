@@ -249,6 +249,26 @@ TEST_F(FormNFImportacaoTest, DialogoDoItemEnterAvancaEscCancela)
     f->close();
 }
 
+// Saving with the focus still in a code edit (the toolbar takes no focus) checks that code
+// first: a supplier that does not exist stops the save.
+TEST_F(FormNFImportacaoTest, GravarComCodigoInexistenteNoFoco)
+{
+    auto &r = RespondedorDialogos::instancia();
+    TFormNFImportacao *f = Nova();
+    QLineEdit *fornecedor = f->Cabecalho[QStringLiteral("nfparcod")];
+    fornecedor->setText(QStringLiteral("999999"));
+    fornecedor->setFocus();
+    ASSERT_EQ(f->focusWidget(), fornecedor);
+    r.responder(QStringLiteral("Sim"));
+    r.responder(QStringLiteral("OK"));
+    EXPECT_FALSE(f->Gravar());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Código \"Fornecedor\" inexistente!")));
+    EXPECT_TRUE(f->editando());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfempparcod = 2850")), 0);
+    f->DM.Estado = TDMImportacao::TEstado::Consulta;
+    f->close();
+}
+
 // Esc outside typing closes at once.
 TEST_F(FormNFImportacaoTest, EscForaDaDigitacaoFecha)
 {

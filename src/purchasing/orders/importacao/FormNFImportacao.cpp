@@ -23,6 +23,7 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/search/PesquisarReabrir.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/ParametrosSessao.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
@@ -322,6 +323,7 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     auto linhaCodigo = [&](const QString &rotulo, const QString &coluna, const QString &nome, const QList<QLineEdit *> &descricoes,
                            QPushButton *botao) {
         auto *e = novoEditFNI(pagina, nome);
+        e->setAccessibleName(rotulo);
         Cabecalho[coluna] = e;
         auto *h = new QHBoxLayout;
         h->addWidget(e);
@@ -390,6 +392,8 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     EditCentroCustoDes = novoEditFNI(pagina, QStringLiteral("EditCentroCustoDes"), true);
     EditContaCod = novoEditFNI(pagina, QStringLiteral("EditContaCod"));
     EditContaDes = novoEditFNI(pagina, QStringLiteral("EditContaDes"), true);
+    EditCentroCustoCod->setAccessibleName(QStringLiteral("Centro de Custo"));
+    EditContaCod->setAccessibleName(QStringLiteral("Conta"));
     auto *bbCC = novoBotaoFNI(pagina, QStringLiteral("bbCentroCusto"), QStringLiteral("..."));
     auto *bbConta = novoBotaoFNI(pagina, QStringLiteral("bbConta"), QStringLiteral("..."));
     g->addWidget(new QLabel(QStringLiteral("Centro de Custo"), pagina), l, 0);
@@ -937,6 +941,7 @@ bool TFormNFImportacao::Gravar()
     if (!editando()) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar esta nota fiscal?"), tmConfirmacao) != mrYes) return false;
     try {
+        validarCodigoComFoco();
         lerCabecalho();
         if (EditCentroCustoCod->text().toInt() <= 0) throw ErroCampoImportacao(QStringLiteral("Informe o Centro de Custo."), QString());
         if (EditContaCod->text().toInt() <= 0) throw ErroCampoImportacao(QStringLiteral("Informe a Conta Gerencial."), QString());
@@ -960,6 +965,22 @@ bool TFormNFImportacao::Gravar()
         if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
     return false;
+}
+
+void TFormNFImportacao::validarCodigoComFoco()
+{
+    // a code typed and not left yet (the toolbar takes no focus) must name a record
+    auto *e = qobject_cast<QLineEdit *>(focusWidget());
+    const auto *l = e ? e->findChild<TCriadorLookup *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!l || e->text().trimmed().isEmpty()) return;
+    const QString sql = SQLDoProvedor(l->ProvedorSQL, e, slDescricao);
+    if (sql.isEmpty()) return;
+    bool numero = false;
+    const int codigo = e->text().trimmed().toInt(&numero);
+    QVariantList args{numero ? QVariant(codigo) : QVariant(e->text().trimmed())};
+    args += l->ParametrosAdicionais;
+    if (ExisteRegistro(sql, args)) return;
+    throw ErroCampoImportacao(MensagemCodigoInexistente(e->accessibleName().isEmpty() ? e->objectName() : e->accessibleName()), Cabecalho.key(e));
 }
 
 bool TFormNFImportacao::Excluir()
@@ -1114,15 +1135,17 @@ void TFormNFImportacao::sairProduto()
         EditProRef->setText(info->referencia);
         if (pos < 0) Item[QStringLiteral("nfiuvemult")]->setText(info->multiplicador.ehZero() ? QString() : info->multiplicador.paraTexto());
     }
-    if (pos < 0 && !Importado) {
-        // the declaration data of the last typed item
-        Item[QStringLiteral("nfiimpdecimportnum")]->setText(UltimaDeclaracao.numero);
-        Item[QStringLiteral("nfiimpdecimportdt")]->setText(UltimaDeclaracao.dataRegistro);
-        Item[QStringLiteral("nfiimpcodexportador")]->setText(UltimaDeclaracao.exportador);
-        cbDIUF->setCurrentIndex(int(UFsDesembaraco().indexOf(UltimaDeclaracao.uf)));
-        Item[QStringLiteral("nfiimplocaldesembaraco")]->setText(UltimaDeclaracao.local);
-        Item[QStringLiteral("nfiimpdtdesembaraco")]->setText(UltimaDeclaracao.data);
-    }
+    if (pos < 0 && !Importado) mostrarUltimaDeclaracao();
+}
+
+void TFormNFImportacao::mostrarUltimaDeclaracao()
+{
+    Item[QStringLiteral("nfiimpdecimportnum")]->setText(UltimaDeclaracao.numero);
+    Item[QStringLiteral("nfiimpdecimportdt")]->setText(UltimaDeclaracao.dataRegistro);
+    Item[QStringLiteral("nfiimpcodexportador")]->setText(UltimaDeclaracao.exportador);
+    cbDIUF->setCurrentIndex(int(UFsDesembaraco().indexOf(UltimaDeclaracao.uf)));
+    Item[QStringLiteral("nfiimplocaldesembaraco")]->setText(UltimaDeclaracao.local);
+    Item[QStringLiteral("nfiimpdtdesembaraco")]->setText(UltimaDeclaracao.data);
 }
 
 void TFormNFImportacao::recalcularImposto(QLineEdit *e)
@@ -1160,13 +1183,7 @@ void TFormNFImportacao::SugerirTributacaoItem()
     SugerirTributacaoItemImp(p, ultima, pisCofins);
     mostrarPainelItem(p);
     // the declaration of the last typed item (none yet: what is typed stays)
-    if (UltimaDeclaracao.numero.trimmed().isEmpty()) return;
-    Item[QStringLiteral("nfiimpdecimportnum")]->setText(UltimaDeclaracao.numero);
-    Item[QStringLiteral("nfiimpdecimportdt")]->setText(UltimaDeclaracao.dataRegistro);
-    Item[QStringLiteral("nfiimpcodexportador")]->setText(UltimaDeclaracao.exportador);
-    cbDIUF->setCurrentIndex(int(UFsDesembaraco().indexOf(UltimaDeclaracao.uf)));
-    Item[QStringLiteral("nfiimplocaldesembaraco")]->setText(UltimaDeclaracao.local);
-    Item[QStringLiteral("nfiimpdtdesembaraco")]->setText(UltimaDeclaracao.data);
+    if (!UltimaDeclaracao.numero.trimmed().isEmpty()) mostrarUltimaDeclaracao();
 }
 
 void TFormNFImportacao::IncluirItem()

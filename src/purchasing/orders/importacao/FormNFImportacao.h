@@ -129,6 +129,10 @@ private:
     void mudarTipoFrete(QRadioButton *marcado);
     TPainelItemImp painelItem() const;
     void mostrarPainelItem(const TPainelItemImp &painel);
+    // the declaration group of the item panel from the last typed item
+    void mostrarUltimaDeclaracao();
+    // the save's check of the code edit that has the focus against its lookup
+    void validarCodigoComFoco();
     void sairProduto();
     Decimal num(QLineEdit *e) const;
 
