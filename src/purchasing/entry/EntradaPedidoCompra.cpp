@@ -1,4 +1,5 @@
 #include "purchasing/entry/EntradaPedidoCompra.h"
+#include "purchasing/entry/PrazoPedidoParcela.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
@@ -494,18 +495,8 @@ bool TEntradaPedidoCompra::ValidarParcela(TParcelaDigitada &p, QString &caixa)
             return false;
         }
         const int n = std::min(p.Parcela.toInt(), int(Parcelas.size()) + 1);
-        const QVariant pz = SelecionarValor(QStringLiteral("select pcpgpz from pcpg where pcpgpccod = :0 and pcpgpcempparcod = :1 and pcpgcod = :2"),
-                                            {pedido(), m_empresa, n});
-        const bool existe = pz.isValid() && !pz.isNull();
-        const int prazo = existe ? ValorInteiro(pz) : 0;
-        const QDate emi = NF.value(QStringLiteral("nfdemi")).toDate();
-        const QDate previsto = existe ? emi.addDays(prazo) : QDate(1899, 12, 30);
-        if (!existe || previsto != venc) {
-            const QString t = QStringLiteral("Prazo informado no pedido: ") + QString::number(prazo) + QStringLiteral(" dia(s).\r\n") +
-                              QStringLiteral("Vencimento previsto de acordo com a data de emissão da NF: ") +
-                              previsto.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\n") +
-                              QStringLiteral("Vencimento informado nas condições de pagamento da NF: ") + p.Vencimento + QStringLiteral("\r\n") +
-                              QStringLiteral("Data de vencimento não confere com a negociação do pedido.\r\nDeseja continuar com a entrada mesmo assim?");
+        const QString t = PerguntaPrazoPedidoParcela(pedido(), m_empresa, n, NF.value(QStringLiteral("nfdemi")).toDate(), venc, QDate(1899, 12, 30));
+        if (!t.isEmpty()) {
             if (!perguntar(t)) {
                 caixa = QStringLiteral("MkVenc");
                 return false;

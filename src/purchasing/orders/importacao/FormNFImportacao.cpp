@@ -11,17 +11,24 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/input/HabilitacaoControles.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/search/PesquisarReabrir.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/ParametrosSessao.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
+#include "purchasing/entry/PrazoPedidoParcela.h"
 #include "shell/DespachoRotinas.h"
 
 #include <QComboBox>
@@ -75,9 +82,19 @@ const TCampoTelaFNI kCamposItemFNI[] = {
     {"nfiimplocaldesembaraco", "Local", "EditDILocal"}, {"nfiimpdtdesembaraco", "Data", "EditDIDtDesemb"},
     {"nfiimpvlsiscomex", "Valor SISCOMEX", "EditDIVlSiscomex"},
 };
+// kept hidden: the Simples Nacional CSOSN and credit of the item
+const TCampoTelaFNI kCamposOcultosFNI[] = {
+    {"nficsosncod", "CSOSN", "EditCSOSN"}, {"nfialiqcredsn", "% Cred", "EditAliqCredSN"}, {"nfivlcredicmssn", "Valor Cred", "EditVlCredSN"},
+};
 const char *const kTextosItemFNI[] = {"nficstcod", "nficstipicod", "nficstpiscofinscod", "nfiimpdecimportnum", "nfiimpcodexportador", "nfiimplocaldesembaraco"};
 const char *const kDatasItemFNI[] = {"nfiimpdecimportdt", "nfiimpdtdesembaraco"};
-const char *const kInteirosItemFNI[] = {"nficfopcod", "nfiimpnumadicao"};
+const char *const kInteirosItemFNI[] = {"nficfopcod", "nfiimpnumadicao", "nficsosncod"};
+// every value edit of the item panel, shown and hidden
+template <typename F> void paraCadaCampoItemFNI(F f)
+{
+    for (const TCampoTelaFNI &c : kCamposItemFNI) f(c);
+    for (const TCampoTelaFNI &c : kCamposOcultosFNI) f(c);
+}
 
 const TCampoTelaFNI kColunasGradeFNI[] = {
     {"nfiprocod", "Código", ""}, {"nfiuvecod", "Embalagem", ""}, {"proref", "Ref.", ""}, {"prodes", "Descrição", ""}, {"nfiuvedes", "Emb.", ""},
@@ -253,8 +270,9 @@ TFormNFImportacao::TFormNFImportacao(QWidget *pai)
 
     m_modo = ModoBuscaDaLegenda(LerRegistroUsuario(kRegistroModoFNI));
     bbPro->setText(LegendaModoBusca(m_modo));
-    for (QLineEdit *e : findChildren<QLineEdit *>()) e->installEventFilter(this);
-    GridItens->viewport()->installEventFilter(this);
+    // every key and focus change of the window passes through eventFilter: Enter moves on and
+    // typed letters become capitals without accents (the base window), the three Enter keys
+    // that add a row, and the codes remembered on entry
     definirKeyPreview(true);
     FormNFImportacao = this;
 
@@ -276,8 +294,24 @@ TFormNFImportacao::~TFormNFImportacao()
 
 void TFormNFImportacao::FormClose(QObject *sender, TAcaoFechar &acao)
 {
+    // an invoice being typed: save it first, discard it, or stay
+    if (editando() && !PodeFecharComEdicao([this] { return Gravar(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
+    }
     GravarRegistroUsuario(kRegistroModoFNI, LegendaModoBusca(m_modo));
     TFormBase::FormClose(sender, acao);
+}
+
+void TFormNFImportacao::Desistir()
+{
+    if (!editando()) {
+        close();
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
+    Importado = false;
+    Carregar(DM.nfcod());
 }
 
 void TFormNFImportacao::montarCabecalho(QWidget *pagina)
@@ -289,6 +323,7 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     auto linhaCodigo = [&](const QString &rotulo, const QString &coluna, const QString &nome, const QList<QLineEdit *> &descricoes,
                            QPushButton *botao) {
         auto *e = novoEditFNI(pagina, nome);
+        e->setAccessibleName(rotulo);
         Cabecalho[coluna] = e;
         auto *h = new QHBoxLayout;
         h->addWidget(e);
@@ -329,8 +364,14 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     g->addWidget(new QLabel(QStringLiteral("Modelo"), pagina), l, 6);
     g->addWidget(cbModelo, l++, 7);
     Cabecalho[QStringLiteral("nfpccod")] = novoEditFNI(pagina, QStringLiteral("DBEditPed"));
+    Cabecalho[QStringLiteral("nfpccod")]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pagina));
+    bbPed = novoBotaoFNI(pagina, QStringLiteral("bbPed"), QStringLiteral("..."), QStringLiteral("Listagem de Pedidos"));
+    bbPed->setEnabled(false);
+    auto *hped = new QHBoxLayout;
+    hped->addWidget(Cabecalho[QStringLiteral("nfpccod")]);
+    hped->addWidget(bbPed);
     g->addWidget(new QLabel(QStringLiteral("Pedido"), pagina), l, 0);
-    g->addWidget(Cabecalho[QStringLiteral("nfpccod")], l, 1);
+    g->addLayout(hped, l, 1);
     auto *tf = new QGroupBox(QStringLiteral("Tipo de Frete"), pagina);
     tf->setObjectName(QStringLiteral("DBRadioGroupTf"));
     tf->setToolTip(QStringLiteral("CIF: Frete pago pelo fornecedor    FOB: Frete pago pela empresa"));
@@ -339,6 +380,10 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     rbFOB = new QRadioButton(QStringLiteral("FOB"), tf);
     htf->addWidget(rbCIF);
     htf->addWidget(rbFOB);
+    for (QRadioButton *rb : {rbCIF, rbFOB})
+        connect(rb, &QRadioButton::toggled, this, [this, rb](bool marcado) {
+            if (marcado) ExecutarTratandoExcecao([this, rb] { mudarTipoFrete(rb); });
+        });
     g->addWidget(tf, l++, 2, 1, 4);
     auto *bbTransp = novoBotaoFNI(pagina, QStringLiteral("bbTransp"), QStringLiteral("..."));
     EditTranspDes = novoEditFNI(pagina, QStringLiteral("EditTranspDes"), true);
@@ -347,6 +392,8 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
     EditCentroCustoDes = novoEditFNI(pagina, QStringLiteral("EditCentroCustoDes"), true);
     EditContaCod = novoEditFNI(pagina, QStringLiteral("EditContaCod"));
     EditContaDes = novoEditFNI(pagina, QStringLiteral("EditContaDes"), true);
+    EditCentroCustoCod->setAccessibleName(QStringLiteral("Centro de Custo"));
+    EditContaCod->setAccessibleName(QStringLiteral("Conta"));
     auto *bbCC = novoBotaoFNI(pagina, QStringLiteral("bbCentroCusto"), QStringLiteral("..."));
     auto *bbConta = novoBotaoFNI(pagina, QStringLiteral("bbConta"), QStringLiteral("..."));
     g->addWidget(new QLabel(QStringLiteral("Centro de Custo"), pagina), l, 0);
@@ -393,11 +440,13 @@ void TFormNFImportacao::montarCabecalho(QWidget *pagina)
                                      {EditOpNFDes});
     Q_UNUSED(lop);
     connect(op, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { aplicarOperacao(); }); });
-    VincularLookupCodigo(forn, bbForn, QStringLiteral("select pardes, parfan from forn join par on forparcod= :0 and forparcod=parcod"),
+    auto *lforn = VincularLookupCodigo(forn, bbForn, QStringLiteral("select pardes, parfan from forn join par on forparcod= :0 and forparcod=parcod"),
                          QStringLiteral("select forparcod as \"Código\", pardes as \"Descrição\",parcnpjcpf as CNPJ,parfan as Fantasia from forn join par "
                                         "on cast(pardes as varchar(254)) like :0 and forparcod = parcod order by pardes"),
                          {EditForDes, EditForFan});
     connect(forn, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { sairFornecedor(); }); });
+    // a supplier chosen in the list goes through the same rules as a typed one
+    connect(lforn, &TCriadorLookup::EscolhidoNaLista, this, [this] { ExecutarTratandoExcecao([this] { sairFornecedor(); }); });
     VincularLookupCodigo(transp, bbTransp,
                          QStringLiteral("select pardes from forn join par on forparcod = :0 and forparcod = parcod where fortforcod = 'TR'"),
                          QStringLiteral("select forparcod as \"Código\", pardes as \"Descrição\" from forn join par on forparcod = parcod "
@@ -531,6 +580,8 @@ void TFormNFImportacao::montarDespesas(QWidget *pagina)
     VincularLookupCodigo(EditTCODCod, bbTCOD, QStringLiteral("select tcdes from tc where tccod=:0"),
                          QStringLiteral("select tccod,tcdes from tc where cast(tcdes as varchar(254)) like :0 order by tcdes"), {EditTCODDes});
     TCompCtrl::Create(Edit6)->MaiusculasSemAcento();
+    m_painelDespesa = {EditOPNFCod2, bbOpNF2, EditOpNFDes2, EditForCod2, bbForn2, EditForDes2, Edit5, Edit6, MKDEmi, MKDSaid, MKVencDesp,
+                       Edit7, Edit8, Edit9, EditTCODCod, bbTCOD, EditTCODDes, EditNFODObs};
     for (QLineEdit *e : {Edit5, Edit6, MKDEmi, MKDSaid, Edit7, Edit8, Edit9})
         connect(e, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { sairDespesa(); }); });
     connect(GridDespesas, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
@@ -562,9 +613,21 @@ void TFormNFImportacao::montarItens(QWidget *pagina)
     EditProRef = novoEditFNI(painel, QStringLiteral("EditProRef"));
     EditUveCod->hide();
     EditProRef->hide();
+    for (const TCampoTelaFNI &c : kCamposOcultosFNI) {
+        auto *e = novoEditFNI(painel, QString::fromLatin1(c.nome));
+        e->setAccessibleName(QString::fromUtf8(c.rotulo));
+        e->hide();
+        Item[QString::fromLatin1(c.coluna)] = e;
+    }
+    sbaddpro = novoBotaoFNI(painel, QStringLiteral("sbaddpro"), QStringLiteral("+"), QStringLiteral("Cadastro de Produtos"));
     auto *h = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{bbPro, bbseta, pro, EditProDes, Item[QStringLiteral("nfiuvedes")], Item[QStringLiteral("nfiuveun")]})
+    for (QWidget *w : std::initializer_list<QWidget *>{bbPro, bbseta, pro, sbaddpro, EditProDes, Item[QStringLiteral("nfiuvedes")], Item[QStringLiteral("nfiuveun")]})
         h->addWidget(w);
+    connect(sbaddpro, &QPushButton::clicked, this, [] { ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("formpro")); }); });
+    // in mode "Pro." the code takes digits only
+    InstalarRotinaTecla(pro, [this](QChar &c) {
+        if (m_modo == ModoBuscaProduto::Produto) FiltrarTeclaNumerica(c);
+    });
     g->addWidget(new QLabel(QStringLiteral("Produto"), painel), 0, 0);
     g->addLayout(h, 0, 1, 1, 11);
     int k = 0;
@@ -621,10 +684,12 @@ void TFormNFImportacao::montarItens(QWidget *pagina)
                                        {});
     lcfop->ParametrosAdicionais = {QStringLiteral("E")};
     connect(Item[QStringLiteral("nficfopcod")], &QLineEdit::textEdited, this, [this, lcfop] { lcfop->ParametrosAdicionais = {OrigemCFOP()}; });
-    for (const char *c : {"nfialiqicms", "nfibcicms", "nfialiqpis", "nfibcpis", "nfialiqcofins", "nfibccofins", "nfiimpaliqii", "nfiimpbcii", "nfibcipi"}) {
+    for (const char *c : {"nfialiqicms", "nfibcicms", "nfialiqpis", "nfibcpis", "nfialiqcofins", "nfibccofins", "nfiimpaliqii", "nfiimpbcii", "nfibcipi",
+                          "nfialiqcredsn"}) {
         QLineEdit *e = Item[QString::fromLatin1(c)];
         connect(e, &QLineEdit::editingFinished, this, [this, e] { recalcularImposto(e); });
     }
+    connect(Item[QStringLiteral("nfivl")], &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SugerirTributacaoItem(); }); });
     Q_UNUSED(uf);
 }
 
@@ -648,18 +713,39 @@ void TFormNFImportacao::definirEstado()
     tbGravar->setEnabled(ed);
     tbBuscar->setEnabled(!ed);
     tbImportar->setEnabled(DM.Estado == TDMImportacao::TEstado::Insercao && DM.Itens.isEmpty());
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        if (e != EditNFNum && e != EditNFSerie && !e->objectName().endsWith(QLatin1String("Des")) && e != EditForFan && e != EditTCDes &&
-            e != Item.value(QStringLiteral("nfiuvedes")) && e != Item.value(QStringLiteral("nfiuveun")))
-            e->setEnabled(ed);
-    for (QPushButton *b : findChildren<QPushButton *>()) b->setEnabled(ed || b->objectName() == QLatin1String("sbaddfor"));
+    // while typing: the input edits white, the descriptions and the purchase order in the
+    // information colour; otherwise all of them disabled in the button face
+    const bool parcelas = ed && DM.OperacaoAtual.geraContas;
+    const QList<QWidget *> controlesParcela{Edit1, EditTCCod, EditTCDes, Edit2, MkVenc, findChild<QPushButton *>(QStringLiteral("bbTC"))};
+    QList<QWidget *> entradas, descricoes;
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+        if (controlesParcela.contains(e)) continue;
+        if (e->isReadOnly() || e == Cabecalho.value(QStringLiteral("nfpccod"))) descricoes << e;
+        else entradas << e;
+    }
+    HabilitarControlesCor(entradas, ed, Qt::white);
+    HabilitarControlesCor(descricoes, ed, CorInfoBk);
+    HabilitarControlesCor({Edit1, EditTCCod, Edit2, MkVenc}, parcelas, Qt::white);
+    HabilitarControlesCor({EditTCDes}, parcelas, CorInfoBk);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b != sbaddpro && b->objectName() != QLatin1String("sbaddfor")) b->setEnabled(ed && (b != controlesParcela.last() || parcelas));
+    bbPed->setEnabled(false);
+    const QList<QLabel *> totais{LabelTotalParcelas, LabelDiferenca, LabelTotalDespesas};
+    for (QLabel *l : PageControl->findChildren<QLabel *>())
+        if (!totais.contains(l)) l->setEnabled(ed);
+    for (QLabel *l : GridParcelas->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (!totais.contains(l)) l->setEnabled(parcelas);
     cbModelo->setEnabled(ed);
     cbDIUF->setEnabled(ed);
+    QPalette uf = cbDIUF->palette();
+    uf.setColor(QPalette::Base, ed ? QColor(Qt::white) : uf.color(QPalette::Button));
+    cbDIUF->setPalette(uf);
     rbCIF->setEnabled(ed && DM.OperacaoAtual.flagPedido);
     rbFOB->setEnabled(ed && DM.OperacaoAtual.flagPedido);
-    Mnfobs->setReadOnly(!ed);
-    const bool parcelas = ed && DM.OperacaoAtual.geraContas;
-    for (QWidget *w : std::initializer_list<QWidget *>{Edit1, EditTCCod, Edit2, MkVenc}) w->setEnabled(parcelas);
+    Mnfobs->setEnabled(ed);
+    QPalette obs = Mnfobs->palette();
+    obs.setColor(QPalette::Base, ed ? QColor(Qt::white) : obs.color(QPalette::Button));
+    Mnfobs->setPalette(obs);
 }
 
 void TFormNFImportacao::mostrar()
@@ -674,6 +760,8 @@ void TFormNFImportacao::mostrar()
         else
             i.value()->setText(ValorInteiro(v) > 0 || v.typeId() == QMetaType::QString ? v.toString() : QString());
     }
+    m_fornecedorAoEntrar = Cabecalho[QStringLiteral("nfparcod")]->text();
+    m_tipoFreteAoEntrar.clear();
     EditNFNum->setText(IntImp(nf, QStringLiteral("nfnum")) > 0 ? QString::number(IntImp(nf, QStringLiteral("nfnum"))) : QString());
     EditNFSerie->setText(IntImp(nf, QStringLiteral("nfnum")) > 0 ? TxtImp(nf, QStringLiteral("nfserie")) : QString());
     const QVariantList d = SelecionarValor(QStringLiteral("select (select pardes from par where parcod = :0), (select parfan from par where parcod = :1), "
@@ -853,6 +941,7 @@ bool TFormNFImportacao::Gravar()
     if (!editando()) return false;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar esta nota fiscal?"), tmConfirmacao) != mrYes) return false;
     try {
+        validarCodigoComFoco();
         lerCabecalho();
         if (EditCentroCustoCod->text().toInt() <= 0) throw ErroCampoImportacao(QStringLiteral("Informe o Centro de Custo."), QString());
         if (EditContaCod->text().toInt() <= 0) throw ErroCampoImportacao(QStringLiteral("Informe a Conta Gerencial."), QString());
@@ -876,6 +965,22 @@ bool TFormNFImportacao::Gravar()
         if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), tmAdvertencia);
     }
     return false;
+}
+
+void TFormNFImportacao::validarCodigoComFoco()
+{
+    // a code typed and not left yet (the toolbar takes no focus) must name a record
+    auto *e = qobject_cast<QLineEdit *>(focusWidget());
+    const auto *l = e ? e->findChild<TCriadorLookup *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!l || e->text().trimmed().isEmpty()) return;
+    const QString sql = SQLDoProvedor(l->ProvedorSQL, e, slDescricao);
+    if (sql.isEmpty()) return;
+    bool numero = false;
+    const int codigo = e->text().trimmed().toInt(&numero);
+    QVariantList args{numero ? QVariant(codigo) : QVariant(e->text().trimmed())};
+    args += l->ParametrosAdicionais;
+    if (ExisteRegistro(sql, args)) return;
+    throw ErroCampoImportacao(MensagemCodigoInexistente(e->accessibleName().isEmpty() ? e->objectName() : e->accessibleName()), Cabecalho.key(e));
 }
 
 bool TFormNFImportacao::Excluir()
@@ -1007,12 +1112,12 @@ void TFormNFImportacao::sairProduto()
         const QString resp = PerguntarRegistroExistente();
         if (resp == QLatin1String("mrAlterar")) {
             const TLinhaImp &i = DM.Itens[pos];
-            for (const TCampoTelaFNI &c : kCamposItemFNI) {
+            paraCadaCampoItemFNI([&](const TCampoTelaFNI &c) {
                 const QVariant v = i.value(QString::fromLatin1(c.coluna));
                 Item[QString::fromLatin1(c.coluna)]->setText(v.typeId() == QMetaType::QDate ? textoDataFNI(v)
                                                              : ehValorFNI(v)                    ? fmt0FNI(ValorDecimal(v))
                                                                                              : v.toString());
-            }
+            });
             cbDIUF->setCurrentIndex(int(UFsDesembaraco().indexOf(TxtImp(i, QStringLiteral("nfiimpufdesembaraco")).trimmed())));
         } else if (resp == QLatin1String("mrExcluir")) {
             DM.ExcluirItem(pos);
@@ -1030,38 +1135,55 @@ void TFormNFImportacao::sairProduto()
         EditProRef->setText(info->referencia);
         if (pos < 0) Item[QStringLiteral("nfiuvemult")]->setText(info->multiplicador.ehZero() ? QString() : info->multiplicador.paraTexto());
     }
-    if (pos < 0 && !Importado) {
-        // the declaration data of the last typed item
-        Item[QStringLiteral("nfiimpdecimportnum")]->setText(UltimaDeclaracao.numero);
-        Item[QStringLiteral("nfiimpdecimportdt")]->setText(UltimaDeclaracao.dataRegistro);
-        Item[QStringLiteral("nfiimpcodexportador")]->setText(UltimaDeclaracao.exportador);
-        cbDIUF->setCurrentIndex(int(UFsDesembaraco().indexOf(UltimaDeclaracao.uf)));
-        Item[QStringLiteral("nfiimplocaldesembaraco")]->setText(UltimaDeclaracao.local);
-        Item[QStringLiteral("nfiimpdtdesembaraco")]->setText(UltimaDeclaracao.data);
-    }
+    if (pos < 0 && !Importado) mostrarUltimaDeclaracao();
+}
+
+void TFormNFImportacao::mostrarUltimaDeclaracao()
+{
+    Item[QStringLiteral("nfiimpdecimportnum")]->setText(UltimaDeclaracao.numero);
+    Item[QStringLiteral("nfiimpdecimportdt")]->setText(UltimaDeclaracao.dataRegistro);
+    Item[QStringLiteral("nfiimpcodexportador")]->setText(UltimaDeclaracao.exportador);
+    cbDIUF->setCurrentIndex(int(UFsDesembaraco().indexOf(UltimaDeclaracao.uf)));
+    Item[QStringLiteral("nfiimplocaldesembaraco")]->setText(UltimaDeclaracao.local);
+    Item[QStringLiteral("nfiimpdtdesembaraco")]->setText(UltimaDeclaracao.data);
 }
 
 void TFormNFImportacao::recalcularImposto(QLineEdit *e)
 {
     if (!editando()) return;
-    const auto v = [this](const char *c) { return num(Item[QString::fromLatin1(c)]); };
-    const auto put = [this](const char *c, const Decimal &d) { Item[QString::fromLatin1(c)]->setText(fmt0FNI(d)); };
-    const auto r2 = [](const Decimal &d) { return d.arredondadoPar(2); };
-    const QString c = Item.key(e);
-    if (c == QLatin1String("nfibcipi")) put("nfivlipi", r2(v("nfibcipi") * v("nfialiqipi") / Decimal(100)));
-    if (Importado) return;   // the declaration's values stay as read
-    if (c == QLatin1String("nfialiqicms") || c == QLatin1String("nfibcicms")) {
-        put("nfivlicms", r2(v("nfibcicms") * v("nfialiqicms") / Decimal(100)));
-        const Decimal outros = v("nfivl") - v("nfibcicms");
-        put("nfivloutros", outros.negativo() ? Decimal() : outros);
-    } else if (c == QLatin1String("nfialiqpis") || c == QLatin1String("nfibcpis")) {
-        put("nfivlpis", r2(v("nfibcpis") * v("nfialiqpis") / Decimal(100)));
-        Item[QStringLiteral("nfiimpbcii")]->setText(Item[QStringLiteral("nfibcpis")]->text());
-    } else if (c == QLatin1String("nfialiqcofins") || c == QLatin1String("nfibccofins")) {
-        put("nfivlcofins", r2(v("nfibccofins") * v("nfialiqcofins") / Decimal(100)));
-    } else if (c == QLatin1String("nfiimpaliqii") || c == QLatin1String("nfiimpbcii")) {
-        put("nfiimpvlii", r2(v("nfiimpbcii") * v("nfiimpaliqii") / Decimal(100)));
-    }
+    TPainelItemImp p = painelItem();
+    RecalcularImpostoItemImp(p, Item.key(e), Importado);
+    mostrarPainelItem(p);
+}
+
+TPainelItemImp TFormNFImportacao::painelItem() const
+{
+    TPainelItemImp p;
+    for (auto i = Item.cbegin(); i != Item.cend(); ++i) p.insert(i.key(), i.value()->text());
+    return p;
+}
+
+void TFormNFImportacao::mostrarPainelItem(const TPainelItemImp &painel)
+{
+    for (auto i = painel.cbegin(); i != painel.cend(); ++i)
+        if (QLineEdit *e = Item.value(i.key()); e && e->text() != i.value()) e->setText(i.value());
+}
+
+void TFormNFImportacao::SugerirTributacaoItem()
+{
+    if (!editando() || Importado) return;
+    lerCabecalho();
+    const int produto = Item[QStringLiteral("nfiprocod")]->text().toInt(), embalagem = EditUveCod->text().toInt();
+    std::optional<TUltimaEntradaImp> ultima;
+    if (produto > 0 && embalagem > 0)
+        ultima = LerUltimaEntradaImp(DM.OperacaoAtual.status, DM.OperacaoAtual.tipoOperacao, produto, embalagem, IntImp(DM.NF, QStringLiteral("nfparcod")),
+                                     EmpresaAtual);
+    const TPisCofinsImp pisCofins = produto > 0 ? LerPisCofinsImp(IntImp(DM.NF, QStringLiteral("nfopnfcod")), EmpresaAtual, produto) : TPisCofinsImp();
+    TPainelItemImp p = painelItem();
+    SugerirTributacaoItemImp(p, ultima, pisCofins);
+    mostrarPainelItem(p);
+    // the declaration of the last typed item (none yet: what is typed stays)
+    if (!UltimaDeclaracao.numero.trimmed().isEmpty()) mostrarUltimaDeclaracao();
 }
 
 void TFormNFImportacao::IncluirItem()
@@ -1082,11 +1204,7 @@ void TFormNFImportacao::IncluirItem()
     if (Item[QStringLiteral("nficstcod")]->text().trimmed().isEmpty()) falhar("nficstcod", QStringLiteral("Informe a CST do ICMS!"));
     if (Item[QStringLiteral("nficfopcod")]->text().trimmed().isEmpty()) falhar("nficfopcod", QStringLiteral("Informe o CFOP!"));
     const int produto = Item[QStringLiteral("nfiprocod")]->text().toInt();
-    const QString cstPis = ValorTexto(SelecionarValor(QStringLiteral("select case when opnfpiscofins = 'S' then opnfpis_cst else cstpiscofins_cstcompra end "
-                                                                     "from cstpiscofins join opnf on opnfcod = :0 join emp on empparcod = :1 and "
-                                                                     "empregtribcod = cstpiscofins_regtribcod join est on estprocod = :2 and "
-                                                                     "estempparcod = empparcod and estcstpiscofinscod = cstpiscofins_cod"),
-                                                      {IntImp(DM.NF, QStringLiteral("nfopnfcod")), EmpresaAtual, produto}));
+    const QString cstPis = LerPisCofinsImp(IntImp(DM.NF, QStringLiteral("nfopnfcod")), EmpresaAtual, produto).CST;
     if (cstPis.trimmed().isEmpty() && Item[QStringLiteral("nficstpiscofinscod")]->text().trimmed().isEmpty())
         throw Excecao(QStringLiteral("Não foi encontrado um CST de PIS/COFINS configurado para esse produto."));
     if (!dataDoTextoFNI(Item[QStringLiteral("nfiimpdecimportdt")]->text()).isValid())
@@ -1103,7 +1221,7 @@ void TFormNFImportacao::IncluirItem()
                 {QStringLiteral("nfiuvedes"), Item[QStringLiteral("nfiuvedes")]->text()},
                 {QStringLiteral("nfiuveun"), Item[QStringLiteral("nfiuveun")]->text()},
                 {QStringLiteral("nfiimpufdesembaraco"), cbDIUF->currentText()}};
-    for (const TCampoTelaFNI &c : kCamposItemFNI) {
+    paraCadaCampoItemFNI([&](const TCampoTelaFNI &c) {
         const QString col = QString::fromLatin1(c.coluna), t = Item[col]->text();
         if (std::find_if(std::begin(kTextosItemFNI), std::end(kTextosItemFNI), [&](const char *x) { return col == QLatin1String(x); }) != std::end(kTextosItemFNI))
             i.insert(col, t.trimmed());
@@ -1111,9 +1229,9 @@ void TFormNFImportacao::IncluirItem()
             i.insert(col, dataDoTextoFNI(t));
         else if (std::find_if(std::begin(kInteirosItemFNI), std::end(kInteirosItemFNI), [&](const char *x) { return col == QLatin1String(x); }) !=
                  std::end(kInteirosItemFNI))
-            i.insert(col, t.toInt());
+            i.insert(col, col == QLatin1String("nficsosncod") && t.trimmed().isEmpty() ? QVariant() : QVariant(t.toInt()));
         else i.insert(col, VDec(TextoParaValor(t)));
-    }
+    });
     if (Item[QStringLiteral("nficstpiscofinscod")]->text().trimmed().isEmpty()) i.insert(QStringLiteral("nficstpiscofinscod"), cstPis.trimmed());
     DM.GravarItem(i, DataHoraServidor());
     UltimaDeclaracao.numero = Item[QStringLiteral("nfiimpdecimportnum")]->text();
@@ -1169,6 +1287,18 @@ void TFormNFImportacao::IncluirParcela()
         return;
     }
     if (num(Edit2) <= Decimal()) falhar(Edit2, QStringLiteral("O valor deve ser maior que zero."));
+    const QString st = DM.OperacaoAtual.status.trimmed();
+    if ((st == QLatin1String("G") || st == QLatin1String("GC")) && DM.OperacaoAtual.flagPedido) {
+        const int pedido = IntImp(DM.NF, QStringLiteral("nfpccod"));
+        if (pedido <= 0) falhar(Cabecalho[QStringLiteral("nfpccod")], QStringLiteral("Informe o pedido da nota."));
+        const int posicao = std::min(Edit1->text().toInt(), int(DM.Parcelas.size()) + 1);
+        const QString pergunta = PerguntaPrazoPedidoParcela(pedido, EmpresaAtual, posicao, DM.NF.value(QStringLiteral("nfdtemi")).toDate(), venc,
+                                                            DataHoraServidor().date());
+        if (!pergunta.isEmpty() && MostrarMensagem(pergunta, tmConfirmacao) != mrYes) {
+            MkVenc->setFocus();
+            return;
+        }
+    }
     DM.GravarParcela(Edit1->text().toInt(), EditTCCod->text().toInt(), num(Edit2), venc, DataHoraServidor());
     for (QLineEdit *e : {Edit1, EditTCCod, EditTCDes, Edit2, MkVenc}) e->clear();
     m_parcelaAoEntrar.clear();
@@ -1203,10 +1333,15 @@ void TFormNFImportacao::sairDespesa()
         return;
     }
     if (resp == QLatin1String("mrExcluir")) DM.ExcluirDespesa(pos);
-    for (QLineEdit *e : {EditOPNFCod2, EditOpNFDes2, EditForCod2, EditForDes2, Edit5, Edit6, MKDEmi, MKDSaid, MKVencDesp, Edit7, Edit8, Edit9, EditTCODCod,
-                         EditTCODDes, EditNFODObs})
-        e->clear();
+    limparPainelDespesa();
     mostrarDespesas();
+}
+
+void TFormNFImportacao::limparPainelDespesa()
+{
+    for (QWidget *w : m_painelDespesa)
+        if (auto *e = qobject_cast<QLineEdit *>(w)) e->clear();
+    MKVencDesp->setProperty("carregada", 0);
 }
 
 void TFormNFImportacao::IncluirDespesa()
@@ -1247,10 +1382,7 @@ void TFormNFImportacao::IncluirDespesa()
                       {QStringLiteral("nfodobs"), EditNFODObs->text().left(255)},
                       {QStringLiteral("nfodtccod"), EditTCODCod->text().toInt()},
                       {QStringLiteral("nfodvc"), VDec(num(Edit9))}});
-    for (QLineEdit *e : {EditOPNFCod2, EditOpNFDes2, EditForCod2, EditForDes2, Edit5, Edit6, MKDEmi, MKDSaid, MKVencDesp, Edit7, Edit8, Edit9, EditTCODCod,
-                         EditTCODDes, EditNFODObs})
-        e->clear();
-    MKVencDesp->setProperty("carregada", 0);
+    limparPainelDespesa();
     mostrarDespesas();
     EditOPNFCod2->setFocus();
 }
@@ -1305,13 +1437,40 @@ void TFormNFImportacao::sairDatas(QLineEdit *e)
     e->setFocus();
 }
 
+void TFormNFImportacao::mudarTipoFrete(QRadioButton *marcado)
+{
+    const QString novo = marcado == rbFOB ? QStringLiteral("F") : QStringLiteral("C");
+    const QString anterior = m_tipoFreteAoEntrar.isEmpty() ? TxtImp(DM.NF, QStringLiteral("nftipofrete")).trimmed() : m_tipoFreteAoEntrar;
+    // the expense notes are typed with the invoice: the rule holds while it is being typed
+    if (!editando() || DM.Despesas.isEmpty() || anterior.isEmpty() || novo == anterior) return;
+    if (ValorTexto(SelecionarValor(QStringLiteral("select conf_critica_tfrete from conf where confempparcod=:0"), EmpresaAtual)).trimmed() !=
+        QLatin1String("S"))
+        return;
+    const bool despesaFrete = std::any_of(DM.Despesas.cbegin(), DM.Despesas.cend(), [](const TLinhaImp &d) {
+        return ExisteRegistro(QStringLiteral("Select opnfcod from opnf where (opnftopnfcod = 'CF') and (opnfcod = :0)"),
+                              IntImp(d, QStringLiteral("nfodopnfcod")));
+    });
+    if (!despesaFrete) return;
+    MostrarMensagem(QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma despesa do tipo frete em \"Outras Despesas.\""), tmInformacao);
+    QRadioButton *volta = anterior == QLatin1String("F") ? rbFOB : rbCIF;
+    const QSignalBlocker b1(rbCIF), b2(rbFOB);
+    volta->setChecked(true);
+}
+
 // ------------------------------------------------------------------- keys and events
 
 bool TFormNFImportacao::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::FocusIn && objeto->isWidgetType() && static_cast<QWidget *>(objeto)->window() == this) {
+        // leaving the expense panel clears it
+        const bool painel = m_painelDespesa.contains(static_cast<QWidget *>(objeto));
+        if (m_focoPainelDespesa && !painel) limparPainelDespesa();
+        m_focoPainelDespesa = painel;
+    }
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == Cabecalho.value(QStringLiteral("nfparcod"))) m_fornecedorAoEntrar = Cabecalho[QStringLiteral("nfparcod")]->text();
         if (objeto == Edit1) m_parcelaAoEntrar = Edit1->text();
+        if (objeto == rbCIF || objeto == rbFOB) m_tipoFreteAoEntrar = rbFOB->isChecked() ? QStringLiteral("F") : QStringLiteral("C");
         if (objeto == Item.value(QStringLiteral("nfiprocod"))) m_produtoAoEntrar = Item[QStringLiteral("nfiprocod")]->text();
     }
     if (evento->type() == QEvent::FocusOut) {
@@ -1343,6 +1502,11 @@ bool TFormNFImportacao::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFormNFImportacao::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
+    if (tecla == Qt::Key_Escape) {
+        tecla = 0;
+        ExecutarTratandoExcecao([this] { Desistir(); });
+        return;
+    }
     if (tecla == Qt::Key_F2 && GridItens->rowCount() > 0) {
         const int l = GridItens->currentRow() < 0 ? 0 : GridItens->currentRow();
         ExecutarTratandoExcecao([this, l] { AssociarProdutoItem(l); });

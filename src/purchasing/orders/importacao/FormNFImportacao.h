@@ -6,6 +6,7 @@
 #include "framework/forms/FormBase.h"
 #include "purchasing/orders/importacao/FormPropImportacaoIncluiItem.h"
 #include "purchasing/orders/importacao/ServicoNFImportacao.h"
+#include "purchasing/orders/importacao/TributacaoItemImportacao.h"
 
 #include <QMap>
 #include <memory>
@@ -73,7 +74,7 @@ public:
     // items
     QMap<QString, QLineEdit *> Item;         // item panel edits by column
     QLineEdit *EditProDes, *EditUveCod, *EditProRef;
-    QPushButton *bbPro, *bbseta;
+    QPushButton *bbPro, *bbseta, *bbPed, *sbaddpro;
     QComboBox *cbDIUF;
     QTableWidget *GridItens;
     QMap<QString, QLabel *> Totais;
@@ -90,6 +91,10 @@ public:
     // the item grid's double click (F2): map an imported item, or bring a typed one to the panel
     void AssociarProdutoItem(int linha);
     void IncluirItem();
+    // leaving "Vl. Total" of a typed item: taxes from the last entry and the product's PIS/COFINS rule
+    void SugerirTributacaoItem();
+    // Esc while typing: "Deseja realmente desistir da operação?"; Yes goes back to the stored invoice
+    void Desistir();
     void IncluirParcela();
     void IncluirDespesa();
     bool editando() const { return DM.editando(); }
@@ -121,10 +126,21 @@ private:
     void carregarContaCentroCusto();
     void recalcularTotalNota();
     void recalcularImposto(QLineEdit *e);
+    void mudarTipoFrete(QRadioButton *marcado);
+    TPainelItemImp painelItem() const;
+    void mostrarPainelItem(const TPainelItemImp &painel);
+    // the declaration group of the item panel from the last typed item
+    void mostrarUltimaDeclaracao();
+    // the save's check of the code edit that has the focus against its lookup
+    void validarCodigoComFoco();
     void sairProduto();
     Decimal num(QLineEdit *e) const;
 
     ModoBuscaProduto m_modo = ModoBuscaProduto::Produto;
     QString m_fornecedorAoEntrar, m_parcelaAoEntrar, m_produtoAoEntrar;
     QString m_observacaoLida;
+    QString m_tipoFreteAoEntrar;
+    QList<QWidget *> m_painelDespesa;   // the expense panel's controls: leaving them clears them
+    bool m_focoPainelDespesa = false;
+    void limparPainelDespesa();
 };

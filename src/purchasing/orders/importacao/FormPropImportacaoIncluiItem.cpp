@@ -9,6 +9,7 @@
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QEvent>
@@ -137,8 +138,10 @@ TFormPropImportacaoIncluiItem::TFormPropImportacaoIncluiItem(int fornecedor, int
     auto *b = new QHBoxLayout;
     bbOK = new QPushButton(QStringLiteral("&OK"), this);
     bbOK->setObjectName(QStringLiteral("bbOK"));
+    bbOK->setAutoDefault(false);   // Enter moves on (keyPressEvent); OK only by its click
     bbCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     bbCancelar->setObjectName(QStringLiteral("bbCancelar"));
+    bbCancelar->setAutoDefault(false);
     b->addWidget(bbOK);
     b->addWidget(bbCancelar);
     v->addLayout(b);
@@ -186,6 +189,18 @@ void TFormPropImportacaoIncluiItem::bbProClick()
         throw;
     }
     m_modo = modo;
+}
+
+void TFormPropImportacaoIncluiItem::keyPressEvent(QKeyEvent *evento)
+{
+    // an edit leaves Enter to the dialog: it moves to the next control, as in every window
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        QChar tecla(Tecla::Enter);
+        TratarTeclaEnterForm(this, tecla);
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 bool TFormPropImportacaoIncluiItem::eventFilter(QObject *objeto, QEvent *evento)

@@ -49,6 +49,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
     // The document's item of the product (-1: none), the dialog filled from it, and the
     // fiscal prefill of a product not yet in the document.
     virtual int posicaoItemExistente(int produto) const;
