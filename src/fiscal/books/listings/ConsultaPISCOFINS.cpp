@@ -59,8 +59,11 @@ TFiltroSQL FiltroPISCOFINS(const TFiltrosPISCOFINS &f, int empresa)
     s += f.excluidas ? QStringLiteral(" and nfsta = 'EX'") : QStringLiteral(" and nfsta <> 'EX'");
     if (!f.qualquerData) {
         static const char *const colunas[] = {"nfdlan", "nfdemi", "nfdsai"};
+        // each placeholder taken in its own statement: the values go in the order of the text
+        const QString de = ParametroSQL(r.valores, f.inicio);
+        const QString ate = ParametroSQL(r.valores, f.fim);
         s += QStringLiteral(" and (cast(") + QString::fromLatin1(colunas[qBound(0, f.tipoData, 2)]) + QStringLiteral(" as date) between ") +
-             ParametroSQL(r.valores, f.inicio) + QStringLiteral(" and ") + ParametroSQL(r.valores, f.fim) + u')';
+             de + QStringLiteral(" and ") + ate + u')';
     }
     if (!f.carregamento.trimmed().isEmpty())
         s += QStringLiteral(" and nfpvcarcod = ") + ParametroSQL(r.valores, inteiroPISCOFINS(f.carregamento, QStringLiteral("Carregamento")));
@@ -72,9 +75,11 @@ TFiltroSQL FiltroPISCOFINS(const TFiltrosPISCOFINS &f, int empresa)
         const QString coluna = QString::fromLatin1(kValorNotaPISCOFINS);
         if (f.tipoValor == 0) s += coluna + QStringLiteral(" >= cast(") + ParametroSQL(r.valores, v1) + QStringLiteral(" as numeric)");
         else if (f.tipoValor == 1) s += coluna + QStringLiteral(" < cast(") + ParametroSQL(r.valores, v1) + QStringLiteral(" as numeric)");
-        else
-            s += coluna + QStringLiteral(" between cast(") + ParametroSQL(r.valores, v1) + QStringLiteral(" as numeric) and cast(") +
-                 ParametroSQL(r.valores, decimalSQLPISCOFINS(valorDigitadoPISCOFINS(f.valor2))) + QStringLiteral(" as numeric)");
+        else {
+            const QString menor = ParametroSQL(r.valores, v1);
+            const QString maior = ParametroSQL(r.valores, decimalSQLPISCOFINS(valorDigitadoPISCOFINS(f.valor2)));
+            s += coluna + QStringLiteral(" between cast(") + menor + QStringLiteral(" as numeric) and cast(") + maior + QStringLiteral(" as numeric)");
+        }
     }
     return r;
 }

@@ -39,12 +39,12 @@ protected:
                  "insert into marcas (marcascod, marcasdes) values (1, 'BOA') on conflict do nothing",
                  "insert into sseg (ssegcod, ssegdes) values (1, 'CX') on conflict do nothing",
                  "insert into pro (procod, prodes, prosegcod, promarcascod) values (10, 'OLEO', 1, 1), (11, 'ARROZ', 1, 1)",
-                 "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdemi, nfdlan, nfdsai, nfvc) values "
-                 "(4001, 501, 601, 1, '1', 5102, 'FT', '2024-03-02', '2024-03-02', '2024-03-02', 150.00), "
-                 "(4002, 501, 602, 2, '1', 5102, 'FT', '2024-03-05', '2024-03-05', '2024-03-05', 800.00), "
-                 "(4003, 501, 601, 3, '1', 5102, 'EX', '2024-03-06', '2024-03-06', '2024-03-06', 40.00), "
-                 "(4004, 501, 601, 4, '1', 5927, 'FT', '2024-03-06', '2024-03-06', '2024-03-06', 40.00), "
-                 "(4005, 501, 602, 5, '1', 5102, 'FT', '2024-04-01', '2024-04-01', '2024-04-01', 30.00)",
+                 "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdemi, nfdlan, nfdsai, nfcadhorario, nfvc) values "
+                 "(4001, 501, 601, 1, '1', 5102, 'FT', '2024-03-02', '2024-03-02', '2024-03-02', '2024-03-02', 150.00), "
+                 "(4002, 501, 602, 2, '1', 5102, 'FT', '2024-03-05', '2024-03-05', '2024-03-05', '2024-03-05', 800.00), "
+                 "(4003, 501, 601, 3, '1', 5102, 'EX', '2024-03-06', '2024-03-06', '2024-03-06', '2024-03-06', 40.00), "
+                 "(4004, 501, 601, 4, '1', 5927, 'FT', '2024-03-06', '2024-03-06', '2024-03-06', '2024-03-06', 40.00), "
+                 "(4005, 501, 602, 5, '1', 5102, 'FT', '2024-04-01', '2024-04-01', '2024-04-01', '2024-04-01', 30.00)",
                  "insert into nfi (nfinfcod, nfiseq, nfipprocod, nfipuvessegcod, nfiqtde, nfivt, nfipis, nficofins, nfipercredpiscofins) values "
                  "(4001, 1, 10, 1, 1, 100.00, 1.65, 7.60, 40), "
                  "(4001, 2, 11, 1, 1, 50.00, 0, 0, null), "
