@@ -34,6 +34,11 @@ QString valorColunaCFOP(const Decimal &v)
 
 } // namespace
 
+QString SQLListagemCFOP()
+{
+    return QString::fromLatin1(kSQLCFOP);
+}
+
 QString ArquivoListaCFOP(const QDate &inicio, const QDate &fim)
 {
     return QStringLiteral("LFListaCFOP") + DataArquivoListagem(inicio) + QStringLiteral("ate") + DataArquivoListagem(fim) +
@@ -49,7 +54,7 @@ void TListagemCFOP::ler()
 {
     linhas.clear();
     total = {};
-    TConsulta q(QString::fromLatin1(kSQLCFOP));
+    TConsulta q(SQLListagemCFOP());
     q.definirParametros(QVariantList{EmpresaAtual, inicio, fim, especie, QString(natureza)});
     q.abrir();
     for (; !q.eof(); q.proximo()) {

@@ -29,5 +29,8 @@ public:
     TLinhaCFOP total;
 };
 
+// The listing's one statement (":0" company, ":1"/":2" period, ":3" species, ":4" nature).
+QString SQLListagemCFOP();
+
 // "LFListaCFOP" + start + "ate" + end + ".txt".
 QString ArquivoListaCFOP(const QDate &inicio, const QDate &fim);
