@@ -1,5 +1,6 @@
 #include "fiscal/books/listings/FormLFPISCOFINS.h"
 
+#include "fiscal/books/listings/ControlesLivros.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
@@ -27,15 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton *botaoPISCOFINS(QWidget *pai, const char *nome, const QString &legenda)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(legenda);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
 
 QLineEdit *editPISCOFINS(QWidget *pai, const char *nome, bool numeros)
 {
@@ -89,9 +81,9 @@ TFormLFPISCOFINS::TFormLFPISCOFINS(QWidget *pai) : TFormBase(pai)
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QToolBar(corpo());
     barra->setObjectName(QStringLiteral("ToolBar1"));
-    BtnSelecionar = botaoPISCOFINS(barra, "BtnSelecionar", QStringLiteral("&Selecionar"));
-    BtnImprimir = botaoPISCOFINS(barra, "BtnImprimir", QStringLiteral("&Imprimir"));
-    BtnSair = botaoPISCOFINS(barra, "BtnSair", QStringLiteral("&Sair"));
+    BtnSelecionar = BotaoLivroFiscal(barra, "BtnSelecionar", QStringLiteral("&Selecionar"));
+    BtnImprimir = BotaoLivroFiscal(barra, "BtnImprimir", QStringLiteral("&Imprimir"));
+    BtnSair = BotaoLivroFiscal(barra, "BtnSair", QStringLiteral("&Sair"));
     barra->addWidget(BtnSelecionar);
     barra->addWidget(BtnImprimir);
     barra->addSeparator();
@@ -129,15 +121,15 @@ TFormLFPISCOFINS::TFormLFPISCOFINS(QWidget *pai) : TFormBase(pai)
         g->addLayout(h, l++, 1, 1, 3);
     };
     Editpar = editPISCOFINS(filtrosGrupo, "Editpar", true);
-    BtnPar = botaoPISCOFINS(filtrosGrupo, "BtnPar", QStringLiteral("..."));
+    BtnPar = BotaoLivroFiscal(filtrosGrupo, "BtnPar", QStringLiteral("..."));
     EditparDes = descricaoPISCOFINS(filtrosGrupo, "EditparDes");
     linhaCodigo(QStringLiteral("Parceiro"), Editpar, BtnPar, EditparDes);
     EditOpnfCod = editPISCOFINS(filtrosGrupo, "EditOpnfCod", true);
-    BtnOpnf = botaoPISCOFINS(filtrosGrupo, "BtnOpnf", QStringLiteral("..."));
+    BtnOpnf = BotaoLivroFiscal(filtrosGrupo, "BtnOpnf", QStringLiteral("..."));
     EditOpnfDes = descricaoPISCOFINS(filtrosGrupo, "EditOpnfDes");
     linhaCodigo(QStringLiteral("Operação de NF"), EditOpnfCod, BtnOpnf, EditOpnfDes);
     EditCarCod = editPISCOFINS(filtrosGrupo, "EditCarCod", true);
-    BtnCar = botaoPISCOFINS(filtrosGrupo, "BtnCar", QStringLiteral("..."));
+    BtnCar = BotaoLivroFiscal(filtrosGrupo, "BtnCar", QStringLiteral("..."));
     linhaCodigo(QStringLiteral("Carregamento"), EditCarCod, BtnCar, nullptr);
 
     Editnfnum = editPISCOFINS(filtrosGrupo, "Editnfnum", true);
@@ -159,14 +151,8 @@ TFormLFPISCOFINS::TFormLFPISCOFINS(QWidget *pai) : TFormBase(pai)
     ComboData = new QComboBox(filtrosGrupo);
     ComboData->setObjectName(QStringLiteral("ComboData"));
     ComboData->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Emissão"), QStringLiteral("Dt. Saída")});
-    Dti = new QDateEdit(filtrosGrupo);
-    Dti->setObjectName(QStringLiteral("Dti"));
-    Dtf = new QDateEdit(filtrosGrupo);
-    Dtf->setObjectName(QStringLiteral("Dtf"));
-    for (QDateEdit *d : {Dti, Dtf}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    Dti = DataLivroFiscal(filtrosGrupo, "Dti");
+    Dtf = DataLivroFiscal(filtrosGrupo, "Dtf");
     CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), filtrosGrupo);
     CheckQData->setObjectName(QStringLiteral("CheckQData"));
     datas->addWidget(ComboData);

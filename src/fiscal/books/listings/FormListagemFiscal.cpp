@@ -1,5 +1,6 @@
 #include "fiscal/books/listings/FormListagemFiscal.h"
 
+#include "fiscal/books/listings/ControlesLivros.h"
 #include "fiscal/books/listings/ListagemCFOP.h"
 #include "fiscal/books/listings/ListagemInventario.h"
 #include "fiscal/books/listings/ListagemItemREA.h"
@@ -58,25 +59,6 @@ void GerarListagemFiscal(TListagemFiscal &listagem, int saida)
 
 namespace {
 
-QToolButton *botaoListagem(QToolBar *barra, const char *nome, const QString &legenda)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(legenda);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
-
-QDateEdit *dataListagem(QWidget *pai, const char *nome)
-{
-    auto *d = new QDateEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 bool temPeriodoListagem(TTipoListagemFiscal t)
 {
     return t == TTipoListagemFiscal::CFOP || t == TTipoListagemFiscal::ItemPortaria || t == TTipoListagemFiscal::REA;
@@ -93,9 +75,9 @@ TFormListagemFiscal::TFormListagemFiscal(const TDefinicaoListagemFiscal &definic
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QToolBar(corpo());
     barra->setObjectName(QStringLiteral("ToolBar1"));
-    BtnGerar = botaoListagem(barra, "BtnGerar", QStringLiteral("&Gerar"));
+    BtnGerar = BotaoLivroFiscal(barra, "BtnGerar", QStringLiteral("&Gerar"), barra);
     barra->addSeparator();
-    BtnSair = botaoListagem(barra, "BtnSair", QStringLiteral("&Sair"));
+    BtnSair = BotaoLivroFiscal(barra, "BtnSair", QStringLiteral("&Sair"), barra);
     layout->addWidget(barra);
 
     auto *campos = new QGridLayout;
@@ -103,8 +85,8 @@ TFormListagemFiscal::TFormListagemFiscal(const TDefinicaoListagemFiscal &definic
     const TTipoListagemFiscal t = definicao.tipo;
     if (temPeriodoListagem(t)) {
         campos->addWidget(new QLabel(QStringLiteral("Período:"), corpo()), linha, 0);
-        Dti = dataListagem(corpo(), "Dti");
-        Dtf = dataListagem(corpo(), "Dtf");
+        Dti = DataLivroFiscal(corpo(), "Dti");
+        Dtf = DataLivroFiscal(corpo(), "Dtf");
         auto *periodo = new QHBoxLayout;
         periodo->addWidget(Dti);
         periodo->addWidget(new QLabel(QStringLiteral("a"), corpo()));
@@ -115,7 +97,7 @@ TFormListagemFiscal::TFormListagemFiscal(const TDefinicaoListagemFiscal &definic
         Dtf->setDate(Dti->date());
     } else if (t == TTipoListagemFiscal::InventarioCredito) {
         campos->addWidget(new QLabel(QStringLiteral("Estoque de:"), corpo()), linha, 0);
-        Dti = dataListagem(corpo(), "Dti");
+        Dti = DataLivroFiscal(corpo(), "Dti");
         campos->addWidget(Dti, linha++, 1);
     }
     if (t != TTipoListagemFiscal::Ressarcimento && t != TTipoListagemFiscal::InventarioCredito) {

@@ -1,5 +1,6 @@
 #include "fiscal/books/listings/FormLivroFiscalServidor.h"
 
+#include "fiscal/books/listings/ControlesLivros.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
@@ -19,22 +20,9 @@
 
 namespace {
 
-QToolButton *botaoLivroServidor(QToolBar *barra, const char *nome, const QString &legenda)
+QDateEdit *dataHojeLivroServidor(QWidget *pai, const char *nome)
 {
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(legenda);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
-
-QDateEdit *dataLivroServidor(QWidget *pai, const char *nome)
-{
-    auto *d = new QDateEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
+    QDateEdit *d = DataLivroFiscal(pai, nome);
     d->setDate(DataHoraServidor().date());
     return d;
 }
@@ -59,10 +47,10 @@ TFormLivroFiscalServidor::TFormLivroFiscalServidor(const TDefinicaoLivroServidor
     auto *barra = new QToolBar(corpo());
     barra->setObjectName(QStringLiteral("ToolBar1"));
     const bool registroSaida = livro.tipo == TTipoLivroServidor::RegistroSaida;
-    BtnGerar = botaoLivroServidor(barra, "BtnGerar", registroSaida ? QStringLiteral("&Imprimir") : QStringLiteral("&Gerar"));
+    BtnGerar = BotaoLivroFiscal(barra, "BtnGerar", registroSaida ? QStringLiteral("&Imprimir") : QStringLiteral("&Gerar"), barra);
     if (!registroSaida) {
         barra->addSeparator();
-        BtnSair = botaoLivroServidor(barra, "BtnSair", QStringLiteral("&Sair"));
+        BtnSair = BotaoLivroFiscal(barra, "BtnSair", QStringLiteral("&Sair"), barra);
         connect(BtnSair, &QToolButton::clicked, this, &QWidget::close);
     }
     layout->addWidget(barra);
@@ -72,8 +60,8 @@ TFormLivroFiscalServidor::TFormLivroFiscalServidor(const TDefinicaoLivroServidor
     if (registroSaida) {
         ComboTipoData = comboLivroServidor(corpo(), "ComboTipoData", {QStringLiteral("Dt.Entrada"), QStringLiteral("Dt.Saída")});
         campos->addRow(QStringLiteral("Tipo de Data"), ComboTipoData);
-        Dti = dataLivroServidor(corpo(), "Dti");
-        Dtf = dataLivroServidor(corpo(), "Dtf");
+        Dti = dataHojeLivroServidor(corpo(), "Dti");
+        Dtf = dataHojeLivroServidor(corpo(), "Dtf");
         campos->addRow(QStringLiteral("De"), Dti);
         campos->addRow(QStringLiteral("Até"), Dtf);
         auto *empresa = new QHBoxLayout;
@@ -109,11 +97,11 @@ TFormLivroFiscalServidor::TFormLivroFiscalServidor(const TDefinicaoLivroServidor
         ComboFormato = comboLivroServidor(corpo(), "ComboFormato", {QStringLiteral("Visualização"), QStringLiteral("PDF"), QStringLiteral("Excel(XLS)")});
         campos->addRow(QStringLiteral("Formato"), ComboFormato);
     } else if (livro.tipo == TTipoLivroServidor::Inventario) {
-        Dti = dataLivroServidor(corpo(), "Dti");
+        Dti = dataHojeLivroServidor(corpo(), "Dti");
         campos->addRow(QStringLiteral("Estoque de:"), Dti);
     } else {
-        Dti = dataLivroServidor(corpo(), "Dti");
-        Dtf = dataLivroServidor(corpo(), "Dtf");
+        Dti = dataHojeLivroServidor(corpo(), "Dti");
+        Dtf = dataHojeLivroServidor(corpo(), "Dtf");
         campos->addRow(QStringLiteral("Início"), Dti);
         campos->addRow(QStringLiteral("Fim"), Dtf);
         if (livro.tipo == TTipoLivroServidor::ApuracaoICMS) {
