@@ -36,11 +36,10 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
     "formcomppro", "formconsultaop",
     "formdravel", "formicustoprod",
-    "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
     "formnfep", "formop", "formprosoft", "formreltotalvencpf",
     "formvinscr", "formvlnscr",
-    "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmrelclicomppro",
+    "frmexportcart", "frmmaladireta", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "relmeta",
 };

@@ -4,6 +4,9 @@
 #include "fiscal/books/ecf-import/FormImportaECF.h"
 #include "fiscal/books/roi/FormROI.h"
 #include "fiscal/books/lfpd/FormLivroEletronico.h"
+#include "fiscal/books/listings/FormLFPISCOFINS.h"
+#include "fiscal/books/listings/FormListagemFiscal.h"
+#include "fiscal/books/listings/FormLivroFiscalServidor.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
 #include "shell/RegistroRotinas.h"
 
@@ -14,4 +17,11 @@ void RegistrarRotinasLivrosFiscais()
     RegistrarRotina<TFormROI>(QStringLiteral("formroi"));
     RegistrarRotina<TFormLivro_Eletronico>(QStringLiteral("formlivro_eletronico"));
     RegistrarRotina<TFrmConfrontoFiscal>(QStringLiteral("frmconfrontofiscal"));
+    // the fixed-width listings and the books of the report server: one window class each,
+    // made from its table's entry
+    for (const TDefinicaoListagemFiscal &d : DefinicoesListagensFiscais())
+        RegistrarRotina(QString::fromLatin1(d.chave), QString::fromLatin1(d.classe), [d]() -> QWidget * { return new TFormListagemFiscal(d); });
+    for (const TDefinicaoLivroServidor &d : DefinicoesLivrosServidor())
+        RegistrarRotina(QString::fromLatin1(d.chave), QString::fromLatin1(d.classe), [d]() -> QWidget * { return new TFormLivroFiscalServidor(d); });
+    RegistrarRotina<TFormLFPISCOFINS>(QStringLiteral("formlfpiscofins"));
 }
