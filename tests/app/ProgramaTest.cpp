@@ -34,11 +34,11 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
-    "formcestaep", "formcestaop", "formcestaopalt", "formcestapropaprov", "formcomppro", "formconsultaop",
-    "formdravel", "formicustoprod",
+    "formcestaep", "formcestaop", "formcestaopalt", "formcestapropaprov", "formconsultaop",
+    "formdravel",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
-    "formnfep", "formop", "formprosoft", "formreltotalvencpf",
+    "formprosoft", "formreltotalvencpf",
     "formvinscr", "formvlnscr",
     "frmexportcart", "frmlfapvencpf", "frmmaladireta", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
