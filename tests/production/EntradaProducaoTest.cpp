@@ -93,7 +93,7 @@ TEST_F(EntradaProducaoTest, VerificacoesDaGravacao)
     EXPECT_EQ(Recusa(s), QStringLiteral("Não é permitido diminuir a quantidade perda.\nProduto: BOLO CASEIRO DE FUBA 500G\nQtde. Perda Anterior : 2,00\n"
                                         "Qtde. Perda Informada: 1,00\n"));
     // loss that overruns the remaining
-    Digitar(s, "3", "5", {{0, "3"}});
+    Digitar(s, "3", "6", {{0, "3"}});
     EXPECT_TRUE(Recusa(s).startsWith(QStringLiteral("A Quantidade Produzida deve ser menor ou igual")));
     EXPECT_EQ(EntradaProducao::CalcularQuantidade(QStringLiteral("24"), Decimal(12)), Decimal(2));
     EXPECT_EQ(EntradaProducao::CalcularQuantidade(QStringLiteral("abc"), Decimal(0)), Decimal(0));

@@ -1,5 +1,6 @@
 #include "production/orders/ImpressoesProducao.h"
 
+#include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"

@@ -467,6 +467,12 @@ void TFormCompPro::desistir()
     AbrirProduto();
 }
 
+void TFormCompPro::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    HabilitarEdicao(m_modo);
+}
+
 void TFormCompPro::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
     if (tecla == Qt::Key_Escape && m_modo != 2) {

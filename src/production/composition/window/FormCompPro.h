@@ -46,6 +46,7 @@ public:
     QGroupBox *GroupMP = nullptr, *GroupICP = nullptr;
 
 protected:
+    void FormShow(QObject *sender) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormKeyPress(QObject *sender, QChar &tecla) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;

@@ -174,7 +174,11 @@ void TFormNFEP::criarTela()
     });
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int linha, int coluna) {
         if (m_mostrando || !m_entrada) return;
-        if (QTableWidgetItem *i = GridItens->item(linha, coluna)) EditarCelula(linha, coluna, i->text());
+        // the grid is redrawn after the edit has finished, never inside it
+        if (QTableWidgetItem *i = GridItens->item(linha, coluna)) {
+            const QString texto = i->text();
+            QMetaObject::invokeMethod(this, [this, linha, coluna, texto] { EditarCelula(linha, coluna, texto); }, Qt::QueuedConnection);
+        }
     });
     InstalarRotinaTecla(GridItens, [this](QChar &t) {
         if (t == u' ' && GridItens->currentColumn() == cJaProd) {
@@ -187,6 +191,7 @@ void TFormNFEP::criarTela()
 void TFormNFEP::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
+    HabilitarEntrada(!m_entrada);
     EditCod->setFocus();
 }
 

@@ -663,6 +663,12 @@ void TFormOP::desistir()
     mostrarOrdem();
 }
 
+void TFormOP::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    atualizarEstado();
+}
+
 void TFormOP::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
     if (tecla == Qt::Key_Escape && m_ed.editando) {

@@ -57,6 +57,7 @@ public:
     QPlainTextEdit *MemoObs = nullptr;
 
 protected:
+    void FormShow(QObject *sender) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormKeyPress(QObject *sender, QChar &tecla) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
