@@ -76,7 +76,7 @@ TEST_F(EntradaProducaoTest, EntradasParciaisCompletamERevalorizam)
     EXPECT_EQ(Estoque(Bolo, "estvlnfultentr"), x);
     EXPECT_EQ(Estoque(Bolo, "estcustocompramedio"), EntradaProducao::CustoMedio(estoqueAntes, compraAntes, x, Decimal(10)));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from opmv where opmvopcod = :0"), ordem), 2);
-    EXPECT_EQ(Numero(QStringLiteral("select opiloteqtde from opilote where opiloteopcod = :0 and opilotelotecod = :1"), {ordem, Lote(0)}), Decimal(8));
+    EXPECT_EQ(Numero(QStringLiteral("select opiloteqtde from opilote where opiloteopcod = :0 and opilotelotecod = :1"), QVariantList{ordem, Lote(0)}), Decimal(8));
 }
 
 TEST_F(EntradaProducaoTest, VerificacoesDaGravacao)

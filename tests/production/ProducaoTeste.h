@@ -9,9 +9,6 @@
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
 
-#include <ostream>
-
-inline void PrintTo(const Decimal &d, std::ostream *os) { *os << d.paraTexto().toStdString(); }
 
 class ProducaoTeste : public TesteComBanco {
 protected:

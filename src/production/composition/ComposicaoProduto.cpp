@@ -6,7 +6,7 @@
 #include "framework/session/RegistroUsuarioLogado.h"
 
 namespace {
-QVariant Dec(const Decimal &d) { return QVariant::fromValue(d); }
+QVariant DecComp(const Decimal &d) { return QVariant::fromValue(d); }
 }
 
 bool TDMComposicaoPro::AbrirProduto(int procod, int empresa)
@@ -114,15 +114,15 @@ void TDMComposicaoPro::Gravar()
         const int procod = produto.procod;
         ExecutarComando(QStringLiteral("insert into proacabado (proacabprocod, proacabqtde) values (:0, :1) "
                                        "on conflict (proacabprocod) do update set proacabqtde = excluded.proacabqtde"),
-                        {procod, Dec(proacabqtde)});
+                        {procod, DecComp(proacabqtde)});
         ExecutarComando(QStringLiteral("delete from promp where prompprocod = :0"), procod);
         for (const TMateriaPrimaComposicao &m : materias)
             ExecutarComando(QStringLiteral("insert into promp (prompprocod, prompmpcod, prompmpqtde) values (:0, :1, :2)"),
-                            {procod, m.prompmpcod, Dec(m.prompmpqtde)});
+                            {procod, m.prompmpcod, DecComp(m.prompmpqtde)});
         ExecutarComando(QStringLiteral("delete from proicp where proicpprocod = :0"), procod);
         for (const TItemCustoComposicao &i : itensCusto)
             ExecutarComando(QStringLiteral("insert into proicp (proicpprocod, proicpicpcod, proicpv) values (:0, :1, :2)"),
-                            {procod, i.proicpicpcod, Dec(i.proicpv)});
+                            {procod, i.proicpicpcod, DecComp(i.proicpv)});
         if (produto.protipo == QLatin1String("CB") || produto.protipo == QLatin1String("KT")) GerarPrecosComposto(procod);
     });
     temProAcabado = true;

@@ -12,8 +12,8 @@
 
 namespace {
 
-QVariant Dec(const Decimal &d) { return QVariant::fromValue(d); }
-QString Num(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
+QVariant DecEntrada(const Decimal &d) { return QVariant::fromValue(d); }
+QString NumEntrada(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
 
 const QString kSqlEstmv = QStringLiteral(
     "select f_insert_estmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),cast(:6 as text),cast(:7 as text),"
@@ -24,42 +24,42 @@ const QString kSqlEstlotemv = QStringLiteral(
 const QString kSqlDesbloquear = QStringLiteral(
     "update estmv set estmvbloqest = 'N' where estmvprocod = :0 and estmvempparcod = :1 and estmvbloqest is distinct from 'N'");
 
-struct Embalagem {
+struct EmbalagemEntrada {
     int uvecod = 0;
     QString uvedes, uveun;
     Decimal uvemult;
 };
 
-void MovimentarEstoque(int empresa, int produto, const Embalagem &u, const QString &direcao, const Decimal &qtde, const QString &origem,
+void MovimentarEstoque(int empresa, int produto, const EmbalagemEntrada &u, const QString &direcao, const Decimal &qtde, const QString &origem,
                        const QString &historico, int documento)
 {
-    ExecutarComando(kSqlEstmv, {empresa, produto, u.uvecod, u.uvedes, u.uveun, Dec(u.uvemult), direcao, QStringLiteral("G"), Dec(qtde), origem,
+    ExecutarComando(kSqlEstmv, {empresa, produto, u.uvecod, u.uvedes, u.uveun, DecEntrada(u.uvemult), direcao, QStringLiteral("G"), DecEntrada(qtde), origem,
                                 historico, documento, CodigoOuNulo(FuncionarioUsuarioLogado()), empresa, 0, QStringLiteral("ENTRADA PRODUCAO")});
 }
 
-void MovimentarLote(int empresa, int produto, const Embalagem &u, int lote, const QString &direcao, const Decimal &qtde, const QString &origem,
+void MovimentarLote(int empresa, int produto, const EmbalagemEntrada &u, int lote, const QString &direcao, const Decimal &qtde, const QString &origem,
                     const QString &historico, int documento)
 {
-    ExecutarComando(kSqlEstlotemv, {empresa, produto, u.uvecod, u.uvedes, u.uveun, Dec(u.uvemult), lote, direcao, QStringLiteral("G"), Dec(qtde),
+    ExecutarComando(kSqlEstlotemv, {empresa, produto, u.uvecod, u.uvedes, u.uveun, DecEntrada(u.uvemult), lote, direcao, QStringLiteral("G"), DecEntrada(qtde),
                                     origem, historico, documento, CodigoOuNulo(FuncionarioUsuarioLogado())});
 }
 
 // The materials of an item with their packaging of type "P".
-struct MaterialItem {
+struct MaterialItemEntrada {
     int procod = 0;
     Decimal qtde;
-    Embalagem u;
+    EmbalagemEntrada u;
 };
 
-QList<MaterialItem> MateriasItem(int opcod, int produto)
+QList<MaterialItemEntrada> MateriasItem(int opcod, int produto)
 {
     auto q = AbrirConsulta(QStringLiteral("select opimp.*,uve.* from opimp join uve on opimpprocod = uveprocod and uvetipo     = 'P' "
                                           "where opimpopiopcod       = :0 and opimpopiprocod      = :1 order by opimpprocod"),
                            {opcod, produto});
-    QList<MaterialItem> lista;
+    QList<MaterialItemEntrada> lista;
     for (; !q->eof(); q->proximo()) {
         if (!lista.isEmpty() && lista.last().procod == q->inteiro(QStringLiteral("opimpprocod"))) continue;
-        MaterialItem m;
+        MaterialItemEntrada m;
         m.procod = q->inteiro(QStringLiteral("opimpprocod"));
         m.qtde = q->decimal(QStringLiteral("opimpqtde"));
         m.u = {q->inteiro(QStringLiteral("uvecod")), q->texto(QStringLiteral("uvedes")), q->texto(QStringLiteral("uveun")),
@@ -72,11 +72,11 @@ QList<MaterialItem> MateriasItem(int opcod, int produto)
 void LancarSaidaMaterias(const TEntradaProducao &e, const TItemEntradaProducao &i, const Decimal &n, const QString &origem)
 {
     if (n <= Decimal(0)) return;
-    for (const MaterialItem &m : MateriasItem(e.opcod, i.procod)) {
+    for (const MaterialItemEntrada &m : MateriasItem(e.opcod, i.procod)) {
         const Decimal qtde = n * m.qtde;
         if (qtde <= Decimal(0)) continue;
         ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes - cast(:0 as numeric) where estprocod = :1 and estempparcod = :2"),
-                        {Dec(qtde), m.procod, e.empresa});
+                        {DecEntrada(qtde), m.procod, e.empresa});
         MovimentarEstoque(e.empresa, m.procod, m.u, QStringLiteral("S"), qtde, origem,
                           QStringLiteral("LANCAMENTO ENTRADA DE PRODUCAO - Saida de Materia Prima"), e.opcod);
         ExecutarComando(kSqlDesbloquear, {m.procod, e.empresa});
@@ -102,7 +102,7 @@ void AtualizarCustoProduto(const TEntradaProducao &e, const TItemEntradaProducao
                                    "estcustocompramedio = :6, estcustorealmedio = :7, estvlfreteultentr = 0, estvlipiultentr = 0, "
                                    "estvloutrosultentr = 0, estvlstultentr = 0, estvlcredicmsultentr = 0, estperccredicmsultentr = 0 "
                                    "where estprocod = :8 and estempparcod = :9"),
-                    {Dec(y), Dec(z), Dec(i.qtde), e.opcod, Dec(x), e.empresa, Dec(medioCompra), Dec(medioReal), i.procod, e.empresa});
+                    {DecEntrada(y), DecEntrada(z), DecEntrada(i.qtde), e.opcod, DecEntrada(x), e.empresa, DecEntrada(medioCompra), DecEntrada(medioReal), i.procod, e.empresa});
 }
 
 } // namespace
@@ -248,7 +248,7 @@ QString ValidarLotes(const TEntradaProducao &e)
             if (l.procod == i.procod && l.uvecod == i.uvecod) soma += l.qtde;
         if (soma != i.qtde)
             return QStringLiteral("A quantidade atendida informada no produto \né diferente da quantidade atendida informada nos lotes.\nProduto     : ") + i.prodes
-                   + QStringLiteral("\nQtde Produto: ") + Num(i.qtde) + QStringLiteral("\nQtde Lote   : ") + Num(soma);
+                   + QStringLiteral("\nQtde Produto: ") + NumEntrada(i.qtde) + QStringLiteral("\nQtde Lote   : ") + NumEntrada(soma);
     }
     return {};
 }
@@ -258,7 +258,7 @@ QString ValidarPerdas(const TEntradaProducao &e)
     for (const TItemEntradaProducao &i : e.itens)
         if (i.opiqtdeperda < i.perdaAnterior)
             return QStringLiteral("Não é permitido diminuir a quantidade perda.\nProduto: ") + i.prodes + QStringLiteral("\nQtde. Perda Anterior : ")
-                   + Num(i.perdaAnterior) + QStringLiteral("\nQtde. Perda Informada: ") + Num(i.opiqtdeperda) + QStringLiteral("\n");
+                   + NumEntrada(i.perdaAnterior) + QStringLiteral("\nQtde. Perda Informada: ") + NumEntrada(i.opiqtdeperda) + QStringLiteral("\n");
     return {};
 }
 
@@ -287,7 +287,7 @@ void Gravar(TEntradaProducao &e, const QString &origem)
         for (const TItemEntradaProducao &i : e.itens) {
             // revalued when this entry completes the item
             if (i.completa() && i.restante() > Decimal(0)) AtualizarCustoProduto(e, i);
-            const Embalagem u{i.uvecod, i.uvedes, i.uveun, i.uvemult};
+            const EmbalagemEntrada u{i.uvecod, i.uvedes, i.uveun, i.uvemult};
             if (i.qtde > Decimal(0))
                 MovimentarEstoque(e.empresa, i.procod, u, QStringLiteral("E"), i.opiproacabqtde * i.qtde, origem,
                                   QStringLiteral("LANCAMENTO DE ENTRADA DE PRODUCAO"), e.opcod);
@@ -295,11 +295,11 @@ void Gravar(TEntradaProducao &e, const QString &origem)
             LancarSaidaMaterias(e, i, i.opiqtdeperda - i.perdaAnterior, origem);
             todas = todas && i.completa();
             ExecutarComando(QStringLiteral("update opi set opiqtdeate = :0, opiqtdeperda = :1 where opiopcod = :2 and opiprocod = :3"),
-                            {Dec(i.ateAnterior + i.qtde), Dec(i.opiqtdeperda), e.opcod, i.procod});
+                            {DecEntrada(i.ateAnterior + i.qtde), DecEntrada(i.opiqtdeperda), e.opcod, i.procod});
             if (i.qtde > Decimal(0) || i.opiqtdeperda > Decimal(0))
                 ExecutarComando(QStringLiteral(" insert into opmv (opmvcadusuparcod,opmvcadhorario,opmvopcod,opmvprocod,opmvqtde,opmvqtdeperda)  "
                                                "values (:0,:1,:2,:3,:4,:5) "),
-                                {CodigoOuNulo(FuncionarioUsuarioLogado()), agora, e.opcod, i.procod, Dec(i.qtde), Dec(i.opiqtdeperda)});
+                                {CodigoOuNulo(FuncionarioUsuarioLogado()), agora, e.opcod, i.procod, DecEntrada(i.qtde), DecEntrada(i.opiqtdeperda)});
             for (const TLoteEntradaProducao &l : e.lotes) {
                 if (l.procod != i.procod || l.uvecod != i.uvecod || l.qtde <= Decimal(0)) continue;
                 MovimentarLote(e.empresa, l.procod, {l.uvecod, l.uvedes, l.uveun, l.uvemult}, l.lotecod, QStringLiteral("E"), l.qtde * i.opiproacabqtde,
@@ -312,7 +312,7 @@ void Gravar(TEntradaProducao &e, const QString &origem)
                                     "opilotecadusuparcod = excluded.opilotecadusuparcod, opilotecadhorario = excluded.opilotecadhorario, "
                                     "opiloteqtde = opilote.opiloteqtde + :11"),
                                 {CodigoOuNulo(FuncionarioUsuarioLogado()), agora, e.empresa, e.opcod, l.procod, l.uvecod, l.uvedes, l.uveun,
-                                 Dec(l.uvemult), l.lotecod, Dec(l.qtdeAnterior + l.qtde), Dec(l.qtde)});
+                                 DecEntrada(l.uvemult), l.lotecod, DecEntrada(l.qtdeAnterior + l.qtde), DecEntrada(l.qtde)});
             }
         }
         if (todas)
@@ -344,7 +344,7 @@ void Estornar(int opcod, int empresa, const QString &origem)
             const Decimal perda = q->decimal(QStringLiteral("opiqtdeperda"));
             Decimal acab = q->decimal(QStringLiteral("opiproacabqtde"));
             if (acab <= Decimal(0)) acab = Decimal(1);
-            const Embalagem u{q->inteiro(QStringLiteral("uvecod")), q->texto(QStringLiteral("uvedes")), q->texto(QStringLiteral("uveun")),
+            const EmbalagemEntrada u{q->inteiro(QStringLiteral("uvecod")), q->texto(QStringLiteral("uvedes")), q->texto(QStringLiteral("uveun")),
                               q->decimal(QStringLiteral("uvemult"))};
             const Decimal mult = u.uvemult.ehZero() ? Decimal(1) : u.uvemult;
             const Decimal unidades = ate * acab;
@@ -353,12 +353,12 @@ void Estornar(int opcod, int empresa, const QString &origem)
                     QStringLiteral("select estqtde from est where estprocod = :0 and estempparcod = :1 for update"), {produto, empresa}));
                 if (estoque < unidades * mult)
                     throw Excecao(QStringLiteral("Estoque insuficiente para estornar a entrada de produção.\nProduto: ") + q->texto(QStringLiteral("prodes"))
-                                  + QStringLiteral("\nEstoque: ") + Num(estoque) + QStringLiteral("\nQtde. Produzida: ") + Num(unidades * mult));
+                                  + QStringLiteral("\nEstoque: ") + NumEntrada(estoque) + QStringLiteral("\nQtde. Produzida: ") + NumEntrada(unidades * mult));
                 MovimentarEstoque(empresa, produto, u, QStringLiteral("S"), unidades, origem, QStringLiteral("ESTORNO DE ENTRADA DE PRODUCAO"), opcod);
             }
             const Decimal consumidas = ate + perda;
             if (consumidas > Decimal(0))
-                for (const MaterialItem &m : MateriasItem(opcod, produto))
+                for (const MaterialItemEntrada &m : MateriasItem(opcod, produto))
                     if (m.qtde > Decimal(0))
                         MovimentarEstoque(empresa, m.procod, m.u, QStringLiteral("E"), consumidas * m.qtde, origem,
                                           QStringLiteral("ESTORNO DE ENTRADA DE PRODUCAO - Retorno de Materia Prima"), opcod);
@@ -366,7 +366,7 @@ void Estornar(int opcod, int empresa, const QString &origem)
                                    {opcod, produto});
             for (; !l->eof(); l->proximo()) {
                 const int lote = l->inteiro(QStringLiteral("opilotelotecod"));
-                const Embalagem ul{l->inteiro(QStringLiteral("opiloteuvecod")), l->texto(QStringLiteral("opiloteuvedes")),
+                const EmbalagemEntrada ul{l->inteiro(QStringLiteral("opiloteuvecod")), l->texto(QStringLiteral("opiloteuvedes")),
                                    l->texto(QStringLiteral("opiloteuveun")), l->decimal(QStringLiteral("opiloteuvemult"))};
                 const Decimal qtde = l->decimal(QStringLiteral("opiloteqtde")) * acab;
                 const Decimal saldo = ValorDecimal(SelecionarValor(

@@ -15,11 +15,11 @@
 
 namespace {
 
-QVariant Dec(const Decimal &d) { return QVariant::fromValue(d); }
+QVariant DecOP(const Decimal &d) { return QVariant::fromValue(d); }
 
-Decimal Unitario(const Decimal &total, const Decimal &qtde) { return qtde.ehZero() ? Decimal(0) : total / qtde; }
+Decimal UnitarioOP(const Decimal &total, const Decimal &qtde) { return qtde.ehZero() ? Decimal(0) : total / qtde; }
 
-const QString kDisponivel = QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)) ");
+const QString kDisponivelOP = QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)) ");
 
 } // namespace
 
@@ -100,7 +100,7 @@ TOrdemProducao Abrir(int opcod, int empresa)
         it.customedioreal = i->decimal(QStringLiteral("opicustomedioreal"));
         o.itens << it;
     }
-    auto m = AbrirConsulta(QStringLiteral("select opimp.*, ") + kDisponivel
+    auto m = AbrirConsulta(QStringLiteral("select opimp.*, ") + kDisponivelOP
                                + QStringLiteral("as estdisp, prodes, uvedes, proref from opimp join pro on procod = opimpprocod "
                                                 "left join uve on uveprocod = procod and uvetipo = 'P' "
                                                 "left join est on estprocod = opimpprocod and estempparcod = :0 "
@@ -118,8 +118,8 @@ TOrdemProducao Abrir(int opcod, int empresa)
         mp.qtde = m->decimal(QStringLiteral("opimpqtde"));
         // the stored costs are of one composition: the list keeps the cost of one unit, so a
         // save multiplies it by the quantity once
-        mp.custoCompraUnit = Unitario(m->decimal(QStringLiteral("opimpcustocompra")), mp.qtde);
-        mp.custoRealUnit = Unitario(m->decimal(QStringLiteral("opimpcustoreal")), mp.qtde);
+        mp.custoCompraUnit = UnitarioOP(m->decimal(QStringLiteral("opimpcustocompra")), mp.qtde);
+        mp.custoRealUnit = UnitarioOP(m->decimal(QStringLiteral("opimpcustoreal")), mp.qtde);
         mp.composicao = m->texto(QStringLiteral("opimpreprocesso")).trimmed() == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("S");
         bool repetido = false;
         for (const TMaterialOP &x : o.itens[k].materias) repetido = repetido || x.procod == mp.procod;
@@ -135,7 +135,7 @@ QString Status(int opcod, int empresa)
 
 QList<TMaterialOP> MateriasProduto(int procod, int empresa)
 {
-    auto q = AbrirConsulta(QStringLiteral("select  prompmpcod, ") + kDisponivel
+    auto q = AbrirConsulta(QStringLiteral("select  prompmpcod, ") + kDisponivelOP
                                + QStringLiteral("as estdisp, prodes, uvedes, prompmpqtde, proref, estcustocompra, estcustoreal "
                                                 "from promp join pro on procod = prompmpcod "
                                                 "join uve on uveprocod = procod and uvetipo = 'P' "
@@ -166,7 +166,7 @@ QList<TMaterialOP> MateriasProduto(int procod, int empresa)
 TEstoqueProdutoOP EstoqueProduto(int procod, int uvecod, int empresa)
 {
     TEstoqueProdutoOP e;
-    auto q = AbrirConsulta(QStringLiteral("Select estqtde,estqtderes,estqtdebloq,") + kDisponivel
+    auto q = AbrirConsulta(QStringLiteral("Select estqtde,estqtderes,estqtdebloq,") + kDisponivelOP
                                + QStringLiteral("as estdisp ,uvemult,uveun ,proacabqtde as Qtde_Produto_Acabado "
                                                 "from uve join est on estprocod = uveprocod and estempparcod = :0 "
                                                 "left join proacabado on proacabprocod = estprocod "
@@ -252,16 +252,16 @@ int Gravar(TOrdemProducao &ordem, bool nova, const QMap<int, Decimal> &anteriore
                                            "opiproacabqtde = excluded.opiproacabqtde, opicustocompra = excluded.opicustocompra, "
                                            "opicustoreal = excluded.opicustoreal, opicustomediocompra = excluded.opicustomediocompra, "
                                            "opicustomedioreal = excluded.opicustomedioreal"),
-                            {codigo, i.procod, Dec(i.qtde), Dec(i.proacabqtde), Dec(i.custocompra), Dec(i.custoreal), Dec(i.customediocompra),
-                             Dec(i.customedioreal)});
+                            {codigo, i.procod, DecOP(i.qtde), DecOP(i.proacabqtde), DecOP(i.custocompra), DecOP(i.custoreal), DecOP(i.customediocompra),
+                             DecOP(i.customedioreal)});
             auto antigos = AbrirConsulta(QStringLiteral("select opimpprocod from opimp where opimpopiopcod = :0 and opimpopiprocod = :1"), {codigo, i.procod});
             for (; !antigos->eof(); antigos->proximo()) removidos << antigos->inteiro(QStringLiteral("opimpprocod"));
             ExecutarComando(QStringLiteral("delete from opimp where opimpopiopcod = :0 and opimpopiprocod = :1"), {codigo, i.procod});
             for (const TMaterialOP &m : i.materias)
                 ExecutarComando(QStringLiteral("insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde, opimpcustocompra, opimpcustoreal, "
                                                "opimpcustomediocompra, opimpcustomedioreal, opimpreprocesso) values (:0, :1, :2, :3, :4, :5, :6, :7, :8)"),
-                                {codigo, i.procod, m.procod, Dec(m.qtde), Dec(m.custoCompra()), Dec(m.custoReal()), Dec(m.custoCompra()),
-                                 Dec(m.custoReal()), m.composicao});
+                                {codigo, i.procod, m.procod, DecOP(m.qtde), DecOP(m.custoCompra()), DecOP(m.custoReal()), DecOP(m.custoCompra()),
+                                 DecOP(m.custoReal()), m.composicao});
             // cost items: every item of a new order, the items added by a change
             if (nova || anteriores.value(i.procod, Decimal(0)) <= Decimal(0))
                 ExecutarComando(QStringLiteral("insert into opiicp (opiicpopiopcod,opiicpopiprocod,opiicpicpcod,opiicpicpv) "

@@ -27,7 +27,7 @@
 
 namespace {
 
-QLineEdit *Edit(QWidget *pai, const char *nome, bool somenteLeitura = false)
+QLineEdit *EditComp(QWidget *pai, const char *nome, bool somenteLeitura = false)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -35,7 +35,7 @@ QLineEdit *Edit(QWidget *pai, const char *nome, bool somenteLeitura = false)
     return e;
 }
 
-QTableWidget *Grade(QWidget *pai, const char *nome, const QStringList &titulos)
+QTableWidget *GradeComp(QWidget *pai, const char *nome, const QStringList &titulos)
 {
     auto *g = new QTableWidget(0, int(titulos.size()), pai);
     g->setObjectName(QString::fromLatin1(nome));
@@ -46,7 +46,7 @@ QTableWidget *Grade(QWidget *pai, const char *nome, const QStringList &titulos)
     return g;
 }
 
-Decimal LerValor(const QString &texto)
+Decimal LerValorComp(const QString &texto)
 {
     QString t = texto.trimmed();
     t.remove(u'.');
@@ -55,9 +55,9 @@ Decimal LerValor(const QString &texto)
     return d;
 }
 
-QString Fmt(const char *formato, const Decimal &d) { return FormatarNumero(QString::fromLatin1(formato), d); }
+QString FmtComp(const char *formato, const Decimal &d) { return FormatarNumero(QString::fromLatin1(formato), d); }
 
-void Celulas(QTableWidget *g, int linha, const QStringList &textos, int colunasTexto)
+void CelulasComp(QTableWidget *g, int linha, const QStringList &textos, int colunasTexto)
 {
     for (int c = 0; c < textos.size(); ++c) {
         auto *i = new QTableWidgetItem(textos[c]);
@@ -98,12 +98,12 @@ void TFormCompPro::criarTela()
 
     auto *gpro = new QGroupBox(QStringLiteral("Produto"), corpo());
     auto *gp = new QGridLayout(gpro);
-    EditPro = Edit(gpro, "EditPro", true);
-    EditDes = Edit(gpro, "EditDes", true);
-    EditEmb = Edit(gpro, "EditEmb", true);
-    EditRef = Edit(gpro, "EditRef", true);
-    EditTipo = Edit(gpro, "EditTipo", true);
-    EditQtdeAcab = Edit(gpro, "EditQtdeAcab");
+    EditPro = EditComp(gpro, "EditPro", true);
+    EditDes = EditComp(gpro, "EditDes", true);
+    EditEmb = EditComp(gpro, "EditEmb", true);
+    EditRef = EditComp(gpro, "EditRef", true);
+    EditTipo = EditComp(gpro, "EditTipo", true);
+    EditQtdeAcab = EditComp(gpro, "EditQtdeAcab");
     TCompCtrl::Create(EditQtdeAcab)->SomenteValorDecimal();
     const QList<QPair<QString, QLineEdit *>> campos = {{QStringLiteral("Código"), EditPro},       {QStringLiteral("Descrição"), EditDes},
                                                        {QStringLiteral("Embalagem"), EditEmb},    {QStringLiteral("Referência"), EditRef},
@@ -116,16 +116,16 @@ void TFormCompPro::criarTela()
 
     GroupMP = new QGroupBox(QStringLiteral("Matérias - Primas"), corpo());
     auto *gm = new QGridLayout(GroupMP);
-    editMpCod = Edit(GroupMP, "editMpCod");
+    editMpCod = EditComp(GroupMP, "editMpCod");
     bbMp = new QToolButton(GroupMP);
     bbMp->setObjectName(QStringLiteral("bbMp"));
     bbMp->setText(QStringLiteral("..."));
-    EditMpDes = Edit(GroupMP, "EditMpDes", true);
-    EditMpEmb = Edit(GroupMP, "EditMpEmb", true);
-    EditMpRef = Edit(GroupMP, "EditMpRef", true);
-    EditMpPeso = Edit(GroupMP, "EditMpPeso", true);
-    EditMpCusto = Edit(GroupMP, "EditMpCusto", true);
-    Editqtde = Edit(GroupMP, "Editqtde");
+    EditMpDes = EditComp(GroupMP, "EditMpDes", true);
+    EditMpEmb = EditComp(GroupMP, "EditMpEmb", true);
+    EditMpRef = EditComp(GroupMP, "EditMpRef", true);
+    EditMpPeso = EditComp(GroupMP, "EditMpPeso", true);
+    EditMpCusto = EditComp(GroupMP, "EditMpCusto", true);
+    Editqtde = EditComp(GroupMP, "Editqtde");
     const QStringList rot = {QStringLiteral("Materia-Prima"), QString(), QStringLiteral("Descrição"), QStringLiteral("Embalagem"),
                              QStringLiteral("Referência"), QStringLiteral("Peso"), QStringLiteral("Custo Contabil"), QStringLiteral("Qtde.")};
     const QList<QWidget *> ws = {editMpCod, bbMp, EditMpDes, EditMpEmb, EditMpRef, EditMpPeso, EditMpCusto, Editqtde};
@@ -133,7 +133,7 @@ void TFormCompPro::criarTela()
         gm->addWidget(new QLabel(rot[k], GroupMP), 0, k);
         gm->addWidget(ws[k], 1, k);
     }
-    GridMP = Grade(GroupMP, "GridMP", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"), QStringLiteral("Peso"),
+    GridMP = GradeComp(GroupMP, "GridMP", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"), QStringLiteral("Peso"),
                                        QStringLiteral("Referência"), QStringLiteral("Custo Cont."), QStringLiteral("Qtde"), QStringLiteral("Custo Total")});
     gm->addWidget(GridMP, 2, 0, 1, int(ws.size()));
     auto *rodape = new QHBoxLayout;
@@ -152,12 +152,12 @@ void TFormCompPro::criarTela()
 
     GroupICP = new QGroupBox(QStringLiteral("Ítens de Custo"), corpo());
     auto *gi = new QGridLayout(GroupICP);
-    EditICP = Edit(GroupICP, "EditICP");
+    EditICP = EditComp(GroupICP, "EditICP");
     bbICP = new QToolButton(GroupICP);
     bbICP->setObjectName(QStringLiteral("bbICP"));
     bbICP->setText(QStringLiteral("..."));
-    EditICPDes = Edit(GroupICP, "EditICPDes", true);
-    EditValor = Edit(GroupICP, "EditValor");
+    EditICPDes = EditComp(GroupICP, "EditICPDes", true);
+    EditValor = EditComp(GroupICP, "EditValor");
     TCompCtrl::Create(EditValor)->SomenteValorDecimal();
     gi->addWidget(new QLabel(QStringLiteral("Itens de Custo"), GroupICP), 0, 0);
     gi->addWidget(EditICP, 1, 0);
@@ -165,7 +165,7 @@ void TFormCompPro::criarTela()
     gi->addWidget(EditICPDes, 1, 2);
     gi->addWidget(new QLabel(QStringLiteral("Valor"), GroupICP), 0, 3);
     gi->addWidget(EditValor, 1, 3);
-    GridICP = Grade(GroupICP, "GridICP", {QStringLiteral("Ítem"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
+    GridICP = GradeComp(GroupICP, "GridICP", {QStringLiteral("Ítem"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
     gi->addWidget(GridICP, 2, 0, 1, 4);
     LabelCustoTotal = new QLabel(GroupICP);
     LabelCustoTotal->setObjectName(QStringLiteral("LabelCustoTotal"));
@@ -208,8 +208,8 @@ void TFormCompPro::criarTela()
             EditMpDes->setText(m.prodes);
             EditMpRef->setText(m.proref);
             EditMpEmb->setText(m.uvedes);
-            EditMpPeso->setText(Fmt("#,##0.000", m.peso));
-            EditMpCusto->setText(Fmt("#,##0.00", m.custo));
+            EditMpPeso->setText(FmtComp("#,##0.000", m.peso));
+            EditMpCusto->setText(FmtComp("#,##0.00", m.custo));
             VerificarMateriaPrimaExistente();
         });
     });
@@ -264,16 +264,16 @@ void TFormCompPro::mostrarGrades()
     GridMP->setRowCount(int(m_dm.materias.size()));
     for (int r = 0; r < m_dm.materias.size(); ++r) {
         const TMateriaPrimaComposicao &m = m_dm.materias[r];
-        Celulas(GridMP, r,
-                {QString::number(m.prompmpcod), m.prodes, m.uvedes, Fmt("#,##0.000", m.peso), m.proref, Fmt("#,##0.00", m.custo),
-                 Fmt("#,##0.000000", m.prompmpqtde), Fmt("#,##0.00", m.custoTotal())},
+        CelulasComp(GridMP, r,
+                {QString::number(m.prompmpcod), m.prodes, m.uvedes, FmtComp("#,##0.000", m.peso), m.proref, FmtComp("#,##0.00", m.custo),
+                 FmtComp("#,##0.000000", m.prompmpqtde), FmtComp("#,##0.00", m.custoTotal())},
                 3);
         GridMP->item(r, 4)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     GridICP->setRowCount(int(m_dm.itensCusto.size()));
     for (int r = 0; r < m_dm.itensCusto.size(); ++r) {
         const TItemCustoComposicao &i = m_dm.itensCusto[r];
-        Celulas(GridICP, r, {QString::number(i.proicpicpcod), i.icpdes, Fmt("#,##0.00", i.proicpv)}, 2);
+        CelulasComp(GridICP, r, {QString::number(i.proicpicpcod), i.icpdes, FmtComp("#,##0.00", i.proicpv)}, 2);
     }
     AtualizarTotais();
 }
@@ -281,10 +281,10 @@ void TFormCompPro::mostrarGrades()
 void TFormCompPro::AtualizarTotais()
 {
     const TTotaisComposicao t = m_dm.Totais();
-    LabelCustoMP->setText(QStringLiteral("R$ ") + Fmt("#,##0.00", t.custoMateriais));
+    LabelCustoMP->setText(QStringLiteral("R$ ") + FmtComp("#,##0.00", t.custoMateriais));
     LabelItens->setText(QStringLiteral("Itens: ") + QString::number(t.itens));
-    LabelPeso->setText(QStringLiteral("Peso: ") + Fmt("#,##0.000", t.peso));
-    LabelCustoTotal->setText(QStringLiteral("Custo total da produção: ") + Fmt("#,##0.00", t.custoProducao));
+    LabelPeso->setText(QStringLiteral("Peso: ") + FmtComp("#,##0.000", t.peso));
+    LabelCustoTotal->setText(QStringLiteral("Custo total da produção: ") + FmtComp("#,##0.00", t.custoProducao));
 }
 
 void TFormCompPro::escolherProduto(bool novo)
@@ -345,7 +345,7 @@ bool TFormCompPro::gravar()
         EditQtdeAcab->setFocus();
         return false;
     }
-    m_dm.proacabqtde = LerValor(EditQtdeAcab->text());
+    m_dm.proacabqtde = LerValorComp(EditQtdeAcab->text());
     try {
         m_dm.Gravar();
     } catch (const Excecao &e) {
@@ -430,7 +430,7 @@ void TFormCompPro::IncluirMateriaPrima()
         return;
     }
     TMateriaPrimaComposicao m = achado;
-    m.prompmpqtde = LerValor(Editqtde->text());
+    m.prompmpqtde = LerValorComp(Editqtde->text());
     if (m.prompmpqtde <= Decimal(0)) {
         MostrarMensagem(QStringLiteral("Informe a Quantidade."), tmAdvertencia);
         Editqtde->setFocus();
@@ -455,7 +455,7 @@ void TFormCompPro::IncluirItemCusto()
         EditValor->setFocus();
         return;
     }
-    m_dm.IncluirItemCusto({EditICP->text().trimmed().toInt(), EditICPDes->text(), LerValor(EditValor->text())});
+    m_dm.IncluirItemCusto({EditICP->text().trimmed().toInt(), EditICPDes->text(), LerValorComp(EditValor->text())});
     for (QLineEdit *e : {EditICP, EditICPDes, EditValor}) e->clear();
     mostrarGrades();
     EditICP->setFocus();

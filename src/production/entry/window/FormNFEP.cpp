@@ -35,7 +35,7 @@ namespace {
 
 enum { cCodigo, cProduto, cEmbalagem, cReferencia, cCusto, cSolicitada, cJaProd, cRestante, cQtde, cPerda, cColunas };
 
-QLineEdit *Edit(QWidget *pai, const char *nome, bool somenteLeitura = false)
+QLineEdit *EditNFEP(QWidget *pai, const char *nome, bool somenteLeitura = false)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -43,9 +43,9 @@ QLineEdit *Edit(QWidget *pai, const char *nome, bool somenteLeitura = false)
     return e;
 }
 
-QString Qt2(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
+QString Qt2NFEP(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
 
-bool LerQuantidade(const QString &texto, Decimal &d)
+bool LerQuantidadeNFEP(const QString &texto, Decimal &d)
 {
     QString t = texto.trimmed();
     t.remove(u'.');
@@ -56,7 +56,7 @@ bool LerQuantidade(const QString &texto, Decimal &d)
     return Decimal::tentarLer(t, d) && !d.negativo();
 }
 
-const QColor kVerde(0, 128, 0);
+const QColor kVerdeNFEP(0, 128, 0);
 
 } // namespace
 
@@ -92,9 +92,9 @@ void TFormNFEP::criarTela()
 
     auto *gop = new QGroupBox(QStringLiteral("Ordem de Produção"), corpo());
     auto *h = new QHBoxLayout(gop);
-    EditCod = Edit(gop, "EditCod", true);
-    EditDtLanc = Edit(gop, "EditDtLanc", true);
-    EditFunc = Edit(gop, "EditFunc", true);
+    EditCod = EditNFEP(gop, "EditCod", true);
+    EditDtLanc = EditNFEP(gop, "EditDtLanc", true);
+    EditFunc = EditNFEP(gop, "EditFunc", true);
     h->addWidget(new QLabel(QStringLiteral("Código"), gop));
     h->addWidget(EditCod);
     h->addWidget(new QLabel(QStringLiteral("Dt. Lanc."), gop));
@@ -124,7 +124,7 @@ void TFormNFEP::criarTela()
     GroupLotes = new QGroupBox(QStringLiteral("Lotes"), corpo());
     GroupLotes->setObjectName(QStringLiteral("GroupLotes"));
     auto *gl = new QGridLayout(GroupLotes);
-    EditLote = Edit(GroupLotes, "EditLote");
+    EditLote = EditNFEP(GroupLotes, "EditLote");
     bbLote = new QToolButton(GroupLotes);
     bbLote->setObjectName(QStringLiteral("bbLote"));
     bbLote->setText(QStringLiteral("..."));
@@ -132,8 +132,8 @@ void TFormNFEP::criarTela()
     bbNovoLote->setObjectName(QStringLiteral("bbNovoLote"));
     bbNovoLote->setText(QStringLiteral("+"));
     declararSemGravacao(bbNovoLote);
-    EditLoteDes = Edit(GroupLotes, "EditLoteDes", true);
-    EditQtdeLote = Edit(GroupLotes, "EditQtdeLote");
+    EditLoteDes = EditNFEP(GroupLotes, "EditLoteDes", true);
+    EditQtdeLote = EditNFEP(GroupLotes, "EditQtdeLote");
     TCompCtrl::Create(EditQtdeLote)->SomenteValorDecimal();
     gl->addWidget(new QLabel(QStringLiteral("Lote"), GroupLotes), 0, 0);
     gl->addWidget(EditLote, 1, 0);
@@ -242,8 +242,8 @@ void TFormNFEP::mostrarItens()
     GridItens->setRowCount(int(m_e.itens.size()));
     for (int r = 0; r < m_e.itens.size(); ++r) {
         const TItemEntradaProducao &i = m_e.itens[r];
-        const QStringList textos = {QString::number(i.procod), i.prodes, i.uvedes, i.proref, Qt2(i.custo), Qt2(i.opiqtde), Qt2(i.ateAnterior),
-                                    Qt2(i.restante()), Qt2(i.qtde), Qt2(i.opiqtdeperda)};
+        const QStringList textos = {QString::number(i.procod), i.prodes, i.uvedes, i.proref, Qt2NFEP(i.custo), Qt2NFEP(i.opiqtde), Qt2NFEP(i.ateAnterior),
+                                    Qt2NFEP(i.restante()), Qt2NFEP(i.qtde), Qt2NFEP(i.opiqtdeperda)};
         const bool editavel = m_entrada && i.restante() > Decimal(0);
         for (int c = 0; c < cColunas; ++c) {
             auto *item = new QTableWidgetItem(textos[c]);
@@ -251,7 +251,7 @@ void TFormNFEP::mostrarItens()
             Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if ((c == cQtde || c == cPerda) && editavel) f |= Qt::ItemIsEditable;
             item->setFlags(f);
-            item->setForeground(i.completa() ? kVerde : QColor(Qt::black));
+            item->setForeground(i.completa() ? kVerdeNFEP : QColor(Qt::black));
             if (c == cQtde || c == cPerda) item->setBackground(m_entrada ? QColor(Qt::white) : CorInfoBk);
             GridItens->setItem(r, c, item);
         }
@@ -273,7 +273,7 @@ void TFormNFEP::mostrarLotes()
     GridLotes->setRowCount(int(lotes.size()));
     for (int r = 0; r < lotes.size(); ++r) {
         const TLoteEntradaProducao &l = *lotes[r];
-        const QStringList t = {QString::number(l.lotecod), l.lotedes, l.lotepartida, Qt2(l.qtdeAnterior), Qt2(l.qtde)};
+        const QStringList t = {QString::number(l.lotecod), l.lotedes, l.lotepartida, Qt2NFEP(l.qtdeAnterior), Qt2NFEP(l.qtde)};
         for (int c = 0; c < 5; ++c) GridLotes->setItem(r, c, new QTableWidgetItem(t[c]));
     }
 }
@@ -282,7 +282,7 @@ void TFormNFEP::EditarCelula(int linha, int coluna, const QString &texto)
 {
     if (linha < 0 || linha >= m_e.itens.size() || (coluna != cQtde && coluna != cPerda)) return;
     Decimal d;
-    if (!LerQuantidade(texto, d)) {
+    if (!LerQuantidadeNFEP(texto, d)) {
         MostrarMensagem(QStringLiteral("A quantidade deve ser maior que zero!"), tmAdvertencia);
         mostrarItens();
         return;
@@ -341,7 +341,7 @@ void TFormNFEP::IncluirLote()
     const int k = itemAtual();
     if (!m_entrada || k < 0) return;
     Decimal q;
-    if (!LerQuantidade(EditQtdeLote->text(), q)) {
+    if (!LerQuantidadeNFEP(EditQtdeLote->text(), q)) {
         MostrarMensagem(QStringLiteral("A quantidade deve ser maior que zero!"), tmAdvertencia);
         EditQtdeLote->setFocus();
         return;

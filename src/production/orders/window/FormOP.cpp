@@ -35,7 +35,7 @@
 
 namespace {
 
-QLineEdit *Edit(QWidget *pai, const char *nome, bool somenteLeitura = false)
+QLineEdit *EditOP(QWidget *pai, const char *nome, bool somenteLeitura = false)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -43,7 +43,7 @@ QLineEdit *Edit(QWidget *pai, const char *nome, bool somenteLeitura = false)
     return e;
 }
 
-QTableWidget *Grade(QWidget *pai, const char *nome, const QStringList &titulos)
+QTableWidget *GradeOP(QWidget *pai, const char *nome, const QStringList &titulos)
 {
     auto *g = new QTableWidget(0, int(titulos.size()), pai);
     g->setObjectName(QString::fromLatin1(nome));
@@ -54,7 +54,7 @@ QTableWidget *Grade(QWidget *pai, const char *nome, const QStringList &titulos)
     return g;
 }
 
-void Celulas(QTableWidget *g, int linha, const QStringList &textos, int colunasTexto)
+void CelulasOP(QTableWidget *g, int linha, const QStringList &textos, int colunasTexto)
 {
     for (int c = 0; c < textos.size(); ++c) {
         auto *i = new QTableWidgetItem(textos[c]);
@@ -63,7 +63,7 @@ void Celulas(QTableWidget *g, int linha, const QStringList &textos, int colunasT
     }
 }
 
-Decimal Valor(const QString &texto)
+Decimal ValorOP(const QString &texto)
 {
     QString t = texto.trimmed();
     t.remove(u'.');
@@ -72,8 +72,8 @@ Decimal Valor(const QString &texto)
     return d;
 }
 
-QString Q3(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.000"), d); }
-QString SemZeros(QString s)
+QString Q3OP(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.000"), d); }
+QString SemZerosOP(QString s)
 {
     s = s.trimmed();
     while (s.size() > 1 && s.startsWith(u'0')) s.remove(0, 1);
@@ -122,9 +122,9 @@ void TFormOP::criarTela()
     auto *topo = new QHBoxLayout;
     PanelCodigo = new QLabel(corpo());
     PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
-    EditDtLanc = Edit(corpo(), "EditDtLanc", true);
-    EditFunc = Edit(corpo(), "EditFunc", true);
-    EditFuncDes = Edit(corpo(), "EditFuncDes", true);
+    EditDtLanc = EditOP(corpo(), "EditDtLanc", true);
+    EditFunc = EditOP(corpo(), "EditFunc", true);
+    EditFuncDes = EditOP(corpo(), "EditFuncDes", true);
     topo->addWidget(PanelCodigo);
     topo->addWidget(new QLabel(QStringLiteral("Data de Lanc."), corpo()));
     topo->addWidget(EditDtLanc);
@@ -143,19 +143,19 @@ void TFormOP::criarTela()
     bbseta = new QToolButton(tab1);
     bbseta->setObjectName(QStringLiteral("bbseta"));
     bbseta->setArrowType(Qt::RightArrow);
-    Editcodpro = Edit(tab1, "Editcodpro");
-    EditEmbCod = Edit(tab1, "EditEmbCod", true);
+    Editcodpro = EditOP(tab1, "Editcodpro");
+    EditEmbCod = EditOP(tab1, "EditEmbCod", true);
     EditEmbCod->hide();
-    EditRef = Edit(tab1, "EditRef", true);
-    EditDes = Edit(tab1, "EditDes", true);
-    EditEmbDes = Edit(tab1, "EditEmbDes", true);
-    EditEstoque = Edit(tab1, "EditEstoque", true);
-    EditReservada = Edit(tab1, "EditReservada", true);
-    EditBloqueada = Edit(tab1, "EditBloqueada", true);
-    EditDisponivel = Edit(tab1, "EditDisponivel", true);
-    EditQtdeAcab = Edit(tab1, "EditQtdeAcab", true);
-    EditQtde = Edit(tab1, "EditQtde");
-    EditQtdeAte = Edit(tab1, "EditQtdeAte", true);
+    EditRef = EditOP(tab1, "EditRef", true);
+    EditDes = EditOP(tab1, "EditDes", true);
+    EditEmbDes = EditOP(tab1, "EditEmbDes", true);
+    EditEstoque = EditOP(tab1, "EditEstoque", true);
+    EditReservada = EditOP(tab1, "EditReservada", true);
+    EditBloqueada = EditOP(tab1, "EditBloqueada", true);
+    EditDisponivel = EditOP(tab1, "EditDisponivel", true);
+    EditQtdeAcab = EditOP(tab1, "EditQtdeAcab", true);
+    EditQtde = EditOP(tab1, "EditQtde");
+    EditQtdeAte = EditOP(tab1, "EditQtdeAte", true);
     EditQtdeAte->hide();
     bbReprocesso = new QPushButton(QStringLiteral("Reprocesso"), tab1);
     bbReprocesso->setObjectName(QStringLiteral("bbReprocesso"));
@@ -178,18 +178,18 @@ void TFormOP::criarTela()
     }
     g->addWidget(bbReprocesso, 3, 6);
     g->addWidget(new QLabel(QStringLiteral("Matéria Prima deste Produto"), tab1), 4, 0, 1, 3);
-    GridProMP = Grade(tab1, "GridProMP", {QStringLiteral("Produto"), QStringLiteral("Referência"), QStringLiteral("Qtde.Mat.Prima"),
+    GridProMP = GradeOP(tab1, "GridProMP", {QStringLiteral("Produto"), QStringLiteral("Referência"), QStringLiteral("Qtde.Mat.Prima"),
                                           QStringLiteral("Qtde.Disp"), QStringLiteral("Qtde.Final")});
     g->addWidget(GridProMP, 5, 0, 1, 8);
     PageControl->addTab(tab1, QStringLiteral("Incluir Ítens"));
     auto *tab2 = new QWidget(PageControl);
     auto *v2 = new QVBoxLayout(tab2);
     v2->addWidget(new QLabel(QStringLiteral("Itens"), tab2));
-    GridItens = Grade(tab2, "GridItens", {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Referência"),
+    GridItens = GradeOP(tab2, "GridItens", {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Referência"),
                                           QStringLiteral("Qtde")});
     v2->addWidget(GridItens, 1);
     v2->addWidget(new QLabel(QStringLiteral("Composição"), tab2));
-    GridComposicao = Grade(tab2, "GridComposicao", {QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Referência"),
+    GridComposicao = GradeOP(tab2, "GridComposicao", {QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Referência"),
                                                     QStringLiteral("Qtde.Mat.Prima"), QStringLiteral("Qtde.Disp"), QStringLiteral("Qtde.Final")});
     v2->addWidget(GridComposicao, 1);
     PageControl->addTab(tab2, QStringLiteral("Itens da Ordem de Produção"));
@@ -222,7 +222,7 @@ void TFormOP::criarTela()
     });
     connect(Editcodpro, &QLineEdit::editingFinished, this, [this] {
         if (!m_ed.editando || m_pesquisando) return;
-        const QString codigo = SemZeros(Editcodpro->text());
+        const QString codigo = SemZerosOP(Editcodpro->text());
         if (codigo == m_codigoAoEntrar && !EditDes->text().isEmpty()) return;
         m_codigoAoEntrar = codigo;
         ExecutarTratandoExcecao([this] { BuscarProdutoDigitado(); });
@@ -304,7 +304,7 @@ void TFormOP::mostrarOrdem()
     GridItens->setRowCount(int(o.itens.size()));
     for (int r = 0; r < o.itens.size(); ++r) {
         const TItemOP &i = o.itens[r];
-        Celulas(GridItens, r, {QString::number(i.procod), i.prodes, i.uvedes, i.proref, FormatarNumero(QStringLiteral("#,##0.###"), i.qtde)}, 4);
+        CelulasOP(GridItens, r, {QString::number(i.procod), i.prodes, i.uvedes, i.proref, FormatarNumero(QStringLiteral("#,##0.###"), i.qtde)}, 4);
     }
     if (auto *s = findChild<QLabel *>(QStringLiteral("StatusBar"))) s->setText(QStringLiteral("Qtde de Ítens: ") + QString::number(o.itens.size()));
     if (!o.itens.isEmpty() && GridItens->currentRow() < 0) GridItens->setCurrentCell(0, 0);
@@ -323,8 +323,8 @@ void TFormOP::mostrarComposicao()
     GridComposicao->setRowCount(int(i.materias.size()));
     for (int r = 0; r < i.materias.size(); ++r) {
         const TMaterialOP &m = i.materias[r];
-        Celulas(GridComposicao, r,
-                {m.prodes, m.uvedes, m.proref, Q3(m.qtde), Q3(m.estdisp), Q3(TPoliticaProducao(i.proacabqtde, i.qtde, m.qtde).CalcularQuantidadeFinal())},
+        CelulasOP(GridComposicao, r,
+                {m.prodes, m.uvedes, m.proref, Q3OP(m.qtde), Q3OP(m.estdisp), Q3OP(TPoliticaProducao(i.proacabqtde, i.qtde, m.qtde).CalcularQuantidadeFinal())},
                 3);
     }
 }
@@ -332,13 +332,13 @@ void TFormOP::mostrarComposicao()
 void TFormOP::mostrarMateriais()
 {
     const int produto = Editcodpro->text().trimmed().toInt();
-    const Decimal qtde = Valor(EditQtde->text());
-    const Decimal acab = Valor(EditQtdeAcab->text());
+    const Decimal qtde = ValorOP(EditQtde->text());
+    const Decimal acab = ValorOP(EditQtdeAcab->text());
     GridProMP->setRowCount(int(m_materias.size()));
     for (int r = 0; r < m_materias.size(); ++r) {
         const TMaterialOP &m = m_materias[r];
-        Celulas(GridProMP, r,
-                {m.prodes, m.proref, Q3(m.qtde), Q3(m_ed.QtdeDisponivel(produto, m)), Q3(TPoliticaProducao(acab, qtde, m.qtde).CalcularQuantidadeFinal())},
+        CelulasOP(GridProMP, r,
+                {m.prodes, m.proref, Q3OP(m.qtde), Q3OP(m_ed.QtdeDisponivel(produto, m)), Q3OP(TPoliticaProducao(acab, qtde, m.qtde).CalcularQuantidadeFinal())},
                 2);
         if (m.composicao == QLatin1String("N"))
             for (int c = 0; c < 5; ++c) GridProMP->item(r, c)->setForeground(QColor(Qt::darkBlue));
@@ -492,7 +492,7 @@ void TFormOP::IncluirItem()
     if (!m_ed.editando) return;
     QString campo;
     const int produto = Editcodpro->text().trimmed().toInt();
-    const QString recusa = m_ed.ValidarItem(produto, Valor(EditQtdeAcab->text()), EditQtde->text(), m_materias, &campo);
+    const QString recusa = m_ed.ValidarItem(produto, ValorOP(EditQtdeAcab->text()), EditQtde->text(), m_materias, &campo);
     if (!recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);
         (campo == QLatin1String("produto") ? Editcodpro : EditQtde)->setFocus();
@@ -504,8 +504,8 @@ void TFormOP::IncluirItem()
     item.prodes = EditDes->text();
     item.proref = EditRef->text();
     item.uvedes = ValorTexto(SelecionarValor(QStringLiteral("select uvedes from uve where uveprocod = :0 and uvetipo = 'P' limit 1"), produto));
-    item.proacabqtde = Valor(EditQtdeAcab->text());
-    item.qtde = Valor(EditQtde->text());
+    item.proacabqtde = ValorOP(EditQtdeAcab->text());
+    item.qtde = ValorOP(EditQtde->text());
     item.materias = m_materias;
     m_ed.GravarItem(item);
     LimparProduto();
@@ -529,9 +529,9 @@ void TFormOP::IncluirReprocesso(int linhaPreset)
     m.prodes = dialogo.EditDes->text();
     m.proref = dialogo.EditRef->text();
     m.uvedes = dialogo.EditEmb->text();
-    m.estdisp = Valor(dialogo.EditQtdeDisp->text());
-    m.qtde = Valor(dialogo.EditQtdeEquiv->text());
-    m.custoCompraUnit = Valor(dialogo.EditCusto->text());
+    m.estdisp = ValorOP(dialogo.EditQtdeDisp->text());
+    m.qtde = ValorOP(dialogo.EditQtdeEquiv->text());
+    m.custoCompraUnit = ValorOP(dialogo.EditCusto->text());
     m.composicao = QStringLiteral("N");
     PreencherMateriaPrima(m);
 }

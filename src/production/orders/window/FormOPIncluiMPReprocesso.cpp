@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 namespace {
-Decimal Valor(const QString &texto)
+Decimal ValorReprocesso(const QString &texto)
 {
     QString t = texto.trimmed();
     t.remove(u'.');
@@ -102,7 +102,7 @@ bool TFormOPIncluiMPReprocesso::Confirmar()
         EditCod->setFocus();
         return false;
     }
-    if (Valor(EditQtdeEquiv->text()) <= Decimal(0)) {
+    if (ValorReprocesso(EditQtdeEquiv->text()) <= Decimal(0)) {
         MostrarMensagem(QStringLiteral("Informe a Quantidade Equivalente"), tmAdvertencia);
         EditQtdeEquiv->setFocus();
         return false;
