@@ -14,6 +14,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -198,6 +199,11 @@ void TFormCompPro::criarTela()
             t = QChar();
             ExecutarTratandoExcecao([this] { IncluirItemCusto(); });
         }
+    });
+    // leaving the cost-item group clears its entry line
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        if (antes && GroupICP->isAncestorOf(antes) && !(depois && GroupICP->isAncestorOf(depois)))
+            for (QLineEdit *e : {EditICP, EditICPDes, EditValor}) e->clear();
     });
     connect(GridMP, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (m_modo == 2 || linha < 0 || linha >= m_dm.materias.size()) return;
