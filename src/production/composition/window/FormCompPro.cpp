@@ -202,7 +202,7 @@ void TFormCompPro::criarTela()
     });
     // leaving the cost-item group clears its entry line
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
-        if (antes && GroupICP->isAncestorOf(antes) && !(depois && GroupICP->isAncestorOf(depois)))
+        if (antes && depois && depois->window() == window() && GroupICP->isAncestorOf(antes) && !GroupICP->isAncestorOf(depois))
             for (QLineEdit *e : {EditICP, EditICPDes, EditValor}) e->clear();
     });
     connect(GridMP, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
