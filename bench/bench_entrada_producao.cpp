@@ -110,9 +110,10 @@ void Nosso_DesbloquearMovimentos(benchmark::State &s)
         ExecutarComando(QStringLiteral("insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde) values (:0, :1, 'E', 1)"),
                         {produto, kEmpresa});
         s.ResumeTiming();
-        ExecutarComando(QStringLiteral("update estmv set estmvbloqest = 'N' where estmvprocod = :0 and estmvempparcod = :1 "
+        // the entry's statement over the products it moved (here one)
+        ExecutarComando(QStringLiteral("update estmv set estmvbloqest = 'N' where estmvempparcod = :0 and estmvprocod = any(array(select cast(:1 as integer))) "
                                        "and estmvbloqest is distinct from 'N'"),
-                        {produto, kEmpresa});
+                        {kEmpresa, produto});
     }
 }
 

@@ -21,9 +21,6 @@ const QString kSqlEstmv = QStringLiteral(
 const QString kSqlEstlotemv = QStringLiteral(
     "select f_insert_estlotemv(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric),:6, cast(:7 as text), "
     "cast(:8 as text), cast(:9 as numeric),cast(:10 as text), cast(:11 as text), :12, :13) ");
-const QString kSqlDesbloquear = QStringLiteral(
-    "update estmv set estmvbloqest = 'N' where estmvprocod = :0 and estmvempparcod = :1 and estmvbloqest is distinct from 'N'");
-
 struct EmbalagemEntrada {
     int uvecod = 0;
     QString uvedes, uveun;
@@ -69,18 +66,25 @@ QList<MaterialItemEntrada> MateriasItem(int opcod, int produto)
     return lista;
 }
 
+// The materials of n compositions of the item out of stock, their reservation released: one
+// statement releases the reservation of every material of the item, one moves them all out
+// (the stock rows locked in product order by the stock function).
 void LancarSaidaMaterias(const TEntradaProducao &e, const TItemEntradaProducao &i, const Decimal &n, const QString &origem)
 {
     if (n <= Decimal(0)) return;
-    for (const MaterialItemEntrada &m : MateriasItem(e.opcod, i.procod)) {
-        const Decimal qtde = n * m.qtde;
-        if (qtde <= Decimal(0)) continue;
-        ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes - cast(:0 as numeric) where estprocod = :1 and estempparcod = :2"),
-                        {DecEntrada(qtde), m.procod, e.empresa});
-        MovimentarEstoque(e.empresa, m.procod, m.u, QStringLiteral("S"), qtde, origem,
-                          QStringLiteral("LANCAMENTO ENTRADA DE PRODUCAO - Saida de Materia Prima"), e.opcod);
-        ExecutarComando(kSqlDesbloquear, {m.procod, e.empresa});
-    }
+    const QString materiais = QStringLiteral(
+        "(select distinct on (m.opimpprocod) m.opimpprocod, m.opimpqtde, u.uvecod, u.uvedes, u.uveun, u.uvemult from opimp m "
+        "join uve u on u.uveprocod = m.opimpprocod and u.uvetipo = 'P' where m.opimpopiopcod = :%1 and m.opimpopiprocod = :%2 "
+        "and m.opimpqtde > 0 order by m.opimpprocod, u.uvecod) x");
+    ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes - cast(:0 as numeric) * x.opimpqtde from ") + materiais.arg(1).arg(2)
+                        + QStringLiteral(" where est.estprocod = x.opimpprocod and est.estempparcod = :3"),
+                    {DecEntrada(n), e.opcod, i.procod, e.empresa});
+    ExecutarComando(QStringLiteral("select f_insert_estmv(:0, x.opimpprocod, x.uvecod, cast(x.uvedes as text), cast(x.uveun as text), "
+                                   "cast(x.uvemult as numeric), 'S', 'G', cast(:1 as numeric) * x.opimpqtde, cast(:2 as text), cast(:3 as text), :4, :5, :6, 0, "
+                                   "'ENTRADA PRODUCAO') from ")
+                        + materiais.arg(7).arg(8) + QStringLiteral(" order by x.opimpprocod"),
+                    {e.empresa, DecEntrada(n), origem, QStringLiteral("LANCAMENTO ENTRADA DE PRODUCAO - Saida de Materia Prima"), e.opcod,
+                     CodigoOuNulo(FuncionarioUsuarioLogado()), e.empresa, e.opcod, i.procod});
 }
 
 void AtualizarCustoProduto(const TEntradaProducao &e, const TItemEntradaProducao &i)
@@ -319,7 +323,11 @@ void Gravar(TEntradaProducao &e, const QString &origem)
             ExecutarComando(QStringLiteral("update op set opsta='PD',opacao = :0 where opcod =:1 and opempparcod = :2"),
                             {kAcaoEntradaProducao, e.opcod, e.empresa});
         ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, null, :1)"), {e.empresa, e.opcod});
-        for (const TItemEntradaProducao &i : e.itens) ExecutarComando(kSqlDesbloquear, {i.procod, e.empresa});
+        // the movements of the products and of their materials unblocked, still-blocked rows only
+        ExecutarComando(QStringLiteral("update estmv set estmvbloqest = 'N' where estmvempparcod = :0 and estmvprocod = any(array("
+                                       "select opiprocod from opi where opiopcod = :1 union select opimpprocod from opimp where opimpopiopcod = :2)) "
+                                       "and estmvbloqest is distinct from 'N'"),
+                        {e.empresa, e.opcod, e.opcod});
     });
 }
 
