@@ -1,5 +1,6 @@
 #include "production/composition/window/FormCompPro.h"
 
+#include "production/JanelasProducao.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -26,46 +27,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace jp = JanelasProducao;
+
 namespace {
 
-QLineEdit *EditComp(QWidget *pai, const char *nome, bool somenteLeitura = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(somenteLeitura);
-    return e;
-}
-
-QTableWidget *GradeComp(QWidget *pai, const char *nome, const QStringList &titulos)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    return g;
-}
-
-Decimal LerValorComp(const QString &texto)
-{
-    QString t = texto.trimmed();
-    t.remove(u'.');
-    Decimal d;
-    if (!Decimal::tentarLer(t, d)) return Decimal(0);
-    return d;
-}
-
 QString FmtComp(const char *formato, const Decimal &d) { return FormatarNumero(QString::fromLatin1(formato), d); }
-
-void CelulasComp(QTableWidget *g, int linha, const QStringList &textos, int colunasTexto)
-{
-    for (int c = 0; c < textos.size(); ++c) {
-        auto *i = new QTableWidgetItem(textos[c]);
-        if (c >= colunasTexto) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->setItem(linha, c, i);
-    }
-}
 
 } // namespace
 
@@ -99,12 +65,12 @@ void TFormCompPro::criarTela()
 
     auto *gpro = new QGroupBox(QStringLiteral("Produto"), corpo());
     auto *gp = new QGridLayout(gpro);
-    EditPro = EditComp(gpro, "EditPro", true);
-    EditDes = EditComp(gpro, "EditDes", true);
-    EditEmb = EditComp(gpro, "EditEmb", true);
-    EditRef = EditComp(gpro, "EditRef", true);
-    EditTipo = EditComp(gpro, "EditTipo", true);
-    EditQtdeAcab = EditComp(gpro, "EditQtdeAcab");
+    EditPro = jp::Edit(gpro, "EditPro", true);
+    EditDes = jp::Edit(gpro, "EditDes", true);
+    EditEmb = jp::Edit(gpro, "EditEmb", true);
+    EditRef = jp::Edit(gpro, "EditRef", true);
+    EditTipo = jp::Edit(gpro, "EditTipo", true);
+    EditQtdeAcab = jp::Edit(gpro, "EditQtdeAcab");
     TCompCtrl::Create(EditQtdeAcab)->SomenteValorDecimal();
     const QList<QPair<QString, QLineEdit *>> campos = {{QStringLiteral("Código"), EditPro},       {QStringLiteral("Descrição"), EditDes},
                                                        {QStringLiteral("Embalagem"), EditEmb},    {QStringLiteral("Referência"), EditRef},
@@ -117,16 +83,16 @@ void TFormCompPro::criarTela()
 
     GroupMP = new QGroupBox(QStringLiteral("Matérias - Primas"), corpo());
     auto *gm = new QGridLayout(GroupMP);
-    editMpCod = EditComp(GroupMP, "editMpCod");
+    editMpCod = jp::Edit(GroupMP, "editMpCod");
     bbMp = new QToolButton(GroupMP);
     bbMp->setObjectName(QStringLiteral("bbMp"));
     bbMp->setText(QStringLiteral("..."));
-    EditMpDes = EditComp(GroupMP, "EditMpDes", true);
-    EditMpEmb = EditComp(GroupMP, "EditMpEmb", true);
-    EditMpRef = EditComp(GroupMP, "EditMpRef", true);
-    EditMpPeso = EditComp(GroupMP, "EditMpPeso", true);
-    EditMpCusto = EditComp(GroupMP, "EditMpCusto", true);
-    Editqtde = EditComp(GroupMP, "Editqtde");
+    EditMpDes = jp::Edit(GroupMP, "EditMpDes", true);
+    EditMpEmb = jp::Edit(GroupMP, "EditMpEmb", true);
+    EditMpRef = jp::Edit(GroupMP, "EditMpRef", true);
+    EditMpPeso = jp::Edit(GroupMP, "EditMpPeso", true);
+    EditMpCusto = jp::Edit(GroupMP, "EditMpCusto", true);
+    Editqtde = jp::Edit(GroupMP, "Editqtde");
     const QStringList rot = {QStringLiteral("Materia-Prima"), QString(), QStringLiteral("Descrição"), QStringLiteral("Embalagem"),
                              QStringLiteral("Referência"), QStringLiteral("Peso"), QStringLiteral("Custo Contabil"), QStringLiteral("Qtde.")};
     const QList<QWidget *> ws = {editMpCod, bbMp, EditMpDes, EditMpEmb, EditMpRef, EditMpPeso, EditMpCusto, Editqtde};
@@ -134,7 +100,7 @@ void TFormCompPro::criarTela()
         gm->addWidget(new QLabel(rot[k], GroupMP), 0, k);
         gm->addWidget(ws[k], 1, k);
     }
-    GridMP = GradeComp(GroupMP, "GridMP", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"), QStringLiteral("Peso"),
+    GridMP = jp::Grade(GroupMP, "GridMP", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Embalagem"), QStringLiteral("Peso"),
                                        QStringLiteral("Referência"), QStringLiteral("Custo Cont."), QStringLiteral("Qtde"), QStringLiteral("Custo Total")});
     gm->addWidget(GridMP, 2, 0, 1, int(ws.size()));
     auto *rodape = new QHBoxLayout;
@@ -153,12 +119,12 @@ void TFormCompPro::criarTela()
 
     GroupICP = new QGroupBox(QStringLiteral("Ítens de Custo"), corpo());
     auto *gi = new QGridLayout(GroupICP);
-    EditICP = EditComp(GroupICP, "EditICP");
+    EditICP = jp::Edit(GroupICP, "EditICP");
     bbICP = new QToolButton(GroupICP);
     bbICP->setObjectName(QStringLiteral("bbICP"));
     bbICP->setText(QStringLiteral("..."));
-    EditICPDes = EditComp(GroupICP, "EditICPDes", true);
-    EditValor = EditComp(GroupICP, "EditValor");
+    EditICPDes = jp::Edit(GroupICP, "EditICPDes", true);
+    EditValor = jp::Edit(GroupICP, "EditValor");
     TCompCtrl::Create(EditValor)->SomenteValorDecimal();
     gi->addWidget(new QLabel(QStringLiteral("Itens de Custo"), GroupICP), 0, 0);
     gi->addWidget(EditICP, 1, 0);
@@ -166,7 +132,7 @@ void TFormCompPro::criarTela()
     gi->addWidget(EditICPDes, 1, 2);
     gi->addWidget(new QLabel(QStringLiteral("Valor"), GroupICP), 0, 3);
     gi->addWidget(EditValor, 1, 3);
-    GridICP = GradeComp(GroupICP, "GridICP", {QStringLiteral("Ítem"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
+    GridICP = jp::Grade(GroupICP, "GridICP", {QStringLiteral("Ítem"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
     gi->addWidget(GridICP, 2, 0, 1, 4);
     LabelCustoTotal = new QLabel(GroupICP);
     LabelCustoTotal->setObjectName(QStringLiteral("LabelCustoTotal"));
@@ -270,7 +236,7 @@ void TFormCompPro::mostrarGrades()
     GridMP->setRowCount(int(m_dm.materias.size()));
     for (int r = 0; r < m_dm.materias.size(); ++r) {
         const TMateriaPrimaComposicao &m = m_dm.materias[r];
-        CelulasComp(GridMP, r,
+        jp::Celulas(GridMP, r,
                 {QString::number(m.prompmpcod), m.prodes, m.uvedes, FmtComp("#,##0.000", m.peso), m.proref, FmtComp("#,##0.00", m.custo),
                  FmtComp("#,##0.000000", m.prompmpqtde), FmtComp("#,##0.00", m.custoTotal())},
                 3);
@@ -279,7 +245,7 @@ void TFormCompPro::mostrarGrades()
     GridICP->setRowCount(int(m_dm.itensCusto.size()));
     for (int r = 0; r < m_dm.itensCusto.size(); ++r) {
         const TItemCustoComposicao &i = m_dm.itensCusto[r];
-        CelulasComp(GridICP, r, {QString::number(i.proicpicpcod), i.icpdes, FmtComp("#,##0.00", i.proicpv)}, 2);
+        jp::Celulas(GridICP, r, {QString::number(i.proicpicpcod), i.icpdes, FmtComp("#,##0.00", i.proicpv)}, 2);
     }
     AtualizarTotais();
 }
@@ -351,7 +317,7 @@ bool TFormCompPro::gravar()
         EditQtdeAcab->setFocus();
         return false;
     }
-    m_dm.proacabqtde = LerValorComp(EditQtdeAcab->text());
+    m_dm.proacabqtde = jp::ValorDigitado(EditQtdeAcab->text());
     try {
         m_dm.Gravar();
     } catch (const Excecao &e) {
@@ -436,7 +402,7 @@ void TFormCompPro::IncluirMateriaPrima()
         return;
     }
     TMateriaPrimaComposicao m = achado;
-    m.prompmpqtde = LerValorComp(Editqtde->text());
+    m.prompmpqtde = jp::ValorDigitado(Editqtde->text());
     if (m.prompmpqtde <= Decimal(0)) {
         MostrarMensagem(QStringLiteral("Informe a Quantidade."), tmAdvertencia);
         Editqtde->setFocus();
@@ -461,7 +427,7 @@ void TFormCompPro::IncluirItemCusto()
         EditValor->setFocus();
         return;
     }
-    m_dm.IncluirItemCusto({EditICP->text().trimmed().toInt(), EditICPDes->text(), LerValorComp(EditValor->text())});
+    m_dm.IncluirItemCusto({EditICP->text().trimmed().toInt(), EditICPDes->text(), jp::ValorDigitado(EditValor->text())});
     for (QLineEdit *e : {EditICP, EditICPDes, EditValor}) e->clear();
     mostrarGrades();
     EditICP->setFocus();

@@ -1,5 +1,6 @@
 #include "production/entry/window/FormNFEP.h"
 
+#include "production/JanelasProducao.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -31,17 +32,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace jp = JanelasProducao;
+
 namespace {
 
 enum { cCodigo, cProduto, cEmbalagem, cReferencia, cCusto, cSolicitada, cJaProd, cRestante, cQtde, cPerda, cColunas };
-
-QLineEdit *EditNFEP(QWidget *pai, const char *nome, bool somenteLeitura = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(somenteLeitura);
-    return e;
-}
 
 QString Qt2NFEP(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.00"), d); }
 
@@ -92,9 +87,9 @@ void TFormNFEP::criarTela()
 
     auto *gop = new QGroupBox(QStringLiteral("Ordem de Produção"), corpo());
     auto *h = new QHBoxLayout(gop);
-    EditCod = EditNFEP(gop, "EditCod", true);
-    EditDtLanc = EditNFEP(gop, "EditDtLanc", true);
-    EditFunc = EditNFEP(gop, "EditFunc", true);
+    EditCod = jp::Edit(gop, "EditCod", true);
+    EditDtLanc = jp::Edit(gop, "EditDtLanc", true);
+    EditFunc = jp::Edit(gop, "EditFunc", true);
     h->addWidget(new QLabel(QStringLiteral("Código"), gop));
     h->addWidget(EditCod);
     h->addWidget(new QLabel(QStringLiteral("Dt. Lanc."), gop));
@@ -124,7 +119,7 @@ void TFormNFEP::criarTela()
     GroupLotes = new QGroupBox(QStringLiteral("Lotes"), corpo());
     GroupLotes->setObjectName(QStringLiteral("GroupLotes"));
     auto *gl = new QGridLayout(GroupLotes);
-    EditLote = EditNFEP(GroupLotes, "EditLote");
+    EditLote = jp::Edit(GroupLotes, "EditLote");
     bbLote = new QToolButton(GroupLotes);
     bbLote->setObjectName(QStringLiteral("bbLote"));
     bbLote->setText(QStringLiteral("..."));
@@ -132,8 +127,8 @@ void TFormNFEP::criarTela()
     bbNovoLote->setObjectName(QStringLiteral("bbNovoLote"));
     bbNovoLote->setText(QStringLiteral("+"));
     declararSemGravacao(bbNovoLote);
-    EditLoteDes = EditNFEP(GroupLotes, "EditLoteDes", true);
-    EditQtdeLote = EditNFEP(GroupLotes, "EditQtdeLote");
+    EditLoteDes = jp::Edit(GroupLotes, "EditLoteDes", true);
+    EditQtdeLote = jp::Edit(GroupLotes, "EditQtdeLote");
     TCompCtrl::Create(EditQtdeLote)->SomenteValorDecimal();
     gl->addWidget(new QLabel(QStringLiteral("Lote"), GroupLotes), 0, 0);
     gl->addWidget(EditLote, 1, 0);

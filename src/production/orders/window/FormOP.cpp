@@ -1,5 +1,6 @@
 #include "production/orders/window/FormOP.h"
 
+#include "production/JanelasProducao.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -33,44 +34,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace jp = JanelasProducao;
+
 namespace {
-
-QLineEdit *EditOP(QWidget *pai, const char *nome, bool somenteLeitura = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(somenteLeitura);
-    return e;
-}
-
-QTableWidget *GradeOP(QWidget *pai, const char *nome, const QStringList &titulos)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(QString::fromLatin1(nome));
-    g->setHorizontalHeaderLabels(titulos);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->verticalHeader()->hide();
-    return g;
-}
-
-void CelulasOP(QTableWidget *g, int linha, const QStringList &textos, int colunasTexto)
-{
-    for (int c = 0; c < textos.size(); ++c) {
-        auto *i = new QTableWidgetItem(textos[c]);
-        if (c >= colunasTexto) i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->setItem(linha, c, i);
-    }
-}
-
-Decimal ValorOP(const QString &texto)
-{
-    QString t = texto.trimmed();
-    t.remove(u'.');
-    Decimal d;
-    if (!Decimal::tentarLer(t, d)) return Decimal(0);
-    return d;
-}
 
 QString Q3OP(const Decimal &d) { return FormatarNumero(QStringLiteral("#,##0.000"), d); }
 QString SemZerosOP(QString s)
@@ -122,9 +88,9 @@ void TFormOP::criarTela()
     auto *topo = new QHBoxLayout;
     PanelCodigo = new QLabel(corpo());
     PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
-    EditDtLanc = EditOP(corpo(), "EditDtLanc", true);
-    EditFunc = EditOP(corpo(), "EditFunc", true);
-    EditFuncDes = EditOP(corpo(), "EditFuncDes", true);
+    EditDtLanc = jp::Edit(corpo(), "EditDtLanc", true);
+    EditFunc = jp::Edit(corpo(), "EditFunc", true);
+    EditFuncDes = jp::Edit(corpo(), "EditFuncDes", true);
     topo->addWidget(PanelCodigo);
     topo->addWidget(new QLabel(QStringLiteral("Data de Lanc."), corpo()));
     topo->addWidget(EditDtLanc);
@@ -143,19 +109,19 @@ void TFormOP::criarTela()
     bbseta = new QToolButton(tab1);
     bbseta->setObjectName(QStringLiteral("bbseta"));
     bbseta->setArrowType(Qt::RightArrow);
-    Editcodpro = EditOP(tab1, "Editcodpro");
-    EditEmbCod = EditOP(tab1, "EditEmbCod", true);
+    Editcodpro = jp::Edit(tab1, "Editcodpro");
+    EditEmbCod = jp::Edit(tab1, "EditEmbCod", true);
     EditEmbCod->hide();
-    EditRef = EditOP(tab1, "EditRef", true);
-    EditDes = EditOP(tab1, "EditDes", true);
-    EditEmbDes = EditOP(tab1, "EditEmbDes", true);
-    EditEstoque = EditOP(tab1, "EditEstoque", true);
-    EditReservada = EditOP(tab1, "EditReservada", true);
-    EditBloqueada = EditOP(tab1, "EditBloqueada", true);
-    EditDisponivel = EditOP(tab1, "EditDisponivel", true);
-    EditQtdeAcab = EditOP(tab1, "EditQtdeAcab", true);
-    EditQtde = EditOP(tab1, "EditQtde");
-    EditQtdeAte = EditOP(tab1, "EditQtdeAte", true);
+    EditRef = jp::Edit(tab1, "EditRef", true);
+    EditDes = jp::Edit(tab1, "EditDes", true);
+    EditEmbDes = jp::Edit(tab1, "EditEmbDes", true);
+    EditEstoque = jp::Edit(tab1, "EditEstoque", true);
+    EditReservada = jp::Edit(tab1, "EditReservada", true);
+    EditBloqueada = jp::Edit(tab1, "EditBloqueada", true);
+    EditDisponivel = jp::Edit(tab1, "EditDisponivel", true);
+    EditQtdeAcab = jp::Edit(tab1, "EditQtdeAcab", true);
+    EditQtde = jp::Edit(tab1, "EditQtde");
+    EditQtdeAte = jp::Edit(tab1, "EditQtdeAte", true);
     EditQtdeAte->hide();
     bbReprocesso = new QPushButton(QStringLiteral("Reprocesso"), tab1);
     bbReprocesso->setObjectName(QStringLiteral("bbReprocesso"));
@@ -178,18 +144,18 @@ void TFormOP::criarTela()
     }
     g->addWidget(bbReprocesso, 3, 6);
     g->addWidget(new QLabel(QStringLiteral("Matéria Prima deste Produto"), tab1), 4, 0, 1, 3);
-    GridProMP = GradeOP(tab1, "GridProMP", {QStringLiteral("Produto"), QStringLiteral("Referência"), QStringLiteral("Qtde.Mat.Prima"),
+    GridProMP = jp::Grade(tab1, "GridProMP", {QStringLiteral("Produto"), QStringLiteral("Referência"), QStringLiteral("Qtde.Mat.Prima"),
                                           QStringLiteral("Qtde.Disp"), QStringLiteral("Qtde.Final")});
     g->addWidget(GridProMP, 5, 0, 1, 8);
     PageControl->addTab(tab1, QStringLiteral("Incluir Ítens"));
     auto *tab2 = new QWidget(PageControl);
     auto *v2 = new QVBoxLayout(tab2);
     v2->addWidget(new QLabel(QStringLiteral("Itens"), tab2));
-    GridItens = GradeOP(tab2, "GridItens", {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Referência"),
+    GridItens = jp::Grade(tab2, "GridItens", {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Referência"),
                                           QStringLiteral("Qtde")});
     v2->addWidget(GridItens, 1);
     v2->addWidget(new QLabel(QStringLiteral("Composição"), tab2));
-    GridComposicao = GradeOP(tab2, "GridComposicao", {QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Referência"),
+    GridComposicao = jp::Grade(tab2, "GridComposicao", {QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Referência"),
                                                     QStringLiteral("Qtde.Mat.Prima"), QStringLiteral("Qtde.Disp"), QStringLiteral("Qtde.Final")});
     v2->addWidget(GridComposicao, 1);
     PageControl->addTab(tab2, QStringLiteral("Itens da Ordem de Produção"));
@@ -304,7 +270,7 @@ void TFormOP::mostrarOrdem()
     GridItens->setRowCount(int(o.itens.size()));
     for (int r = 0; r < o.itens.size(); ++r) {
         const TItemOP &i = o.itens[r];
-        CelulasOP(GridItens, r, {QString::number(i.procod), i.prodes, i.uvedes, i.proref, FormatarNumero(QStringLiteral("#,##0.###"), i.qtde)}, 4);
+        jp::Celulas(GridItens, r, {QString::number(i.procod), i.prodes, i.uvedes, i.proref, FormatarNumero(QStringLiteral("#,##0.###"), i.qtde)}, 4);
     }
     if (auto *s = findChild<QLabel *>(QStringLiteral("StatusBar"))) s->setText(QStringLiteral("Qtde de Ítens: ") + QString::number(o.itens.size()));
     if (!o.itens.isEmpty() && GridItens->currentRow() < 0) GridItens->setCurrentCell(0, 0);
@@ -323,7 +289,7 @@ void TFormOP::mostrarComposicao()
     GridComposicao->setRowCount(int(i.materias.size()));
     for (int r = 0; r < i.materias.size(); ++r) {
         const TMaterialOP &m = i.materias[r];
-        CelulasOP(GridComposicao, r,
+        jp::Celulas(GridComposicao, r,
                 {m.prodes, m.uvedes, m.proref, Q3OP(m.qtde), Q3OP(m.estdisp), Q3OP(TPoliticaProducao(i.proacabqtde, i.qtde, m.qtde).CalcularQuantidadeFinal())},
                 3);
     }
@@ -332,12 +298,12 @@ void TFormOP::mostrarComposicao()
 void TFormOP::mostrarMateriais()
 {
     const int produto = Editcodpro->text().trimmed().toInt();
-    const Decimal qtde = ValorOP(EditQtde->text());
-    const Decimal acab = ValorOP(EditQtdeAcab->text());
+    const Decimal qtde = jp::ValorDigitado(EditQtde->text());
+    const Decimal acab = jp::ValorDigitado(EditQtdeAcab->text());
     GridProMP->setRowCount(int(m_materias.size()));
     for (int r = 0; r < m_materias.size(); ++r) {
         const TMaterialOP &m = m_materias[r];
-        CelulasOP(GridProMP, r,
+        jp::Celulas(GridProMP, r,
                 {m.prodes, m.proref, Q3OP(m.qtde), Q3OP(m_ed.QtdeDisponivel(produto, m)), Q3OP(TPoliticaProducao(acab, qtde, m.qtde).CalcularQuantidadeFinal())},
                 2);
         if (m.composicao == QLatin1String("N"))
@@ -492,7 +458,7 @@ void TFormOP::IncluirItem()
     if (!m_ed.editando) return;
     QString campo;
     const int produto = Editcodpro->text().trimmed().toInt();
-    const QString recusa = m_ed.ValidarItem(produto, ValorOP(EditQtdeAcab->text()), EditQtde->text(), m_materias, &campo);
+    const QString recusa = m_ed.ValidarItem(produto, jp::ValorDigitado(EditQtdeAcab->text()), EditQtde->text(), m_materias, &campo);
     if (!recusa.isEmpty()) {
         MostrarMensagem(recusa, tmAdvertencia);
         (campo == QLatin1String("produto") ? Editcodpro : EditQtde)->setFocus();
@@ -504,8 +470,8 @@ void TFormOP::IncluirItem()
     item.prodes = EditDes->text();
     item.proref = EditRef->text();
     item.uvedes = ValorTexto(SelecionarValor(QStringLiteral("select uvedes from uve where uveprocod = :0 and uvetipo = 'P' limit 1"), produto));
-    item.proacabqtde = ValorOP(EditQtdeAcab->text());
-    item.qtde = ValorOP(EditQtde->text());
+    item.proacabqtde = jp::ValorDigitado(EditQtdeAcab->text());
+    item.qtde = jp::ValorDigitado(EditQtde->text());
     item.materias = m_materias;
     m_ed.GravarItem(item);
     LimparProduto();
@@ -529,9 +495,9 @@ void TFormOP::IncluirReprocesso(int linhaPreset)
     m.prodes = dialogo.EditDes->text();
     m.proref = dialogo.EditRef->text();
     m.uvedes = dialogo.EditEmb->text();
-    m.estdisp = ValorOP(dialogo.EditQtdeDisp->text());
-    m.qtde = ValorOP(dialogo.EditQtdeEquiv->text());
-    m.custoCompraUnit = ValorOP(dialogo.EditCusto->text());
+    m.estdisp = jp::ValorDigitado(dialogo.EditQtdeDisp->text());
+    m.qtde = jp::ValorDigitado(dialogo.EditQtdeEquiv->text());
+    m.custoCompraUnit = jp::ValorDigitado(dialogo.EditCusto->text());
     m.composicao = QStringLiteral("N");
     PreencherMateriaPrima(m);
 }

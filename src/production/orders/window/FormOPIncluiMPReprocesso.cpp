@@ -1,5 +1,6 @@
 #include "production/orders/window/FormOPIncluiMPReprocesso.h"
 
+#include "production/JanelasProducao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/search/CriadorLookup.h"
@@ -12,16 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace {
-Decimal ValorReprocesso(const QString &texto)
-{
-    QString t = texto.trimmed();
-    t.remove(u'.');
-    Decimal d;
-    if (!Decimal::tentarLer(t, d)) return Decimal(0);
-    return d;
-}
-} // namespace
+namespace jp = JanelasProducao;
 
 QString TFormOPIncluiMPReprocesso::SQLPesquisa(int tipo, int empresa)
 {
@@ -102,7 +94,7 @@ bool TFormOPIncluiMPReprocesso::Confirmar()
         EditCod->setFocus();
         return false;
     }
-    if (ValorReprocesso(EditQtdeEquiv->text()) <= Decimal(0)) {
+    if (jp::ValorDigitado(EditQtdeEquiv->text()) <= Decimal(0)) {
         MostrarMensagem(QStringLiteral("Informe a Quantidade Equivalente"), tmAdvertencia);
         EditQtdeEquiv->setFocus();
         return false;
