@@ -1,42 +1,15 @@
 #pragma once
-// Fixture of the production tests: the demo data loaded once (the cake 99801 composed of
-// flour 99802, sugar 99803 and yeast 99804 with two cost items, its open order and an order
-// already entered), the "demo" login in company 1, and small helpers to register products.
-#include "framework/core/Decimal.h"
-#include "framework/db/ConsultasSQL.h"
-#include "framework/session/Sessao.h"
-#include "shell/Migrador.h"
-#include "support/BancoTeste.h"
-#include "support/RespondedorDialogos.h"
+// Fixture of the production tests, on the proposals' one (the demo data loaded once, the "demo"
+// login in company 1): the demo's cake 99801 composed of flour 99802, sugar 99803 and yeast
+// 99804 with two cost items, its open order and an order already entered, and small helpers
+// to register products.
+#include "PropostaTeste.h"
 
-
-class ProducaoTeste : public TesteComBanco {
+class ProducaoTeste : public PropostaTeste {
 protected:
-    static constexpr int Empresa = 1;
     static constexpr int Bolo = 99801, Farinha = 99802, Acucar = 99803, Fermento = 99804;
 
-    void SetUp() override
-    {
-        TesteComBanco::SetUp();
-        static const bool carregado = [] {
-            TMigrador(BancoTeste::principal()).carregarDemonstracao();
-            return true;
-        }();
-        (void)carregado;
-        RespondedorDialogos::instancia().limpar();
-        UsuarioLogado = QStringLiteral("demo");
-        ParceiroUsuarioLogado = 3;
-        EmpresaAtual = Empresa;
-    }
-    void TearDown() override
-    {
-        UsuarioLogado.clear();
-        ParceiroUsuarioLogado = 0;
-        EmpresaAtual = 0;
-    }
-
     static Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
-    static Decimal Numero(const QString &sql, const QVariant &argumentos = QVariant()) { return ValorDecimal(SelecionarValor(sql, argumentos)); }
     static Decimal Estoque(int produto, const char *coluna = "estqtde")
     {
         return Numero(QStringLiteral("select %1 from est where estprocod = :0 and estempparcod = 1").arg(QString::fromLatin1(coluna)), produto);
