@@ -8,10 +8,13 @@
 -- sales order (p_pvcod) or a production order (p_opcod), only that order's products are
 -- recomputed (for use inside the order's save): the sums of both terms come from the rows of
 -- those products and reach the stock rows by their key, so the cost follows the order's
--- products, never the square of them.
+-- products, never the square of them. Products given in p_produtos are recomputed with them
+-- (the materials an order change removed from the order).
 drop function if exists f_tratar_reserva(integer);
 drop function if exists f_tratar_reserva(integer, integer);
-create or replace function f_tratar_reserva(p_empparcod integer, p_pvcod integer default null, p_opcod integer default null)
+drop function if exists f_tratar_reserva(integer, integer, integer);
+create or replace function f_tratar_reserva(p_empparcod integer, p_pvcod integer default null, p_opcod integer default null,
+                                            p_produtos integer[] default null)
 returns void
 language plpgsql volatile
 -- planned once per session: the order's statements cost more to plan than to run
@@ -22,13 +25,15 @@ declare
     v_mapa     jsonb;
 begin
     perform pg_advisory_xact_lock(17104, p_empparcod);
-    if p_pvcod is not null or p_opcod is not null then
+    if p_pvcod is not null or p_opcod is not null or p_produtos is not null then
         -- the order's products as an array, the rows holding them (by company and product,
         -- = any of the array: the index's key, never a join of two lists) summed per product
         -- into one map; each stock row by its key
         v_produtos := array(select distinct x.pviprocod from pvi x where x.pvipvcod = p_pvcod
                             union
-                            select distinct m.opimpprocod from opimp m where m.opimpopiopcod = p_opcod);
+                            select distinct m.opimpprocod from opimp m where m.opimpopiopcod = p_opcod
+                            union
+                            select distinct x.p from unnest(coalesce(p_produtos, '{}'::integer[])) as x (p));
         with reservado as materialized (
             select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
               from (select r.procod, sum(r.qtde) as qtde

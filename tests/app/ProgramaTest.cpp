@@ -34,10 +34,9 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
-    "formcomppro", "formconsultaop",
-    "formdravel", "formicustoprod",
+    "formconsultaop", "formdravel",
     "formmeta",
-    "formnfep", "formop", "formprosoft", "formreltotalvencpf",
+    "formprosoft", "formreltotalvencpf",
     "formvinscr", "formvlnscr",
     "frmexportcart", "frmmaladireta", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",

@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
+#include "production/orders/ImpressoesProducao.h"
 
 int GerarOrdemProducaoConversao(const TOrdemConversao &o)
 {
@@ -19,4 +20,8 @@ int GerarOrdemProducaoConversao(const TOrdemConversao &o)
     return codigo;
 }
 
-void RegistrarRotinasProducao() { GeradorOrdemConversao() = GerarOrdemProducaoConversao; }
+void RegistrarRotinasProducao()
+{
+    GeradorOrdemConversao() = GerarOrdemProducaoConversao;
+    RegistrarImpressoesProducao();
+}
