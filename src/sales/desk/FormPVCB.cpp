@@ -544,7 +544,7 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     });
     for (QTableWidget *g : {DBGrid2, GradeCesta, GradeOpiMP}) connect(g, &QTableWidget::cellDoubleClicked, this, [this] { RetomarLinha(); });
     // leaving the item group for another control of the window clears the entry
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+    m_focoMudou = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
         if (!antes || !agora || agora->window() != this || !GroupBox1->isAncestorOf(antes) || GroupBox1->isAncestorOf(agora)) return;
         limparEntrada();
         atualizarBotoes();
@@ -565,7 +565,12 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     mostrar();
 }
 
-TFormPVCB::~TFormPVCB() { GravarRegistroUsuario(QStringLiteral("pv_bbpro_Caption"), bbPro->text()); }
+TFormPVCB::~TFormPVCB()
+{
+    // the widgets go before the window's own connections do
+    disconnect(m_focoMudou);
+    GravarRegistroUsuario(QStringLiteral("pv_bbpro_Caption"), bbPro->text());
+}
 
 QString TFormPVCB::statusOperacao() const
 {

@@ -151,5 +151,6 @@ private:
     bool m_mostrando = false;
     bool m_emLookup = false;
     QString m_percDescEntrada, m_valorDescEntrada;
+    QMetaObject::Connection m_focoMudou;
     TInstanciaJanela<TFormPVCB> m_instancia{FormPVCB, this};
 };
