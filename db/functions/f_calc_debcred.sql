@@ -92,3 +92,33 @@ select d.rcaparcod,
        d.limite, d.bonus_pv, d.bonus_nf
   from d
 $$;
+
+-- One balance of a representative in a company, by kind: 'DCP' the debit/credit of his open
+-- orders (their difference to table prices plus the order bonus), 'FCC' the accumulated
+-- flexible balance (the special limit plus what invoices, returns, bonuses and exchanges
+-- settled, with the invoice bonus), 'PDC' the expected balance (accumulated plus the open
+-- orders) and 'PCC' the balance available now, which is the expected one. 0 for a
+-- representative without a row; another kind is refused.
+create or replace function f_calc_debcred(p_emp integer, p_rca integer, p_tipo text)
+returns numeric
+language plpgsql stable
+as $$
+declare
+    d record;
+    v_pedido numeric;
+begin
+    if p_tipo is null or upper(trim(p_tipo)) not in ('DCP', 'FCC', 'PDC', 'PCC') then
+        raise exception 'Tipo de saldo de débito/crédito inválido: %', coalesce(p_tipo, '');
+    end if;
+    select * into d from f_calc_debcred(p_emp, p_rca, null::date, null::date, null::integer) f where f.dc_rca_cod = p_rca;
+    if not found then
+        return 0;
+    end if;
+    v_pedido := d.dc_pv_vldebcred + d.dc_bonus_pv_vl;
+    return case upper(trim(p_tipo))
+               when 'DCP' then v_pedido
+               when 'FCC' then d.dc_saldo - v_pedido
+               else d.dc_saldo
+           end;
+end
+$$;

@@ -14,20 +14,12 @@ TServidorRelatorios ServidorRelatorioWeb()
 
 QUrl URLRelatorioWeb(const TServidorRelatorios &servidor, const QString &relatorio, const QString &consulta)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(servidor.host);
-    if (!url.isValid()) throw Excecao(QStringLiteral("Endereço do servidor de relatórios inválido: ") + servidor.host);
-    if (servidor.porta > 0) url.setPort(servidor.porta);
-    QString caminho = servidor.caminho.isEmpty() ? kCaminhoRelatorioWeb : servidor.caminho;
-    caminho.replace(u'\\', u'/');
-    if (!caminho.startsWith(u'/')) caminho.prepend(u'/');
-    url.setPath(caminho);
-    QString texto = QStringLiteral("relatorio=") + QString::fromLatin1(QUrl::toPercentEncoding(relatorio));
+    TServidorRelatorios s = servidor;
+    if (s.caminho.isEmpty()) s.caminho = kCaminhoRelatorioWeb;
     QString resto = consulta;
     while (resto.endsWith(u'&')) resto.chop(1);
-    if (!resto.isEmpty()) texto += u'&' + resto;
-    url.setQuery(texto, QUrl::StrictMode);
+    const QString nome = ConsultaRelatorio({{QStringLiteral("relatorio"), relatorio}});
+    const QUrl url = URLServidorRelatorio(s, resto.isEmpty() ? nome : nome + u'&' + resto);
     if (!url.isValid()) throw Excecao(QStringLiteral("Parâmetros inválidos para o relatório ") + relatorio + u'.');
     return url;
 }
@@ -39,13 +31,10 @@ void TRelatorioWebBrowser::CarregarConfiguracao() { m_servidor = ServidorRelator
 QUrl TRelatorioWebBrowser::MontarURL(int formato) const
 {
     static const char *const formatos[] = {"pdf", "xls", "html"};
-    QStringList partes;
-    auto par = [&partes](const QString &nome, const QString &valor) {
-        partes << QString::fromLatin1(QUrl::toPercentEncoding(nome) + '=' + QUrl::toPercentEncoding(valor));
-    };
-    if (formato >= 1 && formato <= 3) par(QStringLiteral("formato"), QString::fromLatin1(formatos[formato - 1]));
-    for (const auto &[nome, valor] : Parametros()) par(nome, valor);
-    return URLRelatorioWeb(m_servidor, Relatorio(), partes.join(u'&'));
+    QList<QPair<QString, QString>> pares;
+    if (formato >= 1 && formato <= 3) pares.append({QStringLiteral("formato"), QString::fromLatin1(formatos[formato - 1])});
+    pares += Parametros();
+    return URLRelatorioWeb(m_servidor, Relatorio(), ConsultaRelatorio(pares));
 }
 
 TFormNavegador *TRelatorioWebBrowser::Exibir(int formato) const

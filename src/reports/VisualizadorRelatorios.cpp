@@ -35,25 +35,10 @@ QUrl URLRelatorio(const TRelatorioJasper &relatorio, int formato, const TServido
     if (formato < 0 || formato > 7) throw Excecao(QStringLiteral("Formato de relatório inválido: ") + QString::number(formato));
     if (servidor.host.isEmpty())
         throw Excecao(QStringLiteral("O servidor de relatórios não está configurado (Configurações do Sistema, \"Relatórios Jasper\")."));
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(servidor.host);
-    if (!url.isValid()) throw Excecao(QStringLiteral("Endereço do servidor de relatórios inválido: ") + servidor.host);
-    if (servidor.porta > 0) url.setPort(servidor.porta);
-    QString caminho = servidor.caminho;
-    caminho.replace(u'\\', u'/');
-    if (!caminho.startsWith(u'/')) caminho.prepend(u'/');
-    url.setPath(caminho);
-    // every key and value percent-encoded whole: no value can add a key or end the query
-    QStringList partes;
-    auto par = [&partes](const QString &nome, const QString &valor) {
-        partes << QString::fromLatin1(QUrl::toPercentEncoding(nome) + '=' + QUrl::toPercentEncoding(valor));
-    };
-    par(QStringLiteral("relatorio"), relatorio.Relatorio());
-    par(QStringLiteral("formato"), QString::fromLatin1(formatos[formato]));
-    for (const auto &[nome, valor] : relatorio.Parametros()) par(nome, valor);
-    url.setQuery(partes.join(u'&'), QUrl::StrictMode);
-    return url;
+    QList<QPair<QString, QString>> pares{{QStringLiteral("relatorio"), relatorio.Relatorio()},
+                                         {QStringLiteral("formato"), QString::fromLatin1(formatos[formato])}};
+    pares += relatorio.Parametros();
+    return URLServidorRelatorio(servidor, ConsultaRelatorio(pares));
 }
 
 QString ProgramaVisualizador()

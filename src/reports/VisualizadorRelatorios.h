@@ -7,16 +7,11 @@
 // ("Relatórios Jasper": address, port, path; the address defaults to the database server);
 // the reader program is the user's setting "VisualizadorRelatorios" or
 // "visualizador_relatorios" in the program's folder. No password travels.
+#include "framework/output/EnderecoRelatorio.h"
 #include "framework/output/RelatorioJasper.h"
 
 #include <QString>
 #include <QUrl>
-
-struct TServidorRelatorios {
-    QString host;
-    int porta = 0;     // 0: the protocol's own
-    QString caminho;   // path of the report service on the server
-};
 
 // The report server of the company (conf_jasper_ip, conf_jasper_porta, conf_jasper_caminho).
 TServidorRelatorios ServidorRelatorios(int empresa);

@@ -133,16 +133,25 @@ void TBuscaPVCB::PesquisarColuna(int coluna, const QString &digitado)
     if (m_q) Abrir(SQLPesquisaColunaCesta(m_q->sql(), ColunasBuscaPVCB(), coluna, digitado, UltimaColunaPesquisa, m_valores));
 }
 
+namespace {
+
+// The SELECT ordered by the clicked column: descending on a second click while ascending.
+QString SQLOrdenadoPorTitulo(const QString &sql, const std::vector<TColunaBuscaCesta> &colunas, int coluna, int &ultimaColuna,
+                             QHash<QString, QVariant> &valores)
+{
+    const QString campo = QLatin1String(colunas[size_t(coluna)].campo);
+    const bool descendente = coluna == ultimaColuna && !OrdenadoDescendentePor(sql, campo);
+    valores.insert(QStringLiteral("0"), QStringLiteral("%"));
+    ultimaColuna = coluna;
+    return SQLOrdenadoPorCampo(sql, campo, descendente);
+}
+
+} // namespace
+
 void TBuscaPVCB::OrdenarColuna(int coluna)
 {
-    const auto &c = ColunasBuscaPVCB();
-    if (!m_q || coluna < 0 || coluna >= int(c.size())) return;
-    const QString campo = QLatin1String(c[size_t(coluna)].campo);
-    const QString s = m_q->sql();
-    const bool descendente = coluna == UltimaColunaPesquisa && !OrdenadoDescendentePor(s, campo);
-    m_valores.insert(QStringLiteral("0"), QStringLiteral("%"));
-    UltimaColunaPesquisa = coluna;
-    Abrir(SQLOrdenadoPorCampo(s, campo, descendente));
+    if (!m_q || coluna < 0 || coluna >= int(ColunasBuscaPVCB().size())) return;
+    Abrir(SQLOrdenadoPorTitulo(m_q->sql(), ColunasBuscaPVCB(), coluna, UltimaColunaPesquisa, m_valores));
 }
 
 int CorLinhaBuscaProCB(const TLinhaBuscaProCB &l)
@@ -201,11 +210,8 @@ void TBuscaProCB::PesquisarColuna(int coluna, const QString &digitado)
     if (m_q) Reabrir(SQLPesquisaColunaCesta(m_q->sql(), ColunasBuscaProCB(), coluna, digitado, UltimaColunaPesquisa, m_valores));
 }
 
-void TBuscaProCB::OrdenarColuna(int coluna, bool descendente)
+void TBuscaProCB::OrdenarColuna(int coluna)
 {
-    const auto &c = ColunasBuscaProCB();
-    if (!m_q || coluna < 0 || coluna >= int(c.size())) return;
-    m_valores.insert(QStringLiteral("0"), QStringLiteral("%"));
-    UltimaColunaPesquisa = coluna;
-    Reabrir(SQLOrdenadoPorCampo(m_q->sql(), QLatin1String(c[size_t(coluna)].campo), descendente));
+    if (!m_q || coluna < 0 || coluna >= int(ColunasBuscaProCB().size())) return;
+    Reabrir(SQLOrdenadoPorTitulo(m_q->sql(), ColunasBuscaProCB(), coluna, UltimaColunaPesquisa, m_valores));
 }

@@ -78,7 +78,8 @@ public:
     // without plan or charge type.
     void Abrir(const TContextoBuscaProCB &contexto);
     void PesquisarColuna(int coluna, const QString &digitado);
-    void OrdenarColuna(int coluna, bool descendente);
+    // A title click: ascending, or descending when the column is clicked again while ascending.
+    void OrdenarColuna(int coluna);
     const std::vector<TLinhaBuscaProCB> &linhas() const { return m_linhas; }
     QString sql() const;
     QString padrao() const { return m_valores.value(QStringLiteral("0")).toString(); }

@@ -3,6 +3,7 @@
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraStatus.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
@@ -14,6 +15,7 @@
 #include "framework/forms/FormAguarde.h"
 #include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/ItemMenuAtual.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/RegistroWindows.h"
@@ -23,9 +25,11 @@
 #include "sales/desk/ImportacaoCesta.h"
 #include "sales/desk/MapaCesta.h"
 #include "sales/desk/ReservaCesta.h"
+#include "sales/orders/AnaliseCliente.h"
 #include "sales/orders/ClientePedido.h"
 #include "sales/orders/FormExc.h"
 #include "sales/orders/FormExt.h"
+#include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/RelatorioPV.h"
@@ -44,7 +48,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -94,6 +100,13 @@ QString doisCB(const Decimal &v) { return FormatarNumero(QStringLiteral("#0.00")
 Decimal numeroCB(const QLineEdit *e) { return e->text().trimmed().isEmpty() ? Decimal() : TextoParaValor(e->text()); }
 
 const QString kCaptionRCA = QStringLiteral("R.C.A.");
+// the hidden invoice code of the purchase history
+constexpr int kColunaCodigoNotaCB = 11;
+// the charge types offered: for sale, and a bank slip only with the company's bank-slip
+// configuration (the company is the third mark)
+const QString kCondicaoCobrancaCB = QStringLiteral(" and tccom = 'S' and case when tctdoc = 'BO' then (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = :2 "
+                                                   "limit 1) > 0 else true end ");
+const QString kDescricaoOperacaoCB = QStringLiteral("Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254))");
 
 } // namespace
 
@@ -267,6 +280,7 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     auto *li = new QVBoxLayout(itens);
     auto *grupo = new QGroupBox(itens);
     grupo->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = grupo;
     auto *ge = new QGridLayout(grupo);
     EditProCod = editCB("EditProCod", grupo, 110);
     bbPro = botaoListaCB("bbPro", grupo, QStringLiteral("Pro."));
@@ -342,7 +356,13 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
                          {QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Un"), QStringLiteral("Qtde"),
                           QStringLiteral("%Desc"), QStringLiteral("Valor")},
                          cesta);
+    GradeOpiMP = gradeCB("GradeOpiMP",
+                         {QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Un"), QStringLiteral("Qtde"),
+                          QStringLiteral("%Desc"), QStringLiteral("Valor")},
+                         cesta);
+    GradeOpiMP->hide();
     lc->addWidget(GradeCesta, 1);
+    lc->addWidget(GradeOpiMP, 1);
     auto *rod = new QHBoxLayout;
     LabelNItens = new QLabel(QStringLiteral("Nº Itens: 0"), cesta);
     LabelNItens->setObjectName(QStringLiteral("LabelNItens"));
@@ -369,23 +389,41 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     ld->addStretch();
     PageControl1->addTab(dc, QStringLiteral("Débito/Crédito do Vendedor"));
 
-    // "Extrato Financeiro do Cliente"
-    GradeExtrato = gradeCB("GradeExtrato",
-                           {QStringLiteral("Vencimento"), QStringLiteral("Dias Atraso"), QStringLiteral("Valor"), QStringLiteral("Juros"), QStringLiteral("Número")},
-                           PageControl1);
-    PageControl1->addTab(GradeExtrato, QStringLiteral("Extrato Financeiro do Cliente"));
+    // "Extrato Financeiro do Cliente": the customer's figures above his open titles
+    auto *ext = new QWidget(PageControl1);
+    auto *lx = new QVBoxLayout(ext);
+    auto *cabExt = new QGridLayout;
+    EditExtCliente = editCB("EditExtCliente", ext, 0, true);
+    EditExtPrimCompra = editCB("EditExtPrimCompra", ext, 100, true);
+    EditExtUltCompra = editCB("EditExtUltCompra", ext, 100, true);
+    EditExtMaiorCompra = editCB("EditExtMaiorCompra", ext, 110, true);
+    EditExtMaiorAtraso = editCB("EditExtMaiorAtraso", ext, 70, true);
+    EditExtVencido = editCB("EditExtVencido", ext, 110, true);
+    EditExtBloq = editCB("EditExtBloq", ext, 0, true);
+    {
+        int i = 0;
+        for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("Cliente"), EditExtCliente},
+                                        {QStringLiteral("Prim.Compra"), EditExtPrimCompra},
+                                        {QStringLiteral("Ult.Compra"), EditExtUltCompra},
+                                        {QStringLiteral("Maior.Compra"), EditExtMaiorCompra},
+                                        {QStringLiteral("Maior.Atraso"), EditExtMaiorAtraso},
+                                        {QStringLiteral("Vencido"), EditExtVencido},
+                                        {QStringLiteral("Bloq"), EditExtBloq}}) {
+            cabExt->addWidget(new QLabel(rotulo, ext), i / 4, (i % 4) * 2);
+            cabExt->addWidget(w, i / 4, (i % 4) * 2 + 1);
+            ++i;
+        }
+    }
+    lx->addLayout(cabExt);
+    GradeExtrato = CriarGradeConsulta(ext, QStringLiteral("GradeExtrato"));
+    lx->addWidget(GradeExtrato, 1);
+    PageControl1->addTab(ext, QStringLiteral("Extrato Financeiro do Cliente"));
 
-    // "Histórico de Compras do Cliente"
+    // "Histórico de Compras do Cliente": his invoices and the lines of the current one
     auto *hist = new QWidget(PageControl1);
     auto *lh = new QVBoxLayout(hist);
-    GradeNF = gradeCB("GradeNF",
-                      {QStringLiteral("Filial"), QStringLiteral("Emissão"), QStringLiteral("Nota"), QStringLiteral("Série"), QStringLiteral("Valor"),
-                       QStringLiteral("Sta"), QStringLiteral("Operação")},
-                      hist);
-    GradeNFI = gradeCB("GradeNFI",
-                       {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Un"), QStringLiteral("Qtde"), QStringLiteral("Vl.Unit"),
-                        QStringLiteral("Vl.Total")},
-                       hist);
+    GradeNF = CriarGradeConsulta(hist, QStringLiteral("GradeNF"));
+    GradeNFI = CriarGradeConsulta(hist, QStringLiteral("GradeNFI"));
     lh->addWidget(GradeNF, 1);
     lh->addWidget(GradeNFI, 1);
     PageControl1->addTab(hist, QStringLiteral("Histórico de Compras do Cliente"));
@@ -458,27 +496,31 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
         AbrirRotinaPorChave(QStringLiteral("formcli"));
         if (m_estado == EstadoPVCB::Inserindo) limparCliente();
     });
-    for (QLineEdit *e : {DBEdit1, DBEdit4, DBEdit7, DBEdit6, DBEdit8, EditProCod, EditQtde, EditVlDesc, DBEdit17, DBEdit20, DBEdit5, DBEdit18, DBEditValor, DBEdit19})
+    for (QLineEdit *e : {DBEdit1, DBEdit4, DBEdit7, DBEdit6, DBEdit8, EditProCod, EditQtde, EditVlDesc, DBEdit17, DBEdit20, DBEdit5, DBEdit18, DBEditValor, DBEdit19,
+                         EditVlVenda, EditPercDescAplicado})
         e->installEventFilter(this);
+    // the total in the info colour, out of the tab order
+    {
+        QPalette p = DBEditValor->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+        DBEditValor->setPalette(p);
+    }
     for (QPlainTextEdit *m : {MemoObsNF, MemoObsPed, MemoObsMap}) m->installEventFilter(this);
     for (QLineEdit *e : {DBEdit1, DBEdit4, DBEdit7, DBEdit6})
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             if (m_mostrando || m_emLookup || !e->isModified() || !editando()) return;
             e->setModified(false);
-            if (e == DBEdit1) EscolherRCA(false);
-            else if (e == DBEdit4) EscolherCliente(false);
-            else if (e == DBEdit7) EscolherPlano(false);
-            else EscolherCobranca(false);
+            escolher(e, false);
         });
+    // a changed code clears its descriptions
+    for (QLineEdit *e : {DBEdit1, DBEdit4, DBEdit7, DBEdit6, DBEdit8, EditProCod})
+        connect(e, &QLineEdit::textEdited, this, [this, e] { limparDescricoes(e); });
     connect(EditProCod, &QLineEdit::editingFinished, this, [this] {
         if (m_mostrando || m_emLookup || !EditProCod->isModified() || !editando()) return;
         EditProCod->setModified(false);
         SairProduto();
     });
-    connect(bbPro, &QToolButton::clicked, this, [this] {
-        EditProCod->clear();
-        SairProduto();
-    });
+    connect(bbPro, &QToolButton::clicked, this, [this] { buscarProduto(true); });
     connect(bbseta, &QToolButton::clicked, this, &TFormPVCB::TrocarModoBusca);
     connect(EditVlVenda, &QLineEdit::editingFinished, this, &TFormPVCB::SairVlVenda);
     connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, &TFormPVCB::SairPercDescAplicado);
@@ -500,28 +542,19 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     connect(sbCesta, &QToolButton::clicked, this, [] {
         MostrarMensagem(QStringLiteral("O pedido cesta Básica pode possuir apenas uma cesta."), tmInformacao);
     });
-    connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (!editando() || m_pedido.linhas.empty()) return;
-        EditProCod->setText(QString::number(m_pedido.linhas.front().produto));
-        EditUVECod->setText(QString::number(m_pedido.linhas.front().embalagem));
-        SairProduto();
+    for (QTableWidget *g : {DBGrid2, GradeCesta, GradeOpiMP}) connect(g, &QTableWidget::cellDoubleClicked, this, [this] { RetomarLinha(); });
+    // leaving the item group for another control of the window clears the entry
+    m_focoMudou = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (!antes || !agora || agora->window() != this || !GroupBox1->isAncestorOf(antes) || GroupBox1->isAncestorOf(agora)) return;
+        limparEntrada();
+        atualizarBotoes();
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, &TFormPVCB::carregarAba);
     connect(GradeNF, &QTableWidget::currentCellChanged, this, [this](int linha) {
-        GradeNFI->setRowCount(0);
-        if (linha < 0 || !GradeNF->item(linha, 0)) return;
-        auto q = AbrirConsulta(QStringLiteral("select procod, prodes, nfiuveun as nfipuveun, nfiqtde, (nfivl / nullif(nfiqtde, 0)) as v_un, nfivl as nfivt "
-                                              "from nfi join pro on procod = nfiprocod "
-                                              "where nfinfparcod = :0 and nfinfnum = :1 and nfinfserie = :2 and nfinfempparcod = :3"),
-                               {m_pedido.cliente, GradeNF->item(linha, 2)->text().toInt(), GradeNF->item(linha, 3)->text(),
-                                GradeNF->item(linha, 0)->text().toInt()});
-        GradeNFI->setRowCount(q->quantidadeLinhas());
-        int r = 0;
-        for (q->primeiro(); !q->eof(); q->proximo(), ++r)
-            linhaGradeCB(GradeNFI, r,
-                         {QString::number(q->inteiro(QStringLiteral("procod"))), q->texto(QStringLiteral("prodes")), q->texto(QStringLiteral("nfipuveun")),
-                          q->decimal(QStringLiteral("nfiqtde")).paraTextoBR(2), dinheiroCB(q->decimal(QStringLiteral("v_un"))),
-                          dinheiroCB(q->decimal(QStringLiteral("nfivt")))});
+        const QTableWidgetItem *codigo = linha >= 0 ? GradeNF->item(linha, kColunaCodigoNotaCB) : nullptr;
+        CarregarGradeConsulta(GradeNFI, SQLItensNotaAnaliseCliente(), codigo ? codigo->text().remove(QLatin1Char('.')).toInt() : 0,
+                              {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Un"), QStringLiteral("Qtde"), QStringLiteral("Vl.Unit"),
+                               QStringLiteral("Vl.Total")});
     });
     connect(m_reserva, &TReservaCesta::terminado, this, [this] {
         Memo1->setPlainText(m_reserva->envio().join(QLatin1Char('\n')));
@@ -532,7 +565,12 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     mostrar();
 }
 
-TFormPVCB::~TFormPVCB() { GravarRegistroUsuario(QStringLiteral("pv_bbpro_Caption"), bbPro->text()); }
+TFormPVCB::~TFormPVCB()
+{
+    // the widgets go before the window's own connections do
+    disconnect(m_focoMudou);
+    GravarRegistroUsuario(QStringLiteral("pv_bbpro_Caption"), bbPro->text());
+}
 
 QString TFormPVCB::statusOperacao() const
 {
@@ -620,9 +658,11 @@ void TFormPVCB::mostrarLinha()
     int r = 0;
     for (const TLinhaCesta &l : m_pedido.linhas) {
         const QString prodes = ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod=:0 "), l.produto));
+        // the quantities as the grids of the orders show them
+        const QString formatoQtde = m_config.usaQtdeFrac ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0");
         linhaGradeCB(DBGrid2, r++,
-                     {QString::number(l.produto), prodes, l.embalagemDes, l.unidade, l.quantidade.paraTextoBR(m_config.usaQtdeFrac ? 2 : 0),
-                      l.quantidadeAte.paraTextoBR(m_config.usaQtdeFrac ? 2 : 0), dinheiroCB(l.valorTabela),
+                     {QString::number(l.produto), prodes, l.embalagemDes, l.unidade, FormatarNumero(formatoQtde, l.quantidade),
+                      FormatarNumero(formatoQtde, l.quantidadeAte), dinheiroCB(l.valorTabela),
                       l.valorTabela > Decimal() ? dinheiroCB(l.percentualDesconto()) : QString(), dinheiroCB(l.valorDesconto()),
                       dinheiroCB(l.valorUnitario()), dinheiroCB(l.valorVenda), dinheiroCB(l.quantidade * l.valorVenda)});
     }
@@ -645,7 +685,12 @@ void TFormPVCB::mostrarTotais()
 
 void TFormPVCB::mostrarComposicao()
 {
+    // an order imported from a production order shows the raw materials of that order
+    QTableWidget *grade = m_pedido.producao > 0 ? GradeOpiMP : GradeCesta;
+    GradeCesta->setVisible(grade == GradeCesta);
+    GradeOpiMP->setVisible(grade == GradeOpiMP);
     GradeCesta->setRowCount(0);
+    GradeOpiMP->setRowCount(0);
     LabelNItens->setText(QStringLiteral("Nº Itens: 0"));
     LabelTotalCesta->setText(QStringLiteral("Total Cesta: 0,00"));
     if (m_pedido.linhas.empty() || !m_pedido.linhas.front().cesta()) return;
@@ -655,16 +700,16 @@ void TFormPVCB::mostrarComposicao()
     } catch (const Excecao &) {
         return;
     }
-    GradeCesta->setRowCount(int(itens.size()));
+    grade->setRowCount(int(itens.size()));
     Decimal total;
     int r = 0;
     for (const TComponenteCesta &c : itens) {
-        linhaGradeCB(GradeCesta, r++,
+        linhaGradeCB(grade, r++,
                      {QString::number(c.produto), c.descricao, c.embalagemDes, c.unidade, c.fator.paraTextoBR(2), doisCB(c.percentualDesconto),
                       dinheiroCB(c.valorVenda)});
         total += c.fator * c.valorVenda;
     }
-    LabelNItens->setText(QStringLiteral("Nº Itens: ") + QString::number(itens.size()));
+    LabelNItens->setText(QStringLiteral("Nº Itens: ") + FormatarNumero(QStringLiteral("0"), Decimal(int(itens.size()))));
     LabelTotalCesta->setText(QStringLiteral("Total Cesta: ") + dinheiroCB(total));
 }
 
@@ -750,8 +795,7 @@ void TFormPVCB::tbNovoClick()
     EditOP->clear();
     EditProposta->clear();
     StatusBar1->definirTextoPainel(2, QString());
-    m_saldoFlex = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(dc_saldo), 0) from f_calc_debcred(:0, :1, null, null, null) where dc_rca_cod = :2"),
-                                               {EmpresaAtual, m_pedido.rca, m_pedido.rca}));
+    m_saldoFlex = SaldoDebitoCreditoCesta(EmpresaAtual, m_pedido.rca, QStringLiteral("FCC"));
     mostrarTotais();
     DBEdit4->setFocus();
 }
@@ -781,6 +825,21 @@ bool TFormPVCB::tbGravarClick()
 {
     if (!exigirDireito(m_estado == EstadoPVCB::Inserindo ? TDireito::Incluir : TDireito::Alterar)) return false;
     if (!editando()) return false;
+    // a header code still in its edit must name a record; typed and not yet looked up, it is
+    // looked up as leaving the edit would
+    for (QLineEdit *e : {DBEdit1, DBEdit4, DBEdit7, DBEdit6, DBEdit8}) {
+        if (focusWidget() != e || e->text().trimmed().isEmpty()) continue;
+        if (!CodigoCabecalhoExiste(e)) {
+            PageControl1->setCurrentIndex(0);
+            e->setFocus();
+            MostrarMensagem(MensagemCodigoInexistente(rotuloCodigo(e)), tmAdvertencia);
+            return false;
+        }
+        if (e->isModified()) {
+            e->setModified(false);
+            if (!escolher(e, false)) return false;
+        }
+    }
     lerCabecalho();
     try {
         GravarPedidoCesta(m_pedido, ParceiroUsuarioLogado, FuncionarioUsuarioLogado());
@@ -806,7 +865,7 @@ bool TFormPVCB::tbGravarClick()
 bool TFormPVCB::Cancelar()
 {
     if (!editando()) return false;
-    if (MostrarMensagem(QStringLiteral("Deseja cancelar as alterações?"), tmConfirmacao) != mrYes) return false;
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return false;
     if (m_estado == EstadoPVCB::Editando) MarcarEdicaoUsuario(false, QStringLiteral("pedido"), m_pedido.codigo, ParceiroUsuarioLogado);
     const int codigo = m_pedido.codigo;
     m_estado = EstadoPVCB::Nenhum;
@@ -868,6 +927,10 @@ bool TFormPVCB::CarregarPedido(int pedido, int empresa)
         EditOPNFDes->setText(d->texto(QStringLiteral("opnf")));
     }
     if (m_pedido.cliente > 0) mostrarCliente(LerClienteCesta(m_pedido.cliente, empresa));
+    // the proposal of the production order the order was imported from
+    EditProposta->setText(m_pedido.producao > 0
+                              ? ValorTexto(SelecionarValor(QStringLiteral("select opcbpropcod from op where opcod = :0"), m_pedido.producao))
+                              : QString());
     EditSubTotal->setText(dinheiroCB(m_pedido.subTotal));
     return true;
 }
@@ -995,11 +1058,6 @@ void TFormPVCB::tbImportarOPClick()
 bool TFormPVCB::EscolherRCA(bool lista)
 {
     if (!editando()) return false;
-    const QString descreve = m_pedido.cliente > 0
-                                 ? QStringLiteral("select pardes from par join rca on rca.rcaparcod = parcod where parcod = :0 and parsit = 'A' and "
-                                                  "(parcod = (select clircaparcod from cli where cliparcod = :1) or exists "
-                                                  "(select 1 from clirca where clircacliparcod = :2 and clircarcaparcod = parcod))")
-                                 : QStringLiteral("select pardes from par join rca on parcod=:0 and parsit='A' and rcaparcod=parcod");
     // with a customer, his main representative and his alternative ones (the pattern first)
     const QString listar = m_pedido.cliente > 0
                                ? QStringLiteral("select p.parcod, p.pardes as Descrição, p.parcnpjcpf as CNPJ_CPF, "
@@ -1017,9 +1075,8 @@ bool TFormPVCB::EscolherRCA(bool lista)
     } else if (DBEdit1->text().trimmed().isEmpty()) {
         EditRCADes->clear();
     } else {
-        const QVariantList args = m_pedido.cliente > 0 ? QVariantList{DBEdit1->text().toInt(), m_pedido.cliente, m_pedido.cliente} : QVariantList{DBEdit1->text().toInt()};
-        const QString nome = ValorTexto(SelecionarValor(descreve, QVariant(args)));
-        if (!nome.isEmpty()) {
+        QString nome;
+        if (CodigoCabecalhoExiste(DBEdit1, &nome)) {
             EditRCADes->setText(nome);
             ok = true;
         } else {
@@ -1054,9 +1111,7 @@ bool TFormPVCB::EscolherCliente(bool lista)
         ok = PesquisarCodigoDestacando(nullptr, {DBEdit4}, {EditCliDes}, listar, true, true, QStringLiteral("clibloq"), QStringLiteral("S"), QColor(Qt::red), true,
                                        {rca, rca});
     } else if (!DBEdit4->text().trimmed().isEmpty()) {
-        ok = ExisteRegistro(QStringLiteral("select 1 from par join cli on cliparcod = parcod where cliparcod = :0 and parsit = 'A' and (clircaparcod = :1 or exists "
-                                           "(select 1 from clirca where clircacliparcod = cliparcod and clircarcaparcod = :2))"),
-                            {DBEdit4->text().toInt(), rca, rca});
+        ok = CodigoCabecalhoExiste(DBEdit4);
         if (!ok)
             ok = PesquisarCodigoDestacando(nullptr, {DBEdit4}, {EditCliDes}, listar, true, true, QStringLiteral("clibloq"), QStringLiteral("S"), QColor(Qt::red),
                                            true, {rca, rca});
@@ -1120,10 +1175,8 @@ bool TFormPVCB::EscolherPlano(bool lista)
                                                     "and plpgdisp='S' order by plpgdes"),
                                      true, true, true, {cliente});
     } else if (!DBEdit7->text().trimmed().isEmpty()) {
-        const QString des = ValorTexto(SelecionarValor(QStringLiteral("select plpgdes from plpg join cli on cliparcod = :0 and plpgpzmedio <= clipz "
-                                                                      "where plpgdisp='S' and plpgcod = :1"),
-                                                       {cliente, DBEdit7->text().toInt()}));
-        ok = !des.isEmpty();
+        QString des;
+        ok = CodigoCabecalhoExiste(DBEdit7, &des);
         if (ok) EditCPDes->setText(des);
         else {
             DBEdit7->clear();
@@ -1163,8 +1216,7 @@ bool TFormPVCB::EscolherCobranca(bool lista)
     }
     const int cliente = DBEdit4->text().toInt();
     // offered for sale, and a bank slip only with the company's bank-slip configuration
-    const QString condicao = QStringLiteral(" and tccom = 'S' and case when tctdoc = 'BO' then (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = :2 "
-                                            "limit 1) > 0 else true end ");
+    const QString condicao = kCondicaoCobrancaCB;
     bool ok = false;
     m_emLookup = true;
     if (lista) {
@@ -1174,10 +1226,8 @@ bool TFormPVCB::EscolherCobranca(bool lista)
                                          + condicao + QStringLiteral(" order by clitcseq"),
                                      true, true, true, {cliente, EmpresaAtual});
     } else if (!DBEdit6->text().trimmed().isEmpty()) {
-        const QString des = ValorTexto(SelecionarValor(QStringLiteral("select tcdes from clitc join tc on clitctccod = tccod where tccod = :0 and clitccliparcod = :1 ")
-                                                           + condicao,
-                                                       {DBEdit6->text().toInt(), cliente, EmpresaAtual}));
-        ok = !des.isEmpty();
+        QString des;
+        ok = CodigoCabecalhoExiste(DBEdit6, &des);
         if (ok) EditTCDes->setText(des);
         else {
             DBEdit6->clear();
@@ -1208,9 +1258,8 @@ bool TFormPVCB::EscolherCobranca(bool lista)
 bool TFormPVCB::EscolherOperacao(bool lista)
 {
     if (!editando()) return false;
-    const QString status = m_pedido.linhas.empty() || statusOperacao() != QLatin1String("C") ? QStringLiteral(" ('G','GC','C') ") : QStringLiteral(" ('C','GC') ");
-    const QString descricao = QStringLiteral("Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254))");
-    const QString resto = QStringLiteral(" and eolempparcod = :1 and opnfsit = 'A' and opnfsta in ") + status + QStringLiteral(" and opnfnat='S' ") + m_condicaoCPF;
+    const QString descricao = kDescricaoOperacaoCB;
+    const QString resto = restoOperacao();
     bool ok = false;
     m_emLookup = true;
     if (lista) {
@@ -1219,10 +1268,8 @@ bool TFormPVCB::EscolherOperacao(bool lista)
                                          + descricao + QStringLiteral(" like :0") + resto + QStringLiteral(" order by 2"),
                                      true, true, true, {EmpresaAtual});
     } else if (!DBEdit8->text().trimmed().isEmpty()) {
-        const QString des = ValorTexto(SelecionarValor(QStringLiteral("select ") + descricao
-                                                           + QStringLiteral(" from opnf join eol on eolopnfcod = opnfcod where opnfcod = :0") + resto,
-                                                       {DBEdit8->text().toInt(), EmpresaAtual}));
-        ok = !des.isEmpty();
+        QString des;
+        ok = CodigoCabecalhoExiste(DBEdit8, &des);
         if (ok) EditOPNFDes->setText(des);
     }
     m_emLookup = false;
@@ -1230,9 +1277,104 @@ bool TFormPVCB::EscolherOperacao(bool lista)
     return ok;
 }
 
+QString TFormPVCB::restoOperacao() const
+{
+    const QString status = m_pedido.linhas.empty() || statusOperacao() != QLatin1String("C") ? QStringLiteral(" ('G','GC','C') ") : QStringLiteral(" ('C','GC') ");
+    return QStringLiteral(" and eolempparcod = :1 and opnfsit = 'A' and opnfsta in ") + status + QStringLiteral(" and opnfnat='S' ") + m_condicaoCPF;
+}
+
+bool TFormPVCB::escolher(QLineEdit *codigo, bool lista)
+{
+    if (codigo == DBEdit1) return EscolherRCA(lista);
+    if (codigo == DBEdit4) return EscolherCliente(lista);
+    if (codigo == DBEdit7) return EscolherPlano(lista);
+    if (codigo == DBEdit6) return EscolherCobranca(lista);
+    if (codigo == DBEdit8) return EscolherOperacao(lista);
+    return false;
+}
+
+void TFormPVCB::limparDescricoes(QLineEdit *codigo)
+{
+    if (m_mostrando) return;
+    const std::pair<QLineEdit *, std::initializer_list<QLineEdit *>> descricoes[] = {
+        {DBEdit1, {EditRCADes}},
+        {DBEdit4, {EditCliDes}},
+        {DBEdit7, {EditCPDes}},
+        {DBEdit6, {EditTCDes}},
+        {DBEdit8, {EditOPNFDes}},
+        {EditProCod, {EditProDes, EditUVECod, EditEmbDes, EditMaster, EditUn}},
+    };
+    for (const auto &[c, ds] : descricoes)
+        if (c == codigo)
+            for (QLineEdit *d : ds) d->clear();
+}
+
+QString TFormPVCB::rotuloCodigo(QLineEdit *codigo) const
+{
+    if (codigo == DBEdit1) return kCaptionRCA;
+    if (codigo == DBEdit4) return QStringLiteral("Cliente");
+    if (codigo == DBEdit7) return QStringLiteral("Plano de Pagamento");
+    if (codigo == DBEdit6) return QStringLiteral("Tipo de Cobrança");
+    if (codigo == DBEdit8) return QStringLiteral("Operação da Nota Fiscal");
+    return QString();
+}
+
+bool TFormPVCB::CodigoCabecalhoExiste(QLineEdit *codigo, QString *descricao)
+{
+    const QString texto = codigo->text().trimmed();
+    if (texto.isEmpty()) return true;
+    bool numero = false;
+    const int cod = texto.toInt(&numero);
+    if (!numero) return false;
+    const int rca = DBEdit1->text().toInt(), cliente = DBEdit4->text().toInt();
+    QString sql;
+    QVariantList args;
+    if (codigo == DBEdit1) {
+        // with a customer, only his main representative and his alternative ones
+        if (cliente > 0) {
+            sql = QStringLiteral("select pardes from par join rca on rca.rcaparcod = parcod where parcod = :0 and parsit = 'A' and "
+                                 "(parcod = (select clircaparcod from cli where cliparcod = :1) or exists "
+                                 "(select 1 from clirca where clircacliparcod = :2 and clircarcaparcod = parcod))");
+            args = {cod, cliente, cliente};
+        } else {
+            sql = QStringLiteral("select pardes from par join rca on parcod=:0 and parsit='A' and rcaparcod=parcod");
+            args = {cod};
+        }
+    } else if (codigo == DBEdit4) {
+        sql = QStringLiteral("select pardes from par join cli on cliparcod = parcod where cliparcod = :0 and parsit = 'A' and (clircaparcod = :1 or exists "
+                             "(select 1 from clirca where clircacliparcod = cliparcod and clircarcaparcod = :2))");
+        args = {cod, rca, rca};
+    } else if (codigo == DBEdit7) {
+        sql = QStringLiteral("select plpgdes from plpg join cli on cliparcod = :0 and plpgpzmedio <= clipz where plpgdisp='S' and plpgcod = :1");
+        args = {cliente, cod};
+    } else if (codigo == DBEdit6) {
+        sql = QStringLiteral("select tcdes from clitc join tc on clitctccod = tccod where tccod = :0 and clitccliparcod = :1 ") + kCondicaoCobrancaCB;
+        args = {cod, cliente, EmpresaAtual};
+    } else if (codigo == DBEdit8) {
+        sql = QStringLiteral("select ") + kDescricaoOperacaoCB + QStringLiteral(" from opnf join eol on eolopnfcod = opnfcod where opnfcod = :0") + restoOperacao();
+        args = {cod, EmpresaAtual};
+    } else {
+        return true;
+    }
+    auto q = AbrirConsulta(sql, QVariant(args));
+    if (q->vazia()) return false;
+    if (descricao) *descricao = ValorTexto(q->valor(0));
+    return true;
+}
+
 // ---- the item line
 
-bool TFormPVCB::SairProduto()
+bool TFormPVCB::SairProduto() { return buscarProduto(false); }
+
+bool TFormPVCB::RetomarLinha()
+{
+    if (!editando() || m_pedido.linhas.empty()) return false;
+    EditProCod->setText(QString::number(m_pedido.linhas.front().produto));
+    EditUVECod->setText(QString::number(m_pedido.linhas.front().embalagem));
+    return SairProduto();
+}
+
+bool TFormPVCB::buscarProduto(bool lista)
 {
     if (m_emLookup || !editando()) return false;
     if (DBEdit1->text().toInt() <= 0) {
@@ -1247,10 +1389,26 @@ bool TFormPVCB::SairProduto()
         DBEdit4->setFocus();
         return false;
     }
+    if (lista) EditProCod->clear();
+    else if (EditProCod->text().trimmed().isEmpty()) {
+        limparDescricoes(EditProCod);
+        return false;
+    }
     lerCabecalho();
     const QString digitado = EditProCod->text().trimmed();
     bool escolhido = false;
-    if (!digitado.isEmpty()) {
+    if (!digitado.isEmpty() && EditUVECod->text().toInt() > 0) {
+        // the packaging already known (taken from a list, or the line taken back)
+        auto q = AbrirConsulta(QStringLiteral("select prodes,uvedes,uveun,proembmaster from pro join uve on uveprocod = procod where uvecod=:0 and procod=:1"),
+                               {EditUVECod->text().toInt(), digitado.toInt()});
+        if (!q->vazia()) {
+            EditProDes->setText(q->texto(QStringLiteral("prodes")));
+            EditEmbDes->setText(q->texto(QStringLiteral("uvedes")));
+            EditUn->setText(q->texto(QStringLiteral("uveun")));
+            EditMaster->setText(QString::number(q->inteiro(QStringLiteral("proembmaster"))));
+            escolhido = true;
+        }
+    } else if (!digitado.isEmpty()) {
         const QString modo = bbPro->text();
         // the marks in the order they appear: the barcode of the count, the company, the typed
         // text, the representative twice
@@ -1452,30 +1610,30 @@ void TFormPVCB::carregarAba(int aba)
     if (m_mostrando) return;
     try {
         if (aba == 3) {
-            const Decimal saldo = ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(dc_saldo), 0) from f_calc_debcred(:0, :1, null, null, null) "
-                                                                              "where dc_rca_cod = :2"),
-                                                               {EmpresaAtual, m_pedido.rca, m_pedido.rca}));
-            EditPedido->setText(dinheiroCB(saldo));
-            EditPrevisto->setText(dinheiroCB(saldo));
-            EditAcumulado->setText(dinheiroCB(saldo));
+            EditPedido->setText(dinheiroCB(SaldoDebitoCreditoCesta(EmpresaAtual, m_pedido.rca, QStringLiteral("DCP"))));
+            EditPrevisto->setText(dinheiroCB(SaldoDebitoCreditoCesta(EmpresaAtual, m_pedido.rca, QStringLiteral("PDC"))));
+            EditAcumulado->setText(dinheiroCB(SaldoDebitoCreditoCesta(EmpresaAtual, m_pedido.rca, QStringLiteral("FCC"))));
         } else if (aba == 4) {
-            const auto titulos = ExtratoCliente(m_pedido.cliente, EmpresaAtual);
-            GradeExtrato->setRowCount(int(titulos.size()));
-            int r = 0;
-            for (const TituloExtrato &t : titulos)
-                linhaGradeCB(GradeExtrato, r++,
-                             {t.vencimento.toString(QStringLiteral("dd/MM/yyyy")), QString::number(t.diasAtraso), dinheiroCB(t.valor), dinheiroCB(t.juros), t.numero});
+            const FigurasCliente f = FigurasAnaliseCliente(m_pedido.cliente);
+            const auto data = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+            EditExtCliente->setText(f.codigo > 0 ? QString::number(f.codigo) + QStringLiteral(" - ") + f.nome : QString());
+            EditExtPrimCompra->setText(data(f.primeiraCompra));
+            EditExtUltCompra->setText(data(f.ultimaCompra));
+            EditExtMaiorCompra->setText(dinheiroCB(f.maiorCompra));
+            EditExtMaiorAtraso->setText(QString::number(f.maiorAtraso));
+            EditExtVencido->setText(dinheiroCB(f.vencido));
+            EditExtBloq->setText(f.codigo <= 0 ? QString() : f.bloqueado ? QStringLiteral("S - ") + f.observacaoBloqueio : QStringLiteral("N"));
+            CarregarGradeConsulta(GradeExtrato, SQLExtratoAnaliseCliente(), m_pedido.cliente,
+                                  {QStringLiteral("D.Venc"), QStringLiteral("D.Lan"), QStringLiteral("Carteira"), QStringLiteral("Sta"), QStringLiteral("COB"),
+                                   QStringLiteral("Valor"), QStringLiteral("Atraso"), QStringLiteral("Juros"), QStringLiteral("Vl+Juros"),
+                                   QStringLiteral("Banco"), QStringLiteral("Ag"), QStringLiteral("C.Corr")});
         } else if (aba == 5) {
-            auto q = AbrirConsulta(QStringLiteral("select nfempparcod, nfdtemi as nfdemi, nfnum, nfserie, nfvl as nfvc, nfsta, opnfdes from nf "
-                                                  "left join opnf on opnfcod = nfopnfcod where nfparcod = :0 order by nfdtemi desc"),
-                                   m_pedido.cliente);
-            GradeNF->setRowCount(q->quantidadeLinhas());
-            int r = 0;
-            for (q->primeiro(); !q->eof(); q->proximo(), ++r)
-                linhaGradeCB(GradeNF, r,
-                             {QString::number(q->inteiro(QStringLiteral("nfempparcod"))), q->data(QStringLiteral("nfdemi")).toString(QStringLiteral("dd/MM/yyyy")),
-                              QString::number(q->inteiro(QStringLiteral("nfnum"))), q->texto(QStringLiteral("nfserie")), dinheiroCB(q->decimal(QStringLiteral("nfvc"))),
-                              q->texto(QStringLiteral("nfsta")), q->texto(QStringLiteral("opnfdes"))});
+            CarregarGradeConsulta(GradeNF, SQLNotasAnaliseCliente(), m_pedido.cliente,
+                                  {QStringLiteral("Filial"), QStringLiteral("Cliente"), QStringLiteral("Razão Social"), QStringLiteral("Emissão"),
+                                   QStringLiteral("Nota"), QStringLiteral("Série"), QStringLiteral("Valor"), QStringLiteral("Sta"),
+                                   QStringLiteral("Opnf.Cód"), QStringLiteral("Operação"), QStringLiteral("Opnf.Tipo"), QStringLiteral("Código")});
+            GradeNF->setColumnHidden(kColunaCodigoNotaCB, true);
+            if (GradeNF->rowCount() == 0) GradeNFI->setRowCount(0);
         }
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
@@ -1483,6 +1641,32 @@ void TFormPVCB::carregarAba(int aba)
 }
 
 // ---- keys and closing
+
+void TFormPVCB::ManterDialogoNaFrente()
+{
+    TrazerDialogoFrente(this);
+    // this window's own modal dialogs (the searches, the exclusion, the analysis ...)
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == this || !modal->isVisible() || QApplication::activeWindow() == modal) return;
+    for (QObject *p = modal->parent(); p; p = p->parent())
+        if (p == this) {
+            modal->raise();
+            modal->activateWindow();
+            return;
+        }
+}
+
+void TFormPVCB::changeEvent(QEvent *evento)
+{
+    TFormBase::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange) ManterDialogoNaFrente();
+}
+
+void TFormPVCB::resizeEvent(QResizeEvent *evento)
+{
+    TFormBase::resizeEvent(evento);
+    ManterDialogoNaFrente();
+}
 
 bool TFormPVCB::eventFilter(QObject *objeto, QEvent *evento)
 {
@@ -1500,10 +1684,7 @@ bool TFormPVCB::eventFilter(QObject *objeto, QEvent *evento)
             else if (e == DBEdit7) EscolherPlano(true);
             else if (e == DBEdit6) EscolherCobranca(true);
             else if (e == DBEdit8) EscolherOperacao(true);
-            else {
-                EditProCod->clear();
-                SairProduto();
-            }
+            else buscarProduto(true);
             return true;
         }
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
@@ -1550,6 +1731,16 @@ bool TFormPVCB::eventFilter(QObject *objeto, QEvent *evento)
                 return true;
             }
         }
+        // the sale value and the applied percentage take values (the percentage also a minus)
+        if ((e == EditVlVenda || e == EditPercDescAplicado) && !k->text().isEmpty() && k->text()[0].isPrint()) {
+            QChar t = k->text()[0];
+            FiltrarTeclaValor(t, e->hasSelectedText() ? QString() : e->text(), e == EditPercDescAplicado, false);
+            if (t.isNull()) return true;
+            if (t != k->text()[0]) {
+                e->insert(QString(t));
+                return true;
+            }
+        }
         // codes and quantities take digits and the comma only (a reference or barcode anything)
         const bool numerico = codigo ? !(e == EditProCod && bbPro->text() != QLatin1String("Pro.")) : (e == EditQtde || e == EditVlDesc || e == DBEdit20);
         if (numerico && !k->text().isEmpty() && k->text()[0].isPrint() && !k->text()[0].isDigit() && k->text()[0] != u',') return true;
@@ -1572,10 +1763,17 @@ void TFormPVCB::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers s
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
+void TFormPVCB::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    // the caption with the user and the company; no order current
+    PrepararExibicaoForm(this, nullptr);
+}
+
 void TFormPVCB::FormClose(QObject *sender, TAcaoFechar &acao)
 {
     if (editando()) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja gravar as alterações?"), tmGravacao);
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
         if (r == mrCancel || (r == mrYes && !tbGravarClick())) {
             acao = TAcaoFechar::caNone;
             return;

@@ -49,10 +49,15 @@ public:
     QLineEdit *EditProCod, *EditProDes, *EditUVECod, *EditEmbDes, *EditUn, *EditMaster, *EditAppSigla, *EditVlProduto, *EditPercDescAplicado,
         *EditVlVenda, *EditVlUnit, *EditEstoque, *EditQtde, *EditPercDesc, *EditPercAum, *DBEdit20, *EditFlexSaldo, *EditFlexDisponivel;
     QToolButton *bbPro, *bbseta, *bbOrigemPreco, *sbCesta;
-    QTableWidget *DBGrid2, *GradeCesta;
+    QWidget *GroupBox1;
+    QTableWidget *DBGrid2;
+    // the composition of the line's basket: GradeCesta for a basket of its own composition,
+    // GradeOpiMP for one imported from a production order (one of them shown)
+    QTableWidget *GradeCesta, *GradeOpiMP;
     QLabel *LabelNItens, *LabelTotalCesta;
     // information tabs
     QLineEdit *EditPrevisto, *EditAcumulado, *EditPedido;
+    QLineEdit *EditExtCliente, *EditExtPrimCompra, *EditExtUltCompra, *EditExtMaiorCompra, *EditExtMaiorAtraso, *EditExtVencido, *EditExtBloq;
     QTableWidget *GradeExtrato, *GradeNF, *GradeNFI;
     // totals
     QLineEdit *EditVlDesc, *DBEdit17, *EditSubTotal, *DBEdit5, *DBEdit18, *DBEditValor, *DBEdit19, *DBEditIndice, *EditItens, *EditItensAte;
@@ -94,12 +99,24 @@ public:
     void SairValorDescPedido();
     void TrocarModoBusca();
     QString ModoBusca() const;
+    // A double click on the line's grid or a composition grid: the line back into the entry
+    // (existing-line question, price load).
+    bool RetomarLinha();
+    // Whether the code typed in a header code edit names a record its lookup offers (the
+    // description into *descricao); an empty edit answers true.
+    bool CodigoCabecalhoExiste(QLineEdit *codigo, QString *descricao = nullptr);
+    // Keeps an open dialog (a search, a message, the printer choice ...) in front of the
+    // window when it is activated, deactivated or resized.
+    void ManterDialogoNaFrente();
 
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    void FormShow(QObject *sender) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void lerCabecalho();
@@ -112,6 +129,11 @@ private:
     void limparEntrada();
     void atualizarBotoes();
     void carregarAba(int aba);
+    void limparDescricoes(QLineEdit *codigo);
+    bool buscarProduto(bool lista);
+    bool escolher(QLineEdit *codigo, bool lista);
+    QString rotuloCodigo(QLineEdit *codigo) const;
+    QString restoOperacao() const;
     void preencherEntrada(const TPrecoCesta &preco);
     bool editando() const { return m_estado == EstadoPVCB::Inserindo || m_estado == EstadoPVCB::Editando; }
     QString statusOperacao() const;
@@ -129,5 +151,6 @@ private:
     bool m_mostrando = false;
     bool m_emLookup = false;
     QString m_percDescEntrada, m_valorDescEntrada;
+    QMetaObject::Connection m_focoMudou;
     TInstanciaJanela<TFormPVCB> m_instancia{FormPVCB, this};
 };

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -346,7 +347,8 @@ bool TFormPVCBBusca::eventFilter(QObject *objeto, QEvent *evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-TFormPVCBBuscaPro::TFormPVCBBuscaPro(const TContextoBuscaProCB &contexto, QWidget *pai) : QDialog(pai)
+// a window of its own (its own taskbar button), modal to the order window
+TFormPVCBBuscaPro::TFormPVCBBuscaPro(const TContextoBuscaProCB &contexto, QWidget *pai) : QDialog(pai, Qt::Window)
 {
     setObjectName(QStringLiteral("FormPVCBBuscaPro"));
     setWindowTitle(QStringLiteral("Busca Produto"));
@@ -376,8 +378,12 @@ TFormPVCBBuscaPro::TFormPVCBBuscaPro(const TContextoBuscaProCB &contexto, QWidge
     resize(900, 520);
     m_busca.Abrir(contexto);
     connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this] { Escolher(); });
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, [this] { QApplication::alert(this, 300); });
+    // a second click on the same title orders that column backwards
     connect(DBGridB->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        m_busca.OrdenarColuna(coluna, false);
+        m_busca.OrdenarColuna(coluna);
         MostrarLista();
         EntrarColuna(coluna);
         DBGridB->setFocus();
@@ -389,6 +395,18 @@ TFormPVCBBuscaPro::TFormPVCBBuscaPro(const TContextoBuscaProCB &contexto, QWidge
     MostrarLista();
     EntrarColuna(1);
     DBGridB->setFocus();
+}
+
+void TFormPVCBBuscaPro::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Timer1->start();
+}
+
+void TFormPVCBBuscaPro::hideEvent(QHideEvent *e)
+{
+    Timer1->stop();
+    QDialog::hideEvent(e);
 }
 
 void TFormPVCBBuscaPro::MostrarLista()

@@ -11,6 +11,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class TBarraStatus;
 
 class TFormPVCBBusca : public QDialog {
@@ -58,9 +59,13 @@ public:
     QTableWidget *DBGridB;
     TBarraStatus *StatusBar1;
     void Escolher();
+    // Flashes the window's taskbar button every 300 ms while the search is open.
+    QTimer *Timer1;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     void MostrarLista();

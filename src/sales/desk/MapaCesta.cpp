@@ -4,8 +4,8 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/net/ConfiguracaoServicos.h"
+#include "framework/output/EnderecoRelatorio.h"
 
-#include <QUrlQuery>
 
 namespace {
 
@@ -30,18 +30,11 @@ TServidorMapaCesta LerServidorMapaCesta()
 
 QUrl URLMapaSeparacaoCesta(const TServidorMapaCesta &servidor, int carregamento)
 {
-    QUrl u;
-    u.setScheme(QStringLiteral("http"));
-    u.setHost(servidor.host);
-    u.setPort(servidor.porta);
-    u.setPath(QStringLiteral("/kx_jr/gerar_relatorio"));
-    QUrlQuery q;
-    q.addQueryItem(QStringLiteral("db"), servidor.banco);
-    q.addQueryItem(QStringLiteral("formato"), QStringLiteral("pdf"));
-    q.addQueryItem(QStringLiteral("relatorio"), QStringLiteral("kx_mapa_sep_pv_balcao"));
-    q.addQueryItem(QStringLiteral("P_CAR"), QString::number(carregamento));
-    u.setQuery(q);
-    return u;
+    return URLServidorRelatorio({servidor.host, servidor.porta, QStringLiteral("/kx_jr/gerar_relatorio")},
+                                ConsultaRelatorio({{QStringLiteral("db"), servidor.banco},
+                                                   {QStringLiteral("formato"), QStringLiteral("pdf")},
+                                                   {QStringLiteral("relatorio"), QStringLiteral("kx_mapa_sep_pv_balcao")},
+                                                   {QStringLiteral("P_CAR"), QString::number(carregamento)}}));
 }
 
 int CarregamentoMapaCesta(int pedido, int empresa)

@@ -464,3 +464,8 @@ std::vector<TComponenteCesta> ComponentesCesta(const TPedidoCesta &pedido, int p
     }
     return r;
 }
+
+Decimal SaldoDebitoCreditoCesta(int empresa, int rca, const QString &tipo)
+{
+    return ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_debcred(:0,:1,:2)"), {empresa, rca, tipo}));
+}

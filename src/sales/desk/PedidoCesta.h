@@ -76,6 +76,10 @@ struct TPedidoCesta {
 // A new order: status "AA", channel "BR", operation 213, today's programmed date, freight
 // type "C", not blocked, the representative given.
 TPedidoCesta NovoPedidoCesta(int empresa, int rca, const QDate &hoje);
+// One balance of the representative in the company (f_calc_debcred by kind): "DCP" that of
+// his open orders, "PDC" the expected one, "FCC" the accumulated flexible balance.
+Decimal SaldoDebitoCreditoCesta(int empresa, int rca, const QString &tipo);
+
 // The order of that code and company with its line; raises when it does not exist.
 TPedidoCesta CarregarPedidoCesta(int pedido, int empresa);
 

@@ -5,11 +5,14 @@
 #include "sales/desk/FormPVCB.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/search/OrdenacaoPesquisa.h"
+#include "sales/desk/FormPVCBBusca.h"
 #include "sales/orders/PedidoTeste.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -83,6 +86,26 @@ TEST_F(BuscaPVCBTest, ProdutosPrecificadosEPadraoDigitado)
     EXPECT_EQ(b.padrao(), QStringLiteral("%ARROZ%TIPO%"));
     EXPECT_TRUE(b.linhas().empty());
     EXPECT_TRUE(b.sql().contains(QStringLiteral("limit 100")));
+}
+
+// The product search: a window of its own flashing every 300 ms while open; a second click on
+// a title orders that column backwards, a third forwards again.
+TEST_F(BuscaPVCBTest, BuscaProdutoPiscaEOrdenaPeloTitulo)
+{
+    TFormPVCBBuscaPro w({7000, 7001, 7002, 7020, 7011});
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::Window));
+    EXPECT_EQ(w.Timer1->interval(), 300);
+    EXPECT_FALSE(w.Timer1->isActive());
+    w.show();
+    EXPECT_TRUE(w.Timer1->isActive());
+    w.hide();
+    EXPECT_FALSE(w.Timer1->isActive());
+
+    for (const bool descendente : {false, true, false}) {
+        w.busca().OrdenarColuna(1);
+        EXPECT_EQ(OrdenadoDescendentePor(w.busca().sql(), QStringLiteral("prodes")), descendente);
+        EXPECT_EQ(w.busca().linhas().size(), 1u);
+    }
 }
 
 TEST(CorBuscaProCBTest, PrimeiraRegraQueValeDaACor)

@@ -6,6 +6,8 @@
 
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/session/Sessao.h"
 
 #include "sales/orders/PedidoTeste.h"
 #include "sales/desk/FormPVCB.h"
@@ -13,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -373,6 +376,138 @@ TEST_F(PedidoCestaTest, JanelaDigitaEGravaUmPedidoCesta)
     ASSERT_GT(w.Pedido().codigo, 0);
     EXPECT_EQ(ContarPVI(w.Pedido().codigo), 3);
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select pvopnfcod from pv where pvcod = :0"), w.Pedido().codigo)), 213);
+}
+
+// The window of the road above, a new order of customer 7001 with 2 baskets in its line.
+void JanelaComCesta(TFormPVCB &w)
+{
+    ExecutarTodos({QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) values (7001, 7011, 1) on conflict do nothing"),
+                   QStringLiteral("update cli set cli_plano_pagamento = 7020, clipz = 30 where cliparcod = 7001"),
+                   QStringLiteral("update par set parsit = 'A' where parcod = 7001")});
+    w.tbNovoClick();
+    w.DBEdit4->setText(QStringLiteral("7001"));
+    ASSERT_TRUE(w.EscolherCliente(false)) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    w.EditProCod->setText(QStringLiteral("7200"));
+    ASSERT_TRUE(w.SairProduto()) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    w.EditQtde->setText(QStringLiteral("2"));
+    ASSERT_TRUE(w.AdicionarLinha()) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+}
+
+class JanelaPVCBTest : public PedidoCestaTest {
+protected:
+    void SetUp() override
+    {
+        PedidoCestaTest::SetUp();
+        UsuarioLogado = QStringLiteral("zorvane");
+        ParceiroUsuarioLogado = 7002;
+        RespondedorDialogos::instancia().limpar();
+    }
+};
+
+// "Débito/Crédito do Vendedor": the open orders' balance (6,00 sold below table price), the
+// accumulated one (the limit and the invoices) and the expected one (both); "Saldo" of a new
+// order is the accumulated one.
+TEST_F(JanelaPVCBTest, AbaDebitoCreditoMostraOsTresSaldos)
+{
+    ExecutarTodos({QStringLiteral("update rca set rcadclimite = 100, rca_debcred_perc_bonus = 0, rca_usa_bonif_troca_dc = 'N', rca_d_debcred = null "
+                                  "where rcaparcod = 7002"),
+                   QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvrcaparcod, pvsta, pvcanal, pvvltotal, pvvltotalate, pvbloq, pvcadhorario) "
+                                  "values (96001, 96001, 7000, 7001, 7002, 'AA', 'BR', 14, 14, 'N', now())"),
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviuveun, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                  "pviuvemult, pvivltab, pvivlven, pvicbprocod) values (96001, 7000, 7201, 72011, 'PC', 1, 2, 2, 2, 1, 10, 7, 7201)")});
+    const auto saldo = [](const char *tipo) {
+        return ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_debcred(:0,:1,:2)"), {7000, 7002, QString::fromLatin1(tipo)}));
+    };
+    EXPECT_EQ(saldo("DCP"), Decimal(-6));
+    EXPECT_EQ(saldo("PDC"), saldo("FCC") + Decimal(-6));
+    EXPECT_EQ(saldo("PCC"), saldo("PDC"));
+    EXPECT_THROW(saldo("XYZ"), Excecao);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select f_calc_debcred(:0,:1,:2)"), {7000, 999999, QStringLiteral("FCC")})), Decimal());
+
+    TFormPVCB w;
+    w.tbNovoClick();
+    EXPECT_EQ(w.EditFlexSaldo->text(), FormatarNumero(QStringLiteral("#,##0.00"), saldo("FCC")));
+    w.PageControl1->setCurrentIndex(3);
+    EXPECT_EQ(w.EditPedido->text(), QStringLiteral("-6,00"));
+    EXPECT_EQ(w.EditAcumulado->text(), FormatarNumero(QStringLiteral("#,##0.00"), saldo("FCC")));
+    EXPECT_EQ(w.EditPrevisto->text(), FormatarNumero(QStringLiteral("#,##0.00"), saldo("PDC")));
+    EXPECT_NE(w.EditPrevisto->text(), w.EditAcumulado->text());
+}
+
+// "Gravar" with the focus in a header code edit: a code its lookup does not offer stops the
+// save with the code's message and writes nothing; an offered code typed there is looked up
+// as leaving the edit would, and the order is saved with it.
+TEST_F(JanelaPVCBTest, GravarConfereOCodigoDoCampoEmFoco)
+{
+    TFormPVCB w;
+    w.show();
+    JanelaComCesta(w);
+    w.PageControl1->setCurrentIndex(0);
+    struct Caso {
+        QLineEdit *edit;
+        const char *codigo;
+        const char *mensagem;
+    } casos[] = {
+        {w.DBEdit6, "999999", "Código \"Tipo de Cobrança\" inexistente!"},
+        {w.DBEdit8, "999999", "Código \"Operação da Nota Fiscal\" inexistente!"},
+        {w.DBEdit7, "999999", "Código \"Plano de Pagamento\" inexistente!"},
+    };
+    for (const Caso &c : casos) {
+        const QString antes = c.edit->text();
+        RespondedorDialogos::instancia().limpar();
+        c.edit->setFocus();
+        c.edit->setText(QString::fromLatin1(c.codigo));
+        EXPECT_FALSE(w.tbGravarClick()) << c.codigo;
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+        EXPECT_EQ(w.Estado(), EstadoPVCB::Inserindo);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvempparcod = 7000")), 0);
+        c.edit->setText(antes);
+    }
+    // the customer's charge type typed again (modified, not yet looked up)
+    w.DBEdit6->setFocus();
+    w.DBEdit6->clear();
+    QTest::keyClicks(w.DBEdit6, QStringLiteral("7011"));
+    EXPECT_TRUE(w.DBEdit6->isModified());
+    ASSERT_TRUE(w.tbGravarClick()) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select pvtccod from pv where pvcod = :0"), w.Pedido().codigo)), 7011);
+}
+
+// A double click on the composition or on the line's grid takes the line back into the entry:
+// "Alterar" refills it from the line and the price, "Cancelar" leaves it empty.
+TEST_F(JanelaPVCBTest, DuploCliqueNasGradesRetomaALinha)
+{
+    TFormPVCB w;
+    JanelaComCesta(w);
+    ASSERT_EQ(w.GradeCesta->rowCount(), 3);
+    EXPECT_FALSE(w.GradeOpiMP->isVisibleTo(&w));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Alterar"));
+    emit w.GradeCesta->cellDoubleClicked(1, 0);
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(w.EditProCod->text(), QStringLiteral("7200"));
+    EXPECT_EQ(w.EditEmbDes->text(), QStringLiteral("CESTA"));
+    EXPECT_EQ(w.EditQtde->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.EditVlProduto->text(), QStringLiteral("20,00"));
+    w.EditQtde->setText(QStringLiteral("3"));
+    ASSERT_TRUE(w.AdicionarLinha());
+    EXPECT_EQ(w.DBEditValor->text(), QStringLiteral("60,00"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Cancelar"));
+    emit w.DBGrid2->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(w.EditProCod->text().isEmpty());
+    EXPECT_EQ(w.Pedido().linhas.size(), 1u);
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The customer's statement and purchase history tabs, as the customer analysis shows them.
+TEST_F(JanelaPVCBTest, AbasDoClienteComSuasColunas)
+{
+    TFormPVCB w;
+    JanelaComCesta(w);
+    w.PageControl1->setCurrentIndex(4);
+    EXPECT_EQ(w.GradeExtrato->columnCount(), 12);
+    EXPECT_TRUE(w.EditExtCliente->text().startsWith(QStringLiteral("7001 - ")));
+    w.PageControl1->setCurrentIndex(5);
+    EXPECT_EQ(w.GradeNF->columnCount(), 12);
+    EXPECT_TRUE(w.GradeNF->isColumnHidden(11));
 }
 
 } // namespace
