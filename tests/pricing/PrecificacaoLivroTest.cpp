@@ -15,13 +15,18 @@
 #include "pricing/formation/FormPrecificacaoLivro.h"
 #include "pricing/formation/FormPrecoItem.h"
 #include "pricing/formation/FrameFormPrecoFiltros.h"
+#include "pricing/formation/PaineisPrecificacao.h"
+#include "pricing/formation/PintorCelulaPreco.h"
 #include "pricing/formation/SelecaoPrecificacao.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QInputDialog>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -139,9 +144,16 @@ TEST_F(PrecificacaoLivroTest, GradeMarkupRegrasDeLinhaETeclasEmLote)
     // markup 25 on a purchase cost of 100: the ideal price is 125 whatever the loads
     EXPECT_EQ(j->DBGrid2->item(feijao, TFormPrecificacaoLivro::cPrecoIdeal)->text(), j->formatoPreco(Dec("125")));
     EXPECT_EQ(j->DBGrid2->item(feijao, TFormPrecificacaoLivro::cMarkupAtual)->text(), QStringLiteral("-80,00"));
-    EXPECT_EQ(j->DBGrid2->item(semGrupo, TFormPrecificacaoLivro::cPrecoAtual)->foreground().color(), QColor(Qt::red));
-    EXPECT_EQ(j->DBGrid1->item(semGrupo, TFormPrecificacaoLivro::pDescricao)->foreground().color(), QColor(Qt::red));
+    // painted by the grid painter: red text for the row without tax group, black otherwise; a
+    // price below the ideal one marked
+    EXPECT_EQ(j->aparenciaPreco(semGrupo, TFormPrecificacaoLivro::cPrecoAtual).fonte, QColor(Qt::red));
+    EXPECT_EQ(j->aparenciaProduto(semGrupo).fonte, QColor(Qt::red));
+    EXPECT_EQ(j->aparenciaProduto(feijao).fonte, QColor(Qt::black));
+    EXPECT_EQ(j->aparenciaPreco(feijao, TFormPrecificacaoLivro::cComissao).marcador, TMarcadorPreco::Nenhum);
+    EXPECT_EQ(j->aparenciaPreco(feijao, TFormPrecificacaoLivro::cPrecoAtual).marcador, TMarcadorPreco::MenorQueIdeal);
     EXPECT_EQ(j->DBGrid2->item(feijao, TFormPrecificacaoLivro::cPrecoAtual)->toolTip(), QStringLiteral("Preço Menor que o Preço ideal"));
+    EXPECT_NE(dynamic_cast<TPintorCelulaPreco *>(j->DBGrid2->itemDelegate()), nullptr);
+    EXPECT_NE(dynamic_cast<TPintorCelulaPreco *>(j->DBGrid1->itemDelegate()), nullptr);
     // browse: nothing editable, the keys do nothing
     EXPECT_FALSE(j->DBGrid2->item(feijao, TFormPrecificacaoLivro::cComissao)->flags() & Qt::ItemIsEditable);
     for (int t : {Qt::Key_F3, Qt::Key_F7, Qt::Key_F8, Qt::Key_F11}) tecla(j, t);
@@ -206,8 +218,9 @@ TEST_F(PrecificacaoLivroTest, LivroDerivadoSemMargemNemFuturo)
     TFormPrecificacaoLivro *j = selecionar(QStringLiteral("9664"));
     ASSERT_EQ(j->Livro.Linhas.size(), 4u);
     const int arroz = linhaDe(j->Livro, 96601);
-    EXPECT_EQ(j->DBGrid2->item(arroz, TFormPrecificacaoLivro::cPrecoFuturo)->foreground().color(), QColor(0xBF, 0xCD, 0xDB));
-    EXPECT_EQ(j->DBGrid2->item(arroz, TFormPrecificacaoLivro::cPrecoAtual)->foreground().color(), QColor(0xBF, 0xCD, 0xDB));
+    EXPECT_EQ(j->aparenciaPreco(arroz, TFormPrecificacaoLivro::cPrecoFuturo).fonte, QColor(0xBF, 0xCD, 0xDB));
+    EXPECT_EQ(j->aparenciaPreco(arroz, TFormPrecificacaoLivro::cPrecoAtual).fonte, QColor(0xBF, 0xCD, 0xDB));
+    EXPECT_EQ(j->aparenciaPreco(arroz, TFormPrecificacaoLivro::cComissao).fonte, QColor(Qt::black));
     j->tbAlterar->click();
     EXPECT_FALSE(j->DBGrid2->item(arroz, TFormPrecificacaoLivro::cPrecoFuturo)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(j->DBGrid2->item(arroz, TFormPrecificacaoLivro::cMargIdeal)->flags() & Qt::ItemIsEditable);
@@ -458,6 +471,119 @@ TEST_F(PrecificacaoLivroTest, ImpressoesPedemORelatorioComOsFiltros)
     j->bbImprLista->click();
     ASSERT_EQ(pedidos.size(), 2);
     EXPECT_EQ(pedidos[1].parametros.back(), (QPair<QString, QString>{QStringLiteral("P_ALT"), QStringLiteral("N")}));
+    delete j;
+}
+
+// The painter draws the text in the colour the window gives and, for a marked price, the
+// legend's marker in a square as high as the cell before the value; the selected cell of the
+// focused grid in white.
+TEST_F(PrecificacaoLivroTest, PintorDesenhaCorEMarcador)
+{
+    QTableWidget grade(1, 1);
+    grade.setItem(0, 0, new QTableWidgetItem(QStringLiteral("WWWWWW")));
+    auto *pintor = new TPintorCelulaPreco(&grade);
+    TAparenciaCelula aparencia{QColor(Qt::red), TMarcadorPreco::Nenhum};
+    pintor->Aparencia = [&aparencia](int, int) { return aparencia; };
+    const auto desenhar = [&] {
+        QImage img(120, 20, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        QStyleOptionViewItem o;
+        o.rect = QRect(0, 0, 120, 20);
+        o.widget = &grade;
+        o.palette.setBrush(QPalette::Base, Qt::white);
+        pintor->paint(&p, o, grade.model()->index(0, 0));
+        p.end();
+        return img;
+    };
+    const auto temCor = [](const QImage &img, int x0, int x1, auto pred) {
+        for (int x = x0; x < x1; ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (pred(QColor(img.pixel(x, y)))) return true;
+        return false;
+    };
+    const auto vermelho = [](const QColor &c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; };
+    const auto escuro = [](const QColor &c) { return c.lightness() < 200; };
+    QImage sem = desenhar();
+    EXPECT_TRUE(temCor(sem, 0, 20, vermelho));                // the text starts at the cell's left
+    aparencia.marcador = TMarcadorPreco::MaiorQueIdeal;
+    QImage com = desenhar();
+    EXPECT_FALSE(temCor(com, 0, 20, vermelho));               // the square holds the marker, not text
+    EXPECT_TRUE(temCor(com, 0, 20, escuro));
+    EXPECT_TRUE(temCor(com, 20, 60, vermelho));               // the value follows it
+}
+
+// The price filters of the retail book read its own loads: no IPI and the company's fixed
+// expenses, where the wholesale takes the IPI and the row's own fixed expenses. Arroz in book A:
+// real cost 200, ICMS 18, PIS 1,65, COFINS 7,6, company's fixed expenses 5, its own 2, IPI 10,
+// ideal margin 20, current price 9.
+TEST_F(PrecificacaoLivroTest, FiltrosDePrecoPelasCargasDoVarejo)
+{
+    ExecutarComando(QStringLiteral("update est set estaliqipi = 10 where estprocod = 96601 and estempparcod = 96601"));
+    ExecutarComando(QStringLiteral("update preco set precopercdespfixa = 2 where precolpcod = 9661 and precoprocod = 96601"));
+    struct Caso {
+        const char *nome;
+        TValorFiltroPreco campo;
+        TFaixaValor faixa;
+        const char *de, *ate;
+        int varejo, atacado;   // rows of the pair found by the retail and by the wholesale selection
+    };
+    // retail ideal 200 / (1 - 52,25 %) = 418,8482; wholesale 200 / (1 - 59,25 %) = 490,7975
+    // retail current margin 100 - (2 222,22 + 32,25) = -2 154,47; wholesale -2 161,47
+    const Caso casos[] = {
+        {"ideal do varejo", TValorFiltroPreco::PrecoIdeal, TFaixaValor::Entre, "418.8", "418.9", 1, 0},
+        {"ideal do atacado", TValorFiltroPreco::PrecoIdeal, TFaixaValor::Entre, "490.79", "490.80", 0, 1},
+        {"margem atual abaixo de -2155", TValorFiltroPreco::MargemAtual, TFaixaValor::MenorOuIgual, "-2155", "0", 0, 1},
+        {"margem atual desde -2155", TValorFiltroPreco::MargemAtual, TFaixaValor::MaiorOuIgual, "-2155", "0", 1, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFiltrosPrecificacao f;
+        f.produtos = {96601};
+        f.livros = {9661};
+        f.campoFaixa = c.campo;
+        f.faixa = c.faixa;
+        f.faixaDe = Dec(c.de);
+        f.faixaAte = Dec(c.ate);
+        EXPECT_EQ(int(LerPrecosLivro(f).size()), c.varejo);
+        EXPECT_EQ(int(LerPrecosPrecificacao(f, {96601}).size()), c.atacado);
+    }
+    // the comparison takes the same expressions: retail ideal above the current price
+    TFiltrosPrecificacao f;
+    f.produtos = {96601};
+    f.livros = {9661};
+    f.comparaA = TValorFiltroPreco::PrecoIdeal;
+    f.comparaB = TValorFiltroPreco::PrecoAtual;
+    f.operador = TOperadorComparacao::Maior;
+    EXPECT_EQ(LerPrecosLivro(f).size(), 1u);
+    f.operador = TOperadorComparacao::Menor;
+    EXPECT_TRUE(LerPrecosLivro(f).empty());
+}
+
+// The simulation panel's payment columns: "Preço 1" to "Preço 8" before a calculation, then the
+// calculation's titles, empty for a column without a plan of kind "P".
+TEST_F(PrecificacaoLivroTest, SimulacaoTituloDasColunasDePagamento)
+{
+    for (const char *c : {"update plpg set plpgtipo = 'D' where plpgtipo = 'P'",
+                          "insert into plpg (plpgcod, plpgdes, plpgcol, plpgpzmedio, plpgpercfin, plpgtipo) values "
+                          "(96631, 'PLANO 30', 1, 30, 1.1, 'P') on conflict do nothing",
+                          "update uve set uvedispven = 'S' where uvecod = 9660001"})
+        ExecutarComando(QString::fromLatin1(c));
+    TFormPrecificacaoLivro *j = selecionar(QStringLiteral("9661"));
+    QTableWidget *sim = j->gbSimulacao->DBGridSim;
+    const auto titulo = [sim](int c) { return sim->horizontalHeaderItem(c) ? sim->horizontalHeaderItem(c)->text() : QString(); };
+    EXPECT_EQ(titulo(5), QStringLiteral("Preço 1"));
+    EXPECT_EQ(titulo(12), QStringLiteral("Preço 8"));
+    j->posicionar(linhaDe(j->Livro, 96601));
+    j->bbSim->click();
+    EXPECT_EQ(j->bbSim->text(), QStringLiteral("Fechar Simulação (F1)"));
+    ASSERT_GE(sim->rowCount(), 1);
+    EXPECT_EQ(titulo(2), QStringLiteral("Preço Base"));
+    EXPECT_EQ(titulo(5), QStringLiteral("C1 - 30"));
+    EXPECT_EQ(titulo(6), QString());
+    EXPECT_EQ(titulo(12), QString());
+    j->bbSim->click();
+    EXPECT_EQ(j->bbSim->text(), QStringLiteral("Abrir Simulação (F1)"));
     delete j;
 }
 

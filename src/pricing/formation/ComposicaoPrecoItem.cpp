@@ -158,7 +158,6 @@ void TComposicaoPrecoItem::Recalcular()
     }
     // 1. cost
     TPoliticaCusto custo(0, 0);
-    valoresEntrada(custo);
     if (imp) {
         custo.ValorSiscomex = v("EditVlSiscomex");
         custo.ValorMarinhaMercante = v("EditVlMarMerc");
@@ -167,30 +166,14 @@ void TComposicaoPrecoItem::Recalcular()
         custo.ValorCOFINSImportacao = v("EditVlImpCofins");
         custo.ValorICMSImportacao = v("EditVlImpICMS");
     }
-    custo.DefinirCreditoICMS(atual ? v("EditFinalVlCredICMS") : v("EditVlCredICMS"));
-    custo.DefinirCreditoICMSEfetivo(v("EditVlBenefICMS"));
-    custo.DefinirCreditoPISCOFINS(v("EditVlCredPisCofins"));
-    custo.DefinirCreditoIPI(v("EditVlCredIPI"));
-    custo.DefinirAproveitaCreditoICMS(AproveitaCredICMS);
-    custo.DefinirAproveitaCreditoPISCOFINS(AproveitaCredPisCofins);
-    custo.DefinirAproveitaCreditoIPI(AproveitaCredIPI);
-    const Decimal custoCompra = custo.CustoCompra();
-    const Decimal custoReal = custo.CustoReal();
-    d("EditCustoCompra", custoCompra);
-    d("EditCustoContabil", custoReal);
-    d("EditPICustoContabil", custoReal);
+    const TCustoEntrada c = calcularCusto(custo, atual ? v("EditFinalVlCredICMS") : v("EditVlCredICMS"), AproveitaCredIPI);
+    d("EditPICustoContabil", c.real);
 
     // 2. price
     TPoliticaPreco p;
-    p.CustoContabil = atual ? v("EditCustoContabil") : custoReal;
-    p.CustoCompra = custoCompra;
-    p.DespesasVenda.PercComissao = v("EditPercComissao");
-    p.DespesasVenda.PercFrete = v("EditPercFreteSaida");
-    p.DespesasVenda.PercComercial = v("EditPercComercial");
-    p.DespesasVenda.PercOutrasDespesas = v("EditPercOutrasDespVenda");
-    p.Impostos.AliqICMS = v("EditPercICMS");
-    p.Impostos.AliqPIS = v("EditPercPis");
-    p.Impostos.AliqCOFINS = v("EditPercCofins");
+    p.CustoContabil = atual ? v("EditCustoContabil") : c.real;
+    p.CustoCompra = c.compra;
+    cargasDasEdits(p);
     p.Impostos.AliqIPI = antigo ? v("EditPercIPISaida") : v("EditPIPercIPIVenda");
     if (!antigo && CalcIBS) {
         p.Impostos.AliqIBSMunicipal = v("EditPercIBSMun");
@@ -202,12 +185,8 @@ void TComposicaoPrecoItem::Recalcular()
         p.Impostos.AliqCBS = v("EditPercCBS");
         p.Impostos.PercReducaoCBS = v("EditPercCredCBS");
     }
-    p.Previsao.PercIRPJ = v("EditPercIRPJ");
-    p.Previsao.PercCSLL = v("EditPercCSLL");
-    p.Previsao.PercDespesaFixa = v("EditPercDespFixa");
     p.MargemIdeal = v("EditPercMargemIdeal");
-    p.PrecoFuturo = imp ? Decimal(0) : v("EditVlPrecoFuturo");
-    p.PrecoAtual = v("EditVlPrecoAtual");
+    if (imp) p.PrecoFuturo = Decimal(0);
 
     // 3. results
     const Decimal precoIdeal = p.PrecoIdeal();
@@ -218,15 +197,11 @@ void TComposicaoPrecoItem::Recalcular()
     if (!antigo) d("EditPIVl", precoIdeal);
     if (antigo) d("EditVlPMZ", p.ValorPMZ());
     d("EditPercMarkupIdeal", p.MarkupIdeal());
-    d("EditVlMarkupIdeal", p.ValorMarkupIdeal());
-    d("EditPercMargemFuturo", p.MargemFutura());
-    d("EditVlMargemFuturo", p.ValorMargemFutura());
-    d("EditPercMarkupFuturo", p.MarkupFuturo());
-    d("EditVlMarkupFuturo", p.ValorMarkupFuturo());
-    for (const char *e : {"EditPercMargemAtual", "EditPAPercMargem"}) d(e, p.MargemAtual());
-    for (const char *e : {"EditVlMargemAtual", "EditPAVlMargem"}) d(e, p.ValorMargemAtual());
-    for (const char *e : {"EditPercMarkupAtual", "EditPAPercMark"}) d(e, p.MarkupAtual());
-    for (const char *e : {"EditVlMarkupAtual", "EditPAVlMark"}) d(e, p.ValorMarkupAtual());
+    mostrarMargens(p);
+    d("EditPAPercMargem", p.MargemAtual());
+    d("EditPAVlMargem", p.ValorMargemAtual());
+    d("EditPAPercMark", p.MarkupAtual());
+    d("EditPAVlMark", p.ValorMarkupAtual());
     d("EditPIVlPrecoFinal", p.PrecoFinalIdeal());
     d("EditPercProv", p.PercentualProvisoes());
     d("EditPIPercProv", p.PercentualProvisoes());
@@ -242,18 +217,15 @@ void TComposicaoPrecoItem::Recalcular()
         B = v("EditVlPrecoAtual");
     }
     const Decimal atualPreco = v("EditVlPrecoAtual");
-    for (auto [pe, vl] : {std::pair{"EditPercComissao", "EditVlComissao"}, {"EditPercFreteSaida", "EditVlFreteSaida"},
-                          {"EditPercComercial", "EditVlComercial"}, {"EditPercOutrasDespVenda", "EditVlOutrasDespVenda"},
-                          {"EditPercICMS", "EditVlICMS"}})
-        d(vl, sobre(B, v(pe)));
+    linhasSobre(B, {{"EditPercComissao", "EditVlComissao"}, {"EditPercFreteSaida", "EditVlFreteSaida"},
+                    {"EditPercComercial", "EditVlComercial"}, {"EditPercOutrasDespVenda", "EditVlOutrasDespVenda"},
+                    {"EditPercICMS", "EditVlICMS"}});
     if (antigo) {
         // 4 (older layout): every load on B, IRPJ and CSLL too
-        for (auto [pe, vl] : {std::pair{"EditPercIPISaida", "EditVlIPISaida"}, {"EditPercPis", "EditVlPis"}, {"EditPercCofins", "EditVlCofins"},
-                              {"EditPercIRPJ", "EditVlIRPJ"}, {"EditPercCSLL", "EditVlCSLL"}, {"EditPercDespFixa", "EditVlDespFixa"},
-                              {"EditPercSTP", "EditVlSTP"}, {"EditPercMargemIdeal", "EditVlMargemIdeal"}})
-            d(vl, sobre(B, v(pe)));
-        d("EditVlDesc", sobre(atualPreco, v("EditPercDesc")));
-        d("EditVlAum", sobre(atualPreco, v("EditPercAum")));
+        linhasSobre(B, {{"EditPercIPISaida", "EditVlIPISaida"}, {"EditPercPis", "EditVlPis"}, {"EditPercCofins", "EditVlCofins"},
+                        {"EditPercIRPJ", "EditVlIRPJ"}, {"EditPercCSLL", "EditVlCSLL"}, {"EditPercDespFixa", "EditVlDespFixa"},
+                        {"EditPercSTP", "EditVlSTP"}, {"EditPercMargemIdeal", "EditVlMargemIdeal"}});
+        linhasSobre(atualPreco, {{"EditPercDesc", "EditVlDesc"}, {"EditPercAum", "EditVlAum"}});
         marcarAbaixoDoIdeal();
         GraficoSTP = v("EditPercSTP");
         GraficoMargem = v("EditPercMargemIdeal");
@@ -330,8 +302,7 @@ void TComposicaoPrecoItem::Recalcular()
     d("EditPIVlPrecoFinal", p.PrecoFinalIdeal() + stIdeal);
     d("EditPAVlPrecoFinal", p.PrecoFinalAtual() + stAtual);
     // 11. flexible
-    d("EditVlDesc", sobre(atualPreco, v("EditPercDesc")));
-    d("EditVlAum", sobre(atualPreco, v("EditPercAum")));
+    linhasSobre(atualPreco, {{"EditPercDesc", "EditVlDesc"}, {"EditPercAum", "EditVlAum"}});
     // 12. net profit
     d("EditVlMargemFinalIdeal", v("EditVlMargemIdeal") - v("EditVlIRPJ") - v("EditVlCSLL"));
     d("EditPAVlMargemFinal", p.ValorMargemAtual() - v("EditVlIRPJAtual") - v("EditVlCSLLAtual"));
@@ -398,14 +369,7 @@ void TComposicaoPrecoItem::Carregar(const TLinhaPrecificacao &l)
         d("EditFinalPercCredICMSEfet", l.estperccredicmsultentr);
         d("EditFinalVlCredICMSEfet", l.estvlcredicmsultentr);
     }
-    d("EditVlCredPisCofins", l.estvlcredpiscofinsultentr);
-    d("EditPercCredPisCofins", l.estperccredpiscofinsultentr);
-    d("EditCustoContabil", l.estcustoreal);
-    d("EditPercComissao", l.precoperccom);
-    d("EditPercFreteSaida", l.lppercfrete);
-    d("EditPercComercial", l.precoperccomercial);
-    d("EditPercOutrasDespVenda", l.precopercoutrasdespvenda);
-    d("EditPercICMS", l.gtaliqefet);
+    carregarCargas(l);
     if (Layout == TLayoutPrecoItem::Atual) d("EditPercICMSOrig", l.gtaliqefetorig);
     if (!antigo) {
         d("EditPIPercIPIVenda", l.estaliqipi);
@@ -419,28 +383,17 @@ void TComposicaoPrecoItem::Carregar(const TLinhaPrecificacao &l)
         d("EditPercIRPJAtual", l.emppercirpj);
         d("EditPercCSLLAtual", l.empperccsll);
     }
-    d("EditPercPis", l.aliqpis);
-    d("EditPercCofins", l.aliqcofins);
-    d("EditPercIRPJ", l.emppercirpj);
-    d("EditPercCSLL", l.empperccsll);
     d("EditPercDespFixa", l.emppercdespfixa);
     d("EditPercMargemIdeal", l.precomargideal);
     const TCalculoLinha c = CalcularLinhaPrecificacao(l);
     d(imp ? "EditPIVl" : "EditVlPrecoIdealMG", c.vlvendaideal);
     if (!imp) d("EditVlPrecoFuturo", l.precovlvendafuturo);
-    d("EditVlPrecoAtual", l.precovlvendaatual);
-    d("EditPercDesc", l.precodesc);
-    d("EditPercAum", l.precoaum);
     // the initial exit handlers: entry percentages from the stored amounts, the sales amounts
     // from their percentages on the ideal price
-    for (const char *e : {"EditVlFreteNFEntrada", "EditVlIPIEntrada", "EditVlST", "EditVlOutrasDespEntrada", "EditVlOutrasDespCompra",
-                          "EditVlNFDesc"})
-        if (const TParPercValor *p = parDe(QString::fromLatin1(e))) sairValor(*p);
-    for (const char *e : {"EditPercComissao", "EditPercComercial", "EditPercMargemIdeal", "EditPercOutrasDespVenda"})
-        if (const TParPercValor *p = parDe(QString::fromLatin1(e))) sairPercentual(*p);
-    if (imp)
-        for (const char *e : {"EditVlSiscomex", "EditVlMarMerc", "EditVlII", "EditVlImpPis", "EditVlImpCofins", "EditVlImpICMS"})
-            if (const TParPercValor *p = parDe(QString::fromLatin1(e))) sairValor(*p);
+    sairDasEdits({"EditVlFreteNFEntrada", "EditVlIPIEntrada", "EditVlST", "EditVlOutrasDespEntrada", "EditVlOutrasDespCompra", "EditVlNFDesc"},
+                 true);
+    sairDasEdits({"EditPercComissao", "EditPercComercial", "EditPercMargemIdeal", "EditPercOutrasDespVenda"}, false);
+    if (imp) sairDasEdits({"EditVlSiscomex", "EditVlMarMerc", "EditVlII", "EditVlImpPis", "EditVlImpCofins", "EditVlImpICMS"}, true);
     Recalcular();
 }
 
@@ -461,6 +414,52 @@ void TComposicaoPrecoItem::Devolver(TLinhaPrecificacao &l) const
 }
 
 // ---- the pieces every layout shares
+
+TComposicaoPrecoItem::TCustoEntrada TComposicaoPrecoItem::calcularCusto(TPoliticaCusto &custo, const Decimal &credICMS, bool aproveitaIPI)
+{
+    valoresEntrada(custo);
+    custo.DefinirCreditoICMS(credICMS);
+    custo.DefinirCreditoICMSEfetivo(v("EditVlBenefICMS"));
+    custo.DefinirCreditoPISCOFINS(v("EditVlCredPisCofins"));
+    custo.DefinirCreditoIPI(v("EditVlCredIPI"));
+    custo.DefinirAproveitaCreditoICMS(AproveitaCredICMS);
+    custo.DefinirAproveitaCreditoPISCOFINS(AproveitaCredPisCofins);
+    custo.DefinirAproveitaCreditoIPI(aproveitaIPI);
+    const TCustoEntrada c{custo.CustoCompra(), custo.CustoReal()};
+    d("EditCustoCompra", c.compra);
+    d("EditCustoContabil", c.real);
+    return c;
+}
+
+void TComposicaoPrecoItem::linhasSobre(const Decimal &B, std::initializer_list<std::pair<const char *, const char *>> pares)
+{
+    for (const auto &[perc, vl] : pares) d(vl, sobre(B, v(perc)));
+}
+
+void TComposicaoPrecoItem::carregarCargas(const TLinhaPrecificacao &l)
+{
+    d("EditVlCredPisCofins", l.estvlcredpiscofinsultentr);
+    d("EditPercCredPisCofins", l.estperccredpiscofinsultentr);
+    d("EditCustoContabil", l.estcustoreal);
+    d("EditPercComissao", l.precoperccom);
+    d("EditPercFreteSaida", l.lppercfrete);
+    d("EditPercComercial", l.precoperccomercial);
+    d("EditPercOutrasDespVenda", l.precopercoutrasdespvenda);
+    d("EditPercICMS", l.gtaliqefet);
+    d("EditPercPis", l.aliqpis);
+    d("EditPercCofins", l.aliqcofins);
+    d("EditPercIRPJ", l.emppercirpj);
+    d("EditPercCSLL", l.empperccsll);
+    d("EditVlPrecoAtual", l.precovlvendaatual);
+    d("EditPercDesc", l.precodesc);
+    d("EditPercAum", l.precoaum);
+}
+
+void TComposicaoPrecoItem::sairDasEdits(std::initializer_list<const char *> edits, bool valor)
+{
+    for (const char *e : edits)
+        if (const TParPercValor *p = parDe(QString::fromLatin1(e))) valor ? sairValor(*p) : sairPercentual(*p);
+}
 
 void TComposicaoPrecoItem::valoresEntrada(TPoliticaCusto &custo) const
 {

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -74,6 +75,51 @@ public:
 private:
     Decimal v(const char *edit) const { return valor(QString::fromLatin1(edit)); }
     void d(const char *edit, const Decimal &x) { definir(QString::fromLatin1(edit), x); }
+
+    // what every layout computes the same way, whatever its price model
+    struct TCustoEntrada {
+        Decimal compra, real;
+    };
+    // the purchase's amounts and the credits used (ICMS: the given amount) into the cost; its
+    // purchase and accounting cost shown in EditCustoCompra and EditCustoContabil
+    TCustoEntrada calcularCusto(TPoliticaCusto &custo, const Decimal &credICMS, bool aproveitaIPI);
+    // the sales expenses, taxes (ICMS, PIS, COFINS), provisions and prices of the edits
+    template <class Modelo>
+    void cargasDasEdits(Modelo &p) const
+    {
+        p.DespesasVenda.PercComissao = v("EditPercComissao");
+        p.DespesasVenda.PercFrete = v("EditPercFreteSaida");
+        p.DespesasVenda.PercComercial = v("EditPercComercial");
+        p.DespesasVenda.PercOutrasDespesas = v("EditPercOutrasDespVenda");
+        p.Impostos.AliqICMS = v("EditPercICMS");
+        p.Impostos.AliqPIS = v("EditPercPis");
+        p.Impostos.AliqCOFINS = v("EditPercCofins");
+        p.Previsao.PercIRPJ = v("EditPercIRPJ");
+        p.Previsao.PercCSLL = v("EditPercCSLL");
+        p.Previsao.PercDespesaFixa = v("EditPercDespFixa");
+        p.PrecoFuturo = v("EditVlPrecoFuturo");
+        p.PrecoAtual = v("EditVlPrecoAtual");
+    }
+    // the ideal markup's amount and the future and current margins and markups of the model
+    template <class Modelo>
+    void mostrarMargens(const Modelo &p)
+    {
+        d("EditVlMarkupIdeal", p.ValorMarkupIdeal());
+        d("EditPercMargemFuturo", p.MargemFutura());
+        d("EditVlMargemFuturo", p.ValorMargemFutura());
+        d("EditPercMarkupFuturo", p.MarkupFuturo());
+        d("EditVlMarkupFuturo", p.ValorMarkupFuturo());
+        d("EditPercMargemAtual", p.MargemAtual());
+        d("EditVlMargemAtual", p.ValorMargemAtual());
+        d("EditPercMarkupAtual", p.MarkupAtual());
+        d("EditVlMarkupAtual", p.ValorMarkupAtual());
+    }
+    // each pair's amount: its percentage of the base B
+    void linhasSobre(const Decimal &B, std::initializer_list<std::pair<const char *, const char *>> pares);
+    // the row's credits, loads and prices every layout shows alike
+    void carregarCargas(const TLinhaPrecificacao &l);
+    // the exit handler of each edit of a pair, in order (amount: the percentage from it)
+    void sairDasEdits(std::initializer_list<const char *> edits, bool valor);
     QString precoIdealEdit() const;
     void valoresEntrada(TPoliticaCusto &custo) const;     // the purchase's amounts into the cost
     void marcarAbaixoDoIdeal(bool limpar = true);          // margins, markups and prices below the ideal in red

@@ -17,7 +17,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "pricing/formation/ComposicaoPrecoItem.h"
-#include "pricing/formation/DelegadoNumerico.h"
+#include "pricing/formation/PintorCelulaPreco.h"
 #include "pricing/formation/DialogosPreco.h"
 #include "pricing/formation/FrameFormPrecoFiltros.h"
 #include "pricing/formation/PaineisPrecificacao.h"
@@ -60,9 +60,11 @@ const int kVisiveisLivro[] = {TFormPrecificacaoLivro::cCustoCompra, TFormPrecifi
                          TFormPrecificacaoLivro::cPrecoAtual,   TFormPrecificacaoLivro::cMargAtual,     TFormPrecificacaoLivro::cMarkupAtual,
                          TFormPrecificacaoLivro::cDesc};
 
-// the muted colour of a derived book's prices
-const QColor kCorLivroVinculado(0xBF, 0xCD, 0xDB);
-
+using JanelaLivroPreco = TFormPrecificacaoLivro;
+const TColunasLinhaPreco kColunasLinhaLivro{JanelaLivroPreco::cLivro, JanelaLivroPreco::cLivroDes, JanelaLivroPreco::cUF, JanelaLivroPreco::cDtUltEntrada, JanelaLivroPreco::cValorNF, JanelaLivroPreco::cFrete, JanelaLivroPreco::cIPI, JanelaLivroPreco::cST,
+                                            JanelaLivroPreco::cVlOutros, JanelaLivroPreco::cOutrasDespCompra, JanelaLivroPreco::cDescEntrada, JanelaLivroPreco::cCustoCompra, JanelaLivroPreco::cCredPisCofins,
+                                            JanelaLivroPreco::cComissao, JanelaLivroPreco::cPercFrete, JanelaLivroPreco::cOutrasDespVen, JanelaLivroPreco::cICMS, JanelaLivroPreco::cPIS, JanelaLivroPreco::cCOFINS, JanelaLivroPreco::cIRPJ,
+                                            JanelaLivroPreco::cCSLL, JanelaLivroPreco::cPrecoFuturo, JanelaLivroPreco::cPrecoAtual, JanelaLivroPreco::cDesc, JanelaLivroPreco::cAum, JanelaLivroPreco::cNaoContr};
 
 QString textoIgnoradas(int n)
 {
@@ -71,30 +73,18 @@ QString textoIgnoradas(int n)
 
 } // namespace
 
-TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
+TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai)
+    : TFormPrecificacao(pai, QStringLiteral("FormPrecificacaoLivro"), QStringLiteral("Precificação Livro"),
+                        QStringLiteral("PRECIFICAÇÃO VAREJO [v26.08.19.01]"),
+                        {{"bbSel", "&Selecionar", "Seleciona os produtos"}, BotaoAlterar, BotaoGravar,
+                         {"bbLimpar", "&Limpar Filtros", "Limpa os filtros"}, {"tbImprimir", "&Impr.Livro", "Imprime o livro"}, BotaoAjuda,
+                         BotaoSair},
+                        QStringLiteral("[F1 -> Simulação][F2 -> Precificação][F3->Marcar][F4->Desmarcar][F7->Pr.Sugerido = Pr.Futuro]"))
 {
-    setObjectName(QStringLiteral("FormPrecificacaoLivro"));
-    setWindowTitle(QStringLiteral("Precificação Livro"));
     const int casas = ValorInteiro(SelecionarValor(QStringLiteral("select confnumcasadecpreco from conf where confempparcod = :0"), EmpresaAtual));
     m_casasPreco = std::max(1, casas);
-    auto *v = new QVBoxLayout(corpo());
-    PanelTitulo = new QLabel(QStringLiteral("PRECIFICAÇÃO VAREJO [v26.08.19.01]"), this);
-    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
-    v->addWidget(PanelTitulo);
-    v->addWidget(CriarBarraCadastro(this, {{"bbSel", "&Selecionar", "Seleciona os produtos"}, BotaoAlterar, BotaoGravar,
-                                           {"bbLimpar", "&Limpar Filtros", "Limpa os filtros"}, {"tbImprimir", "&Impr.Livro", "Imprime o livro"},
-                                           BotaoAjuda, BotaoSair}));
-    bbSel = BotaoBarra(this, QStringLiteral("bbSel"));
-    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
-    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
-    bbLimpar = BotaoBarra(this, QStringLiteral("bbLimpar"));
-    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
-    tbAjuda = BotaoBarra(this, QStringLiteral("tbAjuda"));
-    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    CriarPaginaFiltros(PageControl1, FrameFormPrecoFiltros1, cbPrecodisp);
+    lbAjuda = ajudaTeclas();
+    m_primeiraColunaEditavel = cComissao;
 
     auto *tabPreco = new QWidget(PageControl1);
     tabPreco->setObjectName(QStringLiteral("TabPrecificacao"));
@@ -107,13 +97,18 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    auto *pintorProdutos = new TPintorCelulaPreco(DBGrid1);
+    pintorProdutos->Aparencia = [this](int linha, int) { return aparenciaProduto(linha); };
+    DBGrid1->setItemDelegate(pintorProdutos);
     DBGrid2 = new QTableWidget(0, QuantidadeColunas, divisor);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     QStringList titulos;
     for (const char *t : kTitulosLivro) titulos << QString::fromUtf8(t);
     DBGrid2->setHorizontalHeaderLabels(titulos);
     DBGrid2->verticalHeader()->hide();
-    DBGrid2->setItemDelegate(new TDelegadoNumericoPreco(DBGrid2));
+    auto *pintorPrecos = new TPintorCelulaPreco(DBGrid2);
+    pintorPrecos->Aparencia = [this](int linha, int coluna) { return aparenciaPreco(linha, coluna); };
+    DBGrid2->setItemDelegate(pintorPrecos);
     DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int c = 0; c < QuantidadeColunas; ++c) DBGrid2->setColumnHidden(c, std::find(std::begin(kVisiveisLivro), std::end(kVisiveisLivro), c) == std::end(kVisiveisLivro));
     divisor->addWidget(DBGrid1);
@@ -121,14 +116,9 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
     vp->addWidget(divisor, 3);
 
     auto *rodape = new QHBoxLayout;
-    auto *legenda = new QLabel(QStringLiteral("Produtos com NCM tributado | <font color=red>Produtos com NCM não tributado</font> | "
-                                              "Preço Menor que o Preço ideal | Preço Maior que o Preço ideal"),
-                               tabPreco);
-    legenda->setObjectName(QStringLiteral("lbLegenda"));
-    legenda->setWordWrap(true);
-    rodape->addWidget(legenda, 1);
-    bbSim = new QPushButton(QStringLiteral("Abrir Simulação (F1)"), tabPreco);
-    bbSim->setObjectName(QStringLiteral("bbSim"));
+    rodape->addWidget(criarLegenda(tabPreco), 1);
+    criarSimulacao(tabPreco);
+    DBGridSim = gbSimulacao->DBGridSim;
     rodape->addWidget(bbSim);
     auto *gbImpressao = new QGroupBox(QStringLiteral("Formato"), tabPreco);
     gbImpressao->setObjectName(QStringLiteral("rgFormato"));
@@ -150,43 +140,13 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
     impressao->addStretch();
     impressao->addWidget(gbImpressao);
     vp->addLayout(impressao);
-
-    gbSimulacao = new TPainelSimulacaoPreco(tabPreco);
-    gbSimulacao->AoMudarBase = [this] { atualizarSimulacao(); };
     vp->addWidget(gbSimulacao, 2);
     PageControl1->addTab(tabPreco, QStringLiteral("Precificação"));
-    v->addWidget(PageControl1, 1);
 
-    PanelProgress = CriarPainelProgresso(this, lbPro, ProgressBar1);
-    v->addWidget(PanelProgress);
-    lbAjuda = new QLabel(QStringLiteral("[F1 -> Simulação][F2 -> Precificação][F3->Marcar][F4->Desmarcar][F7->Pr.Sugerido = Pr.Futuro]"), this);
-    lbAjuda->setObjectName(QStringLiteral("lbAjuda"));
-    v->addWidget(lbAjuda);
-    DefinirTextoPainel(this, 0, QStringLiteral(" [F8->Pr.Futuro = Pr.V.Atual] [F9->Mesmo Valor] [F11->Ajuste em Percentual]"));
-
-    // rights: the save and the edit write prices (tbAlterar/tbGravar are protected by name)
-    for (QObject *o : std::initializer_list<QObject *>{bbSel, bbLimpar, tbImprimir, bbSim, bbImprimirAlteracaoPreco, bbImprLista})
-        declararSemGravacao(o);
-    auto ligar = [this](QAbstractButton *b, void (TFormPrecificacaoLivro::*m)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, m] { ExecutarTratandoExcecao([this, m] { (this->*m)(); }); });
-    };
-    ligar(bbSel, &TFormPrecificacaoLivro::bbSelClick);
-    ligar(tbAlterar, &TFormPrecificacaoLivro::tbAlterarClick);
-    ligar(tbGravar, &TFormPrecificacaoLivro::tbGravarClick);
-    ligar(bbImprimirAlteracaoPreco, &TFormPrecificacaoLivro::bbImprimirAlteracaoPrecoClick);
-    ligar(bbImprLista, &TFormPrecificacaoLivro::bbImprListaClick);
-    ligar(bbSim, &TFormPrecificacaoLivro::bbSimClick);
-    connect(bbLimpar, &QToolButton::clicked, this, [this] { FrameFormPrecoFiltros1->Limpar(); });
-    connect(tbImprimir, &QToolButton::clicked, this, [this] {
-        ExecutarTratandoExcecao([this] {
-            const QString livro = FrameFormPrecoFiltros1->EditLPCod->text().trimmed();
-            TCriadorLookup *l = FrameFormPrecoFiltros1->Lookup(FrameFormPrecoFiltros1->EditLPCod);
-            AbrirImpressaoLivroPreco(livro.toUpper() == QStringLiteral("VÁRIOS") && l ? l->CodigosSelecionados()
-                                     : livro.isEmpty()                          ? QStringList()
-                                                                                : QStringList{livro});
-        });
-    });
-    connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
+    // rights: the prints write nothing
+    for (QObject *o : std::initializer_list<QObject *>{bbImprimirAlteracaoPreco, bbImprLista}) declararSemGravacao(o);
+    connect(bbImprimirAlteracaoPreco, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbImprimirAlteracaoPrecoClick(); }); });
+    connect(bbImprLista, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbImprListaClick(); }); });
     // the two grids move together
     connect(DBGrid2, &QTableWidget::currentCellChanged, this, [this](int r, int, int anterior, int) {
         if (m_mostrando) return;
@@ -231,15 +191,32 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget *pai) : TFormBase(pai)
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TFormPrecificacaoLivro::FormShow(QObject *sender)
+QWidget *TFormPrecificacaoLivro::criarLegenda(QWidget *pai)
 {
-    TFormBase::FormShow(sender);
-    PageControl1->setCurrentIndex(0);
-    if (!windowTitle().contains(QStringLiteral(" - [")))
-        setWindowTitle(windowTitle() + QStringLiteral(" - [") + UsuarioLogado.toUpper() + u']');
+    auto *legenda = new QWidget(pai);
+    legenda->setObjectName(QStringLiteral("lbLegenda"));
+    auto *h = new QHBoxLayout(legenda);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto texto = [legenda, h](const QString &t, const QColor &cor) {
+        auto *l = new QLabel(t, legenda);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, cor);
+        l->setPalette(p);
+        h->addWidget(l);
+    };
+    auto marcador = [legenda, h, &texto](TMarcadorPreco m, const QString &t) {
+        auto *icone = new QLabel(legenda);
+        icone->setPixmap(IconeMarcadorPreco(m).pixmap(16, 16));
+        h->addWidget(icone);
+        texto(t, Qt::black);
+    };
+    texto(QStringLiteral("Produtos com NCM não tributado"), Qt::red);
+    texto(QStringLiteral("Produtos com NCM tributado"), Qt::black);
+    marcador(TMarcadorPreco::MenorQueIdeal, QStringLiteral("Preço Menor que o Preço ideal"));
+    marcador(TMarcadorPreco::MaiorQueIdeal, QStringLiteral("Preço Maior que o Preço ideal"));
+    h->addStretch();
+    return legenda;
 }
-
-QString TFormPrecificacaoLivro::formatoPreco(const Decimal &v) const { return v.paraTextoBR(m_casasPreco); }
 
 int TFormPrecificacaoLivro::linhaAtual() const
 {
@@ -256,12 +233,7 @@ void TFormPrecificacaoLivro::posicionar(int linha, int coluna)
 void TFormPrecificacaoLivro::definirEdicao(bool editando)
 {
     Livro.Editando = editando;
-    tbAlterar->setEnabled(!editando && !Livro.Vazio());
-    bbSel->setEnabled(!editando);
-    bbLimpar->setEnabled(!editando);
-    tbSair->setEnabled(!editando);
-    tbGravar->setEnabled(editando);
-    FrameFormPrecoFiltros1->Habilitar(!editando);
+    habilitarModo(editando, !Livro.Vazio());
     aplicarEditabilidade();
 }
 
@@ -304,6 +276,7 @@ void TFormPrecificacaoLivro::mostrarLinhas()
     const bool antes = m_mostrando;
     m_mostrando = true;
     const int n = int(Livro.Linhas.size());
+    m_calculos.assign(size_t(n), TCalculoLinhaVarejo());
     DBGrid1->setRowCount(n);
     DBGrid2->setRowCount(n);
     for (int i = 0; i < n; ++i) mostrarLinha(i);
@@ -323,72 +296,56 @@ void TFormPrecificacaoLivro::mostrarLinha(int i)
     const bool antes = m_mostrando;
     m_mostrando = true;
     const TLinhaPrecificacao &l = Livro.Linhas[size_t(i)];
-    const TCalculoLinhaVarejo c = CalcularLinhaVarejo(l);
+    if (m_calculos.size() != Livro.Linhas.size()) m_calculos.resize(Livro.Linhas.size());
+    const TCalculoLinhaVarejo &c = m_calculos[size_t(i)] = CalcularLinhaVarejo(l);
     const auto p2 = [](const Decimal &d) { return d.paraTextoBR(2); };
     const auto p4 = [](const Decimal &d) { return d.paraTextoBR(4); };
     // a row whose loads reach 100 % has no ideal price, PMZ, final price or margins
     const auto calc = [&c](const QString &t) { return c.indeterminado ? QString() : t; };
     QStringList t(QuantidadeColunas);
-    t[cLivro] = QString::number(l.lpcod);
-    t[cLivroDes] = l.lpdes;
-    t[cUF] = l.lpuf;
-    t[cDtUltEntrada] = l.estdtultentr.isValid() ? l.estdtultentr.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    t[cValorNF] = p2(l.estvlnfultentr);
-    t[cFrete] = p2(l.estvlfreteultentr);
-    t[cIPI] = p2(l.estvlipiultentr);
-    t[cST] = p2(l.estvlstultentr);
-    t[cVlOutros] = p2(l.estvloutrosultentr);
-    t[cOutrasDespCompra] = p2(l.estvloutrosdespfornultentr);
-    t[cDescEntrada] = p2(l.estvldescultentr);
-    t[cCustoCompra] = p2(l.estcustocompra);
+    textosDaLinha(l, kColunasLinhaLivro, 2, t);
     t[cCredICMS] = p2(c.credICMS);
-    t[cCredPisCofins] = p2(l.estvlcredpiscofinsultentr);
     t[cCustoContabil] = p2(c.custoContabil);
-    t[cComissao] = p2(l.precoperccom);
-    t[cPercFrete] = p2(l.lppercfrete);
-    t[cOutrasDespVen] = p2(l.precopercoutrasdespvenda);
-    t[cICMS] = p2(l.gtaliqefet);
-    t[cPIS] = p2(l.aliqpis);
-    t[cCOFINS] = p2(l.aliqcofins);
     t[cOutrosImpostos] = p2(c.percfederal);
-    t[cIRPJ] = p2(l.emppercirpj);
-    t[cCSLL] = p2(l.empperccsll);
     t[cDespFixa] = p2(l.precopercdespfixa);
     t[cPMZ] = calc(p2(c.pmz));
     t[cMargIdeal] = p4(l.precomargideal);
     t[cMarkupIdeal] = p4(l.precomarkupideal);
     t[cPrecoIdeal] = calc(formatoPreco(c.vlvendaideal));
-    t[cPrecoFuturo] = formatoPreco(l.precovlvendafuturo);
     t[cMargFuturo] = calc(p2(c.margfuturo));
-    t[cPrecoAtual] = formatoPreco(l.precovlvendaatual);
     t[cMargAtual] = calc(p2(c.margatual));
     t[cMarkupAtual] = p2(c.markupatual);
-    t[cDesc] = p2(l.precodesc);
-    t[cAum] = p2(l.precoaum);
-    t[cNaoContr] = p2(l.precopercncontr);
     t[cPrecoFinal] = calc(p2(c.precofinalcomibs));
-    const QColor texto = l.temTrib ? Qt::black : Qt::red;
+    // colours and markers are painted from the row (aparenciaPreco); the marker's meaning
+    // also shows as the cell's hint
     for (int k = 0; k < QuantidadeColunas; ++k) {
         auto *it = new QTableWidgetItem(t[k]);
-        it->setForeground(texto);
-        if (k == cPrecoFuturo || k == cPrecoAtual) {
-            if (l.livroVinculado()) it->setForeground(kCorLivroVinculado);
-            const Decimal &p = k == cPrecoFuturo ? l.precovlvendafuturo : l.precovlvendaatual;
-            if (!c.indeterminado && p != c.vlvendaideal.arredondadoPar(4)) {
-                it->setIcon(style()->standardIcon(p > c.vlvendaideal ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
-                it->setToolTip(p > c.vlvendaideal ? QStringLiteral("Preço Maior que o Preço ideal") : QStringLiteral("Preço Menor que o Preço ideal"));
-            }
+        switch (aparenciaPreco(i, k).marcador) {
+        case TMarcadorPreco::MaiorQueIdeal: it->setToolTip(QStringLiteral("Preço Maior que o Preço ideal")); break;
+        case TMarcadorPreco::MenorQueIdeal: it->setToolTip(QStringLiteral("Preço Menor que o Preço ideal")); break;
+        case TMarcadorPreco::Nenhum: break;
         }
         DBGrid2->setItem(i, k, it);
     }
     const QStringList tp{l.chk, l.proref, l.uvecodbar, QString::number(l.procod), l.prodes, l.famdes, l.estqtde.paraTextoBR(2)};
     for (int k = 0; k < QuantidadeColunasProduto; ++k) {
         auto *it = new QTableWidgetItem(tp[k]);
-        it->setForeground(texto);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         DBGrid1->setItem(i, k, it);
     }
     m_mostrando = antes;
+}
+
+TAparenciaCelula TFormPrecificacaoLivro::aparenciaPreco(int linha, int coluna) const
+{
+    if (linha < 0 || linha >= int(Livro.Linhas.size()) || linha >= int(m_calculos.size())) return {};
+    return AparenciaCelulaVarejo(Livro.Linhas[size_t(linha)], m_calculos[size_t(linha)], colunaEditavel(coluna));
+}
+
+TAparenciaCelula TFormPrecificacaoLivro::aparenciaProduto(int linha) const
+{
+    if (linha < 0 || linha >= int(Livro.Linhas.size())) return {};
+    return {Livro.Linhas[size_t(linha)].temTrib ? QColor(Qt::black) : QColor(Qt::red), TMarcadorPreco::Nenhum};
 }
 
 std::optional<TColunaVarejo> TFormPrecificacaoLivro::colunaEditavel(int coluna) const
@@ -454,11 +411,8 @@ void TFormPrecificacaoLivro::tbGravarClick()
     if (!editando()) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar essa precificação?"), tmConfirmacao) != mrYes) return;
     const int atual = linhaAtual();
-    const int n = int(Livro.Pendentes().size());
+    const auto progresso = criarProgresso(int(Livro.Pendentes().size()));
     m_processando = true;
-    QProgressDialog progresso(QStringLiteral("Gravando"), QString(), 0, std::max(1, n), this);
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(500);
     struct Fim {
         TFormPrecificacaoLivro *j;
         ~Fim()
@@ -470,11 +424,7 @@ void TFormPrecificacaoLivro::tbGravarClick()
             j->PageControl1->setCurrentIndex(1);
         }
     } fim{this};
-    Livro.Gravar(this, ParceiroUsuarioLogado, [&progresso](int i, int total, const TLinhaPrecificacao &l) {
-        progresso.setValue(i);
-        progresso.setLabelText(QString::number(total > 0 ? i * 100 / total : 0) + QStringLiteral(" %  - Produto: ") + QString::number(l.procod)
-                               + QStringLiteral(" -  Livro: ") + QString::number(l.lpcod) + u' ' + l.lpdes);
-    });
+    Livro.Gravar(this, ParceiroUsuarioLogado, progressoEm(*progresso));
     posicionar(atual);
 }
 
@@ -539,35 +489,13 @@ void TFormPrecificacaoLivro::bbImprListaClick()
 
 // ---- simulation
 
-void TFormPrecificacaoLivro::bbSimClick()
-{
-    if (gbSimulacao->isHidden()) {
-        gbSimulacao->show();
-        bbSim->setText(QStringLiteral("Fechar") + QStringLiteral(" Simulação (F1)"));
-        atualizarSimulacao();
-    } else {
-        gbSimulacao->hide();
-        bbSim->setText(QStringLiteral("Abrir") + QStringLiteral(" Simulação (F1)"));
-    }
-}
-
-void TFormPrecificacaoLivro::atualizarSimulacao()
-{
-    if (gbSimulacao->isHidden()) return;
-    gbSimulacao->Limpar();
-    const int i = linhaAtual();
-    if (i < 0) return;
-    const TLinhaPrecificacao &l = Livro.Linhas[size_t(i)];
-    gbSimulacao->Simular(l.lpcod, l.procod, l.precovlvendaatual, l.precovlvendafuturo, CalcularLinhaVarejo(l).vlvendaideal.arredondadoPar(4));
-}
-
-void TFormPrecificacaoLivro::abrirSimulacao()
+const TLinhaPrecificacao *TFormPrecificacaoLivro::linhaSimulacao() const
 {
     const int i = linhaAtual();
-    if (i < 0 || Livro.Linhas[size_t(i)].procod <= 0) return;
-    const TLinhaPrecificacao &l = Livro.Linhas[size_t(i)];
-    ExecutarSimulacaoPreco(this, l.lpcod, l.procod, l.precovlvendaatual.paraTextoBR(2));
+    return i < 0 ? nullptr : &Livro.Linhas[size_t(i)];
 }
+
+Decimal TFormPrecificacaoLivro::precoIdealSimulacao(const TLinhaPrecificacao &l) const { return CalcularLinhaVarejo(l).vlvendaideal.arredondadoPar(4); }
 
 // ---- the row's dialog and the bulk keys
 
@@ -600,7 +528,7 @@ void TFormPrecificacaoLivro::cliqueTituloProduto(int coluna)
         return;
     }
     if (!editando() || Livro.Vazio()) return;
-    marcarTodos(DBGrid1->horizontalHeaderItem(pMarca)->text() != QLatin1String("X"));
+    marcar(DBGrid1->horizontalHeaderItem(pMarca)->text() != QLatin1String("X"));
 }
 
 void TFormPrecificacaoLivro::emLote(const std::function<int()> &acao)
@@ -625,28 +553,28 @@ void TFormPrecificacaoLivro::emLote(const std::function<int()> &acao)
     if (ignoradas > 0) MostrarMensagem(textoIgnoradas(ignoradas), tmInformacao);
 }
 
-void TFormPrecificacaoLivro::marcarTodos(bool marcar)
+void TFormPrecificacaoLivro::marcar(bool marcarLinhas, bool)
 {
     if (!editando()) return;
-    emLote([this, marcar] { return Livro.MarcarTodos(marcar); });
-    DBGrid1->horizontalHeaderItem(pMarca)->setText(marcar ? QStringLiteral("X") : QString());
+    emLote([this, marcarLinhas] { return Livro.MarcarTodos(marcarLinhas); });
+    DBGrid1->horizontalHeaderItem(pMarca)->setText(marcarLinhas ? QStringLiteral("X") : QString());
 }
 
-void TFormPrecificacaoLivro::idealParaFuturo()
+void TFormPrecificacaoLivro::idealParaFuturo(bool)
 {
     if (!editando()) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço Sugerido ao Preço Futuro?"), tmConfirmacao) != mrYes) return;
     emLote([this] { return Livro.IdealParaFuturo(); });
 }
 
-void TFormPrecificacaoLivro::futuroParaAtual()
+void TFormPrecificacaoLivro::futuroParaAtual(bool)
 {
     if (!editando()) return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual?"), tmConfirmacao) != mrYes) return;
     emLote([this] { return Livro.FuturoParaAtual(); });
 }
 
-void TFormPrecificacaoLivro::mesmoValor()
+void TFormPrecificacaoLivro::mesmoValor(bool)
 {
     if (!editando()) return;
     const auto coluna = colunaEditavel(DBGrid2->currentColumn());
@@ -664,7 +592,7 @@ void TFormPrecificacaoLivro::mesmoValor()
     emLote([this, c = *coluna, x = *v] { return Livro.MesmoValor(c, x); });
 }
 
-void TFormPrecificacaoLivro::ajustePercentual()
+void TFormPrecificacaoLivro::ajustePercentual(bool)
 {
     if (!editando()) return;
     const auto coluna = colunaEditavel(DBGrid2->currentColumn());
@@ -681,32 +609,18 @@ void TFormPrecificacaoLivro::ajustePercentual()
 
 void TFormPrecificacaoLivro::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    const bool ctrl = shift & Qt::ControlModifier;
-    auto executar = [&tecla](auto &&f) {
-        tecla = 0;
-        ExecutarTratandoExcecao(f);
-    };
     switch (tecla) {
-    case Qt::Key_Escape: {
-        QWidget *foco = QApplication::focusWidget();
-        if (editando() && foco && foco->parentWidget() == DBGrid2->viewport()) return; // the grid's own cancel of the typing
+    case Qt::Key_F2:
         tecla = 0;
-        if (!editando()) {
-            close();
-            return;
-        }
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) definirEdicao(false);
+        ExecutarTratandoExcecao([this] { abrirDialogoItem(); });
         return;
-    }
-    case Qt::Key_F1: executar([this] { abrirSimulacao(); }); return;
-    case Qt::Key_F2: executar([this] { abrirDialogoItem(); }); return;
     case Qt::Key_P:
-        if (ctrl) executar([this] { abrirDialogoItem(); });
+        if (shift & Qt::ControlModifier) {
+            tecla = 0;
+            ExecutarTratandoExcecao([this] { abrirDialogoItem(); });
+        }
         return;
-    case Qt::Key_Space:
-        if (editando() && DBGrid1->hasFocus()) executar([this] { alternarMarcaLinha(); });
-        return;
-    case Qt::Key_Left: {
+    case Qt::Key_Left:
         // from the first visible cost column of the pricing grid to the product grid's last
         if (DBGrid2->hasFocus() && DBGrid2->currentColumn() == cCustoCompra) {
             tecla = 0;
@@ -714,7 +628,6 @@ void TFormPrecificacaoLivro::FormKeyDown(QObject *sender, int &tecla, Qt::Keyboa
             DBGrid1->setCurrentCell(std::max(0, DBGrid2->currentRow()), pEstoque);
         }
         return;
-    }
     case Qt::Key_Right:
         if (DBGrid1->hasFocus() && DBGrid1->currentColumn() == pEstoque) {
             tecla = 0;
@@ -722,54 +635,13 @@ void TFormPrecificacaoLivro::FormKeyDown(QObject *sender, int &tecla, Qt::Keyboa
             DBGrid2->setCurrentCell(std::max(0, DBGrid1->currentRow()), cCustoCompra);
         }
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (editando() && DBGrid2->hasFocus()) {
-            QChar t(u'\r');
-            AvancarColunaGradeSimples(DBGrid2, t);
-            tecla = 0;
-        }
-        return;
     default: break;
     }
-    if (editando()) {
-        switch (tecla) {
-        case Qt::Key_F3: executar([this] { marcarTodos(true); }); return;
-        case Qt::Key_F4: executar([this] { marcarTodos(false); }); return;
-        case Qt::Key_F7: executar([this] { idealParaFuturo(); }); return;
-        case Qt::Key_F8: executar([this] { futuroParaAtual(); }); return;
-        case Qt::Key_F9: executar([this] { mesmoValor(); }); return;
-        case Qt::Key_F11: executar([this] { ajustePercentual(); }); return;
-        default: break;
-        }
-    } else if (tecla == Qt::Key_F3 || tecla == Qt::Key_F4 || (tecla >= Qt::Key_F7 && tecla <= Qt::Key_F11)) {
-        tecla = 0;
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
+    TFormPrecificacao::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormPrecificacaoLivro::keyReleaseEvent(QKeyEvent *evento)
 {
     SoltarTeclaCtrl(evento->key());
     TFormBase::keyReleaseEvent(evento);
-}
-
-void TFormPrecificacaoLivro::FormClose(QObject *sender, TAcaoFechar &acao)
-{
-    if (tbGravar->isEnabled()) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
-        if (r == mrYes) {
-            tbGravarClick();
-            if (editando()) {
-                acao = TAcaoFechar::caNone;
-                return;
-            }
-        }
-    }
-    TFormBase::FormClose(sender, acao);
 }

@@ -8,25 +8,17 @@
 // tax group are left alone and counted) or priced in the retail item dialog (F2, Ctrl+P);
 // "&Gravar" writes the pending rows (prices, stock costs, supplier rules) in one transaction.
 // "&Impr.Alteração" and "&Impr.Lista" ask the report viewer for the price-change report.
-#include "framework/forms/FormBase.h"
-#include "pricing/formation/PaineisPrecificacao.h"
+#include "pricing/formation/FormPrecificacao.h"
 #include "pricing/formation/PrecificacaoLivro.h"
 
 #include <optional>
+#include <vector>
 
-class QCheckBox;
 class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTableWidget;
-class QToolButton;
-class TFrameFormPrecoFiltros;
 class TRelatorioJasper;
 
-class TFormPrecificacaoLivro : public TFormBase {
+class TFormPrecificacaoLivro : public TFormPrecificacao {
     Q_OBJECT
 public:
     static constexpr int TopicoAjudaPrecificacaoLivro = 120;
@@ -44,69 +36,59 @@ public:
     explicit TFormPrecificacaoLivro(QWidget *pai = nullptr);
     int topicoAjudaJanela() const override { return TopicoAjudaPrecificacaoLivro; }
 
-    QLabel *PanelTitulo = nullptr, *lbAjuda = nullptr;
-    QToolButton *bbSel = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *bbLimpar = nullptr, *tbImprimir = nullptr, *tbAjuda = nullptr,
-                *tbSair = nullptr;
-    QTabWidget *PageControl1 = nullptr;
-    TFrameFormPrecoFiltros *FrameFormPrecoFiltros1 = nullptr;
-    QCheckBox *cbPrecodisp = nullptr;
-    QTableWidget *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGridSim = nullptr;
-    QPushButton *bbSim = nullptr, *bbImprimirAlteracaoPreco = nullptr, *bbImprLista = nullptr;
-    TPainelSimulacaoPreco *gbSimulacao = nullptr;
+    QLabel *lbAjuda = nullptr;
+    QTableWidget *DBGridSim = nullptr;
+    QPushButton *bbImprimirAlteracaoPreco = nullptr, *bbImprLista = nullptr;
     QList<QRadioButton *> rgFormato;
-    QWidget *PanelProgress = nullptr;
-    QLabel *lbPro = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
 
     TPrecificacaoLivro Livro;
 
-    void bbSelClick();
-    void tbAlterarClick();
-    void tbGravarClick();
+    void bbSelClick() override;
+    void tbAlterarClick() override;
+    void tbGravarClick() override;
     void bbImprimirAlteracaoPrecoClick();
     void bbImprListaClick();
-    void bbSimClick();
 
-    bool editando() const { return Livro.Editando; }
+    bool editando() const override { return Livro.Editando; }
     int linhaAtual() const;
     void posicionar(int linha, int coluna = -1);
     // a typed cell of the pricing grid, as the grid's editor hands it over
     void digitarCelula(int linha, int coluna, const QString &texto);
-    QString formatoPreco(const Decimal &v) const;
     void mostrarLinha(int i);
+    // how a cell of the pricing grid and of the product grid is painted
+    TAparenciaCelula aparenciaPreco(int linha, int coluna) const;
+    TAparenciaCelula aparenciaProduto(int linha) const;
 
-    // the keys (also reached by the keyboard)
-    void marcarTodos(bool marcar);
-    void idealParaFuturo();
-    void futuroParaAtual();
-    void mesmoValor();
-    void ajustePercentual();
+    // the keys (also reached by the keyboard); the retail book has no Ctrl variants
+    void marcar(bool marcar, bool todos = false) override;
+    void idealParaFuturo(bool todos = false) override;
+    void futuroParaAtual(bool todos = false) override;
+    void mesmoValor(bool todos = false) override;
+    void ajustePercentual(bool todos = false) override;
+    void alternarMarcaLinha() override;
     void abrirDialogoItem();
-    void abrirSimulacao();
-    void alternarMarcaLinha();
 
-    void FormShow(QObject *sender) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
-    void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 protected:
+    const TLinhaPrecificacao *linhaSimulacao() const override;
+    Decimal precoIdealSimulacao(const TLinhaPrecificacao &l) const override;
     // releasing Ctrl clears the program-wide Ctrl flag
     void keyReleaseEvent(QKeyEvent *evento) override;
+    void definirEdicao(bool editando) override;
 
 private:
-    void definirEdicao(bool editando);
     void mostrarLinhas();
     void aplicarEditabilidade();
     void aoMudarLinha();
-    void atualizarSimulacao();
     void emLote(const std::function<int()> &acao);
     void imprimir(bool alteracao);
     void cliqueTituloProduto(int coluna);
     std::optional<TColunaVarejo> colunaEditavel(int coluna) const;
+    QWidget *criarLegenda(QWidget *pai);
 
-    int m_casasPreco = 2;
+    std::vector<TCalculoLinhaVarejo> m_calculos;   // the figures of each row as shown
     bool m_mostrando = false;
-    bool m_processando = false;   // a bulk operation or the save runs: no simulation refresh
 };
 
 // The report request of the price-change report from the filter frame, in the order the report

@@ -59,39 +59,32 @@ const char *const kTitulos[TFormPreco::QuantidadeColunas] = {
     "Outras Desp. Ven", "% ICMS", "% PIS", "% COFINS", "% Outros Impostos", "%IRPJ", "%CSLL", "% Desp. Fixa", "PMZ", "% Marg. Ideal",
     "Preço Ideal", "Preço Futuro", "% Marg. Futuro", "Preço Atual", "% Marg. Atual", "% Desc", "% Aum", "% Não Contr.", "atualizado"};
 
+using JanelaFormacaoPreco = TFormPreco;
+const TColunasLinhaPreco kColunasLinhaPreco{JanelaFormacaoPreco::cLivro, JanelaFormacaoPreco::cLivroDes, JanelaFormacaoPreco::cUF, JanelaFormacaoPreco::cDtUltEntrada, JanelaFormacaoPreco::cValorNF, JanelaFormacaoPreco::cFrete, JanelaFormacaoPreco::cIPI, JanelaFormacaoPreco::cST,
+                                            JanelaFormacaoPreco::cVlOutros, JanelaFormacaoPreco::cOutrasDespCompra, JanelaFormacaoPreco::cDesconto, JanelaFormacaoPreco::cCustoCompra, JanelaFormacaoPreco::cCredPisCofins,
+                                            JanelaFormacaoPreco::cComissao, JanelaFormacaoPreco::cPercFrete, JanelaFormacaoPreco::cOutrasDespVen, JanelaFormacaoPreco::cICMS, JanelaFormacaoPreco::cPIS, JanelaFormacaoPreco::cCOFINS, JanelaFormacaoPreco::cIRPJ,
+                                            JanelaFormacaoPreco::cCSLL, JanelaFormacaoPreco::cPrecoFuturo, JanelaFormacaoPreco::cPrecoAtual, JanelaFormacaoPreco::cDesc, JanelaFormacaoPreco::cAum, JanelaFormacaoPreco::cNaoContr};
+
 bool ehUltimaEntrada(int c) { return c >= TFormPreco::cDtUltEntrada && c <= TFormPreco::cCredPisCofins; }
 bool ehImpostoDetalhado(int c) { return c == TFormPreco::cICMS || c == TFormPreco::cPIS || c == TFormPreco::cCOFINS; }
 
 
 } // namespace
 
-TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
+TFormPreco::TFormPreco(QWidget *pai)
+    : TFormPrecificacao(pai, QStringLiteral("FormPreco"), QStringLiteral("Precificação"), QStringLiteral("PRECIFICAÇÃO [v23.12.04.01]"),
+                        {{"bbSel", "&Selecionar", "Seleciona os produtos"}, BotaoAlterar, BotaoGravar,
+                         {"bbLimpar", "&Limpar Filtros", "Limpa os filtros"}, {"bbCopiarLivro", "Copiar Livro", "Copia um livro"},
+                         {"ToolButton1", "&Exportar", "Exporta a listagem"}, {"tbImprimir", "&Impr.Livro", "Imprime o livro"}, BotaoAjuda,
+                         BotaoSair},
+                        QStringLiteral("[F1 -> Simulação][F2 -> Preficação][F3->Marcar][F4->Desmarcar][F5->Mudar de Grid][F7->Pr.Sugerido = Pr.Futuro]"))
 {
-    setObjectName(QStringLiteral("FormPreco"));
-    setWindowTitle(QStringLiteral("Precificação"));
     m_casasPreco = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(confnumcasadecpreco), 2) from conf where confempparcod = :0"),
                                                 EmpresaAtual));
-    auto *v = new QVBoxLayout(corpo());
-    PanelTitulo = new QLabel(QStringLiteral("PRECIFICAÇÃO [v23.12.04.01]"), this);
-    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
-    v->addWidget(PanelTitulo);
-    v->addWidget(CriarBarraCadastro(this, {{"bbSel", "&Selecionar", "Seleciona os produtos"}, BotaoAlterar, BotaoGravar,
-                                           {"bbLimpar", "&Limpar Filtros", "Limpa os filtros"}, {"bbCopiarLivro", "Copiar Livro", "Copia um livro"},
-                                           {"ToolButton1", "&Exportar", "Exporta a listagem"}, {"tbImprimir", "&Impr.Livro", "Imprime o livro"},
-                                           BotaoAjuda, BotaoSair}));
-    bbSel = BotaoBarra(this, QStringLiteral("bbSel"));
-    tbAlterar = BotaoBarra(this, QStringLiteral("tbAlterar"));
-    tbGravar = BotaoBarra(this, QStringLiteral("tbGravar"));
-    bbLimpar = BotaoBarra(this, QStringLiteral("bbLimpar"));
     bbCopiarLivro = BotaoBarra(this, QStringLiteral("bbCopiarLivro"));
     ToolButton1 = BotaoBarra(this, QStringLiteral("ToolButton1"));
-    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
-    tbAjuda = BotaoBarra(this, QStringLiteral("tbAjuda"));
-    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    CriarPaginaFiltros(PageControl1, FrameFormPrecoFiltros1, cbPrecodisp);
+    lbLegendaTeclas = ajudaTeclas();
+    m_primeiraColunaEditavel = cComissao;
 
     auto *tabPreco = new QWidget(PageControl1);
     tabPreco->setObjectName(QStringLiteral("TabPrecificacao"));
@@ -133,10 +126,7 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
     auto *legenda = new QLabel(QStringLiteral("Produtos com NCM tributado | <font color=red>Produtos com NCM não tributado</font> | Livro Vinculado | "
                                               "Preço Menor que o Preço ideal | Preço Maior que o Preço ideal"),
                                tabPreco);
-    bbSim = new QPushButton(QStringLiteral("Abrir Simulação (F1)"), tabPreco);
-    bbSim->setObjectName(QStringLiteral("bbSim"));
-    gbSimulacao = new TPainelSimulacaoPreco(tabPreco);
-    gbSimulacao->AoMudarBase = [this] { atualizarSimulacao(); };
+    criarSimulacao(tabPreco);
     rbPrecoAtual = gbSimulacao->rbPrecoAtual;
     rbPrecoFuturo = gbSimulacao->rbPrecoFuturo;
     rbPrecoIdeal = gbSimulacao->rbPrecoIdeal;
@@ -149,14 +139,6 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
     vp->addLayout(hsim);
     vp->addWidget(gbSimulacao, 2);
     PageControl1->addTab(tabPreco, QStringLiteral("Precificação"));
-    v->addWidget(PageControl1, 1);
-
-    PanelProgress = CriarPainelProgresso(this, lbPro, ProgressBar1);
-    v->addWidget(PanelProgress);
-    lbLegendaTeclas = new QLabel(QStringLiteral("[F1 -> Simulação][F2 -> Preficação][F3->Marcar][F4->Desmarcar][F5->Mudar de Grid][F7->Pr.Sugerido = Pr.Futuro]"),
-                                 this);
-    v->addWidget(lbLegendaTeclas);
-    DefinirTextoPainel(this, 0, QStringLiteral(" [F8->Pr.Futuro = Pr.V.Atual] [F9->Mesmo Valor] [F11->Ajuste em Percentual]"));
     DefinirTextoPainel(this, 1, QStringLiteral("[CTRL + Tecla -> p/ todos produtos selecionados]"));
 
     PopupMenu1 = new QMenu(this);
@@ -171,19 +153,9 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
 
     // rights: the save and the bulk writes alter prices; the rest only leads to them
     protegerAcao(bbCopiarLivro, TDireito::Alterar);
-    for (QObject *o : std::initializer_list<QObject *>{bbSel, bbLimpar, ToolButton1, tbImprimir, bbSim}) declararSemGravacao(o);
-    auto ligar = [this](QAbstractButton *b, void (TFormPreco::*m)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, m] { ExecutarTratandoExcecao([this, m] { (this->*m)(); }); });
-    };
-    ligar(bbSel, &TFormPreco::bbSelClick);
-    ligar(tbAlterar, &TFormPreco::tbAlterarClick);
-    ligar(tbGravar, &TFormPreco::tbGravarClick);
-    ligar(bbLimpar, &TFormPreco::bbLimparClick);
-    ligar(bbCopiarLivro, &TFormPreco::bbCopiarLivroClick);
-    ligar(ToolButton1, &TFormPreco::ToolButton1Click);
-    ligar(tbImprimir, &TFormPreco::tbImprimirClick);
-    ligar(bbSim, &TFormPreco::bbSimClick);
-    connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
+    declararSemGravacao(ToolButton1);
+    connect(bbCopiarLivro, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { bbCopiarLivroClick(); }); });
+    connect(ToolButton1, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ToolButton1Click(); }); });
     connect(DBGrid6, &QTableWidget::currentCellChanged, this, [this](int r, int, int anterior, int) {
         if (r != anterior) ExecutarTratandoExcecao([this] { aoMudarProduto(); });
     });
@@ -229,27 +201,11 @@ TFormPreco::TFormPreco(QWidget *pai) : TFormBase(pai)
     resize(1100, 700);
 }
 
-void TFormPreco::FormShow(QObject *sender)
-{
-    TFormBase::FormShow(sender);
-    PageControl1->setCurrentIndex(0);
-    if (!windowTitle().contains(QStringLiteral(" - [")))
-        setWindowTitle(windowTitle() + QStringLiteral(" - [") + UsuarioLogado.toUpper() + u']');
-}
-
-QString TFormPreco::formatoPreco(const Decimal &v) const { return v.paraTextoBR(m_casasPreco); }
-
 void TFormPreco::definirEdicao(bool editando)
 {
     m_editando = editando;
-    const bool temLinhas = !m_linhas.empty();
-    tbAlterar->setEnabled(!editando && temLinhas && !linhasProdutoAtual().empty());
-    bbSel->setEnabled(!editando);
+    habilitarModo(editando, !m_linhas.empty() && !linhasProdutoAtual().empty());
     bbCopiarLivro->setEnabled(!editando && !m_produtos.empty());
-    bbLimpar->setEnabled(!editando);
-    tbSair->setEnabled(!editando);
-    tbGravar->setEnabled(editando);
-    FrameFormPrecoFiltros1->Habilitar(!editando);
     aplicarEditabilidade();
 }
 
@@ -432,41 +388,16 @@ void TFormPreco::mostrarLinha(int i)
     const auto p4 = [](const Decimal &d) { return d.paraTextoBR(4); };
     QStringList t(QuantidadeColunas);
     t[cMarca] = l.chk;
-    t[cLivro] = QString::number(l.lpcod);
-    t[cLivroDes] = l.lpdes;
-    t[cUF] = l.lpuf;
-    t[cDtUltEntrada] = l.estdtultentr.isValid() ? l.estdtultentr.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    t[cValorNF] = p4(l.estvlnfultentr);
-    t[cFrete] = p4(l.estvlfreteultentr);
-    t[cIPI] = p4(l.estvlipiultentr);
-    t[cST] = p4(l.estvlstultentr);
-    t[cVlOutros] = p4(l.estvloutrosultentr);
-    t[cOutrasDespCompra] = p4(l.estvloutrosdespfornultentr);
-    t[cDesconto] = p4(l.estvldescultentr);
-    t[cCustoCompra] = p4(l.estcustocompra);
+    textosDaLinha(l, kColunasLinhaPreco, 4, t);
     t[cCredICMS] = p4(l.estvlcredicmsultentr);
-    t[cCredPisCofins] = p4(l.estvlcredpiscofinsultentr);
     t[cCustoContabil] = p4(c.custoContabil);
-    t[cComissao] = p2(l.precoperccom);
-    t[cPercFrete] = p2(l.lppercfrete);
-    t[cOutrasDespVen] = p2(l.precopercoutrasdespvenda);
-    t[cICMS] = p2(l.gtaliqefet);
-    t[cPIS] = p2(l.aliqpis);
-    t[cCOFINS] = p2(l.aliqcofins);
     t[cOutrosImpostos] = p2(c.percfederal);
-    t[cIRPJ] = p2(l.emppercirpj);
-    t[cCSLL] = p2(l.empperccsll);
     t[cDespFixa] = p2(l.emppercdespfixa);
     t[cPMZ] = p4(c.pmz);
     t[cMargIdeal] = p2(l.precomargideal);
     t[cPrecoIdeal] = formatoPreco(c.vlvendaideal);
-    t[cPrecoFuturo] = formatoPreco(l.precovlvendafuturo);
     t[cMargFuturo] = p2(c.margfuturo);
-    t[cPrecoAtual] = formatoPreco(l.precovlvendaatual);
     t[cMargAtual] = p2(c.margatual);
-    t[cDesc] = p2(l.precodesc);
-    t[cAum] = p2(l.precoaum);
-    t[cNaoContr] = p2(l.precopercncontr);
     t[cAtualizado] = l.atualizado;
     const QColor texto = l.temTrib ? Qt::black : Qt::red;
     for (int k = 0; k < QuantidadeColunas; ++k) {
@@ -619,15 +550,9 @@ void TFormPreco::tbGravarClick()
     m_produtoGravado = produto;
     const std::vector<TLinhaPrecificacao> alteradas = linhasAlteradas();
     m_processando = true;
-    QProgressDialog progresso(QStringLiteral("Gravando"), QString(), 0, int(alteradas.size()), this);
-    progresso.setWindowModality(Qt::WindowModal);
-    progresso.setMinimumDuration(500);
+    const auto progresso = criarProgresso(int(alteradas.size()));
     try {
-        GravarPrecificacao(this, alteradas, ParceiroUsuarioLogado, [&progresso](int i, int n, const TLinhaPrecificacao &l) {
-            progresso.setValue(i);
-            progresso.setLabelText(QString::number(n > 0 ? i * 100 / n : 0) + QStringLiteral(" %  - Produto: ") + QString::number(l.procod)
-                                   + QStringLiteral(" -  Livro: ") + QString::number(l.lpcod) + u' ' + l.lpdes);
-        });
+        GravarPrecificacao(this, alteradas, ParceiroUsuarioLogado, progressoEm(*progresso));
     } catch (...) {
         // nothing was written: the rows keep their marks and the window stays in edit
         m_processando = false;
@@ -650,8 +575,6 @@ void TFormPreco::tbGravarClick()
     PageControl1->setCurrentIndex(1);
     DBGrid6->setFocus();
 }
-
-void TFormPreco::bbLimparClick() { FrameFormPrecoFiltros1->Limpar(); }
 
 void TFormPreco::bbCopiarLivroClick()
 {
@@ -696,37 +619,9 @@ void TFormPreco::ToolButton1Click()
                              + DataHoraServidor().toString(QStringLiteral("dd-MM-yyyy hhmmss")));
 }
 
-void TFormPreco::tbImprimirClick()
-{
-    const QString livros = FrameFormPrecoFiltros1->EditLPCod->text();
-    if (livros.trimmed().toUpper() == QStringLiteral("VÁRIOS")) {
-        TCriadorLookup *l = FrameFormPrecoFiltros1->Lookup(FrameFormPrecoFiltros1->EditLPCod);
-        AbrirImpressaoLivroPreco(l ? l->CodigosSelecionados() : QStringList());
-    } else {
-        AbrirImpressaoLivroPreco(livros.trimmed().isEmpty() ? QStringList() : QStringList{livros.trimmed()});
-    }
-}
+const TLinhaPrecificacao *TFormPreco::linhaSimulacao() const { return const_cast<TFormPreco *>(this)->linhaAtual(); }
 
-void TFormPreco::bbSimClick()
-{
-    if (bbSim->text() == QStringLiteral("Abrir Simulação (F1)")) {
-        gbSimulacao->show();
-        bbSim->setText(QStringLiteral("Fechar") + QStringLiteral(" Simulação (F1)"));
-        atualizarSimulacao();
-    } else {
-        gbSimulacao->hide();
-        bbSim->setText(QStringLiteral("Abrir Simulação (F1)"));
-    }
-}
-
-void TFormPreco::atualizarSimulacao()
-{
-    if (!gbSimulacao->isVisible()) return;
-    gbSimulacao->Limpar();
-    TLinhaPrecificacao *l = linhaAtual();
-    if (!l) return;
-    gbSimulacao->Simular(l->lpcod, l->procod, l->precovlvendaatual, l->precovlvendafuturo, CalcularLinhaPrecificacao(*l).vlvendaideal);
-}
+Decimal TFormPreco::precoIdealSimulacao(const TLinhaPrecificacao &l) const { return CalcularLinhaPrecificacao(l).vlvendaideal; }
 
 // ---- bulk keys
 
@@ -921,13 +816,6 @@ void TFormPreco::abrirDialogoItem(int layout)
     registrarAlteracao(*l);
 }
 
-void TFormPreco::abrirSimulacao()
-{
-    TLinhaPrecificacao *l = linhaAtual();
-    if (!l || l->procod <= 0) return;
-    ExecutarSimulacaoPreco(this, l->lpcod, l->procod, l->precovlvendaatual.paraTextoBR(2));
-}
-
 void TFormPreco::alternarImpostoDetalhado()
 {
     m_impostoDetalhado = !m_impostoDetalhado;
@@ -971,18 +859,6 @@ void TFormPreco::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers 
         ExecutarTratandoExcecao(f);
     };
     switch (tecla) {
-    case Qt::Key_Escape: {
-        QWidget *foco = QApplication::focusWidget();
-        if (m_editando && foco && foco->parentWidget() == DBGrid2->viewport()) return; // the grid's own cancel of the typing
-        tecla = 0;
-        if (!m_editando) {
-            close();
-            return;
-        }
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) definirEdicao(false);
-        return;
-    }
-    case Qt::Key_F1: executar([this] { abrirSimulacao(); }); return;
     case Qt::Key_F2:
         executar([this] {
             const int layout = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(confformpreco), 1) from conf where confempparcod = :0"),
@@ -1005,9 +881,6 @@ void TFormPreco::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers 
             DBGrid2->setCurrentCell(std::max(0, DBGrid2->currentRow()), cDespFixa);
         });
         return;
-    case Qt::Key_Space:
-        if (m_editando && DBGrid1->hasFocus()) executar([this] { alternarMarcaLinha(); });
-        return;
     case Qt::Key_Left: {
         // from the first visible column of the price grid to the last one of the book grid
         int primeira = 0;
@@ -1026,56 +899,7 @@ void TFormPreco::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers 
             DBGrid2->setCurrentCell(std::max(0, DBGrid1->currentRow()), cComissao);
         }
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // in edit, Enter moves to the next editable column of the price grid; from the book
-        // grid (whose columns are all read-only) that is the price grid's first one
-        if (m_editando && DBGrid1->hasFocus()) {
-            tecla = 0;
-            DBGrid2->setFocus();
-            DBGrid2->setCurrentCell(std::max(0, DBGrid1->currentRow()), cComissao);
-            return;
-        }
-        if (m_editando && DBGrid2->hasFocus()) {
-            QChar t(u'\r');
-            AvancarColunaGradeSimples(DBGrid2, t);
-            tecla = 0;
-        }
-        return;
     default: break;
     }
-    if (m_editando) {
-        switch (tecla) {
-        case Qt::Key_F3: executar([this, ctrl] { marcar(true, ctrl); }); return;
-        case Qt::Key_F4: executar([this, ctrl] { marcar(false, ctrl); }); return;
-        case Qt::Key_F7: executar([this, ctrl] { idealParaFuturo(ctrl); }); return;
-        case Qt::Key_F8: executar([this, ctrl] { futuroParaAtual(ctrl); }); return;
-        case Qt::Key_F9: executar([this, ctrl] { mesmoValor(ctrl); }); return;
-        case Qt::Key_F11: executar([this, ctrl] { ajustePercentual(ctrl); }); return;
-        default: break;
-        }
-    } else if (tecla == Qt::Key_F3 || tecla == Qt::Key_F4 || (tecla >= Qt::Key_F7 && tecla <= Qt::Key_F11)) {
-        tecla = 0;
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
-}
-
-void TFormPreco::FormClose(QObject *sender, TAcaoFechar &acao)
-{
-    if (tbGravar->isEnabled()) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
-        if (r == mrYes) {
-            tbGravarClick();
-            if (m_editando) {
-                acao = TAcaoFechar::caNone;
-                return;
-            }
-        }
-    }
-    TFormBase::FormClose(sender, acao);
+    TFormPrecificacao::FormKeyDown(sender, tecla, shift);
 }

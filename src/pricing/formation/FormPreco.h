@@ -7,7 +7,7 @@
 // "&Gravar" saves every changed row in one transaction. "Copiar Livro" copies a book's pricing
 // into other books for the selection, "&Exportar" exports the price list and "&Impr.Livro"
 // opens the price-book print.
-#include "framework/forms/FormBase.h"
+#include "pricing/formation/FormPrecificacao.h"
 #include "pricing/formation/LinhaPrecificacao.h"
 #include "pricing/formation/PaineisPrecificacao.h"
 #include "pricing/formation/SelecaoPrecificacao.h"
@@ -29,7 +29,7 @@ class QToolButton;
 class TFrameFormPrecoFiltros;
 class TGridCustomizado;
 
-class TFormPreco : public TFormBase {
+class TFormPreco : public TFormPrecificacao {
     Q_OBJECT
 public:
     static constexpr int TopicoAjudaPreco = 108;
@@ -47,34 +47,21 @@ public:
     explicit TFormPreco(QWidget *pai = nullptr);
     int topicoAjudaJanela() const override { return TopicoAjudaPreco; }
 
-    QLabel *PanelTitulo = nullptr;
-    QToolButton *bbSel = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *bbLimpar = nullptr, *bbCopiarLivro = nullptr,
-                *ToolButton1 = nullptr, *tbImprimir = nullptr, *tbAjuda = nullptr, *tbSair = nullptr;
-    QTabWidget *PageControl1 = nullptr;
-    TFrameFormPrecoFiltros *FrameFormPrecoFiltros1 = nullptr;
-    QCheckBox *cbPrecodisp = nullptr;
-    QTableWidget *DBGrid6 = nullptr, *DBGrid1 = nullptr, *DBGrid2 = nullptr, *DBGridSim = nullptr;
+    QToolButton *bbCopiarLivro = nullptr, *ToolButton1 = nullptr;
+    QTableWidget *DBGrid6 = nullptr, *DBGridSim = nullptr;
     QLabel *lbQtdeProd = nullptr, *lbLegendaTeclas = nullptr;
-    QPushButton *bbSim = nullptr;
-    TPainelSimulacaoPreco *gbSimulacao = nullptr;
     QRadioButton *rbPrecoAtual = nullptr, *rbPrecoFuturo = nullptr, *rbPrecoIdeal = nullptr;
-    QWidget *PanelProgress = nullptr;
-    QLabel *lbPro = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     TGridCustomizado *GridCustomizado = nullptr;   // on the product grid: search by column
     QAction *acImpostoDetalhado = nullptr, *acUltimaEntrada = nullptr;
 
-    void bbSelClick();
-    void tbAlterarClick();
-    void tbGravarClick();
-    void bbLimparClick();
+    void bbSelClick() override;
+    void tbAlterarClick() override;
+    void tbGravarClick() override;
     void bbCopiarLivroClick();
     void ToolButton1Click();
-    void tbImprimirClick();
-    void bbSimClick();
 
-    bool editando() const { return m_editando; }
+    bool editando() const override { return m_editando; }
     int quantidadeProdutos() const { return int(m_produtos.size()); }
     int totalProdutos() const { return m_total; }
     // the product under the cursor of the product grid (0: none)
@@ -89,23 +76,24 @@ public:
     void digitarCelula(int linha, int coluna, const QString &texto);
     // the rows waiting to be saved (every product loaded)
     std::vector<TLinhaPrecificacao> linhasAlteradas() const;
-    QString formatoPreco(const Decimal &v) const;
 
     // the bulk keys (also reached by the keyboard)
-    void marcar(bool marcar, bool todos);
-    void idealParaFuturo(bool todos);
-    void futuroParaAtual(bool todos);
-    void mesmoValor(bool todos);
-    void ajustePercentual(bool todos);
+    void marcar(bool marcar, bool todos) override;
+    void idealParaFuturo(bool todos) override;
+    void futuroParaAtual(bool todos) override;
+    void mesmoValor(bool todos) override;
+    void ajustePercentual(bool todos) override;
+    void alternarMarcaLinha() override;
     void abrirDialogoItem(int layout);
-    void abrirSimulacao();
 
-    void FormShow(QObject *sender) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
-    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
+protected:
+    void definirEdicao(bool editando) override;
+    const TLinhaPrecificacao *linhaSimulacao() const override;
+    Decimal precoIdealSimulacao(const TLinhaPrecificacao &l) const override;
 
 private:
-    void definirEdicao(bool editando);
     void selecionar(int produtoPosicionar);
     void carregarPagina();
     void carregarTodos();
@@ -116,7 +104,6 @@ private:
     void mostrarLinha(int i);
     void aplicarEditabilidade();
     void aoMudarLinha();
-    void atualizarSimulacao();
     // a change of a row: recomputed, its stock values shared with the rows of the same stock
     // row, its mark "N" when it differs from what was selected
     void registrarAlteracao(TLinhaPrecificacao &l);
@@ -129,13 +116,10 @@ private:
     void alternarImpostoDetalhado();
     void alternarUltimaEntrada();
     void cliqueTitulo(int coluna);
-    void alternarMarcaLinha();
 
     bool m_editando = false;
-    bool m_processando = false;      // a loop over all rows or products is running
     bool m_mostrando = false;
     bool m_impostoDetalhado = false, m_ultimaEntrada = false;
-    int m_casasPreco = 2;
     int m_total = 0;
     int m_produtoGravado = 0;
     TFiltrosPrecificacao m_filtros;

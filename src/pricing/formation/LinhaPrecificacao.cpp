@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 
 #include <QHash>
+#include <vector>
 #include "pricing/PoliticaCusto.h"
 #include "pricing/PoliticaPreco.h"
 
@@ -49,30 +50,30 @@ TCalculoLinha CalcularLinhaPrecificacao(const TLinhaPrecificacao &l)
 namespace {
 
 // the typed readings of a column (as TConsulta's) from a QVariant
-template <class Campo>
-QString texto(const Campo &campo, const QString &nome)
+template <class Campo, class Nome>
+QString texto(const Campo &campo, const Nome &nome)
 {
     const QVariant v = campo(nome);
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().paraTexto();
     return v.toString();
 }
 
-template <class Campo>
-int inteiro(const Campo &campo, const QString &nome)
+template <class Campo, class Nome>
+int inteiro(const Campo &campo, const Nome &nome)
 {
     return ValorInteiro(campo(nome));
 }
 
-template <class Campo>
-QDate data(const Campo &campo, const QString &nome)
+template <class Campo, class Nome>
+QDate data(const Campo &campo, const Nome &nome)
 {
     const QVariant v = campo(nome);
     if (!v.isValid()) return DataVazia();
     return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 
-template <class Campo>
-QDateTime dataHora(const Campo &campo, const QString &nome)
+template <class Campo, class Nome>
+QDateTime dataHora(const Campo &campo, const Nome &nome)
 {
     const QVariant v = campo(nome);
     if (!v.isValid()) return QDateTime(DataVazia(), QTime(0, 0));
@@ -101,8 +102,8 @@ TLinhaPrecificacao lerLinha(const Campo &campo)
     l.temPreco = inteiro(campo, QStringLiteral("precoprocod")) > 0;
     l.temTrib = texto(campo, QStringLiteral("tem_trib")) == QLatin1String("S");
     l.chk = texto(campo, QStringLiteral("chk"));
-    const auto d = [&campo](const char *c) { return ValorDecimal(campo(QString::fromLatin1(c))); };
-    const auto t = [&campo](const char *c) { return texto(campo, QString::fromLatin1(c)); };
+    const auto d = [&campo](const char *c) { return ValorDecimal(campo(QLatin1StringView(c))); };
+    const auto t = [&campo](const char *c) { return texto(campo, QLatin1StringView(c)); };
     l.precoperccom = d("precoperccom");
     l.precoperccomercial = d("precoperccomercial");
     l.precopercoutrasdespvenda = d("precopercoutrasdespvenda");
@@ -175,19 +176,31 @@ TLinhaPrecificacao lerLinha(const Campo &campo)
 
 TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
 {
-    return lerLinha([&q](const QString &nome) { return q.valor(nome); });
+    return lerLinha([&q](const auto &nome) { return q.valor(QString(nome)); });
 }
 
 void LerLinhasPrecificacao(TConsulta &q, const std::function<void(TLinhaPrecificacao &&)> &receber)
 {
     QHash<QString, int> colunas;
     for (int i = 0; i < q.quantidadeColunas(); ++i) colunas.insert(q.nomeColuna(i).toLower(), i);
-    const auto campo = [&q, &colunas](const QString &nome) {
-        const int i = colunas.value(nome.toLower(), -1);
-        if (i < 0) throw Excecao(QStringLiteral("Coluna ausente na consulta de preços: ") + nome);
+    // A row asks for its columns always in the same order: the first row finds each by its
+    // name, the others take them by their place in that order (no name work per row).
+    std::vector<int> ordem;
+    size_t proxima = 0;
+    bool primeira = true;
+    const auto campo = [&](const auto &nome) {
+        if (!primeira) return q.valor(ordem[proxima++]);
+        const QString n = QString(nome).toLower();
+        const int i = colunas.value(n, -1);
+        if (i < 0) throw Excecao(QStringLiteral("Coluna ausente na consulta de preços: ") + n);
+        ordem.push_back(i);
         return q.valor(i);
     };
-    for (; !q.eof(); q.proximo()) receber(lerLinha(campo));
+    for (; !q.eof(); q.proximo()) {
+        proxima = 0;
+        receber(lerLinha(campo));
+        primeira = false;
+    }
 }
 
 namespace {

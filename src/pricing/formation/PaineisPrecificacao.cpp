@@ -13,6 +13,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+QStringList titulosFixosSimulacao()
+{
+    return {QStringLiteral("Embalagem"), QStringLiteral("Mult"), QStringLiteral("Preço Base"), QStringLiteral("Preço Unit"), QStringLiteral("Markup")};
+}
+} // namespace
+
 TPainelSimulacaoPreco::TPainelSimulacaoPreco(QWidget *pai) : QGroupBox(QStringLiteral("Simulação"), pai)
 {
     setObjectName(QStringLiteral("gbSimulacao"));
@@ -33,6 +40,10 @@ TPainelSimulacaoPreco::TPainelSimulacaoPreco(QWidget *pai) : QGroupBox(QStringLi
     DBGridSim = new QTableWidget(0, 13, this);
     DBGridSim->setObjectName(QStringLiteral("DBGridSim"));
     DBGridSim->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // before the first calculation the payment columns are "Preço 1" to "Preço 8"
+    QStringList titulos = titulosFixosSimulacao();
+    for (int n = 1; n <= 8; ++n) titulos << QStringLiteral("Preço %1").arg(n);
+    DBGridSim->setHorizontalHeaderLabels(titulos);
     vs->addWidget(rg);
     vs->addWidget(DBGridSim);
     hide();
@@ -44,10 +55,10 @@ void TPainelSimulacaoPreco::Simular(int livro, int produto, const Decimal &atual
 {
     const Decimal base = rbPrecoFuturo->isChecked() ? futuro : rbPrecoIdeal->isChecked() ? ideal : atual;
     const auto sim = SimularPreco(livro, produto, base);
-    QStringList titulos{QStringLiteral("Embalagem"), QStringLiteral("Mult"), QStringLiteral("Preço Base"), QStringLiteral("Preço Unit"),
-                        QStringLiteral("Markup")};
-    for (int n = 0; n < 8; ++n)
-        titulos << (sim.empty() || sim[0].coldes[size_t(n)].isEmpty() ? QStringLiteral("Preço %1").arg(n + 1) : sim[0].coldes[size_t(n)]);
+    // the payment columns take the titles of the calculation's first row: empty for a column
+    // without a plan of kind "P" (or when no packaging is sold)
+    QStringList titulos = titulosFixosSimulacao();
+    for (int n = 0; n < 8; ++n) titulos << (sim.empty() ? QString() : sim[0].coldes[size_t(n)]);
     DBGridSim->setHorizontalHeaderLabels(titulos);
     DBGridSim->setRowCount(int(sim.size()));
     for (int i = 0; i < int(sim.size()); ++i) {

@@ -93,6 +93,19 @@ Decimal &ValorColunaVarejo(TLinhaPrecificacao &l, TColunaVarejo c)
     return l.precopercncontr;
 }
 
+TAparenciaCelula AparenciaCelulaVarejo(const TLinhaPrecificacao &l, const TCalculoLinhaVarejo &c, std::optional<TColunaVarejo> coluna)
+{
+    TAparenciaCelula a;
+    a.fonte = l.temTrib ? QColor(Qt::black) : QColor(Qt::red);
+    if (coluna != TColunaVarejo::PrecoFuturo && coluna != TColunaVarejo::PrecoAtual) return a;
+    if (l.livroVinculado()) a.fonte = kCorPrecoLivroDerivado;
+    const Decimal &preco = *coluna == TColunaVarejo::PrecoFuturo ? l.precovlvendafuturo : l.precovlvendaatual;
+    const Decimal ideal = c.vlvendaideal.arredondadoPar(4);
+    if (!c.indeterminado && preco != ideal)
+        a.marcador = preco > ideal ? TMarcadorPreco::MaiorQueIdeal : TMarcadorPreco::MenorQueIdeal;
+    return a;
+}
+
 void TPrecificacaoLivro::Carregar(std::vector<TLinhaPrecificacao> linhas)
 {
     Linhas = std::move(linhas);

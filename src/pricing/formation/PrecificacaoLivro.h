@@ -6,6 +6,7 @@
 // without a tax group are read-only), the change marks, the bulk keys (mark all, ideal to
 // future, future to current, one value, percentage adjustment), which leave the read-only
 // cells alone and count them, and the save of the pending rows in one transaction.
+#include "pricing/formation/AparenciaCelulaPreco.h"
 #include "pricing/formation/GravacaoPrecificacao.h"
 #include "pricing/formation/LinhaPrecificacao.h"
 
@@ -30,6 +31,15 @@ enum class TColunaVarejo { Comissao, MargemIdeal, MarkupIdeal, PrecoFuturo, Prec
 QString NomeColunaVarejo(TColunaVarejo c);    // the row's field name ("precoperccom" ...)
 QString RotuloColunaVarejo(TColunaVarejo c);  // the column's label ("% Comissão" ...)
 Decimal &ValorColunaVarejo(TLinhaPrecificacao &l, TColunaVarejo c);
+
+// The muted colour of a derived book's prices (the system's inactive caption colour).
+inline const QColor kCorPrecoLivroDerivado(0xBF, 0xCD, 0xDB);
+
+// How a cell of a row is drawn: black text for a row with a tax group, red without; the
+// future and current price of a derived book in the muted colour; a future or current price
+// that differs from the ideal price (at 4 places) marked above or below it. coluna: the cell's
+// column when it is one of the row's values (none for the others).
+TAparenciaCelula AparenciaCelulaVarejo(const TLinhaPrecificacao &l, const TCalculoLinhaVarejo &c, std::optional<TColunaVarejo> coluna);
 
 class TPrecificacaoLivro {
 public:

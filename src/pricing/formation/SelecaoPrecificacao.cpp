@@ -11,18 +11,22 @@ namespace {
 const QString kFD = QStringLiteral("coalesce(pr.precopercdespfixa, em.emppercdespfixa, 0)");
 
 // the loads the filter values take: commission, book freight, the unreduced ICMS rate, PIS,
-// COFINS and IPI, and the fixed expenses
-QString cargasFiltro()
+// COFINS and IPI, and the fixed expenses (the row's own, else the company's); the retail books
+// take no IPI and always the company's fixed expenses
+QString cargasFiltro(bool varejo)
 {
+    if (varejo)
+        return QStringLiteral("(coalesce(pr.precoperccom, 0) + coalesce(l.lppercfrete, 0) + coalesce(g.gtaliqefet, 0) + "
+                              "coalesce(c.cstpiscofins_aliq_pis, 0) + coalesce(c.cstpiscofins_aliq_cofins, 0) + coalesce(em.emppercdespfixa, 0))");
     return QStringLiteral("(coalesce(pr.precoperccom, 0) + coalesce(l.lppercfrete, 0) + coalesce(g.gtaliqefet, 0) + "
                           "(coalesce(c.cstpiscofins_aliq_pis, 0) + coalesce(c.cstpiscofins_aliq_cofins, 0) + coalesce(e.estaliqipi, 0)) + ")
            + kFD + u')';
 }
 
-QString margemFiltro(const QString &preco)
+QString margemFiltro(const QString &preco, bool varejo)
 {
     return QStringLiteral("(case when coalesce(%1, 0) > 0 then 100 - (coalesce(e.estcustoreal, 0) / %1 * 100 + %2) else 0 end)")
-        .arg(preco, cargasFiltro());
+        .arg(preco, cargasFiltro(varejo));
 }
 
 bool usaImpostos(std::optional<TValorFiltroPreco> v)
@@ -64,7 +68,7 @@ QString condicoesPreco(const TFiltrosPrecificacao &f, QVariantList &v)
     if (f.dataAlteracaoPreco)
         s += QStringLiteral(" and cast(coalesce(pr.precoalthorario, pr.precocadhorario) as date)") + intervaloData(v, *f.dataAlteracaoPreco);
     if (f.campoFaixa) {
-        const QString x = ExpressaoValorFiltro(*f.campoFaixa);
+        const QString x = ExpressaoValorFiltro(*f.campoFaixa, f.varejo);
         switch (f.faixa) {
         case TFaixaValor::MaiorOuIgual: s += QStringLiteral(" and ") + x + QStringLiteral(" >= ") + ParametroSQL(v, QVariant::fromValue(f.faixaDe)); break;
         case TFaixaValor::MenorOuIgual: s += QStringLiteral(" and ") + x + QStringLiteral(" <= ") + ParametroSQL(v, QVariant::fromValue(f.faixaDe)); break;
@@ -75,7 +79,8 @@ QString condicoesPreco(const TFiltrosPrecificacao &f, QVariantList &v)
         }
     }
     if (comparacaoAtiva(f))
-        s += QStringLiteral(" and ") + ExpressaoValorFiltro(*f.comparaA) + operadorSQL(f.operador) + ExpressaoValorFiltro(*f.comparaB);
+        s += QStringLiteral(" and ") + ExpressaoValorFiltro(*f.comparaA, f.varejo) + operadorSQL(f.operador)
+             + ExpressaoValorFiltro(*f.comparaB, f.varejo);
     return s;
 }
 
@@ -224,16 +229,16 @@ TFiltroSQL consultaPares(const TFiltrosPrecificacao &f, const QString &colunas, 
 
 } // namespace
 
-QString ExpressaoValorFiltro(TValorFiltroPreco v)
+QString ExpressaoValorFiltro(TValorFiltroPreco v, bool varejo)
 {
     switch (v) {
     case TValorFiltroPreco::PrecoAtual: return QStringLiteral("coalesce(pr.precovlvendaatual, 0)");
     case TValorFiltroPreco::PrecoFuturo: return QStringLiteral("coalesce(pr.precovlvendafuturo, 0)");
     case TValorFiltroPreco::PrecoIdeal:
         return QStringLiteral("coalesce(round(coalesce(e.estcustoreal, 0) / nullif(1 - (%1 + coalesce(pr.precomargideal, 0)) / 100, 0), 4), 0)")
-            .arg(cargasFiltro());
-    case TValorFiltroPreco::MargemAtual: return margemFiltro(QStringLiteral("pr.precovlvendaatual"));
-    case TValorFiltroPreco::MargemFutura: return margemFiltro(QStringLiteral("pr.precovlvendafuturo"));
+            .arg(cargasFiltro(varejo));
+    case TValorFiltroPreco::MargemAtual: return margemFiltro(QStringLiteral("pr.precovlvendaatual"), varejo);
+    case TValorFiltroPreco::MargemFutura: return margemFiltro(QStringLiteral("pr.precovlvendafuturo"), varejo);
     case TValorFiltroPreco::MargemIdeal: return QStringLiteral("coalesce(pr.precomargideal, 0)");
     }
     return QStringLiteral("0");
@@ -307,8 +312,10 @@ TFiltroSQL ConsultaParesPrecificacao(const TFiltrosPrecificacao &f, int empresaA
     return consultaPares(f, QStringLiteral("p.procod, l.lpcod"), sub, true);
 }
 
-TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &f)
+TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &filtros)
 {
+    TFiltrosPrecificacao f = filtros;
+    f.varejo = true;
     TFiltroSQL doPar;
     doPar.sql = condicoesProduto(f, doPar.valores);
     if (f.aplicacao != 0) doPar.sql += QStringLiteral(" and e.estappcod = ") + ParametroSQL(doPar.valores, f.aplicacao);

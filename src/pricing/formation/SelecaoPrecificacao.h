@@ -37,6 +37,9 @@ struct TFiltrosPrecificacao {
     QList<int> livros;
     int rca = 0, grupoCliente = 0;    // books used by active customers of the rep and/or group
     bool apenasMarcados = false;      // "Apenas produtos marcados no livro"
+    // the price filters' computed values by the retail books' loads (no IPI, the company's
+    // fixed expenses); the retail book pricing sets it
+    bool varejo = false;
 };
 
 struct TProdutoPrecificacao {
@@ -65,5 +68,8 @@ TFiltroSQL ConsultaParesPrecificacao(const TFiltrosPrecificacao &f, int empresaA
 TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &f);
 std::vector<TLinhaPrecificacao> LerPrecosLivro(const TFiltrosPrecificacao &f);
 
-// The expression of a comparable value over the pair's columns (fixed texts).
-QString ExpressaoValorFiltro(TValorFiltroPreco v);
+// The expression of a comparable value over the pair's columns (fixed texts). The computed
+// ones (ideal price, current and future margin) rest on the stock row's real cost and the
+// loads commission, book freight, unreduced ICMS, PIS and COFINS; the wholesale adds IPI and
+// the row's fixed expenses, the retail (varejo) the company's fixed expenses.
+QString ExpressaoValorFiltro(TValorFiltroPreco v, bool varejo = false);
