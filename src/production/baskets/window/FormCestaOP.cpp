@@ -9,6 +9,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -251,6 +252,14 @@ void TFormCestaOP::criarTela()
     connect(GridCestas, &QTableWidget::currentCellChanged, this, [this] { mostrarItens(); });
     connect(GridCestas, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { RetornarCesta(r); });
     connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int, int) { RetornarCesta(GridCestas->currentRow()); });
+    // Enter on the basket grids while typing an order goes on to the next control
+    for (QTableWidget *g : {GridCestas, GridItens})
+        new TRotinaTecla(g, [this](QChar &tecla) {
+            if (tecla == QChar(Tecla::Enter) && m_estado != Estado::Navegando) {
+                tecla = QChar();
+                FocarProximoControle(this);
+            }
+        });
     connect(BtnSelecionar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(GridOrdens, &QTableWidget::currentCellChanged, this, [this](int r) { ExecutarTratandoExcecao([this, r] { mostrarRelacao(r); }); });
     connect(GridCestasRel, &QTableWidget::currentCellChanged, this, [this](int r) { mostrarItensRelacao(r); });
