@@ -8,11 +8,13 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GradeAutoEdicao.h"
+#include "framework/input/HabilitacaoControles.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "framework/output/FormEscolheImpr.h"
 #include "framework/output/FormImpressoras.h"
-#include "framework/forms/FormAguarde.h"
 #include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
@@ -607,6 +609,13 @@ void TFormPVCB::atualizarBotoes()
         w->setEnabled(editando());
     DBEdit7->setEnabled(editando());
     DBEdit7->setReadOnly(editando() && !m_config.alteraPlano);
+    // the item line's read-only information boxes: the information colour while typing the
+    // order, the button face outside it
+    QList<QWidget *> informacao;
+    for (QLineEdit *e : {EditProDes, EditUVECod, EditEmbDes, EditUn, EditMaster, EditAppSigla, EditVlProduto, EditVlUnit, EditEstoque,
+                         EditPercDesc, EditPercAum, EditFlexSaldo, EditFlexDisponivel})
+        if (e->isReadOnly()) informacao << e;
+    HabilitarControlesCor(informacao, editando(), CorInfoBk);
     for (QPlainTextEdit *m : {MemoObsNF, MemoObsPed, MemoObsMap}) m->setReadOnly(!editando());
 }
 

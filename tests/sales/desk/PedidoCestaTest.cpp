@@ -10,6 +10,7 @@
 #include "framework/session/Sessao.h"
 
 #include "sales/orders/PedidoTeste.h"
+#include "framework/grid/GradeAutoEdicao.h"
 #include "sales/desk/FormPVCB.h"
 #include "support/RespondedorDialogos.h"
 
@@ -432,6 +433,23 @@ TEST_F(JanelaPVCBTest, AbaDebitoCreditoMostraOsTresSaldos)
     EXPECT_EQ(w.EditAcumulado->text(), FormatarNumero(QStringLiteral("#,##0.00"), saldo("FCC")));
     EXPECT_EQ(w.EditPrevisto->text(), FormatarNumero(QStringLiteral("#,##0.00"), saldo("PDC")));
     EXPECT_NE(w.EditPrevisto->text(), w.EditAcumulado->text());
+}
+
+// The item line's information boxes: the button face outside typing, the information colour
+// while an order is typed, and back when it is given up.
+TEST_F(JanelaPVCBTest, CaixasDeInformacaoDaLinhaPeloEstado)
+{
+    TFormPVCB w;
+    const auto fundo = [](QLineEdit *e) { return e->palette().color(QPalette::Base); };
+    for (QLineEdit *e : {w.EditProDes, w.EditEstoque, w.EditVlUnit}) {
+        EXPECT_EQ(fundo(e), e->palette().color(QPalette::Button)) << e->objectName().toStdString();
+        EXPECT_FALSE(e->isEnabled());
+    }
+    w.tbNovoClick();
+    for (QLineEdit *e : {w.EditProDes, w.EditEstoque, w.EditVlUnit}) {
+        EXPECT_EQ(fundo(e), CorInfoBk) << e->objectName().toStdString();
+        EXPECT_TRUE(e->isReadOnly());
+    }
 }
 
 // "Gravar" with the focus in a header code edit: a code its lookup does not offer stops the
