@@ -8,13 +8,12 @@
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/FiltroSQL.h"
+#include "production/MensagensOrdemProducao.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
-inline const QString kOrdemProduzidaNaoAltera = QStringLiteral("Esta Ordem de Produção já não está mais diponivel para alteração.");
-inline const QString kOrdemProduzidaNaoExclui = QStringLiteral("Esta Ordem de Produção não pode mais ser excluída pois já foi produzida.");
 inline const QString kOrdemJaExcluida = QStringLiteral("Esta Ordem de Produção não pode mais ser excluída pois já está excluída.");
 inline const QString kOrdemCestaSemItem = QStringLiteral("Uma Ordem de Produção deve ter ao menos um Item lançado.");
 inline const QString kQuantidadeCestaInvalida = QStringLiteral("A quantidade deve ser maior que zero!");

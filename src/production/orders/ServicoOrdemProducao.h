@@ -6,6 +6,7 @@
 // is the order being typed with its working lists (the consumption registered per item and
 // material, the items as they were saved), the checks of an item and the save.
 #include "framework/core/Decimal.h"
+#include "production/MensagensOrdemProducao.h"
 
 #include <QDateTime>
 #include <QList>
@@ -16,8 +17,6 @@
 inline const QString kAcaoInsercaoOrdem = QStringLiteral("TELA DE ORDEM DE PRODUÇÃO - INSERÇÃO DE ORDEM");
 inline const QString kAcaoAlteracaoOrdem = QStringLiteral("TELA DE ORDEM DE PRODUÇÃO - ALTERAÇÃO DE ORDEM");
 inline const QString kAcaoExclusaoOrdem = QStringLiteral("TELA DE ORDEM DE PRODUÇÃO - EXCLUIR ORDEM");
-inline const QString kOrdemProduzidaNaoAltera = QStringLiteral("Esta Ordem de Produção já não está mais diponivel para alteração.");
-inline const QString kOrdemProduzidaNaoExclui = QStringLiteral("Esta Ordem de Produção não pode mais ser excluída pois já foi produzida.");
 inline const QString kOrdemExcluidaNaoExclui = QStringLiteral("Esta Ordem de Produção não pode mais ser excluída pois já está excluída.");
 inline const QString kQuantidadeMaiorQueZero = QStringLiteral("A quantidade deve ser maior que zero!");
 
