@@ -80,7 +80,8 @@ TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMCo
                    {"Empresa", EditEmpCod, bbEmp, EditEmpDes}};
     int linha = 0;
     for (const auto &c : codigos) {
-        g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), GroupBox1), linha, 0);
+        m_rotulos << new QLabel(QString::fromUtf8(c.rotulo), GroupBox1);
+        g->addWidget(m_rotulos.back(), linha, 0);
         g->addWidget(c.codigo, linha, 1);
         g->addWidget(c.botao, linha, 2);
         g->addWidget(c.descricao, linha, 3, 1, 5);
@@ -88,7 +89,8 @@ TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMCo
         c.codigo->setMaxLength(9);
         ++linha;
     }
-    g->addWidget(new QLabel(QStringLiteral("Sigla"), GroupBox1), 1, 8);
+    m_rotulos << new QLabel(QStringLiteral("Sigla"), GroupBox1);
+    g->addWidget(m_rotulos.back(), 1, 8);
     g->addWidget(EditGCSigla, 1, 9);
     TCompCtrl::Create(EditGCSigla)->MaiusculasSemAcento();
     EditPercCom = EditComissao(GroupBox1, "EditPercCom", 80);
@@ -102,7 +104,8 @@ TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMCo
                                                                {"% Mínimo", EditPercMin},    {"% Máximo", EditPercMax}};
     auto *linhaPerc = new QHBoxLayout;
     for (const auto &[rotulo, edit] : percentuais) {
-        linhaPerc->addWidget(new QLabel(QString::fromUtf8(rotulo), GroupBox1));
+        m_rotulos << new QLabel(QString::fromUtf8(rotulo), GroupBox1);
+        linhaPerc->addWidget(m_rotulos.back());
         linhaPerc->addWidget(edit);
         FiltrarPercentual(edit);
     }
@@ -158,6 +161,8 @@ void TFormCRCE::DefinirEdicao(bool edicao)
     }
     for (QLineEdit *e : {EditCEDes, EditGCDes, EditPlPgDes, EditEmpDes})
         e->setStyleSheet(edicao ? QStringLiteral("background: %1").arg(CorInfoBk.name()) : QString());
+    // the entry line's labels follow: greyed while consulting
+    for (QLabel *r : m_rotulos) r->setEnabled(edicao);
     LimparEntrada();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 
+#include <QList>
 #include <memory>
 
 class QGroupBox;
@@ -37,6 +38,7 @@ public:
               *EditPercMax = nullptr;
     QToolButton *bbCE = nullptr, *bbGC = nullptr, *bbPlPg = nullptr, *bbEmp = nullptr;
     QTableWidget *DBGridCol = nullptr;
+    const QList<QLabel *> &RotulosEntrada() const { return m_rotulos; }
 
     TDMComissao &DM() { return *m_dm; }
     bool emEdicao() const { return m_edicao; }
@@ -63,5 +65,6 @@ private:
     std::unique_ptr<TDMComissao> m_dm;
     TCriadorLookup *m_lookupCE = nullptr, *m_lookupGC = nullptr, *m_lookupPlPg = nullptr, *m_lookupEmp = nullptr;
     bool m_edicao = false;
+    QList<QLabel *> m_rotulos;   // the entry line's labels
     TInstanciaJanela<TFormCRCE> m_instancia{FormCRCE, this};
 };
