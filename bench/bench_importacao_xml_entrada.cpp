@@ -175,6 +175,8 @@ int PedidoXMLBench(int itens)
 {
     const int pedido = 398400 + itens;
     ExecutarComando(QStringLiteral("update opnf set opnfcped = 'S', opnfcv = 'S', opnf_nao_mov_est = 'N', opnfesp = 'NF' where opnfcod = 39842"));
+    // the supplier's PIS/COFINS situation as the supplier register maps it for entries
+    ExecutarComando(QStringLiteral("insert into cst_reverso values (39840, 39841, '01', '50') on conflict do nothing"));
     ExecutarComando(QStringLiteral("delete from pcpg where pcpgpccod = :0 and pcpgpcempparcod = 39840"), pedido);
     ExecutarComando(QStringLiteral("delete from pci where pcipccod = :0 and pcipcempparcod = 39840"), pedido);
     ExecutarComando(QStringLiteral("delete from pc where pccod = :0 and pcempparcod = 39840"), pedido);

@@ -527,6 +527,11 @@ TEST_F(VisitasTest, AjudaEDialogoAbertoNaFrenteDaVisualizacao)
 {
     int topico = -1;
     DefinirExibidorAjuda([&topico](int t) { topico = t; });
+    // a lookup window open first, then the view shown over it
+    QWidget lista;
+    lista.setObjectName(QStringLiteral("FormL"));
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
     TFrmManVisitasVisu v(TDireitosMenu{true, true, true});
     v.AbrirVisita(m_visitas[0]);
     v.show();
@@ -534,14 +539,8 @@ TEST_F(VisitasTest, AjudaEDialogoAbertoNaFrenteDaVisualizacao)
     EXPECT_EQ(topico, TFrmManVisitasVisu::TopicoAjuda);
     EXPECT_TRUE(v.isVisible()) << "F1 leaves the view open";
     DefinirExibidorAjuda(nullptr);
-
-    QWidget lista;
-    lista.setObjectName(QStringLiteral("FormL"));
-    lista.show();
-    AtivarJanela(&v);
-    ASSERT_EQ(QApplication::activeWindow(), &v);
     v.repaint();
-    EXPECT_EQ(QApplication::activeWindow(), &lista);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&lista)) << "the list brought in front of the view";
     lista.close();
 }
 

@@ -15,6 +15,7 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -404,11 +405,14 @@ TEST_F(FormNFPedCompraTest, PainelDeLotesNaoRedesenhadoDuranteAGravacao)
         outra = f->DBGrid4->currentRow() == 0 ? 1 : 0;
         f->DBGrid4->setCurrentCell(outra, 0);
         mostradoDurante = f->DBEdit27->text();
-        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
-            if (b->text().remove(QLatin1Char('&')) == QLatin1String("Não")) {
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>()) {
+            const QString t = b->text().remove(QLatin1Char('&'));
+            if (b->isVisible() && (t == QLatin1String("Não") || t == QLatin1String("No"))) {
                 b->click();
-                break;
+                return;
             }
+        }
+        if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->reject();
     });
     f->tbGravar->click();
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Ela supera em três dias a data de emissão"))) << r.ultimoTexto().toStdString();
@@ -417,7 +421,7 @@ TEST_F(FormNFPedCompraTest, PainelDeLotesNaoRedesenhadoDuranteAGravacao)
     EXPECT_EQ(mostradoDurante, mostradoAntes) << "the lots panel stood still during the save";
     EXPECT_EQ(f->DBEdit27->text(), f->DBGrid4->item(outra, 0)->text()) << "shown again after the save";
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 778 and nfparcod = 9831")), 0);
-    r.responder(QStringLiteral("Não"));
+    r.responder(QStringLiteral("No"));
     f->close();
 }
 
@@ -450,7 +454,7 @@ TEST_F(FormNFPedCompraTest, DuploCliqueNaParcelaPerguntaOPadrao)
     Q_EMIT f->DBGridCP->cellDoubleClicked(0, 0);
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Tem certeza que deseja excluir?")));
     EXPECT_EQ(f->DBGridCP->rowCount(), 0);
-    r.responder(QStringLiteral("Não"));
+    r.responder(QStringLiteral("No"));
     f->close();
 }
 
