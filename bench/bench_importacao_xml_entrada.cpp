@@ -1,7 +1,10 @@
 // The supplier's NF-e read into an entry must grow with the invoice, not faster: the checks,
 // the critique and the fill of a 990-item NF-e cost at most 2.2x those of a 495-item one; and
 // the entry update window's pending selection over 200 000 entries costs at most 2x the same
-// selection over 20 000 (the pending ones stay few, the updated ones pile up). The data are
+// selection over 20 000 (the pending ones stay few, the updated ones pile up). "Capturar XML"
+// of the entry against a purchase order (the file checked and criticised, the order's
+// quantities taken, "Calcular Nota", the file's own picture and the confrontation of the two
+// with its HTML report) costs for 300 items at most 2.2x what it costs for 150. The data are
 // generated for company 39840 and supplier 39841 and stay in the database; run it on a
 // database of its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -17,6 +20,8 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/session/Sessao.h"
 #include "purchasing/entry/DMAtuEntr.h"
+#include "purchasing/entry/EntradaPedidoCompra.h"
+#include "purchasing/entry/ImportacaoXMLPedido.h"
 #include "purchasing/entry/ImportacaoXMLFornecedor.h"
 #include "purchasing/entry/LancamentoEntrada.h"
 
@@ -36,6 +41,7 @@ constexpr int OperacaoXMLBench = 39842;
 constexpr int PrimeiroProdutoXMLBench = 398400000;
 std::map<int, double> g_temposImportacaoXML;   // items -> seconds per import
 std::map<int, double> g_temposSelecaoPendentes;  // entries -> seconds per selection
+std::map<int, double> g_temposConfronto;         // order items -> seconds per import against the order
 QTemporaryDir *g_certificadoXML = nullptr;
 
 void PrepararEmpresaXMLBench()
@@ -163,6 +169,56 @@ void ImportarXMLEntrada(benchmark::State &s)
     if (s.iterations() > 0) g_temposImportacaoXML[itens] = total / double(s.iterations());
 }
 
+// An approved order of the supplier with one line per product of the file (2 boxes of 12 each,
+// as the file brings them), one payment term; its code is 398400 + the number of items.
+int PedidoXMLBench(int itens)
+{
+    const int pedido = 398400 + itens;
+    ExecutarComando(QStringLiteral("update opnf set opnfcped = 'S', opnfcv = 'S', opnf_nao_mov_est = 'N', opnfesp = 'NF' where opnfcod = 39842"));
+    // the supplier's PIS/COFINS situation as the supplier register maps it for entries
+    ExecutarComando(QStringLiteral("insert into cst_reverso values (39840, 39841, '01', '50') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("delete from pcpg where pcpgpccod = :0 and pcpgpcempparcod = 39840"), pedido);
+    ExecutarComando(QStringLiteral("delete from pci where pcipccod = :0 and pcipcempparcod = 39840"), pedido);
+    ExecutarComando(QStringLiteral("delete from pc where pccod = :0 and pcempparcod = 39840"), pedido);
+    ExecutarComando(QStringLiteral("insert into pc (pccod, pcempparcod, pcsta, pcforparcod, pcopnfcod, pctipofrete, pcvltotal, pcvt, pcvt_prcontabil, pcea) "
+                                   "values (:0, 39840, 'AA', 39841, 39842, 'C', :1, :1, :1, 'S')"),
+                    {pedido, 20 * itens});
+    ExecutarComando(QStringLiteral("insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvessegcod, pciuveun, pciuvemult, pciqtde, pciprcompra, "
+                                   "pcialiqicms, pci_valor_vbcicms, pcigtcst, pcigtcfopcod) "
+                                   "select :0, 39840, g, (select min(uvecod) from uve where uveprocod = g), 0, 'CX', 12, 2, 20, 18, 20, '000', 1102 "
+                                   "from generate_series(cast(:1 as integer), cast(:2 as integer)) g"),
+                    {pedido, PrimeiroProdutoXMLBench + 1, PrimeiroProdutoXMLBench + itens});
+    ExecutarComando(QStringLiteral("insert into pcpg (pcpgpccod, pcpgpcempparcod, pcpgcod, pcpgvalor, pcpgdvenc, pcpgtccod, pcpgpz, pcpgperc) "
+                                   "values (:0, 39840, 1, :1, current_date + 30, 39840, 30, 100)"),
+                    {pedido, 20 * itens});
+    return pedido;
+}
+
+// "Capturar XML" against the order: a new entry from the order, then the file imported into it.
+void ImportarXMLPedidoBench(benchmark::State &s)
+{
+    const int itens = int(s.range(0));
+    const int pedido = PedidoXMLBench(itens);
+    const QByteArray xml = NotaXMLBench(itens, 600000 + itens);
+    double total = 0;
+    for (auto _ : s) {
+        s.PauseTiming();
+        TEntradaPedidoCompra e(EmpresaXMLBench, 0);
+        e.Perguntar = [](const QString &) { return true; };
+        e.Novo(pedido);
+        TImportacaoXMLPedido imp(e);
+        s.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = imp.Importar(xml);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (!ok || e.Itens.size() != itens) {
+            s.SkipWithError(("a importacao contra o pedido nao preencheu os itens (" + std::to_string(imp.Criticas()) + " criticas)").c_str());
+            break;
+        }
+    }
+    if (s.iterations() > 0) g_temposConfronto[itens] = total / double(s.iterations());
+}
+
 // n entries of the supplier, all updated but the last 300.
 void GerarEntradasBench(int n)
 {
@@ -214,6 +270,8 @@ int main(int argc, char **argv)
         PrepararEmpresaXMLBench();
         for (int64_t n : zvbench::Tamanhos({495, 990}))
             zvbench::Caso("ImportarXMLEntrada", ImportarXMLEntrada)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
+        for (int64_t n : zvbench::Tamanhos({150, 300}))
+            zvbench::Caso("ImportarXMLPedido", ImportarXMLPedidoBench)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
         for (int64_t n : zvbench::Tamanhos({20000, 200000}))
             zvbench::Caso("SelecionarPendentes", SelecionarPendentesBench)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
@@ -222,6 +280,7 @@ int main(int argc, char **argv)
             return a != m.end() && b != m.end() && b->second > 0 ? a->second / b->second : -1.0;
         };
         if (!zvbench::Alvo("XML do fornecedor criticado e preenchido, 990 / 495 itens", razao(g_temposImportacaoXML, 990, 495), 2.2)) status = 1;
+        if (!zvbench::Alvo("XML contra o pedido criticado e confrontado, 300 / 150 itens", razao(g_temposConfronto, 300, 150), 2.2)) status = 1;
         if (!zvbench::Alvo("entradas pendentes selecionadas, 200 000 / 20 000 entradas", razao(g_temposSelecaoPendentes, 200000, 20000), 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_importacao_xml_entrada: %s\n", e.what());

@@ -1,9 +1,12 @@
 // Cost of recalculating a company's commissions for a period (f_recalcular_comissao) against
 // a bare UPDATE ... FROM that writes the same percentage columns of the same order and invoice
-// items, over 2 000 and 200 000 order items with twice as many invoice items (the items' own
-// row triggers are paid by both sides). Every iteration changes the commission line first, so both rewrite every
-// item. Target: at most 2x the bare update, and linear in the items (the per-item time of the
-// larger size at most 1.5x that of the smaller).
+// items, over 2 000 and 1 000 000 order items (a year) with twice as many invoice items (the
+// items' own row triggers are paid by both sides). Every iteration changes the commission line
+// first, so both rewrite every item. Targets: at most 2x the bare update, and linear in the
+// items (the per-item time of the larger size at most 1.5x that of the smaller).
+// An invoice of the company saved (header and 20 items, one transaction) while a run goes on
+// in another session takes at most 2x the same save alone: the run locks only the items it
+// rewrites, never the invoices being written meanwhile.
 //
 //   bench_recalculo_comissao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -15,13 +18,16 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
 constexpr int kEmpresa = 9892;
 int64_t g_itens = -1;
 int g_rodada = 0;
+double g_notaSozinha = 0, g_notaDurante = 0;   // mean seconds of one invoice save
 
 // Orders of 10 items, each order with one invoice of 20 items, spread over 2025, all of one
 // representative paid per product, products of one commission category.
@@ -90,6 +96,58 @@ void Libpq_UpdateNu(benchmark::State &s)
                 "returning 1) select (select count(*) from p), (select count(*) from n)");
 }
 
+// One invoice of the company in the recalculated period, saved in one transaction on the
+// program's connection; its time alone or while another session runs the recalculation.
+void SalvarNota(benchmark::State &s, bool durante)
+{
+    PrepararItens(s.range(0));
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    PGconn *outra = durante ? PQconnectdb("service=zorvane") : nullptr;
+    if (outra && PQstatus(outra) != CONNECTION_OK) {
+        s.SkipWithError(PQerrorMessage(outra));
+        PQfinish(outra);
+        return;
+    }
+    int sobrepostas = 0, salvas = 0;
+    double soma = 0;
+    for (auto _ : s) {
+        ++g_rodada;
+        const QByteArray cod = QByteArray::number(92000000 + g_rodada);
+        PQclear(PQexec(c, QByteArray("update comissao set comissperccom = " + QByteArray::number(1 + g_rodada % 2)
+                                     + " where comisscatcomcod = 9892").constData()));
+        if (outra) {
+            PQsendQuery(outra, "select codigo, mens from f_recalcular_comissao(9892, '2025-01-01', '2025-12-31')");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));   // the run under way
+        }
+        const QByteArray nota = "begin; insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfrcaparcod, nfcadhorario, nfdtemi) "
+                                "values (" + cod + ", 9892, 98921, " + cod + ", 'C', 'IM', 98921, timestamp '2025-06-30 10:00', date '2025-06-30'); "
+                                "insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) select " + cod + ", 98920001 + k, 1, 10 "
+                                "from generate_series(0, 19) k; commit";
+        const auto inicio = std::chrono::steady_clock::now();
+        PGresult *r = PQexec(c, nota.constData());
+        const auto fim = std::chrono::steady_clock::now();
+        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
+        PQclear(r);
+        s.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
+        soma += std::chrono::duration<double>(fim - inicio).count();
+        ++salvas;
+        if (outra) {
+            PQconsumeInput(outra);
+            if (PQisBusy(outra)) ++sobrepostas;   // the save ended before the run did
+            while (PGresult *x = PQgetResult(outra)) PQclear(x);
+        }
+        PQclear(PQexec(c, QByteArray("delete from nf where nfcod = " + cod).constData()));
+    }
+    if (salvas > 0) (durante ? g_notaDurante : g_notaSozinha) = soma / salvas;
+    if (outra) {
+        s.counters["sobrepostas"] = sobrepostas;
+        PQfinish(outra);
+    }
+}
+
+void Nosso_NotaSozinha(benchmark::State &s) { SalvarNota(s, false); }
+void Nosso_NotaDuranteRecalculo(benchmark::State &s) { SalvarNota(s, true); }
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -99,17 +157,26 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({2000, 200000})) {
+        const std::vector<int64_t> tamanhos = zvbench::Tamanhos({2000, 1000000});
+        for (int64_t n : tamanhos) {
             zvbench::Caso("Nosso_Recalculo", Nosso_Recalculo)->Arg(n)->Unit(benchmark::kMillisecond);
             zvbench::Caso("Libpq_UpdateNu", Libpq_UpdateNu)->Arg(n)->Unit(benchmark::kMillisecond);
         }
+        // the invoice saved alone and during a run over the largest size
+        const int64_t maior = tamanhos.back();
+        zvbench::Caso("Nosso_NotaSozinha", Nosso_NotaSozinha)->Arg(maior)->UseManualTime()->Iterations(zvbench::Fumaca() ? 1 : 10)
+            ->Unit(benchmark::kMillisecond);
+        zvbench::Caso("Nosso_NotaDuranteRecalculo", Nosso_NotaDuranteRecalculo)->Arg(maior)->UseManualTime()
+            ->Iterations(zvbench::Fumaca() ? 1 : 10)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("recalculo / update nu (2 000)", "Nosso_Recalculo/2000", "Libpq_UpdateNu/2000", 2.0))
             status = 1;
-        if (!zvbench::AlvoRazao("recalculo / update nu (200 000)", "Nosso_Recalculo/200000", "Libpq_UpdateNu/200000", 2.0))
+        if (!zvbench::AlvoRazao("recalculo / update nu (1 000 000)", "Nosso_Recalculo/1000000", "Libpq_UpdateNu/1000000", 2.0))
             status = 1;
-        if (!zvbench::AlvoLinear("recalculo: tempo por item, 200 000 / 2 000", "Nosso_Recalculo/2000", 2000, "Nosso_Recalculo/200000", 200000,
-                                 1.5))
+        if (!zvbench::AlvoLinear("recalculo: tempo por item, 1 000 000 / 2 000", "Nosso_Recalculo/2000", 2000, "Nosso_Recalculo/1000000",
+                                 1000000, 1.5))
+            status = 1;
+        if (!zvbench::Alvo("nota durante o recalculo / sozinha (1 000 000)", g_notaSozinha > 0 ? g_notaDurante / g_notaSozinha : -1, 2.0))
             status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_recalculo_comissao: %s\n", e.what());

@@ -15,6 +15,24 @@
 --   * only items whose columns differ are written, so a second run changes nothing;
 --   * one transaction (the caller's statement); runs of one company wait for each other.
 -- Answers one row: codigo 1 and the counts written, or codigo 0 and the reason.
+
+-- The commission line of a sales-staff category, product commission category and company for
+-- a document's payment plan and customer group: the active line whose plan and group are
+-- empty or equal, one naming both first, then only the plan, then only the group, then the
+-- generic one. One SELECT in SQL, so the planner inlines it into the caller's lateral join.
+create or replace function f_comissao_linha(p_categoria integer, p_ce integer, p_empresa integer, p_plano integer, p_grupo integer)
+returns setof comissao
+language sql stable
+as $$
+    select m.* from comissao m
+     where m.comisssta = 'A' and m.comisscatcomcod = p_categoria and m.comisscecod = p_ce
+       and m.comissempparcod = p_empresa
+       and (m.comissplpgcod is null or m.comissplpgcod = p_plano)
+       and (m.comissgrupoclicod is null or m.comissgrupoclicod = p_grupo)
+     order by (m.comissplpgcod is not null) desc, (m.comissgrupoclicod is not null) desc, m.comisscod
+     limit 1
+$$;
+
 create or replace function f_recalcular_comissao(p_empresa integer, p_de date, p_ate date)
 returns table (codigo integer, mens text)
 language plpgsql volatile
@@ -45,13 +63,8 @@ begin
           join pvi i on i.pvipvcod = p.pvcod
           left join cli c on c.cliparcod = p.pvcliparcod
           left join est e on e.estprocod = i.pviprocod and e.estempparcod = p.pvempparcod
-          left join lateral (select m.* from comissao m
-                              where m.comisssta = 'A' and m.comisscatcomcod = r.rcacrcod and m.comisscecod = e.estcecod
-                                and m.comissempparcod = p.pvempparcod
-                                and (m.comissplpgcod is null or m.comissplpgcod = p.pvplpgcod)
-                                and (m.comissgrupoclicod is null or m.comissgrupoclicod = coalesce(p.pv_cg_codigo, c.cli_cg_codigo))
-                              order by (m.comissplpgcod is not null) desc, (m.comissgrupoclicod is not null) desc, m.comisscod
-                              limit 1) l on true
+          left join lateral f_comissao_linha(r.rcacrcod, e.estcecod, p.pvempparcod, p.pvplpgcod,
+                                             coalesce(p.pv_cg_codigo, c.cli_cg_codigo)) l on true
          where p.pvempparcod = p_empresa
            and p.pvcadhorario >= p_de and p.pvcadhorario < p_ate + 1)
     update pvi i
@@ -90,13 +103,8 @@ begin
           join nfi i on i.nfinfcod = n.nfcod
           left join cli c on c.cliparcod = n.nfparcod
           left join est e on e.estprocod = i.nfiprocod and e.estempparcod = n.nfempparcod
-          left join lateral (select m.* from comissao m
-                              where m.comisssta = 'A' and m.comisscatcomcod = r.rcacrcod and m.comisscecod = e.estcecod
-                                and m.comissempparcod = n.nfempparcod
-                                and (m.comissplpgcod is null or m.comissplpgcod = n.nfplpgcod)
-                                and (m.comissgrupoclicod is null or m.comissgrupoclicod = coalesce(n.nf_cg_codigo, c.cli_cg_codigo))
-                              order by (m.comissplpgcod is not null) desc, (m.comissgrupoclicod is not null) desc, m.comisscod
-                              limit 1) l on true
+          left join lateral f_comissao_linha(r.rcacrcod, e.estcecod, n.nfempparcod, n.nfplpgcod,
+                                             coalesce(n.nf_cg_codigo, c.cli_cg_codigo)) l on true
          where n.nfempparcod = p_empresa
            and n.nfcadhorario >= p_de and n.nfcadhorario < p_ate + 1)
     update nfi i

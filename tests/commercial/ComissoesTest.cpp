@@ -24,7 +24,11 @@
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 
+#include "framework/grid/GradeAutoEdicao.h"
+
 #include <QDateEdit>
+#include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -128,8 +132,15 @@ TEST_F(ComissoesTest, JanelaDeComissoesPorProduto)
     QPointer<TFormCRCE> j = abrir<TFormCRCE>();
     j->AbrirCategoria(kCatP);
     EXPECT_EQ(j->PanelCodigo->text(), QStringLiteral(" Código => 00097201"));
+    // the entry line's labels, edits and list buttons follow the state
+    ASSERT_FALSE(j->RotulosEntrada().isEmpty());
+    for (QLabel *r : j->RotulosEntrada()) EXPECT_FALSE(r->isEnabled()) << r->text().toStdString();
+    EXPECT_FALSE(j->bbCE->isEnabled());
     Clicar(j, "tbAlterar");
     ASSERT_TRUE(j->emEdicao());
+    for (QLabel *r : j->RotulosEntrada()) EXPECT_TRUE(r->isEnabled()) << r->text().toStdString();
+    EXPECT_TRUE(j->bbCE->isEnabled());
+    EXPECT_TRUE(j->EditCEDes->styleSheet().contains(CorInfoBk.name()));
     // a percentage edit takes digits and one comma only
     j->EditPercCom->setFocus();
     Digitar(j->EditPercCom, QStringLiteral("a2,5,x"));

@@ -14,6 +14,7 @@
 #include "commercial/visits/ServicosVisitas.h"
 #include "commercial/visits/TotaisVisitas.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/db/Consulta.h"
 #include "framework/session/Sessao.h"
 #include "sales/desk/VisitasApoio.h"
@@ -21,6 +22,7 @@
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <atomic>
 #include <thread>
@@ -516,6 +519,29 @@ TEST_F(VisitasTest, AlteracaoEExclusaoDaVisitaNaVisualizacao)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visitas where visitas_cod = :0"), visita), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from visita_comentario where vc_visitas_cod = :0"), visita), 1);
     EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+// F1 in the view opens the help; painting the view brings an open lookup (or message) window
+// in front of it.
+TEST_F(VisitasTest, AjudaEDialogoAbertoNaFrenteDaVisualizacao)
+{
+    int topico = -1;
+    DefinirExibidorAjuda([&topico](int t) { topico = t; });
+    // a lookup window open first, then the view shown over it
+    QWidget lista;
+    lista.setObjectName(QStringLiteral("FormL"));
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    TFrmManVisitasVisu v(TDireitosMenu{true, true, true});
+    v.AbrirVisita(m_visitas[0]);
+    v.show();
+    QTest::keyClick(&v, Qt::Key_F1);
+    EXPECT_EQ(topico, TFrmManVisitasVisu::TopicoAjuda);
+    EXPECT_TRUE(v.isVisible()) << "F1 leaves the view open";
+    DefinirExibidorAjuda(nullptr);
+    v.repaint();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&lista)) << "the list brought in front of the view";
+    lista.close();
 }
 
 TEST_F(VisitasTest, DialogoDaProximaVisita)

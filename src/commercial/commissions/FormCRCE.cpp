@@ -32,28 +32,11 @@ QString CodigoOuVazio(int c) { return c > 0 ? QString::number(c) : QString(); }
 int CodigoDoEdit(const QLineEdit *e) { return e->text().trimmed().toInt(); }
 } // namespace
 
-TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMComissao>())
+TFormCRCE::TFormCRCE(QWidget *pai)
+    : TFormLinhasComissao(pai, "FormCRCE", QStringLiteral("Manutenção de Comissões"), "formcrce", QStringLiteral("MANUTENÇÃO DE COMISSÕES"), "EditCatCom"),
+      m_dm(std::make_unique<TDMComissao>())
 {
-    setObjectName(QStringLiteral("FormCRCE"));
-    setWindowTitle(QStringLiteral("Manutenção de Comissões"));
-    definirChaveMenu(QStringLiteral("formcrce"));
-    definirKeyPreview(true);
-    auto *layout = new QVBoxLayout(corpo());
-    const TCabecalhoComissao c = CriarCabecalhoComissao(this, layout, QStringLiteral("MANUTENÇÃO DE COMISSÕES"), "EditCatCom");
-    PanelCodigo = c.painel;
-    EditCatCom = c.codigo;
-    EditRCADes = c.descricao;
-    tbAlterar = c.alterar;
-    tbGravar = c.gravar;
-    tbBuscar = c.buscar;
-    tbAjuda = c.ajuda;
-    tbSair = c.sair;
-    connect(tbBuscar, &QToolButton::clicked, this, &TFormCRCE::tbBuscarClick);
-    connect(tbAlterar, &QToolButton::clicked, this, &TFormCRCE::tbAlterarClick);
-    connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
-
-    GroupBox1 = new QGroupBox(corpo());
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    EditCatCom = m_codigo;
     auto *g = new QGridLayout(GroupBox1);
     EditCECod = EditComissao(GroupBox1, "EditCECod", 70);
     bbCE = BotaoListaComissao(GroupBox1, "bbCE");
@@ -80,7 +63,8 @@ TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMCo
                    {"Empresa", EditEmpCod, bbEmp, EditEmpDes}};
     int linha = 0;
     for (const auto &c : codigos) {
-        g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), GroupBox1), linha, 0);
+        m_rotulos << new QLabel(QString::fromUtf8(c.rotulo), GroupBox1);
+        g->addWidget(m_rotulos.back(), linha, 0);
         g->addWidget(c.codigo, linha, 1);
         g->addWidget(c.botao, linha, 2);
         g->addWidget(c.descricao, linha, 3, 1, 5);
@@ -88,7 +72,8 @@ TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMCo
         c.codigo->setMaxLength(9);
         ++linha;
     }
-    g->addWidget(new QLabel(QStringLiteral("Sigla"), GroupBox1), 1, 8);
+    m_rotulos << new QLabel(QStringLiteral("Sigla"), GroupBox1);
+    g->addWidget(m_rotulos.back(), 1, 8);
     g->addWidget(EditGCSigla, 1, 9);
     TCompCtrl::Create(EditGCSigla)->MaiusculasSemAcento();
     EditPercCom = EditComissao(GroupBox1, "EditPercCom", 80);
@@ -102,13 +87,14 @@ TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMCo
                                                                {"% Mínimo", EditPercMin},    {"% Máximo", EditPercMax}};
     auto *linhaPerc = new QHBoxLayout;
     for (const auto &[rotulo, edit] : percentuais) {
-        linhaPerc->addWidget(new QLabel(QString::fromUtf8(rotulo), GroupBox1));
+        m_rotulos << new QLabel(QString::fromUtf8(rotulo), GroupBox1);
+        linhaPerc->addWidget(m_rotulos.back());
         linhaPerc->addWidget(edit);
         FiltrarPercentual(edit);
     }
     linhaPerc->addStretch(1);
     g->addLayout(linhaPerc, linha, 0, 1, 10);
-    layout->addWidget(GroupBox1);
+    m_layout->addWidget(GroupBox1);
     m_lookupCE = VincularLookupCodigo(EditCECod, bbCE, QStringLiteral("select cedes from ce where cecod=:0"),
                                       QStringLiteral("select cecod,cedes from ce where cedes like :0 order by cedes"), {EditCEDes});
     m_lookupGC = VincularLookupCodigo(EditGCCod, bbGC, QStringLiteral("select cg_descricao from cliente_grupo where cg_codigo = :0"),
@@ -137,20 +123,14 @@ TFormCRCE::TFormCRCE(QWidget *pai) : TFormBase(pai), m_dm(std::make_unique<TDMCo
                                QStringLiteral("Descrição"), QStringLiteral("Sigla"), QStringLiteral("Empresa"), QStringLiteral("Nome")});
     DBGridCol->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(DBGridCol, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { CopiarLinha(l); });
-    layout->addWidget(DBGridCol, 1);
+    m_layout->addWidget(DBGridCol, 1);
     DefinirEdicao(false);
 }
 
 TFormCRCE::~TFormCRCE() = default;
 
-void TFormCRCE::DefinirEdicao(bool edicao)
+void TFormCRCE::habilitarEntrada(bool edicao)
 {
-    m_edicao = edicao;
-    DefinirTextoPainel(this, 1, edicao ? QStringLiteral("Alterando") : QStringLiteral("Consultando"));
-    tbAlterar->setEnabled(!edicao);
-    tbSair->setEnabled(!edicao);
-    tbBuscar->setEnabled(!edicao);
-    tbGravar->setEnabled(edicao);
     for (QWidget *w : std::initializer_list<QWidget *>{EditCECod, EditGCCod, EditGCSigla, EditPlPgCod, EditEmpCod, EditPercCom, EditPercDesc,
                                                        EditPercInter, EditPercDed, EditPercMin, EditPercMax, bbCE, bbGC, bbPlPg, bbEmp}) {
         w->setEnabled(edicao);
@@ -158,7 +138,8 @@ void TFormCRCE::DefinirEdicao(bool edicao)
     }
     for (QLineEdit *e : {EditCEDes, EditGCDes, EditPlPgDes, EditEmpDes})
         e->setStyleSheet(edicao ? QStringLiteral("background: %1").arg(CorInfoBk.name()) : QString());
-    LimparEntrada();
+    // the entry line's labels follow: greyed while consulting
+    for (QLabel *r : m_rotulos) r->setEnabled(edicao);
 }
 
 void TFormCRCE::LimparEntrada()
@@ -193,19 +174,10 @@ void TFormCRCE::tbBuscarClick()
 
 void TFormCRCE::AbrirCategoria(int categoria)
 {
-    EditCatCom->setText(QString::number(categoria));
-    EditRCADes->setText(ValorTexto(SelecionarValor(QStringLiteral("select crdes from cr where crcod = :0"), categoria)));
-    MostrarCodigoCategoria(PanelCodigo, categoria);
+    mostrarCategoria(categoria);
     m_dm->Abrir(categoria);
     MostrarLinhas();
     DefinirEdicao(false);
-}
-
-void TFormCRCE::tbAlterarClick()
-{
-    if (!exigirDireito(TDireito::Alterar) || CodigoDoEdit(EditCatCom) <= 0) return;
-    DefinirEdicao(true);
-    EditCECod->setFocus();
 }
 
 void TFormCRCE::VerificarLinhaExistente()
@@ -309,34 +281,4 @@ void TFormCRCE::CopiarLinha(int linha)
     for (TCriadorLookup *lk : {m_lookupCE, m_lookupGC, m_lookupPlPg, m_lookupEmp})
         if (!lk->Controle->text().isEmpty()) lk->Pesquisar(lk->Controle);
     if (!EditEmpDes->text().isEmpty()) VerificarLinhaExistente();
-}
-
-void TFormCRCE::FormKeyPress(QObject *sender, QChar &tecla)
-{
-    if (tecla == QLatin1Char('\r') && sender == EditPercMax) {
-        tecla = QChar();
-        IncluirLinha();
-        return;
-    }
-    TFormBase::FormKeyPress(sender, tecla);
-}
-
-void TFormCRCE::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
-{
-    if (tecla == Qt::Key_Escape && m_edicao) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) AbrirCategoria(m_dm->Categoria);
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
-}
-
-void TFormCRCE::FormClose(QObject *sender, TAcaoFechar &acao)
-{
-    if (m_edicao && !PodeFecharComEdicao([this] { return tbGravarClick(); })) {
-        acao = TAcaoFechar::caNone;
-        return;
-    }
-    m_dm->Fechar();
-    TFormBase::FormClose(sender, acao);
 }

@@ -25,28 +25,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormCRTC::TFormCRTC(QWidget *pai) : TFormBase(pai)
+TFormCRTC::TFormCRTC(QWidget *pai)
+    : TFormLinhasComissao(pai, "FormCRTC", QStringLiteral("Manutenção de Comissões por Tipo de Cobrança"), "formcrtc",
+                          QStringLiteral("COMISSÕES POR TIPO DE COBRANÇA"), "EditAux")
 {
-    setObjectName(QStringLiteral("FormCRTC"));
-    setWindowTitle(QStringLiteral("Manutenção de Comissões por Tipo de Cobrança"));
-    definirChaveMenu(QStringLiteral("formcrtc"));
-    definirKeyPreview(true);
-    auto *layout = new QVBoxLayout(corpo());
-    const TCabecalhoComissao c = CriarCabecalhoComissao(this, layout, QStringLiteral("COMISSÕES POR TIPO DE COBRANÇA"), "EditAux");
-    PanelCodigo = c.painel;
-    EditAux = c.codigo;
-    EditRCADes = c.descricao;
-    tbAlterar = c.alterar;
-    tbGravar = c.gravar;
-    tbBuscar = c.buscar;
-    tbAjuda = c.ajuda;
-    tbSair = c.sair;
-    connect(tbBuscar, &QToolButton::clicked, this, &TFormCRTC::tbBuscarClick);
-    connect(tbAlterar, &QToolButton::clicked, this, &TFormCRTC::tbAlterarClick);
-    connect(tbGravar, &QToolButton::clicked, this, [this] { tbGravarClick(); });
-
-    GroupBox1 = new QGroupBox(corpo());
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    EditAux = m_codigo;
     auto *l = new QHBoxLayout(GroupBox1);
     Edit1 = EditComissao(GroupBox1, "Edit1", 70);
     Edit1->setMaxLength(9);
@@ -64,7 +47,7 @@ TFormCRTC::TFormCRTC(QWidget *pai) : TFormBase(pai)
         l->addWidget(e);
         FiltrarPercentual(e);
     }
-    layout->addWidget(GroupBox1);
+    m_layout->addWidget(GroupBox1);
     // a blank opens the list; changing the code clears the description
     m_lookupTC = VincularLookupCodigo(Edit1, bbCE, QStringLiteral("select tcdes from tc where tccod=:0"),
                                       QStringLiteral("select tccod,tcdes from tc where tcdes like :0 order by tcdes"), {EditCEDes});
@@ -81,21 +64,11 @@ TFormCRTC::TFormCRTC(QWidget *pai) : TFormBase(pai)
         Edit1->setText(QString::number(m_linhas.at(linha).tc));
         Edit1->setFocus();
     });
-    layout->addWidget(DBGrid1, 1);
+    m_layout->addWidget(DBGrid1, 1);
     DefinirEdicao(false);
 }
 
-void TFormCRTC::DefinirEdicao(bool edicao)
-{
-    m_edicao = edicao;
-    DefinirTextoPainel(this, 1, edicao ? QStringLiteral("Alterando") : QStringLiteral("Consultando"));
-    tbAlterar->setEnabled(!edicao);
-    tbSair->setEnabled(!edicao);
-    tbBuscar->setEnabled(!edicao);
-    tbGravar->setEnabled(edicao);
-    GroupBox1->setEnabled(edicao);
-    LimparEntrada();
-}
+void TFormCRTC::habilitarEntrada(bool edicao) { GroupBox1->setEnabled(edicao); }
 
 void TFormCRTC::LimparEntrada()
 {
@@ -128,20 +101,10 @@ void TFormCRTC::tbBuscarClick()
 
 void TFormCRTC::AbrirCategoria(int categoria)
 {
-    m_categoria = categoria;
-    EditAux->setText(QString::number(categoria));
-    EditRCADes->setText(ValorTexto(SelecionarValor(QStringLiteral("select crdes from cr where crcod = :0"), categoria)));
-    MostrarCodigoCategoria(PanelCodigo, categoria);
+    mostrarCategoria(categoria);
     m_linhas = LerComissoesTipoCobranca(categoria, EmpresaAtual);
     MostrarLinhas();
     DefinirEdicao(false);
-}
-
-void TFormCRTC::tbAlterarClick()
-{
-    if (!exigirDireito(TDireito::Alterar) || m_categoria <= 0) return;
-    DefinirEdicao(true);
-    Edit1->setFocus();
 }
 
 void TFormCRTC::SairTipoCobranca()
@@ -212,33 +175,4 @@ bool TFormCRTC::tbGravarClick()
     }
     AbrirCategoria(m_categoria);
     return true;
-}
-
-void TFormCRTC::FormKeyPress(QObject *sender, QChar &tecla)
-{
-    if (tecla == QLatin1Char('\r') && sender == Edit4) {
-        tecla = QChar();
-        IncluirLinha();
-        return;
-    }
-    TFormBase::FormKeyPress(sender, tecla);
-}
-
-void TFormCRTC::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
-{
-    if (tecla == Qt::Key_Escape && m_edicao) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) AbrirCategoria(m_categoria);
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
-}
-
-void TFormCRTC::FormClose(QObject *sender, TAcaoFechar &acao)
-{
-    if (m_edicao && !PodeFecharComEdicao([this] { return tbGravarClick(); })) {
-        acao = TAcaoFechar::caNone;
-        return;
-    }
-    TFormBase::FormClose(sender, acao);
 }

@@ -2,6 +2,7 @@
 
 #include "commercial/visits/FrmManVisitasVisu.h"
 #include "commercial/visits/GradeVisitas.h"
+#include "commercial/visits/JanelaListaVisitas.h"
 #include "commercial/visits/PainelFiltroVisitas.h"
 #include "commercial/visits/ServicosVisitas.h"
 #include "framework/core/Aplicacao.h"
@@ -64,24 +65,16 @@ TFrmManVisitas::TFrmManVisitas(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FrmManVisitas"));
     setWindowTitle(QStringLiteral("Manutenção de visitas"));
-    auto *v = new QVBoxLayout(corpo());
-    v->addWidget(CriarBarraCadastro(this, {{"tbselecionar", "Selecionar", "Seleciona as visitas e os clientes"}, BotaoSair}));
-    tbselecionar = BotaoBarra(this, QStringLiteral("tbselecionar"));
-    auto *titulo = new QLabel(QStringLiteral("MANUTENÇÃO DE VISITAS [v26.12.15.01]"), this);
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    v->addWidget(titulo);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    v->addWidget(PageControl1, 1);
     const QDateTime agora = DataHoraServidor();
-
-    Filtro = new TPainelFiltroVisitas(TPainelFiltroVisitas::Uso::Manutencao, agora.date(), PageControl1);
-    PageControl1->addTab(Filtro, QStringLiteral("Filtro"));
-
-    auto *visitas = new QWidget(PageControl1);
-    auto *vv = new QVBoxLayout(visitas);
-    DBGridVisitas = CriarGradeConsulta(visitas, QStringLiteral("DBGridVisitas"));
-    vv->addWidget(DBGridVisitas, 1);
+    const TJanelaListaVisitas j = MontarJanelaListaVisitas(this, QStringLiteral("MANUTENÇÃO DE VISITAS [v26.12.15.01]"),
+                                                           "Seleciona as visitas e os clientes", TPainelFiltroVisitas::Uso::Manutencao, agora.date(),
+                                                           [this] { tbselecionarClick(); });
+    tbselecionar = j.selecionar;
+    PageControl1 = j.paginas;
+    Filtro = j.filtro;
+    DBGridVisitas = j.grade;
+    QWidget *visitas = j.paginaVisitas;
+    QVBoxLayout *vv = j.layoutVisitas;
     vv->addWidget(new QLabel(QStringLiteral("Observação"), visitas));
     MemoObs = new QPlainTextEdit(visitas);
     MemoObs->setObjectName(QStringLiteral("MemoObs"));
@@ -89,7 +82,6 @@ TFrmManVisitas::TFrmManVisitas(QWidget *pai) : TFormBase(pai)
     MemoObs->setMaximumHeight(70);
     vv->addWidget(MemoObs);
     vv->addWidget(CriarPainelTotaisVisitas(visitas, EditsTotais));
-    PageControl1->addTab(visitas, QStringLiteral("Visitas"));
 
     auto *lancamento = new QWidget(PageControl1);
     auto *vl = new QVBoxLayout(lancamento);
@@ -99,10 +91,7 @@ TFrmManVisitas::TFrmManVisitas(QWidget *pai) : TFormBase(pai)
     PanelLancamento->setObjectName(QStringLiteral("PanelLancamento"));
     auto *pl = new QVBoxLayout(PanelLancamento);
     auto *linha = new QHBoxLayout;
-    DtVisita = new QDateTimeEdit(agora, PanelLancamento);
-    DtVisita->setObjectName(QStringLiteral("DtVisita"));
-    DtVisita->setCalendarPopup(true);
-    DtVisita->setDisplayFormat(QStringLiteral("dddd, dd/MM/yyyy"));
+    DtVisita = CriarDataAgendamento(PanelLancamento, agora);
     ComboNat = new QComboBox(PanelLancamento);
     ComboNat->setObjectName(QStringLiteral("ComboNat"));
     ComboNat->addItems({QStringLiteral("Interna"), QStringLiteral("Externa")});
@@ -125,8 +114,6 @@ TFrmManVisitas::TFrmManVisitas(QWidget *pai) : TFormBase(pai)
     vl->addWidget(PanelLancamento);
     PageControl1->addTab(lancamento, QStringLiteral("Lançamento de Visitas"));
 
-    connect(tbselecionar, &QToolButton::clicked, this, [this] { ExecutarMostrandoErro([this] { tbselecionarClick(); }); });
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, [this] { close(); });
     connect(sbIncluirVisita, &QPushButton::clicked, this, [this] { sbIncluirVisitaClick(); });
     protegerAcao(sbIncluirVisita, TDireito::Incluir);
     connect(DBGridVisitas, &QTableWidget::currentCellChanged, this, [this](int l, int, int anterior) {
@@ -137,7 +124,6 @@ TFrmManVisitas::TFrmManVisitas(QWidget *pai) : TFormBase(pai)
         });
     });
     connect(DBGridVisitas->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { BuscarNaGradeConsulta(DBGridVisitas, c); });
-    LigarMenuVisitas(DBGridVisitas, this, [this](int) { Visualizar(); });
     connect(DBGridCli, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { AlternarMarcaLinha(DBGridCli, l); });
     DBGridCli->installEventFilter(new TeclaMarca(DBGridCli));
     connect(DBGridCli->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { clienteTituloClicado(c); });
@@ -226,12 +212,7 @@ bool TFrmManVisitas::sbIncluirVisitaClick()
     return ok;
 }
 
-void TFrmManVisitas::Visualizar()
-{
-    const int visita = VisitaDaLinha(DBGridVisitas, DBGridVisitas->currentRow());
-    if (visita < 1) return;
-    ExecutarTratandoExcecao([&] { AbrirVisualizacaoVisita(this, visita, QStringLiteral("G")); });
-}
+void TFrmManVisitas::Visualizar() { VisualizarVisitaDaGrade(this, DBGridVisitas); }
 
 void TFrmManVisitas::FormClose(QObject *sender, TAcaoFechar &acao)
 {

@@ -1,5 +1,7 @@
 #include "commercial/visits/FrmManVisitasVisu.h"
 
+#include "framework/crud/EventosForm.h"
+
 #include "commercial/visits/GradeVisitas.h"
 #include "commercial/visits/ServicosVisitas.h"
 #include "framework/core/Aplicacao.h"
@@ -768,7 +770,18 @@ void TFrmManVisitasVisu::keyPressEvent(QKeyEvent *e)
         }
         return;
     }
+    if (e->key() == Qt::Key_F1) {
+        TratarTeclasForm(nullptr, Qt::Key_F1, TopicoAjuda, this, nullptr);
+        return;
+    }
     QDialog::keyPressEvent(e);
+}
+
+void TFrmManVisitasVisu::paintEvent(QPaintEvent *e)
+{
+    QDialog::paintEvent(e);
+    // a lookup or message opened over the view stays in front of it
+    TrazerDialogoFrente(nullptr);
 }
 
 void AbrirVisualizacaoVisita(QWidget *abridora, int visita, const QString &modo)

@@ -65,8 +65,11 @@ public:
     QPlainTextEdit *MemoVisitaCli = nullptr;
     QLabel *LabelPeso = nullptr;
 
+    static constexpr int TopicoAjuda = 54;   // F1: the program's help
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     struct Comentario {

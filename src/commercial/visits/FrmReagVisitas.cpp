@@ -2,6 +2,7 @@
 
 #include "commercial/visits/FrmManVisitasVisu.h"
 #include "commercial/visits/GradeVisitas.h"
+#include "commercial/visits/JanelaListaVisitas.h"
 #include "commercial/visits/PainelFiltroVisitas.h"
 #include "commercial/visits/ServicosVisitas.h"
 #include "framework/core/Aplicacao.h"
@@ -27,31 +28,20 @@ TFrmReagVisitas::TFrmReagVisitas(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FrmReagVisitas"));
     setWindowTitle(QStringLiteral("Reagendamento de visitas"));
-    auto *v = new QVBoxLayout(corpo());
-    v->addWidget(CriarBarraCadastro(this, {{"tbselecionar", "Selecionar", "Seleciona as visitas em aberto"}, BotaoSair}));
-    tbselecionar = BotaoBarra(this, QStringLiteral("tbselecionar"));
-    auto *titulo = new QLabel(QStringLiteral("REAGENDAMENTO DE VISITAS [v26.12.15.01]"), this);
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    v->addWidget(titulo);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    v->addWidget(PageControl1, 1);
     const QDateTime agora = DataHoraServidor();
-    Filtro = new TPainelFiltroVisitas(TPainelFiltroVisitas::Uso::Reagendamento, agora.date(), PageControl1);
-    PageControl1->addTab(Filtro, QStringLiteral("Filtro"));
-
-    auto *visitas = new QWidget(PageControl1);
-    auto *vv = new QVBoxLayout(visitas);
-    DBGridVisitas = CriarGradeConsulta(visitas, QStringLiteral("DBGridVisitas"));
-    vv->addWidget(DBGridVisitas, 1);
-    vv->addWidget(CriarPainelTotaisVisitas(visitas, EditsTotais));
+    const TJanelaListaVisitas j = MontarJanelaListaVisitas(this, QStringLiteral("REAGENDAMENTO DE VISITAS [v26.12.15.01]"),
+                                                           "Seleciona as visitas em aberto", TPainelFiltroVisitas::Uso::Reagendamento, agora.date(),
+                                                           [this] { tbselecionarClick(); });
+    tbselecionar = j.selecionar;
+    PageControl1 = j.paginas;
+    Filtro = j.filtro;
+    DBGridVisitas = j.grade;
+    QWidget *visitas = j.paginaVisitas;
+    j.layoutVisitas->addWidget(CriarPainelTotaisVisitas(visitas, EditsTotais));
     PanelLancamento = new QWidget(visitas);
     PanelLancamento->setObjectName(QStringLiteral("PanelLancamento"));
     auto *pl = new QHBoxLayout(PanelLancamento);
-    DtVisita = new QDateTimeEdit(agora, PanelLancamento);
-    DtVisita->setObjectName(QStringLiteral("DtVisita"));
-    DtVisita->setCalendarPopup(true);
-    DtVisita->setDisplayFormat(QStringLiteral("dddd, dd/MM/yyyy"));
+    DtVisita = CriarDataAgendamento(PanelLancamento, agora);
     sbIncluirVisita = new QPushButton(QStringLiteral("Reagendar Visita"), PanelLancamento);
     sbIncluirVisita->setObjectName(QStringLiteral("sbIncluirVisita"));
     sbIncluirVisita->setToolTip(QStringLiteral("Se já possuir visita em aberto o sistema reagendará"));
@@ -59,11 +49,8 @@ TFrmReagVisitas::TFrmReagVisitas(QWidget *pai) : TFormBase(pai)
     pl->addWidget(DtVisita);
     pl->addStretch();
     pl->addWidget(sbIncluirVisita);
-    vv->addWidget(PanelLancamento);
-    PageControl1->addTab(visitas, QStringLiteral("Visitas"));
+    j.layoutVisitas->addWidget(PanelLancamento);
 
-    connect(tbselecionar, &QToolButton::clicked, this, [this] { ExecutarMostrandoErro([this] { tbselecionarClick(); }); });
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, [this] { close(); });
     connect(sbIncluirVisita, &QPushButton::clicked, this, [this] { sbIncluirVisitaClick(); });
     protegerAcao(sbIncluirVisita, TDireito::Alterar);
     connect(DBGridVisitas, &QTableWidget::cellDoubleClicked, this, [this](int l, int c) {
@@ -73,7 +60,6 @@ TFrmReagVisitas::TFrmReagVisitas(QWidget *pai) : TFormBase(pai)
         if (c == 0) MarcarTodasLinhas(DBGridVisitas);
         else BuscarNaGradeConsulta(DBGridVisitas, c, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
-    LigarMenuVisitas(DBGridVisitas, this, [this](int) { Visualizar(); });
     resize(1200, 700);
 }
 
@@ -119,12 +105,7 @@ int TFrmReagVisitas::sbIncluirVisitaClick()
     return movidas;
 }
 
-void TFrmReagVisitas::Visualizar()
-{
-    const int visita = VisitaDaLinha(DBGridVisitas, DBGridVisitas->currentRow());
-    if (visita < 1) return;
-    ExecutarTratandoExcecao([&] { AbrirVisualizacaoVisita(this, visita, QStringLiteral("G")); });
-}
+void TFrmReagVisitas::Visualizar() { VisualizarVisitaDaGrade(this, DBGridVisitas); }
 
 void TFrmReagVisitas::FormClose(QObject *sender, TAcaoFechar &acao)
 {

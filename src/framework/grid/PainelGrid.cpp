@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 namespace {
@@ -98,7 +99,7 @@ bool TPainelGRID::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::FocusOut && FocoInterno(evento)) {
         auto *w = qobject_cast<QWidget *>(objeto);
-        if (w && w->isVisible() && (w == m_saidaChave || w == m_saidaLookup)) {
+        if (w && w->isVisible() && PerguntarAoSairDaChave && (w == m_saidaChave || w == m_saidaLookup)) {
             try {
                 RestaurarCorCampo(w);
                 if (w == m_saidaChave) {
@@ -160,15 +161,15 @@ void TPainelGRID::notificar()
     if (OnTotalizar) OnTotalizar(TCatalogoCampo(Totais));
 }
 
-void TPainelGRID::VerificarRegistroExistente()
+QString TPainelGRID::VerificarRegistroExistente()
 {
-    if (Lookup && Lookup->Controle && ApenasNumeros(Lookup->Controle->text()).isEmpty()) return;
+    if (Lookup && Lookup->Controle && ApenasNumeros(Lookup->Controle->text()).isEmpty()) return {};
     TDataSet *ds = DataSource ? DataSource->dataSet() : nullptr;
-    if (!ds || ds->editando() || !localizarChave()) return;
+    if (!ds || ds->editando() || !localizarChave()) return {};
     const QString resposta = PerguntarRegistroExistente();
     if (resposta == QLatin1String("mrAlterar")) {
         CarregarRegistro();
-        return;
+        return resposta;
     }
     if (resposta == QLatin1String("mrExcluir")) {
         Totais.SubtrairRegistro();
@@ -181,6 +182,7 @@ void TPainelGRID::VerificarRegistroExistente()
         notificar();
     }
     Limpar();
+    return resposta;
 }
 
 void TPainelGRID::gravarLinha()
@@ -253,8 +255,10 @@ void TPainelGRID::CarregarRegistro()
 void TPainelGRID::Limpar()
 {
     for (const auto &c : Campos)
-        if (!c->Manter)
+        if (!c->Manter) {
             if (auto *e = qobject_cast<QLineEdit *>(c->Controle)) e->clear();
+            else if (auto *m = qobject_cast<QPlainTextEdit *>(c->Controle)) m->clear();
+        }
 }
 
 void TPainelGRID::EditarRegistro()

@@ -44,6 +44,9 @@ public:
     TEventoTotalizar OnTotalizar;
     // Runs first when a row is saved; refuses the row by raising.
     std::function<void()> AntesGravar;
+    // Off: leaving the key control asks nothing; a typed key that has a row is replaced by the
+    // save, and only the grid's double click asks what to do with the row.
+    bool PerguntarAoSairDaChave = true;
 
     void AdicionarCampo(TCampo *campo, QWidget *controle, int tipo, bool manter = false);
     TCampoTotal &AdicionarTotal(TCampo *campo, int tipo) { return Totais.Adicionar(campo, tipo); }
@@ -54,7 +57,8 @@ public:
     // The panel into the dataset (Enter in the last control). Errors are shown as warnings.
     void Gravar();
     // A typed key that already has a row: "Registro já existente. O que deseja fazer?".
-    void VerificarRegistroExistente();
+    // The answer ("mrAlterar", "mrExcluir", "mrCancelar"), empty when the key has no row.
+    QString VerificarRegistroExistente();
     void CarregarRegistro();
     void Limpar();
     // The grid's double click: the row's key into the panel, then the key is checked.

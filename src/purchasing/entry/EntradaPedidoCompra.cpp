@@ -170,6 +170,7 @@ void TEntradaPedidoCompra::Cancelar()
     Itens.clear();
     Parcelas.clear();
     Despesas.clear();
+    Rateio.clear();
     LinhasLote.clear();
     Lotes.clear();
     NovoLote.reset();
@@ -203,6 +204,13 @@ bool TEntradaPedidoCompra::Carregar(int numero, const QString &serie, int parcei
         Parcelas << TParcelaNFPg{InteiroLinha(l, "nfpgcod"), InteiroLinha(l, "nfpgtccod"), TextoLinha(l, "tcdes"), DecimalLinha(l, "nfpgv"),
                                  l.value(QStringLiteral("nfpgdvenc")).toDate()};
     Despesas = lerLinhas(QStringLiteral("select * from nfod where nfodnfnum = :0 and nfodnfserie = :1 and nfodnfparcod = :2 and nfodnfempparcod = :3"), k);
+    // the split of the invoice's own payables
+    for (const TLinhaNF &l : lerLinhas(QStringLiteral("select rc_id, rc_cprcod, rc_conta_id, rc_cc_id, rc_perc from rateio_conta join cpr on "
+                                                      "cprcod = rc_cprcod and cprempparcod = rc_cprempparcod where cprdocnum = :0 and "
+                                                      "cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3 and cprmodg = 'NF' order by rc_id"),
+                                       k))
+        Rateio << TRateioContaNF{InteiroLinha(l, "rc_id"), InteiroLinha(l, "rc_cprcod"), InteiroLinha(l, "rc_conta_id"), InteiroLinha(l, "rc_cc_id"),
+                                 DecimalLinha(l, "rc_perc")};
     for (const TLinhaNF &l : lerLinhas(QStringLiteral("select * from nfilote where nfiltnfnum = :0 and nfiltnfserie = :1 and nfiltnfparcod = :2 and "
                                                       "nfiltnfempparcod = :3"),
                                        k))

@@ -53,6 +53,15 @@ struct TLinhaLoteNF {
     QDate Validade;
 };
 
+// A row of the account and cost-centre split of the invoice's payable (rateio_conta): Id and
+// Titulo stay 0 until the posting gives it its number and the payable's code.
+struct TRateioContaNF {
+    int Id = 0;
+    int Titulo = 0;
+    int Conta = 0, CentroCusto = 0;
+    Decimal Percentual;
+};
+
 // A lot the invoice uses, known or registered here (Id 0).
 struct TLoteNF {
     int Id = 0;
@@ -75,6 +84,7 @@ public:
     QList<TLinhaNF> Itens;                 // the invoice items
     QList<TParcelaNFPg> Parcelas;
     QList<TLinhaNF> Despesas;              // other documents (nfod)
+    QList<TRateioContaNF> Rateio;          // the split of the invoice's payable
     QList<TLinhaLoteNF> LinhasLote;
     QList<TLoteNF> Lotes;
     QList<TItemPedidoEntrada> ItensPedido;

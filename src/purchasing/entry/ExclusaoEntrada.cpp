@@ -224,6 +224,10 @@ void ExcluirContasNotaEntrada(int nfcod, int empresa)
     ExecutarComando(QStringLiteral("delete from cprpg where cprpgcprcod in (select cprcod from cpr where cprnfcod = :0 and cprempparcod = :1) "
                                    "and cprpgcprempparcod = :2 "),
                     {nfcod, empresa, empresa});
+    // the payables' account and cost-centre split goes with them
+    ExecutarComando(QStringLiteral("delete from rateio_conta where rc_cprcod in (select cprcod from cpr where cprnfcod = :0 and cprempparcod = :1) "
+                                   "and rc_cprempparcod = :2"),
+                    {nfcod, empresa, empresa});
     ExecutarComando(QStringLiteral("delete from cpr where cprnfcod = :0 and cprempparcod = :1"), {nfcod, empresa});
     ExecutarComando(QStringLiteral("delete from nfod where nfodnfcod = :0 "), nfcod);
 }

@@ -468,14 +468,15 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int l) {
         if (!m_e->editando() || l >= m_e->Parcelas.size()) return;
         const TParcelaNFPg p = m_e->Parcelas[l];
-        const int r = MostrarMensagem(QStringLiteral("Este registro já existe. O que deseja fazer?"), tmAlterarExcluirCancelar);
-        if (r == mrYes) {
+        // the standard question: change, delete (confirmed) or cancel
+        const QString r = PerguntarRegistroExistente();
+        if (r == QLatin1String("mrAlterar")) {
             Edit1->setText(QString::number(p.Cod));
             EditTCCod->setText(QString::number(p.Cobranca));
             EditTCDes->setText(p.CobrancaDes);
             Edit2->setText(p.Valor.paraTextoBR(2, false));
             MkVenc->setText(p.Vencimento.toString(QStringLiteral("dd/MM/yyyy")));
-        } else if (r == mrNo) {
+        } else if (r == QLatin1String("mrExcluir")) {
             m_e->ExcluirParcela(p.Cod);
             mostrar();
         }

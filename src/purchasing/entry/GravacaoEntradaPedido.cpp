@@ -277,7 +277,18 @@ void TServicoGravacaoEntradaPedido::Gravar()
                     const TParcelaNFPg &p = e.Parcelas[i];
                     t.parcelas.append({i + 1, p.Cobranca, p.Valor + cotas.value(i), p.Vencimento});
                 }
-                LancamentoTitulos().LancarTitulo(t);
+                const int titulo = LancamentoTitulos().LancarTitulo(t);
+                // the split rows not yet written: the payable's code, the company, their number
+                etapa = QStringLiteral("rateio do título");
+                for (const TRateioContaNF &r : e.Rateio) {
+                    if (r.Id != 0) continue;   // stored with the payable already
+                    const int id = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('seq_rateio_conta')")));
+                    ExecutarComando(QStringLiteral("insert into rateio_conta (rc_id, rc_cprcod, rc_cprempparcod, rc_conta_id, rc_cc_id, rc_perc, rc_vl) "
+                                                   "values (:0, :1, :2, :3, :4, :5, round(cast(:6 as numeric) * cast(:7 as numeric) / 100, 2))"),
+                                    {id, r.Titulo != 0 ? r.Titulo : titulo, empresa, r.Conta > 0 ? QVariant(r.Conta) : QVariant(QMetaType(QMetaType::Int)),
+                                     r.CentroCusto > 0 ? QVariant(r.CentroCusto) : QVariant(QMetaType(QMetaType::Int)), gpdec(r.Percentual),
+                                     gpdec(t.valor), gpdec(r.Percentual)});
+                }
             }
 
             etapa = QStringLiteral("histórico");

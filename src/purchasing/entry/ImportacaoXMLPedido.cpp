@@ -1,5 +1,8 @@
 #include "purchasing/entry/ImportacaoXMLPedido.h"
 
+#include <QHash>
+#include <QPair>
+
 #include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
 #include "framework/core/Excecao.h"
@@ -304,16 +307,16 @@ void TImportacaoXMLPedido::preencherQuantidadesAtendidas()
     linha(Tabela(QString(), false, QStringLiteral("800")));
     linha(QStringLiteral("<tr>") + Celula(QStringLiteral("CÓDIGO"), 100) + Celula(QStringLiteral("DESCRICAO"), 500) +
           Celula(QStringLiteral("QTDE NO PEDIDO"), 100) + Celula(QStringLiteral("QTDE NA NOTA"), 100) + QStringLiteral("</tr>"));
+    // the order's first line of each product and packaging, looked up by key
+    QHash<QPair<int, int>, int> linhaPedido;
+    for (int k = int(m_e.ItensPedido.size()) - 1; k >= 0; --k)
+        linhaPedido.insert({m_e.ItensPedido[k].produto(), m_e.ItensPedido[k].embalagem()}, k);
     for (const TItemLidoNFe &x : m_nota.itens) {
         avancar();
         TProdutoXML p;
         if (!localizarProduto(x.cProd, m_e.parceiro(), p)) continue;
-        TItemPedidoEntrada *o = nullptr;
-        for (TItemPedidoEntrada &i : m_e.ItensPedido)
-            if (i.produto() == p.procod && i.embalagem() == p.ssegcod) {
-                o = &i;
-                break;
-            }
+        const int k = linhaPedido.value({p.procod, p.ssegcod}, -1);
+        TItemPedidoEntrada *o = k >= 0 ? &m_e.ItensPedido[k] : nullptr;
         if (o) {
             o->Linha[QStringLiteral("pciqtdeent")] = decXMLPed(o->qtdeEntrada() + x.qCom);
             linha(QStringLiteral("<tr>") + Celula(QString::number(o->produto()), 100) + Celula(Esc(o->ProDes), 500) +
@@ -364,19 +367,20 @@ void TImportacaoXMLPedido::inserirNotaXML()
 void TImportacaoXMLPedido::preencherItens()
 {
     auto gt = AbrirConsulta(QStringLiteral("select gtpauta, gtpautaret, gtpercrbcicms, gtpercrbcicmsret, gtaliqiva, gtaliqicmsret from gt where gtcod = 1"));
+    QHash<QPair<int, int>, int> itemDoProduto;   // product and packaging -> its item
     for (const TItemLidoNFe &x : m_nota.itens) {
         avancar();
         TProdutoXML p;
         if (!localizarProduto(x.cProd, m_fornecedor, p)) continue;
         // lines of one product and packaging add up in one item
-        TLinhaNF *i = nullptr;
-        for (TLinhaNF &l : m_itens)
-            if (InteiroLinha(l, "nfipprocod") == p.procod && InteiroLinha(l, "nfipuvessegcod") == p.ssegcod) i = &l;
-        if (!i) {
+        int k = itemDoProduto.value({p.procod, p.ssegcod}, -1);
+        if (k < 0) {
             m_itens << TLinhaNF();
-            i = &m_itens.last();
-            for (const char *c : kZeroItemXMLPed) (*i)[QLatin1String(c)] = decXMLPed(Decimal());
+            k = int(m_itens.size()) - 1;
+            itemDoProduto.insert({p.procod, p.ssegcod}, k);
+            for (const char *c : kZeroItemXMLPed) m_itens[k][QLatin1String(c)] = decXMLPed(Decimal());
         }
+        TLinhaNF *i = &m_itens[k];
         TLinhaNF &n = *i;
         const auto d = [&n](const char *c) { return DecimalLinha(n, c); };
         const auto w = [&n](const char *c, const QVariant &v) { n[QLatin1String(c)] = v; };
@@ -501,16 +505,17 @@ void TImportacaoXMLPedido::confrontar()
     linha(Separador());
     linha(QStringLiteral("CONFRONTANDO ITENS DA NOTA"));
     linha(Separador());
+    QHash<QPair<int, int>, int> itemXML;   // the file's item of each product and packaging
+    for (int k = 0; k < m_itens.size(); ++k) itemXML.insert({InteiroLinha(m_itens[k], "nfipprocod"), InteiroLinha(m_itens[k], "nfipuvessegcod")}, k);
     for (TLinhaNF &n : m_e.Itens) {
         const int produto = InteiroLinha(n, "nfipprocod"), embalagem = InteiroLinha(n, "nfipuvessegcod");
         linha(Tabela(QStringLiteral("<tr>") + Celula(QString::number(produto), 100) + Celula(Esc(m_e.DescricaoProduto(produto, embalagem)), 500) +
                          QStringLiteral("</tr>"),
                      false, QStringLiteral("600")));
         linha(Tabela(QString(), false, QStringLiteral("600")));
-        const TLinhaNF *x = nullptr;
-        for (const TLinhaNF &l : m_itens)
-            if (InteiroLinha(l, "nfipprocod") == produto && InteiroLinha(l, "nfipuvessegcod") == embalagem) x = &l;
-        if (!x) continue;
+        const int kx = itemXML.value({produto, embalagem}, -1);
+        if (kx < 0) continue;
+        const TLinhaNF *x = &m_itens[kx];
         for (const char *c : {"nfinfempparcod", "nfinfparcod", "nfinfnum", "nfinfserie"}) n[QLatin1String(c)] = x->value(QLatin1String(c));
         n[QStringLiteral("nfippcod")] = m_e.pedido();
         const auto unitario = [](const TLinhaNF &l) {

@@ -4,7 +4,12 @@
 #include "framework/crud/ExclusaoRegistro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/data/ErroDataSet.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/PainelGrid.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
@@ -25,7 +30,8 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -216,10 +222,28 @@ TFormFichaAtendimento::TFormFichaAtendimento(QWidget *pai) : TFormBase(pai)
     ge->addWidget(new QLabel(QStringLiteral("Informações adicionais"), entrada), 3, 0);
     ge->addWidget(MemoObs, 3, 1);
     li->addWidget(entrada);
-    GridItens = new QTableWidget(0, 5, itens);
+    QueryFai.nome = QStringLiteral("QueryFai");
+    QueryFai.definirSQL(QStringLiteral("select faifacod, faiprocod, faiprovl, cast(faidefeito as varchar(254)) as faidefeito, "
+                                       "cast(faiobs as varchar(254)) as faiobs, prodes from fai join pro on procod = faiprocod "
+                                       "where faifacod = :0 order by faiprocod"));
+    QueryFai.definirCampo(QStringLiteral("faiprocod")).definirRotulo(QStringLiteral("Cod"));
+    QueryFai.definirCampo(QStringLiteral("prodes")).definirRotulo(QStringLiteral("Produto"));
+    QueryFai.definirCampo(QStringLiteral("faiprovl")).definirRotulo(QStringLiteral("Vl.Venda")).definirFormatoExibicao(QStringLiteral("#,##0.00"));
+    QueryFai.definirCampo(QStringLiteral("faidefeito")).definirRotulo(QStringLiteral("Defeito"));
+    QueryFai.definirCampo(QStringLiteral("faiobs")).definirRotulo(QStringLiteral("Inf.Adicionais"));
+    // a new row belongs to no ticket until the save gives it the ticket's number
+    QueryFai.aoNovoRegistro = [](TDataSet &ds) { ds.campo(QStringLiteral("faifacod")).definirValor(0); };
+    DsFai.definirAutoEdicao(false);
+    QueryFai.definirParametro(0, 0);
+    QueryFai.abrir();
+    GridItens = new QTableView(itens);
     GridItens->setObjectName(QStringLiteral("GridItens"));
-    GridItens->setHorizontalHeaderLabels({QStringLiteral("Cod"), QStringLiteral("Produto"), QStringLiteral("Vl.Venda"), QStringLiteral("Defeito"),
-                                          QStringLiteral("Inf.Adicionais")});
+    VincularGrade(GridItens, &DsFai,
+                  {{QStringLiteral("faiprocod"), QStringLiteral("Cod")},
+                   {QStringLiteral("prodes"), QStringLiteral("Produto"), 250},
+                   {QStringLiteral("faiprovl"), QStringLiteral("Vl.Venda")},
+                   {QStringLiteral("faidefeito"), QStringLiteral("Defeito"), 250},
+                   {QStringLiteral("faiobs"), QStringLiteral("Inf.Adicionais"), 250}});
     GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridItens->setSelectionBehavior(QAbstractItemView::SelectRows);
     li->addWidget(GridItens, 1);
@@ -261,8 +285,26 @@ TFormFichaAtendimento::TFormFichaAtendimento(QWidget *pai) : TFormBase(pai)
                 MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
             }
         });
-    connect(GridItens, &QTableWidget::cellDoubleClicked, this, [this](int linha) { EditarItem(linha); });
-    MemoObs->installEventFilter(this);
+    // the window's own double click and Enter in the memo come first: the panel then keeps out
+    connect(GridItens, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { EditarItem(i.row()); });
+    InstalarRotinaTecla(MemoObs, [this](QChar &t) {
+        if (t != QChar(Tecla::Enter)) return;
+        t = QChar();
+        AdicionarItem();
+    });
+    PainelItens = new TPainelGRID(GridItens);
+    // a product typed again is replaced by Enter in the memo; only the double click asks
+    PainelItens->PerguntarAoSairDaChave = false;
+    PainelItens->AdicionarCampo(&QueryFai.campo(QStringLiteral("faiprocod")), EditPro, pcChave);
+    PainelItens->AdicionarCampo(&QueryFai.campo(QStringLiteral("prodes")), LabelProDes, pcComum);
+    PainelItens->AdicionarCampo(&QueryFai.campo(QStringLiteral("faiprovl")), EditVl, pcComum, true);   // the value stays
+    PainelItens->AdicionarCampo(&QueryFai.campo(QStringLiteral("faidefeito")), EditDefeito, pcComum);
+    PainelItens->AdicionarCampo(&QueryFai.campo(QStringLiteral("faiobs")), MemoObs, pcUltimo);
+    m_totalItens = &PainelItens->AdicionarTotal(&QueryFai.campo(QStringLiteral("faiprovl")), ttSoma);
+    PainelItens->OnTotalizar = [this](const TCatalogoCampo &t) {
+        m_ficha.total = t.Total(&QueryFai.campo(QStringLiteral("faiprovl")));
+        mostrarTotal();
+    };
     // leaving the entry group for another control of the window empties what was typed there
     connect(qApp, &QApplication::focusChanged, this, [this, entrada](QWidget *antes, QWidget *agora) {
         if (!antes || !agora || !entrada->isAncestorOf(antes) || entrada->isAncestorOf(agora) || !isAncestorOf(agora)) return;
@@ -340,14 +382,29 @@ void TFormFichaAtendimento::mostrarFicha()
 
 void TFormFichaAtendimento::mostrarItens()
 {
-    GridItens->setRowCount(0);
-    for (const auto &i : m_ficha.itens) {
-        const int l = GridItens->rowCount();
-        GridItens->insertRow(l);
-        const QStringList t = {QString::number(i.produto), i.descricao, i.valor.paraTextoBR(2), i.defeito, i.observacao};
-        for (int c = 0; c < t.size(); ++c) GridItens->setItem(l, c, new QTableWidgetItem(t.at(c)));
+    QueryFai.fechar();
+    QueryFai.definirParametro(0, m_ficha.codigo);
+    QueryFai.abrir();
+    // the running total starts from the stored one ("favl")
+    if (m_totalItens) m_totalItens->Total = m_ficha.total;
+    mostrarTotal();
+}
+
+void TFormFichaAtendimento::mostrarTotal() { EditTotal->setText(m_ficha.total.paraTexto(2).replace(QLatin1Char('.'), QLatin1Char(','))); }
+
+std::vector<TItemFichaAtendimento> TFormFichaAtendimento::itensDaLista() const
+{
+    std::vector<TItemFichaAtendimento> itens;
+    if (!QueryFai.ativo()) return itens;
+    const TCampo &pro = QueryFai.campo(QStringLiteral("faiprocod")), &des = QueryFai.campo(QStringLiteral("prodes")),
+                 &vl = QueryFai.campo(QStringLiteral("faiprovl")), &def = QueryFai.campo(QStringLiteral("faidefeito")),
+                 &obs = QueryFai.campo(QStringLiteral("faiobs"));
+    for (int l = 0; l < QueryFai.quantidadeRegistros(); ++l) {
+        itens.push_back({QueryFai.valorNaPosicao(l, pro).toInt(), QueryFai.valorNaPosicao(l, des).toString().trimmed(),
+                         ValorDecimal(QueryFai.valorNaPosicao(l, vl)),
+                         QueryFai.valorNaPosicao(l, def).toString().trimmed(), QueryFai.valorNaPosicao(l, obs).toString().trimmed()});
     }
-    EditTotal->setText(m_ficha.total.paraTexto(2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    return itens;
 }
 
 void TFormFichaAtendimento::limparEntrada()
@@ -405,6 +462,7 @@ TFichaAtendimento TFormFichaAtendimento::lerTela() const
     f.finalizado = CheckFinalizado->isChecked();
     f.fechamento = f.finalizado ? DtFechamento->date() : QDate();
     f.url = EditURL->text();
+    f.itens = itensDaLista();
     return f;
 }
 
@@ -481,58 +539,50 @@ void TFormFichaAtendimento::Imprimir()
 void TFormFichaAtendimento::AdicionarItem()
 {
     if (!m_editando) return;
-    TItemFichaAtendimento i;
-    i.produto = EditPro->text().trimmed().toInt();
-    i.descricao = LabelProDes->text();
-    Decimal::tentarLer(EditVl->text().trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')), i.valor);
-    i.defeito = EditDefeito->text().trimmed();
-    i.observacao = MemoObs->toPlainText().trimmed();
-    if (i.produto > 0 && i.descricao.isEmpty()) i.descricao = ValorTexto(SelecionarValor(kSqlDesPro, i.produto));
-    try {
-        TServicoFichaAtendimento::AdicionarItem(m_ficha, i);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        (i.produto <= 0 ? static_cast<QWidget *>(EditPro) : i.valor <= Decimal() ? static_cast<QWidget *>(EditVl) : EditDefeito)->setFocus();
+    // the ticket's own words for an empty field, before the panel's checks
+    Decimal valor;
+    Decimal::tentarLer(EditVl->text().trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')), valor);
+    const int produto = EditPro->text().trimmed().toInt();
+    QWidget *foco = nullptr;
+    QString recusa;
+    if (produto <= 0) foco = EditPro, recusa = QStringLiteral("Informe o produto");
+    else if (valor <= Decimal()) foco = EditVl, recusa = QStringLiteral("Informe o valor do produto");
+    else if (EditDefeito->text().trimmed().isEmpty()) foco = EditDefeito, recusa = QStringLiteral("Informe o defeito do produto");
+    if (foco) {
+        MostrarMensagem(recusa, tmAdvertencia);
+        PageControl->setCurrentIndex(1);
+        foco->setFocus();
         return;
     }
-    mostrarItens();
+    if (LabelProDes->text().isEmpty()) LabelProDes->setText(ValorTexto(SelecionarValor(kSqlDesPro, produto)));
+    // the row of the product replaced or a new one, the total following (the panel's)
+    PainelItens->Gravar();
+    if (QueryFai.editando()) return;   // refused: shown by the panel, the typing kept
     limparEntrada();
     EditPro->setFocus();
 }
 
 void TFormFichaAtendimento::EditarItem(int linha)
 {
-    if (!m_editando || linha < 0 || linha >= int(m_ficha.itens.size())) return;
-    const TItemFichaAtendimento i = m_ficha.itens[size_t(linha)];
-    EditPro->setText(QString::number(i.produto));
-    EditDefeito->setText(i.defeito);
-    MemoObs->setPlainText(i.observacao);
-    const QString r = PerguntarRegistroExistente();
+    if (!m_editando || linha < 0 || linha >= QuantidadeItens() || QueryFai.editando()) return;
+    QueryFai.irParaPosicao(linha);
+    const TCampo &valor = QueryFai.campo(QStringLiteral("faiprovl"));
+    EditPro->setText(QueryFai.campo(QStringLiteral("faiprocod")).texto());
+    EditDefeito->setText(QueryFai.campo(QStringLiteral("faidefeito")).texto().trimmed());
+    MemoObs->setPlainText(QueryFai.campo(QStringLiteral("faiobs")).texto().trimmed());
+    const QString r = PainelItens->VerificarRegistroExistente();
     if (r == QLatin1String("mrAlterar")) {
-        LabelProDes->setText(i.descricao);
-        EditVl->setText(i.valor.paraTextoBR(2));
+        EditVl->setText(valor.decimal().paraTextoBR(2));
+        EditDefeito->setText(EditDefeito->text().trimmed());
+        MemoObs->setPlainText(MemoObs->toPlainText().trimmed());
         EditDefeito->setFocus();
         EditDefeito->selectAll();
         return;
     }
-    if (r == QLatin1String("mrExcluir")) {
-        TServicoFichaAtendimento::ExcluirItem(m_ficha, i.produto);
-        mostrarItens();
-    }
     limparEntrada();
 }
 
-bool TFormFichaAtendimento::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == MemoObs && evento->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            AdicionarItem();
-            return true;
-        }
-    }
-    return TFormBase::eventFilter(objeto, evento);
-}
+bool TFormFichaAtendimento::eventFilter(QObject *objeto, QEvent *evento) { return TFormBase::eventFilter(objeto, evento); }
 
 void TFormFichaAtendimento::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {

@@ -2,6 +2,8 @@
 // "Ficha de Atendimento" (menu key formfa): a customer's complaint about products of an
 // invoice, with the list of defective products. The window shows and collects; the checks,
 // the item list, the save and the deletion are the ticket service's (FichaAtendimento.h).
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 #include "sales/desk/FichaAtendimento.h"
@@ -14,7 +16,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
+class TPainelGRID;
+struct TCampoTotal;
 class QToolButton;
 class TFormFichaAtendimento;
 inline TFormFichaAtendimento *FormFichaAtendimento = nullptr;
@@ -35,8 +39,13 @@ public:
     QLineEdit *EditPro, *EditVl, *EditDefeito;
     QLabel *LabelProDes = nullptr;
     QPlainTextEdit *MemoObs = nullptr;   // "Informações adicionais": Enter adds the item
-    QTableWidget *GridItens = nullptr;
+    QTableView *GridItens = nullptr;
     QLineEdit *EditTotal = nullptr;      // "Vl. Total "
+    // The ticket's products: a cached list edited by the panel above the grid; the save
+    // writes them with the ticket.
+    TDataSet QueryFai;
+    TFonteDados DsFai{&QueryFai};
+    TPainelGRID *PainelItens = nullptr;
 
     const TFichaAtendimento &Ficha() const { return m_ficha; }
     bool Editando() const { return m_editando; }
@@ -54,6 +63,7 @@ public:
     void AdicionarItem();
     // Double click on a row: "Registro já existente. O que deseja fazer?".
     void EditarItem(int linha);
+    int QuantidadeItens() const { return QueryFai.ativo() ? QueryFai.quantidadeRegistros() : 0; }
     // Ticking "Finalizado": the closing date from the server, the box locked.
     void Finalizar();
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
@@ -66,6 +76,8 @@ private:
     TFichaAtendimento lerTela() const;
     void mostrarFicha();
     void mostrarItens();
+    void mostrarTotal();
+    std::vector<TItemFichaAtendimento> itensDaLista() const;
     void limparEntrada();
     void atualizarEstado();
     void descrever(QLineEdit *codigo, QLabel *descricao, const QString &sql);
@@ -73,5 +85,6 @@ private:
     TFichaAtendimento m_ficha;
     bool m_editando = false;
     QLineEdit *m_buscaCodigo = nullptr;
+    TCampoTotal *m_totalItens = nullptr;   // the panel's running total of "Vl.Venda"
     TInstanciaJanela<TFormFichaAtendimento> m_instancia{FormFichaAtendimento, this};
 };

@@ -247,6 +247,33 @@ TEST_F(EntradaPedidoCompraTest, ProrrogacaoGeraParDEeCentavosDoVendor)
     EXPECT_EQ(c->inteiro(QStringLiteral("codo")), 1);
 }
 
+// The split of the payable: rows typed before the posting take the payable's code, the company
+// and their own number; loading the invoice brings them back; deleting the entry removes them
+// with the payable.
+TEST_F(EntradaPedidoCompraTest, RateioDoTituloGravadoComOTituloEExcluidoComEle)
+{
+    auto e = Digitar(98310, 5003);
+    e->Rateio << TRateioContaNF{0, 0, 9830, 9830, Dp("60")} << TRateioContaNF{0, 0, 9830, 9831, Dp("40")};
+    TServicoGravacaoEntradaPedido(*e).Gravar();
+    const int titulo = Contar(QStringLiteral("select cprcod from cpr where cprdocnum = 5003 and cprmodg = 'NF' and cprempparcod = 9830"));
+    ASSERT_GT(titulo, 0);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(rc_cc_id || '=' || rc_perc::numeric(9,2) || '/' || rc_vl, ',' order by rc_cc_id) "
+                                                        "from rateio_conta join cpr on cprcod = rc_cprcod and cprempparcod = rc_cprempparcod "
+                                                        "where rc_cprcod = :0 and rc_cprempparcod = 9830 and rc_id > 0 and cprvt > 0"),
+                                         titulo))
+                  .toStdString(),
+              "9830=60.00/600.00,9831=40.00/400.00");
+    TEntradaPedidoCompra lida(Empresa, 9834);
+    ASSERT_TRUE(lida.Carregar(5003, QStringLiteral("1"), Fornecedor));
+    ASSERT_EQ(lida.Rateio.size(), 2);
+    EXPECT_EQ(lida.Rateio[0].Titulo, titulo);
+    EXPECT_GT(lida.Rateio[0].Id, 0);
+    TServicoExclusaoEntradaPedido x(5003, QStringLiteral("1"), Fornecedor, Empresa, 9834);
+    x.Perguntar = [](const QString &) { return true; };
+    ASSERT_TRUE(x.Excluir());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from rateio_conta where rc_cprcod = :0 and rc_cprempparcod = 9830"), titulo), 0);
+}
+
 TEST_F(EntradaPedidoCompraTest, FalhaDesfazTudoEMostraOMotivo)
 {
     auto e = Digitar();

@@ -15,6 +15,7 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -367,6 +368,92 @@ TEST_F(FormNFPedCompraTest, PainelDeLotes)
     Q_EMIT f->DBGrid4->cellDoubleClicked(1, 0);
     ASSERT_EQ(f->DBGrid4->rowCount(), 1);
     EXPECT_FALSE(std::any_of(f->Entrada().Lotes.cbegin(), f->Entrada().Lotes.cend(), [](const TLoteNF &l) { return l.Numero == QLatin1String("NOVO3"); }));
+    r.responder(QStringLiteral("No"));
+    f->close();
+}
+
+// While the invoice is being saved (a question of the save open), moving between lot lines does
+// not redraw the lots panel; it is shown again after the save.
+TEST_F(FormNFPedCompraTest, PainelDeLotesNaoRedesenhadoDuranteAGravacao)
+{
+    ExecutarComando(QStringLiteral("update conf set conf_usa_controledelote = 'S' where confempparcod = 9830"));
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    f->NovoDoPedido(98320);
+    f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
+    f->tbCalcular->click();
+    for (const auto &[numero, qtde] : {std::pair{"LA", "3"}, std::pair{"LB", "2"}}) {
+        f->EditLtNumero->setText(QString::fromLatin1(numero));
+        f->EditLtQtde->setText(QString::fromLatin1(qtde));
+        f->IncluirLote();
+        f->bbGravarLote->click();
+    }
+    ASSERT_EQ(f->DBGrid4->rowCount(), 2);
+    const QDate hoje = DataHoraServidor().date();
+    sair(f->Campos.value(QStringLiteral("nfnum")), QStringLiteral("778"));
+    sair(f->Campos.value(QStringLiteral("nfserie")), QStringLiteral("1"));
+    sair(f->Campos.value(QStringLiteral("nfdemi")), hoje.addDays(-5).toString(QStringLiteral("dd/MM/yyyy")));
+    sair(f->Campos.value(QStringLiteral("nfdsai")), hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    f->cbModelo->setCurrentIndex(1);
+    auto &r = RespondedorDialogos::instancia();
+    QString mostradoAntes, mostradoDurante;
+    int outra = -1;
+    // the exit-date question of the save: another lot line chosen meanwhile, then "Não"
+    r.responderCom([&](QWidget *d) {
+        mostradoAntes = f->DBEdit27->text();
+        outra = f->DBGrid4->currentRow() == 0 ? 1 : 0;
+        f->DBGrid4->setCurrentCell(outra, 0);
+        mostradoDurante = f->DBEdit27->text();
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>()) {
+            const QString t = b->text().remove(QLatin1Char('&'));
+            if (b->isVisible() && (t == QLatin1String("Não") || t == QLatin1String("No"))) {
+                b->click();
+                return;
+            }
+        }
+        if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->reject();
+    });
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Ela supera em três dias a data de emissão"))) << r.ultimoTexto().toStdString();
+    ASSERT_GE(outra, 0);
+    EXPECT_FALSE(mostradoAntes.isEmpty());
+    EXPECT_EQ(mostradoDurante, mostradoAntes) << "the lots panel stood still during the save";
+    EXPECT_EQ(f->DBEdit27->text(), f->DBGrid4->item(outra, 0)->text()) << "shown again after the save";
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 778 and nfparcod = 9831")), 0);
+    r.responder(QStringLiteral("No"));
+    f->close();
+}
+
+// "Pagamento": a double click on an instalment asks the standard question; "Alterar" loads it
+// into the panel, "Excluir" (confirmed) removes it.
+TEST_F(FormNFPedCompraTest, DuploCliqueNaParcelaPerguntaOPadrao)
+{
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    f->NovoDoPedido(98320);
+    f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
+    f->tbCalcular->click();
+    ASSERT_EQ(f->DBGridCP->rowCount(), 1);
+    auto &r = RespondedorDialogos::instancia();
+    r.responder(QStringLiteral("Cancelar"));
+    Q_EMIT f->DBGridCP->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Registro já existente. O que deseja fazer?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(f->DBGridCP->rowCount(), 1);
+    r.responder(QStringLiteral("Alterar"));
+    Q_EMIT f->DBGridCP->cellDoubleClicked(0, 0);
+    EXPECT_EQ(f->Edit1->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->Edit2->text(), QStringLiteral("50,00"));
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Não"));
+    Q_EMIT f->DBGridCP->cellDoubleClicked(0, 0);
+    EXPECT_EQ(f->DBGridCP->rowCount(), 1) << "the deletion not confirmed";
+    r.responder(QStringLiteral("Excluir"));
+    r.responder(QStringLiteral("Sim"));
+    Q_EMIT f->DBGridCP->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Tem certeza que deseja excluir?")));
+    EXPECT_EQ(f->DBGridCP->rowCount(), 0);
     r.responder(QStringLiteral("No"));
     f->close();
 }

@@ -12,7 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -194,7 +195,7 @@ TEST_F(FichaAtendimentoTest, JanelaGravaFinalizaEImprime)
     j->EditDefeito->setText(QStringLiteral("RASGADO"));
     j->MemoObs->setFocus();
     QTest::keyClick(j->MemoObs, Qt::Key_Return);
-    EXPECT_EQ(j->GridItens->rowCount(), 1);
+    EXPECT_EQ(j->QuantidadeItens(), 1);
     EXPECT_EQ(j->EditTotal->text(), QStringLiteral("12,30"));
     j->CheckFinalizado->click();
     EXPECT_FALSE(j->CheckFinalizado->isEnabled());
@@ -210,6 +211,92 @@ TEST_F(FichaAtendimentoTest, JanelaGravaFinalizaEImprime)
     EXPECT_EQ(pedidos[0].first, QStringLiteral("zb_ficha_atendimento"));
     EXPECT_TRUE(pedidos[0].second.contains(qMakePair(QStringLiteral("P_FACOD"), QString::number(codigo))));
     DefinirExibidorRelatorio({});
+    j->close();
+}
+
+// The item panel over the grid: a product typed again replaces its row (the total changes by the
+// difference), the double click deletes the second of three (after "Tem certeza ...") or loads a
+// row for change; empty fields are refused in the ticket's words; the save writes the list.
+TEST_F(FichaAtendimentoTest, PainelDeItensSubstituiExcluiEAltera)
+{
+    auto *j = new TFormFichaAtendimento;
+    j->show();
+    j->tbNovo->click();
+    auto item = [&](const char *pro, const char *vl, const char *defeito) {
+        j->EditPro->setText(QString::fromLatin1(pro));
+        j->EditVl->setText(QString::fromLatin1(vl));
+        j->EditDefeito->setText(QString::fromLatin1(defeito));
+        j->MemoObs->setPlainText(QStringLiteral("OBS ") + QString::fromLatin1(pro));
+        j->MemoObs->setFocus();
+        QTest::keyClick(j->MemoObs, Qt::Key_Return);
+    };
+    struct Recusa {
+        const char *pro, *vl, *defeito, *mensagem;
+    };
+    for (const Recusa &r : {Recusa{"", "1,00", "X", "Informe o produto"}, Recusa{"9001", "", "X", "Informe o valor do produto"},
+                            Recusa{"9001", "1,00", "", "Informe o defeito do produto"}}) {
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        item(r.pro, r.vl, r.defeito);
+        EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QString::fromUtf8(r.mensagem))) << r.mensagem;
+        EXPECT_EQ(j->QuantidadeItens(), 0);
+    }
+    item("9001", "10,00", "FURADO");
+    item("9002", "5,50", "MOFADO");
+    item("9003", "2,25", "QUEBRADO");
+    EXPECT_EQ(j->QuantidadeItens(), 3);
+    EXPECT_EQ(j->EditTotal->text(), QStringLiteral("17,75"));
+    EXPECT_EQ(j->EditPro->text(), QString()) << "product, defect and memo emptied";
+    EXPECT_EQ(j->MemoObs->toPlainText(), QString());
+    EXPECT_EQ(j->LabelProDes->text(), QString());
+    EXPECT_EQ(j->EditVl->text(), QStringLiteral("2,25")) << "the value stays";
+    item("9001", "8,00", "RASGADO");
+    EXPECT_EQ(j->QuantidadeItens(), 3);
+    EXPECT_EQ(j->EditTotal->text(), QStringLiteral("15,75"));
+
+    // the second of three deleted by the double click
+    const int antes = RespondedorDialogos::instancia().textos().size();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Excluir"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    emit j->GridItens->doubleClicked(j->GridItens->model()->index(1, 0));
+    ASSERT_EQ(RespondedorDialogos::instancia().textos().size(), antes + 2);
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().at(antes).endsWith(QStringLiteral("Registro já existente. O que deseja fazer?")));
+    EXPECT_EQ(j->QuantidadeItens(), 2);
+    EXPECT_EQ(j->EditTotal->text(), QStringLiteral("10,25"));
+    EXPECT_EQ(j->EditPro->text(), QString());
+
+    // "Alterar" fills the entry with the row, Enter in the memo replaces it
+    RespondedorDialogos::instancia().responder(QStringLiteral("Alterar"));
+    emit j->GridItens->doubleClicked(j->GridItens->model()->index(1, 0));
+    EXPECT_EQ(j->EditPro->text(), QStringLiteral("9003"));
+    EXPECT_EQ(j->LabelProDes->text(), QStringLiteral("MILHO"));
+    EXPECT_EQ(j->EditVl->text(), QStringLiteral("2,25"));
+    EXPECT_EQ(j->EditDefeito->text(), QStringLiteral("QUEBRADO"));
+    EXPECT_EQ(j->MemoObs->toPlainText(), QStringLiteral("OBS 9003"));
+    j->EditVl->setText(QStringLiteral("3,00"));
+    j->MemoObs->setFocus();
+    QTest::keyClick(j->MemoObs, Qt::Key_Return);
+    EXPECT_EQ(j->EditTotal->text(), QStringLiteral("11,00"));
+
+    j->EditProtocolo->setText(QStringLiteral("500"));
+    j->EditCli->setText(QStringLiteral("901"));
+    j->EditCF->setText(QStringLiteral("902"));
+    j->EditNF->setText(QStringLiteral("77"));
+    j->EditSerie->setText(QStringLiteral("1"));
+    j->EditDepe->setText(QStringLiteral("7"));
+    j->EditReclamante->setText(QStringLiteral("JOSE"));
+    j->EditCanal->setText(QStringLiteral("LOJA"));
+    ASSERT_TRUE(j->Gravar()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(faiprocod || '=' || faiprovl || '/' || faidefeito || '/' || faiobs, ',' "
+                                                        "order by faiprocod) || '|' || max(favl) from fai join fa on facod = faifacod "
+                                                        "where faifacod = :0"),
+                                         j->Ficha().codigo))
+                  .toStdString(),
+              "9001=8.00/RASGADO/OBS 9001,9003=3.00/QUEBRADO/OBS 9003|11.00");
+    EXPECT_EQ(j->QuantidadeItens(), 2) << "the stored list shown again";
+    // the double click asks nothing outside editing
+    const int depois = RespondedorDialogos::instancia().textos().size();
+    emit j->GridItens->doubleClicked(j->GridItens->model()->index(0, 0));
+    EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), depois);
     j->close();
 }
 
