@@ -59,8 +59,6 @@ QString MensagemSucessoLFPD();
 
 // The file: the folder, "LE_", the first date "ddmmyyyy", "_", the last date and ".txt".
 QString ArquivoLFPD(const QString &pasta, const QDate &inicio, const QDate &fim);
-// The question about CFOPs of the period missing from the book's list (code, description).
-QString MensagemCFOPsNaoCadastrados(const QList<QPair<int, QString>> &cfops);
 
 // The supplier data of record 0125 from the installation settings (the program's INI file,
 // group "LivroEletronico"); the names of the missing ones in the second argument.
