@@ -42,7 +42,7 @@ TEST_F(VerificacaoCFOPDravelTest, PerguntaSoPelosForaDaLista)
     EXPECT_FALSE(VerificarCFOPsAtoCotepe(BancoTeste::principal(), QDate(2024, 3, 1), QDate(2024, 3, 31), 801, resposta(false)));
     const QString traco = QString(103, u'-');
     EXPECT_EQ(pergunta, QStringLiteral("CFOPs não cadastrados para ATO_COTEPE:\r\n") + traco
-                            + QStringLiteral("\r\n5401 :: VENDA DE PRODUCAO DO ESTABELECIMENTO EM OPERACAO CO...\r\n"
+                            + QStringLiteral("\r\n5401 :: VENDA DE PRODUCAO DO ESTABELECIMENTO EM OPERACAO C...\r\n"
                                              "5402 :: VENDA DE PRODUCAO DO ESTABELECIMENTO EM OPERACAO C\r\n")
                             + traco + QStringLiteral("\r\nDeseja gerar mesmo assim?"));
     EXPECT_TRUE(VerificarCFOPsAtoCotepe(BancoTeste::principal(), QDate(2024, 3, 1), QDate(2024, 3, 31), 801, resposta(true)));
