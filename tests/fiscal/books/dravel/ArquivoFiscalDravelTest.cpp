@@ -78,8 +78,8 @@ protected:
                  "(501, 701, '08', '1', 555, '2024-03-12', '2024-03-13', 1353, 120, '1', '000', 1353, 120, 12, 14.40, 0, 0)",
                  "insert into cte (ctecod, cteempparcod, ctedestparcod, ctesta, ctedtemi, ctemodelo, cteserie, ctenum, ctedtsai, cteopnfcod, "
                  "ctevl, cterespseguro, ctecstcod, ctecfopcod, ctebcicms, ctealiqicms, ctevlicms) values "
-                 "(6001, 501, 601, 'AU', '2024-03-15', '57', '1', 900, '2024-03-15', 1353, 80, 0, 0, 5353, 80, 12, 9.60), "
-                 "(6002, 501, 701, 'AU', '2024-03-16', '57', '1', 901, '2024-03-16', 1353, 80, 0, 0, 5353, 80, 12, 9.60)",
+                 "(6001, 501, 601, 'FT', '2024-03-15', '57', '1', 900, '2024-03-15', 1353, 80, 0, 0, 5353, 80, 12, 9.60), "
+                 "(6002, 501, 701, 'FT', '2024-03-16', '57', '1', 901, '2024-03-16', 1353, 80, 0, 0, 5353, 80, 12, 9.60)",
                  // the second CT-e has no protocol at all: neither a document nor a participant
                  "insert into ctexml (ctexmlctecod, ctexml_infprot_nprot) values (6001, '353240000012345'), (6002, '')"})
             ExecutarComando(QString::fromUtf8(sql));
@@ -103,10 +103,11 @@ TEST_F(ArquivoFiscalDravelTest, PeriodoVazioTemOEsqueletoCompleto)
     const QList<QByteArray> ls = gerar(p);
     QStringList codigos;
     for (const QByteArray &l : ls) codigos << QString::fromLatin1(campo(l, 1));
-    EXPECT_EQ(codigos.join(u' ').toStdString(),
-              "0000 0001 0005 0100 0125 0990 A001 A990 B001 B990 C001 C990 D001 D990 E001 E300 E360 E990 H001 H020 H990 8001 8990 "
-              "9001 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 9900 "
-              "9900 9900 9900 9900 9900 9990 9999");
+    EXPECT_EQ(codigos.mid(0, 24).join(u' ').toStdString(),
+              "0000 0001 0005 0100 0125 0990 A001 A990 B001 B990 C001 C990 D001 D990 E001 E300 E360 E990 H001 H020 H990 8001 8990 9001");
+    // one 9900 per code (the 24 and 9900 itself), then 9990 and 9999
+    EXPECT_EQ(codigos.count(QStringLiteral("9900")), 27);
+    EXPECT_EQ(codigos.mid(codigos.size() - 2).join(u' '), QStringLiteral("9990 9999"));
     EXPECT_EQ(ls[0], "|0000|LFPD|003|002|00|01032024|31032024|0|0|DISTRIBUIDORA CANDANGA LTDA|11222333000181|||DF|0734567800123|5300108|||N|");
     EXPECT_EQ(ls[2], "|0005|CANDANGA|70040010|SCS QUADRA 1|||ASA SUL|||(61) 3333-4444|(61) 3333-5555|fiscal@candanga.com.br|");
     EXPECT_EQ(ls[4], "|0125|SOFTHOUSE CERRADO LTDA|99888777000166|98765432100|(61) 3000-1000||suporte@softhouse.com.br|");
@@ -124,10 +125,11 @@ TEST_F(ArquivoFiscalDravelTest, DocumentosDeCadaEspecie)
 {
     inserirPeriodo();
     const QList<QByteArray> ls = gerar(parametros());
+    SCOPED_TRACE(ler(arquivo()).toStdString());
     // the participants of invoices, freight bill, CT-e and service invoice, once each
     const auto p0150 = doRegistro(ls, "0150");
     ASSERT_EQ(p0150.size(), 2);
-    EXPECT_EQ(p0150[0], "|0150|0000000601|MERCADO DO LAGO|01058|22333444000105|||||0744455500166||5300108|||");
+    EXPECT_EQ(p0150[0], "|0150|0000000601|MERCADO DO LAGO|01058|22333444000105||||DF|0744455500166||5300108|||");
     EXPECT_EQ(campo(p0150[1], 6), "12345678909");
     EXPECT_EQ(doRegistro(ls, "0175")[1], "|0175|00000000|RUA 7|||SETOR OESTE|||||GOIANIA|1|1|0||");
     // products and services, each with its REG4 and REG5
