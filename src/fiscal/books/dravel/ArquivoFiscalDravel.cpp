@@ -50,25 +50,13 @@ TResultadoDravel GerarArquivoFiscalDravel(const TParametrosDravel &entrada)
     TContextoDravel ctx(p, banco, escritor);
     ctx.memo(QStringLiteral("Exportando ATO COTEPE ADAPTADO para Dravel no período %1 a %2...")
                  .arg(p.inicio.toString(QStringLiteral("dd/MM/yyyy")), p.fim.toString(QStringLiteral("dd/MM/yyyy"))));
-    if (!arquivo.open(QIODevice::WriteOnly)) throw Excecao(arquivo.errorString());
-    try {
-        EscreverBloco0Dravel(ctx);
-        EscreverBlocosAaDDravel(ctx);
-        EscreverBlocosEa8Dravel(ctx);
-        ctx.memo(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
-        ctx.memo(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
-        ctx.memo(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
-        ctx.memo(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
-        escritor.gravarBloco9();
-        leitura.encerrar();
-        if (!arquivo.commit()) throw Excecao(arquivo.errorString());
-    } catch (...) {
-        arquivo.cancelWriting();
-        throw;
-    }
-    ctx.memo(QStringLiteral("ok!"));
-    ctx.memo(MensagemSucessoLFPD());
-    r.linhas = escritor.linhas();
+    r.linhas = GravarArquivoAsideLFPD(arquivo, escritor, leitura,
+                                      [&] {
+                                          EscreverBloco0Dravel(ctx);
+                                          EscreverBlocosAaDDravel(ctx);
+                                          EscreverBlocosEa8Dravel(ctx);
+                                      },
+                                      [&](const QString &l) { ctx.memo(l); });
     r.gerado = true;
     return r;
 }
