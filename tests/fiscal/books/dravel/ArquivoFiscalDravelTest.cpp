@@ -291,3 +291,20 @@ TEST_F(ArquivoFiscalDravelTest, BarraNoNomeDoParticipanteNaoDesloca)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArquivoFiscalDravelTest, ObrigacaoDaSubstituicaoVenceNoDia21DoMesSeguinte)
+{
+    inserirVendaECompra();
+    ExecutarComando(QStringLiteral("update nfi set nficfopcod = 5403, nfivlicmsst = 55.5 where nfinfcod = 2001 and nfiprocod = 10"));
+    const TResultadoDravel r = GerarArquivoFiscalDravel(parametros());
+    const QList<QByteArray> ls = linhas(r.arquivo);
+    const auto e350 = doRegistro(ls, "E350");
+    ASSERT_EQ(e350.size(), 1);
+    EXPECT_TRUE(e350[0].startsWith("|E350|002|55,50|21042024|1350|||0|"));
+    EXPECT_EQ(QString::fromLatin1(campo(e350[0], 9)), QStringLiteral("ICMS da substituição tributária pelas saídas para o Estado"));
+    EXPECT_EQ(campo(e350[0], 10), "000");
+}
+
+} // namespace
