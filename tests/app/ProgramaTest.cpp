@@ -35,7 +35,7 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
     "formcestaep", "formcestaop", "formcestaopalt", "formcestapropaprov", "formcomppro", "formconsultaop",
-    "formdravel", "formicustoprod",
+    "formicustoprod",
     "formlfpiscofins", "formlfrea", "formlfreginvcredito", "formlfregitem", "formlfregsaicpf",
     "formmeta",
     "formnfep", "formop", "formprosoft", "formreltotalvencpf",

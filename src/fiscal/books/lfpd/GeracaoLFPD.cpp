@@ -133,16 +133,31 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
 
     ctx.memo(QStringLiteral("Gerando livro Eletrônico no período %1 a %2...")
                  .arg(p.inicio.toString(QStringLiteral("dd/MM/yyyy")), p.fim.toString(QStringLiteral("dd/MM/yyyy"))));
+    r.linhas = GravarArquivoAsideLFPD(arquivo, escritor, leitura,
+                                      [&] {
+                                          EscreverBloco0(ctx);
+                                          EscreverBlocosAaD(ctx);
+                                          EscreverBlocoE(ctx);
+                                          EscreverBlocosHe8(ctx);
+                                      },
+                                      [&](const QString &l) { ctx.memo(l); });
+    r.gerado = true;
+    return r;
+}
+
+int GravarArquivoAsideLFPD(QSaveFile &arquivo, TEscritorLFPD &escritor, TLeituraFiscal &leitura, const std::function<void()> &blocos,
+                           const std::function<void(const QString &linha)> &memo)
+{
+    auto m = [&](const QString &l) {
+        if (memo) memo(l);
+    };
     if (!arquivo.open(QIODevice::WriteOnly)) throw Excecao(arquivo.errorString());
     try {
-        EscreverBloco0(ctx);
-        EscreverBlocosAaD(ctx);
-        EscreverBlocoE(ctx);
-        EscreverBlocosHe8(ctx);
-        ctx.memo(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
-        ctx.memo(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
-        ctx.memo(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
-        ctx.memo(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
+        blocos();
+        m(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
+        m(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
+        m(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
+        m(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
         escritor.gravarBloco9();
         leitura.encerrar();
         if (!arquivo.commit()) throw Excecao(arquivo.errorString());
@@ -150,9 +165,7 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
         arquivo.cancelWriting();
         throw;
     }
-    ctx.memo(QStringLiteral("ok!"));
-    ctx.memo(MensagemSucessoLFPD());
-    r.linhas = escritor.linhas();
-    r.gerado = true;
-    return r;
+    m(QStringLiteral("ok!"));
+    m(MensagemSucessoLFPD());
+    return escritor.linhas();
 }
