@@ -9,6 +9,7 @@
 #include "framework/forms/FormsAbertos.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/RegistroWindows.h"
+#include "framework/search/EventoSQLLookup.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
@@ -150,7 +151,7 @@ TEST_F(FormAmbienteDravelTest, RecusasDoArquivoFiscal)
     j->EditLocal->clear();
     resp.responder(QStringLiteral("OK"));
     j->tbGerar->click();
-    EXPECT_EQ(ultima(), QStringLiteral("Local Inexistente.\r\n\"\""));
+    EXPECT_EQ(ultima(), QStringLiteral("Local Inexistente.\n\"\""));
     j->close();
 }
 
