@@ -34,7 +34,7 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
-    "formconsultaop", "formdravel",
+    "formconsultaop",
     "formmeta",
     "formprosoft", "formreltotalvencpf",
     "formvinscr", "formvlnscr",

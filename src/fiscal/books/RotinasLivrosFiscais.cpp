@@ -1,6 +1,7 @@
 #include "fiscal/books/RotinasLivrosFiscais.h"
 
 #include "fiscal/books/confrontation/FrmConfrontoFiscal.h"
+#include "fiscal/books/dravel/FormAmbienteDravel.h"
 #include "fiscal/books/ecf-import/FormImportaECF.h"
 #include "fiscal/books/roi/FormROI.h"
 #include "fiscal/books/lfpd/FormLivroEletronico.h"
@@ -16,6 +17,7 @@ void RegistrarRotinasLivrosFiscais()
     RegistrarRotina<TFormImportaECF>(QStringLiteral("formimportaecf"));
     RegistrarRotina<TFormROI>(QStringLiteral("formroi"));
     RegistrarRotina<TFormLivro_Eletronico>(QStringLiteral("formlivro_eletronico"));
+    RegistrarRotina<TFormAmbienteDravel>(QStringLiteral("formdravel"));
     RegistrarRotina<TFrmConfrontoFiscal>(QStringLiteral("frmconfrontofiscal"));
     // the fixed-width listings and the books of the report server: one window class each,
     // made from its table's entry

@@ -1,5 +1,6 @@
 #include "fiscal/books/lfpd/GeracaoLFPD.h"
 
+#include "fiscal/books/CFOPsForaDaLista.h"
 #include "fiscal/books/LeituraFiscal.h"
 
 #include "fiscal/books/lfpd/ContextoLFPD.h"
@@ -28,17 +29,6 @@ QString ArquivoLFPD(const QString &pasta, const QDate &inicio, const QDate &fim)
     return QDir(pasta).filePath(QStringLiteral("LE_") + DataLFPD(inicio) + u'_' + DataLFPD(fim) + QStringLiteral(".txt"));
 }
 
-QString MensagemCFOPsNaoCadastrados(const QList<QPair<int, QString>> &cfops)
-{
-    const QString traco = QString(103, u'-') + QStringLiteral("\r\n");
-    QString m = QStringLiteral("CFOPs não cadastrados para Livro Eletrônico:\r\n") + traco;
-    for (const auto &c : cfops) {
-        const QString des = c.second.size() > 50 ? c.second.left(50) + QStringLiteral("...") : c.second;
-        m += QString::number(c.first) + QStringLiteral(" :: ") + des + QStringLiteral("\r\n");
-    }
-    return m + traco + QStringLiteral("Deseja gerar mesmo assim?");
-}
-
 namespace {
 
 struct TChaveFornecedorLFPD {
@@ -53,27 +43,6 @@ const TChaveFornecedorLFPD kChavesFornecedor[] = {
     {"LivroEletronico/FornecedorTelefone", "telefone da empresa fornecedora", &TDadosFornecedorSistema::telefone},
     {"LivroEletronico/FornecedorEmail", "e-mail da empresa fornecedora", &TDadosFornecedorSistema::email},
 };
-
-// The CFOPs used in the period and missing from the book's list, every operation and
-// cancelled invoices included.
-QList<QPair<int, QString>> CFOPsNaoCadastradosLFPD(TContextoLFPD &ctx)
-{
-    QVariantList v;
-    QString sql = QStringLiteral("select cfop.cfopcod, coalesce(cfop.cfopdes, '') from nf join nfi on nfi.nfinfcod = nf.nfcod "
-                                 "join cfop on cfop.cfopcod = nfi.nficfopcod where cast(nf.nfcadhorario as date) between ");
-    // one placeholder a statement: the values bind in the order their placeholders appear
-    sql += ParametroSQL(v, ctx.p.inicio);
-    sql += QStringLiteral(" and ") + ParametroSQL(v, ctx.p.fim);
-    sql += QStringLiteral(" and nf.nfempparcod = ") + ParametroSQL(v, ctx.p.empresa);
-    // the normal book's list for both variants: under TARE a code outside it is asked about
-    // even when the TARE lists write it
-    sql += QStringLiteral(" and not (cfop.cfopcod = any(") + ParametroSQL(v, ArrayInteirosSQL(ListasCFOPLFPD::Livro()));
-    sql += QStringLiteral("::integer[])) group by 1, 2 order by 1");
-    auto q = ctx.abrir(sql, v);
-    QList<QPair<int, QString>> r;
-    for (q->primeiro(); !q->eof(); q->proximo()) r.append({ValorInteiro(q->valor(0)), ValorTexto(q->valor(1))});
-    return r;
-}
 
 } // namespace
 
@@ -150,8 +119,12 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
     ctx.outrosCreditos = LerValorDigitadoLFPD(p.outrosCreditos);
     ctx.saldoCredor = LerValorDigitadoLFPD(p.saldoCredor);
 
-    const auto cfops = CFOPsNaoCadastradosLFPD(ctx);
-    if (!cfops.isEmpty() && p.confirmarCFOPs && !p.confirmarCFOPs(MensagemCFOPsNaoCadastrados(cfops))) return r;
+    // the normal book's list for both variants: under TARE a code outside it is asked about
+    // even when the TARE lists write it
+    const auto cfops = CFOPsForaDaLista(ctx.banco, p.empresa, p.inicio, p.fim, ListasCFOPLFPD::Livro());
+    if (!cfops.isEmpty() && p.confirmarCFOPs
+        && !p.confirmarCFOPs(MensagemCFOPsForaDaLista(QStringLiteral("CFOPs não cadastrados para Livro Eletrônico:"), cfops)))
+        return r;
     const QStringList semProdutos = NotasSemValorProdutosLFPD(ctx);
     if (!semProdutos.isEmpty())
         throw Excecao(QStringLiteral("A nota fiscal %1 tem o valor dos produtos zerado; as despesas acessórias não podem ser "
@@ -160,16 +133,31 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
 
     ctx.memo(QStringLiteral("Gerando livro Eletrônico no período %1 a %2...")
                  .arg(p.inicio.toString(QStringLiteral("dd/MM/yyyy")), p.fim.toString(QStringLiteral("dd/MM/yyyy"))));
+    r.linhas = GravarArquivoAsideLFPD(arquivo, escritor, leitura,
+                                      [&] {
+                                          EscreverBloco0(ctx);
+                                          EscreverBlocosAaD(ctx);
+                                          EscreverBlocoE(ctx);
+                                          EscreverBlocosHe8(ctx);
+                                      },
+                                      [&](const QString &l) { ctx.memo(l); });
+    r.gerado = true;
+    return r;
+}
+
+int GravarArquivoAsideLFPD(QSaveFile &arquivo, TEscritorLFPD &escritor, TLeituraFiscal &leitura, const std::function<void()> &blocos,
+                           const std::function<void(const QString &linha)> &memo)
+{
+    auto m = [&](const QString &l) {
+        if (memo) memo(l);
+    };
     if (!arquivo.open(QIODevice::WriteOnly)) throw Excecao(arquivo.errorString());
     try {
-        EscreverBloco0(ctx);
-        EscreverBlocosAaD(ctx);
-        EscreverBlocoE(ctx);
-        EscreverBlocosHe8(ctx);
-        ctx.memo(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
-        ctx.memo(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
-        ctx.memo(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
-        ctx.memo(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
+        blocos();
+        m(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
+        m(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
+        m(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
+        m(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
         escritor.gravarBloco9();
         leitura.encerrar();
         if (!arquivo.commit()) throw Excecao(arquivo.errorString());
@@ -177,9 +165,7 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
         arquivo.cancelWriting();
         throw;
     }
-    ctx.memo(QStringLiteral("ok!"));
-    ctx.memo(MensagemSucessoLFPD());
-    r.linhas = escritor.linhas();
-    r.gerado = true;
-    return r;
+    m(QStringLiteral("ok!"));
+    m(MensagemSucessoLFPD());
+    return escritor.linhas();
 }

@@ -59,8 +59,6 @@ QString MensagemSucessoLFPD();
 
 // The file: the folder, "LE_", the first date "ddmmyyyy", "_", the last date and ".txt".
 QString ArquivoLFPD(const QString &pasta, const QDate &inicio, const QDate &fim);
-// The question about CFOPs of the period missing from the book's list (code, description).
-QString MensagemCFOPsNaoCadastrados(const QList<QPair<int, QString>> &cfops);
 
 // The supplier data of record 0125 from the installation settings (the program's INI file,
 // group "LivroEletronico"); the names of the missing ones in the second argument.
@@ -74,3 +72,12 @@ QString MensagemFornecedorIncompleto(const TDadosFornecedorSistema &d);
 // Writes the file. Raises (Excecao) with a clear message on a bad input or an error; then
 // nothing was written under the file's name.
 TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p);
+
+class QSaveFile;
+class TEscritorLFPD;
+class TLeituraFiscal;
+// Writes a "|"-record file aside: opens it, writes the blocks given, then block 9 with its
+// progress lines, ends the read and puts the file in place only when complete ("ok!" and the
+// success message follow); on an error nothing takes the file's name. The lines written.
+int GravarArquivoAsideLFPD(QSaveFile &arquivo, TEscritorLFPD &escritor, TLeituraFiscal &leitura, const std::function<void()> &blocos,
+                           const std::function<void(const QString &linha)> &memo);

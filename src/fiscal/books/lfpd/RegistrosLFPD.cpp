@@ -59,12 +59,17 @@ Decimal LerValorDigitadoLFPD(const QString &texto)
     return Decimal::tentarLer(QString(t).replace(u',', u'.'), d) ? d : Decimal(0);
 }
 
-void TEscritorLFPD::escreverLinha(const QStringList &campos)
+QByteArray LinhaLFPD(const QStringList &campos)
 {
     QString linha = QStringLiteral("|");
     for (const QString &c : campos) linha += CampoLFPD(c) + u'|';
     linha += QStringLiteral("\r\n");
-    const QByteArray bytes = CodificarCP1252(linha);
+    return CodificarCP1252(linha);
+}
+
+void TEscritorLFPD::escreverLinha(const QStringList &campos)
+{
+    const QByteArray bytes = LinhaLFPD(campos);
     if (m_saida.write(bytes) != bytes.size()) throw Excecao(m_saida.errorString());
     ++m_linhas;
 }

@@ -7,6 +7,7 @@
 // so no field can shift and the counts of block 9 always match the lines.
 #include "framework/core/Decimal.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -50,6 +51,9 @@ QString DataLFPD(const QDate &data);
 // The text of "Outros créditos" or "Saldo credor": a decimal number with the decimal comma
 // and no thousands separator; anything else counts as 0.
 Decimal LerValorDigitadoLFPD(const QString &texto);
+
+// One line in CP1252: "|", each field cleaned and followed by "|", then CR LF.
+QByteArray LinhaLFPD(const QStringList &campos);
 
 // Writes the lines and keeps their counters.
 class TEscritorLFPD {

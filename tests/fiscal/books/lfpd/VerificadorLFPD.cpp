@@ -20,9 +20,20 @@ const QHash<QString, int> &CamposPorRegistro()
 
 const QString kOrdemBlocos = QStringLiteral("0ABCDEH89");
 
+// The block of a record: the first character of its code; the Dravel file's own records
+// REG2 and REG3 belong to block C, REG4 and REG5 to block 0.
+QChar BlocoDoRegistro(const QString &codigo)
+{
+    if (codigo == QLatin1String("REG2") || codigo == QLatin1String("REG3")) return u'C';
+    if (codigo == QLatin1String("REG4") || codigo == QLatin1String("REG5")) return u'0';
+    return codigo[0];
+}
+
 } // namespace
 
-QStringList VerificarArquivoLFPD(const QByteArray &conteudo)
+QStringList VerificarArquivoLFPD(const QByteArray &conteudo) { return VerificarArquivoLFPD(conteudo, CamposPorRegistro()); }
+
+QStringList VerificarArquivoLFPD(const QByteArray &conteudo, const QHash<QString, int> &camposPorRegistro)
 {
     QStringList erros;
     if (!conteudo.endsWith("\r\n")) erros << QStringLiteral("o arquivo não termina em CR LF");
@@ -40,7 +51,7 @@ QStringList VerificarArquivoLFPD(const QByteArray &conteudo)
         }
         linhas << l.mid(1, l.size() - 2).split(u'|');
     }
-    QHash<QString, int> campos = CamposPorRegistro();
+    QHash<QString, int> campos = camposPorRegistro;
     // additional fields declared by C005: record, first new field, how many
     for (const QStringList &f : linhas)
         if (f.value(0) == QLatin1String("C005") && f.size() == 5) campos[f[2]] = f[3].toInt() - 1 + f[4].toInt();
@@ -59,7 +70,7 @@ QStringList VerificarArquivoLFPD(const QByteArray &conteudo)
         }
         if (f.size() != campos[codigo])
             erros << QStringLiteral("linha %1: %2 com %3 campos em vez de %4").arg(i + 1).arg(codigo).arg(f.size()).arg(campos[codigo]);
-        const QChar bloco = codigo[0];
+        const QChar bloco = BlocoDoRegistro(codigo);
         const int indice = kOrdemBlocos.indexOf(bloco);
         if (indice < blocoAtual) erros << QStringLiteral("linha %1: bloco %2 fora de ordem").arg(i + 1).arg(bloco);
         if (indice != blocoAtual) {

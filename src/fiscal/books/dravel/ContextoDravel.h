@@ -1,0 +1,67 @@
+#pragma once
+// What one generation of the Dravel fiscal file works with: the inputs, the connection inside
+// its read transaction, the writer and the invoice selection every invoice query shares.
+#include "fiscal/books/dravel/ArquivoFiscalDravel.h"
+#include "fiscal/books/lfpd/RegistrosLFPD.h"
+
+#include <QVariantList>
+#include <memory>
+
+class TConsulta;
+
+// A statement built piece by piece; each value is bound where its placeholder stands.
+struct TSqlDravel {
+    QString sql;
+    QVariantList valores;
+    TSqlDravel &t(const QString &texto);
+    TSqlDravel &p(const QVariant &valor);
+    // "= any(...::integer[])" of a CFOP group
+    TSqlDravel &grupo(const QList<int> &cfops);
+};
+
+class TContextoDravel {
+public:
+    TContextoDravel(const TParametrosDravel &parametros, TBancoDados *banco, TEscritorLFPD &escritor)
+        : p(parametros), banco(banco), esc(escritor), tipos(TiposOperacaoDravel(parametros)) {}
+
+    const TParametrosDravel &p;
+    TBancoDados *banco;
+    TEscritorLFPD &esc;
+    QStringList tipos;
+
+    // The conditions of the invoice selection over nf and opnf (aliases nf, opnf), without
+    // "where": species NF, operation status GC or C, no adjustment, the nature and the ticked
+    // types, the company and the registration day in the period; cancelled ones left out unless
+    // asked for.
+    void filtroNotas(TSqlDravel &q, bool comCanceladas) const;
+    // The joins of the selection: nf and its operation.
+    static QString origemNotas();
+    // the company and the period on a table's own columns: "col = :e and datacol::date between"
+    void empresaPeriodo(TSqlDravel &q, const QString &colunaEmpresa, const QString &colunaData) const;
+    std::unique_ptr<TConsulta> abrir(const TSqlDravel &q) const;
+    void memo(const QString &linha) const;
+    void gravar(const QString &bloco, const QStringList &campos) { esc.gravar(bloco, campos); }
+};
+
+struct TAjusteDravel {
+    QString codigo;
+    Decimal valor;
+    QString descricao;
+};
+// The adjustment codes of 0450 (apuracao false) or of E340 (true), in code order.
+QList<TAjusteDravel> AjustesDravel(TContextoDravel &ctx, bool apuracao);
+
+// The field forms the blocks share.
+namespace CamposDravel {
+// a column as returned, null as empty
+QString T(const TConsulta &q, int coluna);
+// a column as an amount ("0,00")
+QString V(const TConsulta &q, int coluna);
+// the digits of a code as a number zero-filled to 10 digits
+QString Codigo10(const QString &texto);
+} // namespace CamposDravel
+
+// The blocks, in the order written.
+void EscreverBloco0Dravel(TContextoDravel &ctx);
+void EscreverBlocosAaDDravel(TContextoDravel &ctx);
+void EscreverBlocosEa8Dravel(TContextoDravel &ctx);

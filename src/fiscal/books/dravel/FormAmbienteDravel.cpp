@@ -1,0 +1,432 @@
+#include "fiscal/books/dravel/FormAmbienteDravel.h"
+
+#include "fiscal/books/dravel/ArquivoFiscalDravel.h"
+#include "fiscal/books/dravel/LancamentosDravel.h"
+#include "fiscal/books/lfpd/ConfiguracaoLivroEletronico.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/input/SelecaoArquivo.h"
+#include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/session/RegistroWindows.h"
+#include "framework/session/Sessao.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *BotaoBarra(const char *nome, const QString &texto, QWidget *pai, QHBoxLayout *barra)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barra->addWidget(b);
+    return b;
+}
+
+QDateEdit *Data(const char *nome, QWidget *pai)
+{
+    auto *d = new QDateEdit(pai);
+    d->setObjectName(QString::fromLatin1(nome));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+QLineEdit *Edit(const char *nome, QWidget *pai, bool somenteLeitura = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setReadOnly(somenteLeitura);
+    return e;
+}
+
+QToolButton *BotaoLista(const char *nome, QWidget *pai)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
+// A code edit, its list button and its description in one row.
+QHBoxLayout *LinhaCodigo(QLineEdit *codigo, QToolButton *botao, QLineEdit *descricao)
+{
+    auto *l = new QHBoxLayout;
+    codigo->setMaximumWidth(90);
+    l->addWidget(codigo);
+    l->addWidget(botao);
+    l->addWidget(descricao, 1);
+    return l;
+}
+
+} // namespace
+
+TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FormAmbienteDravel"));
+    setWindowTitle(QStringLiteral("Ambiente Dravel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    definirKeyPreview(true);
+    auto *layout = new QVBoxLayout(corpo());
+    PanelTitulo = new QLabel(QStringLiteral("AMBIENTE DRAVEL [v22.04.25.01]"), corpo());
+    PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
+    PanelTitulo->setAlignment(Qt::AlignCenter);
+    PanelTitulo->setAutoFillBackground(true);
+    PanelTitulo->setStyleSheet(QStringLiteral("QLabel { background-color: #404040; color: white; font-weight: bold; padding: 6px; }"));
+    layout->addWidget(PanelTitulo);
+    auto *barra = new QHBoxLayout;
+    tbGerar = BotaoBarra("tbGerar", QStringLiteral("&Gerar"), corpo(), barra);
+    tbGerar->setToolTip(QStringLiteral("Gera Arquivos Sintegra"));
+    tbAjuda = BotaoBarra("tbAjuda", QStringLiteral("A&juda"), corpo(), barra);
+    tbSair = BotaoBarra("tbSair", QStringLiteral("&Sair"), corpo(), barra);
+    tbSair->setToolTip(QStringLiteral("Retorna"));
+    barra->addStretch();
+    layout->addLayout(barra);
+
+    PageControl = new QTabWidget(corpo());
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    layout->addWidget(PageControl, 1);
+
+    // the fiscal file
+    auto *tabLivro = new QWidget(PageControl);
+    tabLivro->setObjectName(QStringLiteral("TabLivro"));
+    PageControl->addTab(tabLivro, QStringLiteral("Livro Eletrônico"));
+    auto *vl = new QVBoxLayout(tabLivro);
+    auto *f = new QFormLayout;
+    vl->addLayout(f);
+    Dtinicio = Data("Dtinicio", tabLivro);
+    Dtfim = Data("Dtfim", tabLivro);
+    auto *linhaDatas = new QHBoxLayout;
+    linhaDatas->addWidget(Dtinicio);
+    linhaDatas->addWidget(new QLabel(QStringLiteral("Data Final"), tabLivro));
+    linhaDatas->addWidget(Dtfim);
+    linhaDatas->addStretch();
+    f->addRow(QStringLiteral("Data Inicial"), linhaDatas);
+    cbOpnfNat = new QComboBox(tabLivro);
+    cbOpnfNat->setObjectName(QStringLiteral("cbOpnfNat"));
+    cbOpnfNat->addItems({QStringLiteral("Todas"), QStringLiteral("Entradas"), QStringLiteral("Saídas")});
+    f->addRow(QStringLiteral("Entrada/Saída"), cbOpnfNat);
+    EditEspecie = Edit("EditEspecie", tabLivro);
+    EditEspecie->setMaxLength(6);
+    connect(EditEspecie, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (t != t.toUpper()) {
+            const int pos = EditEspecie->cursorPosition();
+            EditEspecie->setText(t.toUpper());
+            EditEspecie->setCursorPosition(pos);
+        }
+    });
+    f->addRow(QStringLiteral("Espécie"), EditEspecie);
+    ComboFinalidade = new QComboBox(tabLivro);
+    ComboFinalidade->setObjectName(QStringLiteral("ComboFinalidade"));
+    ComboFinalidade->addItems({QStringLiteral("00 - Remessa regular de arquivo"), QStringLiteral("01 - Remessa de arquivo substituto")});
+    f->addRow(QStringLiteral("Finalidade do Arquivo"), ComboFinalidade);
+    EditCodModeloNF = Edit("EditCodModeloNF", tabLivro);
+    f->addRow(QStringLiteral("Modelo NF Venda"), EditCodModeloNF);
+    // kept in the settings only: the design hides it
+    EditCodModeloNFDev = Edit("EditCodModeloNFDev", tabLivro);
+    EditCodModeloNFDev->setVisible(false);
+    EditLocal = Edit("EditLocal", tabLivro, true);
+    bbLocal = new QToolButton(tabLivro);
+    bbLocal->setObjectName(QStringLiteral("bbLocal"));
+    bbLocal->setText(QStringLiteral("..."));
+    auto *linhaLocal = new QHBoxLayout;
+    linhaLocal->addWidget(EditLocal, 1);
+    linhaLocal->addWidget(bbLocal);
+    f->addRow(QStringLiteral("Local do Arquivo"), linhaLocal);
+    auto *tipos = new QHBoxLayout;
+    cbVendas = new QCheckBox(QStringLiteral("Vendas"), tabLivro);
+    cbVendas->setObjectName(QStringLiteral("cbVendas"));
+    cbVendas->setChecked(true);
+    cbVendas->setEnabled(false);
+    cbCompras = new QCheckBox(QStringLiteral("Compras"), tabLivro);
+    cbCompras->setObjectName(QStringLiteral("cbCompras"));
+    cbOutrasEntradas = new QCheckBox(QStringLiteral("Outras Entradas"), tabLivro);
+    cbOutrasEntradas->setObjectName(QStringLiteral("cbOutrasEntradas"));
+    cbOutrasSaidas = new QCheckBox(QStringLiteral("Outras Saídas"), tabLivro);
+    cbOutrasSaidas->setObjectName(QStringLiteral("cbOutrasSaidas"));
+    for (QCheckBox *c : {cbVendas, cbCompras, cbOutrasEntradas, cbOutrasSaidas}) {
+        c->setChecked(true);
+        tipos->addWidget(c);
+    }
+    tipos->addStretch();
+    f->addRow(tipos);
+    GroupProcessamento = new QGroupBox(QStringLiteral("Processamento"), tabLivro);
+    GroupProcessamento->setObjectName(QStringLiteral("GroupProcessamento"));
+    auto *vp = new QVBoxLayout(GroupProcessamento);
+    Memo1 = new QPlainTextEdit(GroupProcessamento);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    vp->addWidget(Memo1);
+    vl->addWidget(GroupProcessamento, 1);
+
+    // block E's two typed amounts
+    auto *tabE360 = new QWidget(PageControl);
+    tabE360->setObjectName(QStringLiteral("TabE360"));
+    PageControl->addTab(tabE360, QStringLiteral("REGISTRO E360: APURAÇÃO DO ICMS"));
+    auto *fe = new QFormLayout(tabE360);
+    Edit06 = Edit("Edit06", tabE360);
+    fe->addRow(QStringLiteral("06- Valor total de \"Outros créditos\""), Edit06);
+    Edit09 = Edit("Edit09", tabE360);
+    fe->addRow(QStringLiteral("09- Valor total de \"Saldo credor do período anterior\""), Edit09);
+
+    // the accounting entries
+    auto *tabExp = new QWidget(PageControl);
+    tabExp->setObjectName(QStringLiteral("TabExportacao"));
+    PageControl->addTab(tabExp, QStringLiteral("Exportação"));
+    auto *ve = new QVBoxLayout(tabExp);
+    auto *grupo = new QGroupBox(tabExp);
+    auto *vg = new QVBoxLayout(grupo);
+    rbCentroCusto = new QRadioButton(QStringLiteral("Centro de custo"), grupo);
+    rbCentroCusto->setObjectName(QStringLiteral("rbCentroCusto"));
+    rbCentroCusto->setChecked(true);
+    vg->addWidget(rbCentroCusto);
+    ve->addWidget(grupo);
+    auto *fx = new QFormLayout;
+    ve->addLayout(fx);
+    DtExpDe = Data("DtExpDe", tabExp);
+    DtExpAte = Data("DtExpAte", tabExp);
+    auto *linhaExp = new QHBoxLayout;
+    linhaExp->addWidget(DtExpDe);
+    linhaExp->addWidget(new QLabel(QStringLiteral("Até"), tabExp));
+    linhaExp->addWidget(DtExpAte);
+    linhaExp->addStretch();
+    fx->addRow(QStringLiteral("De"), linhaExp);
+    EditEmpresa = Edit("EditEmpresa", tabExp);
+    bbEmpresa = BotaoLista("bbEmpresa", tabExp);
+    EditEmpresaDes = Edit("EditEmpresaDes", tabExp, true);
+    fx->addRow(QStringLiteral("Empresa"), LinhaCodigo(EditEmpresa, bbEmpresa, EditEmpresaDes));
+    EditCaixa = Edit("EditCaixa", tabExp);
+    bbCaixa = BotaoLista("bbCaixa", tabExp);
+    EditCaixaDes = Edit("EditCaixaDes", tabExp, true);
+    fx->addRow(QStringLiteral("Caixa"), LinhaCodigo(EditCaixa, bbCaixa, EditCaixaDes));
+    bbGerar = new QPushButton(QStringLiteral("&Gerar"), tabExp);
+    bbGerar->setObjectName(QStringLiteral("bbGerar"));
+    auto *linhaGerar = new QHBoxLayout;
+    linhaGerar->addWidget(bbGerar);
+    linhaGerar->addStretch();
+    ve->addLayout(linhaGerar);
+    MemoValidacao = new QPlainTextEdit(tabExp);
+    MemoValidacao->setObjectName(QStringLiteral("MemoValidacao"));
+    MemoValidacao->setReadOnly(true);
+    ve->addWidget(MemoValidacao, 1);
+    ProgressBar = new QProgressBar(tabExp);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setVisible(false);
+    ve->addWidget(ProgressBar);
+
+    // the cash statement
+    auto *tabRel = new QWidget(PageControl);
+    tabRel->setObjectName(QStringLiteral("TabRelatorios"));
+    PageControl->addTab(tabRel, QStringLiteral("Relatórios"));
+    auto *vr = new QVBoxLayout(tabRel);
+    auto *paginas = new QTabWidget(tabRel);
+    paginas->setObjectName(QStringLiteral("PageRelatorios"));
+    vr->addWidget(paginas);
+    auto *tabConta = new QWidget(paginas);
+    tabConta->setObjectName(QStringLiteral("TabConta"));
+    paginas->addTab(tabConta, QStringLiteral("Conta"));
+    auto *fr = new QFormLayout(tabConta);
+    DtRelDe = Data("DtRelDe", tabConta);
+    DtRelAte = Data("DtRelAte", tabConta);
+    auto *linhaRel = new QHBoxLayout;
+    linhaRel->addWidget(DtRelDe);
+    linhaRel->addWidget(new QLabel(QStringLiteral("Até"), tabConta));
+    linhaRel->addWidget(DtRelAte);
+    linhaRel->addStretch();
+    fr->addRow(QStringLiteral("De"), linhaRel);
+    auto *formato = new QGroupBox(QStringLiteral("Formato"), tabConta);
+    formato->setObjectName(QStringLiteral("RadioFormato"));
+    auto *vf = new QVBoxLayout(formato);
+    rbVisualizacao = new QRadioButton(QStringLiteral("Visualização"), formato);
+    rbVisualizacao->setObjectName(QStringLiteral("rbVisualizacao"));
+    rbPDF = new QRadioButton(QStringLiteral("PDF"), formato);
+    rbPDF->setObjectName(QStringLiteral("rbPDF"));
+    rbXLS = new QRadioButton(QStringLiteral("Excel(XLS)"), formato);
+    rbXLS->setObjectName(QStringLiteral("rbXLS"));
+    for (QRadioButton *r : {rbVisualizacao, rbPDF, rbXLS}) vf->addWidget(r);
+    rbVisualizacao->setChecked(true);
+    fr->addRow(formato);
+    bbImprimir = new QPushButton(QStringLiteral("&Imprimir"), tabConta);
+    bbImprimir->setObjectName(QStringLiteral("bbImprimir"));
+    fr->addRow(bbImprimir);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{Dtinicio, Dtfim, DtExpDe, DtExpAte, EditEspecie, EditCodModeloNF, EditCodModeloNFDev})
+        TCompCtrl::Create(w);
+
+    // both files are the window's output: writing them is its action; the report writes nothing
+    protegerAcao(tbGerar, TDireito::Incluir);
+    protegerAcao(bbGerar, TDireito::Incluir);
+    declararSemGravacao(bbImprimir);
+    connect(tbGerar, &QToolButton::clicked, this, [this] { tbGerarClick(); });
+    connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    connect(bbLocal, &QToolButton::clicked, this, [this] { SelecionarDiretorioEdit(EditLocal); });
+    connect(bbGerar, &QPushButton::clicked, this, [this] { bbGerarClick(); });
+    connect(bbImprimir, &QPushButton::clicked, this, [this] { bbImprimirClick(); });
+
+    // the settings shared with the electronic fiscal book; absent texts stay empty here
+    const TConfiguracaoLivroEletronico c = LerConfiguracaoLivroEletronico();
+    TRegistroWindows r;
+    const QDate hoje = DataHoraServidor().date();
+    const QDate inicio = r.LerTexto(QStringLiteral("DtiSintegra")).isEmpty() ? hoje : c.inicio;
+    const QDate fim = r.LerTexto(QStringLiteral("DtfSintegra")).isEmpty() ? hoje : c.fim;
+    Dtinicio->setDate(inicio);
+    Dtfim->setDate(fim);
+    DtExpDe->setDate(inicio);
+    DtExpAte->setDate(fim);
+    EditEspecie->setText(c.especie.toUpper().left(6));
+    ComboFinalidade->setCurrentIndex(c.finalidade >= 0 && c.finalidade < ComboFinalidade->count() ? c.finalidade : -1);
+    EditCodModeloNF->setText(r.LerTexto(QStringLiteral("ModNFSintegra")));
+    EditCodModeloNFDev->setText(r.LerTexto(QStringLiteral("ModNFdevSintegra")));
+    EditLocal->setText(c.pasta);
+    DtRelDe->setDate(hoje);
+    DtRelAte->setDate(hoje);
+
+    const TEventoSQLLookup provedor = [this](QWidget *sender, int tipo, QString &sql) { ObterSQLLookupAmbiente(sender, tipo, sql); };
+    TCriadorLookup::Create(EditEmpresa, {EditEmpresaDes}, bbEmpresa, provedor);
+    TCriadorLookup::Create(EditCaixa, {EditCaixaDes}, bbCaixa, provedor);
+    PageControl->setCurrentIndex(0);
+    resize(680, 600);
+}
+
+TFormAmbienteDravel::~TFormAmbienteDravel()
+{
+    TConfiguracaoLivroEletronico c;
+    c.inicio = Dtinicio->date();
+    c.fim = Dtfim->date();
+    c.especie = EditEspecie->text();
+    c.finalidade = ComboFinalidade->currentIndex();
+    c.modeloNF = EditCodModeloNF->text();
+    c.modeloNFDev = EditCodModeloNFDev->text();
+    c.pasta = EditLocal->text();
+    GravarConfiguracaoLivroEletronico(c);
+}
+
+QString TFormAmbienteDravel::FiltroNaturezaOperacao() const
+{
+    switch (cbOpnfNat->currentIndex()) {
+    case 1: return QStringLiteral(" and opnfnat = 'E' ");
+    case 2: return QStringLiteral(" and opnfnat = 'S' ");
+    default: return QString();
+    }
+}
+
+void TFormAmbienteDravel::ObterSQLLookupAmbiente(QWidget *sender, int tipo, QString &sql) const
+{
+    if (sender == EditEmpresa)
+        sql = tipo == slDescricao ? QStringLiteral("select pardes as Descrição from emp join par on parcod = empparcod where parcod =:0 ")
+                                  : QStringLiteral("select parcod as Código, pardes as Descrição from emp join par on parcod = empparcod "
+                                                   "where cast(pardes as varchar(254)) like :0 order by pardes");
+    else if (sender == EditCaixa)
+        sql = tipo == slDescricao ? QStringLiteral("select cxdes as Descrição from cx where cxcod=:0 ")
+                                  : QStringLiteral("select cxcod as Código,cxdes as Descrição from cx where cxdes like :0 order by Descrição");
+}
+
+void TFormAmbienteDravel::tbGerarClick()
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    if (Dtfim->date() < Dtinicio->date()) {
+        MostrarMensagem(QStringLiteral("A data inicial deve ser anterior ou igual a data final."), tmAdvertencia);
+        return;
+    }
+    const QString pasta = EditLocal->text();
+    if (pasta.trimmed().isEmpty() || !QFileInfo(pasta).isDir()) {
+        MostrarMensagem(QStringLiteral("Local Inexistente.\r\n\"") + pasta + u'"', tmAdvertencia);
+        return;
+    }
+    gerarArquivoFiscal();
+}
+
+void TFormAmbienteDravel::gerarArquivoFiscal()
+{
+    TParametrosDravel p;
+    p.empresa = EmpresaAtual;
+    p.inicio = Dtinicio->date();
+    p.fim = Dtfim->date();
+    p.pasta = EditLocal->text();
+    p.finalidade = ComboFinalidade->currentIndex();
+    p.natureza = qMax(0, cbOpnfNat->currentIndex());
+    p.compras = cbCompras->isChecked();
+    p.outrasEntradas = cbOutrasEntradas->isChecked();
+    p.outrasSaidas = cbOutrasSaidas->isChecked();
+    p.outrosCreditos = Edit06->text();
+    p.saldoCredor = Edit09->text();
+    p.confirmarCFOPs = [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
+    // the memo shows each record as it is written; the window takes no input meanwhile
+    p.progresso = [this](const QString &linha) {
+        if (linha.startsWith(QStringLiteral("Gerando"))) Memo1->clear();
+        Memo1->appendPlainText(linha);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    tbGerar->setEnabled(false);
+    try {
+        GerarArquivoFiscalDravel(p);
+    } catch (const std::exception &e) {
+        const auto *ex = dynamic_cast<const Excecao *>(&e);
+        MostrarMensagem(ex ? ex->mensagem() : QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    tbGerar->setEnabled(true);
+}
+
+void TFormAmbienteDravel::bbGerarClick()
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    TParametrosLancamentosDravel p;
+    p.de = DtExpDe->date();
+    p.ate = DtExpAte->date();
+    p.empresa = EmpresaDigitadaDravel(EditEmpresa->text());
+    p.pasta = PastaPrograma();
+    p.validacao = [this](const QString &linha) { MemoValidacao->appendPlainText(linha); };
+    p.inicioProgresso = [this](int maximo) {
+        MemoValidacao->clear();
+        ProgressBar->setRange(0, maximo);
+        ProgressBar->setValue(0);
+        ProgressBar->setVisible(true);
+    };
+    p.progresso = [this](int feitos) {
+        ProgressBar->setValue(feitos);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    bbGerar->setEnabled(false);
+    try {
+        if (ExportarLancamentosDravel(p).gerado) MostrarMensagem(MensagemLancamentosExportados(p.pasta), tmInformacao);
+    } catch (const std::exception &e) {
+        const auto *ex = dynamic_cast<const Excecao *>(&e);
+        MostrarMensagem(ex ? ex->mensagem() : QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    bbGerar->setEnabled(true);
+}
+
+void TFormAmbienteDravel::bbImprimirClick()
+{
+    try {
+        TRelatorioVisualizador relatorio(QStringLiteral("zb_extrato_caixa_dravel"));
+        relatorio.AdicionarParametroData(QStringLiteral("P_DTDE"), false, DtRelDe->date().startOfDay());
+        relatorio.AdicionarParametroData(QStringLiteral("P_DTATE"), false, DtRelAte->date().startOfDay());
+        relatorio.AdicionarParametroInteiro(QStringLiteral("P_EMP"), EmpresaAtual);
+        relatorio.Visualizar(rbPDF->isChecked() ? frPDF : rbXLS->isChecked() ? frXLS : frVisualizar);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}

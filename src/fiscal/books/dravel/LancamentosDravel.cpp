@@ -1,0 +1,215 @@
+#include "fiscal/books/dravel/LancamentosDravel.h"
+
+#include "fiscal/books/LeituraFiscal.h"
+#include "fiscal/books/lfpd/RegistrosLFPD.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/CursorConsulta.h"
+#include "framework/db/FiltroSQL.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+QString ArquivoLancamentosDravel(const QString &pasta, const QDate &de, const QDate &ate)
+{
+    return QDir(pasta).filePath(QStringLiteral("Exportacao_") + DataLFPD(de) + u'_' + DataLFPD(ate) + QStringLiteral(".txt"));
+}
+
+int EmpresaDigitadaDravel(const QString &texto)
+{
+    static const QRegularExpression inteiro(QStringLiteral("^\\d{1,9}$"));
+    const QString t = texto.trimmed();
+    return inteiro.match(t).hasMatch() ? t.toInt() : 0;
+}
+
+QString MensagemLancamentosExportados(const QString &pasta)
+{
+    return QStringLiteral("Arquivo exportado com sucesso em: ") + pasta;
+}
+
+QString ObservacaoDravel(const QString &texto)
+{
+    static const QRegularExpression quebras(QStringLiteral("[\\r\\n]+"));
+    return QString(texto).replace(quebras, QStringLiteral(" "));
+}
+
+namespace {
+
+// The party's accounting and history codes: from its supplier row when it has one, else from
+// its customer row (aliases f and c).
+QString ContaParceiro() { return QStringLiteral("case when f.forparcod is not null then f.forcodcont else c.clicodcont end"); }
+QString HistoricoParceiro()
+{
+    return QStringLiteral("case when f.forparcod is not null then f.forcodhistcont else c.clicodhistcont end");
+}
+QString JuntarParceiro(const QString &coluna)
+{
+    return QStringLiteral(" left join cli c on c.cliparcod = ") + coluna + QStringLiteral(" left join forn f on f.forparcod = ") + coluna + u' ';
+}
+
+// The open titles of the period (alias t), of the typed company or of every company.
+QString FiltroTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
+{
+    // one placeholder a statement: the values bind in the order their placeholders appear
+    QString sql = QStringLiteral(" where t.cprsta = 'A' and t.cprdemi >= ") + ParametroSQL(v, p.de);
+    sql += QStringLiteral(" and t.cprdemi < ") + ParametroSQL(v, p.ate.addDays(1));
+    if (p.empresa != 0) sql += QStringLiteral(" and t.cprempparcod = ") + ParametroSQL(v, p.empresa);
+    return sql;
+}
+
+enum { tEmp, tCod, tParceiro, tTotal, tDebito, tCredito, tHistorico, tComplemento, tData, tValor, tObs };
+
+QString SqlTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
+{
+    return QStringLiteral("select t.cprempparcod, t.cprcod, t.cprparcod, count(*) over (), ct.conta_conta_contabil, ") + ContaParceiro()
+           + QStringLiteral(", coalesce(") + HistoricoParceiro()
+           + QStringLiteral(", 0), 'NFe: ' || t.cprdocnum || ' Conta:' || ct.conta_descricao, t.cprdlan, t.cprvt, t.cprobs "
+                            "from cpr t join conta ct on ct.conta_id = t.cpr_conta_id")
+           + JuntarParceiro(QStringLiteral("t.cprparcod")) + FiltroTitulos(v, p) + QStringLiteral(" order by t.cprcod, t.cprempparcod");
+}
+
+enum { bEmp, bCod, bDoc, bBaixa, bConta, bHistorico, bComplemento, bData, bValor, bObs,
+       xCaixa, xCentro, xLocal, xParceiro, xConta, xHistorico, xComplemento, xData, xValor, xObs };
+
+// The documents that settled each title (one row a document, in the order of their codes) with
+// the first settlement row of the document and its first cash row. Both are looked up in the
+// title's own company, so the export of every company finds them too.
+QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
+{
+    return QStringLiteral("select d.cdecprpgcprempparcod, d.cdecprpgcprcod, d.cdedoccod, b.achou, b.conta, b.historico, b.complemento, "
+                          "b.data, b.valor, b.obs, x.achou, x.centro, x.local, x.parceiro, x.conta, x.historico, x.complemento, "
+                          "x.data, x.valor, x.obs "
+                          "from (select distinct cde.cdecprpgcprempparcod, cde.cdecprpgcprcod, cde.cdedoccod from cpr t "
+                          "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod")
+           + FiltroTitulos(v, p)
+           + QStringLiteral(") d "
+                            "left join lateral (select true as achou, ")
+           + ContaParceiro() + QStringLiteral(" as conta, ") + HistoricoParceiro()
+           + QStringLiteral(" as historico, 'NFe: ' || r.cpr_nfnum || ' Conta:' || r.cpr_conta_des as complemento, r.cpr_dtemi as data, "
+                            "r.cpr_vlpag as valor, r.cpr_obs as obs from sd.vw_cpr r")
+           + JuntarParceiro(QStringLiteral("r.cpr_dev_cod"))
+           + QStringLiteral("where r.cpr_sta = 'BA' and r.cpr_cod = d.cdedoccod and r.cpr_emp_cod = d.cdecprpgcprempparcod "
+                            "order by r.cpr_doc_cod limit 1) b on true "
+                            "left join lateral (select true as achou, m.centro_custo as centro, m.loc_documento as local, "
+                            "m.parceiro as parceiro, m.cxmv_cx_conta_contabil as conta, ")
+           + HistoricoParceiro()
+           + QStringLiteral(" as historico, 'NFe: ' || m.cxmv_numdoc || ' Conta:' || m.cxmv_conta_des as complemento, "
+                            "m.cxmv_dtconc as data, m.cxmv_vl as valor, m.cxmv_obs as obs from sd.vw_cxmv m")
+           + JuntarParceiro(QStringLiteral("m.cxmv_par_cod"))
+           + QStringLiteral("where m.cxmvsta = 'B' and m.cxmv_cx_conta_contabil is not null and m.cxmv_doc_cod = d.cdedoccod "
+                            "and m.cxmv_emp_cod = d.cdecprpgcprempparcod order by m.cxmv_cod limit 1) x on true "
+                            "order by d.cdecprpgcprcod, d.cdecprpgcprempparcod, d.cdedoccod");
+}
+
+QString Texto(const TCursorConsulta &c, int i) { return ValorTexto(c.valor(i)).trimmed(); }
+QString Data(const TCursorConsulta &c, int i)
+{
+    const QVariant v = c.valor(i);
+    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString();
+}
+QString Valor(const TCursorConsulta &c, int i) { return ValorLFPD(ValorDecimal(c.valor(i)), 2); }
+QString Obs(const TCursorConsulta &c, int i) { return ObservacaoDravel(ValorTexto(c.valor(i))); }
+
+class TArquivoLancamentos {
+public:
+    explicit TArquivoLancamentos(const QString &nome) : m_arquivo(nome)
+    {
+        if (!m_arquivo.open(QIODevice::WriteOnly))
+            throw Excecao(QStringLiteral("Não foi possível criar o arquivo ") + nome + QStringLiteral(": ") + m_arquivo.errorString());
+    }
+    // fields 1 to 13; the 14th is the line's number
+    void gravar(QStringList campos)
+    {
+        campos << QString::number(++m_linhas);
+        const QByteArray bytes = LinhaLFPD(campos);
+        if (m_arquivo.write(bytes) != bytes.size()) throw Excecao(m_arquivo.errorString());
+    }
+    void confirmar()
+    {
+        if (!m_arquivo.commit()) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + m_arquivo.fileName() + QStringLiteral(": ") + m_arquivo.errorString());
+    }
+    int linhas() const { return m_linhas; }
+
+private:
+    QSaveFile m_arquivo;
+    int m_linhas = 0;
+};
+
+const QString N = QStringLiteral("N");
+
+} // namespace
+
+TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancamentosDravel &p)
+{
+    if (!p.de.isValid() || !p.ate.isValid()) throw Excecao(QStringLiteral("Informe as datas da exportação."));
+    TBancoDados *banco = p.banco ? p.banco : TControleTransacao::ObterDatabase();
+    if (!banco) throw Excecao(QStringLiteral("Sem conexão com o banco de dados."));
+    const QString pasta = p.pasta.isEmpty() ? PastaPrograma() : p.pasta;
+
+    TResultadoLancamentosDravel r;
+    r.arquivo = ArquivoLancamentosDravel(pasta, p.de, p.ate);
+    // titles, settlements and cash rows in one snapshot
+    TLeituraFiscal leitura(banco, QStringLiteral("o arquivo de exportação"));
+    QVariantList vt, vb;
+    const QString sqlTitulos = SqlTitulos(vt, p);
+    const QString sqlBaixas = SqlBaixas(vb, p);
+    TCursorConsulta titulos(sqlTitulos, QVariant(vt), 1000, banco);
+    titulos.abrir();
+    if (!titulos.proximo()) return r;
+    TCursorConsulta baixas(sqlBaixas, QVariant(vb), 1000, banco);
+    baixas.abrir();
+    bool haBaixa = baixas.proximo();
+
+    const int total = ValorInteiro(titulos.valor(tTotal));
+    if (p.inicioProgresso) p.inicioProgresso(total);
+    QStringList semDebito, semCredito;
+    TArquivoLancamentos arquivo(r.arquivo);
+    int feitos = 0;
+    do {
+        const int emp = ValorInteiro(titulos.valor(tEmp));
+        const int cod = ValorInteiro(titulos.valor(tCod));
+        const QString parceiro = ValorTexto(titulos.valor(tParceiro));
+        const QString debito = Texto(titulos, tDebito), credito = Texto(titulos, tCredito);
+        if (debito.isEmpty()) semDebito << parceiro;
+        if (credito.isEmpty()) semCredito << parceiro;
+        arquivo.gravar({QString(), QString(), QString(), debito, credito, Texto(titulos, tHistorico), N, N,
+                        ValorTexto(titulos.valor(tComplemento)), Data(titulos, tData), Valor(titulos, tValor), Obs(titulos, tObs), N});
+        // the title's documents: both cursors run in the same order
+        while (haBaixa && (ValorInteiro(baixas.valor(bCod)) < cod
+                           || (ValorInteiro(baixas.valor(bCod)) == cod && ValorInteiro(baixas.valor(bEmp)) < emp)))
+            haBaixa = baixas.proximo();
+        while (haBaixa && ValorInteiro(baixas.valor(bCod)) == cod && ValorInteiro(baixas.valor(bEmp)) == emp) {
+            if (!baixas.valor(bBaixa).isNull())
+                arquivo.gravar({QString(), QString(), QString(), Texto(baixas, bConta), QString(), Texto(baixas, bHistorico), N, N,
+                                ValorTexto(baixas.valor(bComplemento)), Data(baixas, bData), Valor(baixas, bValor), Obs(baixas, bObs), N});
+            if (!baixas.valor(xCaixa).isNull())
+                arquivo.gravar({ValorTexto(baixas.valor(xCentro)), ValorTexto(baixas.valor(xLocal)), ValorTexto(baixas.valor(xParceiro)),
+                                QString(), Texto(baixas, xConta), Texto(baixas, xHistorico), N, N, ValorTexto(baixas.valor(xComplemento)),
+                                Data(baixas, xData), Valor(baixas, xValor), Obs(baixas, xObs), N});
+            haBaixa = baixas.proximo();
+        }
+        if (p.progresso) p.progresso(++feitos);
+    } while (titulos.proximo());
+    baixas.fechar();
+    titulos.fechar();
+    leitura.encerrar();
+
+    if (p.validacao) {
+        p.validacao(QStringLiteral("** Validação"));
+        p.validacao(QString());
+        p.validacao(QStringLiteral("** Conta Debito"));
+        for (const QString &par : semDebito) p.validacao(QStringLiteral("*** Parceiro ") + par + QStringLiteral(" sem conta de débito cadastrada"));
+        p.validacao(QString());
+        p.validacao(QStringLiteral("** Conta Credito"));
+        for (const QString &par : semCredito) p.validacao(QStringLiteral("*** Parceiro ") + par + QStringLiteral(" sem conta de credito cadastrada"));
+        p.validacao(QString());
+        p.validacao(QStringLiteral("** Fim das validações"));
+    }
+    arquivo.confirmar();
+    r.linhas = arquivo.linhas();
+    r.gerado = true;
+    return r;
+}

@@ -1,0 +1,138 @@
+// The Dravel accounting-entries file over a small ledger: company 801, customer 811 with its
+// accounting codes, supplier 812 with its own, a party 813 that is neither, titles in and out
+// of March 2024, documents that settled them and cash movements of a box with an accounting
+// account.
+#include "fiscal/books/dravel/LancamentosDravel.h"
+#include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "support/BancoTeste.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class LancamentosDravelTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        ASSERT_TRUE(m_pasta.isValid());
+        for (const char *sql : {
+                 "insert into par (parcod, pardes) values (801, 'DISTRIBUIDORA DRAVEL'), (811, 'MERCADO CLIENTE'), "
+                 "(812, 'FORNECEDOR ATACADO'), (813, 'PARCEIRO SEM CADASTRO'), (802, 'OUTRA FILIAL')",
+                 "insert into cli (cliparcod, clicodcont, clicodhistcont) values (811, '1.1.2.01', 31)",
+                 "insert into forn (forparcod, forcodcont, forcodhistcont) values (812, '2.1.1.05', 42)",
+                 "insert into conta (conta_id, conta_descricao, conta_conta_contabil) values (8801, 'VENDAS', '3.1.01'), "
+                 "(8802, 'COMPRAS', null)",
+                 "insert into cx (cxcod, cxempparcod, cxdes, cxtipo, cx_conta_contabil) values (88, 801, 'CAIXA DRAVEL', 'CAIXA', '1.1.1.01')",
+                 // titles: 5001 the customer's (settled by document 9001, with a cash movement), 5002 the
+                 // supplier's without settlement, 5003 a party without rows on the last day at 23:30, 5004
+                 // outside the period, 5005 paid ('B'), 5006 of another company
+                 "insert into cpr (cprempparcod, cprcod, cprparcod, cprtipo, cprdocnum, cprdemi, cprdlan, cprvt, cprobs, cprsta, cpr_conta_id) values "
+                 "(801, 5001, 811, 'CRC', 150, '2024-03-05', '2024-03-05', 1234.5, 'a\r\n\nb', 'A', 8801), "
+                 "(801, 5002, 812, 'CPG', 7788, '2024-03-06', '2024-03-06', 99.99, null, 'A', 8802), "
+                 "(801, 5003, 813, 'CRC', null, '2024-03-31 23:30', '2024-03-31', 10, 'x|y', 'A', 8801), "
+                 "(801, 5004, 811, 'CRC', 151, '2024-04-01', '2024-04-01', 1, null, 'A', 8801), "
+                 "(801, 5005, 811, 'CRC', 152, '2024-03-07', '2024-03-07', 1, null, 'B', 8801), "
+                 "(802, 5006, 811, 'CRC', 153, '2024-03-08', '2024-03-08', 7, null, 'A', 8801)",
+                 "insert into doc (doccod, docempparcod, doctipo, docsta, docv, docdevparcod, docnum, docdemi, docobs, docjurosb, docdescb) values "
+                 "(9001, 801, 'CRC', 'BA', 1234.5, 811, '150', '2024-03-20', 'pago', 5, 0.5), "
+                 "(9002, 801, 'CRC', 'LA', 100, 811, '150', '2024-03-21', null, 0, 0)",
+                 // 9001 settles two instalments of 5001: still one settlement
+                 "insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values "
+                 "(801, 5001, 1, 9001), (801, 5001, 2, 9001), (801, 5001, 3, 9002)",
+                 "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmv_d_conc, cxmvdlanc, cxmvsta, cxmvdoccod, cxmv_conta_id, cxmvobs) "
+                 "values (801, 77001, 88, 'C', 1239, '2024-03-22', '2024-03-22', 'B', 9001, 8801, 'recebido')"})
+            ExecutarComando(QString::fromUtf8(sql));
+    }
+
+    TParametrosLancamentosDravel marco(int empresa = 801)
+    {
+        TParametrosLancamentosDravel p;
+        p.de = QDate(2024, 3, 1);
+        p.ate = QDate(2024, 3, 31);
+        p.empresa = empresa;
+        p.pasta = m_pasta.path();
+        p.validacao = [this](const QString &l) { m_validacao << l; };
+        return p;
+    }
+    QList<QByteArray> linhas(const QString &arquivo)
+    {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QList<QByteArray> r = f.readAll().split('\n');
+        if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+        return r;
+    }
+
+    QTemporaryDir m_pasta;
+    QStringList m_validacao;
+};
+
+TEST_F(LancamentosDravelTest, TitulosBaixasECaixaNumeradosEmOrdem)
+{
+    const TResultadoLancamentosDravel r = ExportarLancamentosDravel(marco());
+    ASSERT_TRUE(r.gerado);
+    EXPECT_TRUE(r.arquivo.endsWith(QStringLiteral("/Exportacao_01032024_31032024.txt")));
+    const QList<QByteArray> ls = linhas(r.arquivo);
+    const QList<QByteArray> esperado{
+        // the title: debit the account's code, credit the customer's, note on one line
+        "||||3.1.01|1.1.2.01|31|N|N|NFe: 150 Conta:VENDAS|050324|1234,50|a b|N|1|\r",
+        // its settlement (document 9001 once, though it settled two instalments), then its cash
+        "||||1.1.2.01||31|N|N|NFe: 150 Conta:VENDAS|200324|1239,00|pago|N|2|\r",
+        "|||||1.1.1.01|31|N|N|NFe: 150 Conta:VENDAS|220324|1239,00|recebido|N|3|\r",
+        // the supplier's title: its account has no accounting code
+        "|||||2.1.1.05|42|N|N|NFe: 7788 Conta:COMPRAS|060324|99,99||N|4|\r",
+        // no number, no complement; a party with neither row: empty credit and history 0
+        "||||3.1.01||0|N|N||310324|10,00|x y|N|5|\r"};
+    EXPECT_EQ(ls, esperado);
+    EXPECT_EQ(r.linhas, 5);
+    EXPECT_EQ(m_validacao, (QStringList{QStringLiteral("** Validação"), QString(), QStringLiteral("** Conta Debito"),
+                                        QStringLiteral("*** Parceiro 812 sem conta de débito cadastrada"), QString(),
+                                        QStringLiteral("** Conta Credito"), QStringLiteral("*** Parceiro 813 sem conta de credito cadastrada"),
+                                        QString(), QStringLiteral("** Fim das validações")}));
+}
+
+// The company 0 takes every company's titles; the settlements are found in each title's own
+TEST_F(LancamentosDravelTest, TodasAsEmpresasEDigitacao)
+{
+    const QList<QByteArray> ls = linhas(ExportarLancamentosDravel(marco(0)).arquivo);
+    ASSERT_EQ(ls.size(), 6);
+    EXPECT_TRUE(ls[1].contains("|200324|1239,00|")) << ls[1].toStdString();
+    EXPECT_TRUE(ls[5].contains("|080324|7,00|")) << ls[5].toStdString();
+    struct Caso { const char *texto; int empresa; };
+    for (const Caso &c : {Caso{"801", 801}, Caso{" 801 ", 801}, Caso{"", 0}, Caso{"8O1", 0}, Caso{"-1", 0}, Caso{"1; drop table cpr", 0},
+                          Caso{"99999999999", 0}})
+        EXPECT_EQ(EmpresaDigitadaDravel(QString::fromUtf8(c.texto)), c.empresa) << c.texto;
+}
+
+TEST_F(LancamentosDravelTest, SemTitulosNenhumArquivo)
+{
+    TParametrosLancamentosDravel p = marco();
+    p.de = p.ate = QDate(2023, 1, 1);
+    const TResultadoLancamentosDravel r = ExportarLancamentosDravel(p);
+    EXPECT_FALSE(r.gerado);
+    EXPECT_FALSE(QFile::exists(r.arquivo));
+    EXPECT_TRUE(m_validacao.isEmpty());
+}
+
+// An error in the middle leaves the earlier file as it was and nothing aside
+TEST_F(LancamentosDravelTest, ErroMantemOArquivoAnterior)
+{
+    const QString nome = ArquivoLancamentosDravel(m_pasta.path(), QDate(2024, 3, 1), QDate(2024, 3, 31));
+    {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior\r\n");
+    }
+    TParametrosLancamentosDravel p = marco();
+    p.progresso = [](int feitos) {
+        if (feitos == 2) throw Excecao(QStringLiteral("interrompido"));
+    };
+    EXPECT_THROW(ExportarLancamentosDravel(p), Excecao);
+    EXPECT_EQ(linhas(nome), (QList<QByteArray>{"anterior\r"}));
+    EXPECT_EQ(QDir(m_pasta.path()).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
