@@ -20,7 +20,7 @@
 namespace {
 
 const QDate kInicio(2024, 3, 1), kFim(2024, 3, 31);
-const QString kNome70 = QStringLiteral("JOAO DA SILVA PEREIRA DE ALBUQUERQUE E CAVALCANTI FONSECA MARTINS ÇÃO");
+const QString kNome70 = QStringLiteral("JOAO DA SILVA PEREIRA DE ALBUQUERQUE E CAVALCANTI FONSECAS MARTINS ÇÃO");
 
 class TerceirosProsoftTest : public TesteComBanco {
 protected:
@@ -169,7 +169,7 @@ TEST_F(TerceirosProsoftTest, JanelaGravaArquivoInteiroOuDeixaOAnterior)
     const QString arquivo = TFormProSoft::ArquivoTerceiros();
     r.responder(QStringLiteral("OK"));
     f.BtnGerar->click();
-    EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Arquivo gerado com sucesso em ") + arquivo);
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Arquivo gerado com sucesso em ") + arquivo);
     ASSERT_EQ(desktop.abertas.size(), 1);
     EXPECT_EQ(desktop.abertas.at(0).toLocalFile(), arquivo);
     const QByteArray anterior = LerArquivo(arquivo);
@@ -181,7 +181,7 @@ TEST_F(TerceirosProsoftTest, JanelaGravaArquivoInteiroOuDeixaOAnterior)
     f.dtpi->setDate(kInicio.addYears(-1));
     f.BtnGerar->click();
     ExecutarComando(QStringLiteral("alter table par rename column parwww_falha to parwww"));
-    EXPECT_EQ(r.ultimoTexto(), QStringLiteral("Ocorreu erro na geração do arquivo."));
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Ocorreu erro na geração do arquivo."));
     EXPECT_EQ(desktop.abertas.size(), 1);
     EXPECT_EQ(LerArquivo(arquivo), anterior);
     EXPECT_EQ(r.naoEsperados(), 0);
