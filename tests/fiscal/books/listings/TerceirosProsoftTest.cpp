@@ -179,11 +179,20 @@ TEST_F(TerceirosProsoftTest, JanelaGravaArquivoInteiroOuDeixaOAnterior)
     ExecutarComando(QStringLiteral("alter table par rename column parwww to parwww_falha"));
     r.responder(QStringLiteral("OK"));
     f.dtpi->setDate(kInicio.addYears(-1));
+    f.dtpf->setDate(kInicio.addYears(-1));
     f.BtnGerar->click();
     ExecutarComando(QStringLiteral("alter table par rename column parwww_falha to parwww"));
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Ocorreu erro na geração do arquivo."));
     EXPECT_EQ(desktop.abertas.size(), 1);
     EXPECT_EQ(LerArquivo(arquivo), anterior);
+
+    // a period without invoices: an empty file, opened and reported the same way
+    r.responder(QStringLiteral("OK"));
+    f.BtnGerar->click();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Arquivo gerado com sucesso em ") + arquivo);
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_TRUE(LerArquivo(arquivo).isEmpty());
+    EXPECT_EQ(desktop.abertas.size(), 2);
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 
