@@ -1,11 +1,13 @@
 #include "fiscal/books/RotinasLivrosFiscais.h"
 
+#include "fiscal/books/confrontation/FormVInscr.h"
 #include "fiscal/books/confrontation/FrmConfrontoFiscal.h"
 #include "fiscal/books/dravel/FormAmbienteDravel.h"
 #include "fiscal/books/ecf-import/FormImportaECF.h"
 #include "fiscal/books/roi/FormROI.h"
 #include "fiscal/books/lfpd/FormLivroEletronico.h"
 #include "fiscal/books/listings/FormLFPISCOFINS.h"
+#include "fiscal/books/listings/FormProSoft.h"
 #include "fiscal/books/listings/FormListagemFiscal.h"
 #include "fiscal/books/listings/FormLivroFiscalServidor.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
@@ -26,4 +28,8 @@ void RegistrarRotinasLivrosFiscais()
     for (const TDefinicaoLivroServidor &d : DefinicoesLivrosServidor())
         RegistrarRotina(QString::fromLatin1(d.chave), QString::fromLatin1(d.classe), [d]() -> QWidget * { return new TFormLivroFiscalServidor(d); });
     RegistrarRotina<TFormLFPISCOFINS>(QStringLiteral("formlfpiscofins"));
+    RegistrarRotina<TFormProSoft>(QStringLiteral("formprosoft"));
+    // the invalid registrations: the accounting entry and the utilities' one share the window
+    RegistrarRotina<TFormVInscr>(QStringLiteral("formvinscr"));
+    RegistrarRotina<TFormVInscr>(QStringLiteral("formvlnscr"));
 }

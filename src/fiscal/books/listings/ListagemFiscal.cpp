@@ -16,6 +16,11 @@ constexpr int kLimiteBloco = 81;
 
 } // namespace
 
+QString TListagemFiscal::linhaFimPagina() const
+{
+    return Hifens(regraFimPagina());
+}
+
 TEmpresaListagem TListagemFiscal::lerEmpresa() const
 {
     return LerEmpresaListagem(EmpresaAtual);
@@ -61,7 +66,7 @@ void TPaginacaoListagem::linha(const QString &texto)
 
 void TPaginacaoListagem::fimPagina()
 {
-    escreverCru(Hifens(m_listagem.regraFimPagina()));
+    escreverCru(m_listagem.linhaFimPagina());
     if (m_saida.impressora()) {
         m_saida.escrever(QByteArray(1, kSaltoPaginaListagem));
         m_saida.descarregar();

@@ -40,6 +40,8 @@ public:
     virtual int linhasPagina() const { return 80; }
     // Hyphens of the page-end rule.
     virtual int regraFimPagina() const { return 135; }
+    // The uncounted page-end line (after the prefix): the rule of regraFimPagina hyphens.
+    virtual QString linhaFimPagina() const;
     // Written before every line and before the page-end rule.
     virtual QString prefixo() const { return {}; }
     // The number of the first page.
