@@ -125,19 +125,3 @@ QPair<QDate, QDate> MesServidor()
     return {v.value(0).toDate(), v.value(1).toDate()};
 }
 
-QString EnderecoLeitorGerencial(int empresa, const QString &relatorio, const QString &parametros)
-{
-    return ValorTexto(SelecionarValor(QStringLiteral("select f_retornar_url_jasperreader(:0, :1, :2)"), {empresa, relatorio, parametros})).trimmed();
-}
-
-void IniciarLeitorGerencial(const QString &endereco)
-{
-    if (endereco.trimmed().isEmpty())
-        throw Excecao(QStringLiteral("O servidor de relatórios não está configurado (Configurações do Sistema, \"Relatórios Jasper\")."));
-    const QString programa = ProgramaVisualizador();
-    const QFileInfo info(programa);
-    if (!info.isFile() || !info.isExecutable())
-        throw Excecao(QStringLiteral("O visualizador de relatórios não foi encontrado: ") + QDir::toNativeSeparators(programa));
-    if (!QProcess::startDetached(programa, {endereco.trimmed()}, info.absolutePath()))
-        throw Excecao(QStringLiteral("Não foi possível iniciar o visualizador de relatórios: ") + QDir::toNativeSeparators(programa));
-}

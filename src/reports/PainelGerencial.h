@@ -3,6 +3,8 @@
 // text ("NAME=value" pairs in the report's order, joined by "&"; accumulated sales puts "&"
 // before every pair), the address the server function f_retornar_url_jasperreader answers for
 // it, and the report reader started with that address as its one argument (no shell).
+#include "framework/output/LeitorGerencial.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -43,9 +45,3 @@ TPedidoGerencial PedidoFichaTecnica(const QString &empresa, const QString &produ
 int UsuarioGerencial();
 // The server's month: its first and last day (f_data of the server's date).
 QPair<QDate, QDate> MesServidor();
-// f_retornar_url_jasperreader(empresa, relatorio, parametros); empty when it answers null.
-QString EnderecoLeitorGerencial(int empresa, const QString &relatorio, const QString &parametros);
-// Starts the reader program (ProgramaVisualizador) detached with the address as its one
-// argument. An empty address raises "O servidor de relatórios não está configurado..." and
-// starts nothing; a missing reader raises too.
-void IniciarLeitorGerencial(const QString &endereco);

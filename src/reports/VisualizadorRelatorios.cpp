@@ -41,13 +41,6 @@ QUrl URLRelatorio(const TRelatorioJasper &relatorio, int formato, const TServido
     return URLServidorRelatorio(servidor, ConsultaRelatorio(pares));
 }
 
-QString ProgramaVisualizador()
-{
-    const QString configurado = LerRegistroUsuario(QStringLiteral("VisualizadorRelatorios")).trimmed();
-    if (configurado.isEmpty()) return QDir(PastaPrograma()).filePath(QStringLiteral("visualizador_relatorios"));
-    return QDir::isAbsolutePath(configurado) ? configurado : QDir(PastaPrograma()).filePath(configurado);
-}
-
 void ExibirRelatorio(const TRelatorioJasper &relatorio, int formato)
 {
     QStringList pares;

@@ -7,6 +7,7 @@
 // ("Relatórios Jasper": address, port, path; the address defaults to the database server);
 // the reader program is the user's setting "VisualizadorRelatorios" or
 // "visualizador_relatorios" in the program's folder. No password travels.
+#include "framework/output/LeitorGerencial.h"
 #include "framework/output/EnderecoRelatorio.h"
 #include "framework/output/RelatorioJasper.h"
 
@@ -21,8 +22,6 @@ TServidorRelatorios ServidorRelatorios(int empresa);
 // format outside 0..7 (TFormatoRelatorio).
 QUrl URLRelatorio(const TRelatorioJasper &relatorio, int formato, const TServidorRelatorios &servidor);
 
-// The viewer program's file as configured (it may not exist).
-QString ProgramaVisualizador();
 
 // Starts the local viewer with the request's parameters in order (P_USU first) and the
 // format text of FormatoJasperParaTexto; raises when the viewer is missing or cannot start.

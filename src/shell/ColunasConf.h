@@ -256,4 +256,9 @@
     X(Data, confdtfsintegra) \
     X(Flag, confsintegraparcial) \
     X(Texto, conf_sint_data_nf_sai) \
-    X(Inteiro, confformpreco)
+    X(Inteiro, confformpreco) \
+    X(Inteiro, confnatlfiscais) \
+    X(Data, confdtilfiscais) \
+    X(Data, confdtflfiscais) \
+    X(Texto, confesplfiscais) \
+    X(Inteiro, confpaginalfiscais)

@@ -7,7 +7,7 @@
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 
-#include "reports/PainelGerencial.h"
+#include "framework/output/LeitorGerencial.h"
 
 #include <QMap>
 #include <QSet>

@@ -17,7 +17,7 @@
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "production/baskets/window/GradeCesta.h"
-#include "reports/PainelGerencial.h"
+#include "framework/output/LeitorGerencial.h"
 
 #include <QCheckBox>
 #include <QComboBox>

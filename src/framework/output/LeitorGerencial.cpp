@@ -1,0 +1,34 @@
+#include "framework/output/LeitorGerencial.h"
+
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/session/RegistroWindows.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+QString ProgramaVisualizador()
+{
+    const QString configurado = LerRegistroUsuario(QStringLiteral("VisualizadorRelatorios")).trimmed();
+    if (configurado.isEmpty()) return QDir(PastaPrograma()).filePath(QStringLiteral("visualizador_relatorios"));
+    return QDir::isAbsolutePath(configurado) ? configurado : QDir(PastaPrograma()).filePath(configurado);
+}
+
+QString EnderecoLeitorGerencial(int empresa, const QString &relatorio, const QString &parametros)
+{
+    return ValorTexto(SelecionarValor(QStringLiteral("select f_retornar_url_jasperreader(:0, :1, :2)"), {empresa, relatorio, parametros})).trimmed();
+}
+
+void IniciarLeitorGerencial(const QString &endereco)
+{
+    if (endereco.trimmed().isEmpty())
+        throw Excecao(QStringLiteral("O servidor de relatórios não está configurado (Configurações do Sistema, \"Relatórios Jasper\")."));
+    const QString programa = ProgramaVisualizador();
+    const QFileInfo info(programa);
+    if (!info.isFile() || !info.isExecutable())
+        throw Excecao(QStringLiteral("O visualizador de relatórios não foi encontrado: ") + QDir::toNativeSeparators(programa));
+    if (!QProcess::startDetached(programa, {endereco.trimmed()}, info.absolutePath()))
+        throw Excecao(QStringLiteral("Não foi possível iniciar o visualizador de relatórios: ") + QDir::toNativeSeparators(programa));
+}
