@@ -6,6 +6,7 @@
 #include "fiscal/books/dravel/GruposCFOPDravel.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "fiscal/books/dravel/ArquivoFiscalDravel.h"
 #include "fiscal/books/dravel/LancamentosDravel.h"
 #include "fiscal/books/lfpd/ConfiguracaoLivroEletronico.h"
+#include "fiscal/books/listings/ControlesLivros.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
-#include "framework/input/SelecaoArquivo.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/session/RegistroWindows.h"
@@ -35,26 +35,7 @@
 
 namespace {
 
-QToolButton *BotaoBarra(const char *nome, const QString &texto, QWidget *pai, QHBoxLayout *barra)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
-
-QDateEdit *Data(const char *nome, QWidget *pai)
-{
-    auto *d = new QDateEdit(pai);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
-QLineEdit *Edit(const char *nome, QWidget *pai, bool somenteLeitura = false)
+QLineEdit *EditDravel(const char *nome, QWidget *pai, bool somenteLeitura = false)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -62,7 +43,7 @@ QLineEdit *Edit(const char *nome, QWidget *pai, bool somenteLeitura = false)
     return e;
 }
 
-QToolButton *BotaoLista(const char *nome, QWidget *pai)
+QToolButton *BotaoListaDravel(const char *nome, QWidget *pai)
 {
     auto *b = new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -71,7 +52,7 @@ QToolButton *BotaoLista(const char *nome, QWidget *pai)
 }
 
 // A code edit, its list button and its description in one row.
-QHBoxLayout *LinhaCodigo(QLineEdit *codigo, QToolButton *botao, QLineEdit *descricao)
+QHBoxLayout *LinhaCodigoDravel(QLineEdit *codigo, QToolButton *botao, QLineEdit *descricao)
 {
     auto *l = new QHBoxLayout;
     codigo->setMaximumWidth(90);
@@ -97,10 +78,13 @@ TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
     PanelTitulo->setStyleSheet(QStringLiteral("QLabel { background-color: #404040; color: white; font-weight: bold; padding: 6px; }"));
     layout->addWidget(PanelTitulo);
     auto *barra = new QHBoxLayout;
-    tbGerar = BotaoBarra("tbGerar", QStringLiteral("&Gerar"), corpo(), barra);
+    tbGerar = BotaoLivroFiscal(corpo(), "tbGerar", QStringLiteral("&Gerar"));
+    barra->addWidget(tbGerar);
     tbGerar->setToolTip(QStringLiteral("Gera Arquivos Sintegra"));
-    tbAjuda = BotaoBarra("tbAjuda", QStringLiteral("A&juda"), corpo(), barra);
-    tbSair = BotaoBarra("tbSair", QStringLiteral("&Sair"), corpo(), barra);
+    tbAjuda = BotaoLivroFiscal(corpo(), "tbAjuda", QStringLiteral("A&juda"));
+    barra->addWidget(tbAjuda);
+    tbSair = BotaoLivroFiscal(corpo(), "tbSair", QStringLiteral("&Sair"));
+    barra->addWidget(tbSair);
     tbSair->setToolTip(QStringLiteral("Retorna"));
     barra->addStretch();
     layout->addLayout(barra);
@@ -109,87 +93,28 @@ TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
     PageControl->setObjectName(QStringLiteral("PageControl"));
     layout->addWidget(PageControl, 1);
 
-    // the fiscal file
-    auto *tabLivro = new QWidget(PageControl);
-    tabLivro->setObjectName(QStringLiteral("TabLivro"));
-    PageControl->addTab(tabLivro, QStringLiteral("Livro Eletrônico"));
-    auto *vl = new QVBoxLayout(tabLivro);
-    auto *f = new QFormLayout;
-    vl->addLayout(f);
-    Dtinicio = Data("Dtinicio", tabLivro);
-    Dtfim = Data("Dtfim", tabLivro);
-    auto *linhaDatas = new QHBoxLayout;
-    linhaDatas->addWidget(Dtinicio);
-    linhaDatas->addWidget(new QLabel(QStringLiteral("Data Final"), tabLivro));
-    linhaDatas->addWidget(Dtfim);
-    linhaDatas->addStretch();
-    f->addRow(QStringLiteral("Data Inicial"), linhaDatas);
-    cbOpnfNat = new QComboBox(tabLivro);
-    cbOpnfNat->setObjectName(QStringLiteral("cbOpnfNat"));
-    cbOpnfNat->addItems({QStringLiteral("Todas"), QStringLiteral("Entradas"), QStringLiteral("Saídas")});
-    f->addRow(QStringLiteral("Entrada/Saída"), cbOpnfNat);
-    EditEspecie = Edit("EditEspecie", tabLivro);
-    EditEspecie->setMaxLength(6);
-    connect(EditEspecie, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = EditEspecie->cursorPosition();
-            EditEspecie->setText(t.toUpper());
-            EditEspecie->setCursorPosition(pos);
-        }
-    });
-    f->addRow(QStringLiteral("Espécie"), EditEspecie);
-    ComboFinalidade = new QComboBox(tabLivro);
-    ComboFinalidade->setObjectName(QStringLiteral("ComboFinalidade"));
-    ComboFinalidade->addItems({QStringLiteral("00 - Remessa regular de arquivo"), QStringLiteral("01 - Remessa de arquivo substituto")});
-    f->addRow(QStringLiteral("Finalidade do Arquivo"), ComboFinalidade);
-    EditCodModeloNF = Edit("EditCodModeloNF", tabLivro);
-    f->addRow(QStringLiteral("Modelo NF Venda"), EditCodModeloNF);
+    // the fiscal file and block E's two typed amounts, as the electronic book has them
+    static_cast<TAbasLivroEletronico &>(*this) =
+        CriarAbasLivroEletronico(PageControl, QStringLiteral("Modelo NF Venda"), QStringLiteral("Modelo NF Devolução"));
     // kept in the settings only: the design hides it
-    EditCodModeloNFDev = Edit("EditCodModeloNFDev", tabLivro);
-    EditCodModeloNFDev->setVisible(false);
-    EditLocal = Edit("EditLocal", tabLivro, true);
-    bbLocal = new QToolButton(tabLivro);
-    bbLocal->setObjectName(QStringLiteral("bbLocal"));
-    bbLocal->setText(QStringLiteral("..."));
-    auto *linhaLocal = new QHBoxLayout;
-    linhaLocal->addWidget(EditLocal, 1);
-    linhaLocal->addWidget(bbLocal);
-    f->addRow(QStringLiteral("Local do Arquivo"), linhaLocal);
+    formulario->setRowVisible(5, false);
+    QWidget *painel = EditLocal->parentWidget();
     auto *tipos = new QHBoxLayout;
-    cbVendas = new QCheckBox(QStringLiteral("Vendas"), tabLivro);
+    cbVendas = new QCheckBox(QStringLiteral("Vendas"), painel);
     cbVendas->setObjectName(QStringLiteral("cbVendas"));
-    cbVendas->setChecked(true);
-    cbVendas->setEnabled(false);
-    cbCompras = new QCheckBox(QStringLiteral("Compras"), tabLivro);
+    cbCompras = new QCheckBox(QStringLiteral("Compras"), painel);
     cbCompras->setObjectName(QStringLiteral("cbCompras"));
-    cbOutrasEntradas = new QCheckBox(QStringLiteral("Outras Entradas"), tabLivro);
+    cbOutrasEntradas = new QCheckBox(QStringLiteral("Outras Entradas"), painel);
     cbOutrasEntradas->setObjectName(QStringLiteral("cbOutrasEntradas"));
-    cbOutrasSaidas = new QCheckBox(QStringLiteral("Outras Saídas"), tabLivro);
+    cbOutrasSaidas = new QCheckBox(QStringLiteral("Outras Saídas"), painel);
     cbOutrasSaidas->setObjectName(QStringLiteral("cbOutrasSaidas"));
     for (QCheckBox *c : {cbVendas, cbCompras, cbOutrasEntradas, cbOutrasSaidas}) {
         c->setChecked(true);
         tipos->addWidget(c);
     }
+    cbVendas->setEnabled(false);
     tipos->addStretch();
-    f->addRow(tipos);
-    GroupProcessamento = new QGroupBox(QStringLiteral("Processamento"), tabLivro);
-    GroupProcessamento->setObjectName(QStringLiteral("GroupProcessamento"));
-    auto *vp = new QVBoxLayout(GroupProcessamento);
-    Memo1 = new QPlainTextEdit(GroupProcessamento);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    vp->addWidget(Memo1);
-    vl->addWidget(GroupProcessamento, 1);
-
-    // block E's two typed amounts
-    auto *tabE360 = new QWidget(PageControl);
-    tabE360->setObjectName(QStringLiteral("TabE360"));
-    PageControl->addTab(tabE360, QStringLiteral("REGISTRO E360: APURAÇÃO DO ICMS"));
-    auto *fe = new QFormLayout(tabE360);
-    Edit06 = Edit("Edit06", tabE360);
-    fe->addRow(QStringLiteral("06- Valor total de \"Outros créditos\""), Edit06);
-    Edit09 = Edit("Edit09", tabE360);
-    fe->addRow(QStringLiteral("09- Valor total de \"Saldo credor do período anterior\""), Edit09);
+    formulario->addRow(tipos);
 
     // the accounting entries
     auto *tabExp = new QWidget(PageControl);
@@ -205,22 +130,22 @@ TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
     ve->addWidget(grupo);
     auto *fx = new QFormLayout;
     ve->addLayout(fx);
-    DtExpDe = Data("DtExpDe", tabExp);
-    DtExpAte = Data("DtExpAte", tabExp);
+    DtExpDe = DataLivroFiscal(tabExp, "DtExpDe");
+    DtExpAte = DataLivroFiscal(tabExp, "DtExpAte");
     auto *linhaExp = new QHBoxLayout;
     linhaExp->addWidget(DtExpDe);
     linhaExp->addWidget(new QLabel(QStringLiteral("Até"), tabExp));
     linhaExp->addWidget(DtExpAte);
     linhaExp->addStretch();
     fx->addRow(QStringLiteral("De"), linhaExp);
-    EditEmpresa = Edit("EditEmpresa", tabExp);
-    bbEmpresa = BotaoLista("bbEmpresa", tabExp);
-    EditEmpresaDes = Edit("EditEmpresaDes", tabExp, true);
-    fx->addRow(QStringLiteral("Empresa"), LinhaCodigo(EditEmpresa, bbEmpresa, EditEmpresaDes));
-    EditCaixa = Edit("EditCaixa", tabExp);
-    bbCaixa = BotaoLista("bbCaixa", tabExp);
-    EditCaixaDes = Edit("EditCaixaDes", tabExp, true);
-    fx->addRow(QStringLiteral("Caixa"), LinhaCodigo(EditCaixa, bbCaixa, EditCaixaDes));
+    EditEmpresa = EditDravel("EditEmpresa", tabExp);
+    bbEmpresa = BotaoListaDravel("bbEmpresa", tabExp);
+    EditEmpresaDes = EditDravel("EditEmpresaDes", tabExp, true);
+    fx->addRow(QStringLiteral("Empresa"), LinhaCodigoDravel(EditEmpresa, bbEmpresa, EditEmpresaDes));
+    EditCaixa = EditDravel("EditCaixa", tabExp);
+    bbCaixa = BotaoListaDravel("bbCaixa", tabExp);
+    EditCaixaDes = EditDravel("EditCaixaDes", tabExp, true);
+    fx->addRow(QStringLiteral("Caixa"), LinhaCodigoDravel(EditCaixa, bbCaixa, EditCaixaDes));
     bbGerar = new QPushButton(QStringLiteral("&Gerar"), tabExp);
     bbGerar->setObjectName(QStringLiteral("bbGerar"));
     auto *linhaGerar = new QHBoxLayout;
@@ -248,8 +173,8 @@ TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
     tabConta->setObjectName(QStringLiteral("TabConta"));
     paginas->addTab(tabConta, QStringLiteral("Conta"));
     auto *fr = new QFormLayout(tabConta);
-    DtRelDe = Data("DtRelDe", tabConta);
-    DtRelAte = Data("DtRelAte", tabConta);
+    DtRelDe = DataLivroFiscal(tabConta, "DtRelDe");
+    DtRelAte = DataLivroFiscal(tabConta, "DtRelAte");
     auto *linhaRel = new QHBoxLayout;
     linhaRel->addWidget(DtRelDe);
     linhaRel->addWidget(new QLabel(QStringLiteral("Até"), tabConta));
@@ -272,8 +197,7 @@ TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
     bbImprimir->setObjectName(QStringLiteral("bbImprimir"));
     fr->addRow(bbImprimir);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{Dtinicio, Dtfim, DtExpDe, DtExpAte, EditEspecie, EditCodModeloNF, EditCodModeloNFDev})
-        TCompCtrl::Create(w);
+    for (QWidget *w : std::initializer_list<QWidget *>{DtExpDe, DtExpAte}) TCompCtrl::Create(w);
 
     // both files are the window's output: writing them is its action; the report writes nothing
     protegerAcao(tbGerar, TDireito::Incluir);
@@ -281,7 +205,6 @@ TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
     declararSemGravacao(bbImprimir);
     connect(tbGerar, &QToolButton::clicked, this, [this] { tbGerarClick(); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
-    connect(bbLocal, &QToolButton::clicked, this, [this] { SelecionarDiretorioEdit(EditLocal); });
     connect(bbGerar, &QPushButton::clicked, this, [this] { bbGerarClick(); });
     connect(bbImprimir, &QPushButton::clicked, this, [this] { bbImprimirClick(); });
 
@@ -291,15 +214,14 @@ TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
     const QDate hoje = DataHoraServidor().date();
     const QDate inicio = r.LerTexto(QStringLiteral("DtiSintegra")).isEmpty() ? hoje : c.inicio;
     const QDate fim = r.LerTexto(QStringLiteral("DtfSintegra")).isEmpty() ? hoje : c.fim;
-    Dtinicio->setDate(inicio);
-    Dtfim->setDate(fim);
+    TConfiguracaoLivroEletronico lida = c;
+    lida.inicio = inicio;
+    lida.fim = fim;
+    lida.modeloNF = r.LerTexto(QStringLiteral("ModNFSintegra"));
+    lida.modeloNFDev = r.LerTexto(QStringLiteral("ModNFdevSintegra"));
+    carregar(lida);
     DtExpDe->setDate(inicio);
     DtExpAte->setDate(fim);
-    EditEspecie->setText(c.especie.toUpper().left(6));
-    ComboFinalidade->setCurrentIndex(c.finalidade >= 0 && c.finalidade < ComboFinalidade->count() ? c.finalidade : -1);
-    EditCodModeloNF->setText(r.LerTexto(QStringLiteral("ModNFSintegra")));
-    EditCodModeloNFDev->setText(r.LerTexto(QStringLiteral("ModNFdevSintegra")));
-    EditLocal->setText(c.pasta);
     DtRelDe->setDate(hoje);
     DtRelAte->setDate(hoje);
 
@@ -310,18 +232,7 @@ TFormAmbienteDravel::TFormAmbienteDravel(QWidget *pai) : TFormBase(pai)
     resize(680, 600);
 }
 
-TFormAmbienteDravel::~TFormAmbienteDravel()
-{
-    TConfiguracaoLivroEletronico c;
-    c.inicio = Dtinicio->date();
-    c.fim = Dtfim->date();
-    c.especie = EditEspecie->text();
-    c.finalidade = ComboFinalidade->currentIndex();
-    c.modeloNF = EditCodModeloNF->text();
-    c.modeloNFDev = EditCodModeloNFDev->text();
-    c.pasta = EditLocal->text();
-    GravarConfiguracaoLivroEletronico(c);
-}
+TFormAmbienteDravel::~TFormAmbienteDravel() { GravarConfiguracaoLivroEletronico(configuracao()); }
 
 QString TFormAmbienteDravel::FiltroNaturezaOperacao() const
 {

@@ -5,6 +5,7 @@
 // parties without accounts first; the "Relatórios" tab asks the report viewer for the cash
 // statement. The seven settings shared with the electronic fiscal book window are read when
 // the window opens and written when it goes.
+#include "fiscal/books/lfpd/AbasLivroEletronico.h"
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 
@@ -25,7 +26,7 @@ class QToolButton;
 class TFormAmbienteDravel;
 inline TFormAmbienteDravel *FormAmbienteDravel = nullptr;
 
-class TFormAmbienteDravel : public TFormBase {
+class TFormAmbienteDravel : public TFormBase, public TAbasLivroEletronico {
     Q_OBJECT
 public:
     explicit TFormAmbienteDravel(QWidget *pai = nullptr);
@@ -34,16 +35,8 @@ public:
     QLabel *PanelTitulo;
     QToolButton *tbGerar, *tbAjuda, *tbSair;
     QTabWidget *PageControl;
-    // "Livro Eletrônico"
-    QDateEdit *Dtinicio, *Dtfim;
-    QComboBox *cbOpnfNat, *ComboFinalidade;
-    QLineEdit *EditEspecie, *EditCodModeloNF, *EditCodModeloNFDev, *EditLocal;
-    QToolButton *bbLocal;
+    // "Livro Eletrônico": the shared controls, and the operation types taken
     QCheckBox *cbVendas, *cbCompras, *cbOutrasEntradas, *cbOutrasSaidas;
-    QGroupBox *GroupProcessamento;
-    QPlainTextEdit *Memo1;
-    // "REGISTRO E360: APURAÇÃO DO ICMS"
-    QLineEdit *Edit06, *Edit09;
     // "Exportação"
     QRadioButton *rbCentroCusto;
     QDateEdit *DtExpDe, *DtExpAte;

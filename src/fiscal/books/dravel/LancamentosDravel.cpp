@@ -59,7 +59,7 @@ QString FiltroTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
     return sql;
 }
 
-enum { tEmp, tCod, tParceiro, tTotal, tDebito, tCredito, tHistorico, tComplemento, tData, tValor, tObs };
+enum { lancTEmp, lancTCod, lancTParceiro, lancTTotal, lancTDebito, lancTCredito, lancTHistorico, lancTComplemento, lancTData, lancTValor, lancTObs };
 
 QString SqlTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
@@ -70,8 +70,8 @@ QString SqlTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
            + JuntarParceiro(QStringLiteral("t.cprparcod")) + FiltroTitulos(v, p) + QStringLiteral(" order by t.cprcod, t.cprempparcod");
 }
 
-enum { bEmp, bCod, bDoc, bBaixa, bConta, bHistorico, bComplemento, bData, bValor, bObs,
-       xCaixa, xCentro, xLocal, xParceiro, xConta, xHistorico, xComplemento, xData, xValor, xObs };
+enum { lancBEmp, lancBCod, lancBDoc, lancBBaixa, lancBConta, lancBHistorico, lancBComplemento, lancBData, lancBValor, lancBObs,
+       lancXCaixa, lancXCentro, lancXLocal, lancXParceiro, lancXConta, lancXHistorico, lancXComplemento, lancXData, lancXValor, lancXObs };
 
 // The documents that settled each title (one row a document, in the order of their codes) with
 // the first settlement row of the document and its first cash row. Both are looked up in the
@@ -103,15 +103,15 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
                             "order by d.cdecprpgcprcod, d.cdecprpgcprempparcod, d.cdedoccod");
 }
 
-QString Texto(const TCursorConsulta &c, int i) { return ValorTexto(c.valor(i)).trimmed(); }
-QString Data(const TCursorConsulta &c, int i)
+QString TextoLanc(const TCursorConsulta &c, int i) { return ValorTexto(c.valor(i)).trimmed(); }
+QString DataLanc(const TCursorConsulta &c, int i)
 {
     const QVariant v = c.valor(i);
     const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
     return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString();
 }
-QString Valor(const TCursorConsulta &c, int i) { return ValorLFPD(ValorDecimal(c.valor(i)), 2); }
-QString Obs(const TCursorConsulta &c, int i) { return ObservacaoDravel(ValorTexto(c.valor(i))); }
+QString ValorLanc(const TCursorConsulta &c, int i) { return ValorLFPD(ValorDecimal(c.valor(i)), 2); }
+QString ObsLanc(const TCursorConsulta &c, int i) { return ObservacaoDravel(ValorTexto(c.valor(i))); }
 
 class TArquivoLancamentos {
 public:
@@ -138,7 +138,7 @@ private:
     int m_linhas = 0;
 };
 
-const QString N = QStringLiteral("N");
+const QString kNao = QStringLiteral("N");
 
 } // namespace
 
@@ -163,32 +163,32 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     baixas.abrir();
     bool haBaixa = baixas.proximo();
 
-    const int total = ValorInteiro(titulos.valor(tTotal));
+    const int total = ValorInteiro(titulos.valor(lancTTotal));
     if (p.inicioProgresso) p.inicioProgresso(total);
     QStringList semDebito, semCredito;
     TArquivoLancamentos arquivo(r.arquivo);
     int feitos = 0;
     do {
-        const int emp = ValorInteiro(titulos.valor(tEmp));
-        const int cod = ValorInteiro(titulos.valor(tCod));
-        const QString parceiro = ValorTexto(titulos.valor(tParceiro));
-        const QString debito = Texto(titulos, tDebito), credito = Texto(titulos, tCredito);
+        const int emp = ValorInteiro(titulos.valor(lancTEmp));
+        const int cod = ValorInteiro(titulos.valor(lancTCod));
+        const QString parceiro = ValorTexto(titulos.valor(lancTParceiro));
+        const QString debito = TextoLanc(titulos, lancTDebito), credito = TextoLanc(titulos, lancTCredito);
         if (debito.isEmpty()) semDebito << parceiro;
         if (credito.isEmpty()) semCredito << parceiro;
-        arquivo.gravar({QString(), QString(), QString(), debito, credito, Texto(titulos, tHistorico), N, N,
-                        ValorTexto(titulos.valor(tComplemento)), Data(titulos, tData), Valor(titulos, tValor), Obs(titulos, tObs), N});
+        arquivo.gravar({QString(), QString(), QString(), debito, credito, TextoLanc(titulos, lancTHistorico), kNao, kNao,
+                        ValorTexto(titulos.valor(lancTComplemento)), DataLanc(titulos, lancTData), ValorLanc(titulos, lancTValor), ObsLanc(titulos, lancTObs), kNao});
         // the title's documents: both cursors run in the same order
-        while (haBaixa && (ValorInteiro(baixas.valor(bCod)) < cod
-                           || (ValorInteiro(baixas.valor(bCod)) == cod && ValorInteiro(baixas.valor(bEmp)) < emp)))
+        while (haBaixa && (ValorInteiro(baixas.valor(lancBCod)) < cod
+                           || (ValorInteiro(baixas.valor(lancBCod)) == cod && ValorInteiro(baixas.valor(lancBEmp)) < emp)))
             haBaixa = baixas.proximo();
-        while (haBaixa && ValorInteiro(baixas.valor(bCod)) == cod && ValorInteiro(baixas.valor(bEmp)) == emp) {
-            if (!baixas.valor(bBaixa).isNull())
-                arquivo.gravar({QString(), QString(), QString(), Texto(baixas, bConta), QString(), Texto(baixas, bHistorico), N, N,
-                                ValorTexto(baixas.valor(bComplemento)), Data(baixas, bData), Valor(baixas, bValor), Obs(baixas, bObs), N});
-            if (!baixas.valor(xCaixa).isNull())
-                arquivo.gravar({ValorTexto(baixas.valor(xCentro)), ValorTexto(baixas.valor(xLocal)), ValorTexto(baixas.valor(xParceiro)),
-                                QString(), Texto(baixas, xConta), Texto(baixas, xHistorico), N, N, ValorTexto(baixas.valor(xComplemento)),
-                                Data(baixas, xData), Valor(baixas, xValor), Obs(baixas, xObs), N});
+        while (haBaixa && ValorInteiro(baixas.valor(lancBCod)) == cod && ValorInteiro(baixas.valor(lancBEmp)) == emp) {
+            if (!baixas.valor(lancBBaixa).isNull())
+                arquivo.gravar({QString(), QString(), QString(), TextoLanc(baixas, lancBConta), QString(), TextoLanc(baixas, lancBHistorico), kNao, kNao,
+                                ValorTexto(baixas.valor(lancBComplemento)), DataLanc(baixas, lancBData), ValorLanc(baixas, lancBValor), ObsLanc(baixas, lancBObs), kNao});
+            if (!baixas.valor(lancXCaixa).isNull())
+                arquivo.gravar({ValorTexto(baixas.valor(lancXCentro)), ValorTexto(baixas.valor(lancXLocal)), ValorTexto(baixas.valor(lancXParceiro)),
+                                QString(), TextoLanc(baixas, lancXConta), TextoLanc(baixas, lancXHistorico), kNao, kNao, ValorTexto(baixas.valor(lancXComplemento)),
+                                DataLanc(baixas, lancXData), ValorLanc(baixas, lancXValor), ObsLanc(baixas, lancXObs), kNao});
             haBaixa = baixas.proximo();
         }
         if (p.progresso) p.progresso(++feitos);

@@ -3,6 +3,7 @@
 // and a period, normal or under the TARE benefit. "&Gerar" checks the dates and the folder and
 // writes the file, showing each record in the progress memo; the seven settings are read when
 // the window opens and written when it goes (shared with the Dravel export window).
+#include "fiscal/books/lfpd/AbasLivroEletronico.h"
 #include "fiscal/books/lfpd/GeracaoLFPD.h"
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
@@ -20,7 +21,7 @@ class QToolButton;
 class TFormLivro_Eletronico;
 inline TFormLivro_Eletronico *FormLivro_Eletronico = nullptr;
 
-class TFormLivro_Eletronico : public TFormBase {
+class TFormLivro_Eletronico : public TFormBase, public TAbasLivroEletronico {
     Q_OBJECT
 public:
     explicit TFormLivro_Eletronico(QWidget *pai = nullptr);
@@ -28,17 +29,7 @@ public:
 
     QToolButton *tbGerar, *tbSair, *tbAjuda;
     QTabWidget *PageControl;
-    QDateEdit *Dtinicio, *Dtfim;
-    QComboBox *cbOpnfNat;
-    QLineEdit *EditEspecie;
     QCheckBox *CBTare;
-    QComboBox *ComboFinalidade;
-    QLineEdit *EditCodModeloNF, *EditCodModeloNFDev;
-    QLineEdit *EditLocal;
-    QToolButton *bbLocal;
-    QGroupBox *GroupProcessamento;
-    QPlainTextEdit *Memo1;
-    QLineEdit *Edit06, *Edit09;
 
     // "&Gerar": the checks, then the book of the chosen variant.
     void tbGerarClick();

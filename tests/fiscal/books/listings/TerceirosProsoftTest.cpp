@@ -19,7 +19,7 @@
 
 namespace {
 
-const QDate kInicio(2024, 3, 1), kFim(2024, 3, 31);
+const QDate kInicioProsoft(2024, 3, 1), kFimProsoft(2024, 3, 31);
 const QString kNome70 = QStringLiteral("JOAO DA SILVA PEREIRA DE ALBUQUERQUE E CAVALCANTI FONSECAS MARTINS ÇÃO");
 
 class TerceirosProsoftTest : public TesteComBanco {
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(TerceirosProsoftTest, UmRegistroPorParceiroComCamposNasPosicoes)
 {
-    const QByteArray dados = GerarTerceirosProsoft(9501, kInicio, kFim);
+    const QByteArray dados = GerarTerceirosProsoft(9501, kInicioProsoft, kFimProsoft);
     QStringList linhas = DecodificarCP1252(dados).split(QStringLiteral("\r\n"));
     ASSERT_EQ(linhas.takeLast(), QString());
     // the person with three invoices once, the customer once; a later invoice, a return, a
@@ -164,8 +164,8 @@ TEST_F(TerceirosProsoftTest, JanelaGravaArquivoInteiroOuDeixaOAnterior)
     r.limpar();
     TFormProSoft f;
     f.show();
-    f.dtpi->setDate(kInicio);
-    f.dtpf->setDate(kFim);
+    f.dtpi->setDate(kInicioProsoft);
+    f.dtpf->setDate(kFimProsoft);
     const QString arquivo = TFormProSoft::ArquivoTerceiros();
     r.responder(QStringLiteral("OK"));
     f.BtnGerar->click();
@@ -173,13 +173,13 @@ TEST_F(TerceirosProsoftTest, JanelaGravaArquivoInteiroOuDeixaOAnterior)
     ASSERT_EQ(desktop.abertas.size(), 1);
     EXPECT_EQ(desktop.abertas.at(0).toLocalFile(), arquivo);
     const QByteArray anterior = LerArquivo(arquivo);
-    EXPECT_EQ(anterior, GerarTerceirosProsoft(9501, kInicio, kFim));
+    EXPECT_EQ(anterior, GerarTerceirosProsoft(9501, kInicioProsoft, kFimProsoft));
 
     // a failure midway (the query breaks): the warning, no editor, the earlier file as it was
     ExecutarComando(QStringLiteral("alter table par rename column parwww to parwww_falha"));
     r.responder(QStringLiteral("OK"));
-    f.dtpi->setDate(kInicio.addYears(-1));
-    f.dtpf->setDate(kInicio.addYears(-1));
+    f.dtpi->setDate(kInicioProsoft.addYears(-1));
+    f.dtpf->setDate(kInicioProsoft.addYears(-1));
     f.BtnGerar->click();
     ExecutarComando(QStringLiteral("alter table par rename column parwww_falha to parwww"));
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Ocorreu erro na geração do arquivo."));
