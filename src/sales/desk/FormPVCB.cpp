@@ -1632,7 +1632,7 @@ void TFormPVCB::carregarAba(int aba)
             EditExtMaiorAtraso->setText(QString::number(f.maiorAtraso));
             EditExtVencido->setText(dinheiroCB(f.vencido));
             EditExtBloq->setText(f.codigo <= 0 ? QString() : f.bloqueado ? QStringLiteral("S - ") + f.observacaoBloqueio : QStringLiteral("N"));
-            CarregarGradeConsulta(GradeExtrato, SQLExtratoAnaliseCliente(), m_pedido.cliente,
+            CarregarGradeConsulta(GradeExtrato, SQLExtratoAnaliseCliente(false), m_pedido.cliente,
                                   {QStringLiteral("D.Venc"), QStringLiteral("D.Lan"), QStringLiteral("Carteira"), QStringLiteral("Sta"), QStringLiteral("COB"),
                                    QStringLiteral("Valor"), QStringLiteral("Atraso"), QStringLiteral("Juros"), QStringLiteral("Vl+Juros"),
                                    QStringLiteral("Banco"), QStringLiteral("Ag"), QStringLiteral("C.Corr")});

@@ -9,7 +9,8 @@
 #include <QString>
 
 // Columns: D.Venc, D.Lan, Carteira, Sta, COB, Valor, Atraso, Juros, Vl+Juros, Banco, Ag, C.Corr.
-QString SQLExtratoAnaliseCliente();
+// The basket order's statement leaves out the titles under analysis ('AN').
+QString SQLExtratoAnaliseCliente(bool comEmAnalise = true);
 // Columns: Empresa, Cliente, Razão Social, D.Emissão, NF, Série, Valor, Sta, Opnf.Cód,
 // Opnf.Descrição, Opnf.Tipo and, hidden, the invoice's code; newest first.
 QString SQLNotasAnaliseCliente();
