@@ -12,7 +12,7 @@ namespace {
 
 using namespace CamposDravel;
 
-const QString Bloco0 = QStringLiteral("0");
+const QString kBloco0Dravel = QStringLiteral("0");
 
 QString Zeros(const QString &texto, int largura)
 {
@@ -34,13 +34,13 @@ void Registros0000a0125(TContextoDravel &ctx)
     auto c = [&](int i) { return ha ? T(*q, i) : QString(); };
     const QString finalidade = ctx.p.finalidade == 1 ? QStringLiteral("01") : QStringLiteral("00");
     ctx.memo(QStringLiteral("REGISTRO 0000: ABERTURA DO ARQUIVO DIGITAL E IDENTIFICACAO DO CONTRIBUINTE"));
-    ctx.gravar(Bloco0, {QStringLiteral("0000"), QStringLiteral("LFPD"), QStringLiteral("003"), QStringLiteral("002"), finalidade,
+    ctx.gravar(kBloco0Dravel, {QStringLiteral("0000"), QStringLiteral("LFPD"), QStringLiteral("003"), QStringLiteral("002"), finalidade,
                         DataLFPD(ctx.p.inicio), DataLFPD(ctx.p.fim), QStringLiteral("0"), QStringLiteral("0"), c(0), c(1), QString(), QString(),
                         c(3), c(2), c(5), QString(), QString(), QStringLiteral("N")});
     ctx.memo(QStringLiteral("REGISTRO 0001: ABERTURA DO BLOCO 0"));
-    ctx.gravar(Bloco0, {QStringLiteral("0001"), QStringLiteral("0")});
+    ctx.gravar(kBloco0Dravel, {QStringLiteral("0001"), QStringLiteral("0")});
     ctx.memo(QStringLiteral("REGISTRO 0005: DADOS COMPLEMENTARES DO CONTRIBUINTE"));
-    ctx.gravar(Bloco0, {QStringLiteral("0005"), c(6), ApenasNumeros(c(7)), c(8), QString(), QString(), c(9), QString(), QString(), c(10), c(11),
+    ctx.gravar(kBloco0Dravel, {QStringLiteral("0005"), c(6), ApenasNumeros(c(7)), c(8), QString(), QString(), c(9), QString(), QString(), c(10), c(11),
                         c(12)});
 
     ctx.memo(QStringLiteral("REGISTRO 0100: DADOS DO CONTABILISTA"));
@@ -51,11 +51,11 @@ void Registros0000a0125(TContextoDravel &ctx)
     auto qe = ctx.abrir(e);
     const bool haEmp = !qe->vazia();
     auto ce = [&](int i) { return haEmp ? T(*qe, i) : QString(); };
-    ctx.gravar(Bloco0, {QStringLiteral("0100"), ce(0), ce(1), ce(2), ce(3), ce(4), ce(5), ce(6), QString(), QString(), ce(7), QString(), QString(),
+    ctx.gravar(kBloco0Dravel, {QStringLiteral("0100"), ce(0), ce(1), ce(2), ce(3), ce(4), ce(5), ce(6), QString(), QString(), ce(7), QString(), QString(),
                         ce(8), ce(9), ce(10)});
     ctx.memo(QStringLiteral("REGISTRO 0125: DADOS DO TECNICO/EMPRESA"));
     const TDadosFornecedorSistema &f = ctx.p.fornecedor;
-    ctx.gravar(Bloco0, {QStringLiteral("0125"), f.nome, f.cnpj, f.cpfTecnico, f.telefone, QString(), f.email});
+    ctx.gravar(kBloco0Dravel, {QStringLiteral("0125"), f.nome, f.cnpj, f.cpfTecnico, f.telefone, QString(), f.email});
 }
 
 // The columns of a participant, from par (alias par), mun and pais.
@@ -91,10 +91,10 @@ void Participantes0150(TContextoDravel &ctx)
     for (c->primeiro(); !c->eof(); c->proximo()) {
         const QString doc = T(*c, 2), ie = T(*c, 5);
         const bool contribuinte = (doc.size() == 14 || doc.size() == 11) && !c->valor(5).isNull() && ie != QLatin1String("ISENTO");
-        ctx.gravar(Bloco0, {QStringLiteral("0150"), Codigo10(T(*c, 0)), T(*c, 1), Zeros(T(*c, 12), 5), doc.size() == 14 ? doc : QString(),
+        ctx.gravar(kBloco0Dravel, {QStringLiteral("0150"), Codigo10(T(*c, 0)), T(*c, 1), Zeros(T(*c, 12), 5), doc.size() == 14 ? doc : QString(),
                             doc.size() == 11 ? doc : QString(), QString(), QString(), T(*c, 4), ie, QString(), Zeros(T(*c, 6), 7), QString(),
                             QString()});
-        ctx.gravar(Bloco0, {QStringLiteral("0175"), Zeros(T(*c, 7), 8), T(*c, 8), QString(), QString(), T(*c, 9), QString(), QString(), T(*c, 10),
+        ctx.gravar(kBloco0Dravel, {QStringLiteral("0175"), Zeros(T(*c, 7), 8), T(*c, 8), QString(), QString(), T(*c, 9), QString(), QString(), T(*c, 10),
                             T(*c, 11), T(*c, 3), QStringLiteral("1"), contribuinte ? QStringLiteral("1") : QStringLiteral("0"),
                             QStringLiteral("0"), QString()});
     }
@@ -142,7 +142,7 @@ void Itens0200(TContextoDravel &ctx)
     q.t(QStringLiteral(") x order by codigo"));
     auto c = ctx.abrir(q);
     for (c->primeiro(); !c->eof(); c->proximo()) {
-        ctx.gravar(Bloco0, {QStringLiteral("0200"), Codigo10(T(*c, 0)), T(*c, 1), T(*c, 4), QString()});
+        ctx.gravar(kBloco0Dravel, {QStringLiteral("0200"), Codigo10(T(*c, 0)), T(*c, 1), T(*c, 4), QString()});
         QStringList r4(59);
         const QList<QPair<int, QString>> campos = {
             {1, QStringLiteral("REG4")}, {2, T(*c, 2)}, {3, V(*c, 11)}, {4, QStringLiteral("0,00")}, {5, ApenasNumeros(T(*c, 3))},
@@ -152,8 +152,8 @@ void Itens0200(TContextoDravel &ctx)
             {51, T(*c, 8)}, {52, T(*c, 9)}, {53, T(*c, 8)}, {54, T(*c, 9)}, {55, QStringLiteral("01")}, {56, T(*c, 10)},
             {59, QStringLiteral("0")}};
         for (const auto &[n, valor] : campos) r4[n - 1] = valor;
-        ctx.gravar(Bloco0, r4);
-        ctx.gravar(Bloco0, {QStringLiteral("REG5"), QStringLiteral("DF"), QStringLiteral("0"), V(*c, 5)});
+        ctx.gravar(kBloco0Dravel, r4);
+        ctx.gravar(kBloco0Dravel, {QStringLiteral("REG5"), QStringLiteral("DF"), QStringLiteral("0"), V(*c, 5)});
     }
 }
 
@@ -177,7 +177,7 @@ void Naturezas0400(TContextoDravel &ctx)
     ctx.empresaPeriodo(q, QStringLiteral("serv.servempparcod"), QStringLiteral("serv.servcadhorario"));
     q.t(QStringLiteral(")) x order by opnfcod"));
     auto c = ctx.abrir(q);
-    for (c->primeiro(); !c->eof(); c->proximo()) ctx.gravar(Bloco0, {QStringLiteral("0400"), T(*c, 0), T(*c, 1)});
+    for (c->primeiro(); !c->eof(); c->proximo()) ctx.gravar(kBloco0Dravel, {QStringLiteral("0400"), T(*c, 0), T(*c, 1)});
 }
 
 } // namespace
@@ -190,7 +190,7 @@ void EscreverBloco0Dravel(TContextoDravel &ctx)
     Naturezas0400(ctx);
     ctx.memo(QStringLiteral("REGISTRO 0450: TABELA DE INFORMAÇÃO COMPLEMENTAR/OBSERVAÇÃO"));
     for (const TAjusteDravel &a : AjustesDravel(ctx, false))
-        if (a.valor > Decimal(0)) ctx.gravar(Bloco0, {QStringLiteral("0450"), a.codigo, a.descricao.leftJustified(100, u' ', true)});
+        if (a.valor > Decimal(0)) ctx.gravar(kBloco0Dravel, {QStringLiteral("0450"), a.codigo, a.descricao.leftJustified(100, u' ', true)});
     ctx.memo(QStringLiteral("REGISTRO 0990: ENCERRAMENTO DO BLOCO 0"));
-    ctx.esc.encerrarBloco(Bloco0);
+    ctx.esc.encerrarBloco(kBloco0Dravel);
 }
