@@ -48,7 +48,7 @@ TEST_F(InscricoesProsoftDemonstracaoTest, InscricoesInvalidasNoArquivo)
     });
     j->tbGerar->click();
     const QString texto = DecodificarCP1252(LerArquivo(PastaAreaTrabalho() + QStringLiteral("/InscricoesInvalidas.txt")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("| ZETA EMBALAGENS LTDA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("| JOSE ZETA PRODUTOR RURAL"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("RODOVIA RAPIDA")));   // "ISENTO"
     EXPECT_EQ(desktop.abertas.size(), 1);
     EXPECT_EQ(r.naoEsperados(), 0);
