@@ -4,15 +4,16 @@
 
 QString SQLExtratoAnaliseCliente(bool comEmAnalise)
 {
-    const QString sql = QStringLiteral("select to_char(d.docdvenc, 'DD/MM/YYYY') as \"D.Venc\", to_char(d.docdlan::date, 'DD/MM/YYYY') as \"D.Lan\", "
+    // the titles under analysis ('AN') only where asked
+    return QStringLiteral("select to_char(d.docdvenc, 'DD/MM/YYYY') as \"D.Venc\", to_char(d.docdlan::date, 'DD/MM/YYYY') as \"D.Lan\", "
                           "coalesce(c.cartdes, '') as \"Carteira\", d.docsta as \"Sta\", coalesce(tc.tctdoc, '') as \"COB\", d.docv as \"Valor\", "
                           "greatest(current_date - d.docdvenc::date, 0) as \"Atraso\", "
                           "f_calc_juros_total(d.docempparcod, d.docdvenc, d.docv, 'J') as \"Juros\", "
                           "f_calc_juros_total(d.docempparcod, d.docdvenc, d.docv, 'M') as \"Vl+Juros\", "
                           "d.docbancod as \"Banco\", d.docag as \"Ag\", d.doccc as \"C.Corr\" "
                           "from doc d left join tc on tc.tccod = d.doctccod left join carteiras c on c.cartcod = d.doc_cart_codigo "
-                          "where d.docdevparcod = :0 and d.docsta in ('AN', 'LA', 'DD', 'DR', 'RE', 'EP', 'PT') order by d.docdvenc, d.doccod");
-    return comEmAnalise ? sql : QString(sql).replace(QStringLiteral("in ('AN', 'LA',"), QStringLiteral("in ('LA',"));
+                          "where d.docdevparcod = :0 and d.docsta in (")
+           + QLatin1String(comEmAnalise ? "'AN', " : "") + QStringLiteral("'LA', 'DD', 'DR', 'RE', 'EP', 'PT') order by d.docdvenc, d.doccod");
 }
 
 QString SQLNotasAnaliseCliente()
