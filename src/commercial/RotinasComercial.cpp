@@ -9,6 +9,8 @@
 #include "commercial/commissions/RelatorioComissao.h"
 #include "commercial/goals/FormMeta.h"
 #include "commercial/goals/FormMetaAtac.h"
+#include "commercial/listings/FrmRelPrecMedio.h"
+#include "commercial/listings/FrmRelRefCli.h"
 #include "commercial/monthly/FormMetaRcaDistri.h"
 #include "commercial/quotas/FrmCota_Venda.h"
 #include "commercial/representatives/FormRCAMv.h"
@@ -51,4 +53,8 @@ void RegistrarRotinasComercial()
     RegistrarRotina<TFrmVendasRCA>(QStringLiteral("frmvendasrca"));
     RegistrarRotina<TFormRelComissao>(QStringLiteral("formrelcomissao"));
     RegistrarRelatorioComissao();
+    RegistrarRotina<TFrmRelPrecMedio>(QStringLiteral("frmrelprecmedio"));
+    RegistrarRelatorioPrecoMedioVenda();
+    RegistrarRotina<TFrmRelRefCli>(QStringLiteral("frmrelrefcli"));
+    RegistrarRelatorioReferenciasClientes();
 }

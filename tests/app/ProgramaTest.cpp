@@ -38,7 +38,7 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formmeta",
     "formreltotalvencpf",
     "frmexportcart", "frmmaladireta", "frmrelclicomppro",
-    "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
+    "frmrelcliqtdeanimais",
     "frmrelvencpf", "relmeta",
 };
 

@@ -1,0 +1,189 @@
+// The commercial average sale price and its export:
+//  - PrecoMedioVenda_Ano: a year of average prices per product and fiscal operation over
+//    5 000 000 invoice items of two companies (each item once under its own commercial
+//    packaging, descriptions joined after the sums), against the bare aggregate of the same
+//    items by operation and product (AgregadoNu). Target: at most 2x.
+//  - Planilha: 10 000 and 100 000 rows of the listing's columns read through the export's
+//    server cursor into an .xlsx workbook. Targets: the time per row at 100 000 at most 1.3x the
+//    time per row at 10 000 (linear), and the peak memory of a 100 000-row export (each size in
+//    a process of its own, this program started again with --memoria N) at most 1.2x that of a
+//    10 000-row one (flat).
+//
+//   bench_preco_medio_venda [--fumaca] [Google Benchmark arguments]
+// --fumaca: smoke mode, the smallest sizes once with no timing asserted (see fumaca.h).
+#include "BancoBench.h"
+#include "CargaNotas.h"
+#include "fumaca.h"
+
+#include "commercial/listings/PrecoMedioVenda.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/CursorConsulta.h"
+#include "framework/output/PlanilhaExcel.h"
+#include "framework/session/Sessao.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kProdutoBase = 97100000;
+constexpr int kProdutos = 400;
+constexpr int kSsegBase = 97100;
+constexpr qlonglong kNotaBase = 97000000;
+int64_t g_itensPMV = 0;
+
+TFiltrosPrecoMedioVenda AnoPMV()
+{
+    TFiltrosPrecoMedioVenda f;
+    f.de = QDate(2025, 1, 1);
+    f.ate = QDate(2025, 12, 31);
+    return f;
+}
+
+// 400 products with a commercial packaging in the head office and in a branch (and a second,
+// not commercial, one), two operations, and invoices of ten items spread over 2025, a third of
+// them of the branch, up to `total` items.
+void PrepararPMV(int64_t total)
+{
+    if (g_itensPMV == 0) {
+        ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnftopnfcod) values "
+                                       "(97151, 'VENDA BENCH PM', 'GC', 'S', 'VE'), (97152, 'BONIFICACAO BENCH PM', 'GC', 'S', 'BO') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (97150, 'FILIAL BENCH PM') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into emp (empparcod) values (97150) on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into seg (segcod, segdes) values (97100, 'SEGMENTO BENCH') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into sseg (ssegcod, ssegdes) values (97100, 'FARDO BENCH'), (97101, 'UNIDADE BENCH') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes, prosegcod, prossegcod) select :0 + g, 'PRODUTO BENCH PM ' || g, 97100, 97100 "
+                                       "from generate_series(1, :1) g on conflict do nothing"),
+                        {kProdutoBase, kProdutos});
+        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uveestprocod, uveestempparcod, uvessegcod, uvemult, uvecom) "
+                                       "select :0 + g, :0 + g, e, :1 + k, case k when 0 then 12 else 1 end, case k when 0 then 'S' else 'N' end "
+                                       "from generate_series(1, :2) g, (values (1), (97150)) x (e), generate_series(0, 1) k "
+                                       "where not exists (select 1 from uve u where u.uveestprocod = :0 + g and u.uveestempparcod = e and u.uvessegcod = :1 + k)"),
+                        {kProdutoBase, kSsegBase, kProdutos});
+    }
+    while (g_itensPMV < total) {
+        const int64_t notas = std::min<int64_t>(50000, (total - g_itensPMV) / 10);
+        const qlonglong primeira = kNotaBase + g_itensPMV / 10;
+        CarregarNotasSemGatilhos([&] {
+            ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfcadhorario, nfdlan, nfdemi, nfdsai) "
+                                           "select :0 + g, case when g % 3 = 0 then 97150 else 1 end, 1, 0, 'BP', 'FT', "
+                                           "case when g % 7 = 0 then 97152 else 97151 end, timestamp '2025-01-01' + (g % 365) * interval '1 day', "
+                                           "date '2025-01-01' + (g % 365), date '2025-01-01' + (g % 365), date '2025-01-01' + (g % 365) "
+                                           "from generate_series(0, :1) g"),
+                            {primeira, qlonglong(notas - 1)});
+            ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfipprocod, nfiprocod, nfipuvessegcod, nfiqtde, nfipuvemult, nfivt, nfivl) "
+                                           "select :0 + g, i, :2 + 1 + ((g * 10 + i) % :3), :2 + 1 + ((g * 10 + i) % :3), :4 + (i % 5 = 0)::int, "
+                                           "1 + i, 12, 10 * (1 + i), 10 * (1 + i) from generate_series(0, :1) g, generate_series(1, 10) i"),
+                            {primeira, qlonglong(notas - 1), kProdutoBase, kProdutos, kSsegBase});
+        });
+        g_itensPMV += notas * 10;
+    }
+    ExecutarComando(QStringLiteral("analyze nf"));
+    ExecutarComando(QStringLiteral("analyze nfi"));
+}
+
+void PrecoMedioVenda_Ano(benchmark::State &s)
+{
+    PrepararPMV(s.range(0));
+    for (auto _ : s) {
+        const QList<TLinhaPrecoMedioVenda> linhas = LerPrecoMedioVenda(AnoPMV());
+        benchmark::DoNotOptimize(TotaisPrecoMedioVenda(linhas).valor);
+        if (linhas.size() < kProdutos) {
+            s.SkipWithError("the year listed too few rows");
+            break;
+        }
+    }
+}
+
+void PrecoMedioVenda_AgregadoNu(benchmark::State &s)
+{
+    PrepararPMV(s.range(0));
+    const TFiltrosPrecoMedioVenda f = AnoPMV();
+    for (auto _ : s) {
+        const auto q = AbrirConsulta(QStringLiteral("select nfopnfcod, nfipprocod, sum(nfiqtde), sum(nfivt) from nf join nfi on nfinfcod = nfcod "
+                                                    "where nfdemi between :0 and :1 group by nfopnfcod, nfipprocod"),
+                                     {f.de, f.ate});
+        int linhas = 0;
+        for (; !q->eof(); q->proximo()) ++linhas;
+        benchmark::DoNotOptimize(linhas);
+    }
+}
+
+// The listing's columns, n rows, as the window's export reads them: through a server cursor.
+const QString kSQLPlanilhaPMV = QStringLiteral(
+    "select 5101 + g % 3 as nfopnfcod, 'VENDA DE MERCADORIA' as opnfdes, 'VE' as opnftopnfcod, 90000 + g as nfipprocod, "
+    "cast('PRODUTO ' || g || ' MARCA FARDO 12X1' as varchar(254)) as prodes, cast(g % 97 + 1 as numeric(15,4)) as qtde, "
+    "cast((g % 97 + 1) * 12.35 as numeric(15,2)) as valor, cast(12.35 as numeric(15,4)) as media from generate_series(1, :0) g");
+
+void ExportarPlanilhaPMV(int linhas, const QString &arquivo)
+{
+    TCursorConsulta cursor(kSQLPlanilhaPMV, QVariant(QVariantList{linhas}));
+    GravarPlanilhaExcel(cursor, arquivo);
+}
+
+void Planilha(benchmark::State &s)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("PrecoMedio.xlsx"));
+    for (auto _ : s) ExportarPlanilhaPMV(int(s.range(0)), arquivo);
+    zvbench::Itens(s, double(s.range(0)) * double(s.iterations()));
+}
+
+long PicoMemoriaPMV()
+{
+    struct rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// One export of the size in a process of its own; prints its peak resident memory in kB.
+double PicoEmProcessoPMV(int linhas)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria"), QString::number(linhas)});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return -1;
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--memoria") == 0) {
+        const BancoBench banco;
+        QTemporaryDir pasta;
+        ExportarPlanilhaPMV(std::atoi(argv[2]), pasta.filePath(QStringLiteral("PrecoMedio.xlsx")));
+        std::printf("%ld\n", PicoMemoriaPMV());
+        return 0;
+    }
+    zvbench::LerArgumentos(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        EmpresaAtual = 1;
+        for (int64_t n : zvbench::Tamanhos({50000, 5000000})) {
+            zvbench::Caso("PrecoMedioVenda_AgregadoNu", PrecoMedioVenda_AgregadoNu)->Arg(n)->Iterations(1)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("PrecoMedioVenda_Ano", PrecoMedioVenda_Ano)->Arg(n)->Iterations(1)->Unit(benchmark::kMillisecond);
+        }
+        for (int64_t n : zvbench::Tamanhos({10000, 100000})) zvbench::Caso("Planilha", Planilha)->Arg(n)->Iterations(1)->Unit(benchmark::kMillisecond);
+        status = zvbench::Executar(argc, argv);
+        if (!zvbench::AlvoRazao("preço médio do ano / agregado nu, 5 000 000 itens", "PrecoMedioVenda_Ano/5000000",
+                                "PrecoMedioVenda_AgregadoNu/5000000", 2.0))
+            status = 1;
+        if (!zvbench::AlvoLinear("planilha por linha, 100 000 / 10 000", "Planilha/10000", 10000, "Planilha/100000", 100000, 1.3)) status = 1;
+        if (!zvbench::Fumaca()) {
+            const double menor = PicoEmProcessoPMV(10000), maior = PicoEmProcessoPMV(100000);
+            if (!zvbench::Alvo("memória da planilha, 100 000 / 10 000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_preco_medio_venda: %s\n", e.what());
+        status = 1;
+    }
+    return zvbench::Concluir(status);
+}
