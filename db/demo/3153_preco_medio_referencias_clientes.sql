@@ -1,10 +1,10 @@
 -- Demo data of the average sale price and the customer references: a year of sale invoices of
--- the head office (the twelve months before this one) over thirty customers and the forty
--- products of the classification demo, under two sale operations, so the average price of a
--- product shows one row per operation; the first customer with seven commercial or personal
--- references and three bank references (the listing shows five and two), and a few more
--- customers with references. The demo's first customer buys nothing here, so its first order
--- stays its first purchase.
+-- the head office (the twelve months before last month, which the demo's fiscal files take)
+-- over thirty customers and the forty products of the classification demo, under two sale
+-- operations, so the average price of a product shows one row per operation; the first
+-- customer with seven commercial or personal references and three bank references (the
+-- listing shows five and two), and a few more customers with references. The demo's first
+-- customer buys nothing here, so its first order stays its first purchase.
 do $$
 declare
     r record;
@@ -25,7 +25,7 @@ begin
          cross join generate_series(1, 12) m (mes)
          order by m.mes desc, c.n
     loop
-        v_dia := (date_trunc('month', current_date) - make_interval(months => r.mes))::date + ((r.n * 7 + r.mes) % 28)::integer;
+        v_dia := (date_trunc('month', current_date) - make_interval(months => r.mes + 1))::date + ((r.n * 7 + r.mes) % 28)::integer;
         insert into nf (nfempparcod, nfparcod, nfopnfcod, nfsta, nfnum, nfserie, nfdemi, nfdsai, nfvl, nfvlpro, nfespecie)
         values (1, r.cliparcod, case when (r.n + r.mes) % 4 = 0 then 5405 else 5101 end, 'FT', 31530000 + r.n * 100 + r.mes, 'RM',
                 v_dia, v_dia, 0, 0, 'NF')
