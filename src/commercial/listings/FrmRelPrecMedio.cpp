@@ -2,6 +2,8 @@
 
 #include "commercial/listings/FiltrosCodigoRelatorio.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraStatus.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/CursorConsulta.h"
@@ -165,6 +167,8 @@ TFrmRelPrecMedio::TFrmRelPrecMedio(QWidget *pai) : TFormBase(pai)
     Panel1->setFont(negrito);
     layout->addWidget(Panel1);
 
+    for (int i = 0; i < 3; ++i)
+        if (QLabel *p = StatusBar1 ? StatusBar1->painel(i) : nullptr) p->setAlignment(Qt::AlignCenter);
     const QDate hoje = DataHoraServidor().date();
     DTP1Qui->setDate(hoje);
     DTP2Qui->setDate(hoje);
@@ -264,4 +268,10 @@ void TFrmRelPrecMedio::tbImprimirClick()
     TImpressaoPrecoMedioVenda impressao(m_linhas);
     ImprimirRAV(QStringLiteral("PrecoMedio.RAV"), {QStringLiteral("Data"), QStringLiteral("qtde"), QStringLiteral("valor"), QStringLiteral("media")},
                 QStringList{DataPorExtensoRAV(cidade, DataHoraServidor(), false)} + ParametrosTotaisPrecoMedioVenda(m_totais));
+}
+
+void TFrmRelPrecMedio::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    PrepararExibicaoForm(this, nullptr);
 }

@@ -36,6 +36,7 @@ public:
     void tbImprimirClick();    // "&Imprimir"
 
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormShow(QObject *sender) override;   // the caption gets the user and company
 
     QToolButton *ToolButton1, *ToolButton4, *tbImprimir, *tbAjuda, *tbSair;
     QDateEdit *DTP1Qui, *DTP2Qui;

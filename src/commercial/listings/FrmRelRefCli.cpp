@@ -2,6 +2,7 @@
 
 #include "commercial/listings/FiltrosCodigoRelatorio.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/EventosForm.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
@@ -288,4 +289,10 @@ void TFrmRelRefCli::tbImprimirClick()
         ValorTexto(SelecionarValor(QStringLiteral("select mundes from par join mun on parcod=:0 and parmuncod=muncod"), EmpresaAtual));
     TImpressaoReferenciasClientes impressao(*m_clientes);
     ImprimirRAV(QStringLiteral("RelCliRef.RAV"), {QStringLiteral("Data")}, {DataPorExtensoRAV(cidade, DataHoraServidor(), false)});
+}
+
+void TFrmRelRefCli::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    PrepararExibicaoForm(this, nullptr);
 }

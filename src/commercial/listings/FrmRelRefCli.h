@@ -35,6 +35,7 @@ public:
     void tbImprimirClick();     // "&Imprimir"
     // Shows the references of the customer of the grid's row.
     void MostrarReferencias(int linha);
+    void FormShow(QObject *sender) override;   // the caption gets the user and company
 
     QToolButton *tbImprimir, *ToolButton1, *tbAjuda, *tbSair;
     QPushButton *bbSelecionar;
