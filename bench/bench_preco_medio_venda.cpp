@@ -60,11 +60,13 @@ void PrepararPMV(int64_t total)
         ExecutarComando(QStringLiteral("insert into pro (procod, prodes, prosegcod, prossegcod) select :0 + g, 'PRODUTO BENCH PM ' || g, 97100, 97100 "
                                        "from generate_series(1, :1) g on conflict do nothing"),
                         {kProdutoBase, kProdutos});
+        // values bind in the order their marks stand in the text
         ExecutarComando(QStringLiteral("insert into uve (uveprocod, uveestprocod, uveestempparcod, uvessegcod, uvemult, uvecom) "
-                                       "select :0 + g, :0 + g, e, :1 + k, case k when 0 then 12 else 1 end, case k when 0 then 'S' else 'N' end "
-                                       "from generate_series(1, :2) g, (values (1), (97150)) x (e), generate_series(0, 1) k "
-                                       "where not exists (select 1 from uve u where u.uveestprocod = :0 + g and u.uveestempparcod = e and u.uvessegcod = :1 + k)"),
-                        {kProdutoBase, kSsegBase, kProdutos});
+                                       "select p, p, e, s, case s when :0 then 12 else 1 end, case s when :1 then 'S' else 'N' end "
+                                       "from (select :2 + g as p from generate_series(1, :3) g) x, (values (1), (97150)) y (e), "
+                                       "(values (cast(:4 as integer)), (cast(:5 as integer))) z (s) "
+                                       "where not exists (select 1 from uve u where u.uveestprocod = p and u.uveestempparcod = e and u.uvessegcod = s)"),
+                        {kSsegBase, kSsegBase, kProdutoBase, kProdutos, kSsegBase, kSsegBase + 1});
     }
     while (g_itensPMV < total) {
         const int64_t notas = std::min<int64_t>(50000, (total - g_itensPMV) / 10);
@@ -77,9 +79,10 @@ void PrepararPMV(int64_t total)
                                            "from generate_series(0, :1) g"),
                             {primeira, qlonglong(notas - 1)});
             ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfipprocod, nfiprocod, nfipuvessegcod, nfiqtde, nfipuvemult, nfivt, nfivl) "
-                                           "select :0 + g, i, :2 + 1 + ((g * 10 + i) % :3), :2 + 1 + ((g * 10 + i) % :3), :4 + (i % 5 = 0)::int, "
-                                           "1 + i, 12, 10 * (1 + i), 10 * (1 + i) from generate_series(0, :1) g, generate_series(1, 10) i"),
-                            {primeira, qlonglong(notas - 1), kProdutoBase, kProdutos, kSsegBase});
+                                           "select :0 + g, i, p, p, :1 + (i % 5 = 0)::int, 1 + i, 12, 10 * (1 + i), 10 * (1 + i) "
+                                           "from generate_series(0, :2) g, generate_series(1, 10) i, "
+                                           "lateral (select :3 + 1 + ((g * 10 + i) % :4) as p) x"),
+                            {primeira, kSsegBase, qlonglong(notas - 1), kProdutoBase, kProdutos});
         });
         g_itensPMV += notas * 10;
     }

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -59,6 +60,8 @@ protected:
             "insert into uve (uvecod, uveprocod, uveestprocod, uveestempparcod, uvessegcod, uvemult, uvecom) values "
             "(9315011, 931501, 931501, 931500, 931501, 6, 'S'), (9315012, 931501, 931501, 931501, 931501, 6, 'S'), "
             "(9315013, 931501, 931501, 931500, 931503, 1, 'N'), (9315021, 931502, 931502, 931500, 931502, 1, 'S') on conflict do nothing",
+            "insert into est (estprocod, estempparcod, estdispven) values (931501, 931500, 'S'), (931501, 931501, 'S'), (931502, 931500, 'S') "
+            "on conflict do nothing",
             "insert into fpe (fpeforparcod, fpeempparcod, fpeprocod) values (931503, 931500, 931501), (931503, 931501, 931501) on conflict do nothing",
             "delete from nf where nfparcod = 931502",
         };
@@ -81,10 +84,12 @@ protected:
     };
     static void NotaPM(int numero, int empresa, int operacao, const char *dia, const QList<ItemPM> &itens)
     {
-        const int nf = SelecionarValor(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdemi, nfdsai) "
-                                                      "values (:0, 931502, :1, 'PM', 'FT', :2, cast(:3 as date), cast(:4 as date)) returning nfcod"),
-                                       {empresa, numero, operacao, QString::fromLatin1(dia), QString::fromLatin1(dia)})
-                           .toInt();
+        ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdemi, nfdsai) "
+                                       "values (:0, 931502, :1, 'PM', 'FT', :2, cast(:3 as date), cast(:4 as date))"),
+                        {empresa, numero, operacao, QString::fromLatin1(dia), QString::fromLatin1(dia)});
+        const int nf = ValorInteiro(SelecionarValor(
+            QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfparcod = 931502 and nfnum = :1 and nfserie = 'PM'"), {empresa, numero}));
+        ASSERT_GT(nf, 0);
         int seq = 0;
         for (const ItemPM &i : itens)
             ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfipprocod, nfipuvessegcod, nfiqtde, nfivt) "
@@ -129,6 +134,7 @@ TEST_F(PrecoMedioReferenciasTest, PrecoMedioPorProdutoEOperacao)
     // one row per product and operation; the rice of the second company counted once; the
     // loose pack (not commercial) left out; the beans without an average
     const QList<TLinhaPrecoMedioVenda> todas = ler(EntradaMarco());
+    ASSERT_EQ(todas.size(), 3) << SQLPrecoMedioVenda(ConferirFiltrosPrecoMedioVenda(EntradaMarco())).sql.toStdString();
     EXPECT_EQ(LinhasPM(todas), (QStringList{QStringLiteral("931501/931501 VE q10 v106,00 m10,60"),
                                             QStringLiteral("931501/931502 BO q1 v0,00 m0,00"),
                                             QStringLiteral("931502/931501 VE q0 v5,00 m-")}));

@@ -2,6 +2,7 @@
 
 #include "commercial/listings/FiltrosCodigoRelatorio.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/crud/EventosForm.h"
 #include "framework/db/AcessoServidor.h"
@@ -31,16 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton *BotaoRelPrecMedio(QToolBar *barra, const char *nome, const QString &legenda)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(legenda);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
 
 QStandardItem *CelulaRelPrecMedio(const QString &texto, bool direita)
 {
@@ -75,13 +66,16 @@ TFrmRelPrecMedio::TFrmRelPrecMedio(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     m_filtros = new TFiltrosCodigoRelatorio(this);
     auto *layout = new QVBoxLayout(corpo());
-    auto *barra = new QToolBar(corpo());
-    ToolButton1 = BotaoRelPrecMedio(barra, "ToolButton1", QStringLiteral("&Selecionar"));
-    ToolButton4 = BotaoRelPrecMedio(barra, "ToolButton4", QStringLiteral("Exportar"));
-    tbImprimir = BotaoRelPrecMedio(barra, "tbImprimir", QStringLiteral("&Imprimir"));
-    tbAjuda = BotaoRelPrecMedio(barra, "tbAjuda", QStringLiteral("A&juda"));
-    tbSair = BotaoRelPrecMedio(barra, "tbSair", QStringLiteral("&Sair"));
-    layout->addWidget(barra);
+    layout->addWidget(CriarBarraCadastro(corpo(), {{"ToolButton1", "&Selecionar", "Seleciona os produtos"},
+                                                   {"ToolButton4", "Exportar", "Exporta a seleção"},
+                                                   {"tbImprimir", "&Imprimir", "Imprime a seleção"},
+                                                   BotaoAjuda,
+                                                   BotaoSair}));
+    ToolButton1 = BotaoBarra(this, QStringLiteral("ToolButton1"));
+    ToolButton4 = BotaoBarra(this, QStringLiteral("ToolButton4"));
+    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
+    tbAjuda = BotaoBarra(this, QStringLiteral("tbAjuda"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
 
     auto *filtros = new QWidget(corpo());
     auto *g = new QGridLayout(filtros);

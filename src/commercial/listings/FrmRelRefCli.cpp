@@ -2,6 +2,7 @@
 
 #include "commercial/listings/FiltrosCodigoRelatorio.h"
 #include "framework/core/Excecao.h"
+#include "framework/crud/BarraCadastro.h"
 #include "framework/crud/EventosForm.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/AcessoServidor.h"
@@ -34,16 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton *BotaoRelRefCli(QToolBar *barra, const char *nome, const QString &legenda)
-{
-    auto *b = new QToolButton(barra);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(legenda);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barra->addWidget(b);
-    return b;
-}
 
 // A grid over a model of titled columns.
 QTableView *GradeRelRefCli(QWidget *pai, const char *nome, QStandardItemModel *modelo)
@@ -115,12 +106,14 @@ TFrmRelRefCli::TFrmRelRefCli(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     m_filtros = new TFiltrosCodigoRelatorio(this);
     auto *layout = new QVBoxLayout(corpo());
-    auto *barra = new QToolBar(corpo());
-    tbImprimir = BotaoRelRefCli(barra, "tbImprimir", QStringLiteral("&Imprimir"));
-    ToolButton1 = BotaoRelRefCli(barra, "ToolButton1", QStringLiteral("Exportar"));
-    tbAjuda = BotaoRelRefCli(barra, "tbAjuda", QStringLiteral("A&juda"));
-    tbSair = BotaoRelRefCli(barra, "tbSair", QStringLiteral("&Sair"));
-    layout->addWidget(barra);
+    layout->addWidget(CriarBarraCadastro(corpo(), {{"tbImprimir", "&Imprimir", "Imprime a relação"},
+                                                   {"ToolButton1", "Exportar", "Exporta a relação"},
+                                                   BotaoAjuda,
+                                                   BotaoSair}));
+    tbImprimir = BotaoBarra(this, QStringLiteral("tbImprimir"));
+    ToolButton1 = BotaoBarra(this, QStringLiteral("ToolButton1"));
+    tbAjuda = BotaoBarra(this, QStringLiteral("tbAjuda"));
+    tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
 
     auto *grupo = new QGroupBox(QStringLiteral("Filtros"), corpo());
     grupo->setObjectName(QStringLiteral("GroupFiltros"));

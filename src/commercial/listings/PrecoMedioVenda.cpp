@@ -57,11 +57,13 @@ TFiltroSQL SQLPrecoMedioVenda(const TFiltrosPrecoMedioVenda &f)
     QVariantList &v = r.valores;
     // the items are summed first, by operation and product, each item once: it counts when its
     // own packaging in the invoicing company is a commercial one; descriptions come after
-    QString itens = QStringLiteral(
-                        "select nfopnfcod, nfipprocod, sum(nfiqtde) as qtde, sum(nfivt) as valor from nf join nfi on nfinfcod = nfcod "
-                        "where nfdemi between ")
-                    + ParametroSQL(v, f.de) + QStringLiteral(" and ") + ParametroSQL(v, f.ate)
-                    + QStringLiteral(" and exists (select 1 from uve where uveestprocod = nfipprocod and uveestempparcod = nfempparcod "
+    // (each value is added by a statement of its own, so its mark follows the ones before it)
+    QString itens = QStringLiteral("select nfopnfcod, nfipprocod, sum(nfiqtde) as qtde, sum(nfivt) as valor from nf join nfi on nfinfcod = nfcod "
+                                   "where nfdemi between ");
+    itens += ParametroSQL(v, f.de);
+    itens += QStringLiteral(" and ");
+    itens += ParametroSQL(v, f.ate);
+    itens += QStringLiteral(" and exists (select 1 from uve where uveestprocod = nfipprocod and uveestempparcod = nfempparcod "
                                      "and uvessegcod = nfipuvessegcod and uvecom = 'S')");
     if (f.produto) {
         itens += QStringLiteral(" and nfipprocod = ") + ParametroSQL(v, *f.produto);
