@@ -3,10 +3,21 @@
 #include "framework/forms/Mensagem.h"
 
 #include <QString>
+#include <Qt>
 
-bool PodeFecharComEdicao(const std::function<bool()> &gravar)
+bool PodeFecharComEdicao(const std::function<bool()> &gravar, const std::function<void()> &descartar)
 {
     const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
     if (r == mrCancel) return false;
-    return r != mrYes || gravar();
+    if (r == mrYes) return gravar();
+    if (descartar) descartar();
+    return true;
+}
+
+bool EscDesisteDaEdicao(int &tecla, bool editando, const std::function<void()> &desistir)
+{
+    if (tecla != Qt::Key_Escape || !editando) return false;
+    tecla = 0;
+    if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) desistir();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
@@ -242,17 +243,13 @@ void TFormCestaEP::tbExcluirClick()
 
 void TFormCestaEP::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && m_entrada) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) MostrarOrdem(0, false);
-        return;
-    }
+    if (EscDesisteDaEdicao(tecla, m_entrada, [this] { MostrarOrdem(0, false); })) return;
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormCestaEP::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_entrada && !PodeFecharEdicaoCesta([this] { tbGravarClick(); }, [this] { return m_entrada; })) {
+    if (m_entrada && !PodeFecharComEdicao([this] { tbGravarClick(); return !m_entrada; })) {
         acao = TAcaoFechar::caNone;
         return;
     }

@@ -7,6 +7,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -277,11 +278,7 @@ void TFormCestaOP::FormShow(QObject *sender)
 
 void TFormCestaOP::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && m_estado != Estado::Navegando) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) CancelarEdicao();
-        return;
-    }
+    if (EscDesisteDaEdicao(tecla, m_estado != Estado::Navegando, [this] { CancelarEdicao(); })) return;
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
@@ -294,7 +291,7 @@ void TFormCestaOP::FormKeyPress(QObject *sender, QChar &tecla)
 void TFormCestaOP::FormClose(QObject *sender, TAcaoFechar &acao)
 {
     if (m_estado != Estado::Navegando
-        && !PodeFecharEdicaoCesta([this] { tbGravarClick(); }, [this] { return m_estado != Estado::Navegando; })) {
+        && !PodeFecharComEdicao([this] { tbGravarClick(); return m_estado == Estado::Navegando; })) {
         acao = TAcaoFechar::caNone;
         return;
     }

@@ -6,6 +6,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
@@ -544,11 +545,7 @@ void TFormCestaProp::FormShow(QObject *sender)
 
 void TFormCestaProp::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && m_editando) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) CancelarEdicao();
-        return;
-    }
+    if (EscDesisteDaEdicao(tecla, m_editando, [this] { CancelarEdicao(); })) return;
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -240,17 +241,13 @@ void TFormCestaTroca::tbBuscarClick()
 
 void TFormCestaTroca::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && m_edicao) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) MostrarOrdem(0, false);
-        return;
-    }
+    if (EscDesisteDaEdicao(tecla, m_edicao, [this] { MostrarOrdem(0, false); })) return;
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
 void TFormCestaTroca::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_edicao && m_alterada && !PodeFecharEdicaoCesta([this] { tbGravarClick(); }, [this] { return m_edicao; })) {
+    if (m_edicao && m_alterada && !PodeFecharComEdicao([this] { tbGravarClick(); return !m_edicao; })) {
         acao = TAcaoFechar::caNone;
         return;
     }

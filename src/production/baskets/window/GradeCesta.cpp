@@ -56,14 +56,3 @@ Decimal LerDecimalCesta(const QString &texto)
     Decimal d;
     return Decimal::tentarLer(t, d) ? d : Decimal(0);
 }
-
-bool PodeFecharEdicaoCesta(const std::function<void()> &gravar, const std::function<bool()> &editando)
-{
-    const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-    if (r == mrCancel) return false;
-    if (r == mrYes) {
-        gravar();
-        return !editando();
-    }
-    return true;
-}

@@ -24,7 +24,3 @@ QString QuantidadeCesta(const Decimal &d);  // "#,##0.##" as whole numbers show
 QString DinheiroCesta(const Decimal &d);    // "#,##0.00"
 // A typed money or quantity text ("1.234,56"); 0 when it is not a number.
 Decimal LerDecimalCesta(const QString &texto);
-// Closing a window that is editing: "Deseja salvar alterações antes de sair?"; Cancelar keeps it
-// open, Sim saves and keeps it open while it still edits (the save failed), Não lets it close.
-// True when the window may close.
-bool PodeFecharEdicaoCesta(const std::function<void()> &gravar, const std::function<bool()> &editando);

@@ -6,6 +6,7 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeAutoEdicao.h"
 #include "framework/input/CompCtrl.h"
@@ -447,11 +448,7 @@ void TFormCompPro::FormShow(QObject *sender)
 
 void TFormCompPro::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && m_modo != 2) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) desistir();
-        return;
-    }
+    if (EscDesisteDaEdicao(tecla, m_modo != 2, [this] { desistir(); })) return;
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
@@ -463,13 +460,9 @@ void TFormCompPro::FormKeyPress(QObject *sender, QChar &tecla)
 
 void TFormCompPro::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_modo != 2) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !gravar())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
-        if (r == mrNo) desistir();
+    if (m_modo != 2 && !PodeFecharComEdicao([this] { return gravar(); }, [this] { desistir(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }

@@ -7,6 +7,7 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeAutoEdicao.h"
@@ -430,15 +431,12 @@ void TFormNFEP::tbImprimirClick()
 
 void TFormNFEP::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && m_entrada) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
+    if (EscDesisteDaEdicao(tecla, m_entrada, [this] {
             m_e = TEntradaProducao();
             mostrar();
             HabilitarEntrada(true);
-        }
+        }))
         return;
-    }
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 

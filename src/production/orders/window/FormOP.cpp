@@ -7,6 +7,7 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeAutoEdicao.h"
@@ -637,11 +638,7 @@ void TFormOP::FormShow(QObject *sender)
 
 void TFormOP::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && m_ed.editando) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) desistir();
-        return;
-    }
+    if (EscDesisteDaEdicao(tecla, m_ed.editando, [this] { desistir(); })) return;
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
@@ -653,13 +650,9 @@ void TFormOP::FormKeyPress(QObject *sender, QChar &tecla)
 
 void TFormOP::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_ed.editando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !gravar())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
-        if (r == mrNo) desistir();
+    if (m_ed.editando && !PodeFecharComEdicao([this] { return gravar(); }, [this] { desistir(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }
