@@ -17,6 +17,7 @@
 //   bench_dravel [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
 #include "CargaNotas.h"
+#include "MemoriaProcesso.h"
 #include "fumaca.h"
 
 #include "fiscal/books/LeituraFiscal.h"
@@ -27,12 +28,9 @@
 #include "framework/session/Sessao.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
@@ -104,7 +102,7 @@ void GerarNotasDravel(int notas)
                                    " and nfopnfcod = 39401"),
                     faixa);
     ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv)"
-                                   " select cprempparcod, cprcod, p, cprdemi + 30 * p, 288.75"
+                                   " select cprempparcod, cprcod, p, cast(cprdemi as date) + 30 * p, 288.75"
                                    " from cpr, generate_series(1, 2) as p where cprempparcod = :0 and cprcod between cast(:1 as integer) and cast(:2 as integer)"),
                     faixa);
     for (const char *t : {"nf", "nfi", "nfe", "cpr", "cprpg"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QLatin1String(t));
@@ -121,24 +119,28 @@ void GerarTitulosDravel()
                                    " on conflict do nothing"),
                     {EmpresaTitulos});
     ExecutarComando(QStringLiteral("insert into cli (cliparcod, clicodcont, clicodhistcont) values (39410, '1.1.2.01', 31) on conflict do nothing"));
-    const QVariantList v{EmpresaTitulos, TitulosBench, QDate(2024, 5, 1)};
+    // one value a mark, in the order the marks stand: the company, the first day (twice in the
+    // titles and the cash movements), the count
+    const QDate dia(2024, 5, 1);
+    const QVariantList v{EmpresaTitulos, dia, TitulosBench};
+    const QVariantList v2{EmpresaTitulos, dia, dia, TitulosBench};
     ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprparcod, cprtipo, cprdocnum, cprdemi, cprdlan, cprvt, cprobs, cprsta,"
                                    " cpr_conta_id) select :0, n, case when n % 7 = 0 then 39411 else 39410 end, 'CRC', n,"
-                                   " cast(:2 as date) + (n % 31), cast(:2 as date) + (n % 31), 10.5 + n % 100, 'TITULO ' || n, 'A', 39401"
-                                   " from generate_series(1, cast(:1 as integer)) as g(n)"),
-                    v);
+                                   " cast(:1 as date) + (n % 31), cast(:1 as date) + (n % 31), 10.5 + n % 100, 'TITULO ' || n, 'A', 39401"
+                                   " from generate_series(1, cast(:2 as integer)) as g(n)"),
+                    v2);
     ExecutarComando(QStringLiteral("insert into doc (doccod, docempparcod, doctipo, docsta, docv, docdevparcod, docnum, docdemi, docobs, docjurosb,"
-                                   " docdescb) select 39400000 + n, :0, 'CRC', 'BA', 10.5 + n % 100, 39410, n::text, cast(:2 as date) + (n % 31),"
-                                   " 'BAIXA', 0, 0 from generate_series(2, cast(:1 as integer), 2) as g(n)"),
+                                   " docdescb) select 39400000 + n, :0, 'CRC', 'BA', 10.5 + n % 100, 39410, n::text, cast(:1 as date) + (n % 31),"
+                                   " 'BAIXA', 0, 0 from generate_series(2, cast(:2 as integer), 2) as g(n)"),
                     v);
     ExecutarComando(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod)"
                                    " select :0, n, 1, 39400000 + n from generate_series(2, cast(:1 as integer), 2) as g(n)"),
                     {EmpresaTitulos, TitulosBench});
     ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmv_d_conc, cxmvdlanc, cxmvsta, cxmvdoccod,"
-                                   " cxmv_conta_id, cxmvobs) select :0, 39400000 + n, 39401, 'C', 10.5 + n % 100, cast(:2 as date) + (n % 31),"
-                                   " cast(:2 as date) + (n % 31), 'B', 39400000 + n, 39401, 'RECEBIDO'"
-                                   " from generate_series(2, cast(:1 as integer), 2) as g(n)"),
-                    v);
+                                   " cxmv_conta_id, cxmvobs) select :0, 39400000 + n, 39401, 'C', 10.5 + n % 100, cast(:1 as date) + (n % 31),"
+                                   " cast(:1 as date) + (n % 31), 'B', 39400000 + n, 39401, 'RECEBIDO'"
+                                   " from generate_series(2, cast(:2 as integer), 2) as g(n)"),
+                    v2);
     for (const char *t : {"cpr", "doc", "cde", "cxmv"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QLatin1String(t));
 }
 
@@ -212,52 +214,32 @@ void Titulos(benchmark::State &s)
     zvbench::Itens(s, double(linhas) * double(s.iterations()));
 }
 
-long PicoMemoriaKB()
-{
-    struct rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
-// One fiscal file of the size in this process; prints its peak resident memory in kB.
-int MedirMemoria(int notas)
-{
-    GerarNotasDravel(notas);
-    QTemporaryDir pasta;
-    GerarArquivoFiscalDravel(ParametrosDravel(notas, pasta.path()));
-    std::printf("%ld\n", PicoMemoriaKB());
-    return 0;
-}
-
-double PicoEmProcesso(int notas)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria"), QString::number(notas)});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0) return -1;
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--memoria") == 0) {
+    if (const int tamanho = zvbench::TamanhoMemoria(argc, argv)) {
         BancoBench banco;
         EmpresaAtual = EmpresaDravel;
-        return MedirMemoria(std::atoi(argv[2]));
+        // one file of the size in this process
+        return zvbench::MedirMemoria(tamanho, [](int notas) {
+            GerarNotasDravel(notas);
+            QTemporaryDir pasta;
+            GerarArquivoFiscalDravel(ParametrosDravel(notas, pasta.path()));
+        });
     }
     zvbench::LerArgumentos(argc, argv);
     BancoBench banco;
     EmpresaAtual = EmpresaDravel;
     for (int64_t n : zvbench::Tamanhos({10000, 100000})) zvbench::Caso("gerar", Gerar)->Arg(n)->Iterations(1)->Unit(benchmark::kSecond);
-    zvbench::Caso("titulos", Titulos)->Iterations(3)->Unit(benchmark::kMillisecond);
-    zvbench::Caso("lancamentos", Lancamentos)->Iterations(3)->Unit(benchmark::kMillisecond);
+    zvbench::Caso("titulos", Titulos)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
+    zvbench::Caso("lancamentos", Lancamentos)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
     int status = zvbench::Executar(argc, argv);
     if (!zvbench::Fumaca()) {
         if (!zvbench::AlvoRazao("gerar 100000 / 10000", "gerar/100000", "gerar/10000", 11)) status = 1;
         if (!zvbench::AlvoRazao("lancamentos / titulos (50000)", "lancamentos", "titulos", 3)) status = 1;
-        const double menor = PicoEmProcesso(10000), maior = PicoEmProcesso(100000);
+        const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
         if (!zvbench::Alvo("memoria 100000 / 10000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
     }
     return zvbench::Concluir(status);
