@@ -12,6 +12,7 @@
 //   bench_lfpd [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
 #include "CargaNotas.h"
+#include "MemoriaProcesso.h"
 #include "fumaca.h"
 
 #include "fiscal/books/lfpd/GeracaoLFPD.h"
@@ -19,12 +20,9 @@
 #include "framework/session/Sessao.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
@@ -100,41 +98,20 @@ void Gerar(benchmark::State &s)
     zvbench::Itens(s, double(linhas) * double(s.iterations()));
 }
 
-long PicoMemoriaKB()
-{
-    struct rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
-// One generation of the size in this process; prints its peak resident memory in kB.
-int MedirMemoria(int notas)
-{
-    GerarNotasLFPD(notas);
-    QTemporaryDir pasta;
-    GerarLivroEletronico(ParametrosBench(notas, pasta.path()));
-    std::printf("%ld\n", PicoMemoriaKB());
-    return 0;
-}
-
-// The peak of a generation of each size, each in a process of its own.
-double PicoEmProcesso(int notas)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria"), QString::number(notas)});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0) return -1;
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--memoria") == 0) {
+    if (const int tamanho = zvbench::TamanhoMemoria(argc, argv)) {
         BancoBench banco;
         EmpresaAtual = EmpresaLFPD;
-        return MedirMemoria(std::atoi(argv[2]));
+        // one file of the size in this process
+        return zvbench::MedirMemoria(tamanho, [](int notas) {
+            GerarNotasLFPD(notas);
+            QTemporaryDir pasta;
+            GerarLivroEletronico(ParametrosBench(notas, pasta.path()));
+        });
     }
     zvbench::LerArgumentos(argc, argv);
     BancoBench banco;
@@ -143,7 +120,7 @@ int main(int argc, char **argv)
     int status = zvbench::Executar(argc, argv);
     if (!zvbench::Fumaca()) {
         if (!zvbench::AlvoRazao("gerar 100000 / 10000", "gerar/100000", "gerar/10000", 11)) status = 1;
-        const double menor = PicoEmProcesso(10000), maior = PicoEmProcesso(100000);
+        const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
         if (!zvbench::Alvo("memoria 100000 / 10000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
     }
     return zvbench::Concluir(status);

@@ -14,6 +14,7 @@
 //   bench_sintegra [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
 #include "CargaNotas.h"
+#include "MemoriaProcesso.h"
 #include "fumaca.h"
 
 #include "fiscal/books/sintegra/GeracaoSintegra.h"
@@ -23,13 +24,10 @@
 #include "framework/session/Sessao.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
@@ -134,41 +132,20 @@ void CursorPuro(benchmark::State &s)
     benchmark::DoNotOptimize(lidas);
 }
 
-long PicoMemoriaKB()
-{
-    struct rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
-// One generation of the size in this process; prints its peak resident memory in kB.
-int MedirMemoria(int notas)
-{
-    GerarNotasSintegra(notas);
-    QTemporaryDir pasta;
-    GerarArquivoSintegra(ParametrosBench(notas, pasta.path()));
-    std::printf("%ld\n", PicoMemoriaKB());
-    return 0;
-}
-
-// The peak of a generation of each size, each in a process of its own.
-double PicoEmProcesso(int notas)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria"), QString::number(notas)});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0) return -1;
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--memoria") == 0) {
+    if (const int tamanho = zvbench::TamanhoMemoria(argc, argv)) {
         BancoBench banco;
         EmpresaAtual = EmpresaSintegra;
-        return MedirMemoria(std::atoi(argv[2]));
+        // one file of the size in this process
+        return zvbench::MedirMemoria(tamanho, [](int notas) {
+            GerarNotasSintegra(notas);
+            QTemporaryDir pasta;
+            GerarArquivoSintegra(ParametrosBench(notas, pasta.path()));
+        });
     }
     zvbench::LerArgumentos(argc, argv);
     BancoBench banco;
@@ -180,7 +157,7 @@ int main(int argc, char **argv)
     if (!zvbench::Fumaca()) {
         if (!zvbench::AlvoRazao("gerar 100000 / 10000", "gerar/100000", "gerar/10000", 11)) status = 1;
         if (!zvbench::AlvoRazao("gerar / cursor puro (100000)", "gerar/100000", "cursor puro/100000", 3)) status = 1;
-        const double menor = PicoEmProcesso(10000), maior = PicoEmProcesso(100000);
+        const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
         if (!zvbench::Alvo("memoria 100000 / 10000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
     }
     return zvbench::Concluir(status);

@@ -32,6 +32,8 @@ struct TParametrosDravel {
     std::function<bool(const QString &mensagem)> confirmarCFOPs;
     // each progress line of the memo
     std::function<void(const QString &linha)> progresso;
+    // called after each block is closed, with its letter: tests act between two blocks
+    std::function<void(const QString &bloco)> aposBloco;
 };
 
 struct TResultadoDravel {

@@ -192,5 +192,5 @@ void EscreverBloco0Dravel(TContextoDravel &ctx)
     for (const TAjusteDravel &a : AjustesDravel(ctx, false))
         if (a.valor > Decimal(0)) ctx.gravar(kBloco0Dravel, {QStringLiteral("0450"), a.codigo, a.descricao.leftJustified(100, u' ', true)});
     ctx.memo(QStringLiteral("REGISTRO 0990: ENCERRAMENTO DO BLOCO 0"));
-    ctx.esc.encerrarBloco(kBloco0Dravel);
+    ctx.encerrarBloco(kBloco0Dravel);
 }

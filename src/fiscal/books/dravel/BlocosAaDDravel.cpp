@@ -55,13 +55,13 @@ void BlocosAeB(TContextoDravel &ctx)
                        T(*q, 2), T(*q, 2), T(*q, 3), DataLFPD(q->valor(4).toDate()), QStringLiteral("9101"), T(*q, 5), T(*q, 6), V(*q, 7),
                        QStringLiteral("0"), zero, V(*q, 8), V(*q, 7), zero, zero, zero, V(*q, 9), V(*q, 10), zero, zero, QString()});
     ctx.memo(QStringLiteral("REGISTRO A990: ENCERRAMENTO DO BLOCO A"));
-    ctx.esc.encerrarBloco(A);
+    ctx.encerrarBloco(A);
 
     const QString B = QStringLiteral("B");
     ctx.memo(QStringLiteral("REGISTRO B001: ABERTURA DO BLOCO B"));
     ctx.gravar(B, {QStringLiteral("B001"), QStringLiteral("1"), ibge});
     ctx.memo(QStringLiteral("REGISTRO B990: ENCERRAMENTO DO BLOCO B"));
-    ctx.esc.encerrarBloco(B);
+    ctx.encerrarBloco(B);
 }
 
 enum ColunaNota {
@@ -254,7 +254,7 @@ void BlocoC(TContextoDravel &ctx)
     titulos.fechar();
     itens.fechar();
     ctx.memo(QStringLiteral("REGISTRO C990: ENCERRAMENTO DO BLOCO C"));
-    ctx.esc.encerrarBloco(C);
+    ctx.encerrarBloco(C);
 }
 
 void BlocoD(TContextoDravel &ctx)
@@ -293,7 +293,7 @@ void BlocoD(TContextoDravel &ctx)
                        DataLFPD(q->valor(8).toDate()), DataLFPD(q->valor(9).toDate()), T(*q, 10), V(*q, 11), zero, T(*q, 12), V(*q, 11),
                        T(*q, 13), T(*q, 14), V(*q, 15), V(*q, 16), V(*q, 17), QString(), V(*q, 18), V(*q, 19)});
     ctx.memo(QStringLiteral("REGISTRO D990: ENCERRAMENTO DO BLOCO D"));
-    ctx.esc.encerrarBloco(D);
+    ctx.encerrarBloco(D);
 }
 
 } // namespace

@@ -121,7 +121,7 @@ void EscreverBlocosEa8Dravel(TContextoDravel &ctx)
     RegistroE350(ctx);
     RegistroE360(ctx);
     ctx.memo(QStringLiteral("REGISTRO E990: ENCERRAMENTO DO BLOCO E"));
-    ctx.esc.encerrarBloco(E);
+    ctx.encerrarBloco(E);
 
     const QString H = QStringLiteral("H");
     ctx.memo(QStringLiteral("REGISTRO H001: ABERTURA DO BLOCO H"));
@@ -129,11 +129,11 @@ void EscreverBlocosEa8Dravel(TContextoDravel &ctx)
     ctx.memo(QStringLiteral("REGISTRO H020: TOTAIS DO INVENTÁRIO"));
     ctx.gravar(H, {QStringLiteral("H020"), DataLFPD(ctx.p.fim), ValorLFPD(Decimal(0))});
     ctx.memo(QStringLiteral("REGISTRO H990: ENCERRAMENTO DO BLOCO H"));
-    ctx.esc.encerrarBloco(H);
+    ctx.encerrarBloco(H);
 
     const QString oito = QStringLiteral("8");
     ctx.memo(QStringLiteral("REGISTRO 8001: ABERTURA DO BLOCO 8 - REGISTROS DO DISTRITO FEDERAL"));
     ctx.gravar(oito, {QStringLiteral("8001"), QStringLiteral("1"), QStringLiteral("DF")});
     ctx.memo(QStringLiteral("REGISTRO 8990: ENCERRAMENTO DO BLOCO 8"));
-    ctx.esc.encerrarBloco(oito);
+    ctx.encerrarBloco(oito);
 }

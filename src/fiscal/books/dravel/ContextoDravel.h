@@ -41,6 +41,12 @@ public:
     std::unique_ptr<TConsulta> abrir(const TSqlDravel &q) const;
     void memo(const QString &linha) const;
     void gravar(const QString &bloco, const QStringList &campos) { esc.gravar(bloco, campos); }
+    // The block's closing line, then the hook of the inputs.
+    void encerrarBloco(const QString &bloco)
+    {
+        esc.encerrarBloco(bloco);
+        if (p.aposBloco) p.aposBloco(bloco);
+    }
 };
 
 struct TAjusteDravel {

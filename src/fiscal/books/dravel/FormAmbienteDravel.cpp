@@ -261,12 +261,16 @@ void TFormAmbienteDravel::tbGerarClick()
         MostrarMensagem(QStringLiteral("A data inicial deve ser anterior ou igual a data final."), tmAdvertencia);
         return;
     }
-    const QString pasta = EditLocal->text();
-    if (pasta.trimmed().isEmpty() || !QFileInfo(pasta).isDir()) {
-        MostrarMensagem(QStringLiteral("Local Inexistente.\r\n\"") + pasta + u'"', tmAdvertencia);
-        return;
-    }
+    if (!pastaExiste()) return;
     gerarArquivoFiscal();
+}
+
+bool TFormAmbienteDravel::pastaExiste() const
+{
+    const QString pasta = EditLocal->text();
+    if (!pasta.trimmed().isEmpty() && QFileInfo(pasta).isDir()) return true;
+    MostrarMensagem(MensagemLocalLFPD() + QStringLiteral("\r\n\"") + pasta + u'"', tmAdvertencia);
+    return false;
 }
 
 void TFormAmbienteDravel::gerarArquivoFiscal()
@@ -285,8 +289,11 @@ void TFormAmbienteDravel::gerarArquivoFiscal()
     p.saldoCredor = Edit09->text();
     p.confirmarCFOPs = [](const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
     // the memo shows each record as it is written; the window takes no input meanwhile
-    p.progresso = [this](const QString &linha) {
-        if (linha.startsWith(QStringLiteral("Gerando"))) Memo1->clear();
+    // the memo is cleared by the first line of a run: a refused question leaves it as it was
+    bool primeira = true;
+    p.progresso = [this, &primeira](const QString &linha) {
+        if (primeira) Memo1->clear();
+        primeira = false;
         Memo1->appendPlainText(linha);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
@@ -303,11 +310,15 @@ void TFormAmbienteDravel::gerarArquivoFiscal()
 void TFormAmbienteDravel::bbGerarClick()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
+    // the file goes to the fiscal file's folder, which the user chose and can write to
+    if (!pastaExiste()) return;
     TParametrosLancamentosDravel p;
     p.de = DtExpDe->date();
     p.ate = DtExpAte->date();
     p.empresa = EmpresaDigitadaDravel(EditEmpresa->text());
-    p.pasta = PastaPrograma();
+    p.usuario = ParceiroUsuarioLogado;
+    p.todasEmpresas = EhUsuarioZorvane();
+    p.pasta = EditLocal->text();
     p.validacao = [this](const QString &linha) { MemoValidacao->appendPlainText(linha); };
     p.inicioProgresso = [this](int maximo) {
         MemoValidacao->clear();

@@ -60,6 +60,8 @@ public:
     void ObterSQLLookupAmbiente(QWidget *sender, int tipo, QString &sql) const;
 
 private:
+    // The folder of "Local do Arquivo" exists; otherwise "Local Inexistente." with the folder.
+    bool pastaExiste() const;
     void gerarArquivoFiscal();
     TInstanciaJanela<TFormAmbienteDravel> m_instancia{FormAmbienteDravel, this};
 };

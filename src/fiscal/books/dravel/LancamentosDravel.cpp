@@ -1,6 +1,7 @@
 #include "fiscal/books/dravel/LancamentosDravel.h"
 
 #include "fiscal/books/LeituraFiscal.h"
+#include "fiscal/books/lfpd/GeracaoLFPD.h"
 #include "fiscal/books/lfpd/RegistrosLFPD.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
@@ -9,6 +10,7 @@
 #include "framework/db/FiltroSQL.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -56,6 +58,9 @@ QString FiltroTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
     QString sql = QStringLiteral(" where t.cprsta = 'A' and t.cprdemi >= ") + ParametroSQL(v, p.de);
     sql += QStringLiteral(" and t.cprdemi < ") + ParametroSQL(v, p.ate.addDays(1));
     if (p.empresa != 0) sql += QStringLiteral(" and t.cprempparcod = ") + ParametroSQL(v, p.empresa);
+    else if (!p.todasEmpresas)
+        sql += QStringLiteral(" and t.cprempparcod in (select usuemp.usuempempparcod from usuemp where usuemp.usuempfunparcod = ")
+               + ParametroSQL(v, p.usuario) + u')';
     return sql;
 }
 
@@ -147,7 +152,8 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     if (!p.de.isValid() || !p.ate.isValid()) throw Excecao(QStringLiteral("Informe as datas da exportação."));
     TBancoDados *banco = p.banco ? p.banco : TControleTransacao::ObterDatabase();
     if (!banco) throw Excecao(QStringLiteral("Sem conexão com o banco de dados."));
-    const QString pasta = p.pasta.isEmpty() ? PastaPrograma() : p.pasta;
+    const QString pasta = p.pasta;
+    if (pasta.trimmed().isEmpty() || !QFileInfo(pasta).isDir()) throw Excecao(MensagemLocalLFPD());
 
     TResultadoLancamentosDravel r;
     r.arquivo = ArquivoLancamentosDravel(pasta, p.de, p.ate);

@@ -16,8 +16,10 @@ class TBancoDados;
 
 struct TParametrosLancamentosDravel {
     QDate de, ate;
-    int empresa = 0;             // the typed company; 0: every company
-    QString pasta;               // folder of the file (empty: the program's folder)
+    int empresa = 0;             // the typed company; 0: every company of the user
+    int usuario = 0;             // the user's party code: their companies (usuemp) when empresa is 0
+    bool todasEmpresas = false;  // the built-in login: every company when empresa is 0
+    QString pasta;               // folder of the file ("Local do Arquivo"); it must exist
     TBancoDados *banco = nullptr; // the connection to read on (none: the program's)
     // the validation list, line by line, written before the file is committed
     std::function<void(const QString &linha)> validacao;
@@ -42,5 +44,6 @@ QString MensagemLancamentosExportados(const QString &pasta);
 // The note with every run of line feeds and carriage returns made one blank.
 QString ObservacaoDravel(const QString &texto);
 
-// Writes the file; raises (Excecao) on an error, nothing then written under its name.
+// Writes the file; raises (Excecao) on an error, nothing then written under its name. A folder
+// that does not exist is refused before anything is read ("Local Inexistente.").
 TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancamentosDravel &p);

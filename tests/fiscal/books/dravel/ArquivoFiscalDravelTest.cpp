@@ -4,6 +4,8 @@
 #include "../lfpd/LFPDTeste.h"
 #include "fiscal/books/dravel/ArquivoFiscalDravel.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
 
 namespace {
 
@@ -119,12 +121,15 @@ TEST_F(ArquivoFiscalDravelTest, PeriodoVazioTemOEsqueletoCompleto)
     EXPECT_EQ(doRegistro(ls, "9999").value(0), "|9999|" + QByteArray::number(ls.size()) + "|");
     EXPECT_EQ(memo.value(0), QStringLiteral("Exportando ATO COTEPE ADAPTADO para Dravel no período 01/03/2024 a 31/03/2024..."));
     EXPECT_EQ(memo.value(memo.size() - 1), QStringLiteral("Arquivo gerado com sucesso."));
+    CompararComGabarito(ler(arquivo()), CaminhoGabarito(__FILE__, QStringLiteral("DRAVEL_01032024_31032024_vazio.txt")));
 }
 
 TEST_F(ArquivoFiscalDravelTest, DocumentosDeCadaEspecie)
 {
     inserirPeriodo();
     const QList<QByteArray> ls = gerar(parametros());
+    // the whole file against the one written from the record tables
+    CompararComGabarito(ler(arquivo()), CaminhoGabarito(__FILE__, QStringLiteral("DRAVEL_01032024_31032024_periodo.txt")));
     SCOPED_TRACE(ler(arquivo()).toStdString());
     // the participants of invoices, freight bill, CT-e and service invoice, once each
     const auto p0150 = doRegistro(ls, "0150");
@@ -305,6 +310,122 @@ TEST_F(ArquivoFiscalDravelTest, ObrigacaoDaSubstituicaoVenceNoDia21DoMesSeguinte
     EXPECT_TRUE(e350[0].startsWith("|E350|002|55,50|21042024|1350|||0|"));
     EXPECT_EQ(QString::fromLatin1(campo(e350[0], 9)), QStringLiteral("ICMS da substituição tributária pelas saídas para o Estado"));
     EXPECT_EQ(campo(e350[0], 10), "000");
+}
+
+} // namespace
+
+namespace {
+
+// An invoice to a new party committed by another session right after block 0 is written is in
+// no block of that file (not in C and E without its participant); the next file has it in
+// blocks 0, C and E. The structure checker passes on both.
+TEST_F(ArquivoFiscalDravelTest, NotaConcorrenteEmTodosOsBlocosOuEmNenhum)
+{
+    inserirVendaECompra();
+    auto outra = BancoTeste::novaConexao(QStringLiteral("dravel_outra"));
+    TParametrosDravel p = parametros();
+    int vezes = 0;
+    p.aposBloco = [&](const QString &bloco) {
+        if (bloco != QLatin1String("0")) return;
+        ++vezes;
+        outra->iniciarTransacao();
+        for (const char *sql : {
+                 "insert into par (parcod, pardes, parcnpjcpf, parmuncod) values (602, 'PADARIA NOVA', '33444555000106', 1)",
+                 "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfespecie, nfdtemi, nfcadhorario, nfdtsai) "
+                 "values (2010, 501, 602, 4444, '1', 5102, 'IM', 'NF', '2024-03-20', '2024-03-20 10:00', '2024-03-20')",
+                 "insert into nfi (nfinfcod, nfinfempparcod, nficfopcod, nficstcod, nfiprocod, nfiuvecod, nfiqtde, nfivlunit, nfiuvemult, nfivl, "
+                 "nfibcicms, nfialiqicms, nfivlicms) values (2010, 501, 5102, '000', 10, 1, 1, 100, 1, 100, 100, 12, 12)"})
+            TConsulta(QString::fromUtf8(sql), outra.get()).executar();
+        outra->confirmarTransacao();
+    };
+    const QList<QByteArray> antes = gerar(p);
+    EXPECT_EQ(vezes, 1);
+    EXPECT_TRUE(VerificarArquivoLFPD(ler(arquivo()), CamposDravel()).isEmpty());
+    for (const QByteArray &l : antes) {
+        EXPECT_FALSE(l.contains("|0000000602|")) << l.toStdString();
+        EXPECT_FALSE(l.contains("|4444|")) << l.toStdString();
+    }
+    EXPECT_EQ(campo(doRegistro(antes, "E310").value(1), 3), "9000,00");
+    EXPECT_EQ(campo(doRegistro(antes, "E360").value(0), 2), "1000,00");
+
+    p.aposBloco = {};
+    const QList<QByteArray> depois = gerar(p);
+    int c020 = 0;
+    for (const QByteArray &l : doRegistro(depois, "C020")) c020 += campo(l, 8) == "4444" ? 1 : 0;
+    EXPECT_EQ(c020, 1);
+    EXPECT_EQ(campo(doRegistro(depois, "0150").value(1), 2), "0000000602");
+    EXPECT_EQ(campo(doRegistro(depois, "E310").value(1), 3), "9100,00");
+    EXPECT_EQ(campo(doRegistro(depois, "E360").value(0), 2), "1012,00");
+}
+
+// Purchases unticked leave the 'CO' and 'IM' invoices out of every block, E included, while
+// the CFOP question still names a CFOP only a purchase uses; "Entradas" takes the output
+// invoices out of the invoice selections only: the service invoice, the freight bill and the
+// CT-e still bring their participant, natures and documents.
+TEST_F(ArquivoFiscalDravelTest, ComprasForaDeTodosOsBlocosMasNaPergunta)
+{
+    inserirPeriodo();
+    ExecutarComando(QStringLiteral("insert into cfop (cfopcod, cfopdes) values (1999, 'ENTRADA NAO LISTADA')"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nficfopcod, nficstcod, nfiprocod, nfiuvecod, nfiqtde, nfivlunit, "
+                                   "nfiuvemult, nfivl) values (2002, 501, 1999, '000', 11, 2, 1, 10, 1, 10)"));
+    TParametrosDravel p = parametros();
+    p.compras = false;
+    QString pergunta;
+    p.confirmarCFOPs = [&](const QString &m) {
+        pergunta = m;
+        return true;
+    };
+    QList<QByteArray> ls = gerar(p);
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("1999 :: ENTRADA NAO LISTADA"))) << pergunta.toStdString();
+    for (const QByteArray &l : ls) EXPECT_FALSE(l.contains("|7788|")) << l.toStdString();
+    // the supplier stays a participant through its freight bill only
+    EXPECT_EQ(doRegistro(ls, "0150").size(), 2);
+    EXPECT_EQ(doRegistro(ls, "C020").size(), 2);
+    EXPECT_EQ(doRegistro(ls, "C300").size(), 2);
+    for (const QByteArray &l : doRegistro(ls, "0400")) EXPECT_NE(campo(l, 2), "1102");
+    const QByteArray e360 = doRegistro(ls, "E360").value(0);
+    EXPECT_EQ(campo(e360, 4), "0,00");
+    EXPECT_TRUE(doRegistro(ls, "E340").size() == 2) << "only 000 and 599 are left";
+
+    // outputs left out: the sale's participant comes from the service invoice and the CT-e
+    p = parametros();
+    p.natureza = 1;
+    ls = gerar(p);
+    EXPECT_EQ(doRegistro(ls, "C020").size(), 1);
+    EXPECT_EQ(doRegistro(ls, "A020").size(), 2);
+    EXPECT_EQ(doRegistro(ls, "D020").size(), 2);
+    EXPECT_EQ(campo(doRegistro(ls, "0150").value(0), 2), "0000000601");
+    QStringList naturezas;
+    for (const QByteArray &l : doRegistro(ls, "0400")) naturezas << QString::fromLatin1(campo(l, 2));
+    EXPECT_EQ(naturezas.join(u' '), QStringLiteral("1102 1353 5933"));
+    EXPECT_EQ(campo(doRegistro(ls, "E360").value(0), 2), "0,00");
+}
+
+// The question names an unlisted CFOP with its description cut to 50 characters and "...";
+// "Não" leaves an earlier file and the memo untouched.
+TEST_F(ArquivoFiscalDravelTest, PerguntaMostraODescritivoCortado)
+{
+    inserirVendaECompra();
+    ExecutarComando(QStringLiteral("update nfi set nficfopcod = 5401 where nfinfcod = 2001 and nfiprocod = 11"));
+    QString pergunta;
+    TParametrosDravel p = parametros();
+    p.confirmarCFOPs = [&](const QString &m) {
+        pergunta = m;
+        return false;
+    };
+    EXPECT_FALSE(GerarArquivoFiscalDravel(p).gerado);
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("\r\n5401 :: VENDA DE PRODUCAO DO ESTABELECIMENTO EM OPERACAO C...\r\n")))
+        << pergunta.toStdString();
+    EXPECT_FALSE(QFile::exists(arquivo()));
+}
+
+// A folder given with its trailing separator still names the file inside it.
+TEST(ArquivoDravelNome, PastaComSeparadorNoFim)
+{
+    EXPECT_EQ(ArquivoDravel(QStringLiteral("/dados/"), QDate(2024, 3, 1), QDate(2024, 3, 31)),
+              QStringLiteral("/dados/DRAVEL_01032024_31032024.txt"));
+    EXPECT_EQ(ArquivoDravel(QStringLiteral("/dados"), QDate(2024, 3, 1), QDate(2024, 3, 31)),
+              QStringLiteral("/dados/DRAVEL_01032024_31032024.txt"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Dravel export window offscreen: its controls and shared settings, the fiscal file's two
 // refusals, the accounting-entries export with its validation list, progress and message, and
 // the cash statement's request.
+#include "fiscal/books/dravel/ArquivoFiscalDravel.h"
 #include "fiscal/books/dravel/FormAmbienteDravel.h"
 #include "fiscal/books/dravel/LancamentosDravel.h"
 #include "fiscal/books/lfpd/ConfiguracaoLivroEletronico.h"
@@ -27,7 +28,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -155,6 +158,54 @@ TEST_F(FormAmbienteDravelTest, RecusasDoArquivoFiscal)
     j->close();
 }
 
+// The toolbar's "&Gerar": the memo starts afresh with the run; a CFOP question answered No
+// leaves the memo and the earlier file as they were.
+TEST_F(FormAmbienteDravelTest, ArquivoFiscalPelaBarra)
+{
+    {
+        QSettings s(QDir(m_programa.path()).filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini")),
+                    QSettings::IniFormat);
+        s.setValue(QStringLiteral("LivroEletronico/FornecedorNome"), QStringLiteral("SOFTHOUSE CERRADO LTDA"));
+        s.setValue(QStringLiteral("LivroEletronico/FornecedorCNPJ"), QStringLiteral("99888777000166"));
+        s.setValue(QStringLiteral("LivroEletronico/FornecedorCPFTecnico"), QStringLiteral("98765432100"));
+        s.setValue(QStringLiteral("LivroEletronico/FornecedorTelefone"), QStringLiteral("(61) 3000-1000"));
+        s.setValue(QStringLiteral("LivroEletronico/FornecedorEmail"), QStringLiteral("suporte@softhouse.com.br"));
+    }
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    QPointer<TFormAmbienteDravel> j = abrir();
+    j->Dtinicio->setDate(QDate(2024, 3, 1));
+    j->Dtfim->setDate(QDate(2024, 3, 31));
+    j->EditLocal->setText(local.path());
+    j->Memo1->setPlainText(QStringLiteral("execução anterior"));
+    j->tbGerar->click();
+    const QString arquivo = ArquivoDravel(local.path(), QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_TRUE(QFileInfo::exists(arquivo));
+    QStringList memo = j->Memo1->toPlainText().split(u'\n');
+    EXPECT_EQ(memo.first(), QStringLiteral("Exportando ATO COTEPE ADAPTADO para Dravel no período 01/03/2024 a 31/03/2024..."));
+    EXPECT_TRUE(memo.contains(QStringLiteral("REGISTRO 0150: TABELA DE CADASTRO DO PARTICIPANTE")));
+    EXPECT_EQ(memo.value(memo.size() - 2), QStringLiteral("ok!"));
+    EXPECT_EQ(memo.last(), QStringLiteral("Arquivo gerado com sucesso."));
+
+    for (const char *sql : {"insert into cfop (cfopcod, cfopdes) values (5401, 'VENDA DE PRODUCAO')",
+                            "insert into nf (nfcod, nfempparcod, nfsta, nfespecie, nfcadhorario) values (4801, 801, 'IM', 'NF', '2024-03-05 10:00')",
+                            "insert into nfi (nfinfcod, nfinfempparcod, nficfopcod) values (4801, 801, 5401)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    j->Memo1->setPlainText(QStringLiteral("execução anterior"));
+    resp.responder(QStringLiteral("Não"));
+    j->tbGerar->click();
+    EXPECT_TRUE(ultima().startsWith(QStringLiteral("CFOPs não cadastrados para ATO_COTEPE:"))) << ultima().toStdString();
+    EXPECT_TRUE(ultima().contains(QStringLiteral("5401 :: VENDA DE PRODUCAO")));
+    EXPECT_EQ(j->Memo1->toPlainText(), QStringLiteral("execução anterior"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    j->close();
+}
+
 TEST_F(FormAmbienteDravelTest, ExportacaoComValidacaoEProgresso)
 {
     QPointer<TFormAmbienteDravel> j = abrir();
@@ -162,10 +213,20 @@ TEST_F(FormAmbienteDravelTest, ExportacaoComValidacaoEProgresso)
     j->DtExpDe->setDate(QDate(2024, 3, 1));
     j->DtExpAte->setDate(QDate(2024, 3, 31));
     j->EditEmpresa->setText(QStringLiteral("801"));
+    // the file goes to the first tab's folder, which must exist
+    j->EditLocal->clear();
     resp.responder(QStringLiteral("OK"));
     j->bbGerar->click();
-    EXPECT_EQ(ultima(), QStringLiteral("Arquivo exportado com sucesso em: ") + m_programa.path());
-    EXPECT_TRUE(QFileInfo::exists(ArquivoLancamentosDravel(m_programa.path(), QDate(2024, 3, 1), QDate(2024, 3, 31))));
+    EXPECT_EQ(ultima(), QStringLiteral("Local Inexistente.\n\"\""));
+    EXPECT_FALSE(j->ProgressBar->isVisible());
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    j->EditLocal->setText(local.path());
+    resp.responder(QStringLiteral("OK"));
+    j->bbGerar->click();
+    EXPECT_EQ(ultima(), QStringLiteral("Arquivo exportado com sucesso em: ") + local.path());
+    EXPECT_TRUE(QFileInfo::exists(ArquivoLancamentosDravel(local.path(), QDate(2024, 3, 1), QDate(2024, 3, 31))));
+    EXPECT_TRUE(QDir(m_programa.path()).entryList({QStringLiteral("Exportacao_*")}, QDir::Files).isEmpty());
     EXPECT_TRUE(j->ProgressBar->isVisible());
     EXPECT_EQ(j->ProgressBar->maximum(), 2);
     EXPECT_EQ(j->ProgressBar->value(), 2);
@@ -177,7 +238,7 @@ TEST_F(FormAmbienteDravelTest, ExportacaoComValidacaoEProgresso)
     j->DtExpDe->setDate(QDate(2023, 1, 1));
     j->DtExpAte->setDate(QDate(2023, 1, 31));
     j->bbGerar->click();
-    EXPECT_FALSE(QFileInfo::exists(ArquivoLancamentosDravel(m_programa.path(), QDate(2023, 1, 1), QDate(2023, 1, 31))));
+    EXPECT_FALSE(QFileInfo::exists(ArquivoLancamentosDravel(local.path(), QDate(2023, 1, 1), QDate(2023, 1, 31))));
     j->close();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "support/BancoTeste.h"
+#include "support/Gabarito.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,19 +89,39 @@ TEST_F(LancamentosDravelTest, TitulosBaixasECaixaNumeradosEmOrdem)
         "||||3.1.01||0|N|N||310324|10,00|x y|N|5|\r"};
     EXPECT_EQ(ls, esperado);
     EXPECT_EQ(r.linhas, 5);
+    // the whole file, byte for byte
+    QFile f(r.arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    CompararComGabarito(f.readAll(), CaminhoGabarito(__FILE__, QStringLiteral("Exportacao_01032024_31032024.txt")));
     EXPECT_EQ(m_validacao, (QStringList{QStringLiteral("** Validação"), QString(), QStringLiteral("** Conta Debito"),
                                         QStringLiteral("*** Parceiro 812 sem conta de débito cadastrada"), QString(),
                                         QStringLiteral("** Conta Credito"), QStringLiteral("*** Parceiro 813 sem conta de credito cadastrada"),
                                         QString(), QStringLiteral("** Fim das validações")}));
 }
 
-// The company 0 takes every company's titles; the settlements are found in each title's own
+// The company 0 takes the titles of every company of the user (usuemp), of every company for
+// the built-in login; the settlements are found in each title's own company
 TEST_F(LancamentosDravelTest, TodasAsEmpresasEDigitacao)
 {
-    const QList<QByteArray> ls = linhas(ExportarLancamentosDravel(marco(0)).arquivo);
+    for (const char *sql : {"insert into par (parcod, pardes) values (803, 'FILIAL ALHEIA'), (815, 'USUARIO CONTABIL'), (816, 'USUARIO SEM EMPRESA')",
+                            "insert into emp (empparcod) values (801), (802), (803)",
+                            "insert into usuemp (usuempfunparcod, usuempempparcod) values (815, 801), (815, 802)",
+                            "insert into cpr (cprempparcod, cprcod, cprparcod, cprtipo, cprdocnum, cprdemi, cprdlan, cprvt, cprsta, cpr_conta_id) "
+                            "values (803, 5007, 811, 'CRC', 154, '2024-03-09', '2024-03-09', 8, 'A', 8801)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    TParametrosLancamentosDravel p = marco(0);
+    p.usuario = 815;
+    const QList<QByteArray> ls = linhas(ExportarLancamentosDravel(p).arquivo);
     ASSERT_EQ(ls.size(), 6);
     EXPECT_TRUE(ls[1].contains("|200324|1239,00|")) << ls[1].toStdString();
     EXPECT_TRUE(ls[5].contains("|080324|7,00|")) << ls[5].toStdString();
+    for (const QByteArray &l : ls) EXPECT_FALSE(l.contains("|090324|8,00|")) << l.toStdString();
+    p.usuario = 816;
+    EXPECT_FALSE(ExportarLancamentosDravel(p).gerado);
+    p.todasEmpresas = true;
+    const QList<QByteArray> todas = linhas(ExportarLancamentosDravel(p).arquivo);
+    ASSERT_EQ(todas.size(), 7);
+    EXPECT_TRUE(todas[6].contains("|090324|8,00|")) << todas[6].toStdString();
     struct Caso { const char *texto; int empresa; };
     for (const Caso &c : {Caso{"801", 801}, Caso{" 801 ", 801}, Caso{"", 0}, Caso{"8O1", 0}, Caso{"-1", 0}, Caso{"1; drop table cpr", 0},
                           Caso{"99999999999", 0}})
@@ -109,6 +130,18 @@ TEST_F(LancamentosDravelTest, TodasAsEmpresasEDigitacao)
 
 TEST_F(LancamentosDravelTest, SemTitulosNenhumArquivo)
 {
+    // a folder that does not exist is refused before anything is read
+    for (const QString &pasta : {QString(), m_pasta.filePath(QStringLiteral("nao_existe"))}) {
+        TParametrosLancamentosDravel p = marco();
+        p.pasta = pasta;
+        try {
+            ExportarLancamentosDravel(p);
+            ADD_FAILURE() << "pasta aceita: " << pasta.toStdString();
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("Local Inexistente."));
+        }
+    }
+    EXPECT_TRUE(m_validacao.isEmpty());
     TParametrosLancamentosDravel p = marco();
     p.de = p.ate = QDate(2023, 1, 1);
     const TResultadoLancamentosDravel r = ExportarLancamentosDravel(p);
