@@ -13,6 +13,7 @@
 // --fumaca: smoke mode, the smallest sizes once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
 #include "CargaNotas.h"
+#include "MemoriaProcesso.h"
 #include "fumaca.h"
 
 #include "commercial/listings/PrecoMedioVenda.h"
@@ -22,12 +23,9 @@
 #include "framework/session/Sessao.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
-#include <sys/resource.h>
 
 namespace {
 
@@ -137,33 +135,15 @@ void Planilha(benchmark::State &s)
     zvbench::Itens(s, double(s.range(0)) * double(s.iterations()));
 }
 
-long PicoMemoriaPMV()
-{
-    struct rusage u {};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
-// One export of the size in a process of its own; prints its peak resident memory in kB.
-double PicoEmProcessoPMV(int linhas)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria"), QString::number(linhas)});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0) return -1;
-    return QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--memoria") == 0) {
+    if (const int linhas = zvbench::TamanhoMemoria(argc, argv)) {
         const BancoBench banco;
         QTemporaryDir pasta;
-        ExportarPlanilhaPMV(std::atoi(argv[2]), pasta.filePath(QStringLiteral("PrecoMedio.xlsx")));
-        std::printf("%ld\n", PicoMemoriaPMV());
-        return 0;
+        return zvbench::MedirMemoria(linhas, [&](int n) { ExportarPlanilhaPMV(n, pasta.filePath(QStringLiteral("PrecoMedio.xlsx"))); });
     }
     zvbench::LerArgumentos(argc, argv);
     int status = 0;
@@ -181,7 +161,7 @@ int main(int argc, char **argv)
             status = 1;
         if (!zvbench::AlvoLinear("planilha por linha, 100 000 / 10 000", "Planilha/10000", 10000, "Planilha/100000", 100000, 1.3)) status = 1;
         if (!zvbench::Fumaca()) {
-            const double menor = PicoEmProcessoPMV(10000), maior = PicoEmProcessoPMV(100000);
+            const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
             if (!zvbench::Alvo("memória da planilha, 100 000 / 10 000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
         }
     } catch (const std::exception &e) {
