@@ -8,6 +8,9 @@
 #include "commercial/commissions/FrmVendasRCA.h"
 #include "commercial/commissions/RelatorioComissao.h"
 #include "commercial/goals/FormMeta.h"
+#include "commercial/listings/FrmRelCliCompPro.h"
+#include "commercial/listings/FrmRelCliQtdeAnimais.h"
+#include "commercial/listings/VendasClientesProdutos.h"
 #include "commercial/goals/FormMetaAtac.h"
 #include "commercial/monthly/FormMetaRcaDistri.h"
 #include "commercial/quotas/FrmCota_Venda.h"
@@ -51,4 +54,7 @@ void RegistrarRotinasComercial()
     RegistrarRotina<TFrmVendasRCA>(QStringLiteral("frmvendasrca"));
     RegistrarRotina<TFormRelComissao>(QStringLiteral("formrelcomissao"));
     RegistrarRelatorioComissao();
+    RegistrarRotina<TFrmRelCliCompPro>(QStringLiteral("frmrelclicomppro"));
+    RegistrarRotina<TFrmRelCliQtdeAnimais>(QStringLiteral("frmrelcliqtdeanimais"));
+    RegistrarRelatoriosVendasCliPro();
 }

@@ -34,11 +34,10 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
-    "formconsultaop",
     "formmeta",
     "formreltotalvencpf",
-    "frmexportcart", "frmmaladireta", "frmrelclicomppro",
-    "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
+    "frmexportcart", "frmmaladireta",
+    "frmrelprecmedio", "frmrelrefcli",
     "frmrelvencpf", "relmeta",
 };
 

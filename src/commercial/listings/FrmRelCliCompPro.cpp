@@ -1,0 +1,245 @@
+#include "commercial/listings/FrmRelCliCompPro.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/data/FormatoCampo.h"
+#include "framework/db/AcessoServidor.h"
+#include "framework/db/Consulta.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/ArquivoTextoExportacao.h"
+#include "framework/output/FonteConsulta.h"
+#include "framework/output/FormExportaArq.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/output/PlanilhaExcel.h"
+#include "framework/search/CriadorLookup.h"
+#include "framework/search/EscolhaSimples.h"
+#include "framework/session/Sessao.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// the customers' lookup the sales reports share
+const QString kDescreverClienteCliPro =
+    QStringLiteral("select pardes from par join cli on cliparcod = parcod where cliparcod = :0 and coalesce(parsit, 'A') <> 'I'");
+const QString kListarClienteCliPro = QStringLiteral("select cliparcod, pardes as \"Descrição\", parcnpjcpf as \"CPF\" from par "
+                                                    "join cli on cliparcod = parcod where pardes like :0 and coalesce(parsit, 'A') <> 'I' "
+                                                    "order by pardes");
+
+// Products of the company sellable and on price book 1, by description, of the supplier when
+// one is given: ":0" the code or the pattern, then the company twice and the supplier twice.
+const QString kProdutoCliPro = QStringLiteral(
+    "select procod as \"Código\", uvessegcod as \"Embalagem\", "
+    "cast(coalesce(segdes, prodes) || coalesce(' ' || ssegdes, '') as varchar(254)) as \"Descrição\", proref as \"Referência\" "
+    "from pro left join seg on segcod = prosegcod join uve on uveestprocod = procod join sseg on ssegcod = uvessegcod "
+    "where %1 and uveestempparcod = :1 and uvecom = 'S' "
+    "and exists (select 1 from est where estprocod = procod and estempparcod = :2 and estdispven = 'S') "
+    "and exists (select 1 from tabelas_preco where tp_lp_codigo = 1 and tp_pro_codigo = procod and tp_disp = 'S') "
+    "and (cast(:3 as integer) = 0 or exists (select 1 from fpe where fpeprocod = procod and fpeforparcod = :4)) "
+    "order by 3");
+
+QHBoxLayout *linhaCodigoCliPro(QWidget *pai, QLineEdit *&codigo, QToolButton *&botao, QLineEdit *&descricao, const char *nCodigo,
+                               const char *nBotao, const char *nDescricao)
+{
+    codigo = new QLineEdit(pai);
+    codigo->setObjectName(QString::fromLatin1(nCodigo));
+    codigo->setMaxLength(9);
+    codigo->setMaximumWidth(90);
+    botao = new QToolButton(pai);
+    botao->setObjectName(QString::fromLatin1(nBotao));
+    botao->setText(QStringLiteral("..."));
+    botao->setFocusPolicy(Qt::NoFocus);
+    descricao = new QLineEdit(pai);
+    descricao->setObjectName(QString::fromLatin1(nDescricao));
+    descricao->setReadOnly(true);
+    descricao->setFocusPolicy(Qt::NoFocus);
+    auto *l = new QHBoxLayout;
+    l->addWidget(codigo);
+    l->addWidget(botao);
+    l->addWidget(descricao, 1);
+    return l;
+}
+
+} // namespace
+
+TFrmRelCliCompPro::TFrmRelCliCompPro(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FrmRelCliCompPro"));
+    setWindowTitle(QStringLiteral("Vendas Geral"));
+    auto *layout = new QVBoxLayout(corpo());
+    auto *barra = new QHBoxLayout;
+    ToolButton1 = new QPushButton(QStringLiteral("&Imprimir"), corpo());
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    tbExportar = new QPushButton(QStringLiteral("Exportar"), corpo());
+    tbExportar->setObjectName(QStringLiteral("tbExportar"));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjudaVendas"));
+    tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
+    tbSair->setObjectName(QStringLiteral("tbSair"));
+    for (QPushButton *b : {ToolButton1, tbExportar, tbAjuda, tbSair}) {
+        declararSemGravacao(b);
+        b->setFocusPolicy(Qt::NoFocus);
+        barra->addWidget(b);
+    }
+    barra->addStretch(1);
+    layout->addLayout(barra);
+
+    auto *g = new QGridLayout;
+    int linha = 0;
+    g->addWidget(new QLabel(QStringLiteral("Período"), corpo()), linha, 0);
+    const QDate hoje = QDate::currentDate();
+    Dti = new QDateEdit(hoje, corpo());
+    Dti->setObjectName(QStringLiteral("Dti"));
+    Dtf = new QDateEdit(hoje, corpo());
+    Dtf->setObjectName(QStringLiteral("Dtf"));
+    for (QDateEdit *d : {Dti, Dtf}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    CheckQualquerData = new QCheckBox(QStringLiteral("Qualquer Data"), corpo());
+    CheckQualquerData->setObjectName(QStringLiteral("CheckQualquerData"));
+    auto *periodo = new QHBoxLayout;
+    periodo->addWidget(Dti);
+    periodo->addWidget(new QLabel(QStringLiteral("a"), corpo()));
+    periodo->addWidget(Dtf);
+    periodo->addWidget(CheckQualquerData);
+    periodo->addStretch(1);
+    g->addLayout(periodo, linha++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Produto"), corpo()), linha, 0);
+    auto *produto = linhaCodigoCliPro(corpo(), EditPro, bbPro, EditProDes, "EditPro", "bbPro", "EditProDes");
+    Edit2 = new QLineEdit(corpo());
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setVisible(false);
+    produto->addWidget(Edit2);
+    g->addLayout(produto, linha++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Cliente"), corpo()), linha, 0);
+    g->addLayout(linhaCodigoCliPro(corpo(), EditCli, bbCli, EditCliDes, "EditCli", "bbCli", "EditCliDes"), linha++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Fornecedor"), corpo()), linha, 0);
+    g->addLayout(linhaCodigoCliPro(corpo(), EditForCod, bbFor, EditForDes, "EditForCod", "bbFor", "EditForDes"), linha++, 1);
+    g->addWidget(new QLabel(QStringLiteral("Qtde Acima de :"), corpo()), linha, 0);
+    Edit3 = new QLineEdit(corpo());
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setMaximumWidth(120);
+    g->addWidget(Edit3, linha++, 1, Qt::AlignLeft);
+    layout->addLayout(g);
+    auto *tipo = new QGroupBox(QStringLiteral("Tipo"), corpo());
+    tipo->setObjectName(QStringLiteral("RadioGroup1"));
+    auto *t = new QHBoxLayout(tipo);
+    RadioGroup1 = new QButtonGroup(tipo);
+    const QStringList tipos{QStringLiteral("Clientes X Produtos"), QStringLiteral("Produtos X Clientes")};
+    for (int i = 0; i < tipos.size(); ++i) {
+        auto *rb = new QRadioButton(tipos.at(i), tipo);
+        RadioGroup1->addButton(rb, i);
+        t->addWidget(rb);
+    }
+    RadioGroup1->button(0)->setChecked(true);
+    layout->addWidget(tipo);
+    layout->addStretch(1);
+
+    VincularLookupCodigo(EditCli, bbCli, kDescreverClienteCliPro, kListarClienteCliPro, {EditCliDes});
+    VincularLookupCodigo(EditForCod, bbFor,
+                         QStringLiteral("select pardes as fornecedor from par where parcod = :0 and exists (select 1 from fpe where fpeforparcod = parcod)"),
+                         QStringLiteral("select parcod as fpeforparcod, pardes as fornecedor from par where pardes like :0 "
+                                        "and exists (select 1 from fpe where fpeforparcod = parcod) order by pardes"),
+                         {EditForDes});
+    m_lookupProduto = VincularLookupCodigo(EditPro, bbPro, kProdutoCliPro.arg(QStringLiteral("procod = :0")),
+                                           kProdutoCliPro.arg(QStringLiteral("cast(coalesce(segdes, prodes) || coalesce(' ' || ssegdes, '') "
+                                                                             "as varchar(254)) like :0")),
+                                           {Edit2, EditProDes});
+    // the products listed are the supplier's when one is typed
+    const auto produtosDoFornecedor = [this] {
+        const int fornecedor = EditForCod->text().trimmed().toInt();
+        m_lookupProduto->ParametrosAdicionais = {EmpresaAtual, EmpresaAtual, fornecedor, fornecedor};
+    };
+    produtosDoFornecedor();
+    connect(EditForCod, &QLineEdit::textChanged, this, produtosDoFornecedor);
+    connect(EditPro, &QLineEdit::textChanged, this, [this] {
+        if (EditPro->text().trimmed().isEmpty()) Edit2->clear();
+    });
+
+    connect(ToolButton1, &QPushButton::clicked, this, [this] { ToolButton1Click(); });
+    connect(tbExportar, &QPushButton::clicked, this, [this] { tbExportarClick(); });
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    resize(640, 320);
+}
+
+void TFrmRelCliCompPro::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    const QDate hoje = DataHoraServidor().date();
+    Dti->setDate(hoje);
+    Dtf->setDate(hoje);
+    if (!windowTitle().contains(QStringLiteral(" - ["))) setWindowTitle(windowTitle() + QStringLiteral(" - [") + UsuarioLogado.toUpper() + u']');
+}
+
+FiltroVendasCliPro TFrmRelCliCompPro::Filtro() const
+{
+    return FiltroVendasCliProDigitado(CheckQualquerData->isChecked(), Dti->date(), Dtf->date(), EditPro->text(), Edit2->text(), EditCli->text(),
+                                      EditForCod->text(), Edit3->text());
+}
+
+bool TFrmRelCliCompPro::ToolButton1Click()
+{
+    bool impresso = false;
+    ExecutarTratandoExcecao([this, &impresso] {
+        const FiltroVendasCliPro f = Filtro();
+        QStringList nomes, valores;
+        ParametrosVendasCliPro(f, nomes, valores);
+        if (RadioGroup1->checkedId() == 1) {
+            if (LerProdutosVendasCliPro(f).isEmpty()) {
+                MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+                return;
+            }
+            ImprimirRAV(QStringLiteral("RAV\\ProXCli.RAV"), nomes, valores);
+        } else {
+            // the totals are the sums of the very rows the page lists
+            const QList<ClienteVendasCliPro> clientes = LerClientesVendasCliPro(f);
+            if (clientes.isEmpty()) {
+                MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+                return;
+            }
+            m_totais = TotalizarVendasCliPro(clientes);
+            nomes << QStringLiteral("QtdeFinal") << QStringLiteral("ValorFinal");
+            valores << FormatarNumero(QStringLiteral("#,##0.####"), m_totais.qtde) << FormatarNumero(QStringLiteral("#,##0.00"), m_totais.valor);
+            ImprimirRAV(QStringLiteral("RAV\\CliXPro.RAV"), nomes, valores);
+        }
+        impresso = true;
+    });
+    return impresso;
+}
+
+QString TFrmRelCliCompPro::tbExportarClick()
+{
+    QString arquivo;
+    ExecutarTratandoExcecao([this, &arquivo] {
+        const FiltroVendasCliPro f = Filtro();
+        const TFiltroSQL sql = SQLExportacaoVendasCliPro(f);
+        const QString nome = NomeExportacaoVendasCliPro(f);
+        TConsulta consulta(sql.sql);
+        consulta.definirParametros(QVariant(sql.valores));
+        consulta.abrir();
+        TFonteConsulta fonte(consulta);
+        if (fonte.vazia()) {
+            MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
+            return;
+        }
+        TFormExportaArq dialogo(fonte, PastaAreaTrabalho() + u'/' + nome);
+        if (dialogo.exec() != QDialog::Accepted) return;
+        // written aside and put in place whole
+        if (dialogo.planilhaEscolhida()) GravarPlanilhaExcel(fonte, dialogo.arquivoEscolhido());
+        else GravarArquivoTexto(fonte, dialogo.arquivoEscolhido());
+        arquivo = dialogo.arquivoEscolhido();
+        MostrarMensagem(QStringLiteral("Exportação concluída.\r\n Arquivo: ") + nome + QStringLiteral(" gerado no Desktop"), tmInformacao);
+    });
+    return arquivo;
+}

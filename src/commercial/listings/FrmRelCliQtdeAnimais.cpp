@@ -1,0 +1,112 @@
+#include "commercial/listings/FrmRelCliQtdeAnimais.h"
+
+#include "framework/core/Aplicacao.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/output/ImpressaoRAV.h"
+#include "framework/search/EscolhaSimples.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFrmRelCliQtdeAnimais::TFrmRelCliQtdeAnimais(QWidget *pai) : TFormBase(pai)
+{
+    setObjectName(QStringLiteral("FrmRelCliQtdeAnimais"));
+    setWindowTitle(QStringLiteral("Relatório Clientes X Produto."));
+    auto *layout = new QVBoxLayout(corpo());
+    auto *barra = new QHBoxLayout;
+    ToolButton1 = new QPushButton(QStringLiteral("&Imprimir"), corpo());
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    tbExportar = new QPushButton(QStringLiteral("Exportar"), corpo());
+    tbExportar->setObjectName(QStringLiteral("tbExportar"));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjudaAnimais"));
+    tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
+    tbSair->setObjectName(QStringLiteral("tbSair"));
+    for (QPushButton *b : {ToolButton1, tbExportar, tbAjuda, tbSair}) {
+        declararSemGravacao(b);
+        b->setFocusPolicy(Qt::NoFocus);
+        barra->addWidget(b);
+    }
+    barra->addStretch(1);
+    layout->addLayout(barra);
+
+    auto *g = new QGridLayout;
+    g->addWidget(new QLabel(QStringLiteral("Cliente"), corpo()), 0, 0);
+    EditCli = new QLineEdit(corpo());
+    EditCli->setObjectName(QStringLiteral("EditCli"));
+    EditCli->setMaxLength(9);
+    EditCli->setMaximumWidth(90);
+    bbCli = new QToolButton(corpo());
+    bbCli->setObjectName(QStringLiteral("bbCli"));
+    bbCli->setText(QStringLiteral("..."));
+    bbCli->setFocusPolicy(Qt::NoFocus);
+    EditCliDes = new QLineEdit(corpo());
+    EditCliDes->setObjectName(QStringLiteral("EditCliDes"));
+    EditCliDes->setReadOnly(true);
+    EditCliDes->setFocusPolicy(Qt::NoFocus);
+    auto *cliente = new QHBoxLayout;
+    cliente->addWidget(EditCli);
+    cliente->addWidget(bbCli);
+    cliente->addWidget(EditCliDes, 1);
+    g->addLayout(cliente, 0, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Qtde de Animais"), corpo()), 1, 0);
+    ComboFlagV = new QComboBox(corpo());
+    ComboFlagV->setObjectName(QStringLiteral("ComboFlagV"));
+    ComboFlagV->addItems(ComparacoesCliQtdeAnimais());
+    g->addWidget(ComboFlagV, 1, 1);
+    EditQtdeAnimais = new QLineEdit(corpo());
+    EditQtdeAnimais->setObjectName(QStringLiteral("EditQtdeAnimais"));
+    EditQtdeAnimais->setMaximumWidth(120);
+    EditQtdeAnimais->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}([.,][0-9]{0,4})?")), EditQtdeAnimais));
+    g->addWidget(EditQtdeAnimais, 1, 2, Qt::AlignLeft);
+    layout->addLayout(g);
+    layout->addStretch(1);
+
+    VincularLookupCodigo(EditCli, bbCli,
+                         QStringLiteral("select pardes from par join cli on cliparcod = parcod where cliparcod = :0 and coalesce(parsit, 'A') <> 'I'"),
+                         QStringLiteral("select cliparcod, pardes as \"Descrição\", parcnpjcpf as \"CPF\" from par join cli on cliparcod = parcod "
+                                        "where pardes like :0 and coalesce(parsit, 'A') <> 'I' order by pardes"),
+                         {EditCliDes});
+    connect(ToolButton1, &QPushButton::clicked, this, [this] { ToolButton1Click(); });
+    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    resize(560, 200);
+}
+
+void TFrmRelCliQtdeAnimais::FormKeyDown(QObject *, int &, Qt::KeyboardModifiers) {}
+
+void TFrmRelCliQtdeAnimais::FormKeyPress(QObject *, QChar &) {}
+
+FiltroCliQtdeAnimais TFrmRelCliQtdeAnimais::Filtro() const
+{
+    return FiltroCliQtdeAnimaisDigitado(EditCli->text(), EditQtdeAnimais->text(), ComboFlagV->currentIndex());
+}
+
+int TFrmRelCliQtdeAnimais::ToolButton1Click()
+{
+    int clientes = 0;
+    ExecutarTratandoExcecao([this, &clientes] {
+        const FiltroCliQtdeAnimais f = Filtro();
+        const TFiltroSQL sql = SQLCliQtdeAnimais(f);
+        auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+        if (q->vazia()) {
+            MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
+            return;
+        }
+        QStringList nomes, valores;
+        ParametrosCliQtdeAnimais(f, nomes, valores);
+        nomes << QStringLiteral("QtdeClientes");
+        valores << QString::number(q->quantidadeLinhas());
+        ImprimirRAV(QStringLiteral("RAV\\CliQtdeAnimais.RAV"), nomes, valores);
+        clientes = q->quantidadeLinhas();
+    });
+    return clientes;
+}
