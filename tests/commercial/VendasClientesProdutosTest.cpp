@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int Alfa = 98491, Beta = 98492, Arroz = 98461, Feijao = 98462, Sal = 98463, FornA = 98471, FornB = 98472, Emp1 = 98480,
-              Emp2 = 98481;
+constexpr int AlfaVCP = 98491, BetaVCP = 98492, ArrozVCP = 98461, FeijaoVCP = 98462, SalVCP = 98463, FornAVCP = 98471, FornBVCP = 98472, Emp1VCP = 98480,
+              Emp2VCP = 98481;
 
-Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal DecimalVCP(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 class VendasClientesProdutosTest : public TesteComDialogos {
 protected:
@@ -70,11 +70,11 @@ protected:
                  "(98472, 98480, 98462, 'P'), (98471, 98480, 98462, 'A')",
              })
             ExecutarComando(QString::fromLatin1(c));
-        nota(Emp1, Alfa, 98461, "2031-03-10", "AB", 98461, "130.00", {{Arroz, 98461, "10", "2", "80.00"}, {Feijao, 98462, "5", "0", "50.00"}});
-        nota(Emp2, Alfa, 98462, "2031-04-05", "AB", 98461, "40.00", {{Arroz, 98461, "4", "0", "40.00"}});
-        nota(Emp1, Beta, 98463, "2031-03-20", "AB", 98461, "35.50", {{Arroz, 98461, "3", "0", "30.00"}, {Sal, 0, "1", "0", "5.50"}});
-        nota(Emp1, Beta, 98464, "2031-03-25", "EX", 98461, "1000.00", {{Arroz, 98461, "100", "0", "1000.00"}});
-        nota(Emp1, Alfa, 98465, "2031-03-28", "AB", 98462, "10.00", {{Arroz, 98461, "1", "0", "10.00"}});
+        nota(Emp1VCP, AlfaVCP, 98461, "2031-03-10", "AB", 98461, "130.00", {{ArrozVCP, 98461, "10", "2", "80.00"}, {FeijaoVCP, 98462, "5", "0", "50.00"}});
+        nota(Emp2VCP, AlfaVCP, 98462, "2031-04-05", "AB", 98461, "40.00", {{ArrozVCP, 98461, "4", "0", "40.00"}});
+        nota(Emp1VCP, BetaVCP, 98463, "2031-03-20", "AB", 98461, "35.50", {{ArrozVCP, 98461, "3", "0", "30.00"}, {SalVCP, 0, "1", "0", "5.50"}});
+        nota(Emp1VCP, BetaVCP, 98464, "2031-03-25", "EX", 98461, "1000.00", {{ArrozVCP, 98461, "100", "0", "1000.00"}});
+        nota(Emp1VCP, AlfaVCP, 98465, "2031-03-28", "AB", 98462, "10.00", {{ArrozVCP, 98461, "1", "0", "10.00"}});
     }
     struct ItemNota {
         int produto, embalagem;
@@ -140,8 +140,8 @@ TEST_F(VendasClientesProdutosTest, ClientesEProdutosDasVendas)
     const QList<ClienteVendasCliPro> clientes = LerClientesVendasCliPro(f);
     EXPECT_EQ(resumoClientes(clientes), (QStringList{QStringLiteral("CLIENTE ALFA 17 170.00"), QStringLiteral("CLIENTE BETA 4 35.50")}));
     const TotaisVendasCliPro t = TotalizarVendasCliPro(clientes);
-    EXPECT_EQ(t.qtde, D("21"));
-    EXPECT_EQ(t.valor, D("205.50"));
+    EXPECT_EQ(t.qtde, DecimalVCP("21"));
+    EXPECT_EQ(t.valor, DecimalVCP("205.50"));
     EXPECT_EQ(clientes.at(0).cabecas_gado, 150);
 
     struct Caso {
@@ -156,17 +156,17 @@ TEST_F(VendasClientesProdutosTest, ClientesEProdutosDasVendas)
     {
         // the supplier linked in two companies counts each item once
         FiltroVendasCliPro g = f;
-        g.fornecedor = FornA;
+        g.fornecedor = FornAVCP;
         casos.push_back({"fornecedor A", g, QStringList{QStringLiteral("CLIENTE ALFA 17 170.00"), QStringLiteral("CLIENTE BETA 3 30.00")}, std::nullopt});
-        g.fornecedor = FornB;
+        g.fornecedor = FornBVCP;
         casos.push_back({"fornecedor B", g, QStringList{QStringLiteral("CLIENTE ALFA 5 50.00")},
                          QStringList{QStringLiteral("FEIJAO TESTE FARDO 5 50.00 FORNECEDOR B")}});
         g = f;
-        g.cliente = Beta;
+        g.cliente = BetaVCP;
         casos.push_back({"o cliente estreita os produtos", g, QStringList{QStringLiteral("CLIENTE BETA 4 35.50")},
                          QStringList{QStringLiteral("ARROZ TESTE PCT 5KG 3 30.00 FORNECEDOR A"), QStringLiteral("SAL VCP TESTE 1 5.50 ")}});
         g = f;
-        g.produto = Arroz;
+        g.produto = ArrozVCP;
         casos.push_back({"produto", g, QStringList{QStringLiteral("CLIENTE ALFA 12 120.00"), QStringLiteral("CLIENTE BETA 3 30.00")}, std::nullopt});
         g = f;
         g.inicio = QDate(2031, 3, 20);
@@ -181,31 +181,31 @@ TEST_F(VendasClientesProdutosTest, ClientesEProdutosDasVendas)
     }
     // under a product of "Produtos X Clientes": every customer who bought it in the period
     FiltroVendasCliPro g = f;
-    g.cliente = Beta;
-    g.fornecedor = FornA;
-    EXPECT_EQ(resumoClientes(LerClientesVendasCliPro(FiltroClientesDoProduto(g, Arroz))),
+    g.cliente = BetaVCP;
+    g.fornecedor = FornAVCP;
+    EXPECT_EQ(resumoClientes(LerClientesVendasCliPro(FiltroClientesDoProduto(g, ArrozVCP))),
               (QStringList{QStringLiteral("CLIENTE ALFA 12 120.00"), QStringLiteral("CLIENTE BETA 3 30.00")}));
 }
 
 TEST_F(VendasClientesProdutosTest, ExportacoesESeusNomes)
 {
     FiltroVendasCliPro f = ano();
-    f.produto = Arroz;
+    f.produto = ArrozVCP;
     f.embalagem = 98461;
     EXPECT_EQ(NomeExportacaoVendasCliPro(f), QStringLiteral("Clientes que compraram ARROZ TESTE PCT 5KG no periodo 01-01-2031 e 31-12-2031"));
     EXPECT_EQ(linhas(SQLExportacaoVendasCliPro(f)),
               (QStringList{QStringLiteral("CLIENTE ALFA|150||||||ARROZ TESTE|PCT 5KG|12.00|120.00|"),
                            QStringLiteral("CLIENTE BETA|50||||||ARROZ TESTE|PCT 5KG|3.00|30.00|")}));
-    f.qtdeAcima = D("5");
+    f.qtdeAcima = DecimalVCP("5");
     EXPECT_EQ(linhas(SQLExportacaoVendasCliPro(f)), (QStringList{QStringLiteral("CLIENTE ALFA|150||||||ARROZ TESTE|PCT 5KG|8.00|80.00|")}));
     FiltroVendasCliPro g;
     g.qualquerData = true;
     EXPECT_EQ(NomeExportacaoVendasCliPro(g), QStringLiteral("Clientes que compraram  em qualquer data"));
     // with a customer: its products, named after it (the product typed does not narrow them)
     g = ano();
-    g.cliente = Alfa;
-    g.produto = Sal;
-    g.fornecedor = FornB;
+    g.cliente = AlfaVCP;
+    g.produto = SalVCP;
+    g.fornecedor = FornBVCP;
     EXPECT_EQ(NomeExportacaoVendasCliPro(g),
               QStringLiteral("Produtos  do fornecedor FORNECEDOR B que CLIENTE ALFA comprou no periodo 01-01-2031 e 31-12-2031"));
     EXPECT_EQ(linhas(SQLExportacaoVendasCliPro(g)), (QStringList{QStringLiteral("98462|FEIJAO TESTE FARDO|5.00|50.00")}));
@@ -231,7 +231,7 @@ TEST_F(VendasClientesProdutosTest, EntradaInvalidaRecusadaAntesDoSQL)
     EXPECT_FALSE(f.produto);
     EXPECT_FALSE(f.embalagem);   // a packaging without a product filters nothing
     EXPECT_EQ(f.cliente, 12);
-    EXPECT_EQ(f.qtdeAcima, D("2.5"));
+    EXPECT_EQ(f.qtdeAcima, DecimalVCP("2.5"));
     // "Superior a :" with no number adds no condition
     const FiltroCliQtdeAnimais a = FiltroCliQtdeAnimaisDigitado(QString(), QStringLiteral("  "), 0);
     EXPECT_FALSE(a.animais);
@@ -260,7 +260,7 @@ TEST_F(VendasClientesProdutosTest, ClientesPorCabecasDeGado)
 
     auto *j = new TFrmRelCliQtdeAnimais;
     AtivarJanela(j);
-    j->EditCli->setText(QString::number(Beta));
+    j->EditCli->setText(QString::number(BetaVCP));
     EXPECT_EQ(j->ToolButton1Click(), 1);
     ASSERT_EQ(textos.size(), 1);
     EXPECT_EQ(titulos.at(0), QStringLiteral("Relatório Clientes X Produto."));
@@ -294,10 +294,10 @@ TEST_F(VendasClientesProdutosTest, JanelaImprimeEExporta)
 
     // the totals the page prints are the sums of its customers' rows
     j->EditCli->clear();
-    j->EditForCod->setText(QString::number(FornA));
+    j->EditForCod->setText(QString::number(FornAVCP));
     ASSERT_TRUE(j->ToolButton1Click());
-    EXPECT_EQ(j->ultimosTotais().qtde, D("20"));
-    EXPECT_EQ(j->ultimosTotais().valor, D("200.00"));
+    EXPECT_EQ(j->ultimosTotais().qtde, DecimalVCP("20"));
+    EXPECT_EQ(j->ultimosTotais().valor, DecimalVCP("200.00"));
     ASSERT_EQ(textos.size(), 1);
     EXPECT_EQ(titulos.at(0), QStringLiteral("Vendas Geral - Clientes X Produtos"));
     EXPECT_TRUE(textos.at(0).contains(QStringLiteral("Total Qtde: 20")));
@@ -313,7 +313,7 @@ TEST_F(VendasClientesProdutosTest, JanelaImprimeEExporta)
 
     // the export with a customer: named after it, written on the desktop
     j->EditForCod->clear();
-    j->EditCli->setText(QString::number(Alfa));
+    j->EditCli->setText(QString::number(AlfaVCP));
     const QString nome = QStringLiteral("Produtos  que CLIENTE ALFA comprou no periodo 01-01-2031 e 31-12-2031");
     QFile::remove(PastaAreaTrabalho() + u'/' + nome + QStringLiteral(".xlsx"));
     resp.responder(QStringLiteral("Ok"));

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int P1 = 99871, P2 = 99872, M1 = 99873, M2 = 99874;
+constexpr int PaoCOP = 99871, BiscoitoCOP = 99872, PolvilhoCOP = 99873, QueijoCOP = 99874;
 
 struct OrdensConsultaOP {
     int a = 0, b = 0, c = 0, d = 0, semMateria = 0, outraEmpresa = 0;
@@ -57,22 +57,22 @@ protected:
     }
     static OrdensConsultaOP criar()
     {
-        Produto(P1, "PAO DE QUEIJO CONSULTA", "0", "0", "0");
-        Produto(P2, "BISCOITO CONSULTA", "0", "0", "0");
-        Produto(M1, "POLVILHO CONSULTA", "10", "1", "1", "PR", 98);
-        Produto(M2, "QUEIJO CONSULTA", "10", "1", "1", "PR", 98);
+        Produto(PaoCOP, "PAO DE QUEIJO CONSULTA", "0", "0", "0");
+        Produto(BiscoitoCOP, "BISCOITO CONSULTA", "0", "0", "0");
+        Produto(PolvilhoCOP, "POLVILHO CONSULTA", "10", "1", "1", "PR", 98);
+        Produto(QueijoCOP, "QUEIJO CONSULTA", "10", "1", "1", "PR", 98);
         OrdensConsultaOP r;
         r.a = ordem(1, "AA", 2, "2026-01-10 10:00");
-        item(r.a, P1, {M1});
+        item(r.a, PaoCOP, {PolvilhoCOP});
         r.b = ordem(1, "SP", 3, "2026-01-12 08:00");
-        item(r.b, P1, {M2});
+        item(r.b, PaoCOP, {QueijoCOP});
         r.c = ordem(1, "PD", 2, "2026-01-15 23:59:59", QStringLiteral("OBS DA ORDEM C"));
-        item(r.c, P1, {M1});
-        item(r.c, P2, {M1, M2});
+        item(r.c, PaoCOP, {PolvilhoCOP});
+        item(r.c, BiscoitoCOP, {PolvilhoCOP, QueijoCOP});
         ExecutarComando(QStringLiteral("insert into opiicp (opiicpopiopcod, opiicpopiprocod, opiicpicpcod, opiicpicpv) "
                                        "select :0, :1, min(icpcod), 3.25 from icp"),
-                        {r.c, P2});
-        for (int p : {P1, P2}) {
+                        {r.c, BiscoitoCOP});
+        for (int p : {PaoCOP, BiscoitoCOP}) {
             const int lote = ValorInteiro(SelecionarValor(QStringLiteral("insert into lote (loteprocod, lotepartida, lotedtfab, lotedes) "
                                                                          "values (:0, :1, current_date, 'LOTE CONSULTA') returning lotecod"),
                                                           {p, QStringLiteral("C%1").arg(p)}));
@@ -81,11 +81,11 @@ protected:
                             {r.c, p, lote});
         }
         r.d = ordem(1, "EX", 3, "2026-01-20 09:00");
-        item(r.d, P1, {M1});
+        item(r.d, PaoCOP, {PolvilhoCOP});
         r.semMateria = ordem(1, "AA", 2, "2026-01-11 09:00");
-        item(r.semMateria, P1, {});
+        item(r.semMateria, PaoCOP, {});
         r.outraEmpresa = ordem(2, "AA", 2, "2026-01-13 09:00");
-        item(r.outraEmpresa, P1, {M1});
+        item(r.outraEmpresa, PaoCOP, {PolvilhoCOP});
         return r;
     }
 
@@ -117,9 +117,9 @@ TEST_F(ConsultaOPTest, FiltrosDaoAsOrdensCalculadas)
         QList<int> esperadas;
     };
     std::vector<Caso> casos;
-    casos.push_back({"todas, por data", filtro(P1), {o.a, o.b, o.c, o.d}});
+    casos.push_back({"todas, por data", filtro(PaoCOP), {o.a, o.b, o.c, o.d}});
     {
-        FiltrosConsultaOP f = filtro(P1);
+        FiltrosConsultaOP f = filtro(PaoCOP);
         f.status = StatusConsultaOP({QStringLiteral("AA - Aberta")});
         casos.push_back({"aberta inclui a impressa", f, {o.a, o.b}});
         f.status = StatusConsultaOP({QStringLiteral("EX - Excluída"), QStringLiteral("PD - Produzida")});
@@ -127,11 +127,11 @@ TEST_F(ConsultaOPTest, FiltrosDaoAsOrdensCalculadas)
         f.status = StatusConsultaOP(LinhasStatusConsultaOP());
         casos.push_back({"todas marcadas", f, {o.a, o.b, o.c, o.d}});
     }
-    casos.push_back({"item produzido", filtro(P2), {o.c}});
-    casos.push_back({"matéria-prima", filtro(std::nullopt, M2), {o.b, o.c}});
-    casos.push_back({"matéria-prima do item", filtro(P1, M2), {o.b}});
+    casos.push_back({"item produzido", filtro(BiscoitoCOP), {o.c}});
+    casos.push_back({"matéria-prima", filtro(std::nullopt, QueijoCOP), {o.b, o.c}});
+    casos.push_back({"matéria-prima do item", filtro(PaoCOP, QueijoCOP), {o.b}});
     {
-        FiltrosConsultaOP f = filtro(P1);
+        FiltrosConsultaOP f = filtro(PaoCOP);
         f.funcionario = 3;
         casos.push_back({"funcionário", f, {o.b, o.d}});
         f = filtro(std::nullopt);
@@ -141,14 +141,14 @@ TEST_F(ConsultaOPTest, FiltrosDaoAsOrdensCalculadas)
         casos.push_back({"sem matéria-prima nunca", f, {}});
         f.opcod = o.outraEmpresa;
         casos.push_back({"outra empresa nunca", f, {}});
-        f = filtro(P1);
+        f = filtro(PaoCOP);
         f.qualquerData = false;
         f.inicio = QDate(2026, 1, 11);
         f.fim = QDate(2026, 1, 15);
         casos.push_back({"período, o último dia inteiro", f, {o.b, o.c}});
         f.inicio = QDate(2026, 1, 16);
         casos.push_back({"primeiro dia depois do último", f, {}});
-        f = filtro(P1);
+        f = filtro(PaoCOP);
         f.ordem = 1;
         f.crescente = false;
         casos.push_back({"código decrescente", f, {o.d, o.c, o.b, o.a}});
@@ -190,7 +190,7 @@ TEST_F(ConsultaOPTest, JanelaContaEMostraDetalhes)
     EXPECT_EQ(j->DBGridOP->rowCount(), 0);
 
     j->EditOPCod->clear();
-    j->EditOPICod->setText(QString::number(P1));
+    j->EditOPICod->setText(QString::number(PaoCOP));
     j->CheckQData->setChecked(true);
     // every status unchecked: all of them
     for (int k = 0; k < j->clbOPSta->count(); ++k) j->clbOPSta->item(k)->setCheckState(Qt::Unchecked);
@@ -205,16 +205,16 @@ TEST_F(ConsultaOPTest, JanelaContaEMostraDetalhes)
     EXPECT_EQ(j->ordemAtual(), o.c);
     EXPECT_EQ(j->MemoObs->toPlainText(), QStringLiteral("OBS DA ORDEM C"));
     ASSERT_EQ(j->DBGridOPI->rowCount(), 2);
-    const int linhaP2 = j->DBGridOPI->item(0, 0)->text().toInt() == P2 ? 0 : 1;
+    const int linhaP2 = j->DBGridOPI->item(0, 0)->text().toInt() == BiscoitoCOP ? 0 : 1;
     j->DBGridOPI->setCurrentCell(linhaP2, 0);
-    EXPECT_EQ(j->itemAtual(), P2);
+    EXPECT_EQ(j->itemAtual(), BiscoitoCOP);
     EXPECT_EQ(j->DBGrid1->rowCount(), 2);
     EXPECT_EQ(j->DBGrid2->rowCount(), 1);
     EXPECT_EQ(j->DBGrid2->item(0, 2)->text(), QStringLiteral("3,25"));
     EXPECT_EQ(j->DBGridNFILotes->rowCount(), 2);
     EXPECT_EQ(j->lotesVisiveis(), 1);
     j->DBGridOPI->setCurrentCell(1 - linhaP2, 0);
-    EXPECT_EQ(j->itemAtual(), P1);
+    EXPECT_EQ(j->itemAtual(), PaoCOP);
     EXPECT_EQ(j->DBGrid1->rowCount(), 1);
     EXPECT_EQ(j->DBGrid2->rowCount(), 0);
     EXPECT_EQ(j->lotesVisiveis(), 1);
@@ -228,6 +228,27 @@ TEST_F(ConsultaOPTest, JanelaContaEMostraDetalhes)
     EXPECT_EQ(j->DBGridOP->rowCount(), 0);
     EXPECT_EQ(j->StatusBar1->textoPainel(2), QStringLiteral("Numero de OPs: 0"));
     EXPECT_EQ(j->DBGridOPI->rowCount(), 0);
+    j->close();
+}
+
+TEST_F(ConsultaOPTest, DemonstracaoMostraTodosOsStatus)
+{
+    // a newcomer opens the query, asks for any date and finds the demo's cake orders in every status
+    auto *j = new TFormConsultaOP;
+    AtivarJanela(j);
+    j->CheckQData->setChecked(true);
+    j->EditOPICod->setText(QString::number(Bolo));
+    ASSERT_TRUE(j->ToolButton3Click());
+    QStringList status;
+    for (int l = 0; l < j->DBGridOP->rowCount(); ++l) status << j->DBGridOP->item(l, 2)->text();
+    status.removeDuplicates();
+    status.sort();
+    EXPECT_EQ(status, (QStringList{QStringLiteral("AA"), QStringLiteral("EX"), QStringLiteral("PD"), QStringLiteral("SP")}));
+    EXPECT_EQ(j->StatusBar1->textoPainel(2), QStringLiteral("Numero de OPs: ") + QString::number(j->DBGridOP->rowCount()));
+    // the excluded order only when its line is checked
+    j->clbOPSta->item(1)->setCheckState(Qt::Unchecked);
+    ASSERT_TRUE(j->ToolButton3Click());
+    for (int l = 0; l < j->DBGridOP->rowCount(); ++l) EXPECT_NE(j->DBGridOP->item(l, 2)->text(), QStringLiteral("EX"));
     j->close();
 }
 

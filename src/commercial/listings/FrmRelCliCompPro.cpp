@@ -1,6 +1,7 @@
 #include "commercial/listings/FrmRelCliCompPro.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
@@ -188,11 +189,23 @@ FiltroVendasCliPro TFrmRelCliCompPro::Filtro() const
                                       EditForCod->text(), Edit3->text());
 }
 
+bool TFrmRelCliCompPro::LerFiltro(FiltroVendasCliPro &filtro) const
+{
+    try {
+        filtro = Filtro();
+        return true;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
+}
+
 bool TFrmRelCliCompPro::ToolButton1Click()
 {
+    FiltroVendasCliPro f;
+    if (!LerFiltro(f)) return false;
     bool impresso = false;
-    ExecutarTratandoExcecao([this, &impresso] {
-        const FiltroVendasCliPro f = Filtro();
+    ExecutarTratandoExcecao([this, &impresso, &f] {
         QStringList nomes, valores;
         ParametrosVendasCliPro(f, nomes, valores);
         if (RadioGroup1->checkedId() == 1) {
@@ -220,9 +233,10 @@ bool TFrmRelCliCompPro::ToolButton1Click()
 
 QString TFrmRelCliCompPro::tbExportarClick()
 {
+    FiltroVendasCliPro f;
+    if (!LerFiltro(f)) return {};
     QString arquivo;
-    ExecutarTratandoExcecao([this, &arquivo] {
-        const FiltroVendasCliPro f = Filtro();
+    ExecutarTratandoExcecao([&arquivo, &f] {
         const TFiltroSQL sql = SQLExportacaoVendasCliPro(f);
         const QString nome = NomeExportacaoVendasCliPro(f);
         TConsulta consulta(sql.sql);

@@ -46,6 +46,8 @@ public:
     void FormShow(QObject *sender) override;
 
 private:
+    // The filter, or false after the refusal shown as a warning.
+    bool LerFiltro(FiltroVendasCliPro &filtro) const;
     TCriadorLookup *m_lookupProduto = nullptr;
     TotaisVendasCliPro m_totais;
     TInstanciaJanela<TFrmRelCliCompPro> m_instancia{FrmRelCliCompPro, this};

@@ -1,6 +1,7 @@
 #include "commercial/listings/FrmRelCliQtdeAnimais.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -92,9 +93,15 @@ FiltroCliQtdeAnimais TFrmRelCliQtdeAnimais::Filtro() const
 
 int TFrmRelCliQtdeAnimais::ToolButton1Click()
 {
+    FiltroCliQtdeAnimais f;
+    try {
+        f = Filtro();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return 0;
+    }
     int clientes = 0;
-    ExecutarTratandoExcecao([this, &clientes] {
-        const FiltroCliQtdeAnimais f = Filtro();
+    ExecutarTratandoExcecao([&clientes, &f] {
         const TFiltroSQL sql = SQLCliQtdeAnimais(f);
         auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
         if (q->vazia()) {

@@ -35,9 +35,11 @@ struct CondicoesVendasCliPro {
 void condicoesVendasCliPro(QString &sql, QVariantList &v, const FiltroVendasCliPro &f, const CondicoesVendasCliPro &c)
 {
     sql += QStringLiteral(" where coalesce(nfsta, '') <> 'EX'");
-    if (c.data && !f.qualquerData)
-        sql += QStringLiteral(" and nfdtemi between cast(") + ParametroSQL(v, f.inicio) + QStringLiteral(" as date) and cast(")
-               + ParametroSQL(v, f.fim) + QStringLiteral(" as date)");
+    if (c.data && !f.qualquerData) {
+        // one placeholder per statement: they are numbered in the order they are taken
+        sql += QStringLiteral(" and nfdtemi between cast(") + ParametroSQL(v, f.inicio);
+        sql += QStringLiteral(" as date) and cast(") + ParametroSQL(v, f.fim) + QStringLiteral(" as date)");
+    }
     if (c.produto && f.produto) {
         sql += QStringLiteral(" and nfiprocod = ") + ParametroSQL(v, *f.produto);
         if (c.embalagem && f.embalagem) sql += QStringLiteral(" and nfipuvessegcod = ") + ParametroSQL(v, *f.embalagem);

@@ -42,7 +42,7 @@ TFiltroSQL SQLConsultaOP(const FiltrosConsultaOP &f, int empresa)
     TFiltroSQL r;
     QVariantList &v = r.valores;
     // an order is listed through its raw-material rows: one without them never shows
-    r.sql = QStringLiteral("select distinct opcod, opcadusuparcod, opcadhorario, opsta, pardes, 0.0000 as custo "
+    r.sql = QStringLiteral("select distinct opcod, opcadhorario, opsta, opcadusuparcod, pardes, 0.0000 as custo "
                            "from op "
                            "left join par on parcod = opcadusuparcod "
                            "join opi on opiopcod = opcod "
@@ -57,8 +57,9 @@ TFiltroSQL SQLConsultaOP(const FiltrosConsultaOP &f, int empresa)
     if (f.opcod) r.sql += QStringLiteral(" and opcod = ") + ParametroSQL(v, *f.opcod);
     if (f.tipoData == 0 && !f.qualquerData) {
         if (!f.inicio.isValid() || !f.fim.isValid()) throw Excecao(QStringLiteral("Informe o período."));
-        r.sql += QStringLiteral(" and opcadhorario >= cast(") + ParametroSQL(v, f.inicio) + QStringLiteral(" as date) and opcadhorario < cast(")
-                 + ParametroSQL(v, f.fim) + QStringLiteral(" as date) + 1");
+        // one placeholder per statement: they are numbered in the order they are taken
+        r.sql += QStringLiteral(" and opcadhorario >= cast(") + ParametroSQL(v, f.inicio);
+        r.sql += QStringLiteral(" as date) and opcadhorario < cast(") + ParametroSQL(v, f.fim) + QStringLiteral(" as date) + 1");
     }
     if (f.itemProduzido) r.sql += QStringLiteral(" and opiprocod = ") + ParametroSQL(v, *f.itemProduzido);
     if (f.materiaPrima) r.sql += QStringLiteral(" and opimpprocod = ") + ParametroSQL(v, *f.materiaPrima);

@@ -36,8 +36,8 @@ struct FiltrosConsultaOP {
 FiltrosConsultaOP FiltrosConsultaOPDigitados(const QString &opcod, const QString &funcionario, const QString &materiaPrima,
                                              const QString &itemProduzido, const QStringList &linhasMarcadas);
 
-// One row per order of the company with at least one raw-material row: opcod, opcadusuparcod,
-// opcadhorario, opsta, pardes and a constant custo.
+// One row per order of the company with at least one raw-material row, in the grid's order:
+// opcod, opcadhorario, opsta, opcadusuparcod, pardes and a constant custo.
 TFiltroSQL SQLConsultaOP(const FiltrosConsultaOP &f, int empresa);
 
 // Detail statements: ":0" the order, ":1" the produced item.

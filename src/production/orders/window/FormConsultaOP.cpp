@@ -1,6 +1,8 @@
 #include "production/orders/window/FormConsultaOP.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
+#include "framework/forms/Mensagem.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/crud/EventosForm.h"
 #include "framework/db/AcessoServidor.h"
@@ -212,13 +214,19 @@ void TFormConsultaOP::FormShow(QObject *sender)
 
 bool TFormConsultaOP::ToolButton3Click()
 {
+    QStringList marcadas;
+    for (int k = 0; k < clbOPSta->count(); ++k)
+        if (clbOPSta->item(k)->checkState() == Qt::Checked) marcadas << clbOPSta->item(k)->text();
+    // every code is checked before anything is read
+    FiltrosConsultaOP f;
+    try {
+        f = FiltrosConsultaOPDigitados(EditOPCod->text(), EditFunCod->text(), EditMPCod->text(), EditOPICod->text(), marcadas);
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
     bool ok = false;
-    ExecutarTratandoExcecao([this, &ok] {
-        QStringList marcadas;
-        for (int k = 0; k < clbOPSta->count(); ++k)
-            if (clbOPSta->item(k)->checkState() == Qt::Checked) marcadas << clbOPSta->item(k)->text();
-        // every code is checked before anything is read
-        FiltrosConsultaOP f = FiltrosConsultaOPDigitados(EditOPCod->text(), EditFunCod->text(), EditMPCod->text(), EditOPICod->text(), marcadas);
+    ExecutarTratandoExcecao([this, &ok, &f] {
         f.ordem = cbOrdem->currentIndex();
         f.crescente = cbCresc->isChecked();
         f.qualquerData = CheckQData->isChecked();
