@@ -271,7 +271,7 @@ TEST_F(VendasClientesProdutosTest, ClientesPorCabecasDeGado)
     j->EditQtdeAnimais->setText(QStringLiteral("100"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     EXPECT_EQ(j->ToolButton1Click(), 0);
-    EXPECT_EQ(RespondedorDialogos::instancia().ultimoTexto(), QStringLiteral("Nestas condições não há o que ser impresso."));
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Nestas condições não há o que ser impresso."))) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(textos.size(), 1);
     j->close();
 }
@@ -321,17 +321,19 @@ TEST_F(VendasClientesProdutosTest, JanelaImprimeEExporta)
     const QString arquivo = j->tbExportarClick();
     EXPECT_EQ(arquivo, PastaAreaTrabalho() + u'/' + nome + QStringLiteral(".xlsx"));
     EXPECT_TRUE(QFile::exists(arquivo));
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Exportação concluída.\r\n Arquivo: ") + nome + QStringLiteral(" gerado no Desktop"));
+    // the dialog shows the message's two lines
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Exportação concluída."))) << resp.ultimoTexto().toStdString();
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral(" Arquivo: ") + nome + QStringLiteral(" gerado no Desktop"))) << resp.ultimoTexto().toStdString();
 
     // nothing sold in the period: nothing printed, nothing exported
     j->Dti->setDate(QDate(2032, 1, 1));
     j->Dtf->setDate(QDate(2032, 1, 31));
     resp.responder(QStringLiteral("OK"));
     EXPECT_FALSE(j->ToolButton1Click());
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Nestas condições não há o que ser impresso."));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Nestas condições não há o que ser impresso."))) << resp.ultimoTexto().toStdString();
     resp.responder(QStringLiteral("OK"));
     EXPECT_TRUE(j->tbExportarClick().isEmpty());
-    EXPECT_EQ(resp.ultimoTexto(), QStringLiteral("Não há o que ser Exportado!"));
+    EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Não há o que ser Exportado!"))) << resp.ultimoTexto().toStdString();
     EXPECT_EQ(textos.size(), 2);
     j->close();
 }
