@@ -1,5 +1,7 @@
 #include "commercial/listings/FrmRelCliCompPro.h"
 
+#include "commercial/listings/ControlesRelatorioVendas.h"
+
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
@@ -30,13 +32,6 @@
 
 namespace {
 
-// the customers' lookup the sales reports share
-const QString kDescreverClienteCliPro =
-    QStringLiteral("select pardes from par join cli on cliparcod = parcod where cliparcod = :0 and coalesce(parsit, 'A') <> 'I'");
-const QString kListarClienteCliPro = QStringLiteral("select cliparcod, pardes as \"Descrição\", parcnpjcpf as \"CPF\" from par "
-                                                    "join cli on cliparcod = parcod where pardes like :0 and coalesce(parsit, 'A') <> 'I' "
-                                                    "order by pardes");
-
 // Products of the company sellable and on price book 1, by description, of the supplier when
 // one is given: ":0" the code or the pattern, then the company twice and the supplier twice.
 const QString kProdutoCliPro = QStringLiteral(
@@ -49,28 +44,6 @@ const QString kProdutoCliPro = QStringLiteral(
     "and (cast(:3 as integer) = 0 or exists (select 1 from fpe where fpeprocod = procod and fpeforparcod = :4)) "
     "order by 3");
 
-QHBoxLayout *linhaCodigoCliPro(QWidget *pai, QLineEdit *&codigo, QToolButton *&botao, QLineEdit *&descricao, const char *nCodigo,
-                               const char *nBotao, const char *nDescricao)
-{
-    codigo = new QLineEdit(pai);
-    codigo->setObjectName(QString::fromLatin1(nCodigo));
-    codigo->setMaxLength(9);
-    codigo->setMaximumWidth(90);
-    botao = new QToolButton(pai);
-    botao->setObjectName(QString::fromLatin1(nBotao));
-    botao->setText(QStringLiteral("..."));
-    botao->setFocusPolicy(Qt::NoFocus);
-    descricao = new QLineEdit(pai);
-    descricao->setObjectName(QString::fromLatin1(nDescricao));
-    descricao->setReadOnly(true);
-    descricao->setFocusPolicy(Qt::NoFocus);
-    auto *l = new QHBoxLayout;
-    l->addWidget(codigo);
-    l->addWidget(botao);
-    l->addWidget(descricao, 1);
-    return l;
-}
-
 } // namespace
 
 TFrmRelCliCompPro::TFrmRelCliCompPro(QWidget *pai) : TFormBase(pai)
@@ -78,22 +51,11 @@ TFrmRelCliCompPro::TFrmRelCliCompPro(QWidget *pai) : TFormBase(pai)
     setObjectName(QStringLiteral("FrmRelCliCompPro"));
     setWindowTitle(QStringLiteral("Vendas Geral"));
     auto *layout = new QVBoxLayout(corpo());
-    auto *barra = new QHBoxLayout;
-    ToolButton1 = new QPushButton(QStringLiteral("&Imprimir"), corpo());
-    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    tbExportar = new QPushButton(QStringLiteral("Exportar"), corpo());
-    tbExportar->setObjectName(QStringLiteral("tbExportar"));
-    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
-    tbAjuda->setObjectName(QStringLiteral("tbAjudaVendas"));
-    tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
-    tbSair->setObjectName(QStringLiteral("tbSair"));
-    for (QPushButton *b : {ToolButton1, tbExportar, tbAjuda, tbSair}) {
-        declararSemGravacao(b);
-        b->setFocusPolicy(Qt::NoFocus);
-        barra->addWidget(b);
-    }
-    barra->addStretch(1);
-    layout->addLayout(barra);
+    const BarraRelatorioVendas barra = CriarBarraRelatorioVendas(this, layout);
+    ToolButton1 = barra.imprimir;
+    tbExportar = barra.exportar;
+    tbAjuda = barra.ajuda;
+    tbSair = barra.sair;
 
     auto *g = new QGridLayout;
     int linha = 0;
@@ -117,16 +79,16 @@ TFrmRelCliCompPro::TFrmRelCliCompPro(QWidget *pai) : TFormBase(pai)
     periodo->addStretch(1);
     g->addLayout(periodo, linha++, 1);
     g->addWidget(new QLabel(QStringLiteral("Produto"), corpo()), linha, 0);
-    auto *produto = linhaCodigoCliPro(corpo(), EditPro, bbPro, EditProDes, "EditPro", "bbPro", "EditProDes");
+    auto *produto = LinhaCodigoRelatorioVendas(corpo(), EditPro, bbPro, EditProDes, "EditPro", "bbPro", "EditProDes");
     Edit2 = new QLineEdit(corpo());
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setVisible(false);
     produto->addWidget(Edit2);
     g->addLayout(produto, linha++, 1);
     g->addWidget(new QLabel(QStringLiteral("Cliente"), corpo()), linha, 0);
-    g->addLayout(linhaCodigoCliPro(corpo(), EditCli, bbCli, EditCliDes, "EditCli", "bbCli", "EditCliDes"), linha++, 1);
+    g->addLayout(LinhaCodigoRelatorioVendas(corpo(), EditCli, bbCli, EditCliDes, "EditCli", "bbCli", "EditCliDes"), linha++, 1);
     g->addWidget(new QLabel(QStringLiteral("Fornecedor"), corpo()), linha, 0);
-    g->addLayout(linhaCodigoCliPro(corpo(), EditForCod, bbFor, EditForDes, "EditForCod", "bbFor", "EditForDes"), linha++, 1);
+    g->addLayout(LinhaCodigoRelatorioVendas(corpo(), EditForCod, bbFor, EditForDes, "EditForCod", "bbFor", "EditForDes"), linha++, 1);
     g->addWidget(new QLabel(QStringLiteral("Qtde Acima de :"), corpo()), linha, 0);
     Edit3 = new QLineEdit(corpo());
     Edit3->setObjectName(QStringLiteral("Edit3"));
@@ -147,7 +109,7 @@ TFrmRelCliCompPro::TFrmRelCliCompPro(QWidget *pai) : TFormBase(pai)
     layout->addWidget(tipo);
     layout->addStretch(1);
 
-    VincularLookupCodigo(EditCli, bbCli, kDescreverClienteCliPro, kListarClienteCliPro, {EditCliDes});
+    VincularLookupCodigo(EditCli, bbCli, SQLDescreverClienteRelatorioVendas(), SQLListarClienteRelatorioVendas(), {EditCliDes});
     VincularLookupCodigo(EditForCod, bbFor,
                          QStringLiteral("select pardes as fornecedor from par where parcod = :0 and exists (select 1 from fpe where fpeforparcod = parcod)"),
                          QStringLiteral("select parcod as fpeforparcod, pardes as fornecedor from par where pardes like :0 "
@@ -170,7 +132,6 @@ TFrmRelCliCompPro::TFrmRelCliCompPro(QWidget *pai) : TFormBase(pai)
 
     connect(ToolButton1, &QPushButton::clicked, this, [this] { ToolButton1Click(); });
     connect(tbExportar, &QPushButton::clicked, this, [this] { tbExportarClick(); });
-    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     resize(640, 320);
 }
 

@@ -1,5 +1,7 @@
 #include "commercial/listings/FrmRelCliQtdeAnimais.h"
 
+#include "commercial/listings/ControlesRelatorioVendas.h"
+
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
@@ -23,41 +25,15 @@ TFrmRelCliQtdeAnimais::TFrmRelCliQtdeAnimais(QWidget *pai) : TFormBase(pai)
     setObjectName(QStringLiteral("FrmRelCliQtdeAnimais"));
     setWindowTitle(QStringLiteral("Relatório Clientes X Produto."));
     auto *layout = new QVBoxLayout(corpo());
-    auto *barra = new QHBoxLayout;
-    ToolButton1 = new QPushButton(QStringLiteral("&Imprimir"), corpo());
-    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    tbExportar = new QPushButton(QStringLiteral("Exportar"), corpo());
-    tbExportar->setObjectName(QStringLiteral("tbExportar"));
-    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
-    tbAjuda->setObjectName(QStringLiteral("tbAjudaAnimais"));
-    tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
-    tbSair->setObjectName(QStringLiteral("tbSair"));
-    for (QPushButton *b : {ToolButton1, tbExportar, tbAjuda, tbSair}) {
-        declararSemGravacao(b);
-        b->setFocusPolicy(Qt::NoFocus);
-        barra->addWidget(b);
-    }
-    barra->addStretch(1);
-    layout->addLayout(barra);
+    const BarraRelatorioVendas barra = CriarBarraRelatorioVendas(this, layout);
+    ToolButton1 = barra.imprimir;
+    tbExportar = barra.exportar;
+    tbAjuda = barra.ajuda;
+    tbSair = barra.sair;
 
     auto *g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Cliente"), corpo()), 0, 0);
-    EditCli = new QLineEdit(corpo());
-    EditCli->setObjectName(QStringLiteral("EditCli"));
-    EditCli->setMaxLength(9);
-    EditCli->setMaximumWidth(90);
-    bbCli = new QToolButton(corpo());
-    bbCli->setObjectName(QStringLiteral("bbCli"));
-    bbCli->setText(QStringLiteral("..."));
-    bbCli->setFocusPolicy(Qt::NoFocus);
-    EditCliDes = new QLineEdit(corpo());
-    EditCliDes->setObjectName(QStringLiteral("EditCliDes"));
-    EditCliDes->setReadOnly(true);
-    EditCliDes->setFocusPolicy(Qt::NoFocus);
-    auto *cliente = new QHBoxLayout;
-    cliente->addWidget(EditCli);
-    cliente->addWidget(bbCli);
-    cliente->addWidget(EditCliDes, 1);
+    auto *cliente = LinhaCodigoRelatorioVendas(corpo(), EditCli, bbCli, EditCliDes, "EditCli", "bbCli", "EditCliDes");
     g->addLayout(cliente, 0, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Qtde de Animais"), corpo()), 1, 0);
     ComboFlagV = new QComboBox(corpo());
@@ -72,13 +48,8 @@ TFrmRelCliQtdeAnimais::TFrmRelCliQtdeAnimais(QWidget *pai) : TFormBase(pai)
     layout->addLayout(g);
     layout->addStretch(1);
 
-    VincularLookupCodigo(EditCli, bbCli,
-                         QStringLiteral("select pardes from par join cli on cliparcod = parcod where cliparcod = :0 and coalesce(parsit, 'A') <> 'I'"),
-                         QStringLiteral("select cliparcod, pardes as \"Descrição\", parcnpjcpf as \"CPF\" from par join cli on cliparcod = parcod "
-                                        "where pardes like :0 and coalesce(parsit, 'A') <> 'I' order by pardes"),
-                         {EditCliDes});
+    VincularLookupCodigo(EditCli, bbCli, SQLDescreverClienteRelatorioVendas(), SQLListarClienteRelatorioVendas(), {EditCliDes});
     connect(ToolButton1, &QPushButton::clicked, this, [this] { ToolButton1Click(); });
-    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     resize(560, 200);
 }
 
