@@ -240,6 +240,23 @@ TEST_F(VendasClientesProdutosTest, EntradaInvalidaRecusadaAntesDoSQL)
     EXPECT_THROW(FiltroCliQtdeAnimaisDigitado(QString(), QString(), 3), Excecao);
 }
 
+TEST_F(VendasClientesProdutosTest, ConsultasDasPesquisas)
+{
+    // the lookups run with the values they are given, the code or pattern first
+    ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes, uveun, uvemult, uveestempparcod, uvessegcod, uvecom) "
+                                   "values (98461, nextval('uve_uvecod_seq'), 'PCT', 'PC', 1, 98480, 98461, 'S') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) values (98480, 98461, 'S') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp) values (1, 98461, 'S') on conflict do nothing"));
+    for (int fornecedor : {0, FornAVCP}) {
+        auto d = AbrirConsulta(SQLProdutoVendasCliPro(false), {ArrozVCP, Emp1VCP, Emp1VCP, fornecedor, fornecedor});
+        ASSERT_EQ(d->quantidadeLinhas(), 1) << fornecedor;
+        EXPECT_EQ(d->texto(QStringLiteral("Descrição")), QStringLiteral("ARROZ TESTE PCT 5KG"));
+        auto l = AbrirConsulta(SQLProdutoVendasCliPro(true), {QStringLiteral("ARROZ TESTE%"), Emp1VCP, Emp1VCP, fornecedor, fornecedor});
+        EXPECT_EQ(l->quantidadeLinhas(), 1) << fornecedor;
+    }
+    EXPECT_TRUE(AbrirConsulta(SQLProdutoVendasCliPro(false), {ArrozVCP, Emp1VCP, Emp1VCP, FornBVCP, FornBVCP})->vazia());
+}
+
 TEST_F(VendasClientesProdutosTest, ClientesPorCabecasDeGado)
 {
     const auto clientes = [](const char *cliente, const char *animais, int comparacao) {

@@ -156,6 +156,19 @@ TEST_F(ConsultaOPTest, FiltrosDaoAsOrdensCalculadas)
     for (const Caso &c : casos) EXPECT_EQ(listar(c.f), c.esperadas) << c.nome;
 }
 
+TEST_F(ConsultaOPTest, PesquisasDosFiltros)
+{
+    // raw materials and produced items that occur in orders, of the company: the code first
+    EXPECT_EQ(ValorTexto(SelecionarValor(SQLDescreverMateriaConsultaOP(), {PolvilhoCOP, 1})), QStringLiteral("POLVILHO CONSULTA"));
+    EXPECT_TRUE(ValorTexto(SelecionarValor(SQLDescreverMateriaConsultaOP(), {PaoCOP, 1})).isEmpty());
+    EXPECT_EQ(ValorTexto(SelecionarValor(SQLDescreverItemConsultaOP(), {PaoCOP, 1})), QStringLiteral("PAO DE QUEIJO CONSULTA"));
+    EXPECT_TRUE(ValorTexto(SelecionarValor(SQLDescreverItemConsultaOP(), {PaoCOP, 2})).isEmpty());
+    EXPECT_EQ(AbrirConsulta(SQLListarMateriaConsultaOP(), {QStringLiteral("%CONSULTA"), 1})->quantidadeLinhas(), 2);
+    EXPECT_EQ(AbrirConsulta(SQLListarItemConsultaOP(), {QStringLiteral("%CONSULTA"), 1})->quantidadeLinhas(), 2);
+    EXPECT_EQ(ValorTexto(SelecionarValor(SQLDescreverFuncionarioConsultaOP(), 3)), QStringLiteral("USUARIO DEMONSTRACAO"));
+    EXPECT_GT(AbrirConsulta(SQLListarFuncionarioConsultaOP(), QStringLiteral("%"))->quantidadeLinhas(), 0);
+}
+
 TEST_F(ConsultaOPTest, CodigosInvalidosRecusadosAntesDoSQL)
 {
     for (const char *texto : {"12a", "1,5", "1.5", "x"}) {

@@ -30,22 +30,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Products of the company sellable and on price book 1, by description, of the supplier when
-// one is given: ":0" the code or the pattern, then the company twice and the supplier twice.
-const QString kProdutoCliPro = QStringLiteral(
-    "select procod as \"Código\", uvessegcod as \"Embalagem\", "
-    "cast(coalesce(segdes, prodes) || coalesce(' ' || ssegdes, '') as varchar(254)) as \"Descrição\", proref as \"Referência\" "
-    "from pro left join seg on segcod = prosegcod join uve on uveestprocod = procod join sseg on ssegcod = uvessegcod "
-    "where %1 and uveestempparcod = :1 and uvecom = 'S' "
-    "and exists (select 1 from est where estprocod = procod and estempparcod = :2 and estdispven = 'S') "
-    "and exists (select 1 from tabelas_preco where tp_lp_codigo = 1 and tp_pro_codigo = procod and tp_disp = 'S') "
-    "and (cast(:3 as integer) = 0 or exists (select 1 from fpe where fpeprocod = procod and fpeforparcod = :4)) "
-    "order by 3");
-
-} // namespace
-
 TFrmRelCliCompPro::TFrmRelCliCompPro(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FrmRelCliCompPro"));
@@ -115,10 +99,7 @@ TFrmRelCliCompPro::TFrmRelCliCompPro(QWidget *pai) : TFormBase(pai)
                          QStringLiteral("select parcod as fpeforparcod, pardes as fornecedor from par where pardes like :0 "
                                         "and exists (select 1 from fpe where fpeforparcod = parcod) order by pardes"),
                          {EditForDes});
-    m_lookupProduto = VincularLookupCodigo(EditPro, bbPro, kProdutoCliPro.arg(QStringLiteral("procod = :0")),
-                                           kProdutoCliPro.arg(QStringLiteral("cast(coalesce(segdes, prodes) || coalesce(' ' || ssegdes, '') "
-                                                                             "as varchar(254)) like :0")),
-                                           {Edit2, EditProDes});
+    m_lookupProduto = VincularLookupCodigo(EditPro, bbPro, SQLProdutoVendasCliPro(false), SQLProdutoVendasCliPro(true), {Edit2, EditProDes});
     // the products listed are the supplier's when one is typed
     const auto produtosDoFornecedor = [this] {
         const int fornecedor = EditForCod->text().trimmed().toInt();

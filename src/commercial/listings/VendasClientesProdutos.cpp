@@ -158,6 +158,19 @@ FiltroVendasCliPro FiltroVendasCliProDigitado(bool qualquerData, const QDate &in
     return f;
 }
 
+QString SQLProdutoVendasCliPro(bool lista)
+{
+    const QString sql = QStringLiteral(
+        "select procod as \"Código\", uvessegcod as \"Embalagem\", %1 as \"Descrição\", proref as \"Referência\" "
+        "from pro left join seg on segcod = prosegcod join uve on uveestprocod = procod join sseg on ssegcod = uvessegcod "
+        "where %2 and uveestempparcod = :1 and uvecom = 'S' "
+        "and exists (select 1 from est where estprocod = procod and estempparcod = :2 and estdispven = 'S') "
+        "and exists (select 1 from tabelas_preco where tp_lp_codigo = 1 and tp_pro_codigo = procod and tp_disp = 'S') "
+        "and (cast(:3 as integer) = 0 or exists (select 1 from fpe where fpeprocod = procod and fpeforparcod = :4)) "
+        "order by 3");
+    return sql.arg(kDescricaoVendasCliPro, lista ? kDescricaoVendasCliPro + QStringLiteral(" like :0") : QStringLiteral("procod = :0"));
+}
+
 TFiltroSQL SQLClientesVendasCliPro(const FiltroVendasCliPro &f)
 {
     TFiltroSQL r;

@@ -41,6 +41,11 @@ FiltroVendasCliPro FiltroVendasCliProDigitado(bool qualquerData, const QDate &in
                                               const QString &embalagem, const QString &cliente, const QString &fornecedor,
                                               const QString &qtdeAcima);
 
+// The product edit's lookup: products of the company sellable and on price book 1 with their
+// packaging segment and description; ":0" the code (describe) or the pattern (list), then the
+// company twice and the supplier twice (0: any).
+QString SQLProdutoVendasCliPro(bool lista);
+
 struct ClienteVendasCliPro {
     int codigo = 0;
     QString nome, telefone, cidade, uf, vendedor;
