@@ -8,6 +8,9 @@
 #include "commercial/commissions/FrmVendasRCA.h"
 #include "commercial/commissions/RelatorioComissao.h"
 #include "commercial/goals/FormMeta.h"
+#include "commercial/listings/FrmRelCliCompPro.h"
+#include "commercial/listings/FrmRelCliQtdeAnimais.h"
+#include "commercial/listings/VendasClientesProdutos.h"
 #include "commercial/goals/FormMetaAtac.h"
 #include "commercial/listings/FrmRelPrecMedio.h"
 #include "commercial/listings/FrmRelRefCli.h"
@@ -57,4 +60,7 @@ void RegistrarRotinasComercial()
     RegistrarRelatorioPrecoMedioVenda();
     RegistrarRotina<TFrmRelRefCli>(QStringLiteral("frmrelrefcli"));
     RegistrarRelatorioReferenciasClientes();
+    RegistrarRotina<TFrmRelCliCompPro>(QStringLiteral("frmrelclicomppro"));
+    RegistrarRotina<TFrmRelCliQtdeAnimais>(QStringLiteral("frmrelcliqtdeanimais"));
+    RegistrarRelatoriosVendasCliPro();
 }

@@ -8,6 +8,7 @@
 #include "production/composition/window/FormCompPro.h"
 #include "production/composition/window/FormICustoPro.h"
 #include "production/entry/window/FormNFEP.h"
+#include "production/orders/window/FormConsultaOP.h"
 #include "production/orders/window/FormOP.h"
 #include "shell/RegistroRotinas.h"
 
@@ -22,4 +23,5 @@ void RegistrarJanelasProducao()
     RegistrarRotina<TFormICustoPro>(QStringLiteral("formicustoprod"));
     RegistrarRotina<TFormOP>(QStringLiteral("formop"));
     RegistrarRotina<TFormNFEP>(QStringLiteral("formnfep"));
+    RegistrarRotina<TFormConsultaOP>(QStringLiteral("formconsultaop"));
 }

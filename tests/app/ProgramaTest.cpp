@@ -34,11 +34,9 @@ namespace {
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
-    "formconsultaop",
     "formmeta",
     "formreltotalvencpf",
-    "frmexportcart", "frmmaladireta", "frmrelclicomppro",
-    "frmrelcliqtdeanimais",
+    "frmexportcart", "frmmaladireta",
     "frmrelvencpf", "relmeta",
 };
 
