@@ -36,10 +36,9 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
     "formconsultaop",
     "formmeta",
-    "formreltotalvencpf",
     "frmexportcart", "frmmaladireta", "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
-    "frmrelvencpf", "relmeta",
+    "relmeta",
 };
 
 class ProgramaTest : public ProgramaTeste {};
