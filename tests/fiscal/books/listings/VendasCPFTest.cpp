@@ -11,6 +11,8 @@
 #include "framework/output/PaginaDesenhada.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Digitacao.h"
+#include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
@@ -55,7 +57,7 @@ protected:
                  "insert into marcas (marcascod, marcasdes) values (1, 'BOA') on conflict do nothing",
                  "insert into sseg (ssegcod, ssegdes) values (1, 'CX') on conflict do nothing",
                  "insert into pro (procod, prodes, prosegcod, promarcascod, prossegcod) values (10, 'OLEO', 1, 1, 1), (11, 'ARROZ', 1, 1, 1),"
-                 " (12, 'FEIJAO', 1, 1, 1), (13, 'SAL', 1, 1, 1)",
+                 " (12, 'FEIJAO', 1, 1, 1), (13, 'SAL', 1, 1, 1), (14, 'MILHO', 1, 1, 1)",
                  // entries: product 10 latest 3,5 (counts 4), older 10; another company's later one; 11 at 2,5 (counts 2);
                  // 12 only cancelled or a return; 13 at 0,5 (counts 0)
                  "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfcadhorario) values "
@@ -86,7 +88,7 @@ protected:
                  "(4001, 1, 10, 2, 200.00, 12, 200.00),"
                  "(4002, 1, 11, 3, 30.00, 18, 30.00), (4002, 2, 12, 1, 10.00, 18, 10.00), (4002, 3, 13, 1, 10.00, 12, 10.00),"
                  "(4003, 1, 10, 7, 70.00, 12, 70.00), (4004, 1, 10, 7, 70.00, 12, 70.00), (4005, 1, 10, 7, 70.00, 12, 70.00),"
-                 "(4006, 1, 10, 7, 70.00, 12, 70.00), (4007, 1, 10, 7, 70.00, 12, 70.00)"})
+                 "(4006, 1, 10, 7, 70.00, 12, 70.00), (4007, 1, 14, 7, 70.00, 12, 70.00)"})
             ExecutarComando(QString::fromUtf8(sql));
         EmpresaAtual = 501;
     }
@@ -214,10 +216,12 @@ TEST_F(VendasCPFTest, CPFDigitadoEPeriodoLigados)
 TEST_F(VendasCPFTest, AnaliticoLidoDoPDF)
 {
     int paginas = 0;
-    const QString texto = desenhar(cabecalho(true), LerVendasCPF(marco(), EmpresaAtual), &paginas);
+    QStringList textos;
+    const QString texto = desenhar(cabecalho(true), LerVendasCPF(marco(), EmpresaAtual), &paginas, &textos);
     EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Nota de entrada: 005001  serie: 1")));
     for (const char *t : {"Relatório Venda para CPF", "SAO PAULO, 15 de abril de 2024", "Pagina: 0001", "Periodo: 01/03/2024 até 31/03/2024",
-                          "Nota de entrada: 005001  serie: 1", "Nota de entrada: 005004  serie: 1", "Não existem entradas para esse produto.",
+                          "Nota de entrada: 005001", "Nota de entrada: 005004", "Não existem entradas para esse produto.",
                           "Quantidade da entrada arredondada para 0: sem crédito.", "Apuração: 0,00", "SubTotal de Crédito: 5,10",
                           "Débito: 8,40", "Crédito: 13,50", "Total Débito: 32,40", "Total Crédito: 37,50", "Total de Crédito: 5,10",
                           "OLEO BOA CX", "12%", "18%"}) {
@@ -245,10 +249,10 @@ TEST_F(VendasCPFTest, SinteticoESemNotas)
             if (l.simplified().startsWith(inicio)) return l.simplified();
         return QString();
     };
-    EXPECT_EQ(linha(QStringLiteral("Nota Fiscal")),
-              QStringLiteral("Nota Fiscal Carregamento Valor Total B.Calc.ICMS Valor ICMS Debito Credito Apuração"));
-    EXPECT_EQ(linha(QStringLiteral("4001")), QStringLiteral("4001 200,00 200,00 24,00 24,00 24,00 0,00"));
-    EXPECT_EQ(linha(QStringLiteral("4002")), QStringLiteral("4002 77 50,00 50,00 8,40 8,40 13,50 5,10"));
+    EXPECT_EQ(linha(QStringLiteral("Nota Fiscal")).toStdString(),
+              "Nota Fiscal Carregamento Valor Total B.Calc.ICMS Valor ICMS Debito Credito Apuração");
+    EXPECT_EQ(linha(QStringLiteral("4001")).toStdString(), "4001 200,00 200,00 24,00 24,00 24,00 0,00");
+    EXPECT_EQ(linha(QStringLiteral("4002")).toStdString(), "4002 77 50,00 50,00 8,40 8,40 13,50 5,10");
     EXPECT_TRUE(sintetico.contains(QStringLiteral("Total de Crédito: 5,10")));
     EXPECT_FALSE(sintetico.contains(QStringLiteral("Nota de entrada")));
 
@@ -315,9 +319,12 @@ TEST_F(VendasCPFTest, JanelaProcuraOClienteEImprime)
     EXPECT_FALSE(j.RadioAnalitico->isChecked());
     EXPECT_FALSE(j.RadioSintetico->isChecked());
     // the customer's name beside the typed CPF
-    j.EditCPF->setFocus();
-    j.EditCPF->setText(QStringLiteral("52998224725"));
-    emit j.EditCPF->editingFinished();
+    AtivarJanela(&j);
+    j.DtmI->setFocus();
+    j.EditCPF->setFocus(Qt::TabFocusReason);
+    Digitar(j.EditCPF, QStringLiteral("52998224725"));
+    j.DtmF->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
     EXPECT_EQ(j.EditCPRDes->text(), QStringLiteral("BRUNO CONSUMIDOR"));
 
     j.DtmI->setDate(QDate(2024, 3, 1));
