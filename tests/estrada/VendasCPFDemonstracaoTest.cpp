@@ -18,16 +18,7 @@
 
 namespace {
 
-class VendasCPFDemonstracaoTest : public EstradaTeste {
-protected:
-    template <class T>
-    static T *janela(const char *classe)
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(classe) && w->isVisible()) return qobject_cast<T *>(w);
-        return nullptr;
-    }
-};
+class VendasCPFDemonstracaoTest : public EstradaTeste {};
 
 TEST_F(VendasCPFDemonstracaoTest, VendasDaConsumidoraEOTotal)
 {
@@ -39,7 +30,7 @@ TEST_F(VendasCPFDemonstracaoTest, VendasDaConsumidoraEOTotal)
         DesenharPaginasPDF(pasta.filePath(QStringLiteral("r.pdf")), o, desenho, &textos);
     });
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("frmrelvencpf")));
-    TFrmRelVenCPF *j = janela<TFrmRelVenCPF>("TFrmRelVenCPF");
+    TFrmRelVenCPF *j = JanelaAberta<TFrmRelVenCPF>("TFrmRelVenCPF");
     ASSERT_NE(j, nullptr);
     j->EditCPF->setText(QStringLiteral("31684927013"));
     j->RadioAnalitico->setChecked(true);
@@ -56,7 +47,7 @@ TEST_F(VendasCPFDemonstracaoTest, VendasDaConsumidoraEOTotal)
 
     textos.clear();
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formreltotalvencpf")));
-    TFormRelTotalVenCPF *t = janela<TFormRelTotalVenCPF>("TFormRelTotalVenCPF");
+    TFormRelTotalVenCPF *t = JanelaAberta<TFormRelTotalVenCPF>("TFormRelTotalVenCPF");
     ASSERT_NE(t, nullptr);
     t->BtnImprimir->click();
     EXPECT_TRUE(textos.contains(QStringLiteral("Total de Notas Fiscais Faturadas para CPF: ")));
