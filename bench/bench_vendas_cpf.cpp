@@ -53,10 +53,10 @@ void PrepararVendasCPF(int64_t itens)
         // the sales of March to the consumer, then three entries of every product in February
         ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfdemi, nfvl, nfvc,"
                                        " nfbcicms, nfvlicms, nfcadhorario, nfdlan, nfhlan, %1)"
-                                       " select nextval('nf_nfcod_seq'), :0, 9941, n, 'V', 'FT', 9940, d, d, 500, 500, 500, 60, d, d, time '10:00', %2"
+                                       " select nextval('nf_nfcod_seq'), cast(:0 as integer), 9941, n, 'V', 'FT', 9940, d, d, 500, 500, 500, 60, d, d, time '10:00', %2"
                                        " from (select n, date '2026-03-01' + (n % 31) as d from generate_series(1, cast(:1 as integer)) g(n)) s"
                                        " union all"
-                                       " select nextval('nf_nfcod_seq'), :2, 9942, n, 'E', 'FT', 9941, d, d, 1000, 1000, 1000, 120, d, d, time '09:00', %2"
+                                       " select nextval('nf_nfcod_seq'), cast(:2 as integer), 9942, n, 'E', 'FT', 9941, d, d, 1000, 1000, 1000, 120, d, d, time '09:00', %2"
                                        " from (select n, date '2026-02-01' + (n % 3) as d from generate_series(1, 600) g(n)) e")
                             .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
                         {kEmpresaVendasCPF, notas, kEmpresaVendasCPF});
