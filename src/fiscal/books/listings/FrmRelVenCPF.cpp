@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,7 +44,6 @@ TFrmRelVenCPF::TFrmRelVenCPF(QWidget *pai) : TFormBase(pai)
     EditCPF = new QLineEdit(corpo());
     EditCPF->setObjectName(QStringLiteral("EditCPF"));
     EditCPF->setMaxLength(11);
-    EditCPF->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditCPF));
     bbCPF = BotaoLivroFiscal(corpo(), "bbCPF", QStringLiteral("..."));
     EditCPRDes = new QLineEdit(corpo());
     EditCPRDes->setObjectName(QStringLiteral("EditCPRDes"));
@@ -74,7 +72,8 @@ TFrmRelVenCPF::TFrmRelVenCPF(QWidget *pai) : TFormBase(pai)
     layout->addLayout(b);
     layout->addStretch();
 
-    // the customer by CPF: described on leaving the edit, listed by name
+    // the customer by CPF (digits only): described on leaving the edit, listed by name from the
+    // button or a blank typed in the edit
     TCriadorLookup::Create(EditCPF, {EditCPRDes}, bbCPF, [](QWidget *, int tipo, QString &sql) {
         if (tipo == slDescricao)
             sql = QStringLiteral("select pardes as Cliente from cli join par on parcnpjcpf =:0 and cliparcod=parcod");

@@ -12,6 +12,7 @@
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Digitacao.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -326,6 +327,18 @@ TEST_F(VendasCPFTest, JanelaProcuraOClienteEImprime)
     j.DtmF->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(j.EditCPRDes->text(), QStringLiteral("BRUNO CONSUMIDOR"));
+    // letters are not taken; a blank opens the customers' list, whose row gives CPF and name
+    j.EditCPF->setFocus(Qt::TabFocusReason);
+    j.EditCPF->clear();
+    Digitar(j.EditCPF, QStringLiteral("a"));
+    EXPECT_EQ(j.EditCPF->text(), QString());
+    r.responderCom(EscolherNaLista(QStringLiteral("ANA"), 1));
+    Digitar(j.EditCPF, QStringLiteral(" "));
+    EXPECT_EQ(j.EditCPF->text(), QStringLiteral("11144477735"));
+    EXPECT_EQ(j.EditCPRDes->text(), QStringLiteral("ANA CONSUMIDORA"));
+    EXPECT_EQ(r.pendentes(), 0);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
 
     j.DtmI->setDate(QDate(2024, 3, 1));
     j.DtmF->setDate(QDate(2024, 3, 31));
@@ -338,8 +351,8 @@ TEST_F(VendasCPFTest, JanelaProcuraOClienteEImprime)
         DesenharPaginasPDF(pasta.filePath(QStringLiteral("j.pdf")), o, desenho, &textos);
     });
     j.BitBtn2->click();
-    EXPECT_TRUE(textos.contains(QStringLiteral("4002")));
-    EXPECT_FALSE(textos.contains(QStringLiteral("4001")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("4001")));   // the chosen customer's only
+    EXPECT_FALSE(textos.contains(QStringLiteral("4002")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Produto")));   // synthetic when nothing is chosen
     // any text typed into the CPF is a value: nothing listed, no error
     textos.clear();
