@@ -26,7 +26,7 @@
 
 namespace {
 
-Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
+Decimal DVendasCPF(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 // The text of a PDF file as pdftotext reads it, in its layout.
 QString TextoPDFVendasCPF(const QString &arquivo)
@@ -133,7 +133,7 @@ TEST_F(VendasCPFTest, DebitoCreditoEArredondamentos)
     };
     for (const Caso &c : {Caso{"2.5", "2"}, Caso{"3.5", "4"}, Caso{"0.5", "0"}, Caso{"1.5", "2"}, Caso{"2.4999", "2"}, Caso{"10", "10"}}) {
         SCOPED_TRACE(c.quantidadeEntrada);
-        EXPECT_EQ(QuantidadeEntradaVendaCPF(D(c.quantidadeEntrada)), D(c.inteira));
+        EXPECT_EQ(QuantidadeEntradaVendaCPF(DVendasCPF(c.quantidadeEntrada)), DVendasCPF(c.inteira));
     }
     struct CasoDebito {
         const char *aliquota, *base, *debito;
@@ -141,12 +141,12 @@ TEST_F(VendasCPFTest, DebitoCreditoEArredondamentos)
     for (const CasoDebito &c : {CasoDebito{"12", "200", "24"}, CasoDebito{"18", "30", "5.4"}, CasoDebito{"12.5", "1", "0.12"},
                                 CasoDebito{"13.5", "1", "0.14"}, CasoDebito{"0", "99.99", "0"}}) {
         SCOPED_TRACE(c.aliquota);
-        EXPECT_EQ(DebitoVendaCPF(D(c.aliquota), D(c.base)), D(c.debito));
+        EXPECT_EQ(DebitoVendaCPF(DVendasCPF(c.aliquota), DVendasCPF(c.base)), DVendasCPF(c.debito));
     }
     // 3 × 50 ÷ 2 × 18 % = 13,50; 1 × 100 ÷ 3 × 12 % = 4,00 (no cent lost to 33,33...)
-    EXPECT_EQ(CreditoVendaCPF(D("3"), D("50"), D("2"), D("18")), D("13.5"));
-    EXPECT_EQ(CreditoVendaCPF(D("1"), D("100"), D("3"), D("12")), D("4"));
-    EXPECT_EQ(CreditoVendaCPF(D("5"), D("10"), D("0"), D("12")), Decimal());
+    EXPECT_EQ(CreditoVendaCPF(DVendasCPF("3"), DVendasCPF("50"), DVendasCPF("2"), DVendasCPF("18")), DVendasCPF("13.5"));
+    EXPECT_EQ(CreditoVendaCPF(DVendasCPF("1"), DVendasCPF("100"), DVendasCPF("3"), DVendasCPF("12")), DVendasCPF("4"));
+    EXPECT_EQ(CreditoVendaCPF(DVendasCPF("5"), DVendasCPF("10"), DVendasCPF("0"), DVendasCPF("12")), Decimal());
 }
 
 TEST_F(VendasCPFTest, ItensDoPeriodoComAUltimaEntradaDaEmpresa)
@@ -173,11 +173,11 @@ TEST_F(VendasCPFTest, ItensDoPeriodoComAUltimaEntradaDaEmpresa)
         SCOPED_TRACE(k);
         EXPECT_EQ(i.numero, e.numero);
         EXPECT_EQ(i.produto, e.produto);
-        EXPECT_EQ(i.debito, D(e.debito));
-        EXPECT_EQ(i.credito, D(e.credito));
+        EXPECT_EQ(i.debito, DVendasCPF(e.debito));
+        EXPECT_EQ(i.credito, DVendasCPF(e.credito));
         EXPECT_EQ(i.temEntrada, e.entrada != 0);
         EXPECT_EQ(i.entradaNumero, e.entrada);
-        EXPECT_EQ(i.entradaQuantidadeInteira, D(e.inteira));
+        EXPECT_EQ(i.entradaQuantidadeInteira, DVendasCPF(e.inteira));
         EXPECT_EQ(i.semCredito, e.semCredito);
     }
     EXPECT_EQ(itens.at(0).descricao, QStringLiteral("OLEO BOA CX"));
