@@ -35,9 +35,7 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
     "formmeta",
-    "formreltotalvencpf",
-    "frmexportcart", "frmmaladireta",
-    "frmrelvencpf", "relmeta",
+    "frmexportcart", "frmmaladireta", "relmeta",
 };
 
 class ProgramaTest : public ProgramaTeste {};

@@ -9,7 +9,9 @@
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <ostream>
 
 // Decimals print as numbers in the failures.
@@ -50,6 +52,14 @@ protected:
     static Decimal Numero(const QString &sql, std::initializer_list<QVariant> argumentos)
     {
         return ValorDecimal(SelecionarValor(sql, argumentos));
+    }
+    // The visible top-level window of the class named: a routine opened from its menu key.
+    template <class T>
+    static T *JanelaAberta(const char *classe)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(classe) && w->isVisible()) return qobject_cast<T *>(w);
+        return nullptr;
     }
     static QString Texto(const QString &sql, const QVariant &argumentos = QVariant())
     {

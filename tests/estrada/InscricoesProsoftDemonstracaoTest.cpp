@@ -22,16 +22,7 @@
 
 namespace {
 
-class InscricoesProsoftDemonstracaoTest : public EstradaTeste {
-protected:
-    template <class T>
-    static T *janela(const char *classe)
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(classe) && w->isVisible()) return qobject_cast<T *>(w);
-        return nullptr;
-    }
-};
+class InscricoesProsoftDemonstracaoTest : public EstradaTeste {};
 
 TEST_F(InscricoesProsoftDemonstracaoTest, InscricoesInvalidasNoArquivo)
 {
@@ -39,7 +30,7 @@ TEST_F(InscricoesProsoftDemonstracaoTest, InscricoesInvalidasNoArquivo)
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formvinscr")));
-    TFormVInscr *j = janela<TFormVInscr>("TFormVInscr");
+    TFormVInscr *j = JanelaAberta<TFormVInscr>("TFormVInscr");
     ASSERT_NE(j, nullptr);
     r.responderCom([](QWidget *d) {
         auto *i = qobject_cast<TFormImpressoras *>(d);
@@ -61,7 +52,7 @@ TEST_F(InscricoesProsoftDemonstracaoTest, TerceirosDoMes)
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formprosoft")));
-    TFormProSoft *j = janela<TFormProSoft>("TFormProSoft");
+    TFormProSoft *j = JanelaAberta<TFormProSoft>("TFormProSoft");
     ASSERT_NE(j, nullptr);
     const QDate hoje = DataHoraServidor().date();
     EXPECT_EQ(j->dtpi->date(), hoje);

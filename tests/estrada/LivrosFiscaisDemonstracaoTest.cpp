@@ -24,13 +24,6 @@ namespace {
 
 class LivrosFiscaisDemonstracaoTest : public EstradaTeste {
 protected:
-    template <class T>
-    static T *janela(const char *classe)
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(classe) && w->isVisible()) return qobject_cast<T *>(w);
-        return nullptr;
-    }
     static QString mes(const QDate &d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 };
 
@@ -60,7 +53,7 @@ TEST_F(LivrosFiscaisDemonstracaoTest, ListagensDoMesNoArquivo)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.chave);
         ASSERT_TRUE(AbrirRotinaPorChave(QString::fromLatin1(c.chave)));
-        TFormListagemFiscal *j = janela<TFormListagemFiscal>(c.classe);
+        TFormListagemFiscal *j = JanelaAberta<TFormListagemFiscal>(c.classe);
         ASSERT_NE(j, nullptr);
         if (j->Dtf) {
             j->Dti->setDate(inicio);
@@ -81,7 +74,7 @@ TEST_F(LivrosFiscaisDemonstracaoTest, ListagensDoMesNoArquivo)
 TEST_F(LivrosFiscaisDemonstracaoTest, PISCOFINSEApuracaoDoICMS)
 {
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formlfpiscofins")));
-    TFormLFPISCOFINS *j = janela<TFormLFPISCOFINS>("TFormLFPISCOFINS");
+    TFormLFPISCOFINS *j = JanelaAberta<TFormLFPISCOFINS>("TFormLFPISCOFINS");
     ASSERT_NE(j, nullptr);
     const QDate hoje = DataHoraServidor().date();
     j->RadioSaida->setChecked(true);
@@ -101,7 +94,7 @@ TEST_F(LivrosFiscaisDemonstracaoTest, PISCOFINSEApuracaoDoICMS)
         return true;
     });
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formlfapicms")));
-    TFormLivroFiscalServidor *a = janela<TFormLivroFiscalServidor>("TFormLFApICMS");
+    TFormLivroFiscalServidor *a = JanelaAberta<TFormLivroFiscalServidor>("TFormLFApICMS");
     ASSERT_NE(a, nullptr);
     a->BtnGerar->click();
     DefinirAberturaGerenciadorImpressao(AberturaGerenciadorImpressao{});

@@ -8,6 +8,8 @@
 #include "fiscal/books/lfpd/FormLivroEletronico.h"
 #include "fiscal/books/listings/FormLFPISCOFINS.h"
 #include "fiscal/books/listings/FormProSoft.h"
+#include "fiscal/books/listings/FormRelTotalVenCPF.h"
+#include "fiscal/books/listings/FrmRelVenCPF.h"
 #include "fiscal/books/listings/FormListagemFiscal.h"
 #include "fiscal/books/listings/FormLivroFiscalServidor.h"
 #include "fiscal/books/sintegra/FormSintegra.h"
@@ -29,6 +31,8 @@ void RegistrarRotinasLivrosFiscais()
         RegistrarRotina(QString::fromLatin1(d.chave), QString::fromLatin1(d.classe), [d]() -> QWidget * { return new TFormLivroFiscalServidor(d); });
     RegistrarRotina<TFormLFPISCOFINS>(QStringLiteral("formlfpiscofins"));
     RegistrarRotina<TFormProSoft>(QStringLiteral("formprosoft"));
+    RegistrarRotina<TFrmRelVenCPF>(QStringLiteral("frmrelvencpf"));
+    RegistrarRotina<TFormRelTotalVenCPF>(QStringLiteral("formreltotalvencpf"));
     // the invalid registrations: the accounting entry and the utilities' one share the window
     RegistrarRotina<TFormVInscr>(QStringLiteral("formvinscr"));
     RegistrarRotina<TFormVInscr>(QStringLiteral("formvlnscr"));
