@@ -99,7 +99,7 @@ TEST_F(VendasPropostaTest, VendasAcumuladasPorClienteComDevolucoesCancelamentosE
 
 TEST_F(VendasPropostaTest, CadaApresentacaoSomaCemEPeriodoVazioZero)
 {
-    const QStringList apresentacoes = ApresentacoesVendasAcumuladas();
+    const QStringList apresentacoes = ApresentacoesVendasProposta();
     ASSERT_EQ(apresentacoes.size(), 12);
     for (int a = 0; a < apresentacoes.size(); ++a) {
         const QList<TLinhaVendaAcumulada> l = ConsultarVendasAcumuladas(Janeiro(a));

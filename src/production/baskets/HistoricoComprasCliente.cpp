@@ -17,7 +17,11 @@ TFiltroSQL SQLHistoricoCompras(const TFiltroHistoricoCompras &f)
                        "fat_opnf_cod, fat_opnf_des, fat_opnf_tipo, fat_nf_cod "
                        "from sd.vw_fat "
                        "where (fat_nf_dtemi between cast(");
-    s += ParametroSQL(v, f.de) + QStringLiteral(" as date) and cast(") + ParametroSQL(v, f.ate) + QStringLiteral(" as date))");
+    // one value a statement: the marks must follow the order of the values
+    s += ParametroSQL(v, f.de);
+    s += QStringLiteral(" as date) and cast(");
+    s += ParametroSQL(v, f.ate);
+    s += QStringLiteral(" as date))");
     if (empresa > 0) s += QStringLiteral(" and fat_emp_cod = ") + ParametroSQL(v, empresa);
     if (f.cliente > 0) s += QStringLiteral(" and fat_par_cod = ") + ParametroSQL(v, f.cliente);
     s += QStringLiteral(" group by fat_par_cod, fat_par_des, fat_nf_dtemi, fat_emp_cod, "

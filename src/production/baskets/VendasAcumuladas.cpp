@@ -39,8 +39,12 @@ const QString kVendaAtivaAcumulada = QStringLiteral("fat_nf_sta<>'EX' and fat_op
 // The period and company conditions, their values appended in the order of the text.
 QString CondicoesVendasAcumuladas(const TFiltroVendasAcumuladas &f, int empresa, QVariantList &v)
 {
-    QString s = QStringLiteral(" where (fat_nf_dtemi between cast(") + ParametroSQL(v, f.de) + QStringLiteral(" as date) and cast(")
-                + ParametroSQL(v, f.ate) + QStringLiteral(" as date))");
+    // one value a statement: the marks must follow the order of the values
+    QString s = QStringLiteral(" where (fat_nf_dtemi between cast(");
+    s += ParametroSQL(v, f.de);
+    s += QStringLiteral(" as date) and cast(");
+    s += ParametroSQL(v, f.ate);
+    s += QStringLiteral(" as date))");
     if (empresa > 0) s += QStringLiteral(" and fat_emp_cod = ") + ParametroSQL(v, empresa);
     return s;
 }
@@ -74,7 +78,7 @@ QString BlocoVendasAcumuladas(const TFiltroVendasAcumuladas &f, int empresa, QVa
 
 } // namespace
 
-QStringList ApresentacoesVendasAcumuladas()
+QStringList ApresentacoesVendasProposta()
 {
     QStringList r;
     for (const auto &d : kDimensoesVendasAcumuladas) r << QString::fromUtf8(d.titulo);

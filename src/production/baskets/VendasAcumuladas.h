@@ -15,12 +15,12 @@
 #include <QStringList>
 
 // The "Apresentação" choices, in the order of the list ("Data" first).
-QStringList ApresentacoesVendasAcumuladas();
+QStringList ApresentacoesVendasProposta();
 
 struct TFiltroVendasAcumuladas {
     QString empresa;          // the "Empresa" text: empty for every company, else a company code
     QDate de, ate;
-    int apresentacao = 0;     // index into ApresentacoesVendasAcumuladas()
+    int apresentacao = 0;     // index into ApresentacoesVendasProposta()
     bool maiorParticipacao = false;   // "Maior Participação": by share, else "Alfabética"
 };
 

@@ -48,7 +48,7 @@ TAbaVendasAcumuladas::TAbaVendasAcumuladas(QWidget *pai) : QWidget(pai)
     g->addWidget(new QLabel(QStringLiteral("Apresentação"), this), 1, 0);
     ComboApresentacao = new QComboBox(this);
     ComboApresentacao->setObjectName(QStringLiteral("ComboApresentacao"));
-    ComboApresentacao->addItems(ApresentacoesVendasAcumuladas());
+    ComboApresentacao->addItems(ApresentacoesVendasProposta());
     g->addWidget(ComboApresentacao, 1, 1, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Período"), this), 2, 0);
     auto *periodo = new QHBoxLayout;
