@@ -16,6 +16,10 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "production/baskets/AprovacaoProposta.h"
+#include "production/baskets/ServicoCestaPropCopiarProposta.h"
+#include "production/baskets/window/AbaHistoricoCompras.h"
+#include "production/baskets/window/AbaVendasAcumuladas.h"
+#include "production/baskets/window/FormCestaPropBusca.h"
 #include "production/baskets/window/FormCestaPropBuscaPro.h"
 #include "production/baskets/window/FormCestaPropEtiq.h"
 #include "production/orders/ConsultaReservaProposta.h"
@@ -100,7 +104,9 @@ void TFormCestaProp::criarTela()
 {
     auto *l = new QVBoxLayout(corpo());
     l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar, SeparadorBarra,
+    l->addWidget(CriarBarraCadastro(this, {BotaoNovo, BotaoAlterar, BotaoGravar, BotaoExcluir, BotaoBuscar,
+                                           {"tbSalvComo", "Salv.Como", "Copia a proposta para uma nova, com os preços de hoje"},
+                                           SeparadorBarra,
                                            {"tbImprProp", "&Impr.Prop", "Imprime a proposta"},
                                            {"tbImprPropVl", "Impr.Prop.$", "Imprime a proposta com os valores unitários"},
                                            SeparadorBarra,
@@ -115,6 +121,7 @@ void TFormCestaProp::criarTela()
                                             {"tbGravar", &TFormCestaProp::tbGravarClick},
                                             {"tbExcluir", &TFormCestaProp::tbExcluirClick},
                                             {"tbBuscar", &TFormCestaProp::tbBuscarClick},
+                                            {"tbSalvComo", &TFormCestaProp::tbSalvComoClick},
                                             {"tbImprProp", &TFormCestaProp::tbImprPropClick},
                                             {"tbImprPropVl", &TFormCestaProp::tbImprPropVlClick},
                                             {"tbAprovar", &TFormCestaProp::tbAprovarClick},
@@ -123,10 +130,26 @@ void TFormCestaProp::criarTela()
                                             {"tbImprProd", &TFormCestaProp::tbImprProdClick},
                                             {"tbEtiqueta", &TFormCestaProp::tbEtiquetaClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    if (QToolButton *b = BotaoBarra(this, QStringLiteral("tbSalvComo"))) protegerAcao(b, TDireito::Incluir);
     for (const char *nome : {"tbAprovar", "tbDesaprovar", "tbProduzir"})
         if (QToolButton *b = BotaoBarra(this, QString::fromLatin1(nome))) protegerAcao(b, TDireito::Alterar);
     for (const char *nome : {"tbImprProp", "tbImprPropVl", "tbImprProd", "tbEtiqueta"})
         if (QToolButton *b = BotaoBarra(this, QString::fromLatin1(nome))) declararSemGravacao(b);
+    // the proposal and the two analysis tabs
+    PageControlPrincipal = new QTabWidget(corpo());
+    PageControlPrincipal->setObjectName(QStringLiteral("PageControlPrincipal"));
+    l->addWidget(PageControlPrincipal, 1);
+    auto *tabProposta = new QWidget(PageControlPrincipal);
+    l = new QVBoxLayout(tabProposta);
+    PageControlPrincipal->addTab(tabProposta, QStringLiteral("Proposta"));
+    AbaVendas = new TAbaVendasAcumuladas(PageControlPrincipal);
+    PageControlPrincipal->addTab(AbaVendas, QStringLiteral("Vendas Acumuladas"));
+    AbaHistorico = new TAbaHistoricoCompras(PageControlPrincipal);
+    AbaHistorico->clienteProposta = [this] { return m_prop.cbpropcliparcod; };
+    PageControlPrincipal->addTab(AbaHistorico, QStringLiteral("Histórico de Compras do Cliente"));
+    declararSemGravacao(AbaVendas->bbSelecionar);
+    declararSemGravacao(AbaHistorico->bbSelHist);
+
     auto *titulo = new QLabel(QStringLiteral("PROPOSTA CESTA BÁSICA [v16.04.12.01]"), corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     titulo->setAlignment(Qt::AlignCenter);
@@ -540,6 +563,7 @@ void TFormCestaProp::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
     if (!m_editando && m_prop.cbpropcod == 0) mostrar();
+    PageControlPrincipal->setCurrentIndex(0);
     PageControl->setCurrentIndex(0);
 }
 
@@ -580,6 +604,7 @@ void TFormCestaProp::atualizarEstado()
     habilitar("tbGravar", m_editando);
     habilitar("tbExcluir", !m_editando && mostrado && permiteAcao(TDireito::Excluir));
     habilitar("tbBuscar", !m_editando);
+    habilitar("tbSalvComo", !m_editando && mostrado && permiteAcao(TDireito::Incluir));
     habilitar("tbImprProp", !m_editando && mostrado);
     habilitar("tbImprPropVl", !m_editando && mostrado);
     const bool aprovada = m_prop.cbpropsta.trimmed() == QLatin1String("A");
@@ -986,16 +1011,43 @@ void TFormCestaProp::tbExcluirClick()
 void TFormCestaProp::tbBuscarClick()
 {
     if (m_editando) return;
-    ExecutarTratandoExcecao([this] {
-        QLineEdit codigo;
-        if (PesquisarCodigoSemFonte({&codigo}, {},
-                                    QStringLiteral("select cbpropcod as Código, cast(cbpropdes as varchar(100)) as Descrição, "
-                                                   "case when trim(cbpropsta) = 'A' then 'APROVADA' else 'PENDENTE' end as Status "
-                                                   "from cbprop where cbpropdes like :0 order by cbpropcod desc"),
-                                    false)
-            && codigo.text().toInt() > 0)
-            MostrarProposta(codigo.text().toInt());
+    int escolhida = 0;
+    ExecutarTratandoExcecao([this, &escolhida] {
+        TFormCestaPropBusca busca(this);
+        busca.exec();
+        escolhida = busca.cbpropcodEscolhido();
     });
+    if (escolhida <= 0) return;
+    AbaHistorico->Fechar();
+    ExecutarTratandoExcecao([this, escolhida] { MostrarProposta(escolhida); });
+}
+
+void TFormCestaProp::tbSalvComoClick()
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    if (MostrarMensagem(QStringLiteral("Confirmar cópia?"), tmConfirmacao) != mrYes) return;
+    PropostaCesta copia;
+    bool cabecalhoCopiado = false;
+    try {
+        const TServicoCestaPropCopiarProposta servico(m_editando, m_prop.cbpropcod, m_prop.itens);
+        cabecalhoCopiado = true;
+        servico.Executar(copia);
+    } catch (const Excecao &e) {
+        // what was copied so far stays on screen, unsaved
+        if (cabecalhoCopiado && !copia.cbpropdes.isEmpty()) mostrarCopia(copia);
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
+    mostrarCopia(copia);
+}
+
+void TFormCestaProp::mostrarCopia(const PropostaCesta &copia)
+{
+    m_prop = copia;
+    m_editando = true;
+    limparLinha();
+    mostrar();
+    CalcularTotais();
 }
 
 void TFormCestaProp::imprimir(bool valores)

@@ -17,6 +17,8 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TAbaHistoricoCompras;
+class TAbaVendasAcumuladas;
 class TCriadorLookup;
 
 class TFormCestaProp : public TFormBase {
@@ -28,7 +30,10 @@ public:
     void tbAlterarClick();
     void tbGravarClick();
     void tbExcluirClick();
+    // "&Buscar": the proposal search; the chosen proposal is shown and the history closed.
     void tbBuscarClick();
+    // "Salv.Como": the shown proposal copied into a new unsaved one at today's prices.
+    void tbSalvComoClick();
     void tbImprPropClick();
     void tbImprPropVlClick();
     void CancelarEdicao();
@@ -66,6 +71,9 @@ public:
     // The entry line's hidden stock of the product chosen.
     QString estoqueLinha() const { return m_estoqueLinha; }
 
+    QTabWidget *PageControlPrincipal = nullptr;   // "Proposta", "Vendas Acumuladas", "Histórico de Compras do Cliente"
+    TAbaVendasAcumuladas *AbaVendas = nullptr;
+    TAbaHistoricoCompras *AbaHistorico = nullptr;
     QLabel *PanelCodigo = nullptr;
     QLineEdit *EditDescricao = nullptr;
     QDateTimeEdit *EditDtProg = nullptr;
@@ -105,6 +113,7 @@ private:
     void criarTela();
     void criarConsultaReserva();
     void mostrar();
+    void mostrarCopia(const PropostaCesta &copia);
     void mostrarItens();
     void mostrarEscala();
     void lerTela();
