@@ -9,6 +9,10 @@
 #include "commercial/commissions/RelatorioComissao.h"
 #include "commercial/goals/FormMeta.h"
 #include "commercial/goals/FormMetaAtac.h"
+#include "commercial/listings/FrmRelMetaFat.h"
+#include "commercial/mailing/CarteiraClientes.h"
+#include "commercial/mailing/FrmExportCart.h"
+#include "commercial/mailing/FrmMalaDireta.h"
 #include "commercial/monthly/FormMetaRcaDistri.h"
 #include "commercial/quotas/FrmCota_Venda.h"
 #include "commercial/representatives/FormRCAMv.h"
@@ -51,4 +55,8 @@ void RegistrarRotinasComercial()
     RegistrarRotina<TFrmVendasRCA>(QStringLiteral("frmvendasrca"));
     RegistrarRotina<TFormRelComissao>(QStringLiteral("formrelcomissao"));
     RegistrarRelatorioComissao();
+    RegistrarRotina<TFrmExportCart>(QStringLiteral("frmexportcart"));
+    RegistrarRotina<TFrmMalaDireta>(QStringLiteral("frmmaladireta"));
+    RegistrarRotina<TFrmRelMetaFat>(QStringLiteral("relmeta"));
+    RegistrarRelatorioCarteira();
 }

@@ -37,9 +37,9 @@ const char *const kChavesAindaNaoConstruidas[] = {
     "formconsultaop",
     "formmeta",
     "formreltotalvencpf",
-    "frmexportcart", "frmmaladireta", "frmrelclicomppro",
+    "frmrelclicomppro",
     "frmrelcliqtdeanimais", "frmrelprecmedio", "frmrelrefcli",
-    "frmrelvencpf", "relmeta",
+    "frmrelvencpf",
 };
 
 class ProgramaTest : public ProgramaTeste {};
