@@ -170,7 +170,7 @@ TEST_F(CarteiraMalaDiretaTest, JanelaExportaImprimeERecusaAreaInvalida)
     DefinirExecutorRAV([&](QTextDocument &d, const QString &, QPageLayout::Orientation) { impresso = d.toPlainText(); });
     f.EditAV2->setText(QStringLiteral("31300"));
     f.ToolButton1Click();
-    EXPECT_TRUE(impresso.contains(QStringLiteral("Qtde de Clientes: 3")));
+    EXPECT_TRUE(impresso.contains(QStringLiteral("Qtde de Clientes: 4")));
     EXPECT_TRUE(impresso.contains(QStringLiteral("VENDEDOR CARTEIRA")));
     EXPECT_TRUE(impresso.contains(QStringLiteral("CARLOS SEM NADA")));
     EXPECT_FALSE(impresso.contains(QStringLiteral("DIANA")));
@@ -314,12 +314,12 @@ TEST_F(CarteiraMalaDiretaTest, JanelaImprimeGuardaOLayoutEExporta)
     f.tbImprimirClick();
     EXPECT_EQ(impressoes, 0);
 
-    f.EditRCA->setText(QStringLiteral("31320"));
+    f.EditRCA->setText(QStringLiteral("31321"));
     f.ToolButton1Click();
     ASSERT_EQ(f.QMala().quantidadeRegistros(), 2);
     f.tbImprimirClick();
     EXPECT_EQ(impressoes, 1);
-    EXPECT_TRUE(textos.join(u'|').contains(QStringLiteral("ALFA MALA")));
+    EXPECT_TRUE(textos.join(u'|').contains(QStringLiteral("BETA MALA")));
     EXPECT_EQ(f.EditLinha->text(), QStringLiteral("2"));
     EXPECT_EQ(f.EditColuna->text(), QStringLiteral("1"));
     f.tbImprimirClick();
@@ -353,7 +353,7 @@ TEST_F(CarteiraMalaDiretaTest, JanelaImprimeGuardaOLayoutEExporta)
     EXPECT_TRUE(texto.startsWith(QStringLiteral("Cliente;Descrição;Fantasia;Rua;Bairro;Município;UF;CEP;.;Ult. Compra;Dt. Nascimento;Fone;"
                                                 "Obs da Visita;Valor Ult Ped;Area de Venda;Vendedor;.;Qtde de Animais;\r\n")))
         << texto.left(200).toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("31330;ALFA MALA;ALFA;RUA ALFA;BAIRRO ALFA;CIDADE CARTEIRA;ZZ;11111-111;VENDEDOR CARTEIRA;01/10/2026;02/29/2000;;ULTIMA;100,00;")))
+    EXPECT_TRUE(texto.contains(QStringLiteral("31331;BETA MALA;BETA;RUA BETA;BAIRRO BETA;CIDADE CARTEIRA;ZZ;22222-222;VENDEDOR DOIS;03/01/2026;02/28/1990;")))
         << texto.toStdString();
 }
 

@@ -1,6 +1,6 @@
 #include "commercial/listings/FrmRelMetaFat.h"
 
-#include "framework/core/Aplicacao.h"
+#include "commercial/visits/GradeVisitas.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -125,7 +125,7 @@ TFiltroRelMetaFat TFrmRelMetaFat::Filtro() const
 
 void TFrmRelMetaFat::ToolButton1Click()
 {
-    ExecutarTratandoExcecao([this] {
+    ExecutarMostrandoErro([this] {
         const TFiltroRelMetaFat f = Filtro();
         const QList<TLinhaRelMetaFat> linhas = LerRelMetaFat(f);
         TCabecalhoRelMetaFat c;

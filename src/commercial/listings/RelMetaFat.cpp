@@ -11,8 +11,10 @@ namespace {
 QString PeriodoHistoricoMetaFat(QVariantList &v, bool qualquer, const QDate &de, const QDate &ate)
 {
     if (qualquer) return QString();
-    return QStringLiteral(" and (cast(pvsdhi as date) between ") + ParametroSQL(v, de) + QStringLiteral(" and ") + ParametroSQL(v, ate)
-           + QStringLiteral(") ");
+    // one statement each: the marks must follow the order of the values
+    QString r = QStringLiteral(" and (cast(pvsdhi as date) between ") + ParametroSQL(v, de);
+    r += QStringLiteral(" and ") + ParametroSQL(v, ate) + QStringLiteral(") ");
+    return r;
 }
 
 // inches of the old form to the page's centimetres

@@ -1,7 +1,7 @@
 #include "commercial/mailing/FrmExportCart.h"
 
 #include "commercial/mailing/CarteiraClientes.h"
-#include "framework/core/Aplicacao.h"
+#include "commercial/visits/GradeVisitas.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
@@ -64,7 +64,7 @@ int TFrmExportCart::AreaVenda() const { return CodigoFiltroDigitado(EditAV2->tex
 
 void TFrmExportCart::tbExportarClick()
 {
-    ExecutarTratandoExcecao([this] {
+    ExecutarMostrandoErro([this] {
         const int area = AreaVenda();
         const TFiltroSQL f = SQLExportacaoCarteira(area);
         TConsulta q(f.sql);
@@ -82,5 +82,5 @@ void TFrmExportCart::tbExportarClick()
 
 void TFrmExportCart::ToolButton1Click()
 {
-    ExecutarTratandoExcecao([this] { ImprimirCarteira(AreaVenda()); });
+    ExecutarMostrandoErro([this] { ImprimirCarteira(AreaVenda()); });
 }

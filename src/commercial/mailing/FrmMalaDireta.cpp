@@ -1,6 +1,6 @@
 #include "commercial/mailing/FrmMalaDireta.h"
 
-#include "framework/core/Aplicacao.h"
+#include "commercial/visits/GradeVisitas.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/DataSet.h"
@@ -232,7 +232,7 @@ TFrmMalaDireta::TFrmMalaDireta(QWidget *pai) : TFormBase(pai), m_qmala(std::make
     layout->addWidget(DBGrid1, 1);
 
     // the company's direct-mail layout
-    ExecutarTratandoExcecao([this] { carregarLayout(LayoutMalaDiretaEmpresa(EmpresaAtual)); });
+    ExecutarMostrandoErro([this] { carregarLayout(LayoutMalaDiretaEmpresa(EmpresaAtual)); });
     resize(1000, 700);
 }
 
@@ -286,7 +286,7 @@ TFiltroMalaDireta TFrmMalaDireta::Filtro() const
 
 void TFrmMalaDireta::ToolButton1Click()
 {
-    ExecutarTratandoExcecao([this] {
+    ExecutarMostrandoErro([this] {
         const TFiltroSQL s = SQLMalaDireta(Filtro());
         m_qmala->fechar();
         m_qmala->definirSQL(s.sql);
@@ -306,7 +306,7 @@ void TFrmMalaDireta::carregarLayout(int id)
 void TFrmMalaDireta::tbImprimirClick()
 {
     if (!m_qmala->ativo() || m_qmala->vazio()) return;
-    ExecutarTratandoExcecao([this] {
+    ExecutarMostrandoErro([this] {
         const int id = CodigoFiltroDigitado(EditLayEtiqCod->text(), QStringLiteral("Layout"));
         if (id <= 0) throw Excecao(QStringLiteral("Informe o Layout de Etiqueta."));
         if (id != m_layout.id) {
@@ -334,7 +334,7 @@ void TFrmMalaDireta::tbImprimirClick()
 
 void TFrmMalaDireta::ToolButton4Click()
 {
-    ExecutarTratandoExcecao([this] {
+    ExecutarMostrandoErro([this] {
         TFonteDataSet fonte(*m_qmala);
         TOpcoesExportacao opcoes;
         opcoes.codificacao = TCodificacaoArquivoTexto::CP1252;
@@ -344,5 +344,5 @@ void TFrmMalaDireta::ToolButton4Click()
 
 void TFrmMalaDireta::SpeedButton2Click()
 {
-    ExecutarTratandoExcecao([] { AbrirRotinaPorChave(QStringLiteral("frmconfgetiq")); });
+    ExecutarMostrandoErro([] { AbrirRotinaPorChave(QStringLiteral("frmconfgetiq")); });
 }

@@ -57,9 +57,11 @@ TFiltroSQL SQLMalaDireta(const TFiltroMalaDireta &f)
     if (f.grupo > 0) r.sql += QStringLiteral(" and cli_cg_codigo = ") + ParametroSQL(v, f.grupo) + u' ';
     if (f.localidade > 0) r.sql += QStringLiteral(" join loc on cliloccod = loccod and cliloccod = ") + ParametroSQL(v, f.localidade);
     if (f.ramo > 0) r.sql += QStringLiteral(" join ra on cliracod = racod and cliracod = ") + ParametroSQL(v, f.ramo);
-    if (!f.qualquerData)
-        r.sql += QStringLiteral(" and (cliducomp between ") + ParametroSQL(v, f.compraDe) + QStringLiteral(" and ") + ParametroSQL(v, f.compraAte)
-                 + QStringLiteral(") ");
+    if (!f.qualquerData) {
+        // one statement each: the marks must follow the order of the values
+        r.sql += QStringLiteral(" and (cliducomp between ") + ParametroSQL(v, f.compraDe);
+        r.sql += QStringLiteral(" and ") + ParametroSQL(v, f.compraAte) + QStringLiteral(") ");
+    }
     static const char *const colunas[] = {"cliparcod", "pardes", "cliducomp", "mundes", "munufsigla"};
     const QString direcao = f.decrescente ? QStringLiteral(" desc") : QString();
     r.sql += QStringLiteral(" order by ") + QString::fromLatin1(colunas[int(f.ordem)]) + direcao;
