@@ -14,6 +14,10 @@
 #include "commercial/goals/FormMetaAtac.h"
 #include "commercial/listings/FrmRelPrecMedio.h"
 #include "commercial/listings/FrmRelRefCli.h"
+#include "commercial/listings/FrmRelMetaFat.h"
+#include "commercial/mailing/CarteiraClientes.h"
+#include "commercial/mailing/FrmExportCart.h"
+#include "commercial/mailing/FrmMalaDireta.h"
 #include "commercial/monthly/FormMetaRcaDistri.h"
 #include "commercial/quotas/FrmCota_Venda.h"
 #include "commercial/representatives/FormRCAMv.h"
@@ -63,4 +67,8 @@ void RegistrarRotinasComercial()
     RegistrarRotina<TFrmRelCliCompPro>(QStringLiteral("frmrelclicomppro"));
     RegistrarRotina<TFrmRelCliQtdeAnimais>(QStringLiteral("frmrelcliqtdeanimais"));
     RegistrarRelatoriosVendasCliPro();
+    RegistrarRotina<TFrmExportCart>(QStringLiteral("frmexportcart"));
+    RegistrarRotina<TFrmMalaDireta>(QStringLiteral("frmmaladireta"));
+    RegistrarRotina<TFrmRelMetaFat>(QStringLiteral("relmeta"));
+    RegistrarRelatorioCarteira();
 }

@@ -35,7 +35,6 @@ namespace {
 const char *const kChavesAindaNaoConstruidas[] = {
     "formadmcarteira", "formadmprospect",
     "formmeta",
-    "frmexportcart", "frmmaladireta", "relmeta",
 };
 
 class ProgramaTest : public ProgramaTeste {};

@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/output/FonteConsulta.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/output/SaidaTexto.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -13,7 +14,8 @@ namespace {
 
 class TEscritorTexto {
 public:
-    explicit TEscritorTexto(const QString &arquivo) : m_arquivo(arquivo), m_saida(arquivo), m_utf8(QStringEncoder::Utf8, QStringEncoder::Flag::WriteBom)
+    explicit TEscritorTexto(const QString &arquivo, TCodificacaoArquivoTexto codificacao = TCodificacaoArquivoTexto::Utf8ComBom)
+        : m_arquivo(arquivo), m_saida(arquivo), m_utf8(QStringEncoder::Utf8, QStringEncoder::Flag::WriteBom), m_codificacao(codificacao)
     {
         if (!m_saida.open(QIODevice::WriteOnly)) falhar();
     }
@@ -40,7 +42,8 @@ public:
 private:
     void gravar(const QString &linha)
     {
-        const QByteArray dados = m_utf8.encode(linha + QStringLiteral("\r\n"));
+        const QString texto = linha + QStringLiteral("\r\n");
+        const QByteArray dados = m_codificacao == TCodificacaoArquivoTexto::CP1252 ? CodificarCP1252(texto) : QByteArray(m_utf8.encode(texto));
         if (m_saida.write(dados) != dados.size()) falhar();
     }
 
@@ -54,6 +57,7 @@ private:
     QString m_arquivo;
     QSaveFile m_saida;   // an unfinished file is discarded, never left in place
     QStringEncoder m_utf8;
+    TCodificacaoArquivoTexto m_codificacao;
 };
 
 } // namespace
@@ -66,9 +70,9 @@ QString CampoArquivoTexto(const QString &valor)
     return u'"' + v + u'"';
 }
 
-void GravarArquivoTexto(TFonteExportacao &fonte, const QString &arquivo)
+void GravarArquivoTexto(TFonteExportacao &fonte, const QString &arquivo, TCodificacaoArquivoTexto codificacao)
 {
-    TEscritorTexto escritor(arquivo);
+    TEscritorTexto escritor(arquivo, codificacao);
     TLeituraFonte leitura(fonte);
     escritor.cabecalho(fonte);
     while (fonte.proximo()) escritor.registro(fonte);
@@ -81,9 +85,9 @@ void MostrarExportacaoConcluida(const QString &arquivo)
     MostrarMensagem(QStringLiteral("Exportação Concluída!\r\nArquivo gerado: ") + QDir::toNativeSeparators(arquivo), tmInformacao);
 }
 
-void ExportarArquivoTexto(TFonteExportacao &fonte, const QString &arquivo)
+void ExportarArquivoTexto(TFonteExportacao &fonte, const QString &arquivo, TCodificacaoArquivoTexto codificacao)
 {
-    GravarArquivoTexto(fonte, arquivo);
+    GravarArquivoTexto(fonte, arquivo, codificacao);
     MostrarExportacaoConcluida(arquivo);
 }
 

@@ -14,18 +14,23 @@
 #include <QVBoxLayout>
 
 TFormExportaArq::TFormExportaArq(TFonteExportacao &fonte, const QString &nomeBase, QWidget *pai)
-    : QDialog(pai, Qt::Tool), m_fonte(fonte), m_nomeBase(nomeBase)
+    : TFormExportaArq(fonte, nomeBase, TOpcoesExportacao(), pai)
+{
+}
+
+TFormExportaArq::TFormExportaArq(TFonteExportacao &fonte, const QString &nomeBase, const TOpcoesExportacao &opcoes, QWidget *pai)
+    : QDialog(pai, Qt::Tool), m_fonte(fonte), m_nomeBase(nomeBase), m_opcoes(opcoes)
 {
     setWindowTitle(QStringLiteral("Exportar para Arquivo"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Utilitário de Exportação de Arquivo."), this));
     auto *grupo = new QGroupBox(this);
-    auto *opcoes = new QVBoxLayout(grupo);
+    auto *escolhas = new QVBoxLayout(grupo);
     m_planilha = new QRadioButton(QStringLiteral("Exportar para Planilha (Excel) "), grupo);
     m_texto = new QRadioButton(QStringLiteral("Exportar para Arquivo de texto .txt"), grupo);
     m_planilha->setChecked(true);
-    opcoes->addWidget(m_planilha);
-    opcoes->addWidget(m_texto);
+    escolhas->addWidget(m_planilha);
+    escolhas->addWidget(m_texto);
     layout->addWidget(grupo);
     auto *botoes = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("Ok"), this);
@@ -45,19 +50,28 @@ QString TFormExportaArq::arquivoEscolhido() const { return m_nomeBase + (planilh
 
 void TFormExportaArq::exportar()
 {
+    if (!m_opcoes.avisarConclusao) {
+        if (planilhaEscolhida()) GravarPlanilhaExcel(m_fonte, arquivoEscolhido());
+        else GravarArquivoTexto(m_fonte, arquivoEscolhido(), m_opcoes.codificacao);
+        return;
+    }
     if (planilhaEscolhida()) ExportarPlanilhaExcel(m_fonte, arquivoEscolhido());
-    else ExportarArquivoTexto(m_fonte, arquivoEscolhido());
+    else ExportarArquivoTexto(m_fonte, arquivoEscolhido(), m_opcoes.codificacao);
 }
 
-void ExportarDados(TFonteExportacao &fonte, const QString &nomeBase)
+void ExportarDados(TFonteExportacao &fonte, const QString &nomeBase) { ExportarDados(fonte, nomeBase, TOpcoesExportacao()); }
+
+QString ExportarDados(TFonteExportacao &fonte, const QString &nomeBase, const TOpcoesExportacao &opcoes)
 {
     if (fonte.vazia()) {
         MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
-        return;
+        return QString();
     }
-    TFormExportaArq dialogo(fonte, nomeBase);
+    TFormExportaArq dialogo(fonte, nomeBase, opcoes);
     // "Ok" closes the dialog first; the export runs after it
-    if (dialogo.exec() == QDialog::Accepted) dialogo.exportar();
+    if (dialogo.exec() != QDialog::Accepted) return QString();
+    dialogo.exportar();
+    return dialogo.arquivoEscolhido();
 }
 
 QString NomeBaseExportacao(const QString &titulo)

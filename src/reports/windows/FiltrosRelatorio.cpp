@@ -17,6 +17,7 @@ QString valorFiltro(const TFiltroRelatorio &f, const TValorFiltro &v, TDestinoPa
     case TTipoFiltro::Indice: return QString::number(v.indice + f.deslocamento);
     case TTipoFiltro::Codigos: return f.codigos.value(v.indice);
     case TTipoFiltro::LookupVarios:
+        if (f.inteiro) return QString::number(InteiroOuZero(v.texto));   // "VÁRIOS" gives 0
         return v.texto.trimmed() == kTextoVarios ? v.descricao.trimmed() : v.texto.trimmed();
     case TTipoFiltro::Lookup:
         return f.inteiro ? QString::number(InteiroOuZero(v.texto)) : v.texto.trimmed();

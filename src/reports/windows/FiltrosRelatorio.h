@@ -71,7 +71,8 @@ struct TFiltroRelatorio {
     QString controleDe;
     // Sent only when the window asks one of these reports (empty: always)
     QStringList somenteRelatorios;
-    // Lookup, Texto: the text read as a whole number, 0 when empty or not one ("VÁRIOS" gives 0)
+    // Lookup, LookupVarios, Texto: the text read as a whole number, 0 when empty or not one
+    // ("VÁRIOS" gives 0)
     bool inteiro = false;
     // Indice, Codigos, ListaBanco: an editable list; a typed text that is no item selects none
     // (Indice: index -1, so -1 + deslocamento; Codigos: no pair at all)

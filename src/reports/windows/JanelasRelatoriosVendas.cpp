@@ -5,6 +5,7 @@
 #include "reports/windows/FormRelEvolPrVenda.h"
 #include "reports/windows/FormRelLivroPreco.h"
 #include "reports/windows/FormRelNFServ.h"
+#include "reports/windows/FormRelClienteSemVenda.h"
 #include "reports/windows/FormRelProdutoSemVenda.h"
 #include "reports/windows/FormRelVenAcum.h"
 #include "reports/windows/JanelasRelatorios.h"
@@ -25,6 +26,8 @@ void RegistrarJanelasRelatoriosVendas()
     RegistrarRotina<TFormRelLivroPreco>(QStringLiteral("formrellivropreco"));
     RegistrarRotina<TFormRelEvolPrVenda>(QStringLiteral("formrelevolprvenda"));
     RegistrarRotina<TFormRelProdutoSemVenda>(QStringLiteral("formrelprodutosemvenda"));
+    RegistrarRotina<TFormRelClienteSemVenda>(QStringLiteral("formrelclientesemvenda"));
+    RegistrarRotina<TFormRelCliSemVen>(QStringLiteral("formrelclisemven"));
     RegistrarRotina<TFormRelDesc>(QStringLiteral("formreldesc"));
     RegistrarRotina<TFormRelEntrFut>(QStringLiteral("formrelentrfut"));
     RegistrarRotina<TFormRelCorteProduto>(QStringLiteral("formrelcorteproduto"));

@@ -1,6 +1,7 @@
 #include "registers/parties/customers/RelacaoClientes.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/search/CodigoDigitado.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -25,13 +26,8 @@ private:
 // The typed code of a filter as a number; empty: none.
 std::optional<int> codigo(const QString &texto, const char *filtro)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok || t.front() == u'+' || t.front() == u'-')
-        throw Excecao(QStringLiteral("O código informado em \"") + QString::fromUtf8(filtro) + QStringLiteral("\" não é válido."));
-    return n;
+    if (texto.trimmed().isEmpty()) return std::nullopt;
+    return CodigoFiltroDigitado(texto, QString::fromUtf8(filtro));
 }
 
 // A text matched anywhere in a column: LIKE's own characters escaped.

@@ -42,15 +42,20 @@ QString LinhaTesteEtiqueta(int n, int caracteres)
     return QString(std::max(caracteres, 0), QString::number(n).at(0));
 }
 
+void DesenharEtiquetaFolha(TPaginaDesenhada &pagina, const TLayoutGeralEtiqueta &l, int linha, int coluna, const QStringList &textos)
+{
+    const double x = coluna * l.largura + l.margemEsquerda + l.margemEsquerdaEtiqueta;
+    // the first line's baseline one line below the label's top margin
+    pagina.linha = linha * l.altura + l.margemSuperior + l.margemSuperiorEtiqueta + pagina.alturaLinha();
+    for (const QString &t : textos) pagina.imprimir(t, x);
+}
+
 void DesenharTesteEtiquetas(TPaginaDesenhada &pagina, const TLayoutGeralEtiqueta &l)
 {
+    QStringList linhas;
+    for (int n = 1; n <= l.linhas; ++n) linhas << LinhaTesteEtiqueta(n, l.caracteres);
     for (int r = 0; r < l.linhasEtiqueta; ++r)
-        for (int c = 0; c < l.colunasEtiqueta; ++c) {
-            const double x = c * l.largura + l.margemEsquerda + l.margemEsquerdaEtiqueta;
-            // the first line's baseline one line below the label's top margin
-            pagina.linha = r * l.altura + l.margemSuperior + l.margemSuperiorEtiqueta + pagina.alturaLinha();
-            for (int n = 1; n <= l.linhas; ++n) pagina.imprimir(LinhaTesteEtiqueta(n, l.caracteres), x);
-        }
+        for (int c = 0; c < l.colunasEtiqueta; ++c) DesenharEtiquetaFolha(pagina, l, r, c, linhas);
 }
 
 void ImprimirTesteEtiquetas(const TLayoutGeralEtiqueta &layout)

@@ -26,6 +26,10 @@ TLayoutGeralEtiqueta LerLayoutGeralEtiqueta(int id);
 // The text of line n of a test label: caracteres copies of n's first digit.
 QString LinhaTesteEtiqueta(int n, int caracteres);
 
+// Draws the texts, one a line, in the label of row and column (from 0) of the sheet: at the
+// label's left margin, the first line's baseline one line below its top margin (centimetres).
+void DesenharEtiquetaFolha(TPaginaDesenhada &pagina, const TLayoutGeralEtiqueta &layout, int linha, int coluna, const QStringList &textos);
+
 // Draws the test sheet on the page (centimetres); zero rows, columns or lines draw nothing.
 void DesenharTesteEtiquetas(TPaginaDesenhada &pagina, const TLayoutGeralEtiqueta &layout);
 
