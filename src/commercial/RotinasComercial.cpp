@@ -10,6 +10,8 @@
 #include "commercial/goals/FormMeta.h"
 #include "commercial/goals/FormMetaAtac.h"
 #include "commercial/monthly/FormMetaRcaDistri.h"
+#include "commercial/portfolio/FormAdmCarteira.h"
+#include "commercial/portfolio/FormAdmProspect.h"
 #include "commercial/quotas/FrmCota_Venda.h"
 #include "commercial/representatives/FormRCAMv.h"
 #include "commercial/representatives/FormRCAPro.h"
@@ -51,4 +53,6 @@ void RegistrarRotinasComercial()
     RegistrarRotina<TFrmVendasRCA>(QStringLiteral("frmvendasrca"));
     RegistrarRotina<TFormRelComissao>(QStringLiteral("formrelcomissao"));
     RegistrarRelatorioComissao();
+    RegistrarRotina<TFormAdmCarteira>(QStringLiteral("formadmcarteira"));
+    RegistrarRotina<TFormAdmProspect>(QStringLiteral("formadmprospect"));
 }
