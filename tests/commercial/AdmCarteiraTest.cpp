@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,8 +28,7 @@
 namespace {
 
 constexpr int kEmpCarteira = 31200;
-constexpr int kRcaA = 31210, kRcaB = 31211, kRcaC = 31212;
-constexpr int kOpnfVenda = 31200;
+constexpr int kVendCartA = 31210, kVendCartB = 31211, kVendCartC = 31212;
 
 class AdmCarteiraTest : public CadastroTeste {
 protected:
@@ -38,7 +38,7 @@ protected:
         m_empresa = EmpresaAtual;
         m_parceiro = ParceiroUsuarioLogado;
         EmpresaAtual = kEmpCarteira;
-        ParceiroUsuarioLogado = kRcaA;
+        ParceiroUsuarioLogado = kVendCartA;
         for (const char *c : {
                  "insert into mun (muncod, mundes, munufsigla) values (31200, 'CIDADE CARTEIRA', 'YC'), (31201, 'OUTRA CARTEIRA', 'YD') "
                  "on conflict do nothing",
@@ -145,8 +145,8 @@ TEST_F(AdmCarteiraTest, SelecaoPelosFiltrosComAsFigurasDoPeriodo)
     faixa.EditVlIni->setText(QStringLiteral("50"));
     const Caso casos[] = {
         {"limite", [](TFiltroCarteira &f) { f.limite = QStringLiteral("2"); }, {31201, 31202}},
-        {"vários vendedores", [](TFiltroCarteira &f) { f.vendedores = {QString::number(kRcaB), QString::number(kRcaC)}; }, {31202, 31203}},
-        {"um vendedor", [](TFiltroCarteira &f) { f.vendedor = QString::number(kRcaB); }, {31202}},
+        {"vários vendedores", [](TFiltroCarteira &f) { f.vendedores = {QString::number(kVendCartB), QString::number(kVendCartC)}; }, {31202, 31203}},
+        {"um vendedor", [](TFiltroCarteira &f) { f.vendedor = QString::number(kVendCartB); }, {31202}},
         {"busca com aspa e por cento", [](TFiltroCarteira &f) { f.busca = QStringLiteral("d'agua 100%"); }, {31204}},
         {"por cento não é curinga", [](TFiltroCarteira &f) { f.busca = QStringLiteral("100%"); }, {31204}},
         {"rota pela localidade", [](TFiltroCarteira &f) { f.rota = QStringLiteral("31200"); }, {31201, 31202, 31204, 31205}},
@@ -202,8 +202,8 @@ TEST_F(AdmCarteiraTest, AplicaEmTodosOsMarcadosOuEmNenhum)
     TAlteracoesCarteira a;
     a.localidade = QStringLiteral("31201");
     a.areaVenda = QStringLiteral("1");
-    a.vendedor = QString::number(kRcaC);
-    a.vendedorAlternativo = QString::number(kRcaC);
+    a.vendedor = QString::number(kVendCartC);
+    a.vendedorAlternativo = QString::number(kVendCartC);
     a.livro = QStringLiteral("31200");
     a.ufFiltro = QStringLiteral("YC");
     a.tipoCobranca = QStringLiteral("31200");
@@ -229,7 +229,7 @@ TEST_F(AdmCarteiraTest, AplicaEmTodosOsMarcadosOuEmNenhum)
         TAlteracoesCarteira x = a;
         r.ajuste(x);
         try {
-            AplicarAlteracoesCarteira(this, tres, x, kEmpCarteira, kRcaA);
+            AplicarAlteracoesCarteira(this, tres, x, kEmpCarteira, kVendCartA);
             ADD_FAILURE() << r.mensagem.toStdString();
         } catch (const Excecao &e) {
             EXPECT_EQ(e.mensagem(), r.mensagem);
@@ -244,7 +244,7 @@ TEST_F(AdmCarteiraTest, AplicaEmTodosOsMarcadosOuEmNenhum)
                                    "execute function f_falha_carteira()"));
     int progresso = 0;
     try {
-        AplicarAlteracoesCarteira(this, tres, a, kEmpCarteira, kRcaA, [&](int n) { progresso = n; });
+        AplicarAlteracoesCarteira(this, tres, a, kEmpCarteira, kVendCartA, [&](int n) { progresso = n; });
         ADD_FAILURE();
     } catch (const Excecao &e) {
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Cliente 31203 - GAMA MERCADO:"))) << e.mensagem().toStdString();
@@ -258,7 +258,7 @@ TEST_F(AdmCarteiraTest, AplicaEmTodosOsMarcadosOuEmNenhum)
     ExecutarComando(QStringLiteral("drop trigger falha_carteira on cli"));
 
     // all three changed, the child rows as the register keeps them
-    EXPECT_EQ(AplicarAlteracoesCarteira(this, tres, a, kEmpCarteira, kRcaA), 3);
+    EXPECT_EQ(AplicarAlteracoesCarteira(this, tres, a, kEmpCarteira, kVendCartA), 3);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where cliparcod between 31201 and 31203 and cliloccod = 31201 and cli_av_codigo = 1 "
                                     "and clircaparcod = 31212 and clilim = 1234.50 and cli_tipo_perc_fin = 'P'")),
               3);
@@ -274,10 +274,10 @@ TEST_F(AdmCarteiraTest, AplicaEmTodosOsMarcadosOuEmNenhum)
     TAlteracoesCarteira apagar;
     apagar.tipoCobranca = QStringLiteral("31201");
     apagar.apagarTipoCobranca = true;
-    apagar.vendedorAlternativo = QString::number(kRcaC);
+    apagar.vendedorAlternativo = QString::number(kVendCartC);
     apagar.apagarVendedorAlternativo = true;
     apagar.inativar = true;
-    EXPECT_EQ(AplicarAlteracoesCarteira(this, {{31201, QStringLiteral("ALFA")}}, apagar, kEmpCarteira, kRcaA), 1);
+    EXPECT_EQ(AplicarAlteracoesCarteira(this, {{31201, QStringLiteral("ALFA")}}, apagar, kEmpCarteira, kVendCartA), 1);
     EXPECT_EQ(Contar(QStringLiteral("select clitcseq from clitc where clitccliparcod = 31201 and clitctccod = 31200")), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from clirca where clircacliparcod = 31201")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from par where parcod = 31201 and parsit = 'I'")), 1);
@@ -329,7 +329,7 @@ TEST_F(AdmCarteiraTest, JanelaSelecionaMarcaAplicaEImprime)
     Reativar(j);
     j->EditALPCod->clear();
 
-    j->EditARCACod->setText(QString::number(kRcaB));
+    j->EditARCACod->setText(QString::number(kVendCartB));
     resp.responder(QStringLiteral("Sim"));
     resp.responder(QStringLiteral("OK"));
     j->bbAplicar->click();

@@ -76,8 +76,11 @@ TFiltroSQL SQLSelecaoProspect(const TFiltroProspect &f)
         };
         r.sql += QStringLiteral("and cast(coalesce(cli_cabecas_gado, 0) as numeric(14,4))");
         if (f.faixaAnimais == TFaixaAnimaisProspect::Inferior) r.sql += QStringLiteral(" < ") + valor(numero(animaisDe)) + u' ';
-        else if (entre)
-            r.sql += QStringLiteral(" between ") + valor(numero(animaisDe)) + QStringLiteral(" and ") + valor(numero(animaisAte)) + u' ';
+        else if (entre) {
+            // one mark after the other: the values bind in the order the marks take in the text
+            r.sql += QStringLiteral(" between ") + valor(numero(animaisDe));
+            r.sql += QStringLiteral(" and ") + valor(numero(animaisAte)) + u' ';
+        }
         else r.sql += QStringLiteral(" >= ") + valor(numero(animaisDe)) + u' ';
     }
     if (f.tipoPessoa == TTipoPessoaProspect::CPF) r.sql += QStringLiteral("and length(c.parcnpjcpf) <= 11 ");

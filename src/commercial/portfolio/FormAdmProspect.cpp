@@ -1,5 +1,6 @@
 #include "commercial/portfolio/FormAdmProspect.h"
 
+#include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/BarraStatus.h"
