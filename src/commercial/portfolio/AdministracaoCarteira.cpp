@@ -34,20 +34,21 @@ public:
 TFiltroSQL figurasCarteira(const QString &a, const QDate &de, const QDate &ate, int empresa)
 {
     TMontagemCarteira m;
-    m.texto(QStringLiteral(" left join lateral (select round(sum(fat_vl),2) as fat_vl, round(sum(fat_vl_bo),2) as bonif_vl, "
-                           "round(sum(fat_vl_dc),2) as devol_vl, count(distinct fat_nf_num) as vc_qt_ped "
-                           "from sd.vw_fat join opnf on opnfcod = fat_opnf_cod "
-                           "where fat_par_cod = ") +
-            a + QStringLiteral(".cliparcod and fat_nf_sta <> 'EX' and fat_opnf_tipo in ('VE','VI','VV','BV','DC') and opnfsta <> 'C' "));
-    m.condicao(QStringLiteral("and fat_nf_dtlan >= "), de);
-    m.condicao(QStringLiteral("and fat_nf_dtlan < "), ate.addDays(1), QStringLiteral(") vc on true "));
+    // the invoicing facts of sd.vw_fat read from their tables in one pass per customer: the
+    // period's invoicing of every company and, of the same rows, the sales of the company
+    m.texto(QStringLiteral(" left join lateral (select round(sum(case when opnftopnfcod = 'DC' then 0 else nfivl end),2) as fat_vl, "
+                           "round(sum(case when opnftopnfcod = 'BO' then nfivl else 0 end),2) as bonif_vl, "
+                           "round(sum(case when opnftopnfcod = 'DC' then nfivl else 0 end),2) as devol_vl, count(distinct nfnum) as vc_qt_ped, "
+                           "sum(round(nfivl,2)) filter (where opnftopnfcod = 'VE' and nfempparcod = "));
+    m.condicao(QString(), empresa, QStringLiteral(") as vp_venda "));
+    m.texto(QStringLiteral("from nf join nfi on nfinfcod = nfcod join opnf on opnfcod = nfopnfcod "
+                           "where nfparcod = ") +
+            a + QStringLiteral(".cliparcod and nfsta <> 'EX' and opnftopnfcod in ('VE','VI','VV','BV','DC') and opnfsta <> 'C' "));
+    m.condicao(QStringLiteral("and nfcadhorario >= "), de);
+    m.condicao(QStringLiteral("and nfcadhorario < "), ate.addDays(1), QStringLiteral(") vc on true "));
     const QString vendas = QStringLiteral("from nf join nfi on nfinfcod = nfcod join opnf on opnfcod = nfopnfcod "
                                           "where opnftopnfcod = 'VE' and opnfsta <> 'C' and nfsta <> 'EX' and nfparcod = ") +
                            a + QStringLiteral(".cliparcod ");
-    m.texto(QStringLiteral(" left join lateral (select sum(round(nfivl,2)) as vp_venda ") + vendas);
-    m.condicao(QStringLiteral("and nfcadhorario >= "), de);
-    m.condicao(QStringLiteral("and nfcadhorario < "), ate.addDays(1));
-    m.condicao(QStringLiteral("and nfempparcod = "), empresa, QStringLiteral(") vp on true "));
     m.texto(QStringLiteral(" left join lateral (select sum(round(nfivl,2)) as uc_venda ") + vendas + QStringLiteral("and nfnum = ") + a +
             QStringLiteral(".cliultnfnum and nfserie = ") + a + QStringLiteral(".cliultnfserie "));
     m.condicao(QStringLiteral("and nfempparcod = "), empresa, QStringLiteral(") uc on true "));
@@ -165,7 +166,7 @@ TFiltroSQL SQLSelecaoCarteira(const TFiltroCarteira &f, int empresa)
         "cast(r.pardes as varchar(254)) as vendedor, area_venda.av_descricao, cliente_grupo.cg_descricao, cli.cli_av_codigo, "
         "clicart.clicartcod, clicart.clicartdes, c.parbai, cli.cliultnfnum, cli.cliultnfserie "));
     if (figurasAntes)
-        m.texto(QStringLiteral(", vc.fat_vl, vc.devol_vl, vc.vc_qt_ped, vp.vp_venda, uc.uc_venda, atr.diasatraso, "
+        m.texto(QStringLiteral(", vc.fat_vl, vc.devol_vl, vc.vc_qt_ped, vc.vp_venda, uc.uc_venda, atr.diasatraso, "
                                "coalesce(fat_vl,0)-coalesce(devol_vl,0) as acumulado "));
     m.texto(QStringLiteral("from cli join par c on c.parcod = cli.cliparcod "
                            "left join clicart on clicartcod = cli.cliclicartcod "
