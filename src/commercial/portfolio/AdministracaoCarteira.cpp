@@ -58,34 +58,6 @@ TFiltroSQL figurasCarteira(const QString &a, const QDate &de, const QDate &ate, 
     return m.r;
 }
 
-// The same figures for the listed customers only (the list "b", already limited), each read
-// once per table and grouped by customer.
-TFiltroSQL figurasListadasCarteira(const QDate &de, const QDate &ate, int empresa)
-{
-    TMontagemCarteira m;
-    m.texto(QStringLiteral(" left join (select nfparcod as vc_nfparcod, round(sum(case when opnftopnfcod = 'DC' then 0 else nfivl end),2) as fat_vl, "
-                           "round(sum(case when opnftopnfcod = 'BO' then nfivl else 0 end),2) as bonif_vl, "
-                           "round(sum(case when opnftopnfcod = 'DC' then nfivl else 0 end),2) as devol_vl, count(distinct nfnum) as vc_qt_ped, "
-                           "sum(round(nfivl,2)) filter (where opnftopnfcod = 'VE' and nfempparcod = "));
-    m.condicao(QString(), empresa, QStringLiteral(") as vp_venda "));
-    m.texto(QStringLiteral("from nf join nfi on nfinfcod = nfcod join opnf on opnfcod = nfopnfcod "
-                           "where nfparcod in (select cliparcod from b) and nfsta <> 'EX' and opnftopnfcod in ('VE','VI','VV','BV','DC') "
-                           "and opnfsta <> 'C' "));
-    m.condicao(QStringLiteral("and nfcadhorario >= "), de);
-    m.condicao(QStringLiteral("and nfcadhorario < "), ate.addDays(1), QStringLiteral(" group by nfparcod) vc on vc_nfparcod = b.cliparcod "));
-    m.texto(QStringLiteral(" left join (select nfparcod as uc_nfparcod, nfnum as uc_nfnum, nfserie as uc_nfserie, sum(round(nfivl,2)) as uc_venda "
-                           "from nf join nfi on nfinfcod = nfcod join opnf on opnfcod = nfopnfcod "
-                           "where nfparcod in (select cliparcod from b where cliultnfnum is not null) and opnftopnfcod = 'VE' and opnfsta <> 'C' "
-                           "and nfsta <> 'EX' "));
-    m.condicao(QStringLiteral("and nfempparcod = "), empresa,
-               QStringLiteral(" group by nfparcod, nfnum, nfserie) uc on uc_nfparcod = b.cliparcod and uc_nfnum = b.cliultnfnum "
-                              "and uc_nfserie = b.cliultnfserie "));
-    m.texto(QStringLiteral(" left join (select docdevparcod as atr_docdevparcod, max(f_atraso(docdbai, docdvenc, docdpag )) as diasatraso from doc "
-                           "where docdevparcod in (select cliparcod from b) and doctipo in ('CRC','CRO') and docsta not in ('BA','RN','EX') "
-                           "group by docdevparcod) atr on atr_docdevparcod = b.cliparcod "));
-    return m.r;
-}
-
 QString ordemCarteira(TOrdemCarteira o)
 {
     switch (o) {
@@ -183,7 +155,12 @@ TFiltroSQL SQLSelecaoCarteira(const TFiltroCarteira &f, int empresa)
                           (f.ordem == TOrdemCarteira::Codigo ? QString() : QStringLiteral(", cliparcod")) + u' ';
     TMontagemCarteira m;
     m.texto(QStringLiteral(
-        "with b as (select cli.cliparcod, c.pardes, c.parfan, c.parcnpjcpf, cli.clilim, cli.cliducomp, cli.clidnasc, c.parfone, c.paremail, "
+        "select cast(' ' as char(1)) as chk, cliparcod, pardes, parfan, parcnpjcpf, clilim, "
+        "cast(coalesce(vc_qt_ped,0) as integer) as vc_qt_ped, coalesce(fat_vl,0)-coalesce(devol_vl,0) as acumulado, "
+        "round((coalesce(fat_vl,0)-coalesce(devol_vl,0))/nullif(vc_qt_ped,0),2) as med_venda, coalesce(uc_venda,0) as uc_venda, "
+        "cliducomp, clidnasc, parfone, paremail, endcad, cep, mundes, munufsigla, diasatraso, cli_cabecas_gado, cliracod, ramo, locdes, "
+        "cliloccod, vendedor, av_descricao, cg_descricao, coalesce(vp_venda,0) as vp_venda, cli_av_codigo, clicartcod, clicartdes, parbai "
+        "from (select cli.cliparcod, c.pardes, c.parfan, c.parcnpjcpf, cli.clilim, cli.cliducomp, cli.clidnasc, c.parfone, c.paremail, "
         "cast((coalesce(c.parrua,'') ||' '||coalesce(c.parbai,''))as varchar(254)) as endcad, c.parcep as cep, mun.mundes, mun.munufsigla, "
         "cli.cli_cabecas_gado, cli.cliracod, cast(ra.rades as varchar(254)) as ramo, cast(loc.locdes as varchar(254)) as locdes, cli.cliloccod, "
         "cast(r.pardes as varchar(254)) as vendedor, area_venda.av_descricao, cliente_grupo.cg_descricao, cli.cli_av_codigo, "
@@ -207,15 +184,8 @@ TFiltroSQL SQLSelecaoCarteira(const TFiltroCarteira &f, int empresa)
     bool ok = false;
     const int limite = f.limite.trimmed().toInt(&ok);
     if (ok && limite > 0) m.condicao(QStringLiteral("limit "), limite);
-    m.texto(QStringLiteral(") "));
-    m.texto(QStringLiteral(
-        "select cast(' ' as char(1)) as chk, cliparcod, pardes, parfan, parcnpjcpf, clilim, "
-        "cast(coalesce(vc_qt_ped,0) as integer) as vc_qt_ped, coalesce(fat_vl,0)-coalesce(devol_vl,0) as acumulado, "
-        "round((coalesce(fat_vl,0)-coalesce(devol_vl,0))/nullif(vc_qt_ped,0),2) as med_venda, coalesce(uc_venda,0) as uc_venda, "
-        "cliducomp, clidnasc, parfone, paremail, endcad, cep, mundes, munufsigla, diasatraso, cli_cabecas_gado, cliracod, ramo, locdes, "
-        "cliloccod, vendedor, av_descricao, cg_descricao, coalesce(vp_venda,0) as vp_venda, cli_av_codigo, clicartcod, clicartdes, parbai "
-        "from b "));
-    if (!figurasAntes) JuntarFiltroSQL(m.r, QString(), figurasListadasCarteira(f.de, f.ate, empresa));
+    m.texto(QStringLiteral(") b "));
+    if (!figurasAntes) JuntarFiltroSQL(m.r, QString(), figurasCarteira(QStringLiteral("b"), f.de, f.ate, empresa));
     m.texto(ordem);
     return m.r;
 }
