@@ -1,5 +1,4 @@
 #include "commercial/RotinasComercial.h"
-
 #include "commercial/commissions/CategoriasComissao.h"
 #include "commercial/commissions/FormCRCE.h"
 #include "commercial/commissions/FormCRTC.h"
@@ -19,6 +18,8 @@
 #include "commercial/mailing/FrmExportCart.h"
 #include "commercial/mailing/FrmMalaDireta.h"
 #include "commercial/monthly/FormMetaRcaDistri.h"
+#include "commercial/portfolio/FormAdmCarteira.h"
+#include "commercial/portfolio/FormAdmProspect.h"
 #include "commercial/quotas/FrmCota_Venda.h"
 #include "commercial/representatives/FormRCAMv.h"
 #include "commercial/representatives/FormRCAPro.h"
@@ -71,4 +72,6 @@ void RegistrarRotinasComercial()
     RegistrarRotina<TFrmMalaDireta>(QStringLiteral("frmmaladireta"));
     RegistrarRotina<TFrmRelMetaFat>(QStringLiteral("relmeta"));
     RegistrarRelatorioCarteira();
+    RegistrarRotina<TFormAdmCarteira>(QStringLiteral("formadmcarteira"));
+    RegistrarRotina<TFormAdmProspect>(QStringLiteral("formadmprospect"));
 }

@@ -33,7 +33,6 @@ namespace {
 // yet. Remove a key here when its window lands: the walk fails on a key listed here that
 // opens already, so the list never hides a built window.
 const char *const kChavesAindaNaoConstruidas[] = {
-    "formadmcarteira", "formadmprospect",
     "formmeta",
 };
 

@@ -62,6 +62,19 @@ TFiltroSQL TFrameValorMinMax::GerarCondicao(const QString &coluna, int tipo, int
 {
     if (!Preenchido()) return {};
     ExigirColunaFiltro(coluna);
+    return montarCondicao(coluna, tipo, primeiroParametro);
+}
+
+TFiltroSQL TFrameValorMinMax::GerarCondicao(const QString &expressao, const QStringList &permitidas, int tipo, int primeiroParametro) const
+{
+    if (!Preenchido()) return {};
+    if (expressao.trimmed().isEmpty() || !permitidas.contains(expressao))
+        throw Excecao(QStringLiteral("Coluna inválida no filtro de seleção: \"%1\".").arg(expressao));
+    return montarCondicao(expressao, tipo, primeiroParametro);
+}
+
+TFiltroSQL TFrameValorMinMax::montarCondicao(const QString &coluna, int tipo, int primeiroParametro) const
+{
     if (tipo != ValorDecimal && tipo != ValorInteiro) throw Excecao(QStringLiteral("Tipo de valor inválido: %1.").arg(tipo));
     const QString p1 = QStringLiteral(":%1").arg(primeiroParametro);
     TFiltroSQL f;

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -30,8 +31,12 @@ public:
     // qlonglong for kind 1; a text that is not a number counts as 0). Empty when not
     // Preenchido(). The column must be a plain identifier from the caller's own list.
     TFiltroSQL GerarCondicao(const QString &coluna, int tipo, int primeiroParametro = 0) const;
+    // The same on a computed expression ("(coalesce(fat_vl,0)-coalesce(devol_vl,0))"), which
+    // must be one of the window's own fixed list (permitidas): anything else is refused.
+    TFiltroSQL GerarCondicao(const QString &expressao, const QStringList &permitidas, int tipo, int primeiroParametro = 0) const;
 
 private:
     void mostrarFaixa();
     QVariant lerValor(const QLineEdit *edit, int tipo) const;
+    TFiltroSQL montarCondicao(const QString &expressao, int tipo, int primeiroParametro) const;
 };

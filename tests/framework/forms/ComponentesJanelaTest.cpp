@@ -189,6 +189,25 @@ TEST_F(FrameValorMinMaxTest, ColunaQueNaoEIdentificadorETipoDesconhecidoSaoRecus
     EXPECT_THROW(f.GerarCondicao(QStringLiteral("valor"), 2), Excecao);
 }
 
+TEST_F(FrameValorMinMaxTest, ExpressaoSomenteDaListaDaJanela)
+{
+    TFrameValorMinMax f;
+    f.EditVlIni->setText(QStringLiteral("10"));
+    const QString acumulado = QStringLiteral("(coalesce(fat_vl,0)-coalesce(devol_vl,0))");
+    const QStringList lista{acumulado, QStringLiteral("cli_cabecas_gado")};
+    const TFiltroSQL filtro = f.GerarCondicao(acumulado, lista, TFrameValorMinMax::ValorDecimal, 2);
+    EXPECT_EQ(filtro.sql, QStringLiteral(" and (coalesce(fat_vl,0)-coalesce(devol_vl,0)) >= :2"));
+    EXPECT_EQ(filtro.valores, QVariantList{QVariant::fromValue(Decimal(10))});
+    const QVariant n = SelecionarValor(QStringLiteral("select count(*) from (values (12.0, 1.0), (20.0, 15.0), (null, null)) as t(fat_vl, devol_vl) "
+                                                      "where :0 = :1") + filtro.sql,
+                                       QVariantList{1, 1, QVariant::fromValue(Decimal(10))});
+    EXPECT_EQ(n.toLongLong(), 1);
+    for (const char *e : {"(coalesce(fat_vl,0)-coalesce(devol_vl,0)) or 1=1", "", "cli_cabecas_gado; drop table conf"})
+        EXPECT_THROW(f.GerarCondicao(QString::fromUtf8(e), lista, 0), Excecao) << e;
+    f.EditVlIni->clear();
+    EXPECT_TRUE(f.GerarCondicao(acumulado, lista, 0).sql.isEmpty());
+}
+
 // ---------------------------------------------------------------- wizard pages
 
 TEST(WizardPageControlTest, PaginasSemCabecalhoENavegacaoNosLimites)

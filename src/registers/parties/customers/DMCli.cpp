@@ -1,4 +1,5 @@
 #include "registers/parties/customers/DMCli.h"
+#include "registers/parties/customers/ExclusaoFilhosCliente.h"
 
 #include "framework/db/AcessoServidor.h"
 #include "framework/data/CamposObrigatorios.h"
@@ -383,7 +384,9 @@ void TDMCli::AntesExcluir(int parcod)
                       QStringLiteral("!"));
 }
 
-void TDMCli::ExcluirDependentes(int parcod)
+void TDMCli::ExcluirDependentes(int parcod) { ExcluirFilhosCliente(parcod); }
+
+void ExcluirFilhosCliente(int parcod)
 {
     // the rows that only describe this customer go with it
     static const char *const filhos[] = {

@@ -1,0 +1,106 @@
+#pragma once
+// "Administração de Clientes": the commercial manager selects customers by many criteria
+// ("Filtro"), sees their purchase figures and sellers ("Clientes"), and writes the same
+// commercial settings to every checked customer at once ("Aplicar"): all of them or none.
+// The list can be exported and the checked customers printed through the report server.
+#include "commercial/portfolio/AdministracaoCarteira.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FonteDados.h"
+#include "framework/forms/FormBase.h"
+#include "framework/forms/InstanciaJanela.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class TCriadorLookup;
+class TFrameValorMinMax;
+class TGridCustomizado;
+class TRelatorioVisualizador;
+
+class TFormAdmCarteira;
+inline TFormAdmCarteira *FormAdmCarteira = nullptr;
+
+class TFormAdmCarteira : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormAdmCarteira(QWidget *pai = nullptr);
+    ~TFormAdmCarteira() override;
+
+    QToolBar *ToolBar1 = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabFiltro = nullptr, *TabClientes = nullptr, *TabAplicar = nullptr;
+
+    // ---- "Filtro"
+    QComboBox *ComboSituacao = nullptr;
+    QLineEdit *EditFLocCod = nullptr, *EditFLocCodDes = nullptr, *EditFRotaCod = nullptr, *EditFRotaCodDes = nullptr,
+              *EditFAVCod = nullptr, *EditFAVCodDes = nullptr, *EditFLPCod = nullptr, *EditFLPCodDes = nullptr,
+              *EditFSupCod = nullptr, *EditFSupCodDes = nullptr, *EditFRCACod = nullptr, *EditFRCACodDes = nullptr,
+              *EditFRCAExtCod = nullptr, *EditFRCAExtCodDes = nullptr, *EditFUF = nullptr, *EditFMunCod = nullptr,
+              *EditFMunCodDes = nullptr, *EditFRACod = nullptr, *EditFRACodDes = nullptr, *EditFCGCod = nullptr,
+              *EditFCGCodDes = nullptr, *EditFPromCod = nullptr, *EditFPromCodDes = nullptr, *EditFCliCod = nullptr,
+              *EditFCliCodDes = nullptr, *EditFClassifFinanc = nullptr, *EditFClassifFinancDes = nullptr, *EditFBusca = nullptr,
+              *EditNumRegistros = nullptr;
+    QRadioButton *RadioEndCadastro = nullptr, *RadioEndEntrega = nullptr;
+    QDateEdit *Dti = nullptr, *Dtf = nullptr;
+    QCheckBox *CheckQualquerData = nullptr, *CheckCrescente = nullptr;
+    TFrameValorMinMax *FrameAnimais = nullptr, *FrameAcumulado = nullptr;
+    QComboBox *ComboCampo = nullptr, *ComboTipoPessoa = nullptr, *ComboSemVenda = nullptr, *ComboOrdem = nullptr;
+    TCriadorLookup *LookupVendedores = nullptr;
+
+    // ---- "Clientes"
+    TDataSet QueryCli, QueryRCA;
+    TFonteDados DSCli, DSRCA;
+    QTableView *DBGrid1 = nullptr, *DBGrid2 = nullptr;
+    TGridCustomizado *GridCustomizado = nullptr;
+
+    // ---- "Aplicar"
+    QLineEdit *EditALocCod = nullptr, *EditALocCodDes = nullptr, *EditARotaCod = nullptr, *EditARotaCodDes = nullptr,
+              *EditAAVCod = nullptr, *EditAAVCodDes = nullptr, *EditARCACod = nullptr, *EditARCACodDes = nullptr,
+              *EditACGCod = nullptr, *EditACGCodDes = nullptr, *EditARACod = nullptr, *EditARACodDes = nullptr,
+              *EditAPromCod = nullptr, *EditAPromCodDes = nullptr, *EditMinBol = nullptr, *EditMinPed = nullptr,
+              *Editclilim = nullptr, *Editcli_perc_bon_troca_pv = nullptr, *EditAClassifFinanc = nullptr,
+              *EditAClassifFinancDes = nullptr, *Editcli_perc_fin = nullptr, *EditARCAExtCod = nullptr,
+              *EditARCAExtCodDes = nullptr, *EditALPCod = nullptr, *EditALPCodDes = nullptr, *EditATCCod = nullptr,
+              *EditATCCodDes = nullptr;
+    QToolButton *bbALP = nullptr;
+    QButtonGroup *rgDescFin = nullptr;
+    QCheckBox *cbAtivo = nullptr, *cbAPromCod = nullptr, *cbARCAExtCod = nullptr, *cbALPCod = nullptr, *cbATCCod = nullptr;
+    QProgressBar *Prgss = nullptr;
+    QPushButton *bbAplicar = nullptr;
+
+    TFiltroCarteira Filtro() const;
+    TAlteracoesCarteira Alteracoes() const;
+    // The checked rows, in list order.
+    QList<TClienteCarteira> Marcados() const;
+    // The report of the checked customers (P_CLI "0,<code>,<code>...").
+    TRelatorioVisualizador RelatorioMarcados() const;
+
+    void tbSelecionarClick();
+    void tbExportarClick();
+    void tbImprimirClick();
+    void bbAplicarClick();
+    void bbALPClick();
+    void EditFUFKeyUp();
+
+    void FormShow(QObject *sender) override;
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+
+private:
+    void montarFiltro(QWidget *p);
+    void montarLista(QWidget *p);
+    void montarAplicar(QWidget *p);
+    void QueryCliAfterOpen();
+    void QueryCliAfterScroll();
+    TCriadorLookup *m_lookupLivro = nullptr;
+    TInstanciaJanela<TFormAdmCarteira> m_instancia{FormAdmCarteira, this};
+};
