@@ -370,6 +370,7 @@ TEST_F(PrecificacaoLivroTest, GravarLivroInteiroOuNada)
     EXPECT_EQ(preco(9661, 96601, "precovlvendaatual"), QStringLiteral("10.0000"));
     EXPECT_EQ(preco(9661, 96601, "precoantvlvenda"), QStringLiteral("9.0000"));
     EXPECT_EQ(preco(9661, 96601, "precoanthorario"), SelecionarValor(QStringLiteral("select cast(current_date as text)")).toString());
+    EXPECT_EQ(preco(9661, 96601, "precopercdespfixa"), QString());   // an update keeps following the company's 5 %
     EXPECT_EQ(preco(9661, 96602, "precomarkupideal"), QStringLiteral("40.0000"));
     EXPECT_EQ(preco(9661, 96602, "acao"), QStringLiteral("ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO"));
     EXPECT_EQ(SelecionarValor(QStringLiteral("select cast(estcustocompra as numeric(15,4))::text from est where estprocod = 96604 and estempparcod = 96601"))
@@ -403,6 +404,18 @@ TEST_F(PrecificacaoLivroTest, GravarLivroInteiroOuNada)
     EXPECT_EQ(preco(9661, 96601, "precoantvlvenda"), QStringLiteral("10.0000"));
     EXPECT_EQ(SelecionarValor(QStringLiteral("select fpefrete || fpefretetipovalor from fpe where fpeprocod = 96601")).toString(),
               QStringLiteral("12.0000V"));
+
+    // the product's own fixed expense is kept; typed back to the company's it follows the company again
+    const struct {
+        const char *digitada, *gravada;
+    } despesas[] = {{"7", "7.0000"}, {"5", ""}};
+    for (const auto &c : despesas) {
+        SCOPED_TRACE(c.digitada);
+        livro.Digitar(arroz, TColunaVarejo::DespesaFixa, Dec(c.digitada));
+        ASSERT_EQ(livro.Pendentes().size(), 1u);
+        livro.Gravar(this, 96620);
+        EXPECT_EQ(preco(9661, 96601, "precopercdespfixa"), QString::fromLatin1(c.gravada));
+    }
 }
 
 TEST_F(PrecificacaoLivroTest, GravarPelaJanelaVoltaAConsulta)

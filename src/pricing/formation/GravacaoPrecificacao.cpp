@@ -23,12 +23,15 @@ QVariant despesaFixa(const TLinhaPrecificacao &l)
 bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agora, const TOpcoesGravacao &opcoes, TResultadoGravacao &r)
 {
     const QString disp = l.chk.trimmed() == QLatin1String("X") ? QStringLiteral("S") : QStringLiteral("N");
-    auto q = AbrirConsulta(QStringLiteral("select precodisp, coalesce(precomargideal, 0), coalesce(precovlvendafuturo, 0),"
-                                          " coalesce(precovlvendaatual, 0), coalesce(precopercdesc, 0), coalesce(precopercaum, 0),"
-                                          " coalesce(precoperccom, 0), coalesce(precoperccomercial, 0), precopercdespfixa,"
-                                          " coalesce(precopercoutrasdespvenda, 0), coalesce(precopercncontr, 0),"
-                                          " coalesce(precomarkupideal, 0)"
-                                          " from preco where precolpcod = :0 and precoprocod = :1 for update"),
+    // the fixed expense as the row shows it: the product's own, else the company's
+    auto q = AbrirConsulta(QStringLiteral("select pr.precodisp, coalesce(pr.precomargideal, 0), coalesce(pr.precovlvendafuturo, 0),"
+                                          " coalesce(pr.precovlvendaatual, 0), coalesce(pr.precopercdesc, 0), coalesce(pr.precopercaum, 0),"
+                                          " coalesce(pr.precoperccom, 0), coalesce(pr.precoperccomercial, 0),"
+                                          " coalesce(pr.precopercdespfixa, em.emppercdespfixa, 0),"
+                                          " coalesce(pr.precopercoutrasdespvenda, 0), coalesce(pr.precopercncontr, 0),"
+                                          " coalesce(pr.precomarkupideal, 0)"
+                                          " from preco pr left join lp l on l.lpcod = pr.precolpcod left join emp em on em.empparcod = l.lpempparcod"
+                                          " where pr.precolpcod = :0 and pr.precoprocod = :1 for update of pr"),
                            {l.lpcod, l.procod});
     if (q->eof()) {
         ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precodisp, precoperccom, precoperccomercial,"
@@ -59,7 +62,8 @@ bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agor
     QVariantList v{disp, dec(l.precoperccom), dec(l.precomargideal), dec(l.precovlvendafuturo), dec(l.precovlvendaatual),
                    dec(l.precodesc), dec(l.precoaum), usuario, agora, dec(l.precoperccomercial), kAcaoAlteracaoPrecificacao,
                    dec(l.precopercoutrasdespvenda), dec(l.precopercncontr)};
-    if (despFixaMudou) sql += QStringLiteral(", precopercdespfixa = ") + ParametroSQL(v, dec(l.precopercdespfixa));
+    // a changed fixed expense equal to the company's goes back to following the company's
+    if (despFixaMudou) sql += QStringLiteral(", precopercdespfixa = ") + ParametroSQL(v, despesaFixa(l));
     if (opcoes.varejo) {
         sql += QStringLiteral(", precomarkupideal = ") + ParametroSQL(v, dec(l.precomarkupideal));
         sql += QStringLiteral(", precoanthorario = ") + ParametroSQL(v, agora.date());
