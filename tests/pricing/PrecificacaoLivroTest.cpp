@@ -240,6 +240,33 @@ TEST_F(PrecificacaoLivroTest, LivroDerivadoSemMargemNemFuturo)
     delete j;
 }
 
+// Rows of two books of one company share each product's stock row: a cost changed in one book's
+// row reaches the other's, which is pending too; a product's other rows stay as they were.
+TEST_F(PrecificacaoLivroTest, LivrosDaMesmaEmpresaDividemOEstoque)
+{
+    TFiltrosPrecificacao f;
+    f.departamento = 966;
+    f.livros = {9661, 9664};
+    TPrecificacaoLivro livro;
+    livro.Carregar(LerPrecosLivro(f));
+    livro.Editando = true;
+    std::vector<int> arroz, feijao;
+    for (int i = 0; i < int(livro.Linhas.size()); ++i) {
+        if (livro.Linhas[size_t(i)].procod == 96601) arroz.push_back(i);
+        if (livro.Linhas[size_t(i)].procod == 96602) feijao.push_back(i);
+    }
+    ASSERT_EQ(arroz.size(), 2u);
+    ASSERT_EQ(feijao.size(), 2u);
+    EXPECT_EQ(livro.LinhasDoEstoque(arroz[1]), arroz);
+    livro.Alterar(arroz[0], [](TLinhaPrecificacao &l) { l.estcustocompra = Dec("61.5"); });
+    for (int i : arroz) {
+        EXPECT_EQ(livro.Linhas[size_t(i)].estcustocompra, Dec("61.5"));
+        EXPECT_EQ(livro.Linhas[size_t(i)].atualizado, QStringLiteral("N"));
+    }
+    for (int i : feijao) EXPECT_EQ(livro.Linhas[size_t(i)].atualizado, QStringLiteral("S"));
+    EXPECT_EQ(livro.Pendentes().size(), 2u);
+}
+
 TEST_F(PrecificacaoLivroTest, CargasEmCemPorCentoDeixamALinhaVazia)
 {
     auto ls = linhas(9661);
