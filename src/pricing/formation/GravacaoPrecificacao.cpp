@@ -23,15 +23,12 @@ QVariant despesaFixa(const TLinhaPrecificacao &l)
 bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agora, const TOpcoesGravacao &opcoes, TResultadoGravacao &r)
 {
     const QString disp = l.chk.trimmed() == QLatin1String("X") ? QStringLiteral("S") : QStringLiteral("N");
-    // the fixed expense as the row shows it: the product's own, else the company's
-    auto q = AbrirConsulta(QStringLiteral("select pr.precodisp, coalesce(pr.precomargideal, 0), coalesce(pr.precovlvendafuturo, 0),"
-                                          " coalesce(pr.precovlvendaatual, 0), coalesce(pr.precopercdesc, 0), coalesce(pr.precopercaum, 0),"
-                                          " coalesce(pr.precoperccom, 0), coalesce(pr.precoperccomercial, 0),"
-                                          " coalesce(pr.precopercdespfixa, em.emppercdespfixa, 0),"
-                                          " coalesce(pr.precopercoutrasdespvenda, 0), coalesce(pr.precopercncontr, 0),"
-                                          " coalesce(pr.precomarkupideal, 0)"
-                                          " from preco pr left join lp l on l.lpcod = pr.precolpcod left join emp em on em.empparcod = l.lpempparcod"
-                                          " where pr.precolpcod = :0 and pr.precoprocod = :1 for update of pr"),
+    auto q = AbrirConsulta(QStringLiteral("select precodisp, coalesce(precomargideal, 0), coalesce(precovlvendafuturo, 0),"
+                                          " coalesce(precovlvendaatual, 0), coalesce(precopercdesc, 0), coalesce(precopercaum, 0),"
+                                          " coalesce(precoperccom, 0), coalesce(precoperccomercial, 0), precopercdespfixa,"
+                                          " coalesce(precopercoutrasdespvenda, 0), coalesce(precopercncontr, 0),"
+                                          " coalesce(precomarkupideal, 0)"
+                                          " from preco where precolpcod = :0 and precoprocod = :1 for update"),
                            {l.lpcod, l.procod});
     if (q->eof()) {
         ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precodisp, precoperccom, precoperccomercial,"
@@ -48,7 +45,8 @@ bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agor
         return true;
     }
     const auto d = [&q](int i) { return ValorDecimal(q->valor(i)); };
-    const bool despFixaMudou = !igual4(d(8), l.precopercdespfixa);
+    // the fixed expense as the row shows it: the product's own, else the company's
+    const bool despFixaMudou = !igual4(q->nulo(8) ? l.emppercdespfixa : d(8), l.precopercdespfixa);
     const bool igual = q->valor(0).toString() == disp && igual4(d(1), l.precomargideal) && igual4(d(2), l.precovlvendafuturo)
                        && igual4(d(3), l.precovlvendaatual) && igual4(d(4), l.precodesc) && igual4(d(5), l.precoaum)
                        && igual4(d(6), l.precoperccom) && igual4(d(7), l.precoperccomercial) && !despFixaMudou
