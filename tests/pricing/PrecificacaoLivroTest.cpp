@@ -240,6 +240,33 @@ TEST_F(PrecificacaoLivroTest, LivroDerivadoSemMargemNemFuturo)
     delete j;
 }
 
+// Rows of two books of one company share each product's stock row: a cost changed in one book's
+// row reaches the other's, which is pending too; a product's other rows stay as they were.
+TEST_F(PrecificacaoLivroTest, LivrosDaMesmaEmpresaDividemOEstoque)
+{
+    TFiltrosPrecificacao f;
+    f.departamento = 966;
+    f.livros = {9661, 9664};
+    TPrecificacaoLivro livro;
+    livro.Carregar(LerPrecosLivro(f));
+    livro.Editando = true;
+    std::vector<int> arroz, feijao;
+    for (int i = 0; i < int(livro.Linhas.size()); ++i) {
+        if (livro.Linhas[size_t(i)].procod == 96601) arroz.push_back(i);
+        if (livro.Linhas[size_t(i)].procod == 96602) feijao.push_back(i);
+    }
+    ASSERT_EQ(arroz.size(), 2u);
+    ASSERT_EQ(feijao.size(), 2u);
+    EXPECT_EQ(livro.LinhasDoEstoque(arroz[1]), arroz);
+    livro.Alterar(arroz[0], [](TLinhaPrecificacao &l) { l.estcustocompra = Dec("61.5"); });
+    for (int i : arroz) {
+        EXPECT_EQ(livro.Linhas[size_t(i)].estcustocompra, Dec("61.5"));
+        EXPECT_EQ(livro.Linhas[size_t(i)].atualizado, QStringLiteral("N"));
+    }
+    for (int i : feijao) EXPECT_EQ(livro.Linhas[size_t(i)].atualizado, QStringLiteral("S"));
+    EXPECT_EQ(livro.Pendentes().size(), 2u);
+}
+
 TEST_F(PrecificacaoLivroTest, CargasEmCemPorCentoDeixamALinhaVazia)
 {
     auto ls = linhas(9661);
@@ -370,6 +397,7 @@ TEST_F(PrecificacaoLivroTest, GravarLivroInteiroOuNada)
     EXPECT_EQ(preco(9661, 96601, "precovlvendaatual"), QStringLiteral("10.0000"));
     EXPECT_EQ(preco(9661, 96601, "precoantvlvenda"), QStringLiteral("9.0000"));
     EXPECT_EQ(preco(9661, 96601, "precoanthorario"), SelecionarValor(QStringLiteral("select cast(current_date as text)")).toString());
+    EXPECT_EQ(preco(9661, 96601, "precopercdespfixa"), QString());   // an update keeps following the company's 5 %
     EXPECT_EQ(preco(9661, 96602, "precomarkupideal"), QStringLiteral("40.0000"));
     EXPECT_EQ(preco(9661, 96602, "acao"), QStringLiteral("ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO"));
     EXPECT_EQ(SelecionarValor(QStringLiteral("select cast(estcustocompra as numeric(15,4))::text from est where estprocod = 96604 and estempparcod = 96601"))
@@ -403,6 +431,18 @@ TEST_F(PrecificacaoLivroTest, GravarLivroInteiroOuNada)
     EXPECT_EQ(preco(9661, 96601, "precoantvlvenda"), QStringLiteral("10.0000"));
     EXPECT_EQ(SelecionarValor(QStringLiteral("select fpefrete || fpefretetipovalor from fpe where fpeprocod = 96601")).toString(),
               QStringLiteral("12.0000V"));
+
+    // the product's own fixed expense is kept; typed back to the company's it follows the company again
+    const struct {
+        const char *digitada, *gravada;
+    } despesas[] = {{"7", "7.0000"}, {"5", ""}};
+    for (const auto &c : despesas) {
+        SCOPED_TRACE(c.digitada);
+        livro.Digitar(arroz, TColunaVarejo::DespesaFixa, Dec(c.digitada));
+        ASSERT_EQ(livro.Pendentes().size(), 1u);
+        livro.Gravar(this, 96620);
+        EXPECT_EQ(preco(9661, 96601, "precopercdespfixa"), QString::fromLatin1(c.gravada));
+    }
 }
 
 TEST_F(PrecificacaoLivroTest, GravarPelaJanelaVoltaAConsulta)

@@ -6,6 +6,7 @@
 #include "framework/db/ParametrosSQL.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QVarLengthArray>
 #include <QTime>
 #include <libpq-fe.h>
@@ -103,6 +104,45 @@ const TextoConvertido &Convertido(const QString &sql)
     if (cache.size() >= 4096) cache.clear();
     SQLConvertido conv = ConverterParametros(sql);
     return *cache.insert(sql, TextoConvertido{conv.sql.toUtf8(), std::move(conv.nomes)});
+}
+
+// The server's text of a numeric value ("-1234.5678"): the digits straight into a Decimal,
+// rounded as Decimal::tentarLer rounds (one guard digit past its places). Anything else
+// (NaN, a money text) answers false and is read by the general path.
+bool LerNumericoServidor(const char *s, Decimal &saida)
+{
+    bool neg = false;
+    if (*s == '-') {
+        neg = true;
+        ++s;
+    }
+    __int128 inteiro = 0, frac = 0;
+    int casasFrac = 0;
+    bool algumDigito = false;
+    for (; *s >= '0' && *s <= '9'; ++s) {
+        if (__builtin_mul_overflow(inteiro, 10, &inteiro)) return false;
+        inteiro += *s - '0';
+        algumDigito = true;
+    }
+    if (*s == '.') {
+        for (++s; *s >= '0' && *s <= '9'; ++s) {
+            algumDigito = true;
+            if (casasFrac < Decimal::Casas) {
+                frac = frac * 10 + (*s - '0');
+                ++casasFrac;
+            } else if (casasFrac == Decimal::Casas) {
+                if (*s >= '5') frac += 1;
+                ++casasFrac;
+            }
+        }
+    }
+    if (*s != '\0' || !algumDigito) return false;
+    __int128 m;
+    if (__builtin_mul_overflow(inteiro, Decimal::escala(), &m)) return false;
+    for (int k = std::min(casasFrac, int(Decimal::Casas)); k < Decimal::Casas; ++k) frac *= 10;
+    m += frac;
+    saida = Decimal::deMantissa(neg ? -m : m);
+    return true;
 }
 
 } // namespace
@@ -299,6 +339,7 @@ QVariant TConsulta::valor(int coluna) const
     case TipoCampo::Real: return QVariant(QByteArray(s).toDouble());
     case TipoCampo::Decimal: {
         Decimal d;
+        if (PQftype(m_res, coluna) == NUMERICOID && LerNumericoServidor(s, d)) return QVariant::fromValue(d);
         if (!Decimal::tentarLer(QString::fromLatin1(s).remove(u'$'), d)) return {};
         return QVariant::fromValue(d);
     }

@@ -389,9 +389,7 @@ void TFormPrecificacaoLivro::digitarCelula(int linha, int coluna, const QString 
 {
     const auto c = colunaEditavel(coluna);
     if (c) Livro.Digitar(linha, *c, TextoParaValor(texto));
-    mostrarLinha(linha);
-    for (int i = 0; i < int(Livro.Linhas.size()); ++i)
-        if (i != linha && MesmoEstoque(Livro.Linhas[size_t(i)], Livro.Linhas[size_t(linha)])) mostrarLinha(i);
+    for (int i : Livro.LinhasDoEstoque(linha)) mostrarLinha(i);
     aplicarEditabilidade();
 }
 

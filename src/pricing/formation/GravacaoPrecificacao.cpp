@@ -45,7 +45,8 @@ bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agor
         return true;
     }
     const auto d = [&q](int i) { return ValorDecimal(q->valor(i)); };
-    const bool despFixaMudou = !igual4(d(8), l.precopercdespfixa);
+    // the fixed expense as the row shows it: the product's own, else the company's
+    const bool despFixaMudou = !igual4(q->nulo(8) ? l.emppercdespfixa : d(8), l.precopercdespfixa);
     const bool igual = q->valor(0).toString() == disp && igual4(d(1), l.precomargideal) && igual4(d(2), l.precovlvendafuturo)
                        && igual4(d(3), l.precovlvendaatual) && igual4(d(4), l.precodesc) && igual4(d(5), l.precoaum)
                        && igual4(d(6), l.precoperccom) && igual4(d(7), l.precoperccomercial) && !despFixaMudou
@@ -59,7 +60,8 @@ bool gravarPreco(const TLinhaPrecificacao &l, int usuario, const QDateTime &agor
     QVariantList v{disp, dec(l.precoperccom), dec(l.precomargideal), dec(l.precovlvendafuturo), dec(l.precovlvendaatual),
                    dec(l.precodesc), dec(l.precoaum), usuario, agora, dec(l.precoperccomercial), kAcaoAlteracaoPrecificacao,
                    dec(l.precopercoutrasdespvenda), dec(l.precopercncontr)};
-    if (despFixaMudou) sql += QStringLiteral(", precopercdespfixa = ") + ParametroSQL(v, dec(l.precopercdespfixa));
+    // a changed fixed expense equal to the company's goes back to following the company's
+    if (despFixaMudou) sql += QStringLiteral(", precopercdespfixa = ") + ParametroSQL(v, despesaFixa(l));
     if (opcoes.varejo) {
         sql += QStringLiteral(", precomarkupideal = ") + ParametroSQL(v, dec(l.precomarkupideal));
         sql += QStringLiteral(", precoanthorario = ") + ParametroSQL(v, agora.date());

@@ -5,7 +5,9 @@
 // company (its last-entry values and costs) and the supplier cost rule of the last entry's
 // supplier. The refresh of the channel price tables runs in the same statements (triggers on
 // preco). A failure writes nothing. Price rows whose stored values equal the row's at the
-// stored precision (4 places) are left untouched.
+// stored precision (4 places) are left untouched. A fixed-expense percentage equal to the
+// company's is stored as null (the product keeps following the company's), on insert and on
+// update alike; an absent own percentage compares as the company's.
 #include "pricing/formation/LinhaPrecificacao.h"
 
 #include <functional>

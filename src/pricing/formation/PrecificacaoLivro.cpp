@@ -3,6 +3,7 @@
 #include "pricing/PoliticaCustoContabil.h"
 #include "pricing/PoliticaPrecoVarejo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -133,12 +134,40 @@ void TPrecificacaoLivro::Alterar(int i, const std::function<void(TLinhaPrecifica
     mudanca(l);
     if (DiferemNaGravacao(antes, l) || antes.chk != l.chk) l.atualizado = QStringLiteral("N");
     // one stock row per product and company: the other books' rows carry its values
-    for (TLinhaPrecificacao &o : Linhas) {
-        if (&o == &l || !MesmoEstoque(o, l)) continue;
+    for (int k : LinhasDoEstoque(i)) {
+        TLinhaPrecificacao &o = Linhas[size_t(k)];
+        if (k == i) continue;
         const TLinhaPrecificacao velha = o;
         CopiarValoresEstoque(l, o);
         if (DiferemNaGravacao(velha, o)) o.atualizado = QStringLiteral("N");
     }
+}
+
+void TPrecificacaoLivro::indexarEstoques()
+{
+    m_linhasPorEstoque.clear();
+    for (int k = 0; k < int(Linhas.size()); ++k) {
+        const TLinhaPrecificacao &l = Linhas[size_t(k)];
+        m_linhasPorEstoque[qMakePair(l.procod, l.lpempparcod)].push_back(k);
+    }
+    m_indiceDe = Linhas.data();
+    m_indiceTamanho = Linhas.size();
+}
+
+std::vector<int> TPrecificacaoLivro::LinhasDoEstoque(int i)
+{
+    if (i < 0 || i >= int(Linhas.size())) return {};
+    if (m_indiceDe != Linhas.data() || m_indiceTamanho != Linhas.size()) indexarEstoques();
+    const TLinhaPrecificacao &l = Linhas[size_t(i)];
+    std::vector<int> r = m_linhasPorEstoque.value(qMakePair(l.procod, l.lpempparcod));
+    // rows replaced in place since the index was built: built again
+    bool valido = std::find(r.begin(), r.end(), i) != r.end();
+    for (int k : r) valido = valido && k < int(Linhas.size()) && MesmoEstoque(Linhas[size_t(k)], l);
+    if (!valido) {
+        indexarEstoques();
+        r = m_linhasPorEstoque.value(qMakePair(l.procod, l.lpempparcod));
+    }
+    return r;
 }
 
 bool TPrecificacaoLivro::Digitar(int i, TColunaVarejo c, const Decimal &v)

@@ -10,6 +10,7 @@
 #include "pricing/formation/GravacaoPrecificacao.h"
 #include "pricing/formation/LinhaPrecificacao.h"
 
+#include <QHash>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -62,6 +63,8 @@ public:
     // the typed value of a cell; false (nothing changed) when the cell is read-only
     bool Digitar(int i, TColunaVarejo c, const Decimal &v);
     void AlternarMarca(int i);
+    // the rows that share row i's stock row (its product in its book's company), i among them
+    std::vector<int> LinhasDoEstoque(int i);
 
     // The bulk keys, over every row; each answers how many rows it left alone because the
     // row rules make the cell read-only.
@@ -76,4 +79,12 @@ public:
     // and their current price is the one a later change replaces. On failure nothing is
     // written and the rows stay pending.
     TResultadoGravacao Gravar(const void *dono, int usuario, const TProgressoGravacao &progresso = {});
+
+private:
+    // the rows of each stock row, built on the first change after the rows were replaced (a
+    // bulk key over a large book then costs one pass, not one pass per row)
+    QHash<QPair<int, int>, std::vector<int>> m_linhasPorEstoque;
+    const TLinhaPrecificacao *m_indiceDe = nullptr;
+    size_t m_indiceTamanho = 0;
+    void indexarEstoques();
 };

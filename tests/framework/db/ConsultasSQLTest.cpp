@@ -80,6 +80,36 @@ TEST_F(ConsultasSQLTest, ValoresVoltamComSeuTipo)
     EXPECT_EQ(ValorDecimal(r[5]).paraTexto(), QStringLiteral("0.1"));
 }
 
+// A numeric column reads as the Decimal of its text: the places beyond Decimal's rounded by
+// one guard digit, the sign kept, a value too large or not a number (NaN) read as nothing.
+TEST_F(ConsultasSQLTest, NumericoLidoComoODecimalDoTexto)
+{
+    const struct {
+        const char *texto;
+        const char *esperado;   // nullptr: no value
+    } casos[] = {{"0", "0"},
+                 {"-0.5", "-0.5"},
+                 {"1234.5678", "1234.5678"},
+                 {"0.00000000004", "0"},
+                 {"0.00000000005", "0.0000000001"},
+                 {"-2.123456789049", "-2.123456789"},
+                 {"-2.12345678995", "-2.1234567900"},
+                 {"99999999999999999999.9999999999", "99999999999999999999.9999999999"},
+                 {"1e3", "1000"},
+                 {"123456789012345678901234567890", nullptr},
+                 {"NaN", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QVariant v = SelecionarValor(QStringLiteral("select cast(:0 as numeric)"), QString::fromLatin1(c.texto));
+        if (!c.esperado) {
+            EXPECT_FALSE(v.isValid());
+            continue;
+        }
+        ASSERT_EQ(v.metaType(), QMetaType::fromType<Decimal>());
+        EXPECT_EQ(v.value<Decimal>(), Decimal::deTexto(QString::fromLatin1(c.esperado)));
+    }
+}
+
 TEST_F(ConsultasSQLTest, ParametroComAspasEhSoUmValor)
 {
     const QString malicioso = QStringLiteral("x'); drop table par; --");
