@@ -76,7 +76,7 @@ QString SqlTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
     return QStringLiteral("select t.cprempparcod, t.cprcod, t.cprparcod, count(*) over (), ct.conta_conta_contabil, ") + ContaParceiro()
            + QStringLiteral(", coalesce(") + HistoricoParceiro()
-           + QStringLiteral(", 0), 'NFe: ' || t.cprdocnum || ' Conta:' || ct.conta_descricao, t.cprdlan, t.cprvt, t.cprobs "
+           + QStringLiteral(", 0), 'NFe: ' || t.cprdocnum || ' Conta:' || ct.conta_descricao, cast(t.cprdlan as date), t.cprvt, t.cprobs "
                             "from cpr t join conta ct on ct.conta_id = t.cpr_conta_id")
            + JuntarParceiro(QStringLiteral("t.cprparcod")) + FiltroTitulos(v, p) + QStringLiteral(" order by t.cprcod, t.cprempparcod");
 }
@@ -110,7 +110,7 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
                             "select d.cdecprpgcprempparcod, d.cdecprpgcprcod, d.cdedoccod, case when o.docsta = 'BA' then true end, ")
            + ContaParceiro(QStringLiteral("fb"), QStringLiteral("cb")) + QStringLiteral(", ") + HistoricoParceiro(QStringLiteral("fb"), QStringLiteral("cb"))
            + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(o.doc_notafiscal), ''), o.docnum) || ' Conta:' || coalesce(cd.conta_descricao, pt.conta_descricao), "
-                            "o.docdemi, o.docv + coalesce(o.docjurosb, 0) - coalesce(o.docdescb, 0), o.docobs, "
+                            "cast(o.docdemi as date), o.docv + coalesce(o.docjurosb, 0) - coalesce(o.docdescb, 0), o.docobs, "
                             "case when m.cxmvdoccod is not null then true end, '', '', '', m.conta, ")
            + HistoricoParceiro()
            + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(m.cxmvnumdoc), ''), o.docnum) || ' Conta:' || cm.conta_descricao, "
