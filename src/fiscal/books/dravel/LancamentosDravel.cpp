@@ -40,15 +40,21 @@ QString ObservacaoDravel(const QString &texto)
 namespace {
 
 // The party's accounting and history codes: from its supplier row when it has one, else from
-// its customer row (aliases f and c).
-QString ContaParceiro() { return QStringLiteral("case when f.forparcod is not null then f.forcodcont else c.clicodcont end"); }
-QString HistoricoParceiro()
+// its customer row (aliases f and c, or the given ones).
+QString ContaParceiro(const QString &f = QStringLiteral("f"), const QString &c = QStringLiteral("c"))
 {
-    return QStringLiteral("case when f.forparcod is not null then f.forcodhistcont else c.clicodhistcont end");
+    return QStringLiteral("case when ") + f + QStringLiteral(".forparcod is not null then ") + f + QStringLiteral(".forcodcont else ") + c
+           + QStringLiteral(".clicodcont end");
 }
-QString JuntarParceiro(const QString &coluna)
+QString HistoricoParceiro(const QString &f = QStringLiteral("f"), const QString &c = QStringLiteral("c"))
 {
-    return QStringLiteral(" left join cli c on c.cliparcod = ") + coluna + QStringLiteral(" left join forn f on f.forparcod = ") + coluna + u' ';
+    return QStringLiteral("case when ") + f + QStringLiteral(".forparcod is not null then ") + f + QStringLiteral(".forcodhistcont else ") + c
+           + QStringLiteral(".clicodhistcont end");
+}
+QString JuntarParceiro(const QString &coluna, const QString &f = QStringLiteral("f"), const QString &c = QStringLiteral("c"))
+{
+    return QStringLiteral(" left join cli ") + c + QStringLiteral(" on ") + c + QStringLiteral(".cliparcod = ") + coluna + QStringLiteral(" left join forn ")
+           + f + QStringLiteral(" on ") + f + QStringLiteral(".forparcod = ") + coluna + u' ';
 }
 
 // The open titles of the period (alias t), of the typed company or of every company.
@@ -70,7 +76,7 @@ QString SqlTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
     return QStringLiteral("select t.cprempparcod, t.cprcod, t.cprparcod, count(*) over (), ct.conta_conta_contabil, ") + ContaParceiro()
            + QStringLiteral(", coalesce(") + HistoricoParceiro()
-           + QStringLiteral(", 0), 'NFe: ' || t.cprdocnum || ' Conta:' || ct.conta_descricao, t.cprdlan, t.cprvt, t.cprobs "
+           + QStringLiteral(", 0), 'NFe: ' || t.cprdocnum || ' Conta:' || ct.conta_descricao, cast(t.cprdlan as date), t.cprvt, t.cprobs "
                             "from cpr t join conta ct on ct.conta_id = t.cpr_conta_id")
            + JuntarParceiro(QStringLiteral("t.cprparcod")) + FiltroTitulos(v, p) + QStringLiteral(" order by t.cprcod, t.cprempparcod");
 }
@@ -79,33 +85,43 @@ enum { lancBEmp, lancBCod, lancBDoc, lancBBaixa, lancBConta, lancBHistorico, lan
        lancXCaixa, lancXCentro, lancXLocal, lancXParceiro, lancXConta, lancXHistorico, lancXComplemento, lancXData, lancXValor, lancXObs };
 
 // The documents that settled each title (one row a document, in the order of their codes) with
-// the first settlement row of the document and its first cash row. Both are looked up in the
-// title's own company, so the export of every company finds them too.
+// the document itself when it is settled and its first cash row of a box with an accounting
+// account. Both are looked up in the title's own company, so the export of every company finds
+// them too. The settlement and cash tables are read directly and set-based (no lookup per
+// document), with only the columns the lines write: the document's account description falls
+// back on the first of its titles with an account, and the cash row's party is its document's
+// first title's, else the document's debtor, else the movement's own when it settles no
+// document of the company.
 QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
-    return QStringLiteral("select d.cdecprpgcprempparcod, d.cdecprpgcprcod, d.cdedoccod, b.achou, b.conta, b.historico, b.complemento, "
-                          "b.data, b.valor, b.obs, x.achou, x.centro, x.local, x.parceiro, x.conta, x.historico, x.complemento, "
-                          "x.data, x.valor, x.obs "
-                          "from (select distinct cde.cdecprpgcprempparcod, cde.cdecprpgcprcod, cde.cdedoccod from cpr t "
+    const QString parceiroCaixa = QStringLiteral("case when o.doccod is null then m.cxmvparcod else coalesce(pt.parceiro, o.docdevparcod) end");
+    return QStringLiteral("with d as (select distinct cde.cdecprpgcprempparcod, cde.cdecprpgcprcod, cde.cdedoccod from cpr t "
                           "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod")
            + FiltroTitulos(v, p)
-           + QStringLiteral(") d "
-                            "left join lateral (select true as achou, ")
-           + ContaParceiro() + QStringLiteral(" as conta, ") + HistoricoParceiro()
-           + QStringLiteral(" as historico, 'NFe: ' || r.cpr_nfnum || ' Conta:' || r.cpr_conta_des as complemento, r.cpr_dtemi as data, "
-                            "r.cpr_vlpag as valor, r.cpr_obs as obs from sd.vw_cpr r")
-           + JuntarParceiro(QStringLiteral("r.cpr_dev_cod"))
-           + QStringLiteral("where r.cpr_sta = 'BA' and r.cpr_cod = d.cdedoccod and r.cpr_emp_cod = d.cdecprpgcprempparcod "
-                            "order by r.cpr_doc_cod limit 1) b on true "
-                            "left join lateral (select true as achou, m.centro_custo as centro, m.loc_documento as local, "
-                            "m.parceiro as parceiro, m.cxmv_cx_conta_contabil as conta, ")
+           + QStringLiteral("), pt as (select cde.cdedoccod as doc, (array_agg(t.cprparcod order by cde.cdecprpgcprcod))[1] as parceiro, "
+                            "(array_agg(ct.conta_descricao order by cde.cdecprpgcprcod) filter (where ct.conta_id is not null))[1] as conta_descricao "
+                            "from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod "
+                            "left join conta ct on ct.conta_id = t.cpr_conta_id where cde.cdedoccod in (select cdedoccod from d) group by cde.cdedoccod), "
+                            "m as (select distinct on (m.cxmvempparcod, m.cxmvdoccod) m.cxmvempparcod, m.cxmvdoccod, m.cxmvparcod, m.cxmvnumdoc, "
+                            "m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, nullif(trim(cx.cx_conta_contabil), '') as conta "
+                            "from cxmv m join cx on cx.cxcod = m.cxmvcxcod where m.cxmvsta = 'B' and nullif(trim(cx.cx_conta_contabil), '') is not null "
+                            "and (m.cxmvempparcod, m.cxmvdoccod) in (select cdecprpgcprempparcod, cdedoccod from d) "
+                            "order by m.cxmvempparcod, m.cxmvdoccod, m.cxmvcod) "
+                            "select d.cdecprpgcprempparcod, d.cdecprpgcprcod, d.cdedoccod, case when o.docsta = 'BA' then true end, ")
+           + ContaParceiro(QStringLiteral("fb"), QStringLiteral("cb")) + QStringLiteral(", ") + HistoricoParceiro(QStringLiteral("fb"), QStringLiteral("cb"))
+           + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(o.doc_notafiscal), ''), o.docnum) || ' Conta:' || coalesce(cd.conta_descricao, pt.conta_descricao), "
+                            "cast(o.docdemi as date), o.docv + coalesce(o.docjurosb, 0) - coalesce(o.docdescb, 0), o.docobs, "
+                            "case when m.cxmvdoccod is not null then true end, '', '', '', m.conta, ")
            + HistoricoParceiro()
-           + QStringLiteral(" as historico, 'NFe: ' || m.cxmv_numdoc || ' Conta:' || m.cxmv_conta_des as complemento, "
-                            "m.cxmv_dtconc as data, m.cxmv_vl as valor, m.cxmv_obs as obs from sd.vw_cxmv m")
-           + JuntarParceiro(QStringLiteral("m.cxmv_par_cod"))
-           + QStringLiteral("where m.cxmvsta = 'B' and m.cxmv_cx_conta_contabil is not null and m.cxmv_doc_cod = d.cdedoccod "
-                            "and m.cxmv_emp_cod = d.cdecprpgcprempparcod order by m.cxmv_cod limit 1) x on true "
-                            "order by d.cdecprpgcprcod, d.cdecprpgcprempparcod, d.cdedoccod");
+           + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(m.cxmvnumdoc), ''), o.docnum) || ' Conta:' || cm.conta_descricao, "
+                            "m.cxmv_d_conc, m.cxmvv, m.cxmvobs from d "
+                            "left join doc o on o.doccod = d.cdedoccod and o.docempparcod = d.cdecprpgcprempparcod "
+                            "left join conta cd on cd.conta_id = o.doc_conta_id")
+           + JuntarParceiro(QStringLiteral("case when o.docsta = 'BA' then o.docdevparcod end"), QStringLiteral("fb"), QStringLiteral("cb"))
+           + QStringLiteral("left join m on m.cxmvempparcod = d.cdecprpgcprempparcod and m.cxmvdoccod = d.cdedoccod "
+                            "left join conta cm on cm.conta_id = m.cxmv_conta_id left join pt on pt.doc = o.doccod")
+           + JuntarParceiro(parceiroCaixa)
+           + QStringLiteral("order by d.cdecprpgcprcod, d.cdecprpgcprempparcod, d.cdedoccod");
 }
 
 QString TextoLanc(const TCursorConsulta &c, int i) { return ValorTexto(c.valor(i)).trimmed(); }

@@ -31,8 +31,19 @@ int TContadorRegistros::TotalRegistrosArquivo() const
     return total;
 }
 
+namespace {
+bool TemSeparadorLFPD(const QString &valor)
+{
+    for (const QChar *c = valor.constData(), *fim = c + valor.size(); c != fim; ++c)
+        if (c->unicode() == u'|' || c->unicode() == u'\r' || c->unicode() == u'\n') return true;
+    return false;
+}
+} // namespace
+
 QString CampoLFPD(const QString &valor)
 {
+    // most values hold none: they are shared as they are, not copied
+    if (!TemSeparadorLFPD(valor)) return valor;
     QString r = valor;
     for (QChar &c : r)
         if (c == u'|' || c == u'\r' || c == u'\n') c = u' ';
@@ -61,8 +72,15 @@ Decimal LerValorDigitadoLFPD(const QString &texto)
 
 QByteArray LinhaLFPD(const QStringList &campos)
 {
-    QString linha = QStringLiteral("|");
-    for (const QString &c : campos) linha += CampoLFPD(c) + u'|';
+    qsizetype tamanho = 3;
+    for (const QString &c : campos) tamanho += c.size() + 1;
+    QString linha;
+    linha.reserve(tamanho);
+    linha += u'|';
+    for (const QString &c : campos) {
+        linha += TemSeparadorLFPD(c) ? CampoLFPD(c) : c;
+        linha += u'|';
+    }
     linha += QStringLiteral("\r\n");
     return CodificarCP1252(linha);
 }
