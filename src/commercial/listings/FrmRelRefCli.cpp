@@ -120,29 +120,30 @@ TFrmRelRefCli::TFrmRelRefCli(QWidget *pai) : TFormBase(pai)
     auto *g = new QGridLayout(grupo);
     EditVen2 = m_filtros->adicionar(g, 0, 0, QStringLiteral("Vendedor"), "EditVen2", "bbVen2", "EditAVDes2",
                                     QStringLiteral("select pardes from rca join par on rcaparcod=parcod and parsit='A' where parcod=:0"),
-                                    QStringLiteral("select parcod,pardes from rca join par on rcaparcod=parcod and parsit='A' where pardes like :0 "
-                                                   "order by pardes"),
+                                    QStringLiteral("select parcod as \"Código\", pardes as \"Nome\" from rca join par on rcaparcod=parcod and parsit='A' "
+                                                   "where pardes like :0 order by pardes"),
                                     &EditAVDes2);
     EditRelAv = m_filtros->adicionar(g, 1, 0, QStringLiteral("Area de Venda"), "EditRelAv", "bbRelAv", "EditRelAvDes",
                                      QStringLiteral("select av_descricao from area_venda where av_codigo=:0"),
-                                     QStringLiteral("select av_codigo,av_descricao from area_venda where av_descricao like :0 order by av_descricao"),
+                                     QStringLiteral("select av_codigo as \"Código\", av_descricao as \"Descrição\" from area_venda where av_descricao like :0 "
+                                                   "order by av_descricao"),
                                      &EditRelAvDes);
     EditLocCod = m_filtros->adicionar(g, 2, 0, QStringLiteral("Localidade"), "EditLocCod", "bbLoc", "EditLocDes2",
                                       QStringLiteral("select locdes from loc where loccod =:0"),
-                                      QStringLiteral("select loccod,locdes from loc where locdes like :0 order by locdes"), &EditLocDes2);
+                                      QStringLiteral("select loccod as \"Código\", locdes as \"Descrição\" from loc where locdes like :0 order by locdes"), &EditLocDes2);
     EditRotaCod = m_filtros->adicionar(g, 3, 0, QStringLiteral("Rota"), "EditRotaCod", "bbRota", "EditRotaDes",
                                        QStringLiteral("Select RotaDes as Descricao from rota where Rotacod =:0 "),
-                                       QStringLiteral("Select Rotacod,RotaDes as Descricao from Rota where RotaDes Like :0 Order By Descricao "),
+                                       QStringLiteral("Select Rotacod as \"Código\", RotaDes as \"Descrição\" from Rota where RotaDes Like :0 Order By RotaDes "),
                                        &EditRotaDes);
     EditTcCod = m_filtros->adicionar(g, 0, 4, QStringLiteral("Tipo de Cobrança"), "EditTcCod", "bbTc", "EditTcDes",
                                      QStringLiteral("select distinct tcdes as descricao from doc join tc on doctccod=tccod and doctipo in ('CPF','CPO') "
                                                     "and docsta not in ('BA','RN','EX') and tccod =:0"),
-                                     QStringLiteral("select distinct tccod as codigo,tcdes as descricao from doc join tc on doctccod=tccod "
-                                                    "and doctipo in ('CPF','CPO') and docsta not in ('BA','RN','EX') and tcdes like :0 order by descricao "),
+                                     QStringLiteral("select distinct tccod as \"Código\", tcdes as \"Descrição\" from doc join tc on doctccod=tccod "
+                                                    "and doctipo in ('CPF','CPO') and docsta not in ('BA','RN','EX') and tcdes like :0 order by 2 "),
                                      &EditTcDes);
     EditRaCod = m_filtros->adicionar(g, 1, 4, QStringLiteral("Ramo Atividade"), "EditRaCod", "bbRa", "EditRaDes2",
                                      QStringLiteral("select rades from ra where racod =:0"),
-                                     QStringLiteral("select racod,rades from ra where rades like :0 order by rades"), &EditRaDes2);
+                                     QStringLiteral("select racod as \"Código\", rades as \"Descrição\" from ra where rades like :0 order by rades"), &EditRaDes2);
     g->addWidget(new QLabel(QStringLiteral("UF"), grupo), 2, 4);
     EditFUF = new QLineEdit(grupo);
     EditFUF->setObjectName(QStringLiteral("EditFUF"));

@@ -96,7 +96,7 @@ QString SQLDescricaoMunicipioReferencias(bool comUF)
 
 QString SQLListaMunicipioReferencias(bool comUF)
 {
-    return QStringLiteral("select muncod,mundes,munufsigla from mun where mundes like :0") + (comUF ? QStringLiteral(" and munufsigla = :1") : QString())
+    return QStringLiteral("select muncod as \"Código\", mundes as \"Município\", munufsigla as \"UF\" from mun where mundes like :0") + (comUF ? QStringLiteral(" and munufsigla = :1") : QString())
            + QStringLiteral(" order by mundes");
 }
 

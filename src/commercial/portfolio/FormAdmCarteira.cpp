@@ -1,5 +1,6 @@
 #include "commercial/portfolio/FormAdmCarteira.h"
 
+#include "commercial/portfolio/PeriodoCarteira.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -236,27 +237,10 @@ void TFormAdmCarteira::montarFiltro(QWidget *p)
     linhaCarteira(f, p, "Cliente", "EditFCliCod", kLookupCli, EditFCliCod, EditFCliCodDes);
     linhaCarteira(f, p, "Carteira", "EditFClassifFinanc", kLookupCart, EditFClassifFinanc, EditFClassifFinancDes);
 
-    auto *periodo = new QGroupBox(QStringLiteral("Data da Última Compra"), p);
-    periodo->setObjectName(QStringLiteral("GroupPeriodo"));
-    auto *lp = new QHBoxLayout(periodo);
-    const QDate hoje = DataHoraServidor().date();
-    Dti = new QDateEdit(hoje, periodo);
-    Dti->setObjectName(QStringLiteral("Dti"));
-    Dtf = new QDateEdit(hoje, periodo);
-    Dtf->setObjectName(QStringLiteral("Dtf"));
-    for (QDateEdit *d : {Dti, Dtf}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    CheckQualquerData = new QCheckBox(QStringLiteral("Qualquer Data"), periodo);
-    CheckQualquerData->setObjectName(QStringLiteral("CheckQualquerData"));
-    CheckQualquerData->setChecked(true);
-    lp->addWidget(Dti);
-    lp->addWidget(new QLabel(QStringLiteral("até"), periodo));
-    lp->addWidget(Dtf);
-    lp->addWidget(CheckQualquerData);
-    lp->addStretch(1);
-    f->addRow(periodo);
+    const TPeriodoCarteira periodo = CriarPeriodoCarteira(p, f, QStringLiteral("Data da Última Compra"), QStringLiteral("GroupPeriodo"));
+    Dti = periodo.inicio;
+    Dtf = periodo.fim;
+    CheckQualquerData = periodo.qualquerData;
 
     FrameAnimais = new TFrameValorMinMax(p);
     FrameAnimais->setObjectName(QStringLiteral("FrameAnimais"));

@@ -1,5 +1,6 @@
 #include "commercial/portfolio/FormAdmProspect.h"
 
+#include "commercial/portfolio/PeriodoCarteira.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -151,27 +152,10 @@ void TFormAdmProspect::montarFiltro(QWidget *p)
                   "select parcod,pardes from cli join par on cliparcod=parcod and parsit='A' where pardes like :0 order by pardes", EditCliCod,
                   EditCliCodDes);
 
-    auto *datas = new QGroupBox(QStringLiteral("Data de Cadastro"), p);
-    datas->setObjectName(QStringLiteral("GroupDataCadastro"));
-    auto *ld = new QHBoxLayout(datas);
-    const QDate hoje = DataHoraServidor().date();
-    Dti = new QDateEdit(hoje, datas);
-    Dti->setObjectName(QStringLiteral("Dti"));
-    Dtf = new QDateEdit(hoje, datas);
-    Dtf->setObjectName(QStringLiteral("Dtf"));
-    for (QDateEdit *d : {Dti, Dtf}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    CheckQualquerData = new QCheckBox(QStringLiteral("Qualquer Data"), datas);
-    CheckQualquerData->setObjectName(QStringLiteral("CheckQualquerData"));
-    CheckQualquerData->setChecked(true);
-    ld->addWidget(Dti);
-    ld->addWidget(new QLabel(QStringLiteral("até"), datas));
-    ld->addWidget(Dtf);
-    ld->addWidget(CheckQualquerData);
-    ld->addStretch(1);
-    f->addRow(datas);
+    const TPeriodoCarteira periodo = CriarPeriodoCarteira(p, f, QStringLiteral("Data de Cadastro"), QStringLiteral("GroupDataCadastro"));
+    Dti = periodo.inicio;
+    Dtf = periodo.fim;
+    CheckQualquerData = periodo.qualquerData;
 
     ComboFlagQtde = new QComboBox(p);
     ComboFlagQtde->setObjectName(QStringLiteral("ComboFlagQtde"));
