@@ -9,6 +9,7 @@
 #include "framework/crud/BarraStatus.h"
 #include "framework/data/DataSet.h"
 #include "framework/grid/GridCustomizado.h"
+#include "shell/DespachoRotinas.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>
