@@ -22,6 +22,11 @@ TBancoDados::~TBancoDados()
     QSqlDatabase::removeDatabase(m_nome);
 }
 
+// Every session: dates in the Brazilian order, and no JIT compiling of statements. The server
+// compiles any statement costed above its threshold, and for the program's lists and reports
+// (read in milliseconds, run again and again) the compiling costs more than it saves.
+static const char *const kAjustesSessao = "set datestyle to ISO, DMY; set jit to off";
+
 void TBancoDados::definirServico(const QString &servico) { m_servico = servico; }
 void TBancoDados::definirParametrosConexao(const QString &parametros) { m_parametros = parametros; }
 
@@ -39,7 +44,7 @@ void TBancoDados::conectar()
     }
     // server notices ("already exists, skipping" ...) are not errors: keep them off stderr
     PQsetNoticeProcessor(pg(), [](void *, const char *) {}, nullptr);
-    executarSimples("set datestyle to ISO, DMY");
+    executarSimples(kAjustesSessao);
     reservarSessao(pg());
 }
 
@@ -97,7 +102,7 @@ PGconn *TBancoDados::pg()
         m_preparados.limpar();   // a new session: it holds none of them
         if (PQstatus(c) == CONNECTION_BAD)
             throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + QString::fromUtf8(PQerrorMessage(c)).trimmed());
-        PQclear(PQexec(c, "set datestyle to ISO, DMY"));
+        PQclear(PQexec(c, kAjustesSessao));
         reservarSessao(c);
     }
     m_pg = c;
