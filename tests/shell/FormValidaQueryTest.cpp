@@ -156,8 +156,10 @@ TEST_F(FormValidaQueryTest, AjustesDaSessaoFeitosPelaConsultaSaoDesfeitos)
 {
     auto f = abrir();
     const QString caminho = ValorTexto(SelecionarValor(QStringLiteral("select current_setting('search_path')")));
+    // a time-out the console's next statements can live with: 1 ms would cancel them on a
+    // loaded machine, which is the time-out's own message and not what this case is about
     f->Memo1->setPlainText(QStringLiteral("select set_config('search_path', 'pg_catalog', false) as antes,"
-                                          " set_config('statement_timeout', '1', false) as tempo"));
+                                          " set_config('statement_timeout', '987654', false) as tempo"));
     f->Selecionar();
     EXPECT_EQ(f->DBGrid1->model()->rowCount(), 1);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select current_setting('search_path')"))), caminho);
