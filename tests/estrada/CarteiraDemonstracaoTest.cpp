@@ -35,13 +35,6 @@ protected:
         DefinirExibidorRelatorio({});
         EstradaTeste::TearDown();
     }
-    template <class T>
-    static T *Aberta()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<T *>(w)) return f;
-        return nullptr;
-    }
 };
 
 TEST_F(CarteiraDemonstracaoTest, CarteiraMalaDiretaMetaEClientesSemVenda)
@@ -51,7 +44,7 @@ TEST_F(CarteiraDemonstracaoTest, CarteiraMalaDiretaMetaEClientesSemVenda)
 
     // the whole portfolio to the desktop
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("frmexportcart")));
-    auto *exportacao = Aberta<TFrmExportCart>();
+    auto *exportacao = JanelaDaClasse<TFrmExportCart>();
     ASSERT_TRUE(exportacao);
     const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Carteira.txt");
     QFile::remove(arquivo);
@@ -73,7 +66,7 @@ TEST_F(CarteiraDemonstracaoTest, CarteiraMalaDiretaMetaEClientesSemVenda)
     // the direct mail of every customer on the company's sheet
     resp.limpar();
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("frmmaladireta")));
-    auto *mala = Aberta<TFrmMalaDireta>();
+    auto *mala = JanelaDaClasse<TFrmMalaDireta>();
     ASSERT_TRUE(mala);
     EXPECT_EQ(mala->EditLayEtiqDes->text(), QStringLiteral("MALA DIRETA 3 LINHAS X 2 COLUNAS"));
     mala->ToolButton1Click();
@@ -93,7 +86,7 @@ TEST_F(CarteiraDemonstracaoTest, CarteiraMalaDiretaMetaEClientesSemVenda)
 
     // the invoiced orders of every period
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("relmeta")));
-    auto *meta = Aberta<TFrmRelMetaFat>();
+    auto *meta = JanelaDaClasse<TFrmRelMetaFat>();
     ASSERT_TRUE(meta);
     meta->CheckQDV->setChecked(true);
     meta->CheckQDF->setChecked(true);
@@ -116,7 +109,7 @@ TEST_F(CarteiraDemonstracaoTest, CarteiraMalaDiretaMetaEClientesSemVenda)
             if (n == QLatin1String("P_RCA")) rca = v;
     });
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formrelclientesemvenda")));
-    auto *semVenda = Aberta<TFormRelClienteSemVenda>();
+    auto *semVenda = JanelaDaClasse<TFormRelClienteSemVenda>();
     ASSERT_TRUE(semVenda);
     semVenda->bbImprimirClick();
     EXPECT_EQ(rca, QString::number(ParceiroUsuarioLogado));

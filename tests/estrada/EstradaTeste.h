@@ -61,6 +61,14 @@ protected:
             if (w->objectName() == QLatin1String(classe) && w->isVisible()) return qobject_cast<T *>(w);
         return nullptr;
     }
+    // The visible top-level window of class T, whatever its object name.
+    template <class T>
+    static T *JanelaDaClasse()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *j = qobject_cast<T *>(w); j && j->isVisible()) return j;
+        return nullptr;
+    }
     static QString Texto(const QString &sql, const QVariant &argumentos = QVariant())
     {
         return ValorTexto(SelecionarValor(sql, argumentos)).trimmed();

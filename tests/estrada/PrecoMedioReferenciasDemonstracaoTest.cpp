@@ -19,21 +19,12 @@
 
 namespace {
 
-class PrecoMedioReferenciasDemonstracaoTest : public EstradaTeste {
-protected:
-    template <class T>
-    static T *Aberta()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *j = qobject_cast<T *>(w); j && j->isVisible()) return j;
-        return nullptr;
-    }
-};
+class PrecoMedioReferenciasDemonstracaoTest : public EstradaTeste {};
 
 TEST_F(PrecoMedioReferenciasDemonstracaoTest, AnoDeVendasEReferencias)
 {
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("frmrelprecmedio")));
-    TFrmRelPrecMedio *p = Aberta<TFrmRelPrecMedio>();
+    TFrmRelPrecMedio *p = JanelaDaClasse<TFrmRelPrecMedio>();
     ASSERT_TRUE(p);
     const QDate hoje = DataHoraServidor().date();
     p->DTP1Qui->setDate(QDate(hoje.year(), hoje.month(), 1).addMonths(-14));
@@ -51,7 +42,7 @@ TEST_F(PrecoMedioReferenciasDemonstracaoTest, AnoDeVendasEReferencias)
     p->close();
 
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("frmrelrefcli")));
-    TFrmRelRefCli *r = Aberta<TFrmRelRefCli>();
+    TFrmRelRefCli *r = JanelaDaClasse<TFrmRelRefCli>();
     ASSERT_TRUE(r);
     r->bbSelecionar->click();
     ASSERT_GT(r->QCli->rowCount(), 30);

@@ -19,16 +19,15 @@
 
 namespace {
 
-class VendasClientesDemonstracaoTest : public EstradaTeste {};
-
-template <typename T>
-T *AbrirJanelaVendasDemo(const char *chave)
-{
-    if (!AbrirRotinaPorChave(QString::fromLatin1(chave))) return nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<T *>(w)) return f;
-    return nullptr;
-}
+class VendasClientesDemonstracaoTest : public EstradaTeste {
+protected:
+    template <typename T>
+    static T *AbrirJanelaVendasDemo(const char *chave)
+    {
+        if (!AbrirRotinaPorChave(QString::fromLatin1(chave))) return nullptr;
+        return JanelaDaClasse<T>();
+    }
+};
 
 TEST_F(VendasClientesDemonstracaoTest, PrimeiroClienteEPrimeiroProduto)
 {
