@@ -4,6 +4,10 @@
 // Every session has its own connection; the movements of a session are spread over the
 // products, so sessions meet on a row now and then, as stations do.
 //
+// The sessions commit without waiting for the log to reach the disk (synchronous_commit off,
+// both sides alike): with the wait, every session queues on the one log flush and the scaling
+// measured is the disk's (a shared virtual disk gave 2.4x for the bare pairs), not the locks'.
+//
 // Targets (checked after a full run, reported through bench/Alvos.h; the machine should be
 // otherwise idle, since the scaling of eight sessions needs eight free cores):
 //   - one f_insert_estmv costs at most 2x the bare UPDATE + INSERT pair of the same run;
@@ -53,7 +57,7 @@ int Produto(int sessao, int i) { return kPrimeiroProduto + (sessao * 131 + i * 7
 // One session: its own connection, n statements, each its own transaction.
 void Sessao(int sessao, int n, bool nus, std::string &erro)
 {
-    PGconn *c = PQconnectdb("service=zorvane");
+    PGconn *c = PQconnectdb("service=zorvane options='-c synchronous_commit=off'");
     if (PQstatus(c) != CONNECTION_OK) {
         erro = PQerrorMessage(c);
         PQfinish(c);
