@@ -97,7 +97,9 @@ void Libpq_UpdateNu(benchmark::State &s)
 }
 
 // One invoice of the company in the recalculated period, saved in one transaction on the
-// program's connection; its time alone or while another session runs the recalculation.
+// program's connection; its time alone or while another session runs the recalculation. The
+// saves during a run share one run (started before the first save, awaited after the last):
+// a run over a year of items takes minutes, and each save only needs one under way.
 void SalvarNota(benchmark::State &s, bool durante)
 {
     PrepararItens(s.range(0));
@@ -108,23 +110,23 @@ void SalvarNota(benchmark::State &s, bool durante)
         PQfinish(outra);
         return;
     }
-    int sobrepostas = 0, salvas = 0;
+    ++g_rodada;
+    PQclear(PQexec(c, QByteArray("update comissao set comissperccom = " + QByteArray::number(1 + g_rodada % 2)
+                                 + " where comisscatcomcod = 9892").constData()));
+    if (outra) {
+        PQsendQuery(outra, "select codigo, mens from f_recalcular_comissao(9892, '2025-01-01', '2025-12-31')");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));   // the run under way
+    }
+    int sobrepostas = 0, salvas = 0, nota = 0;
     double soma = 0;
     for (auto _ : s) {
-        ++g_rodada;
-        const QByteArray cod = QByteArray::number(92000000 + g_rodada);
-        PQclear(PQexec(c, QByteArray("update comissao set comissperccom = " + QByteArray::number(1 + g_rodada % 2)
-                                     + " where comisscatcomcod = 9892").constData()));
-        if (outra) {
-            PQsendQuery(outra, "select codigo, mens from f_recalcular_comissao(9892, '2025-01-01', '2025-12-31')");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));   // the run under way
-        }
-        const QByteArray nota = "begin; insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfrcaparcod, nfcadhorario, nfdtemi) "
-                                "values (" + cod + ", 9892, 98921, " + cod + ", 'C', 'IM', 98921, timestamp '2025-06-30 10:00', date '2025-06-30'); "
-                                "insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) select " + cod + ", 98920001 + k, 1, 10 "
-                                "from generate_series(0, 19) k; commit";
+        const QByteArray cod = QByteArray::number(92000000 + (++nota));
+        const QByteArray sql = "begin; insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfrcaparcod, nfcadhorario, nfdtemi) "
+                               "values (" + cod + ", 9892, 98921, " + cod + ", 'C', 'IM', 98921, timestamp '2025-06-30 10:00', date '2025-06-30'); "
+                               "insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) select " + cod + ", 98920001 + k, 1, 10 "
+                               "from generate_series(0, 19) k; commit";
         const auto inicio = std::chrono::steady_clock::now();
-        PGresult *r = PQexec(c, nota.constData());
+        PGresult *r = PQexec(c, sql.constData());
         const auto fim = std::chrono::steady_clock::now();
         if (Falhou(s, r, PGRES_COMMAND_OK)) break;
         PQclear(r);
@@ -134,12 +136,12 @@ void SalvarNota(benchmark::State &s, bool durante)
         if (outra) {
             PQconsumeInput(outra);
             if (PQisBusy(outra)) ++sobrepostas;   // the save ended before the run did
-            while (PGresult *x = PQgetResult(outra)) PQclear(x);
         }
         PQclear(PQexec(c, QByteArray("delete from nf where nfcod = " + cod).constData()));
     }
     if (salvas > 0) (durante ? g_notaDurante : g_notaSozinha) = soma / salvas;
     if (outra) {
+        while (PGresult *x = PQgetResult(outra)) PQclear(x);
         s.counters["sobrepostas"] = sobrepostas;
         PQfinish(outra);
     }

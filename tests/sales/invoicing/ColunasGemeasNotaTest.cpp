@@ -70,6 +70,54 @@ TEST_F(ColunasGemeasNotaTest, NotaGravadaComNomesAntigosLidaComOsAtuais)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfdtemi::text from nf where nfcod = :0"), nota)), QStringLiteral("2026-03-06"));
 }
 
+// The item's pairs after each kind of write: a numeric pair (nfivl / nfivt), one of two scales
+// (nfivlcredicmssn (15,2) / nfivcredicmssn (15,4)) and a text pair (nficstcod / nfigtcst).
+TEST_F(ColunasGemeasNotaTest, ParesDoItemSeguemAEscritaDeCadaNome)
+{
+    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta) values (880001, 900, 901, 8801, '1', 'IM')"));
+    const char *ler = "select concat_ws('|', coalesce(nfivl::text, ''), coalesce(nfivt::text, ''), coalesce(nfivlcredicmssn::text, ''), "
+                      "coalesce(nfivcredicmssn::text, ''), coalesce(nficstcod, ''), coalesce(nfigtcst, '')) from nfi "
+                      "where nfinfcod = 880001 and nfiprocod = 9002";
+    const struct {
+        const char *caso;
+        const char *colunas;
+        const char *valores;
+        const char *esperado;
+    } insercoes[] = {
+        {"only the current names", "nfivl, nfivlcredicmssn, nficstcod", "10, 1.5, '040'", "10.00|10.00|1.50|1.5000|040|040"},
+        {"only the older names", "nfivt, nfivcredicmssn, nfigtcst", "7, 2.25, '060'", "7.00|7.00|2.25|2.2500|060|060"},
+        {"current empty, older set", "nfivl, nfivt, nfivlcredicmssn, nfivcredicmssn, nficstcod, nfigtcst", "0, 7, 0, 3, '', '020'",
+         "7.00|7.00|3.00|3.0000|020|020"},
+        {"both set apart: the current wins", "nfivl, nfivt, nficstcod, nfigtcst", "5, 7, '00', '020'", "5.00|5.00|0.00|0.0000|00|00"},
+        {"both alike", "nfivl, nfivt, nfivlcredicmssn, nfivcredicmssn", "4, 4, 1.5, 1.5", "4.00|4.00|1.50|1.5000||"},
+    };
+    for (const auto &c : insercoes) {
+        SCOPED_TRACE(c.caso);
+        ExecutarComando(QStringLiteral("delete from nfi where nfinfcod = 880001"));
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, %1) values (880001, 9002, 1, %2)")
+                            .arg(QLatin1String(c.colunas), QLatin1String(c.valores)));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QLatin1String(ler))), QLatin1String(c.esperado));
+    }
+    const struct {
+        const char *caso;
+        const char *atribuicoes;
+        const char *esperado;
+    } alteracoes[] = {
+        {"another column", "nfiqtde = 3", "5.00|5.00|1.50|1.5000|040|040"},
+        {"the older name", "nfivt = 9, nfivcredicmssn = 2, nfigtcst = '060'", "9.00|9.00|2.00|2.0000|060|060"},
+        {"the current name", "nfivl = 3, nfivlcredicmssn = 0.5, nficstcod = '090'", "3.00|3.00|0.50|0.5000|090|090"},
+        {"both apart: the current wins", "nfivl = 8, nfivt = 6, nficstcod = '010', nfigtcst = '020'", "8.00|8.00|0.50|0.5000|010|010"},
+        {"both alike", "nfivl = 2, nfivt = 2", "2.00|2.00|0.50|0.5000|010|010"},
+    };
+    ExecutarComando(QStringLiteral("delete from nfi where nfinfcod = 880001"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl, nfivlcredicmssn, nficstcod) values (880001, 9002, 1, 5, 1.5, '040')"));
+    for (const auto &c : alteracoes) {
+        SCOPED_TRACE(c.caso);
+        ExecutarComando(QStringLiteral("update nfi set ") + QLatin1String(c.atribuicoes) + QStringLiteral(" where nfinfcod = 880001"));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QLatin1String(ler))), QLatin1String(c.esperado));
+    }
+}
+
 TEST_F(ColunasGemeasNotaTest, NumeroRepetidoNaMesmaSerieEParceiroERecusado)
 {
     ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie) values (900, 901, 55, '1'), (900, 901, 0, '1'), (900, 901, 0, '1')"));
