@@ -61,7 +61,9 @@ void PrepararItens(int64_t itensPedido)
     ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) "
                                    "select 91000000 + o, 98920001 + (o * 20 + k) % 1000, 1, 10 from generate_series(1, :0) o cross join generate_series(0, 19) k"),
                     pedidos);
-    for (const char *t : {"pv", "pvi", "nf", "nfi", "est", "comissao"}) ExecutarComando(QStringLiteral("analyze ") + QString::fromLatin1(t));
+    // vacuumed as a year-old table is: the first statement to read the fresh rows would otherwise
+    // pay for setting their visibility hints, and the case that runs first would carry it
+    for (const char *t : {"pv", "pvi", "nf", "nfi", "est", "comissao"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
     g_itens = itensPedido;
 }
 

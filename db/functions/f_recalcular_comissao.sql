@@ -42,6 +42,7 @@ declare
     v_pvi_c integer := 0;
     v_nfi_p integer := 0;
     v_nfi_c integer := 0;
+    v_n integer;
 begin
     if p_empresa is null or p_empresa <= 0 then
         return query select 0, cast('Empresa não informada.' as text);
@@ -53,83 +54,91 @@ begin
     end if;
     perform pg_advisory_xact_lock(hashtext('f_recalcular_comissao'), p_empresa);
 
+    -- The items are updated straight from their documents (no second read of the item table):
+    -- a product with a stock row in the company takes its commission category and the line;
+    -- one without takes no category and zeros (the line needs the category), in its own pass.
+
     -- order items of representatives paid per product
-    with alvo as (
-        select i.ctid as linha, r.rcacrcod as cat, e.estcecod as ce,
-               coalesce(l.comissperccom, 0) as com, coalesce(l.comisspercdesc, 0) as des, coalesce(l.comisspercded, 0) as ded,
-               coalesce(l.comisspercinter, 0) as inter, coalesce(l.comisspercmin, 0) as pmin
-          from pv p
-          join rca r on r.rcaparcod = p.pvrcaparcod and r.rcacrcod is not null and coalesce(r.rca_tipo_comissao, 'P') <> 'C'
-          join pvi i on i.pvipvcod = p.pvcod
-          left join cli c on c.cliparcod = p.pvcliparcod
-          left join est e on e.estprocod = i.pviprocod and e.estempparcod = p.pvempparcod
-          left join lateral f_comissao_linha(r.rcacrcod, e.estcecod, p.pvempparcod, p.pvplpgcod,
-                                             coalesce(p.pv_cg_codigo, c.cli_cg_codigo)) l on true
-         where p.pvempparcod = p_empresa
-           and p.pvcadhorario >= p_de and p.pvcadhorario < p_ate + 1)
     update pvi i
-       set pvicecod = a.ce, pvicrcecrcod = a.cat, pvicrceperccom = a.com, pvicrcepercdesc = a.des,
-           pvicrcepercded = a.ded, pvicrcepercinter = a.inter, pvicrcepercmin = a.pmin
-      from alvo a
-     where i.ctid = a.linha
+       set pvicecod = e.estcecod, pvicrcecrcod = r.rcacrcod, pvicrceperccom = coalesce(l.comissperccom, 0),
+           pvicrcepercdesc = coalesce(l.comisspercdesc, 0), pvicrcepercded = coalesce(l.comisspercded, 0),
+           pvicrcepercinter = coalesce(l.comisspercinter, 0), pvicrcepercmin = coalesce(l.comisspercmin, 0)
+      from pv p
+      join rca r on r.rcaparcod = p.pvrcaparcod and r.rcacrcod is not null and coalesce(r.rca_tipo_comissao, 'P') <> 'C'
+      left join cli c on c.cliparcod = p.pvcliparcod
+      cross join est e
+      left join lateral f_comissao_linha(r.rcacrcod, e.estcecod, p.pvempparcod, p.pvplpgcod,
+                                         coalesce(p.pv_cg_codigo, c.cli_cg_codigo)) l on true
+     where i.pvipvcod = p.pvcod and e.estprocod = i.pviprocod and e.estempparcod = p.pvempparcod
+       and p.pvempparcod = p_empresa and p.pvcadhorario >= p_de and p.pvcadhorario < p_ate + 1
        and (i.pvicecod, i.pvicrcecrcod, i.pvicrceperccom, i.pvicrcepercdesc, i.pvicrcepercded, i.pvicrcepercinter, i.pvicrcepercmin)
-           is distinct from (a.ce, a.cat, a.com, a.des, a.ded, a.inter, a.pmin);
-    get diagnostics v_pvi_p = row_count;
+           is distinct from (e.estcecod, r.rcacrcod, coalesce(l.comissperccom, 0), coalesce(l.comisspercdesc, 0),
+                             coalesce(l.comisspercded, 0), coalesce(l.comisspercinter, 0), coalesce(l.comisspercmin, 0));
+    get diagnostics v_n = row_count;
+    v_pvi_p := v_n;
+    update pvi i
+       set pvicecod = null, pvicrcecrcod = r.rcacrcod, pvicrceperccom = 0, pvicrcepercdesc = 0, pvicrcepercded = 0,
+           pvicrcepercinter = 0, pvicrcepercmin = 0
+      from pv p
+      join rca r on r.rcaparcod = p.pvrcaparcod and r.rcacrcod is not null and coalesce(r.rca_tipo_comissao, 'P') <> 'C'
+     where i.pvipvcod = p.pvcod and p.pvempparcod = p_empresa and p.pvcadhorario >= p_de and p.pvcadhorario < p_ate + 1
+       and not exists (select 1 from est e where e.estprocod = i.pviprocod and e.estempparcod = p.pvempparcod)
+       and (i.pvicecod, i.pvicrcecrcod, i.pvicrceperccom, i.pvicrcepercdesc, i.pvicrcepercded, i.pvicrcepercinter, i.pvicrcepercmin)
+           is distinct from (null, r.rcacrcod, 0, 0, 0, 0, 0);
+    get diagnostics v_n = row_count;
+    v_pvi_p := v_pvi_p + v_n;
 
     -- order items of representatives paid per charge type
-    with alvo as (
-        select i.ctid as linha,
-               coalesce(t.crtcperccom, 0) as com, coalesce(t.crtcpercdesc, 0) as des, coalesce(t.crtcpercded, 0) as ded
-          from pv p
-          join rca r on r.rcaparcod = p.pvrcaparcod and r.rcacrcod is not null and r.rca_tipo_comissao = 'C'
-          join pvi i on i.pvipvcod = p.pvcod
-          left join crtc t on t.crtccrcod = r.rcacrcod and t.crtctccod = p.pvtccod and t.crtcempparcod = p.pvempparcod
-         where p.pvempparcod = p_empresa
-           and p.pvcadhorario >= p_de and p.pvcadhorario < p_ate + 1)
     update pvi i
-       set pvicrtcperccom = a.com, pvicrtcpercdesc = a.des, pvicrtcpercded = a.ded
-      from alvo a
-     where i.ctid = a.linha
-       and (i.pvicrtcperccom, i.pvicrtcpercdesc, i.pvicrtcpercded) is distinct from (a.com, a.des, a.ded);
+       set pvicrtcperccom = coalesce(t.crtcperccom, 0), pvicrtcpercdesc = coalesce(t.crtcpercdesc, 0),
+           pvicrtcpercded = coalesce(t.crtcpercded, 0)
+      from pv p
+      join rca r on r.rcaparcod = p.pvrcaparcod and r.rcacrcod is not null and r.rca_tipo_comissao = 'C'
+      left join crtc t on t.crtccrcod = r.rcacrcod and t.crtctccod = p.pvtccod and t.crtcempparcod = p.pvempparcod
+     where i.pvipvcod = p.pvcod and p.pvempparcod = p_empresa and p.pvcadhorario >= p_de and p.pvcadhorario < p_ate + 1
+       and (i.pvicrtcperccom, i.pvicrtcpercdesc, i.pvicrtcpercded)
+           is distinct from (coalesce(t.crtcperccom, 0), coalesce(t.crtcpercdesc, 0), coalesce(t.crtcpercded, 0));
     get diagnostics v_pvi_c = row_count;
 
     -- invoice items, the same rule over the invoice's representative, plan, group and charge type
-    with alvo as (
-        select i.ctid as linha, r.rcacrcod as cat, e.estcecod as ce,
-               coalesce(l.comissperccom, 0) as com, coalesce(l.comisspercdesc, 0) as des, coalesce(l.comisspercded, 0) as ded,
-               coalesce(l.comisspercinter, 0) as inter, coalesce(l.comisspercmin, 0) as pmin
-          from nf n
-          join rca r on r.rcaparcod = n.nfrcaparcod and r.rcacrcod is not null and coalesce(r.rca_tipo_comissao, 'P') <> 'C'
-          join nfi i on i.nfinfcod = n.nfcod
-          left join cli c on c.cliparcod = n.nfparcod
-          left join est e on e.estprocod = i.nfiprocod and e.estempparcod = n.nfempparcod
-          left join lateral f_comissao_linha(r.rcacrcod, e.estcecod, n.nfempparcod, n.nfplpgcod,
-                                             coalesce(n.nf_cg_codigo, c.cli_cg_codigo)) l on true
-         where n.nfempparcod = p_empresa
-           and n.nfcadhorario >= p_de and n.nfcadhorario < p_ate + 1)
     update nfi i
-       set nficecod = a.ce, nfipcrcecrcod = a.cat, nfipcrceperccom = a.com, nfipcrcepercdesc = a.des,
-           nfipcrcepercded = a.ded, nfipcrcepercinter = a.inter, nfipcrcepercmin = a.pmin
-      from alvo a
-     where i.ctid = a.linha
+       set nficecod = e.estcecod, nfipcrcecrcod = r.rcacrcod, nfipcrceperccom = coalesce(l.comissperccom, 0),
+           nfipcrcepercdesc = coalesce(l.comisspercdesc, 0), nfipcrcepercded = coalesce(l.comisspercded, 0),
+           nfipcrcepercinter = coalesce(l.comisspercinter, 0), nfipcrcepercmin = coalesce(l.comisspercmin, 0)
+      from nf n
+      join rca r on r.rcaparcod = n.nfrcaparcod and r.rcacrcod is not null and coalesce(r.rca_tipo_comissao, 'P') <> 'C'
+      left join cli c on c.cliparcod = n.nfparcod
+      cross join est e
+      left join lateral f_comissao_linha(r.rcacrcod, e.estcecod, n.nfempparcod, n.nfplpgcod,
+                                         coalesce(n.nf_cg_codigo, c.cli_cg_codigo)) l on true
+     where i.nfinfcod = n.nfcod and e.estprocod = i.nfiprocod and e.estempparcod = n.nfempparcod
+       and n.nfempparcod = p_empresa and n.nfcadhorario >= p_de and n.nfcadhorario < p_ate + 1
        and (i.nficecod, i.nfipcrcecrcod, i.nfipcrceperccom, i.nfipcrcepercdesc, i.nfipcrcepercded, i.nfipcrcepercinter, i.nfipcrcepercmin)
-           is distinct from (a.ce, a.cat, a.com, a.des, a.ded, a.inter, a.pmin);
-    get diagnostics v_nfi_p = row_count;
-
-    with alvo as (
-        select i.ctid as linha,
-               coalesce(t.crtcperccom, 0) as com, coalesce(t.crtcpercdesc, 0) as des, coalesce(t.crtcpercded, 0) as ded
-          from nf n
-          join rca r on r.rcaparcod = n.nfrcaparcod and r.rcacrcod is not null and r.rca_tipo_comissao = 'C'
-          join nfi i on i.nfinfcod = n.nfcod
-          left join crtc t on t.crtccrcod = r.rcacrcod and t.crtctccod = n.nftccod and t.crtcempparcod = n.nfempparcod
-         where n.nfempparcod = p_empresa
-           and n.nfcadhorario >= p_de and n.nfcadhorario < p_ate + 1)
+           is distinct from (e.estcecod, r.rcacrcod, coalesce(l.comissperccom, 0), coalesce(l.comisspercdesc, 0),
+                             coalesce(l.comisspercded, 0), coalesce(l.comisspercinter, 0), coalesce(l.comisspercmin, 0));
+    get diagnostics v_n = row_count;
+    v_nfi_p := v_n;
     update nfi i
-       set nfipcrtcperccom = a.com, nfipcrtcpercdesc = a.des, nfipcrtcpercded = a.ded
-      from alvo a
-     where i.ctid = a.linha
-       and (i.nfipcrtcperccom, i.nfipcrtcpercdesc, i.nfipcrtcpercded) is distinct from (a.com, a.des, a.ded);
+       set nficecod = null, nfipcrcecrcod = r.rcacrcod, nfipcrceperccom = 0, nfipcrcepercdesc = 0, nfipcrcepercded = 0,
+           nfipcrcepercinter = 0, nfipcrcepercmin = 0
+      from nf n
+      join rca r on r.rcaparcod = n.nfrcaparcod and r.rcacrcod is not null and coalesce(r.rca_tipo_comissao, 'P') <> 'C'
+     where i.nfinfcod = n.nfcod and n.nfempparcod = p_empresa and n.nfcadhorario >= p_de and n.nfcadhorario < p_ate + 1
+       and not exists (select 1 from est e where e.estprocod = i.nfiprocod and e.estempparcod = n.nfempparcod)
+       and (i.nficecod, i.nfipcrcecrcod, i.nfipcrceperccom, i.nfipcrcepercdesc, i.nfipcrcepercded, i.nfipcrcepercinter, i.nfipcrcepercmin)
+           is distinct from (null, r.rcacrcod, 0, 0, 0, 0, 0);
+    get diagnostics v_n = row_count;
+    v_nfi_p := v_nfi_p + v_n;
+
+    update nfi i
+       set nfipcrtcperccom = coalesce(t.crtcperccom, 0), nfipcrtcpercdesc = coalesce(t.crtcpercdesc, 0),
+           nfipcrtcpercded = coalesce(t.crtcpercded, 0)
+      from nf n
+      join rca r on r.rcaparcod = n.nfrcaparcod and r.rcacrcod is not null and r.rca_tipo_comissao = 'C'
+      left join crtc t on t.crtccrcod = r.rcacrcod and t.crtctccod = n.nftccod and t.crtcempparcod = n.nfempparcod
+     where i.nfinfcod = n.nfcod and n.nfempparcod = p_empresa and n.nfcadhorario >= p_de and n.nfcadhorario < p_ate + 1
+       and (i.nfipcrtcperccom, i.nfipcrtcpercdesc, i.nfipcrtcpercded)
+           is distinct from (coalesce(t.crtcperccom, 0), coalesce(t.crtcpercdesc, 0), coalesce(t.crtcpercded, 0));
     get diagnostics v_nfi_c = row_count;
 
     return query select 1, cast('Itens de pedido alterados: ' || (v_pvi_p + v_pvi_c)

@@ -359,14 +359,23 @@ protected:
 
 TEST_F(RecalculoComissaoTest, SegueARegraEUmaSegundaVezNadaMuda)
 {
+    // a product without a stock row in the company: no commission category, no line
+    Executar({"insert into pro (procod, prodes) values (97229, 'SEM ESTOQUE NA EMPRESA') on conflict do nothing",
+              "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pvicecod, pvicrceperccom, pvicrtcperccom) "
+              "values (972002, 97201, 97229, 1, 2, 97201, 9, 9)"});
     const RetornoRecalculoComissao r = RecalcularComissao(kEmp, QDate(2026, 3, 1), QDate(2026, 3, 31));
     EXPECT_EQ(r.codigo, 1);
-    EXPECT_EQ(r.mens, QStringLiteral("Itens de pedido alterados: 4\nItens de nota fiscal alterados: 4"));
+    EXPECT_EQ(r.mens, QStringLiteral("Itens de pedido alterados: 5\nItens de nota fiscal alterados: 4"));
     // per product: ce 1 takes the generic line; ce 2 the plan-and-group line when the order has
     // both, nothing (0) without the plan; per charge type: the crtc row in the charge columns;
     // outside the period or of another company: as they were
     EXPECT_EQ(ItensPedido(), QStringLiteral("972001:97221=2.00/1.00/9.00 972001:97222=3.50/0.00/9.00 972002:97222=0.00/0.00/9.00 "
-                                            "972003:97221=9.00/-1.00/1.25 972004:97221=9.00/-1.00/9.00 972005:97221=9.00/-1.00/9.00"));
+                                            "972002:97229=0.00/0.00/9.00 972003:97221=9.00/-1.00/1.25 972004:97221=9.00/-1.00/9.00 "
+                                            "972005:97221=9.00/-1.00/9.00"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = 972002 and pviprocod = 97229 and pvicecod is null "
+                                    "and pvicrcecrcod = :0"),
+                     kCatP),
+              1);
     EXPECT_EQ(ItensNota(), QStringLiteral("972001:97221=2.00/9.00/0.00 972001:97222=3.50/9.00/0.00 972003:97221=9.00/1.25/0.50 "
                                           "972003:97222=9.00/1.25/0.50 972004:97221=9.00/9.00/0.00 972004:97222=9.00/9.00/0.00"));
     EXPECT_EQ(Contar(QStringLiteral("select pvicrcecrcod from pvi where pvipvcod = 972001 and pviprocod = 97222")), kCatP);
