@@ -60,22 +60,30 @@ TFiltroSQL figurasCarteira(const QString &a, const QDate &de, const QDate &ate, 
 
 // The same figures for the customers of the list "b" (already chosen, ordered and limited),
 // each read in one pass over its table for all of them at once: the codes go as one array to
-// the index on the customer (and the period), and the rows are grouped by customer. The last
-// invoice is looked up only for the customers that have one (see SQLSelecaoCarteira).
+// the index on the customer (and the period), and the rows are grouped by customer. The kind
+// of each invoice's operation is told by the operations' codes of each kind, read once (no
+// join to the operations). The last invoice is looked up only for the customers that have one
+// (see SQLSelecaoCarteira).
 TFiltroSQL figurasListadasCarteira(const QDate &de, const QDate &ate, int empresa)
 {
+    const auto operacoes = [](const char *condicao) {
+        return QStringLiteral("nfopnfcod = any(array(select opnfcod from opnf where ") + QLatin1String(condicao) + QStringLiteral("))");
+    };
+    const QString devolucao = operacoes("opnftopnfcod = 'DC'");
     TMontagemCarteira m;
-    m.texto(QStringLiteral(" left join (select nfparcod as vc_cliente, round(sum(case when opnftopnfcod = 'DC' then 0 else nfivl end),2) as fat_vl, "
-                           "round(sum(case when opnftopnfcod = 'BO' then nfivl else 0 end),2) as bonif_vl, "
-                           "round(sum(case when opnftopnfcod = 'DC' then nfivl else 0 end),2) as devol_vl, count(distinct nfnum) as vc_qt_ped, "
-                           "sum(round(nfivl,2)) filter (where opnftopnfcod = 'VE' and nfempparcod = "));
-    m.condicao(QString(), empresa, QStringLiteral(") as vp_venda "));
-    m.texto(QStringLiteral("from nf join nfi on nfinfcod = nfcod join opnf on opnfcod = nfopnfcod "
-                           "where nfparcod = any(array(select cliparcod from b)) and nfsta <> 'EX' "
-                           "and opnftopnfcod in ('VE','VI','VV','BV','DC') and opnfsta <> 'C' "));
+    // Every row of the figures is of a listed customer, so a full join keeps the list's rows as
+    // a left join would; a full join is always hashed (or merged), never read again for each
+    // listed customer, whatever number of rows the server expects of the figures.
+    m.texto(QStringLiteral(" full join (select nfparcod as vc_cliente, round(sum(case when ") + devolucao +
+            QStringLiteral(" then 0 else nfivl end),2) as fat_vl, round(sum(case when ") + devolucao +
+            QStringLiteral(" then nfivl else 0 end),2) as devol_vl, count(distinct nfnum) as vc_qt_ped, sum(round(nfivl,2)) filter (where ") +
+            operacoes("opnftopnfcod = 'VE'"));
+    m.condicao(QStringLiteral(" and nfempparcod = "), empresa, QStringLiteral(") as vp_venda "));
+    m.texto(QStringLiteral("from nf join nfi on nfinfcod = nfcod where nfparcod = any(array(select cliparcod from b)) and nfsta <> 'EX' and ") +
+            operacoes("opnftopnfcod in ('VE','VI','VV','BV','DC') and opnfsta <> 'C'") + u' ');
     m.condicao(QStringLiteral("and nfcadhorario >= "), de);
     m.condicao(QStringLiteral("and nfcadhorario < "), ate.addDays(1), QStringLiteral(" group by nfparcod) vc on vc_cliente = b.cliparcod "));
-    m.texto(QStringLiteral(" left join (select docdevparcod as atr_cliente, max(f_atraso(docdbai, docdvenc, docdpag )) as diasatraso from doc "
+    m.texto(QStringLiteral(" full join (select docdevparcod as atr_cliente, max(f_atraso(docdbai, docdvenc, docdpag )) as diasatraso from doc "
                            "where docdevparcod = any(array(select cliparcod from b)) and doctipo in ('CRC','CRO') "
                            "and docsta not in ('BA','RN','EX') group by docdevparcod) atr on atr_cliente = b.cliparcod "));
     return m.r;
