@@ -58,6 +58,37 @@ TFiltroSQL figurasCarteira(const QString &a, const QDate &de, const QDate &ate, 
     return m.r;
 }
 
+// The same figures for the customers of the list "b" (already chosen, ordered and limited),
+// each read in one pass over its table for all of them at once: the codes go as one array to
+// the index on the customer (and the period), and the rows are grouped by customer. The kind
+// of each invoice's operation is told by the operations' codes of each kind, read once (no
+// join to the operations). The last invoice is looked up only for the customers that have one
+// (see SQLSelecaoCarteira).
+TFiltroSQL figurasListadasCarteira(const QDate &de, const QDate &ate, int empresa)
+{
+    const auto operacoes = [](const char *condicao) {
+        return QStringLiteral("nfopnfcod = any(array(select opnfcod from opnf where ") + QLatin1String(condicao) + QStringLiteral("))");
+    };
+    const QString devolucao = operacoes("opnftopnfcod = 'DC'");
+    TMontagemCarteira m;
+    // Every row of the figures is of a listed customer, so a full join keeps the list's rows as
+    // a left join would; a full join is always hashed (or merged), never read again for each
+    // listed customer, whatever number of rows the server expects of the figures.
+    m.texto(QStringLiteral(" full join (select nfparcod as vc_cliente, round(sum(case when ") + devolucao +
+            QStringLiteral(" then 0 else nfivl end),2) as fat_vl, round(sum(case when ") + devolucao +
+            QStringLiteral(" then nfivl else 0 end),2) as devol_vl, count(distinct nfnum) as vc_qt_ped, sum(round(nfivl,2)) filter (where ") +
+            operacoes("opnftopnfcod = 'VE'"));
+    m.condicao(QStringLiteral(" and nfempparcod = "), empresa, QStringLiteral(") as vp_venda "));
+    m.texto(QStringLiteral("from nf join nfi on nfinfcod = nfcod where nfparcod = any(array(select cliparcod from b)) and nfsta <> 'EX' and ") +
+            operacoes("opnftopnfcod in ('VE','VI','VV','BV','DC') and opnfsta <> 'C'") + u' ');
+    m.condicao(QStringLiteral("and nfcadhorario >= "), de);
+    m.condicao(QStringLiteral("and nfcadhorario < "), ate.addDays(1), QStringLiteral(" group by nfparcod) vc on vc_cliente = b.cliparcod "));
+    m.texto(QStringLiteral(" full join (select docdevparcod as atr_cliente, max(f_atraso(docdbai, docdvenc, docdpag )) as diasatraso from doc "
+                           "where docdevparcod = any(array(select cliparcod from b)) and doctipo in ('CRC','CRO') "
+                           "and docsta not in ('BA','RN','EX') group by docdevparcod) atr on atr_cliente = b.cliparcod "));
+    return m.r;
+}
+
 QString ordemCarteira(TOrdemCarteira o)
 {
     switch (o) {
@@ -74,6 +105,39 @@ QString ordemCarteira(TOrdemCarteira o)
     }
     return QStringLiteral("pardes");
 }
+
+// The list's order over the customers' own rows (cli, c and the registers a condition may
+// join: mun, ra, loc), the same values ordemCarteira names in the list.
+QString ordemClientesCarteira(TOrdemCarteira o)
+{
+    switch (o) {
+    case TOrdemCarteira::Codigo: return QStringLiteral("cli.cliparcod");
+    case TOrdemCarteira::QtdeAnimais: return QStringLiteral("cli.cli_cabecas_gado");
+    case TOrdemCarteira::DataUltCompra: return QStringLiteral("cli.cliducomp");
+    case TOrdemCarteira::Ramo: return QStringLiteral("cast(ra.rades as varchar(254))");
+    case TOrdemCarteira::Municipio: return QStringLiteral("mun.mundes");
+    case TOrdemCarteira::UF: return QStringLiteral("mun.munufsigla");
+    case TOrdemCarteira::Localidade: return QStringLiteral("cast(loc.locdes as varchar(254))");
+    case TOrdemCarteira::ValorAcumulado:
+    case TOrdemCarteira::DiasAtraso:
+    case TOrdemCarteira::Razao: break;
+    }
+    return QStringLiteral("c.pardes");
+}
+
+// The list's columns (the export's field order), the last invoice's sales between the two parts.
+constexpr const char *kColunasListaAntesCarteira =
+    "cast(' ' as char(1)) as chk, cliparcod, pardes, parfan, parcnpjcpf, clilim, "
+    "cast(coalesce(vc_qt_ped,0) as integer) as vc_qt_ped, coalesce(fat_vl,0)-coalesce(devol_vl,0) as acumulado, "
+    "round((coalesce(fat_vl,0)-coalesce(devol_vl,0))/nullif(vc_qt_ped,0),2) as med_venda, ";
+constexpr const char *kColunasListaDepoisCarteira =
+    "cliducomp, clidnasc, parfone, paremail, endcad, cep, mundes, munufsigla, diasatraso, cli_cabecas_gado, cliracod, ramo, locdes, "
+    "cliloccod, vendedor, av_descricao, cg_descricao, coalesce(vp_venda,0) as vp_venda, cli_av_codigo, clicartcod, clicartdes, parbai";
+// The customer's and its party's own columns the list shows or reads its figures by.
+constexpr const char *kColunasClienteCarteira =
+    "cli.cliparcod, c.pardes, c.parfan, c.parcnpjcpf, cli.clilim, cli.cliducomp, cli.clidnasc, c.parfone, c.paremail, "
+    "cast((coalesce(c.parrua,'') ||' '||coalesce(c.parbai,''))as varchar(254)) as endcad, c.parcep as cep, "
+    "cli.cli_cabecas_gado, cli.cliracod, cli.cliloccod, cli.cli_av_codigo, c.parbai, cli.cliultnfnum, cli.cliultnfserie";
 
 // The filter's conditions, in the window's order.
 void condicoesCarteira(TMontagemCarteira &m, const TFiltroCarteira &f)
@@ -151,41 +215,73 @@ TFiltroSQL SQLSelecaoCarteira(const TFiltroCarteira &f, int empresa)
     // listed ones only, unless a figure filters or orders the list.
     const bool figurasAntes = !f.faixaAcumulado.sql.trimmed().isEmpty() || f.ordem == TOrdemCarteira::ValorAcumulado ||
                               f.ordem == TOrdemCarteira::DiasAtraso;
-    const QString ordem = QStringLiteral(" order by ") + ordemCarteira(f.ordem) + (f.crescente ? QString() : QStringLiteral(" desc")) +
-                          (f.ordem == TOrdemCarteira::Codigo ? QString() : QStringLiteral(", cliparcod")) + u' ';
+    const QString sentido = f.crescente ? QString() : QStringLiteral(" desc");
+    const QString desempate = f.ordem == TOrdemCarteira::Codigo ? QString() : QStringLiteral(", cliparcod");
+    const QString ordem = QStringLiteral(" order by ") + ordemCarteira(f.ordem) + sentido + desempate + u' ';
     TMontagemCarteira m;
-    m.texto(QStringLiteral(
-        "select cast(' ' as char(1)) as chk, cliparcod, pardes, parfan, parcnpjcpf, clilim, "
-        "cast(coalesce(vc_qt_ped,0) as integer) as vc_qt_ped, coalesce(fat_vl,0)-coalesce(devol_vl,0) as acumulado, "
-        "round((coalesce(fat_vl,0)-coalesce(devol_vl,0))/nullif(vc_qt_ped,0),2) as med_venda, coalesce(uc_venda,0) as uc_venda, "
-        "cliducomp, clidnasc, parfone, paremail, endcad, cep, mundes, munufsigla, diasatraso, cli_cabecas_gado, cliracod, ramo, locdes, "
-        "cliloccod, vendedor, av_descricao, cg_descricao, coalesce(vp_venda,0) as vp_venda, cli_av_codigo, clicartcod, clicartdes, parbai "
-        "from (select cli.cliparcod, c.pardes, c.parfan, c.parcnpjcpf, cli.clilim, cli.cliducomp, cli.clidnasc, c.parfone, c.paremail, "
-        "cast((coalesce(c.parrua,'') ||' '||coalesce(c.parbai,''))as varchar(254)) as endcad, c.parcep as cep, mun.mundes, mun.munufsigla, "
-        "cli.cli_cabecas_gado, cli.cliracod, cast(ra.rades as varchar(254)) as ramo, cast(loc.locdes as varchar(254)) as locdes, cli.cliloccod, "
-        "cast(r.pardes as varchar(254)) as vendedor, area_venda.av_descricao, cliente_grupo.cg_descricao, cli.cli_av_codigo, "
-        "clicart.clicartcod, clicart.clicartdes, c.parbai, cli.cliultnfnum, cli.cliultnfserie "));
-    if (figurasAntes)
-        m.texto(QStringLiteral(", vc.fat_vl, vc.devol_vl, vc.vc_qt_ped, vc.vp_venda, uc.uc_venda, atr.diasatraso, "
-                               "coalesce(fat_vl,0)-coalesce(devol_vl,0) as acumulado "));
-    m.texto(QStringLiteral("from cli join par c on c.parcod = cli.cliparcod "
-                           "left join clicart on clicartcod = cli.cliclicartcod "
+    bool ok = false;
+    const int limite = f.limite.trimmed().toInt(&ok);
+    if (figurasAntes) {
+        m.texto(QStringLiteral("select ") + QLatin1String(kColunasListaAntesCarteira) +
+                QStringLiteral("coalesce(uc_venda,0) as uc_venda, ") + QLatin1String(kColunasListaDepoisCarteira) +
+                QStringLiteral(" from (select ") + QLatin1String(kColunasClienteCarteira) +
+                QStringLiteral(", mun.mundes, mun.munufsigla, cast(ra.rades as varchar(254)) as ramo, cast(loc.locdes as varchar(254)) as locdes, "
+                               "cast(r.pardes as varchar(254)) as vendedor, area_venda.av_descricao, cliente_grupo.cg_descricao, "
+                               "clicart.clicartcod, clicart.clicartdes, vc.fat_vl, vc.devol_vl, vc.vc_qt_ped, vc.vp_venda, uc.uc_venda, "
+                               "atr.diasatraso, coalesce(fat_vl,0)-coalesce(devol_vl,0) as acumulado "
+                               "from cli join par c on c.parcod = cli.cliparcod "
+                               "left join clicart on clicartcod = cli.cliclicartcod "
+                               "left join mun on muncod = cli.climuncodent "
+                               "left join ra on racod = cli.cliracod "
+                               "left join loc on loccod = cli.cliloccod "
+                               "left join par r on r.parcod = cli.clircaparcod "
+                               "left join area_venda on av_codigo = cli.cli_av_codigo "
+                               "left join cliente_grupo on cg_codigo = cli.cli_cg_codigo "
+                               "left join rca on rcaparcod = cli.clircaparcod "));
+        JuntarFiltroSQL(m.r, QString(), figurasCarteira(QStringLiteral("cli"), f.de, f.ate, empresa));
+        m.texto(QStringLiteral("where 1=1 "));
+        condicoesCarteira(m, f);
+        m.texto(ordem);
+        if (ok && limite > 0) m.condicao(QStringLiteral("limit "), limite);
+        m.texto(QStringLiteral(") b "));
+        m.texto(ordem);
+        return m.r;
+    }
+    // "b": the chosen customers, ordered and limited, with only their own and their party's
+    // columns; a register joined here is read only when a condition or the order names it (the
+    // server drops the others). The registers shown are joined to these rows afterwards, a few
+    // at a time: the statement stays quick to plan, and the figures come from one pass per table.
+    m.texto(QStringLiteral("with b as (select ") + QLatin1String(kColunasClienteCarteira) +
+            QStringLiteral(", cli.climuncodent, cli.clircaparcod, cli.cli_cg_codigo, cli.cliclicartcod "
+                           "from cli join par c on c.parcod = cli.cliparcod "
                            "left join mun on muncod = cli.climuncodent "
                            "left join ra on racod = cli.cliracod "
                            "left join loc on loccod = cli.cliloccod "
-                           "left join par r on r.parcod = cli.clircaparcod "
-                           "left join area_venda on av_codigo = cli.cli_av_codigo "
-                           "left join cliente_grupo on cg_codigo = cli.cli_cg_codigo "
-                           "left join rca on rcaparcod = cli.clircaparcod "));
-    if (figurasAntes) JuntarFiltroSQL(m.r, QString(), figurasCarteira(QStringLiteral("cli"), f.de, f.ate, empresa));
-    m.texto(QStringLiteral("where 1=1 "));
+                           "left join rca on rcaparcod = cli.clircaparcod "
+                           "where 1=1 "));
     condicoesCarteira(m, f);
-    m.texto(ordem);
-    bool ok = false;
-    const int limite = f.limite.trimmed().toInt(&ok);
+    m.texto(QStringLiteral(" order by ") + ordemClientesCarteira(f.ordem) + sentido + (desempate.isEmpty() ? QString() : QStringLiteral(", cli.cliparcod")) +
+            u' ');
     if (ok && limite > 0) m.condicao(QStringLiteral("limit "), limite);
-    m.texto(QStringLiteral(") b "));
-    if (!figurasAntes) JuntarFiltroSQL(m.r, QString(), figurasCarteira(QStringLiteral("b"), f.de, f.ate, empresa));
+    m.texto(QStringLiteral(") select ") + QLatin1String(kColunasListaAntesCarteira) +
+            // the sales of the company on the customer's last invoice, looked up for the
+            // customers that have one
+            QStringLiteral("coalesce(case when cliultnfnum is not null then (select sum(round(nfivl,2)) from nf join nfi on nfinfcod = nfcod "
+                           "where nfopnfcod = any(array(select opnfcod from opnf where opnftopnfcod = 'VE' and opnfsta <> 'C')) "
+                           "and nfsta <> 'EX' and nfparcod = b.cliparcod and nfnum = b.cliultnfnum and nfserie = b.cliultnfserie "));
+    m.condicao(QStringLiteral("and nfempparcod = "), empresa, QStringLiteral(") end,0) as uc_venda, "));
+    m.texto(QLatin1String(kColunasListaDepoisCarteira) +
+            QStringLiteral(" from (select l.*, area_venda.av_descricao, cliente_grupo.cg_descricao, clicart.clicartcod, clicart.clicartdes "
+                           "from (select b.*, mun.mundes, mun.munufsigla, cast(ra.rades as varchar(254)) as ramo, "
+                           "cast(loc.locdes as varchar(254)) as locdes, cast(r.pardes as varchar(254)) as vendedor from b "
+                           "left join mun on muncod = b.climuncodent "
+                           "left join ra on racod = b.cliracod "
+                           "left join loc on loccod = b.cliloccod "
+                           "left join par r on r.parcod = b.clircaparcod offset 0) l "
+                           "left join clicart on clicartcod = l.cliclicartcod "
+                           "left join area_venda on av_codigo = l.cli_av_codigo "
+                           "left join cliente_grupo on cg_codigo = l.cli_cg_codigo offset 0) b "));
+    JuntarFiltroSQL(m.r, QString(), figurasListadasCarteira(f.de, f.ate, empresa));
     m.texto(ordem);
     return m.r;
 }

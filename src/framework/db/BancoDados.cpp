@@ -7,9 +7,36 @@
 #include <QRandomGenerator>
 #include <limits>
 #include <libpq-fe.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The rows of a statement are kept by libpq in many small blocks, all freed at once when the
+// statement is closed. By default the C library hands the freed top of the heap back to the
+// system on every such free, and the next list takes it again page by page (with the
+// program's threads, each return also flushes the address cache of every core): a list of a
+// thousand wide rows paid more for that than for reading its rows. The process keeps up to
+// 64 MiB of freed heap for the next statements instead; blocks of 32 MiB or more still come
+// straight from the system and go back to it when freed.
+void ReterMemoriaLiberadaBanco()
+{
+#if defined(__GLIBC__)
+    static const bool feito = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)feito;
+#endif
+}
+
+} // namespace
 
 TBancoDados::TBancoDados(QString nomeConexao) : m_nome(std::move(nomeConexao))
 {
+    ReterMemoriaLiberadaBanco();
     if (!QSqlDatabase::contains(m_nome)) QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nome);
 }
 
