@@ -28,13 +28,23 @@ TSqlDravel &TSqlDravel::grupo(const QList<int> &cfops)
 
 QString TContextoDravel::origemNotas() { return QStringLiteral(" from nf join opnf on opnf.opnfcod = nf.nfopnfcod "); }
 
-void TContextoDravel::filtroNotas(TSqlDravel &q, bool comCanceladas) const
+TContextoDravel::TContextoDravel(const TParametrosDravel &parametros, TBancoDados *banco, TEscritorLFPD &escritor)
+    : p(parametros), banco(banco), esc(escritor), tipos(TiposOperacaoDravel(parametros))
 {
-    q.t(QStringLiteral(" nf.nfespecie = 'NF' and opnf.opnfsta in ('GC', 'C') and coalesce(opnf.opnftopnfcod, '') <> 'AJ' "));
+    TSqlDravel q;
+    q.t(QStringLiteral("select opnf.opnfcod from opnf where opnf.opnfsta in ('GC', 'C') and coalesce(opnf.opnftopnfcod, '') <> 'AJ' "));
     if (p.natureza == 1) q.t(QStringLiteral("and opnf.opnfnat = 'E' "));
     else if (p.natureza == 2) q.t(QStringLiteral("and opnf.opnfnat = 'S' "));
-    q.t(QStringLiteral("and opnf.opnftopnfcod = any(cast(")).p(ArrayTextosSQL(tipos)).t(QStringLiteral(" as text[])) "));
-    q.t(QStringLiteral("and nf.nfempparcod = ")).p(p.empresa);
+    q.t(QStringLiteral("and opnf.opnftopnfcod = any(cast(")).p(ArrayTextosSQL(tipos)).t(QStringLiteral(" as text[])) order by 1"));
+    auto c = abrir(q);
+    for (c->primeiro(); !c->eof(); c->proximo()) operacoes << ValorInteiro(c->valor(0));
+}
+
+void TContextoDravel::filtroNotas(TSqlDravel &q, bool comCanceladas, bool especieNF) const
+{
+    if (especieNF) q.t(QStringLiteral(" nf.nfespecie = 'NF' and"));
+    q.t(QStringLiteral(" nf.nfopnfcod ")).grupo(operacoes);
+    q.t(QStringLiteral(" and nf.nfempparcod = ")).p(p.empresa);
     q.t(QStringLiteral(" and nf.nfcadhorario::date between ")).p(p.inicio).t(QStringLiteral(" and ")).p(p.fim).t(QStringLiteral(" "));
     if (!comCanceladas) q.t(QStringLiteral("and coalesce(nf.nfsta, '') <> 'EX' "));
 }
@@ -92,11 +102,8 @@ const QList<TResumoItensDravel> &TContextoDravel::resumoItens()
         + QStringLiteral("join nfi on nfi.nfinfcod = nf.nfcod and nfi.nfinfempparcod = nf.nfempparcod "
                          "left join cli on cli.cliparcod = nf.nfparcod left join mun mc on mc.muncod = cli.climuncodent "
                          "left join par on par.parcod = nf.nfparcod left join mun mp on mp.muncod = par.parmuncod "
-                         "where opnf.opnfsta in ('GC', 'C') and coalesce(opnf.opnftopnfcod, '') <> 'AJ' "));
-    if (p.natureza == 1) s.t(QStringLiteral("and opnf.opnfnat = 'E' "));
-    else if (p.natureza == 2) s.t(QStringLiteral("and opnf.opnfnat = 'S' "));
-    s.t(QStringLiteral("and opnf.opnftopnfcod = any(cast(")).p(ArrayTextosSQL(tipos)).t(QStringLiteral(" as text[])) and coalesce(nf.nfsta, '') <> 'EX' and"));
-    empresaPeriodo(s, QStringLiteral("nf.nfempparcod"), QStringLiteral("nf.nfcadhorario"));
+                         "where"));
+    filtroNotas(s, false, false);
     s.t(QStringLiteral("group by 1, 2, 3, 4"));
     auto c = abrir(s);
     for (c->primeiro(); !c->eof(); c->proximo()) {

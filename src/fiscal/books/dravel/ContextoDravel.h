@@ -35,19 +35,23 @@ struct TResumoItensDravel {
 
 class TContextoDravel {
 public:
-    TContextoDravel(const TParametrosDravel &parametros, TBancoDados *banco, TEscritorLFPD &escritor)
-        : p(parametros), banco(banco), esc(escritor), tipos(TiposOperacaoDravel(parametros)) {}
+    // Reads the operations of the selection (inside the generation's read transaction).
+    TContextoDravel(const TParametrosDravel &parametros, TBancoDados *banco, TEscritorLFPD &escritor);
 
     const TParametrosDravel &p;
     TBancoDados *banco;
     TEscritorLFPD &esc;
     QStringList tipos;
+    // The operations whose invoices the file takes: status GC or C, no adjustment, the nature
+    // and the ticked types. Read once and bound as codes, so the planner sees how many of the
+    // period's invoices each statement reads.
+    QList<int> operacoes;
 
-    // The conditions of the invoice selection over nf and opnf (aliases nf, opnf), without
-    // "where": species NF, operation status GC or C, no adjustment, the nature and the ticked
-    // types, the company and the registration day in the period; cancelled ones left out unless
-    // asked for.
-    void filtroNotas(TSqlDravel &q, bool comCanceladas) const;
+    // The conditions of the invoice selection over nf (alias nf, joined to opnf by
+    // origemNotas()), without "where": species NF (unless especieNF is false), one of the
+    // operations, the company and the registration day in the period; cancelled ones left out
+    // unless asked for.
+    void filtroNotas(TSqlDravel &q, bool comCanceladas, bool especieNF = true) const;
     // The joins of the selection: nf and its operation.
     static QString origemNotas();
     // the company and the period on a table's own columns: "col = :e and datacol::date between"
