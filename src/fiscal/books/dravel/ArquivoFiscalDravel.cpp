@@ -43,6 +43,8 @@ TResultadoDravel GerarArquivoFiscalDravel(const TParametrosDravel &entrada)
     r.arquivo = ArquivoDravel(p.pasta, p.inicio, p.fim);
     // every read of the generation, the check included, in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o arquivo Dravel"));
+    // a month's invoices and items joined, grouped and sorted in memory, for this read only
+    TConsulta(QStringLiteral("set local work_mem = '64MB'"), banco).executar();
     if (!VerificarCFOPsAtoCotepe(banco, p.inicio, p.fim, p.empresa, p.confirmarCFOPs)) return r;
 
     QSaveFile arquivo(r.arquivo);

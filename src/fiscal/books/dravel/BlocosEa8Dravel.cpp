@@ -1,6 +1,6 @@
 // Blocks E, H and 8 of the Dravel fiscal file: the period, the ICMS values per CFOP, the
 // adjustments and obligations, the ICMS settlement, a zero inventory and the Federal District
-// block. Block 9 is the writer's.
+// block. Block 9 is the writer's. Every total comes from the items' sums the context reads once.
 #include "fiscal/books/dravel/ContextoDravel.h"
 
 #include "fiscal/books/dravel/GruposCFOPDravel.h"
@@ -8,29 +8,48 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
 
+#include <QSet>
+#include <map>
+
 namespace {
 
 using namespace CamposDravel;
 
-QString R(const QString &coluna) { return QStringLiteral("round(coalesce(nfi.") + coluna + QStringLiteral(", 0), 2)"); }
-const QString kItens = QStringLiteral("join nfi on nfi.nfinfcod = nf.nfcod and nfi.nfinfempparcod = nf.nfempparcod ");
+// The sums of one E310 line.
+struct TSomasE310Dravel {
+    Decimal total, base, icms, st, isentoOutros;
+};
 
 void RegistroE310(TContextoDravel &ctx)
 {
     ctx.memo(QStringLiteral("REGISTRO E310: CONSOLIDAÇÃO DOS VALORES DO ICMS POR CFOP"));
-    TSqlDravel s;
-    s.t(QStringLiteral("select nfi.nficfopcod, sum(") + R(QStringLiteral("nfivl")) + u'-' + R(QStringLiteral("nfivldesc")) + u'+'
-        + R(QStringLiteral("nfivlicmsst")) + u'+' + R(QStringLiteral("nfivlipi")) + u'+' + R(QStringLiteral("nfivloutrasdesp")) + u'+'
-        + R(QStringLiteral("nfivlfrete")) + u'+' + R(QStringLiteral("nfivlseguro")) + QStringLiteral("), sum(") + R(QStringLiteral("nfibcicms"))
-        + QStringLiteral("), sum(") + R(QStringLiteral("nfivlicms")) + QStringLiteral("), sum(") + R(QStringLiteral("nfivlicmsst"))
-        + QStringLiteral("), sum(") + R(QStringLiteral("nfivlisento")) + u'+' + R(QStringLiteral("nfivloutros")) + QStringLiteral(")")
-        + TContextoDravel::origemNotas() + kItens + QStringLiteral("join par on par.parcod = nf.nfparcod where"));
-    ctx.filtroNotas(s, false);
-    s.t(QStringLiteral("group by nfi.nficfopcod order by nfi.nficfopcod"));
-    auto q = ctx.abrir(s);
+    // the invoices of species NF whose party has its row, one line a CFOP in code order (items
+    // without a CFOP last)
+    std::map<std::pair<bool, int>, TSomasE310Dravel> porCfop;
+    for (const TResumoItensDravel &r : ctx.resumoItens()) {
+        if (!r.especieNF || !r.comParticipante) continue;
+        TSomasE310Dravel &s = porCfop[{r.semCfop, r.cfop}];
+        s.total += r.total;
+        s.base += r.base;
+        s.icms += r.icms;
+        s.st += r.st;
+        s.isentoOutros += r.isentoOutros;
+    }
     const QString zero = ValorLFPD(Decimal(0));
-    for (q->primeiro(); !q->eof(); q->proximo())
-        ctx.gravar(QStringLiteral("E"), {QStringLiteral("E310"), T(*q, 0), V(*q, 1), V(*q, 2), V(*q, 3), V(*q, 4), zero, V(*q, 5), zero});
+    for (const auto &[cfop, s] : porCfop)
+        ctx.gravar(QStringLiteral("E"), {QStringLiteral("E310"), cfop.first ? QString() : QString::number(cfop.second), ValorLFPD(s.total),
+                                         ValorLFPD(s.base), ValorLFPD(s.icms), ValorLFPD(s.st), zero, ValorLFPD(s.isentoOutros), zero});
+}
+
+// The ICMS of substitution of the invoices of species NF with a CFOP of the group, by the
+// party's state, in the order of the states.
+std::map<QString, Decimal> SubstituicaoPorUFDravel(TContextoDravel &ctx, const QList<int> &grupo)
+{
+    const QSet<int> cfops(grupo.cbegin(), grupo.cend());
+    std::map<QString, Decimal> porUf;
+    for (const TResumoItensDravel &r : ctx.resumoItens())
+        if (r.especieNF && !r.semCfop && cfops.contains(r.cfop)) porUf[r.uf] += r.st;
+    return porUf;
 }
 
 void RegistroE350(TContextoDravel &ctx)
@@ -39,56 +58,41 @@ void RegistroE350(TContextoDravel &ctx)
     // due on the 21st of the month after the period
     const QDate fim = ctx.p.fim.addMonths(1);
     const QDate vencimento(fim.year(), fim.month(), 21);
-    TSqlDravel s;
-    const QString uf = QStringLiteral("coalesce(case when cli.cliparcod is not null then mc.munufsigla else mp.munufsigla end, '')");
-    const QString origem = TContextoDravel::origemNotas() + kItens
-                           + QStringLiteral("left join cli on cli.cliparcod = nf.nfparcod left join mun mc on mc.muncod = cli.climuncodent "
-                                            "left join par on par.parcod = nf.nfparcod left join mun mp on mp.muncod = par.parmuncod where");
-    s.t(QStringLiteral("select '002' as codigo, sum(") + R(QStringLiteral("nfivlicmsst")) + QStringLiteral(") as valor, ''::text as uf, '1350' as receita, ")
-        + uf + QStringLiteral(" as ufparte") + origem);
-    ctx.filtroNotas(s, false);
-    s.t(QStringLiteral("and nfi.nficfopcod ")).grupo(GruposCFOPDravel::CFOPSubstituicaoInterna());
-    s.t(QStringLiteral(" group by ") + uf + QStringLiteral(" union all select '999', sum(") + R(QStringLiteral("nfivlicmsst")) + QStringLiteral("), ")
-        + uf + QStringLiteral(", '100048', ") + uf + origem);
-    ctx.filtroNotas(s, false);
-    s.t(QStringLiteral("and nfi.nficfopcod ")).grupo(GruposCFOPDravel::CFOPSubstituicaoInterestadual());
-    s.t(QStringLiteral(" group by ") + uf + QStringLiteral(" order by 1, 5"));
-    auto q = ctx.abrir(s);
-    for (q->primeiro(); !q->eof(); q->proximo()) {
-        const Decimal valor = ValorDecimal(q->valor(1));
-        if (!(valor > Decimal(0))) continue;
-        ctx.gravar(QStringLiteral("E"), {QStringLiteral("E350"), T(*q, 0), ValorLFPD(valor), DataLFPD(vencimento), T(*q, 3), T(*q, 2), QString(),
-                                         QStringLiteral("0"), QStringLiteral("ICMS da substituição tributária pelas saídas para o Estado"),
-                                         QStringLiteral("000")});
-    }
+    // the internal substitution (code 002, revenue 1350, no state) a line by the party's state,
+    // then the interstate one (999, revenue 100048, the party's state)
+    struct TObrigacao {
+        const char *codigo;
+        const char *receita;
+        bool comUf;
+        QList<int> grupo;
+    };
+    const QList<TObrigacao> obrigacoes = {{"002", "1350", false, GruposCFOPDravel::CFOPSubstituicaoInterna()},
+                                          {"999", "100048", true, GruposCFOPDravel::CFOPSubstituicaoInterestadual()}};
+    for (const TObrigacao &o : obrigacoes)
+        for (const auto &[uf, valor] : SubstituicaoPorUFDravel(ctx, o.grupo)) {
+            if (!(valor > Decimal(0))) continue;
+            ctx.gravar(QStringLiteral("E"), {QStringLiteral("E350"), QLatin1String(o.codigo), ValorLFPD(valor), DataLFPD(vencimento),
+                                             QLatin1String(o.receita), o.comUf ? uf : QString(), QString(), QStringLiteral("0"),
+                                             QStringLiteral("ICMS da substituição tributária pelas saídas para o Estado"), QStringLiteral("000")});
+        }
 }
 
 void RegistroE360(TContextoDravel &ctx)
 {
     ctx.memo(QStringLiteral("REGISTRO E360: APURAÇÃO DO ICMS"));
     using namespace GruposCFOPDravel;
-    struct TSoma {
-        const char *coluna;
-        QList<int> grupo;
-        bool soNF;
-    };
-    const QList<TSoma> somas = {{"nfivlicms", CFOPsSaidas(), false}, {"nfivlicms", CFOPsEntradas(), true},
-                                {"nfivlicmsst", CFOPSubstituicaoInterna(), false}, {"nfivlicmsst", CFOPSubstituicaoInterestadual(), false}};
-    TSqlDravel s;
-    s.t(QStringLiteral("select "));
-    for (int i = 0; i < somas.size(); ++i) {
-        if (i) s.t(QStringLiteral(", "));
-        s.t(QStringLiteral("(select coalesce(sum(") + R(QString::fromLatin1(somas[i].coluna)) + QStringLiteral("), 0)") + TContextoDravel::origemNotas()
-            + kItens + QStringLiteral("where opnf.opnfsta in ('GC', 'C') and coalesce(opnf.opnftopnfcod, '') <> 'AJ' "));
-        if (somas[i].soNF) s.t(QStringLiteral("and nf.nfespecie = 'NF' "));
-        if (ctx.p.natureza == 1) s.t(QStringLiteral("and opnf.opnfnat = 'E' "));
-        else if (ctx.p.natureza == 2) s.t(QStringLiteral("and opnf.opnfnat = 'S' "));
-        s.t(QStringLiteral("and opnf.opnftopnfcod = any(cast(")).p(ArrayTextosSQL(ctx.tipos)).t(QStringLiteral(" as text[])) and coalesce(nf.nfsta, '') <> 'EX' and"));
-        ctx.empresaPeriodo(s, QStringLiteral("nf.nfempparcod"), QStringLiteral("nf.nfcadhorario"));
-        s.t(QStringLiteral("and nfi.nficfopcod ")).grupo(somas[i].grupo).t(QStringLiteral(")"));
+    // every species counts, but the entries only of species NF
+    const QList<int> s = CFOPsSaidas(), e = CFOPsEntradas(), ti = CFOPSubstituicaoInterna(), te = CFOPSubstituicaoInterestadual();
+    const QSet<int> saidas(s.cbegin(), s.cend()), entradas(e.cbegin(), e.cend()), stInterna(ti.cbegin(), ti.cend()),
+        stInterestadual(te.cbegin(), te.cend());
+    Decimal S(0), E(0), Te(0), Ti(0);
+    for (const TResumoItensDravel &r : ctx.resumoItens()) {
+        if (r.semCfop) continue;
+        if (saidas.contains(r.cfop)) S += r.icms;
+        if (r.especieNF && entradas.contains(r.cfop)) E += r.icms;
+        if (stInterna.contains(r.cfop)) Te += r.st;
+        if (stInterestadual.contains(r.cfop)) Ti += r.st;
     }
-    auto q = ctx.abrir(s);
-    const Decimal S = ValorDecimal(q->valor(0)), E = ValorDecimal(q->valor(1)), Te = ValorDecimal(q->valor(2)), Ti = ValorDecimal(q->valor(3));
     const Decimal O = LerValorDigitadoLFPD(ctx.p.outrosCreditos), P = LerValorDigitadoLFPD(ctx.p.saldoCredor);
     const Decimal zero(0);
     const Decimal f05 = S + zero + E;

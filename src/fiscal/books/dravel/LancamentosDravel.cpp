@@ -8,11 +8,14 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/CursorConsulta.h"
 #include "framework/db/FiltroSQL.h"
+#include "framework/output/SaidaTexto.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <initializer_list>
+#include <utility>
 
 QString ArquivoLancamentosDravel(const QString &pasta, const QDate &de, const QDate &ate)
 {
@@ -33,6 +36,8 @@ QString MensagemLancamentosExportados(const QString &pasta)
 
 QString ObservacaoDravel(const QString &texto)
 {
+    // most notes hold no line break: shared as they are
+    if (!texto.contains(u'\r') && !texto.contains(u'\n')) return texto;
     static const QRegularExpression quebras(QStringLiteral("[\\r\\n]+"));
     return QString(texto).replace(quebras, QStringLiteral(" "));
 }
@@ -125,11 +130,16 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
 }
 
 QString TextoLanc(const TCursorConsulta &c, int i) { return ValorTexto(c.valor(i)).trimmed(); }
+// "ddMMyy", written digit by digit (the day's own format routine reads its pattern each call)
 QString DataLanc(const TCursorConsulta &c, int i)
 {
     const QVariant v = c.valor(i);
     const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString();
+    if (!d.isValid()) return QString();
+    const int ano = ((d.year() % 100) + 100) % 100;
+    const char16_t digitos[6] = {char16_t(u'0' + d.day() / 10), char16_t(u'0' + d.day() % 10),   char16_t(u'0' + d.month() / 10),
+                                 char16_t(u'0' + d.month() % 10), char16_t(u'0' + ano / 10), char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar *>(digitos), 6);
 }
 QString ValorLanc(const TCursorConsulta &c, int i) { return ValorLFPD(ValorDecimal(c.valor(i)), 2); }
 QString ObsLanc(const TCursorConsulta &c, int i) { return ObservacaoDravel(ValorTexto(c.valor(i))); }
@@ -140,22 +150,43 @@ public:
     {
         if (!m_arquivo.open(QIODevice::WriteOnly))
             throw Excecao(QStringLiteral("Não foi possível criar o arquivo ") + nome + QStringLiteral(": ") + m_arquivo.errorString());
+        m_linha.reserve(512);
+        m_bytes.reserve(kLoteBytes + 4096);
     }
-    // fields 1 to 13; the 14th is the line's number
-    void gravar(QStringList campos)
+    // Fields 1 to 13; the 14th is the line's number. The line is the LFPD writer's
+    // (LinhaLFPD): "|" after each field, separators inside a field made blanks, CP-1252. Lines
+    // gather in one buffer written a batch at a time.
+    void gravar(std::initializer_list<QString> campos)
     {
-        campos << QString::number(++m_linhas);
-        const QByteArray bytes = LinhaLFPD(campos);
-        if (m_arquivo.write(bytes) != bytes.size()) throw Excecao(m_arquivo.errorString());
+        m_linha.resize(0);
+        m_linha += u'|';
+        for (const QString &c : campos) {
+            m_linha += CampoLFPD(c);
+            m_linha += u'|';
+        }
+        m_linha += QString::number(++m_linhas);
+        m_linha += QStringLiteral("|\r\n");
+        m_bytes += CodificarCP1252(m_linha);
+        if (m_bytes.size() >= kLoteBytes) descarregar();
     }
     void confirmar()
     {
+        descarregar();
         if (!m_arquivo.commit()) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + m_arquivo.fileName() + QStringLiteral(": ") + m_arquivo.errorString());
     }
     int linhas() const { return m_linhas; }
 
 private:
+    static constexpr qsizetype kLoteBytes = 64 * 1024;
+    void descarregar()
+    {
+        if (m_bytes.isEmpty()) return;
+        if (m_arquivo.write(m_bytes) != m_bytes.size()) throw Excecao(m_arquivo.errorString());
+        m_bytes.resize(0);
+    }
     QSaveFile m_arquivo;
+    QString m_linha;
+    QByteArray m_bytes;
     int m_linhas = 0;
 };
 
@@ -175,6 +206,8 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     r.arquivo = ArquivoLancamentosDravel(pasta, p.de, p.ate);
     // titles, settlements and cash rows in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o arquivo de exportação"));
+    // the settlements' sort and hashes of a month of titles in memory, for this read only
+    TConsulta(QStringLiteral("set local work_mem = '32MB'"), banco).executar();
     QVariantList vt, vb;
     const QString sqlTitulos = SqlTitulos(vt, p);
     const QString sqlBaixas = SqlBaixas(vb, p);
@@ -184,6 +217,8 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     TCursorConsulta baixas(sqlBaixas, QVariant(vb), 1000, banco);
     baixas.abrir();
     bool haBaixa = baixas.proximo();
+    // the title and company of the settlement row the cursor stands on
+    int bCod = haBaixa ? ValorInteiro(baixas.valor(lancBCod)) : 0, bEmp = haBaixa ? ValorInteiro(baixas.valor(lancBEmp)) : 0;
 
     const int total = ValorInteiro(titulos.valor(lancTTotal));
     if (p.inicioProgresso) p.inicioProgresso(total);
@@ -200,10 +235,11 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
         arquivo.gravar({QString(), QString(), QString(), debito, credito, TextoLanc(titulos, lancTHistorico), kNao, kNao,
                         ValorTexto(titulos.valor(lancTComplemento)), DataLanc(titulos, lancTData), ValorLanc(titulos, lancTValor), ObsLanc(titulos, lancTObs), kNao});
         // the title's documents: both cursors run in the same order
-        while (haBaixa && (ValorInteiro(baixas.valor(lancBCod)) < cod
-                           || (ValorInteiro(baixas.valor(lancBCod)) == cod && ValorInteiro(baixas.valor(lancBEmp)) < emp)))
+        while (haBaixa && std::pair(bCod, bEmp) < std::pair(cod, emp)) {
             haBaixa = baixas.proximo();
-        while (haBaixa && ValorInteiro(baixas.valor(lancBCod)) == cod && ValorInteiro(baixas.valor(lancBEmp)) == emp) {
+            if (haBaixa) bCod = ValorInteiro(baixas.valor(lancBCod)), bEmp = ValorInteiro(baixas.valor(lancBEmp));
+        }
+        while (haBaixa && bCod == cod && bEmp == emp) {
             if (!baixas.valor(lancBBaixa).isNull())
                 arquivo.gravar({QString(), QString(), QString(), TextoLanc(baixas, lancBConta), QString(), TextoLanc(baixas, lancBHistorico), kNao, kNao,
                                 ValorTexto(baixas.valor(lancBComplemento)), DataLanc(baixas, lancBData), ValorLanc(baixas, lancBValor), ObsLanc(baixas, lancBObs), kNao});
@@ -212,6 +248,7 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
                                 QString(), TextoLanc(baixas, lancXConta), TextoLanc(baixas, lancXHistorico), kNao, kNao, ValorTexto(baixas.valor(lancXComplemento)),
                                 DataLanc(baixas, lancXData), ValorLanc(baixas, lancXValor), ObsLanc(baixas, lancXObs), kNao});
             haBaixa = baixas.proximo();
+            if (haBaixa) bCod = ValorInteiro(baixas.valor(lancBCod)), bEmp = ValorInteiro(baixas.valor(lancBEmp));
         }
         if (p.progresso) p.progresso(++feitos);
     } while (titulos.proximo());
