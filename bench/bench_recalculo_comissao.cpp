@@ -5,8 +5,8 @@
 // first, so both rewrite every item. Targets: at most 2x the bare update, and linear in the
 // items (the per-item time of the larger size at most 1.5x that of the smaller).
 // An invoice of the company saved (header and 20 items, one transaction) while a run goes on
-// in another session takes at most 2x the same save alone: the run locks only the items it
-// rewrites, never the invoices being written meanwhile.
+// in another session takes at most 2x the same save alone (the median of 21 saves each): the
+// run locks only the items it rewrites, never the invoices being written meanwhile.
 //
 //   bench_recalculo_comissao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -18,16 +18,18 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr int kEmpresa = 9892;
 int64_t g_itens = -1;
 int g_rodada = 0;
-double g_notaSozinha = 0, g_notaDurante = 0;   // mean seconds of one invoice save
+double g_notaSozinha = 0, g_notaDurante = 0;   // median seconds of one invoice save
 
 // Orders of 10 items, each order with one invoice of 20 items, spread over 2025, all of one
 // representative paid per product, products of one commission category.
@@ -119,8 +121,8 @@ void SalvarNota(benchmark::State &s, bool durante)
         PQsendQuery(outra, "select codigo, mens from f_recalcular_comissao(9892, '2025-01-01', '2025-12-31')");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));   // the run under way
     }
-    int sobrepostas = 0, salvas = 0, nota = 0;
-    double soma = 0;
+    int sobrepostas = 0, nota = 0;
+    std::vector<double> tempos;
     for (auto _ : s) {
         const QByteArray cod = QByteArray::number(92000000 + (++nota));
         const QByteArray sql = "begin; insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfrcaparcod, nfcadhorario, nfdtemi) "
@@ -133,15 +135,19 @@ void SalvarNota(benchmark::State &s, bool durante)
         if (Falhou(s, r, PGRES_COMMAND_OK)) break;
         PQclear(r);
         s.SetIterationTime(std::chrono::duration<double>(fim - inicio).count());
-        soma += std::chrono::duration<double>(fim - inicio).count();
-        ++salvas;
+        tempos.push_back(std::chrono::duration<double>(fim - inicio).count());
         if (outra) {
             PQconsumeInput(outra);
             if (PQisBusy(outra)) ++sobrepostas;   // the save ended before the run did
         }
         PQclear(PQexec(c, QByteArray("delete from nf where nfcod = " + cod).constData()));
     }
-    if (salvas > 0) (durante ? g_notaDurante : g_notaSozinha) = soma / salvas;
+    // the median save: a lock held by the run would slow every save, while one save that meets
+    // a checkpoint's flush says nothing about the run
+    if (!tempos.empty()) {
+        std::nth_element(tempos.begin(), tempos.begin() + tempos.size() / 2, tempos.end());
+        (durante ? g_notaDurante : g_notaSozinha) = tempos[tempos.size() / 2];
+    }
     if (outra) {
         while (PGresult *x = PQgetResult(outra)) PQclear(x);
         s.counters["sobrepostas"] = sobrepostas;
@@ -168,10 +174,10 @@ int main(int argc, char **argv)
         }
         // the invoice saved alone and during a run over the largest size
         const int64_t maior = tamanhos.back();
-        zvbench::Caso("Nosso_NotaSozinha", Nosso_NotaSozinha)->Arg(maior)->UseManualTime()->Iterations(zvbench::Fumaca() ? 1 : 10)
+        zvbench::Caso("Nosso_NotaSozinha", Nosso_NotaSozinha)->Arg(maior)->UseManualTime()->Iterations(zvbench::Fumaca() ? 1 : 21)
             ->Unit(benchmark::kMillisecond);
         zvbench::Caso("Nosso_NotaDuranteRecalculo", Nosso_NotaDuranteRecalculo)->Arg(maior)->UseManualTime()
-            ->Iterations(zvbench::Fumaca() ? 1 : 10)->Unit(benchmark::kMillisecond);
+            ->Iterations(zvbench::Fumaca() ? 1 : 21)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("recalculo / update nu (2 000)", "Nosso_Recalculo/2000", "Libpq_UpdateNu/2000", 2.0))
             status = 1;
