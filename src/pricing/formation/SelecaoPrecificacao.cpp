@@ -299,7 +299,7 @@ std::vector<TLinhaPrecificacao> LerPrecosPrecificacao(const TFiltrosPrecificacao
     TFiltroSQL c = consultaPares(f, kColunasPreco, prods);
     c.sql += QStringLiteral(" order by p.procod, ordem, l.lpdes, l.lpcod");
     auto q = AbrirConsulta(c.sql, QVariant(c.valores));
-    for (; !q->eof(); q->proximo()) r.push_back(LerLinhaPrecificacao(*q));
+    LerLinhasPrecificacao(*q, r);
     return r;
 }
 
@@ -334,7 +334,6 @@ std::vector<TLinhaPrecificacao> LerPrecosLivro(const TFiltrosPrecificacao &f)
     TConsulta q(c.sql);
     q.definirParametros(QVariant(c.valores));
     AbrirTabela(q);
-    r.reserve(size_t(std::max(0, q.quantidadeLinhas())));
-    LerLinhasPrecificacao(q, [&r](TLinhaPrecificacao &&l) { r.push_back(std::move(l)); });
+    LerLinhasPrecificacao(q, r);
     return r;
 }
