@@ -1,6 +1,7 @@
 #include "pricing/formation/LinhaPrecificacao.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/core/PaginasGrandes.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 
@@ -177,6 +178,7 @@ void LerLinhasPrecificacao(TConsulta &q, std::vector<TLinhaPrecificacao> &linhas
     };
     const QDateTime vazia = QDateTime(DataVazia(), QTime(0, 0));
     linhas.reserve(linhas.size() + size_t(std::max(0, q.quantidadeLinhas() - q.linha())));
+    PreferirPaginasGrandes(linhas.data() + linhas.size(), (linhas.capacity() - linhas.size()) * sizeof(TLinhaPrecificacao));
     for (; !q.eof(); q.proximo()) {
         proxima = 0;
         // each row built where it stays
