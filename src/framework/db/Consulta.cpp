@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <QVarLengthArray>
 #include <QTime>
 #include <libpq-fe.h>
@@ -382,15 +383,32 @@ QVariant TConsulta::valorOuVazio(int coluna) const
     return nulo(coluna) ? vazioDoTipo(tipoColuna(coluna)) : valor(coluna);
 }
 
-QString TConsulta::texto(const QString &nome) const
+namespace {
+// a one-letter text ("S", "N", "X"), shared instead of allocated on every row
+QString textoDoServidor(const char *s)
 {
-    QVariant v = valor(nome);
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (c == 0 || c >= 0x80 || s[1] != '\0') return QString::fromUtf8(s);
+    static const auto letras = [] {
+        std::array<QString, 0x80> a;
+        for (int i = 1; i < 0x80; ++i) a[size_t(i)] = QString(QChar(char16_t(i)));
+        return a;
+    }();
+    return letras[c];
+}
+} // namespace
+
+QString TConsulta::texto(int coluna) const
+{
+    if (tipoColuna(coluna) == TipoCampo::Texto) return nulo(coluna) ? QString() : textoDoServidor(PQgetvalue(m_res, m_linha, coluna));
+    QVariant v = valor(coluna);
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().paraTexto();
     return v.toString();
 }
-int TConsulta::inteiro(const QString &nome) const
+int TConsulta::inteiro(int coluna) const
 {
-    QVariant v = valor(nome);
+    if (tipoColuna(coluna) == TipoCampo::Inteiro) return nulo(coluna) ? 0 : atoi(PQgetvalue(m_res, m_linha, coluna));
+    QVariant v = valor(coluna);
     if (v.metaType() == QMetaType::fromType<Decimal>()) return int(v.value<Decimal>().parteInteira());
     return v.toInt();
 }
@@ -400,25 +418,27 @@ qlonglong TConsulta::grande(const QString &nome) const
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().parteInteira();
     return v.toLongLong();
 }
-Decimal TConsulta::decimal(const QString &nome) const
+Decimal TConsulta::decimal(int coluna) const
 {
-    QVariant v = valor(nome);
+    if (nulo(coluna)) return Decimal();
+    Decimal d;
+    if (PQftype(m_res, coluna) == NUMERICOID && LerNumericoServidor(PQgetvalue(m_res, m_linha, coluna), d)) return d;
+    QVariant v = valor(coluna);
     if (!v.isValid()) return Decimal();
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
-    Decimal d;
     Decimal::tentarLer(v.toString(), d);
     return d;
 }
 bool TConsulta::logico(const QString &nome) const { return valor(nome).toBool(); }
-QDate TConsulta::data(const QString &nome) const
+QDate TConsulta::data(int coluna) const
 {
-    QVariant v = valor(nome);
+    QVariant v = valor(coluna);
     if (!v.isValid()) return DataVazia();
     return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
-QDateTime TConsulta::dataHora(const QString &nome) const
+QDateTime TConsulta::dataHora(int coluna) const
 {
-    QVariant v = valor(nome);
+    QVariant v = valor(coluna);
     if (!v.isValid()) return QDateTime(DataVazia(), QTime(0, 0));
     return v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
 }

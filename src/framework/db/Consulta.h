@@ -65,18 +65,26 @@ public:
     // The same, with a null column as the typed empty value of its kind.
     QVariant valorOuVazio(int coluna) const;
 
-    QString texto(const QString &nome) const;
-    int inteiro(const QString &nome) const;
+    QString texto(const QString &nome) const { return texto(colunaObrigatoria(nome)); }
+    int inteiro(const QString &nome) const { return inteiro(colunaObrigatoria(nome)); }
     qlonglong grande(const QString &nome) const;
-    Decimal decimal(const QString &nome) const;
+    Decimal decimal(const QString &nome) const { return decimal(colunaObrigatoria(nome)); }
     bool logico(const QString &nome) const;
-    QDate data(const QString &nome) const;
-    QDateTime dataHora(const QString &nome) const;
+    QDate data(const QString &nome) const { return data(colunaObrigatoria(nome)); }
+    QDateTime dataHora(const QString &nome) const { return dataHora(colunaObrigatoria(nome)); }
+    // The same by the column's place: a loop over many rows finds its columns once. Texts,
+    // whole numbers and numeric values are read straight from the server's text (no QVariant).
+    QString texto(int coluna) const;
+    int inteiro(int coluna) const;
+    Decimal decimal(int coluna) const;
+    QDate data(int coluna) const;
+    QDateTime dataHora(int coluna) const;
+    // the place of a column the statement must have (an error names it otherwise)
+    int colunaObrigatoria(const QString &nome) const;
 
     static QVariant vazioDoTipo(TipoCampo tipo);
 
 private:
-    int colunaObrigatoria(const QString &nome) const;
     TBancoDados *m_banco;
     QString m_sql;
     QVariantList m_valores;

@@ -1,6 +1,7 @@
 #include "pricing/formation/LinhaPrecificacao.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/core/PaginasGrandes.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 
@@ -49,61 +50,38 @@ TCalculoLinha CalcularLinhaPrecificacao(const TLinhaPrecificacao &l)
 
 namespace {
 
-// the typed readings of a column (as TConsulta's) from a QVariant
-template <class Campo, class Nome>
-QString texto(const Campo &campo, const Nome &nome)
+// a whole number as ValorInteiro reads it from the column's value
+int inteiroDaColuna(const TConsulta &q, int coluna)
 {
-    const QVariant v = campo(nome);
-    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().paraTexto();
-    return v.toString();
+    return q.tipoColuna(coluna) == TipoCampo::Inteiro ? q.inteiro(coluna) : ValorInteiro(q.valor(coluna));
 }
 
-template <class Campo, class Nome>
-int inteiro(const Campo &campo, const Nome &nome)
+// Fills a row from the query's current row; coluna(name) gives each column's place, asked
+// always in the same order. vazia: the empty date and time (a null change time).
+template <class Coluna>
+void lerLinha(TLinhaPrecificacao &l, const TConsulta &q, const Coluna &coluna, const QDateTime &vazia)
 {
-    return ValorInteiro(campo(nome));
-}
-
-template <class Campo, class Nome>
-QDate data(const Campo &campo, const Nome &nome)
-{
-    const QVariant v = campo(nome);
-    if (!v.isValid()) return DataVazia();
-    return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-}
-
-template <class Campo, class Nome>
-QDateTime dataHora(const Campo &campo, const Nome &nome)
-{
-    const QVariant v = campo(nome);
-    if (!v.isValid()) return QDateTime(DataVazia(), QTime(0, 0));
-    return v.metaType().id() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-}
-
-template <class Campo>
-TLinhaPrecificacao lerLinha(const Campo &campo)
-{
-    TLinhaPrecificacao l;
-    l.lpcod = inteiro(campo, QStringLiteral("lpcod"));
-    l.lpdes = texto(campo, QStringLiteral("lpdes"));
-    l.lpuf = texto(campo, QStringLiteral("lpuf"));
-    l.lplpcod = inteiro(campo, QStringLiteral("lplpcod"));
-    l.lppercfrete = ValorDecimal(campo(QStringLiteral("lppercfrete")));
-    l.lpempparcod = inteiro(campo, QStringLiteral("lpempparcod"));
-    l.procod = inteiro(campo, QStringLiteral("procod"));
-    l.proref = texto(campo, QStringLiteral("proref"));
-    l.prodes = texto(campo, QStringLiteral("prodes"));
-    l.proncm = texto(campo, QStringLiteral("proncm"));
-    l.uvecodbar = texto(campo, QStringLiteral("uvecodbar"));
-    l.uvedes = texto(campo, QStringLiteral("uvedes"));
-    l.uveun = texto(campo, QStringLiteral("uveun"));
-    l.famcod = inteiro(campo, QStringLiteral("famcod"));
-    l.famdes = texto(campo, QStringLiteral("famdes"));
-    l.temPreco = inteiro(campo, QStringLiteral("precoprocod")) > 0;
-    l.temTrib = texto(campo, QStringLiteral("tem_trib")) == QLatin1String("S");
-    l.chk = texto(campo, QStringLiteral("chk"));
-    const auto d = [&campo](const char *c) { return ValorDecimal(campo(QLatin1StringView(c))); };
-    const auto t = [&campo](const char *c) { return texto(campo, QLatin1StringView(c)); };
+    const auto i = [&](const char *c) { return inteiroDaColuna(q, coluna(c)); };
+    const auto t = [&](const char *c) { return q.texto(coluna(c)); };
+    const auto d = [&](const char *c) { return q.decimal(coluna(c)); };
+    l.lpcod = i("lpcod");
+    l.lpdes = t("lpdes");
+    l.lpuf = t("lpuf");
+    l.lplpcod = i("lplpcod");
+    l.lppercfrete = d("lppercfrete");
+    l.lpempparcod = i("lpempparcod");
+    l.procod = i("procod");
+    l.proref = t("proref");
+    l.prodes = t("prodes");
+    l.proncm = t("proncm");
+    l.uvecodbar = t("uvecodbar");
+    l.uvedes = t("uvedes");
+    l.uveun = t("uveun");
+    l.famcod = i("famcod");
+    l.famdes = t("famdes");
+    l.temPreco = i("precoprocod") > 0;
+    l.temTrib = t("tem_trib") == QLatin1String("S");
+    l.chk = t("chk");
     l.precoperccom = d("precoperccom");
     l.precoperccomercial = d("precoperccomercial");
     l.precopercoutrasdespvenda = d("precopercoutrasdespvenda");
@@ -117,7 +95,8 @@ TLinhaPrecificacao lerLinha(const Campo &campo)
     l.precomarkupideal = d("precomarkupideal");
     l.precoantvlvenda = l.precovlvendaatual;
     l.estqtde = d("estqtde");
-    l.precoalthorario = dataHora(campo, QStringLiteral("precoalthorario"));
+    const int alteracao = coluna("precoalthorario");
+    l.precoalthorario = q.nulo(alteracao) ? vazia : q.dataHora(alteracao);
     l.gtaliqefet = d("gtaliqefet");
     l.gtaliqefetorig = d("gtaliqefetorig");
     l.aliqpis = d("cstpiscofins_aliq_pis");
@@ -136,10 +115,10 @@ TLinhaPrecificacao lerLinha(const Campo &campo)
     l.gtperccredicmsbenef = d("gtperccredicmsbenef");
     l.estaprovcredicms = t("estaprovcredicms");
     l.estaprovcredipi = t("estaprovcredipi");
-    l.estdtultentr = data(campo, QStringLiteral("estdtultentr"));
+    l.estdtultentr = q.data(coluna("estdtultentr"));
     l.estnfultentr = t("estnfultentr");
     l.estserieultentr = t("estserieultentr");
-    l.estforparcodultentr = inteiro(campo, QStringLiteral("estforparcodultentr"));
+    l.estforparcodultentr = i("estforparcodultentr");
     l.estvlnfultentr = d("estvlnfultentr");
     l.estvldescultentr = d("estvldescultentr");
     l.estvlfreteultentr = d("estvlfreteultentr");
@@ -169,17 +148,18 @@ TLinhaPrecificacao lerLinha(const Campo &campo)
     l.chkGravaPercOutrasDesp = t("chkgravapercoutrasdesp");
     l.chkGravaPercOutrasDespForn = t("chkgravapercoutrasdespforn");
     l.atualizado = QStringLiteral("S");
-    return l;
 }
 
 } // namespace
 
 TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q)
 {
-    return lerLinha([&q](const auto &nome) { return q.valor(QString(nome)); });
+    TLinhaPrecificacao l;
+    lerLinha(l, q, [&q](const char *nome) { return q.colunaObrigatoria(QLatin1String(nome)); }, QDateTime(DataVazia(), QTime(0, 0)));
+    return l;
 }
 
-void LerLinhasPrecificacao(TConsulta &q, const std::function<void(TLinhaPrecificacao &&)> &receber)
+void LerLinhasPrecificacao(TConsulta &q, std::vector<TLinhaPrecificacao> &linhas)
 {
     QHash<QString, int> colunas;
     for (int i = 0; i < q.quantidadeColunas(); ++i) colunas.insert(q.nomeColuna(i).toLower(), i);
@@ -188,17 +168,21 @@ void LerLinhasPrecificacao(TConsulta &q, const std::function<void(TLinhaPrecific
     std::vector<int> ordem;
     size_t proxima = 0;
     bool primeira = true;
-    const auto campo = [&](const auto &nome) {
-        if (!primeira) return q.valor(ordem[proxima++]);
-        const QString n = QString(nome).toLower();
+    const auto coluna = [&](const char *nome) {
+        if (!primeira) return ordem[proxima++];
+        const QString n = QString::fromLatin1(nome).toLower();
         const int i = colunas.value(n, -1);
         if (i < 0) throw Excecao(QStringLiteral("Coluna ausente na consulta de preços: ") + n);
         ordem.push_back(i);
-        return q.valor(i);
+        return i;
     };
+    const QDateTime vazia = QDateTime(DataVazia(), QTime(0, 0));
+    linhas.reserve(linhas.size() + size_t(std::max(0, q.quantidadeLinhas() - q.linha())));
+    PreferirPaginasGrandes(linhas.data() + linhas.size(), (linhas.capacity() - linhas.size()) * sizeof(TLinhaPrecificacao));
     for (; !q.eof(); q.proximo()) {
         proxima = 0;
-        receber(lerLinha(campo));
+        // each row built where it stays
+        lerLinha(linhas.emplace_back(), q, coluna, vazia);
         primeira = false;
     }
 }

@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <functional>
+#include <vector>
 
 class TConsulta;
 
@@ -100,8 +100,9 @@ void PreencherModeloPreco(Modelo &p, const TLinhaPrecificacao &l)
 
 // Reads the current row of the price list query.
 TLinhaPrecificacao LerLinhaPrecificacao(const TConsulta &q);
-// Reads every row from the current one on, each handed over in turn (the columns found once).
-void LerLinhasPrecificacao(TConsulta &q, const std::function<void(TLinhaPrecificacao &&)> &receber);
+// Reads every row from the current one on into linhas, after the rows it holds (the columns
+// found once, each row built in place).
+void LerLinhasPrecificacao(TConsulta &q, std::vector<TLinhaPrecificacao> &linhas);
 
 // Whether two states of a row differ in what the save writes (the price row's values and the
 // stock row's last-entry values), compared at the stored precision. A change of a credit use

@@ -299,7 +299,7 @@ std::vector<TLinhaPrecificacao> LerPrecosPrecificacao(const TFiltrosPrecificacao
     TFiltroSQL c = consultaPares(f, kColunasPreco, prods);
     c.sql += QStringLiteral(" order by p.procod, ordem, l.lpdes, l.lpcod");
     auto q = AbrirConsulta(c.sql, QVariant(c.valores));
-    for (; !q->eof(); q->proximo()) r.push_back(LerLinhaPrecificacao(*q));
+    LerLinhasPrecificacao(*q, r);
     return r;
 }
 
@@ -312,12 +312,13 @@ TFiltroSQL ConsultaParesPrecificacao(const TFiltrosPrecificacao &f, int empresaA
     return consultaPares(f, QStringLiteral("p.procod, l.lpcod"), sub, true);
 }
 
-TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &filtros)
+TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &filtros, int empresaDosLivros)
 {
     TFiltrosPrecificacao f = filtros;
     f.varejo = true;
     TFiltroSQL doPar;
     doPar.sql = condicoesProduto(f, doPar.valores);
+    if (empresaDosLivros > 0) doPar.sql += QStringLiteral(" and e.estempparcod = ") + ParametroSQL(doPar.valores, empresaDosLivros);
     if (f.aplicacao != 0) doPar.sql += QStringLiteral(" and e.estappcod = ") + ParametroSQL(doPar.valores, f.aplicacao);
     if (f.fornecedor != 0) doPar.sql += QStringLiteral(" and f.fpeforparcod = ") + ParametroSQL(doPar.valores, f.fornecedor);
     if (f.apenasMarcados) doPar.sql += QStringLiteral(" and pr.precodisp = 'S'");
@@ -329,12 +330,19 @@ TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &filtros)
 
 std::vector<TLinhaPrecificacao> LerPrecosLivro(const TFiltrosPrecificacao &f)
 {
-    const TFiltroSQL c = ConsultaPrecosLivro(f);
+    // the books' company, when they share one, goes into the statement as a value
+    int empresa = 0;
+    if (!f.livros.isEmpty()) {
+        auto e = AbrirConsulta(QStringLiteral("select min(lpempparcod) as primeira, max(lpempparcod) as ultima from lp"
+                                              " where lpcod = any(cast(:0 as integer[]))"),
+                               {ArrayInteirosSQL(f.livros)});
+        if (!e->nulo(0) && e->inteiro(0) == e->inteiro(1)) empresa = e->inteiro(0);
+    }
+    const TFiltroSQL c = ConsultaPrecosLivro(f, empresa);
     std::vector<TLinhaPrecificacao> r;
     TConsulta q(c.sql);
     q.definirParametros(QVariant(c.valores));
     AbrirTabela(q);
-    r.reserve(size_t(std::max(0, q.quantidadeLinhas())));
-    LerLinhasPrecificacao(q, [&r](TLinhaPrecificacao &&l) { r.push_back(std::move(l)); });
+    LerLinhasPrecificacao(q, r);
     return r;
 }

@@ -65,7 +65,10 @@ TFiltroSQL ConsultaParesPrecificacao(const TFiltrosPrecificacao &f, int empresaA
 // The price list of a retail book pricing: every (book, product) pair of the filters in one
 // read, by product description, derived books last, book description. The product and stock
 // conditions hold for the pair's own stock row (the supplier is the last entry's one).
-TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &f);
+// empresaDosLivros: the company of every book of the filters, when they share one (0: not
+// known); its stock rows are then named by their company as well, so the server estimates
+// them by the stock rows' own statistics rather than through the join to the few books.
+TFiltroSQL ConsultaPrecosLivro(const TFiltrosPrecificacao &f, int empresaDosLivros = 0);
 std::vector<TLinhaPrecificacao> LerPrecosLivro(const TFiltrosPrecificacao &f);
 
 // The expression of a comparable value over the pair's columns (fixed texts). The computed

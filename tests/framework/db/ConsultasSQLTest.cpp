@@ -168,3 +168,45 @@ TEST_F(ConsultasSQLTest, ConexaoPerdidaEhReconhecida)
 }
 
 } // namespace
+
+// The typed reads by column place (the row loops' fast path) give what the reads through the
+// column's QVariant give, for every kind of column, null or not.
+TEST_F(ConsultasSQLTest, LeiturasPorLugarIguaisAsDoValor)
+{
+    auto q = AbrirConsulta(QStringLiteral(
+        "select * from (values"
+        " ('S'::text, 7, 12.345::numeric(15,3), date '2024-03-15', timestamp '2024-03-15 10:20:30', true, 'ç'::text, '12'::text,"
+        "  cast('NaN' as numeric), 2.5::float8, 9000000000::bigint, cast(1.5 as money), ''::varchar(5)),"
+        " (null, null, null, null, null, null, null, null, null, null, null, null, null),"
+        " ('ação', -3, -0.00005::numeric, date '1899-12-30', timestamp '2000-01-01 00:00:00', false, 'X', ' 4 ',"
+        "  123456789012345678901234567890::numeric, -1.25::float8, -2::bigint, cast(-3 as money), 'N'))"
+        " as t(a, b, c, d, e, f, g, h, i, j, k, l, m)"));
+    const auto textoDoValor = [](const QVariant &v) {
+        return v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().paraTexto() : v.toString();
+    };
+    const auto inteiroDoValor = [](const QVariant &v) {
+        return v.metaType() == QMetaType::fromType<Decimal>() ? int(v.value<Decimal>().parteInteira()) : v.toInt();
+    };
+    int linhas = 0;
+    for (q->primeiro(); !q->eof(); q->proximo(), ++linhas)
+        for (int c = 0; c < q->quantidadeColunas(); ++c) {
+            SCOPED_TRACE(QStringLiteral("linha %1, coluna %2").arg(linhas).arg(q->nomeColuna(c)).toStdString());
+            const QVariant v = q->valor(c);
+            EXPECT_EQ(q->texto(c), textoDoValor(v));
+            EXPECT_EQ(q->texto(c).isNull(), textoDoValor(v).isNull());
+            EXPECT_EQ(q->inteiro(c), inteiroDoValor(v));
+            EXPECT_EQ(q->decimal(c), ValorDecimal(v));
+            EXPECT_EQ(q->texto(q->nomeColuna(c)), q->texto(c));
+        }
+    EXPECT_EQ(linhas, 3);
+    q->primeiro();
+    EXPECT_EQ(q->texto(0), QStringLiteral("S"));
+    EXPECT_EQ(q->texto(6), QStringLiteral("ç"));
+    EXPECT_EQ(q->decimal(2), Decimal::deTexto(u"12.345"));
+    EXPECT_EQ(q->data(3), QDate(2024, 3, 15));
+    EXPECT_EQ(q->dataHora(4), QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)));
+    q->proximo();
+    EXPECT_EQ(q->data(3), DataVazia());
+    EXPECT_EQ(q->dataHora(4), QDateTime(DataVazia(), QTime(0, 0)));
+    EXPECT_TRUE(q->texto(0).isNull());
+}
