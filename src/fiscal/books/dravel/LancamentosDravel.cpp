@@ -92,29 +92,24 @@ enum { lancBEmp, lancBCod, lancBDoc, lancBBaixa, lancBConta, lancBHistorico, lan
 // The documents that settled each title (one row a document, in the order of their codes) with
 // the document itself when it is settled and its first cash row of a box with an accounting
 // account. Both are looked up in the title's own company, so the export of every company finds
-// them too. The settlement and cash tables are read directly and set-based (no lookup per
-// document), with only the columns the lines write: the document's account description falls
-// back on the first of its titles with an account, and the cash row's party is its document's
-// first title's, else the document's debtor, else the movement's own when it settles no
-// document of the company.
+// them too. The document's account description falls back on the first of its titles with an
+// account, and the cash row's party is its document's first title's, else the document's
+// debtor, else the movement's own when it settles no document of the company. The first cash
+// row and the first title are each one index lookup per document (cxmv_documento_ordem,
+// cde_documento_titulo), taken only when the line needs them: the first title for a written
+// cash row or a document without an account of its own, the next title with an account only
+// when the first has none.
 QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
     const QString parceiroCaixa = QStringLiteral("case when o.doccod is null then m.cxmvparcod else coalesce(pt.parceiro, o.docdevparcod) end");
+    const QString titulosDoDocumento = QStringLiteral("from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod ");
     return QStringLiteral("with d as (select distinct cde.cdecprpgcprempparcod, cde.cdecprpgcprcod, cde.cdedoccod from cpr t "
                           "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod")
            + FiltroTitulos(v, p)
-           + QStringLiteral("), pt as (select cde.cdedoccod as doc, (array_agg(t.cprparcod order by cde.cdecprpgcprcod))[1] as parceiro, "
-                            "(array_agg(ct.conta_descricao order by cde.cdecprpgcprcod) filter (where ct.conta_id is not null))[1] as conta_descricao "
-                            "from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod "
-                            "left join conta ct on ct.conta_id = t.cpr_conta_id where cde.cdedoccod in (select cdedoccod from d) group by cde.cdedoccod), "
-                            "m as (select distinct on (m.cxmvempparcod, m.cxmvdoccod) m.cxmvempparcod, m.cxmvdoccod, m.cxmvparcod, m.cxmvnumdoc, "
-                            "m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, nullif(trim(cx.cx_conta_contabil), '') as conta "
-                            "from cxmv m join cx on cx.cxcod = m.cxmvcxcod where m.cxmvsta = 'B' and nullif(trim(cx.cx_conta_contabil), '') is not null "
-                            "and (m.cxmvempparcod, m.cxmvdoccod) in (select cdecprpgcprempparcod, cdedoccod from d) "
-                            "order by m.cxmvempparcod, m.cxmvdoccod, m.cxmvcod) "
-                            "select d.cdecprpgcprempparcod, d.cdecprpgcprcod, d.cdedoccod, case when o.docsta = 'BA' then true end, ")
+           + QStringLiteral(") select d.cdecprpgcprempparcod, d.cdecprpgcprcod, d.cdedoccod, case when o.docsta = 'BA' then true end, ")
            + ContaParceiro(QStringLiteral("fb"), QStringLiteral("cb")) + QStringLiteral(", ") + HistoricoParceiro(QStringLiteral("fb"), QStringLiteral("cb"))
-           + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(o.doc_notafiscal), ''), o.docnum) || ' Conta:' || coalesce(cd.conta_descricao, pt.conta_descricao), "
+           + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(o.doc_notafiscal), ''), o.docnum) || ' Conta:' || "
+                            "coalesce(cd.conta_descricao, case when pt.conta_id is not null then pt.conta_descricao else pc.conta_descricao end), "
                             "cast(o.docdemi as date), o.docv + coalesce(o.docjurosb, 0) - coalesce(o.docdescb, 0), o.docobs, "
                             "case when m.cxmvdoccod is not null then true end, '', '', '', m.conta, ")
            + HistoricoParceiro()
@@ -123,8 +118,19 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
                             "left join doc o on o.doccod = d.cdedoccod and o.docempparcod = d.cdecprpgcprempparcod "
                             "left join conta cd on cd.conta_id = o.doc_conta_id")
            + JuntarParceiro(QStringLiteral("case when o.docsta = 'BA' then o.docdevparcod end"), QStringLiteral("fb"), QStringLiteral("cb"))
-           + QStringLiteral("left join m on m.cxmvempparcod = d.cdecprpgcprempparcod and m.cxmvdoccod = d.cdedoccod "
-                            "left join conta cm on cm.conta_id = m.cxmv_conta_id left join pt on pt.doc = o.doccod")
+           + QStringLiteral("left join lateral (select m.cxmvdoccod, m.cxmvparcod, m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, "
+                            "nullif(trim(cx.cx_conta_contabil), '') as conta from cxmv m join cx on cx.cxcod = m.cxmvcxcod "
+                            "where m.cxmvempparcod = d.cdecprpgcprempparcod and m.cxmvdoccod = d.cdedoccod and m.cxmvsta = 'B' "
+                            "and nullif(trim(cx.cx_conta_contabil), '') is not null order by m.cxmvcod limit 1) m on true "
+                            "left join conta cm on cm.conta_id = m.cxmv_conta_id "
+                            "left join lateral (select t.cprparcod as parceiro, ct.conta_id, ct.conta_descricao ")
+           + titulosDoDocumento
+           + QStringLiteral("left join conta ct on ct.conta_id = t.cpr_conta_id where (m.cxmvdoccod is not null or cd.conta_descricao is null) "
+                            "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pt on true "
+                            "left join lateral (select ct.conta_descricao ")
+           + titulosDoDocumento
+           + QStringLiteral("join conta ct on ct.conta_id = t.cpr_conta_id where pt.conta_id is null and cd.conta_descricao is null "
+                            "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true")
            + JuntarParceiro(parceiroCaixa)
            + QStringLiteral("order by d.cdecprpgcprcod, d.cdecprpgcprempparcod, d.cdedoccod");
 }
