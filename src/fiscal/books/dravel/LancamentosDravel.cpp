@@ -166,12 +166,9 @@ public:
     {
         m_linha.resize(0);
         m_linha += u'|';
-        for (const QString &c : campos) {
-            m_linha += CampoLFPD(c);
-            m_linha += u'|';
-        }
-        m_linha += QString::number(++m_linhas);
-        m_linha += QStringLiteral("|\r\n");
+        for (const QString &c : campos) AcrescentarCampoLFPD(m_linha, c);
+        AcrescentarCampoLFPD(m_linha, QString::number(++m_linhas));
+        m_linha += QStringLiteral("\r\n");
         m_bytes += CodificarCP1252(m_linha);
         if (m_bytes.size() >= kLoteBytes) descarregar();
     }

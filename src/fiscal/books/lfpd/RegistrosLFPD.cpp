@@ -70,6 +70,12 @@ Decimal LerValorDigitadoLFPD(const QString &texto)
     return Decimal::tentarLer(QString(t).replace(u',', u'.'), d) ? d : Decimal(0);
 }
 
+void AcrescentarCampoLFPD(QString &linha, const QString &valor)
+{
+    linha += CampoLFPD(valor);
+    linha += u'|';
+}
+
 QByteArray LinhaLFPD(const QStringList &campos)
 {
     qsizetype tamanho = 3;
@@ -77,10 +83,7 @@ QByteArray LinhaLFPD(const QStringList &campos)
     QString linha;
     linha.reserve(tamanho);
     linha += u'|';
-    for (const QString &c : campos) {
-        linha += TemSeparadorLFPD(c) ? CampoLFPD(c) : c;
-        linha += u'|';
-    }
+    for (const QString &c : campos) AcrescentarCampoLFPD(linha, c);
     linha += QStringLiteral("\r\n");
     return CodificarCP1252(linha);
 }

@@ -52,6 +52,8 @@ QString DataLFPD(const QDate &data);
 // and no thousands separator; anything else counts as 0.
 Decimal LerValorDigitadoLFPD(const QString &texto);
 
+// Appends one field of a line and the "|" after it (separators inside the field made blanks).
+void AcrescentarCampoLFPD(QString &linha, const QString &valor);
 // One line in CP1252: "|", each field cleaned and followed by "|", then CR LF.
 QByteArray LinhaLFPD(const QStringList &campos);
 
