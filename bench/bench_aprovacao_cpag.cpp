@@ -1,10 +1,10 @@
 // The payables approval over generated pending instalments of company 78: the approval list
 // as the window reads it (SQLAprovacaoContasPagar, names of partner, charge type and account
-// joined in) against the bare SELECT of the same pending instalments through libpq, target at
-// most 1.5x, kept for comparison: it reads 8 of the list's 37 columns and none of its three
-// names, so the statement alone costs about 2.3x it, wherever it runs (docs/desempenho.md);
-// against the list's own statement prepared by hand through libpq, its values read as the
-// window reads them (the baseline of what the user sees), target at most 1.5x; and one
+// joined in) against the list's own statement prepared by hand through libpq, its values read
+// as the window reads them (the baseline of what the user sees), target at most 1.5x; beside
+// it, for information only, the first baseline: the bare SELECT of the same pending instalments
+// through libpq, which reads 8 of the list's 37 columns and none of its three names, so the
+// statement alone costs about 2.3x it, wherever it runs (docs/desempenho.md); and one
 // approval run of 500 instalments against one of 250, measured in one run, target at most
 // 2.2x (each instalment costs the same whatever the run's size).
 //
@@ -206,7 +206,9 @@ int main(int argc, char **argv)
         }
         status = zvbench::Executar(argc, argv);
         const bool lista = g_tempos.count("lista") && g_tempos.count("bare") && g_tempos["bare"] > 0;
-        if (!zvbench::Alvo("lista de aprovação / select sem nomes", lista ? g_tempos["lista"] / g_tempos["bare"] : -1, 1.5)) status = 1;
+        // the first baseline, printed for information: the list's own statement costs about 2.3x it
+        if (lista && !zvbench::Fumaca())
+            std::printf("  (informação) lista de aprovação / select sem nomes: %.2f\n", g_tempos["lista"] / g_tempos["bare"]);
         const bool mesma = g_tempos.count("lista") && g_tempos.count("mesma") && g_tempos["mesma"] > 0;
         if (!zvbench::Alvo("lista de aprovação / a mesma lista por libpq", mesma ? g_tempos["lista"] / g_tempos["mesma"] : -1, 1.5)) status = 1;
         const bool aprovar = g_tempos.count("aprovar250") && g_tempos.count("aprovar500") && g_tempos["aprovar250"] > 0;
