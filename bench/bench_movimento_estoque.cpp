@@ -13,6 +13,8 @@
 //   - one f_insert_estmv costs at most 2x the bare UPDATE + INSERT pair of the same run;
 //   - 8 sessions give at least 4x the throughput of one (the movement takes no global lock):
 //     reported as one session's throughput over eight's, at most 0.25.
+// scripts/bench.sh runs it after the others, with nothing beside it:
+// bench.sh: sozinho
 //
 //   bench_movimento_estoque [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, a few movements per session, no target checked.

@@ -9,6 +9,7 @@
 # Arguments go to every benchmark (Google Benchmark's, e.g. --benchmark_filter=...).
 #   ZV_BENCH_BUILD_DIR  build folder (build-bench)      ZV_BENCH_JOBS  build jobs (all processors)
 #   ZV_BENCH_PROGRAMAS  only these programs ("bench_banco bench_nfe"); the table says so
+#   ZV_BENCH_VIAS       programs run side by side (one for every four processors)
 # Exits non-zero when a benchmark failed or missed a target, after running the others.
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,9 +29,7 @@ superadmin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admi
 admin "create database zorvane_demo"
 printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=zorvane_demo\n' "$PASTA/pg/sock" > "$PASTA/pg_service_demo.conf"
 PGSERVICEFILE="$PASTA/pg_service_demo.conf" "$BUILD/bin/zorvane" --carregar-demo
-printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=zorvane\n' "$PASTA/pg/sock" > "$PASTA/pg_service.conf"
-export PGSERVICEFILE="$PASTA/pg_service.conf"
-export ZV_BENCH_RELATORIO="$PASTA/alvos.tsv"
+ZV_BENCH_RELATORIO="$PASTA/alvos.tsv"
 : > "$ZV_BENCH_RELATORIO"
 
 programas=()
@@ -40,30 +39,69 @@ if [ -n "${ZV_BENCH_PROGRAMAS:-}" ]; then
     programas+=("$BUILD/bin/$p")
   done
 else
-  programas=("$BUILD"/bin/bench_*)
+  for b in "$BUILD"/bin/bench_*; do
+    [[ "$(basename "$b")" =~ ^bench_[a-z0-9_]+$ ]] && programas+=("$b")
+  done
 fi
 
-falhas=()
-inicio=$SECONDS
-for b in "${programas[@]}"; do
+# One program: a database of its own (named after it, from the demo's), its targets in a report
+# of its own, its output printed whole when it ends; a file "status_N" holds its exit code.
+rodar() {
+  local b="$1" n="$2" nome banco t0 st=0
+  shift 2
   nome="$(basename "$b")"
-  admin "create database zorvane template zorvane_demo"
+  banco="zvb_${nome#bench_}"
+  admin "create database $banco template zorvane_demo" || { echo 1 > "$PASTA/status_$n"; return 0; }
+  printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=%s\n' "$PASTA/pg/sock" "$banco" > "$PASTA/servico_$n.conf"
+  : > "$PASTA/alvos_$n.tsv"
   t0=$SECONDS
-  if ! "$b" "$@"; then
-    # a missed target also ends the program non-zero: it shows as MISS in the table; a program
-    # without a MISS failed (a case's error), and one that ended before reporting gets a row
-    grep -q "^$nome	.*	MISS$" "$ZV_BENCH_RELATORIO" || falhas+=("$nome")
-    grep -q "^$nome	" "$ZV_BENCH_RELATORIO" || printf '%s\t-\t-\t-\tfalhou\n' "$nome" >> "$ZV_BENCH_RELATORIO"
+  PGSERVICEFILE="$PASTA/servico_$n.conf" ZV_BENCH_RELATORIO="$PASTA/alvos_$n.tsv" "$b" "$@" > "$PASTA/saida_$n.log" 2>&1 || st=$?
+  echo "$st" > "$PASTA/status_$n"
+  printf '%s\t%d\n' "$nome" $((SECONDS - t0)) > "$PASTA/duracao_$n.tsv"
+  flock "$PASTA/saida.trava" cat "$PASTA/saida_$n.log"
+  superadmin "drop database $banco with (force)" || true
+}
+
+# The programs run side by side in ZV_BENCH_VIAS lanes (one for every four processors unless
+# set). Every target compares cases of one program measured in the same minutes, so what runs
+# in the other lane weighs on both sides of a ratio. A program whose source carries the line
+# "// bench.sh: sozinho" (it measures many sessions at once and needs free processors) runs
+# alone, after the others.
+VIAS="${ZV_BENCH_VIAS:-$(( $(nproc) / 4 ))}"
+[[ "$VIAS" =~ ^[0-9]+$ ]] && [ "$VIAS" -ge 1 ] || VIAS=1
+juntos=(); sozinhos=()
+for i in "${!programas[@]}"; do
+  if grep -q '^// bench.sh: sozinho' "$RAIZ/bench/$(basename "${programas[$i]}").cpp" 2>/dev/null; then sozinhos+=("$i"); else juntos+=("$i"); fi
+done
+inicio=$SECONDS
+ativos=0
+for i in "${juntos[@]}"; do
+  if [ "$ativos" -ge "$VIAS" ]; then wait -n || true; ativos=$((ativos - 1)); fi
+  rodar "${programas[$i]}" "$i" "$@" &
+  ativos=$((ativos + 1))
+done
+wait || true
+for i in "${sozinhos[@]}"; do rodar "${programas[$i]}" "$i" "$@"; done
+
+# the reports gathered in the programs' order; a missed target also ends a program non-zero:
+# it shows as MISS in the table; a program without a MISS failed (a case's error), and one that
+# ended before reporting gets a row
+falhas=()
+for i in "${!programas[@]}"; do
+  nome="$(basename "${programas[$i]}")"
+  [ -f "$PASTA/alvos_$i.tsv" ] && cat "$PASTA/alvos_$i.tsv" >> "$ZV_BENCH_RELATORIO"
+  [ -f "$PASTA/duracao_$i.tsv" ] && cat "$PASTA/duracao_$i.tsv" >> "$PASTA/duracoes.tsv"
+  if [ "$(cat "$PASTA/status_$i" 2>/dev/null || echo 1)" != 0 ]; then
+    grep -q "^$nome	.*	MISS$" "$PASTA/alvos_$i.tsv" 2>/dev/null || falhas+=("$nome")
+    grep -q "^$nome	" "$PASTA/alvos_$i.tsv" 2>/dev/null || printf '%s\t-\t-\t-\tfalhou\n' "$nome" >> "$ZV_BENCH_RELATORIO"
   fi
-  printf '%s\t%d\n' "$nome" $((SECONDS - t0)) >> "$PASTA/duracoes.tsv"
-  superadmin "drop database zorvane with (force)"
 done
 minutos=$(( (SECONDS - inicio + 59) / 60 ))
 
 # the table: markdown, printed and written between the markers of docs/desempenho.md
 TABELA="$PASTA/tabela.md"
 {
-  echo "Measured on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, commit ${COMMIT}, ${minutos} min."
+  echo "Measured on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, commit ${COMMIT}, ${minutos} min, ${VIAS} lane(s)."
   if [ -n "${ZV_BENCH_PROGRAMAS:-}" ] || [ $# -gt 0 ]; then
     echo "Partial run: ${ZV_BENCH_PROGRAMAS:-every program}${*:+ with $*}."
   fi
