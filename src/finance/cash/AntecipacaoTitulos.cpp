@@ -87,7 +87,11 @@ QString SQLTitulosAntecipar()
                           " round(docv * coalesce(tctaxacartao, 0) / 100, 2) as vltaxacartao,"
                           " docv - j.fcalcjurosvljuros - round(docv * coalesce(tctaxacartao, 0) / 100, 2) as vlliq") +
            JuncoesAntecipacao() +
-           QStringLiteral(" cross join p cross join lateral f_calcular_juros(docv, p.taxa, p.data, cast(docdvenc as date), p.tipo) as j"
+           // the factor of each due date once (the server keeps it for the rows of the same date:
+           // "offset 0" keeps the call apart), the fee of each row from it
+           QStringLiteral(" cross join p cross join lateral (select * from f_fator_juros(p.taxa, p.data, cast(docdvenc as date), p.tipo) offset 0) as fj"
+                          " cross join lateral (select fj.fatorjurosnumdias as fcalcjurosnumdias,"
+                          " f_juros_pelo_fator(docv, p.taxa, fj.fatorjurosnumdias, fj.fatorjuros, p.tipo) as fcalcjurosvljuros) as j"
                           " where doctipo in ('CRC','CRO') and docdbai is null and docsta in ('LA') and docempparcod = :e");
 }
 
