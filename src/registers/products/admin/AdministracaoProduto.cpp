@@ -272,9 +272,16 @@ TValoresAdmProduto ValidarAlteracoesAdmProduto(const TAlteracoesAdmProduto &a, i
 
 int AplicarAlteracoesAdmProduto(const void *dono, int empresa, const QList<int> &produtos, const TAlteracoesAdmProduto &a)
 {
+    // each product once, in the order ticked
     QList<int> codigos;
+    codigos.reserve(produtos.size());
+    QSet<int> vistos;
+    vistos.reserve(produtos.size());
     for (int p : produtos)
-        if (!codigos.contains(p)) codigos << p;
+        if (!vistos.contains(p)) {
+            vistos.insert(p);
+            codigos << p;
+        }
     if (codigos.isEmpty()) throw Excecao(QStringLiteral("Informe os Produtos para alteração."));
     const TValoresAdmProduto v = ValidarAlteracoesAdmProduto(a, empresa);
     const QString lista = arrayInteirosAdmProduto(codigos);
@@ -346,8 +353,10 @@ int AplicarAlteracoesAdmProduto(const void *dono, int empresa, const QList<int> 
             ve << lista;
             const QString empresaParam = QStringLiteral(":") + QString::number(ve.size());
             ve << empresa;
-            ExecutarComando(QStringLiteral("update est set ") + est.texto() + QStringLiteral(" where estprocod = any(cast(") + produtosParam +
-                                QStringLiteral(" as integer[])) and estempparcod = ") + empresaParam,
+            // joined to the list: one key probe per product, whatever plan the statement keeps
+            // (a filter "= any" over the company's rows compares each row with the whole list)
+            ExecutarComando(QStringLiteral("update est set ") + est.texto() + QStringLiteral(" from unnest(cast(") + produtosParam +
+                                QStringLiteral(" as integer[])) marcado (cod) where estprocod = marcado.cod and estempparcod = ") + empresaParam,
                             QVariant(ve));
         }
 
