@@ -43,6 +43,12 @@ void AssentarProdutos(int64_t n)
             PQclear(r);
             if (!ok) throw std::runtime_error(erro);
         }
+    // and the dead versions left behind cleared now, not by the autovacuum while a case is timed
+    PGresult *r = PQexec(c, "vacuum (analyze) pro, est");
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const std::string erro = ok ? std::string() : std::string(PQresultErrorMessage(r));
+    PQclear(r);
+    if (!ok) throw std::runtime_error(erro);
 }
 
 // n products of the bench with their stock rows in company 1.
