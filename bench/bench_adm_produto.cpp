@@ -16,18 +16,52 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace {
+
+// Rows just inserted sit packed in full pages: their first hundred or so updates cannot stay on
+// their page, so each one moves the row and writes every index of pro and est, until the rows
+// have spread out and later updates stay on the page. Whichever case first updated the new rows
+// paid that once (the program's case at 1 000, as it runs first). The new rows are brought to
+// that settled state here with the bare statements, untimed, so both cases time the same table,
+// as a product table that has lived in use is. Not in smoke mode, which times nothing.
+void AssentarProdutos(int64_t n)
+{
+    if (zvbench::Fumaca()) return;
+    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    const QByteArray ate = QByteArray::number(96000000 + n);
+    const char *v[1] = {ate.constData()};
+    const char *const passos[] = {"update pro set promarcascod = promarcascod where procod between 96000001 and $1::integer",
+                                  "update est set estcecod = estcecod where estprocod between 96000001 and $1::integer and estempparcod = 1"};
+    for (int i = 0; i < 200; ++i)
+        for (const char *sql : passos) {
+            PGresult *r = PQexecParams(c, sql, 1, nullptr, v, nullptr, nullptr, 0);
+            const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+            const std::string erro = ok ? std::string() : std::string(PQresultErrorMessage(r));
+            PQclear(r);
+            if (!ok) throw std::runtime_error(erro);
+        }
+    // and the dead versions left behind cleared now, not by the autovacuum while a case is timed
+    PGresult *r = PQexec(c, "vacuum (analyze) pro, est");
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const std::string erro = ok ? std::string() : std::string(PQresultErrorMessage(r));
+    PQclear(r);
+    if (!ok) throw std::runtime_error(erro);
+}
 
 // n products of the bench with their stock rows in company 1.
 QList<int> PrepararProdutos(int64_t n)
 {
-    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select 96000000 + g, 'ADM BENCH ' || g from generate_series(1, :0) g "
-                                   "on conflict do nothing"),
-                    int(n));
+    const int novos =
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select 96000000 + g, 'ADM BENCH ' || g from generate_series(1, :0) g "
+                                       "on conflict do nothing"),
+                        int(n));
     ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod) select 1, 96000000 + g from generate_series(1, :0) g "
                                    "on conflict do nothing"),
                     int(n));
+    if (novos > 0) AssentarProdutos(n);
     QList<int> r;
     for (int g = 1; g <= n; ++g) r << 96000000 + g;
     return r;

@@ -272,9 +272,16 @@ TValoresAdmProduto ValidarAlteracoesAdmProduto(const TAlteracoesAdmProduto &a, i
 
 int AplicarAlteracoesAdmProduto(const void *dono, int empresa, const QList<int> &produtos, const TAlteracoesAdmProduto &a)
 {
+    // each product once, in the order ticked
     QList<int> codigos;
+    codigos.reserve(produtos.size());
+    QSet<int> vistos;
+    vistos.reserve(produtos.size());
     for (int p : produtos)
-        if (!codigos.contains(p)) codigos << p;
+        if (!vistos.contains(p)) {
+            vistos.insert(p);
+            codigos << p;
+        }
     if (codigos.isEmpty()) throw Excecao(QStringLiteral("Informe os Produtos para alteração."));
     const TValoresAdmProduto v = ValidarAlteracoesAdmProduto(a, empresa);
     const QString lista = arrayInteirosAdmProduto(codigos);
@@ -314,13 +321,6 @@ int AplicarAlteracoesAdmProduto(const void *dono, int empresa, const QList<int> 
         else if (v.cest) pro.definir("procest", *v.cest);
         if (v.familia) pro.definir("profamcod", *v.familia);
         if (v.marca) pro.definir("promarcascod", *v.marca);
-        if (!pro.vazio()) {
-            const QString chave = QStringLiteral(":") + QString::number(vp.size());
-            vp << lista;
-            ExecutarComando(QStringLiteral("update pro set ") + pro.texto() + QStringLiteral(" where procod = any(cast(") + chave +
-                                QStringLiteral(" as integer[]))"),
-                            QVariant(vp));
-        }
 
         QVariantList ve;
         TAtribuicoes est(ve);
@@ -341,6 +341,23 @@ int AplicarAlteracoesAdmProduto(const void *dono, int empresa, const QList<int> 
         if (v.aliqIpi) est.definir("estaliqipi", QVariant::fromValue(*v.aliqIpi));
         if (a.aproveitaCredIpi != TEscolhaAdmProduto::Indiferente) est.definir("estaprovcredipi", snAdmProduto(a.aproveitaCredIpi));
         if (a.aproveitaCredIcms != TEscolhaAdmProduto::Indiferente) est.definir("estaprovcredicms", snAdmProduto(a.aproveitaCredIcms));
+        // Both updates visit their rows in table order (a bitmap scan) rather than in key order
+        // (an index scan, the plan a kept statement gets, as it sizes the list at ten): key order
+        // goes back to the same pages over and over, and for hundreds of products doubled the
+        // time of the writes. Only for these two statements: the setting is local to the
+        // transaction and put back after them.
+        const bool ordemDaTabela = !pro.vazio() || !est.vazio();
+        QString indiceAntes;
+        if (ordemDaTabela)
+            indiceAntes = ValorTexto(SelecionarValor(
+                QStringLiteral("select current_setting('enable_indexscan'), set_config('enable_indexscan', 'off', true)")).toList().value(0));
+        if (!pro.vazio()) {
+            const QString chave = QStringLiteral(":") + QString::number(vp.size());
+            vp << lista;
+            ExecutarComando(QStringLiteral("update pro set ") + pro.texto() + QStringLiteral(" where procod = any(cast(") + chave +
+                                QStringLiteral(" as integer[]))"),
+                            QVariant(vp));
+        }
         if (!est.vazio()) {
             const QString produtosParam = QStringLiteral(":") + QString::number(ve.size());
             ve << lista;
@@ -350,6 +367,7 @@ int AplicarAlteracoesAdmProduto(const void *dono, int empresa, const QList<int> 
                                 QStringLiteral(" as integer[])) and estempparcod = ") + empresaParam,
                             QVariant(ve));
         }
+        if (ordemDaTabela) SelecionarValor(QStringLiteral("select set_config('enable_indexscan', :0, true)"), indiceAntes);
 
         if (v.outrasDespForn)
             ExecutarComando(QStringLiteral("update fpe set fpeoutrasdespforntipovalor = :0, fpeoutrasdespforn = :1 "

@@ -201,6 +201,26 @@ TEST_F(AdministracaoProdutoTest, ValoresConferidosAntesDeEscrever)
     }
 }
 
+// A product ticked twice is written and counted once; a ticked product that no longer exists
+// (counted once however often ticked) stops the whole apply with its count.
+TEST_F(AdministracaoProdutoTest, MarcadoRepetidoContaUmaVezEInexistenteNaoAlteraNada)
+{
+    const QList<int> p = criar(QStringLiteral("ADM REPETIDO"), 2);
+    TAlteracoesAdmProduto a;
+    a.catComissao = QStringLiteral("9");
+    EXPECT_EQ(AplicarAlteracoesAdmProduto(this, kEmpresa, {p[1], p[0], p[1]}, a), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from est where estcecod = 9 and estempparcod = :0 and estprocod = any(cast(:1 as integer[]))"),
+                     QVariantList{kEmpresa, QStringLiteral("{%1,%2}").arg(p[0]).arg(p[1])}),
+              2);
+
+    const QString antes = foto(p);
+    a.marca = QStringLiteral("9");
+    a.catComissao = QStringLiteral("1");
+    EXPECT_EQ(mensagem([&] { AplicarAlteracoesAdmProduto(this, kEmpresa, {p[0], 987654321, p[1], 987654321}, a); }),
+              QStringLiteral("1 produto(s) marcado(s) não existem mais. Nenhum produto foi alterado."));
+    EXPECT_EQ(foto(p), antes);
+}
+
 TEST_F(AdministracaoProdutoTest, FornecedorPrincipalNovoViraOUnicoPrincipal)
 {
     const QList<int> p = criar(QStringLiteral("ADM FORNECEDOR"), 2);
