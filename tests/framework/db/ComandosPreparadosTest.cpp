@@ -166,14 +166,15 @@ TEST_F(ComandosPreparadosTest, TextoPlanejadoComValoresNuncaEhPreparado)
     const QString outro = QStringLiteral("select count(*) from generate_series(1, 60) g where cast(g as text) like :0");
     PlanejarComValores(sql);
     const int antes = m_banco->preparados().quantidade();
-    const int noServidor = PreparadosNoServidor(m_banco.get());
     const std::pair<QString, QString> casos[] = {{QStringLiteral("%"), QStringLiteral("50")},
                                                  {QStringLiteral("1%"), QStringLiteral("11")},
                                                  {QStringLiteral("%7"), QStringLiteral("5")}};
     for (int volta = 0; volta < 4; ++volta)
         for (const auto &[padrao, esperado] : casos) EXPECT_EQ(Texto(m_banco.get(), sql, padrao), esperado) << padrao.toStdString();
     EXPECT_EQ(m_banco->preparados().quantidade(), antes);
-    EXPECT_EQ(PreparadosNoServidor(m_banco.get()), noServidor);
+    EXPECT_EQ(Texto(m_banco.get(), QStringLiteral("select count(*) from pg_prepared_statements where statement like :0"),
+                    QStringLiteral("%generate_series(1, 50)%")),
+              QStringLiteral("0"));
     for (int volta = 0; volta < 2; ++volta) EXPECT_EQ(Texto(m_banco.get(), outro, QStringLiteral("%")), QStringLiteral("60"));
     EXPECT_EQ(m_banco->preparados().quantidade(), antes + 1);
 }
