@@ -106,6 +106,7 @@ begin
               from base b
               join f_promocao_vigente(null, p_plano, p_cli, p_rca, v_lp.lpempparcod, p_tc, p_lp) v
                 on v.pvprocod = b.procod and (v.pvuvecod is null or v.pvuvecod = b.uvecod)
+             where v.pvprocod = v_codigo
              order by b.procod, b.uvecod, v.pvprioridade desc, (v.pvuvecod is not null) desc, v.pvpromcod desc
         ), calc as (
             select b.*, pm.pvpromcod, pm.pvdescricao,

@@ -1,8 +1,19 @@
 #include "framework/db/ComandosPreparados.h"
 
+#include "framework/db/ParametrosSQL.h"
+#include "framework/db/PlanoPorValores.h"
+
+#include <QMutex>
+#include <QSet>
+#include <atomic>
 #include <libpq-fe.h>
 
 namespace {
+
+// The texts planned with their values (server form), for every connection of the program.
+QMutex g_travaPlanoPorValores;
+QSet<QByteArray> g_textosPlanoPorValores;
+std::atomic<bool> g_haPlanoPorValores{false};
 
 // The same text with other parameter types (a binary value where text was) is another statement.
 // A text never holds a NUL, so the plain text (all types left to the server, the usual case,
@@ -34,6 +45,21 @@ bool aceitaComando(PGconn *c)
 }
 
 } // namespace
+
+void PlanejarComValores(const QString &sql)
+{
+    const QByteArray texto = ConverterParametros(sql).sql.toUtf8();
+    QMutexLocker trava(&g_travaPlanoPorValores);
+    g_textosPlanoPorValores.insert(texto);
+    g_haPlanoPorValores = true;
+}
+
+bool PlanejadoComValores(const QByteArray &textoServidor)
+{
+    if (!g_haPlanoPorValores) return false;
+    QMutexLocker trava(&g_travaPlanoPorValores);
+    return g_textosPlanoPorValores.contains(textoServidor);
+}
 
 void TComandosPreparados::limpar()
 {
@@ -72,6 +98,7 @@ PGresult *TComandosPreparados::executar(PGconn *c, const QByteArray &sql, int n,
                                         const char *const *valores, const int *tamanhos, const int *formatos)
 {
     conferirSessao(c);
+    if (PlanejadoComValores(sql)) return PQexecParams(c, sql.constData(), n, tipos, valores, tamanhos, formatos, 0);
     const QByteArray k = chave(sql, n, tipos);
     auto it = m_preparados.find(k);
     if (it == m_preparados.end()) {

@@ -3,6 +3,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ParametrosSQL.h"
+#include "framework/db/PlanoPorValores.h"
 #include "framework/search/OrdenacaoPesquisa.h"
 #include "framework/search/PadraoPesquisa.h"
 
@@ -133,6 +134,9 @@ void TDMPVBalcaoBuscaPro::Reabrir(const QString &padrao)
     Fechar();
     if (m_sql.isEmpty()) m_sql = MontarSQLBusca();
     const int livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_livro_do_cliente(:0,:1)"), {contexto.cliente, contexto.empresa}));
+    // the typed text may find a few products (found by the trigram index, then priced) or most of
+    // the register (walked in the listed order, priced until the list is full): planned each time
+    PlanejarComValores(m_sql);
     TConsulta q(m_sql);
     VincularParametrosBusca(q, {{QStringLiteral("emp"), contexto.empresa},
                          {QStringLiteral("lp"), livro},

@@ -1,6 +1,7 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/PlanoPorValores.h"
 #include "framework/core/Excecao.h"
 #include "support/BancoTeste.h"
 
@@ -155,6 +156,27 @@ TEST_F(ComandosPreparadosTest, LimiteDePreparadosPorConexao)
             ASSERT_EQ(Texto(m_banco.get(), QStringLiteral("select cast(:0 as integer) + %1").arg(i), 1), QString::number(i + 1));
     EXPECT_EQ(m_banco->preparados().quantidade(), TComandosPreparados::MaximoPreparados);
     EXPECT_EQ(PreparadosNoServidor(m_banco.get()), m_banco->preparados().quantidade());
+}
+
+TEST_F(ComandosPreparadosTest, TextoPlanejadoComValoresNuncaEhPreparado)
+{
+    // a search whose plan must follow the typed pattern: every run is planned with its values,
+    // and still answers with its own values; another text of the same shape is prepared as usual
+    const QString sql = QStringLiteral("select count(*) from generate_series(1, 50) g where cast(g as text) like :0");
+    const QString outro = QStringLiteral("select count(*) from generate_series(1, 60) g where cast(g as text) like :0");
+    PlanejarComValores(sql);
+    const int antes = m_banco->preparados().quantidade();
+    const std::pair<QString, QString> casos[] = {{QStringLiteral("%"), QStringLiteral("50")},
+                                                 {QStringLiteral("1%"), QStringLiteral("11")},
+                                                 {QStringLiteral("%7"), QStringLiteral("5")}};
+    for (int volta = 0; volta < 4; ++volta)
+        for (const auto &[padrao, esperado] : casos) EXPECT_EQ(Texto(m_banco.get(), sql, padrao), esperado) << padrao.toStdString();
+    EXPECT_EQ(m_banco->preparados().quantidade(), antes);
+    EXPECT_EQ(Texto(m_banco.get(), QStringLiteral("select count(*) from pg_prepared_statements where statement like :0"),
+                    QStringLiteral("%generate_series(1, 50)%")),
+              QStringLiteral("0"));
+    for (int volta = 0; volta < 2; ++volta) EXPECT_EQ(Texto(m_banco.get(), outro, QStringLiteral("%")), QStringLiteral("60"));
+    EXPECT_EQ(m_banco->preparados().quantidade(), antes + 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "BalcaoBuscaTeste.h"
 
 #include "framework/crud/BarraStatus.h"
+#include "framework/db/ConsultasSQL.h"
 #include "sales/counter/BuscaProBalcao.h"
 #include "sales/counter/FormPVBalcaoBuscaPro.h"
 #include "support/RespondedorDialogos.h"
@@ -86,6 +87,18 @@ TEST_F(BuscaProBalcaoTest, DescricaoEsperaTresLetrasEPalavrasEmQualquerPonto)
     EXPECT_EQ(dm->Teclar(u'\'', kColProduto), TeclaBuscaPro::Ignorada);
     EXPECT_EQ(dm->Teclar(u'\r', kColProduto), TeclaBuscaPro::Inserir);
     EXPECT_EQ(dm->Teclar(QChar(27), kColProduto), TeclaBuscaPro::Fechar);
+}
+
+TEST_F(BuscaProBalcaoTest, CadaBuscaDigitadaEhPlanejadaComOTextoDigitado)
+{
+    // a search typed key by key runs the same statement many times: the server plans each run
+    // with its pattern (a kept plan would price every product a broad text finds)
+    dm->RecarregarBusca(QStringLiteral("%"));
+    digitar(QStringLiteral("arroz tipo"), kColProduto);
+    EXPECT_EQ(dm->linhas().size(), 2u);
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pg_prepared_statements where statement like :0"),
+                                           QStringLiteral("%f_preco(%like%"))),
+              0);
 }
 
 TEST_F(BuscaProBalcaoTest, CodigoComecaPeloDigitadoEBarrasEsperaCinco)
