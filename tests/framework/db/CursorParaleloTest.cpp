@@ -43,10 +43,10 @@ TEST_F(CursorParaleloTest, LinhasEmOrdemPorLotes)
             ASSERT_TRUE(s.proximo());
             ++lidas;
             EXPECT_EQ(c.inteiro(0), lidas);
-            EXPECT_EQ(QByteArray(c.texto(0)), QByteArray::number(lidas));
+            EXPECT_EQ(c.texto(0).toByteArray(), QByteArray::number(lidas));
             EXPECT_EQ(c.nulo(1), lidas % 3 == 0);
-            EXPECT_EQ(QByteArray(c.texto(1)), lidas % 3 == 0 ? QByteArray() : "linha " + QByteArray::number(lidas));
-            EXPECT_EQ(QByteArray(s.texto(1)), QByteArray(c.texto(1)));
+            EXPECT_EQ(c.texto(1).toByteArray(), lidas % 3 == 0 ? QByteArray() : "linha " + QByteArray::number(lidas));
+            EXPECT_EQ(s.texto(1).toByteArray(), c.texto(1).toByteArray());
             EXPECT_EQ(s.nulo(1), c.nulo(1));
         }
         EXPECT_FALSE(s.proximo());

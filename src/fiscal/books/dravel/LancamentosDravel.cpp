@@ -256,6 +256,18 @@ void CampoValorLanc(QByteArray &linha, const Cursor &c, int i)
     linha += '|';
 }
 
+// Fields 7 to 13 of every line: "N", "N", the complement, the date, the amount, the note, "N".
+template <class Cursor>
+void CamposFinaisLanc(QByteArray &linha, const Cursor &c, int complemento, int data, int valor, int obs)
+{
+    linha += "N|N|";
+    CampoTextoLanc(linha, c, complemento);
+    CampoDataLanc(linha, c, data);
+    CampoValorLanc(linha, c, valor);
+    CampoObsLanc(linha, c, obs);
+    linha += "N|";
+}
+
 // The settlements of one part of the titles, and the title and company of the row its cursor
 // stands on. Two parts: the server's work on them takes about half the time, on two of its
 // processors.
@@ -364,12 +376,7 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
         if (!CampoAparadoLanc(l, titulos, lancTDebito)) semDebito << QString::fromUtf8(titulos.texto(lancTParceiro));
         if (!CampoAparadoLanc(l, titulos, lancTCredito)) semCredito << QString::fromUtf8(titulos.texto(lancTParceiro));
         CampoAparadoLanc(l, titulos, lancTHistorico);
-        l += "N|N|";
-        CampoTextoLanc(l, titulos, lancTComplemento);
-        CampoDataLanc(l, titulos, lancTData);
-        CampoValorLanc(l, titulos, lancTValor);
-        CampoObsLanc(l, titulos, lancTObs);
-        l += "N|";
+        CamposFinaisLanc(l, titulos, lancTComplemento, lancTData, lancTValor, lancTObs);
         arquivo.concluir();
         // the title's documents, in the one part that has them: each part runs in the order of
         // the titles
@@ -383,12 +390,7 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
                     CampoAparadoLanc(linha, b, lancBConta);
                     linha += '|';
                     CampoAparadoLanc(linha, b, lancBHistorico);
-                    linha += "N|N|";
-                    CampoTextoLanc(linha, b, lancBComplemento);
-                    CampoDataLanc(linha, b, lancBData);
-                    CampoValorLanc(linha, b, lancBValor);
-                    CampoObsLanc(linha, b, lancBObs);
-                    linha += "N|";
+                    CamposFinaisLanc(linha, b, lancBComplemento, lancBData, lancBValor, lancBObs);
                     arquivo.concluir();
                 }
                 if (!b.nulo(lancXCaixa)) {
@@ -399,12 +401,7 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
                     linha += '|';
                     CampoAparadoLanc(linha, b, lancXConta);
                     CampoAparadoLanc(linha, b, lancXHistorico);
-                    linha += "N|N|";
-                    CampoTextoLanc(linha, b, lancXComplemento);
-                    CampoDataLanc(linha, b, lancXData);
-                    CampoValorLanc(linha, b, lancXValor);
-                    CampoObsLanc(linha, b, lancXObs);
-                    linha += "N|";
+                    CamposFinaisLanc(linha, b, lancXComplemento, lancXData, lancXValor, lancXObs);
                     arquivo.concluir();
                 }
                 parte.avancar();
