@@ -6,7 +6,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/CursorConsulta.h"
+#include "framework/db/CursorParalelo.h"
+#include "framework/db/CursorServidor.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/output/SaidaTexto.h"
 
@@ -14,8 +15,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 QString ArquivoLancamentosDravel(const QString &pasta, const QDate &de, const QDate &ate)
 {
@@ -94,61 +98,190 @@ enum { lancBEmp, lancBCod, lancBDoc, lancBBaixa, lancBConta, lancBHistorico, lan
 // account. Both are looked up in the title's own company, so the export of every company finds
 // them too. The document's account description falls back on the first of its titles with an
 // account, and the cash row's party is its document's first title's, else the document's
-// debtor, else the movement's own when it settles no document of the company. The first cash
-// row and the first title are each one index lookup per document (cxmv_documento_ordem,
-// cde_documento_titulo), taken only when the line needs them: the first title for a written
-// cash row or a document without an account of its own, the next title with an account only
-// when the first has none.
-QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
+// debtor, else the movement's own when it settles no document of the company. Only the titles
+// of one part (a hash of their codes) when the settlements are read in parts.
+// Each document costs two ordered index lookups, taken only when the line needs them: its first
+// cash row (cxmv_documento_ordem, among the boxes with an account, listed once) and the code of
+// its first title (cde_documento_titulo, read from the index alone). That first title is most
+// often the row's own, whose party and account the row already carries; another one is read
+// from the titles, and the next title with an account only when the first has none.
+QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p, int partes, int parte)
 {
     const QString parceiroCaixa = QStringLiteral("case when o.doccod is null then m.cxmvparcod else coalesce(pt.parceiro, o.docdevparcod) end");
     const QString titulosDoDocumento = QStringLiteral("from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod ");
-    return QStringLiteral("with d as (select distinct cde.cdecprpgcprempparcod, cde.cdecprpgcprcod, cde.cdedoccod from cpr t "
-                          "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod")
-           + FiltroTitulos(v, p)
-           + QStringLiteral(") select d.cdecprpgcprempparcod, d.cdecprpgcprcod, d.cdedoccod, case when o.docsta = 'BA' then true end, ")
+    // one statement a mark, in the order the marks stand
+    QString filtro = FiltroTitulos(v, p);
+    if (partes > 1) {
+        filtro += QStringLiteral(" and abs(hashint4(t.cprcod) % ") + ParametroSQL(v, partes);
+        filtro += QStringLiteral(") = ") + ParametroSQL(v, parte);
+    }
+    return QStringLiteral("with d as (select distinct t.cprempparcod, t.cprcod, cde.cdedoccod, t.cprparcod, ct.conta_id, ct.conta_descricao from cpr t "
+                          "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod "
+                          "left join conta ct on ct.conta_id = t.cpr_conta_id")
+           + filtro
+           + QStringLiteral(") select d.cprempparcod, d.cprcod, d.cdedoccod, case when o.docsta = 'BA' then true end, ")
            + ContaParceiro(QStringLiteral("fb"), QStringLiteral("cb")) + QStringLiteral(", ") + HistoricoParceiro(QStringLiteral("fb"), QStringLiteral("cb"))
            + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(o.doc_notafiscal), ''), o.docnum) || ' Conta:' || "
                             "coalesce(cd.conta_descricao, case when pt.conta_id is not null then pt.conta_descricao else pc.conta_descricao end), "
                             "cast(o.docdemi as date), o.docv + coalesce(o.docjurosb, 0) - coalesce(o.docdescb, 0), o.docobs, "
-                            "case when m.cxmvdoccod is not null then true end, '', '', '', m.conta, ")
+                            "case when m.cxmvdoccod is not null then true end, '', '', '', nullif(trim(mx.cx_conta_contabil), ''), ")
            + HistoricoParceiro()
            + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(m.cxmvnumdoc), ''), o.docnum) || ' Conta:' || cm.conta_descricao, "
                             "m.cxmv_d_conc, m.cxmvv, m.cxmvobs from d "
-                            "left join doc o on o.doccod = d.cdedoccod and o.docempparcod = d.cdecprpgcprempparcod "
+                            "left join doc o on o.doccod = d.cdedoccod and o.docempparcod = d.cprempparcod "
                             "left join conta cd on cd.conta_id = o.doc_conta_id")
            + JuntarParceiro(QStringLiteral("case when o.docsta = 'BA' then o.docdevparcod end"), QStringLiteral("fb"), QStringLiteral("cb"))
-           + QStringLiteral("left join lateral (select m.cxmvdoccod, m.cxmvparcod, m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, "
-                            "nullif(trim(cx.cx_conta_contabil), '') as conta from cxmv m join cx on cx.cxcod = m.cxmvcxcod "
-                            "where m.cxmvempparcod = d.cdecprpgcprempparcod and m.cxmvdoccod = d.cdedoccod and m.cxmvsta = 'B' "
-                            "and nullif(trim(cx.cx_conta_contabil), '') is not null order by m.cxmvcod limit 1) m on true "
+           + QStringLiteral("left join lateral (select m.cxmvdoccod, m.cxmvcxcod, m.cxmvparcod, m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, "
+                            "m.cxmvobs from cxmv m where m.cxmvempparcod = d.cprempparcod and m.cxmvdoccod = d.cdedoccod and m.cxmvsta = 'B' "
+                            "and m.cxmvcxcod = any (array(select cx.cxcod from cx where nullif(trim(cx.cx_conta_contabil), '') is not null)) "
+                            "order by m.cxmvcod limit 1) m on true "
+                            "left join cx mx on mx.cxcod = m.cxmvcxcod "
                             "left join conta cm on cm.conta_id = m.cxmv_conta_id "
-                            "left join lateral (select t.cprparcod as parceiro, ct.conta_id, ct.conta_descricao ")
+                            "left join lateral (select p.cdecprpgcprcod, p.cdecprpgcprempparcod from cde p "
+                            "where (m.cxmvdoccod is not null or cd.conta_descricao is null) and p.cdedoccod = o.doccod "
+                            "order by p.cdecprpgcprcod limit 1) p1 on true "
+                            "left join lateral (select d.cprparcod as parceiro, d.conta_id, d.conta_descricao "
+                            "where p1.cdecprpgcprcod = d.cprcod and p1.cdecprpgcprempparcod = d.cprempparcod "
+                            "union all (select t.cprparcod, ct.conta_id, ct.conta_descricao ")
            + titulosDoDocumento
-           + QStringLiteral("left join conta ct on ct.conta_id = t.cpr_conta_id where (m.cxmvdoccod is not null or cd.conta_descricao is null) "
-                            "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pt on true "
+           + QStringLiteral("left join conta ct on ct.conta_id = t.cpr_conta_id "
+                            "where (p1.cdecprpgcprcod <> d.cprcod or p1.cdecprpgcprempparcod <> d.cprempparcod) and cde.cdedoccod = o.doccod "
+                            "order by cde.cdecprpgcprcod limit 1)) pt on true "
                             "left join lateral (select ct.conta_descricao ")
            + titulosDoDocumento
            + QStringLiteral("join conta ct on ct.conta_id = t.cpr_conta_id where pt.conta_id is null and cd.conta_descricao is null "
                             "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true")
            + JuntarParceiro(parceiroCaixa)
-           + QStringLiteral("order by d.cdecprpgcprcod, d.cdecprpgcprempparcod, d.cdedoccod");
+           + QStringLiteral("order by d.cprcod, d.cprempparcod, d.cdedoccod");
 }
 
-QString TextoLanc(const TCursorConsulta &c, int i) { return ValorTexto(c.valor(i)).trimmed(); }
-// "ddMMyy", written digit by digit (the day's own format routine reads its pattern each call)
-QString DataLanc(const TCursorConsulta &c, int i)
+// The cells are appended to the line as bytes, from the server's text: plain ASCII texts,
+// ISO dates and amounts of two decimals need no conversion; anything else is read as the typed
+// value is (TConsulta::valor), so every byte is the one the text form gives.
+bool ByteEspacoLanc(char b) { return b == ' ' || (b >= '\t' && b <= '\r'); }
+
+// A text (or whole-number) field with its blanks trimmed; answers whether anything was left.
+template <class Cursor>
+bool CampoAparadoLanc(QByteArray &linha, const Cursor &c, int i)
 {
-    const QVariant v = c.valor(i);
-    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-    if (!d.isValid()) return QString();
-    const int ano = ((d.year() % 100) + 100) % 100;
-    const char16_t digitos[6] = {char16_t(u'0' + d.day() / 10), char16_t(u'0' + d.day() % 10),   char16_t(u'0' + d.month() / 10),
-                                 char16_t(u'0' + d.month() % 10), char16_t(u'0' + ano / 10), char16_t(u'0' + ano % 10)};
-    return QString(reinterpret_cast<const QChar *>(digitos), 6);
+    QByteArrayView s = c.texto(i);
+    while (!s.isEmpty() && ByteEspacoLanc(s.front())) s = s.sliced(1);
+    while (!s.isEmpty() && ByteEspacoLanc(s.back())) s.chop(1);
+    // a letter beyond ASCII at an end may be a blank of its own (no-break space)
+    if (s.isEmpty() || (static_cast<unsigned char>(s.front()) < 0x80 && static_cast<unsigned char>(s.back()) < 0x80)) {
+        AcrescentarCampoLFPD(linha, s);
+        return !s.isEmpty();
+    }
+    const QString t = QString::fromUtf8(c.texto(i)).trimmed();
+    linha += CodificarCP1252(CampoLFPD(t));
+    linha += '|';
+    return !t.isEmpty();
 }
-QString ValorLanc(const TCursorConsulta &c, int i) { return ValorLFPD(ValorDecimal(c.valor(i)), 2); }
-QString ObsLanc(const TCursorConsulta &c, int i) { return ObservacaoDravel(ValorTexto(c.valor(i))); }
+
+// A text (or whole-number) field as it is.
+template <class Cursor>
+void CampoTextoLanc(QByteArray &linha, const Cursor &c, int i)
+{
+    AcrescentarCampoLFPD(linha, c.texto(i));
+}
+
+// A note: each run of line breaks one blank (ObservacaoDravel).
+template <class Cursor>
+void CampoObsLanc(QByteArray &linha, const Cursor &c, int i)
+{
+    const QByteArrayView s = c.texto(i);
+    const char *p = s.data(), *fim = p + s.size();
+    while (p != fim) {
+        const char b = *p;
+        if (static_cast<unsigned char>(b) >= 0x80) break;
+        if (b == '\r' || b == '\n') {
+            linha += ' ';
+            while (p != fim && (*p == '\r' || *p == '\n')) ++p;
+            continue;
+        }
+        linha += b == '|' ? ' ' : b;
+        ++p;
+    }
+    // the rest from its first letter beyond ASCII, as the text form writes it
+    if (p != fim) linha += CodificarCP1252(CampoLFPD(ObservacaoDravel(QString::fromUtf8(p, fim - p))));
+    linha += '|';
+}
+
+bool DigitosLanc(QByteArrayView s, std::initializer_list<qsizetype> posicoes)
+{
+    for (qsizetype k : posicoes)
+        if (s[k] < '0' || s[k] > '9') return false;
+    return true;
+}
+
+// A date column as "ddMMyy"
+template <class Cursor>
+void CampoDataLanc(QByteArray &linha, const Cursor &c, int i)
+{
+    const QByteArrayView s = c.texto(i);
+    if (s.size() == 10 && s[4] == '-' && s[7] == '-' && DigitosLanc(s, {0, 1, 2, 3, 5, 6, 8, 9})) {
+        const char d[6] = {s[8], s[9], s[5], s[6], s[2], s[3]};
+        linha.append(d, 6);
+    } else if (!s.isEmpty()) {
+        // another form ("2024-03-05 BC"): read as the typed value is
+        const QDate data = QDate::fromString(QString::fromLatin1(s), Qt::ISODate);
+        if (data.isValid()) {
+            const int ano = ((data.year() % 100) + 100) % 100;
+            const char d[6] = {char('0' + data.day() / 10), char('0' + data.day() % 10), char('0' + data.month() / 10),
+                               char('0' + data.month() % 10), char('0' + ano / 10), char('0' + ano % 10)};
+            linha.append(d, 6);
+        }
+    }
+    linha += '|';
+}
+
+// An amount with the decimal comma, two places (ValorLFPD)
+template <class Cursor>
+void CampoValorLanc(QByteArray &linha, const Cursor &c, int i)
+{
+    const QByteArrayView s = c.texto(i);
+    // the server's "1234.50": the same digits with the comma
+    const qsizetype ponto = s.size() - 3;
+    bool simples = ponto >= 1 && ponto <= 15 && s[ponto] == '.' && DigitosLanc(s, {ponto + 1, ponto + 2});
+    for (qsizetype k = 0; simples && k < ponto; ++k) simples = s[k] >= '0' && s[k] <= '9';
+    if (simples) {
+        linha.append(s.data(), ponto);
+        linha += ',';
+        linha.append(s.data() + ponto + 1, 2);
+    } else {
+        Decimal d;
+        if (!s.isEmpty() && !Decimal::tentarLer(QString::fromLatin1(s).remove(u'$'), d)) d = Decimal();
+        linha += ValorLFPD(d, 2).toLatin1();
+    }
+    linha += '|';
+}
+
+// Fields 7 to 13 of every line: "N", "N", the complement, the date, the amount, the note, "N".
+template <class Cursor>
+void CamposFinaisLanc(QByteArray &linha, const Cursor &c, int complemento, int data, int valor, int obs)
+{
+    linha += "N|N|";
+    CampoTextoLanc(linha, c, complemento);
+    CampoDataLanc(linha, c, data);
+    CampoValorLanc(linha, c, valor);
+    CampoObsLanc(linha, c, obs);
+    linha += "N|";
+}
+
+// The settlements of one part of the titles, and the title and company of the row its cursor
+// stands on. Two parts: the server's work on them takes about half the time, on two of its
+// processors.
+constexpr int kPartesBaixas = 2;
+struct TParteBaixas {
+    std::unique_ptr<TCursorParalelo> cursor;
+    bool ha = false;
+    int cod = 0, emp = 0;
+    void avancar()
+    {
+        ha = cursor->proximo();
+        if (ha) cod = cursor->inteiro(lancBCod), emp = cursor->inteiro(lancBEmp);
+    }
+};
 
 class TArquivoLancamentos {
 public:
@@ -156,20 +289,21 @@ public:
     {
         if (!m_arquivo.open(QIODevice::WriteOnly))
             throw Excecao(QStringLiteral("Não foi possível criar o arquivo ") + nome + QStringLiteral(": ") + m_arquivo.errorString());
-        m_linha.reserve(512);
         m_bytes.reserve(kLoteBytes + 4096);
     }
-    // Fields 1 to 13; the 14th is the line's number. The line is the LFPD writer's
-    // (LinhaLFPD): "|" after each field, separators inside a field made blanks, CP-1252. Lines
-    // gather in one buffer written a batch at a time.
-    void gravar(std::initializer_list<QString> campos)
+    // A line is the LFPD writer's (LinhaLFPD): "|" after each field, separators inside a field
+    // made blanks, CP-1252. Its fields 1 to 13 are appended between iniciar() and concluir(),
+    // which adds the 14th, the line's number. Lines gather in one buffer written a batch at a
+    // time.
+    QByteArray &iniciar()
     {
-        m_linha.resize(0);
-        m_linha += u'|';
-        for (const QString &c : campos) AcrescentarCampoLFPD(m_linha, c);
-        AcrescentarCampoLFPD(m_linha, QString::number(++m_linhas));
-        m_linha += QStringLiteral("\r\n");
-        m_bytes += CodificarCP1252(m_linha);
+        m_bytes += '|';
+        return m_bytes;
+    }
+    void concluir()
+    {
+        m_bytes += QByteArray::number(++m_linhas);
+        m_bytes += "|\r\n";
         if (m_bytes.size() >= kLoteBytes) descarregar();
     }
     void confirmar()
@@ -188,12 +322,9 @@ private:
         m_bytes.resize(0);
     }
     QSaveFile m_arquivo;
-    QString m_linha;
     QByteArray m_bytes;
     int m_linhas = 0;
 };
-
-const QString kNao = QStringLiteral("N");
 
 } // namespace
 
@@ -209,53 +340,76 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     r.arquivo = ArquivoLancamentosDravel(pasta, p.de, p.ate);
     // titles, settlements and cash rows in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o arquivo de exportação"));
-    // the settlements' sort and hashes of a month of titles in memory, for this read only
-    TConsulta(QStringLiteral("set local work_mem = '32MB'"), banco).executar();
-    QVariantList vt, vb;
+    // the sorts and hashes of a month of titles in memory, for this read only
+    const QString memoria = QStringLiteral("set local work_mem = '32MB'");
+    TConsulta(memoria, banco).executar();
+    QVariantList vt;
     const QString sqlTitulos = SqlTitulos(vt, p);
-    const QString sqlBaixas = SqlBaixas(vb, p);
-    TCursorConsulta titulos(sqlTitulos, QVariant(vt), 1000, banco);
+    // The settlements are computed by the server while the titles are read and written here:
+    // in parts of the titles (by a hash of their codes), each on a connection of its own in
+    // this read's snapshot, each in the order of the titles. Every row of them is read: their
+    // plans are made for the whole result (a cursor's plan is otherwise made for its first
+    // rows).
+    std::vector<TParteBaixas> baixas(kPartesBaixas);
+    for (int k = 0; k < kPartesBaixas; ++k) {
+        QVariantList vb;
+        const QString sqlBaixas = SqlBaixas(vb, p, kPartesBaixas, k);
+        baixas[k].cursor = std::make_unique<TCursorParalelo>(sqlBaixas, QVariant(vb), 1000, banco,
+                                                             QStringList{memoria, QStringLiteral("set local cursor_tuple_fraction = 1")});
+        baixas[k].cursor->abrir();
+    }
+    TCursorServidor titulos(sqlTitulos, QVariant(vt), 1000, banco);
     titulos.abrir();
     if (!titulos.proximo()) return r;
-    TCursorConsulta baixas(sqlBaixas, QVariant(vb), 1000, banco);
-    baixas.abrir();
-    bool haBaixa = baixas.proximo();
-    // the title and company of the settlement row the cursor stands on
-    int bCod = haBaixa ? ValorInteiro(baixas.valor(lancBCod)) : 0, bEmp = haBaixa ? ValorInteiro(baixas.valor(lancBEmp)) : 0;
+    for (TParteBaixas &b : baixas) b.avancar();
 
-    const int total = ValorInteiro(titulos.valor(lancTTotal));
+    const int total = titulos.inteiro(lancTTotal);
     if (p.inicioProgresso) p.inicioProgresso(total);
     QStringList semDebito, semCredito;
     TArquivoLancamentos arquivo(r.arquivo);
     int feitos = 0;
     do {
-        const int emp = ValorInteiro(titulos.valor(lancTEmp));
-        const int cod = ValorInteiro(titulos.valor(lancTCod));
-        const QString parceiro = ValorTexto(titulos.valor(lancTParceiro));
-        const QString debito = TextoLanc(titulos, lancTDebito), credito = TextoLanc(titulos, lancTCredito);
-        if (debito.isEmpty()) semDebito << parceiro;
-        if (credito.isEmpty()) semCredito << parceiro;
-        arquivo.gravar({QString(), QString(), QString(), debito, credito, TextoLanc(titulos, lancTHistorico), kNao, kNao,
-                        ValorTexto(titulos.valor(lancTComplemento)), DataLanc(titulos, lancTData), ValorLanc(titulos, lancTValor), ObsLanc(titulos, lancTObs), kNao});
-        // the title's documents: both cursors run in the same order
-        while (haBaixa && std::pair(bCod, bEmp) < std::pair(cod, emp)) {
-            haBaixa = baixas.proximo();
-            if (haBaixa) bCod = ValorInteiro(baixas.valor(lancBCod)), bEmp = ValorInteiro(baixas.valor(lancBEmp));
+        const int emp = titulos.inteiro(lancTEmp);
+        const int cod = titulos.inteiro(lancTCod);
+        QByteArray &l = arquivo.iniciar();
+        l += "|||";
+        if (!CampoAparadoLanc(l, titulos, lancTDebito)) semDebito << QString::fromUtf8(titulos.texto(lancTParceiro));
+        if (!CampoAparadoLanc(l, titulos, lancTCredito)) semCredito << QString::fromUtf8(titulos.texto(lancTParceiro));
+        CampoAparadoLanc(l, titulos, lancTHistorico);
+        CamposFinaisLanc(l, titulos, lancTComplemento, lancTData, lancTValor, lancTObs);
+        arquivo.concluir();
+        // the title's documents, in the one part that has them: each part runs in the order of
+        // the titles
+        for (TParteBaixas &parte : baixas) {
+            TCursorParalelo &b = *parte.cursor;
+            while (parte.ha && std::pair(parte.cod, parte.emp) < std::pair(cod, emp)) parte.avancar();
+            while (parte.ha && parte.cod == cod && parte.emp == emp) {
+                if (!b.nulo(lancBBaixa)) {
+                    QByteArray &linha = arquivo.iniciar();
+                    linha += "|||";
+                    CampoAparadoLanc(linha, b, lancBConta);
+                    linha += '|';
+                    CampoAparadoLanc(linha, b, lancBHistorico);
+                    CamposFinaisLanc(linha, b, lancBComplemento, lancBData, lancBValor, lancBObs);
+                    arquivo.concluir();
+                }
+                if (!b.nulo(lancXCaixa)) {
+                    QByteArray &linha = arquivo.iniciar();
+                    CampoTextoLanc(linha, b, lancXCentro);
+                    CampoTextoLanc(linha, b, lancXLocal);
+                    CampoTextoLanc(linha, b, lancXParceiro);
+                    linha += '|';
+                    CampoAparadoLanc(linha, b, lancXConta);
+                    CampoAparadoLanc(linha, b, lancXHistorico);
+                    CamposFinaisLanc(linha, b, lancXComplemento, lancXData, lancXValor, lancXObs);
+                    arquivo.concluir();
+                }
+                parte.avancar();
+            }
+            if (p.progresso) p.progresso(++feitos);
         }
-        while (haBaixa && bCod == cod && bEmp == emp) {
-            if (!baixas.valor(lancBBaixa).isNull())
-                arquivo.gravar({QString(), QString(), QString(), TextoLanc(baixas, lancBConta), QString(), TextoLanc(baixas, lancBHistorico), kNao, kNao,
-                                ValorTexto(baixas.valor(lancBComplemento)), DataLanc(baixas, lancBData), ValorLanc(baixas, lancBValor), ObsLanc(baixas, lancBObs), kNao});
-            if (!baixas.valor(lancXCaixa).isNull())
-                arquivo.gravar({ValorTexto(baixas.valor(lancXCentro)), ValorTexto(baixas.valor(lancXLocal)), ValorTexto(baixas.valor(lancXParceiro)),
-                                QString(), TextoLanc(baixas, lancXConta), TextoLanc(baixas, lancXHistorico), kNao, kNao, ValorTexto(baixas.valor(lancXComplemento)),
-                                DataLanc(baixas, lancXData), ValorLanc(baixas, lancXValor), ObsLanc(baixas, lancXObs), kNao});
-            haBaixa = baixas.proximo();
-            if (haBaixa) bCod = ValorInteiro(baixas.valor(lancBCod)), bEmp = ValorInteiro(baixas.valor(lancBEmp));
-        }
-        if (p.progresso) p.progresso(++feitos);
     } while (titulos.proximo());
-    baixas.fechar();
+    for (TParteBaixas &b : baixas) b.cursor->fechar();
     titulos.fechar();
     leitura.encerrar();
 

@@ -4,9 +4,11 @@
 // (`sd.vw_cpr`) and its cash entry (`sd.vw_cxmv`). Before the file, the validation list names
 // the parties whose titles lack a debit or a credit account.
 //
-// Everything is read in one read-only REPEATABLE READ transaction, the titles and their
-// settlements through two ordered server cursors (no query per title). The file is written
-// aside and put in place only when complete: an error leaves an earlier file untouched.
+// Everything is read in one read-only REPEATABLE READ snapshot, the titles and their
+// settlements through ordered server cursors (no query per title); the settlements are computed
+// by the server on connections of their own in that snapshot while the titles are written. The
+// file is written aside and put in place only when complete: an error leaves an earlier file
+// untouched.
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -76,6 +76,19 @@ void AcrescentarCampoLFPD(QString &linha, const QString &valor)
     linha += u'|';
 }
 
+void AcrescentarCampoLFPD(QByteArray &linha, QByteArrayView utf8)
+{
+    const char *c = utf8.data(), *fim = c + utf8.size();
+    for (; c != fim; ++c) {
+        const auto b = static_cast<unsigned char>(*c);
+        if (b >= 0x80) break;
+        linha += (b == '|' || b == '\r' || b == '\n') ? ' ' : char(b);
+    }
+    // the rest from its first letter beyond ASCII: decoded and written as the text form is
+    if (c != fim) linha += CodificarCP1252(CampoLFPD(QString::fromUtf8(c, fim - c)));
+    linha += '|';
+}
+
 QByteArray LinhaLFPD(const QStringList &campos)
 {
     qsizetype tamanho = 3;

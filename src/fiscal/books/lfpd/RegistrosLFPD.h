@@ -8,6 +8,7 @@
 #include "framework/core/Decimal.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -54,6 +55,9 @@ Decimal LerValorDigitadoLFPD(const QString &texto);
 
 // Appends one field of a line and the "|" after it (separators inside the field made blanks).
 void AcrescentarCampoLFPD(QString &linha, const QString &valor);
+// The same field appended to a line kept as CP1252 bytes, from the server's UTF-8 text of a
+// column (TConsulta::textoServidor): the bytes of a plain ASCII text are copied as they are.
+void AcrescentarCampoLFPD(QByteArray &linha, QByteArrayView utf8);
 // One line in CP1252: "|", each field cleaned and followed by "|", then CR LF.
 QByteArray LinhaLFPD(const QStringList &campos);
 

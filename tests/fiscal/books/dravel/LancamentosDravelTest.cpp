@@ -150,6 +150,86 @@ TEST_F(LancamentosDravelTest, SemTitulosNenhumArquivo)
     EXPECT_TRUE(m_validacao.isEmpty());
 }
 
+// Each way a settling document is found and described, in June 2024: a document with its own
+// account and a cash row whose party is the first title's; one document of two titles taking
+// the first one's account, its debtor a supplier; a document whose first title lies outside the
+// period without an account (the next title with one names it) and whose first cash rows are of
+// a box without an accounting account or not settled; a document not settled with a cash row;
+// a code that is another company's document, found only by its cash row; a title settled by two
+// documents, in the order of their codes.
+TEST_F(LancamentosDravelTest, BaixasDeCadaForma)
+{
+    for (const char *sql : {
+             "insert into cx (cxcod, cxempparcod, cxdes, cxtipo, cx_conta_contabil) values (89, 801, 'CAIXA SEM CONTA', 'CAIXA', '  ')",
+             // an account code ending in a no-break space, a description beyond ASCII
+             "insert into conta (conta_id, conta_descricao, conta_conta_contabil) values (8803, 'SERVIÇOS', '3.1.02\xc2\xa0')",
+             "insert into cpr (cprempparcod, cprcod, cprparcod, cprtipo, cprdocnum, cprdemi, cprdlan, cprvt, cprobs, cprsta, cpr_conta_id) values "
+             "(801, 6000, 813, 'CRC', 600, '2024-05-20', '2024-05-20', 50, null, 'A', null), "
+             "(801, 6001, 811, 'CRC', 601, '2024-06-03', '2024-06-03', 100, null, 'A', 8801), "
+             "(801, 6002, 812, 'CPG', 602, '2024-06-04', '2024-06-04', 200, null, 'A', 8801), "
+             "(801, 6003, 811, 'CRC', 603, '2024-06-05', '2024-06-05', 300, null, 'A', null), "
+             "(801, 6004, 813, 'CRC', 604, '2024-06-06', '2024-06-06', 400, null, 'A', 8802), "
+             "(801, 6005, 811, 'CRC', 605, '2024-06-07', '2024-06-07', 500, null, 'A', 8801), "
+             "(801, 6006, 811, 'CRC', 606, '2024-06-08', '2024-06-08', 60, ' | ', 'A', 8801), "
+             "(801, 6007, 811, 'CRC', 607, '2024-06-09', '2024-06-09', -12.5, 'Pagto à vista\r\nçã|ok', 'A', 8803)",
+             "insert into doc (doccod, docempparcod, doctipo, docsta, docv, docdevparcod, docnum, doc_notafiscal, docdemi, docobs, docjurosb, "
+             "docdescb, doc_conta_id) values "
+             "(9101, 801, 'CRC', 'BA', 100, 811, '601', 'NF 77', '2024-06-10', 'um', 0, 0, 8802), "
+             "(9102, 801, 'CPG', 'BA', 500, 812, '602', '  ', '2024-06-11', null, 1.23, 0.01, null), "
+             "(9103, 801, 'CRC', 'BA', 450, 813, '604', null, '2024-06-12', 'tres', null, null, null), "
+             "(9104, 801, 'CRC', 'LA', 500, 811, '605', null, '2024-06-13', null, 0, 0, 8801), "
+             "(9105, 802, 'CRC', 'BA', 7, 811, '999', null, '2024-06-14', null, 0, 0, 8801), "
+             "(9106, 801, 'CRC', 'BA', 30, 811, '606a', null, '2024-06-15', null, 0, 0, 8801), "
+             "(9107, 801, 'CRC', 'BA', 30, 811, '606b', null, '2024-06-16', null, 0, 0, 8801)",
+             "insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values "
+             "(801, 6001, 1, 9101), (801, 6002, 1, 9102), (801, 6003, 1, 9102), (801, 6000, 1, 9103), (801, 6004, 1, 9103), "
+             "(801, 6005, 1, 9104), (801, 6005, 2, 9105), (801, 6006, 1, 9107), (801, 6006, 2, 9106)",
+             "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmv_d_conc, cxmvdlanc, cxmvsta, cxmvdoccod, cxmv_conta_id, "
+             "cxmvobs, cxmvnumdoc, cxmvparcod) values "
+             "(801, 78001, 88, 'C', 100, '2024-06-10', '2024-06-10', 'B', 9101, 8801, 'cx um', 'CX1', 813), "
+             "(801, 78002, 89, 'C', 450, '2024-06-12', '2024-06-12', 'B', 9103, 8801, 'sem conta', null, null), "
+             "(801, 78003, 88, 'C', 450, '2024-06-12', '2024-06-12', 'A', 9103, 8801, 'aberto', null, null), "
+             "(801, 78004, 88, 'C', 450.456, '2024-06-12', '2024-06-12', 'B', 9103, 8802, 'tres\nlinhas', null, null), "
+             "(801, 78005, 88, 'C', 500, '2024-06-13', '2024-06-13', 'B', 9104, 8801, null, ' ', null), "
+             "(801, 78006, 88, 'C', 7, '2024-06-14', '2024-06-14', 'B', 9105, 8801, null, 'R5', 812), "
+             "(802, 78007, 88, 'C', 7, '2024-06-14', '2024-06-14', 'B', 9105, 8801, null, 'R6', 812)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    TParametrosLancamentosDravel p = marco();
+    p.de = QDate(2024, 6, 1);
+    p.ate = QDate(2024, 6, 30);
+    m_validacao.clear();
+    const TResultadoLancamentosDravel r = ExportarLancamentosDravel(p);
+    const QList<QByteArray> esperado{
+        "||||3.1.01|1.1.2.01|31|N|N|NFe: 601 Conta:VENDAS|030624|100,00||N|1|\r",
+        // the document's own account and invoice number; its cash row's party is the title's
+        "||||1.1.2.01||31|N|N|NFe: NF 77 Conta:COMPRAS|100624|100,00|um|N|2|\r",
+        "|||||1.1.1.01|31|N|N|NFe: CX1 Conta:VENDAS|100624|100,00|cx um|N|3|\r",
+        // the supplier's title and its document (interest less discount), whose other title
+        // (6003) has no account and so no line of its own
+        "||||3.1.01|2.1.1.05|42|N|N|NFe: 602 Conta:VENDAS|040624|200,00||N|4|\r",
+        "||||2.1.1.05||42|N|N|NFe: 602 Conta:VENDAS|110624|501,22||N|5|\r",
+        // a party with no rows; the document's first title (May, no account) gives way to the
+        // next with one; its cash row is the first settled one of a box with an account
+        "||||||0|N|N|NFe: 604 Conta:COMPRAS|060624|400,00||N|6|\r",
+        "|||||||N|N|NFe: 604 Conta:COMPRAS|120624|450,00|tres|N|7|\r",
+        "|||||1.1.1.01||N|N|NFe: 604 Conta:COMPRAS|120624|450,46|tres linhas|N|8|\r",
+        // a document not settled: its cash row only; another company's document: the cash
+        // row's own party
+        "||||3.1.01|1.1.2.01|31|N|N|NFe: 605 Conta:VENDAS|070624|500,00||N|9|\r",
+        "|||||1.1.1.01|31|N|N|NFe: 605 Conta:VENDAS|130624|500,00||N|10|\r",
+        "|||||1.1.1.01|42|N|N|NFe: R5 Conta:VENDAS|140624|7,00||N|11|\r",
+        // two documents in the order of their codes
+        "||||3.1.01|1.1.2.01|31|N|N|NFe: 606 Conta:VENDAS|080624|60,00|   |N|12|\r",
+        "||||1.1.2.01||31|N|N|NFe: 606a Conta:VENDAS|150624|30,00||N|13|\r",
+        "||||1.1.2.01||31|N|N|NFe: 606b Conta:VENDAS|160624|30,00||N|14|\r",
+        // CP-1252 letters, the no-break space trimmed, a negative amount
+        "||||3.1.02|1.1.2.01|31|N|N|NFe: 607 Conta:SERVI\xc7OS|090624|-12,50|Pagto \xe0 vista \xe7\xe3 ok|N|15|\r"};
+    EXPECT_EQ(linhas(r.arquivo), esperado);
+    EXPECT_EQ(r.linhas, esperado.size());
+    EXPECT_TRUE(m_validacao.contains(QStringLiteral("*** Parceiro 813 sem conta de débito cadastrada")));
+    EXPECT_TRUE(m_validacao.contains(QStringLiteral("*** Parceiro 813 sem conta de credito cadastrada")));
+}
+
 // An error in the middle leaves the earlier file as it was and nothing aside
 TEST_F(LancamentosDravelTest, ErroMantemOArquivoAnterior)
 {

@@ -1,0 +1,105 @@
+// A cursor read by a worker on a connection of its own, in the snapshot of the caller's
+// transaction: every row in order across its batches, as the server's text; the rows another
+// connection committed after the caller's snapshot stay unseen; a statement that fails raises
+// in the reader; a reader may stop early. The same reads on the
+// caller's own connection (TCursorServidor).
+#include "framework/core/Excecao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/db/CursorParalelo.h"
+#include "framework/db/CursorServidor.h"
+#include "support/BancoTeste.h"
+
+namespace {
+
+class CursorParaleloTest : public TesteComBanco {
+protected:
+    // the caller's read: REPEATABLE READ, its snapshot taken
+    std::unique_ptr<TBancoDados> leitura()
+    {
+        auto b = BancoTeste::novaConexao(QStringLiteral("leitura_paralela"));
+        b->iniciarTransacao();
+        TConsulta(QStringLiteral("set transaction isolation level repeatable read, read only"), b.get()).executar();
+        TConsulta(QStringLiteral("select 1"), b.get()).executar();
+        return b;
+    }
+};
+
+const QString kSerie = QStringLiteral("select n, case when n % 3 = 0 then null else 'linha ' || n end from generate_series(1, cast(:0 as integer)) as g(n)"
+                                      " order by n");
+
+TEST_F(CursorParaleloTest, LinhasEmOrdemPorLotes)
+{
+    auto b = leitura();
+    for (const int linhas : {0, 1, 3, 10}) {
+        SCOPED_TRACE(linhas);
+        TCursorParalelo c(kSerie, QVariant(QVariantList{linhas}), 3, b.get());
+        TCursorServidor s(kSerie, QVariant(QVariantList{linhas}), 3, b.get());
+        c.abrir();
+        s.abrir();
+        int lidas = 0;
+        while (c.proximo()) {
+            ASSERT_TRUE(s.proximo());
+            ++lidas;
+            EXPECT_EQ(c.inteiro(0), lidas);
+            EXPECT_EQ(c.texto(0).toByteArray(), QByteArray::number(lidas));
+            EXPECT_EQ(c.nulo(1), lidas % 3 == 0);
+            EXPECT_EQ(c.texto(1).toByteArray(), lidas % 3 == 0 ? QByteArray() : "linha " + QByteArray::number(lidas));
+            EXPECT_EQ(s.texto(1).toByteArray(), c.texto(1).toByteArray());
+            EXPECT_EQ(s.nulo(1), c.nulo(1));
+        }
+        EXPECT_FALSE(s.proximo());
+        EXPECT_EQ(lidas, linhas);
+        EXPECT_FALSE(c.proximo());
+        s.fechar();
+    }
+    b->cancelarTransacao();
+}
+
+TEST_F(CursorParaleloTest, LeNoSnapshotDoChamador)
+{
+    ExecutarComando(QStringLiteral("create table cursor_paralelo_teste (n integer)"));
+    ExecutarComando(QStringLiteral("insert into cursor_paralelo_teste select generate_series(1, 5)"));
+    auto b = leitura();
+    // committed by another connection after the caller's snapshot
+    ExecutarComando(QStringLiteral("insert into cursor_paralelo_teste select generate_series(6, 9)"));
+    TCursorParalelo c(QStringLiteral("select n from cursor_paralelo_teste order by n"), QVariant(), 2, b.get());
+    c.abrir();
+    QList<int> vistos;
+    while (c.proximo()) vistos << c.inteiro(0);
+    EXPECT_EQ(vistos, (QList<int>{1, 2, 3, 4, 5}));
+    b->cancelarTransacao();
+}
+
+TEST_F(CursorParaleloTest, ErroChegaAoLeitorEFimAntecipado)
+{
+    auto b = leitura();
+    {
+        // the third row divides by zero: the rows before it, then the server's error
+        TCursorParalelo c(QStringLiteral("select 10 / (3 - n) from generate_series(1, 5) as g(n)"), QVariant(), 1, b.get());
+        c.abrir();
+        int lidas = 0;
+        try {
+            while (c.proximo()) ++lidas;
+            ADD_FAILURE() << "no error";
+        } catch (const ErroBanco &e) {
+            EXPECT_EQ(e.sqlstate(), QStringLiteral("22012"));
+        }
+        EXPECT_EQ(lidas, 2);
+    }
+    {
+        // a reader that stops after one row of many
+        TCursorParalelo c(kSerie, QVariant(QVariantList{100000}), 100, b.get());
+        c.abrir();
+        ASSERT_TRUE(c.proximo());
+        c.fechar();
+        EXPECT_FALSE(c.proximo());
+    }
+    // the caller's transaction goes on
+    TConsulta depois(QStringLiteral("select 1"), b.get());
+    EXPECT_NO_THROW(depois.abrir());
+    b->cancelarTransacao();
+}
+
+} // namespace
