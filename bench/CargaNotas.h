@@ -10,6 +10,7 @@
 #include "framework/db/ConsultasSQL.h"
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 // The twins of nf's money columns that default to 0, written 0 by the insert.
@@ -17,9 +18,20 @@ inline const char *const kNfGemeasZero = "nfvf, nfvp, nfvs, nfvipi, nfvicms, nfv
 inline const char *const kNfiGemeasZero = "nficre, nfivipi, nfivret, nfi_frete, nfivodesp, nfi_seguro, nfivbcicms, nfivbcicmsret";
 
 // Values for the columns above (as many zeros).
-inline QString ZerosGemeas(const char *colunas)
+inline QString ZerosGemeas(const QString &colunas)
 {
-    return QStringLiteral("0") + QStringLiteral(", 0").repeated(int(QString::fromLatin1(colunas).count(u',')));
+    return QStringLiteral("0") + QStringLiteral(", 0").repeated(int(colunas.count(u',')));
+}
+inline QString ZerosGemeas(const char *colunas) { return ZerosGemeas(QString::fromLatin1(colunas)); }
+
+// One of the lists above without the twins a load writes with another value (e.g. "nfvp" when
+// it writes nfvlpro: the trigger copies it to nfvp).
+inline QString ColunasSem(const char *colunas, const QStringList &escritas)
+{
+    QStringList l;
+    for (const QString &c : QString::fromLatin1(colunas).split(u','))
+        if (!escritas.contains(c.trimmed())) l << c.trimmed();
+    return l.join(QStringLiteral(", "));
 }
 
 // Runs `carga` (the insert ... select statements) with the row triggers of nf and nfi off.

@@ -1,12 +1,22 @@
 // Cost of the invoice query of "Consultar Nota Fiscal" (MontarConsultaNF with its values
-// bound) per listed invoice: one month against one day, and the same month on 500 000 and
-// 5 000 000 invoices of one company spread over a year (a tenth of them with a return).
-// Targets: per listed invoice the month costs at most 1.5x the day; the month on 5M at most
-// 1.2x the month on 500k (the returns are aggregated for the listed invoices only).
+// bound): one month (March 2026) against one day (10 March 2026), on 20 000, 500 000 and
+// 5 000 000 invoices of one company, a tenth of them with a return (the invoice before it).
+// The sizes: each 500 000 invoices fill one year, spread evenly over it, the years following
+// each other from 2026 (20 000 and 500 000: 2026 alone; 5 000 000: 2026 to 2035). So the
+// queried month and day hold the same invoices at 500 000 and at 5 000 000 (about 42 500 and
+// 1 370), and what grows between the two is the table alone.
+// Targets: per listed invoice the month costs at most 1.5x the day (500 000); the month on 5M at
+// most 1.2x the month on 500k (the query reads its period through the indexes and aggregates
+// the returns for the listed invoices only: it must not grow with the table).
+// The invoices are written set-based with nf's row triggers off (CargaNotas.h), the twin
+// columns the trigger fills written by the statement; at every size a few of them are written
+// again through the trigger (in a transaction rolled back) and must come out the same. The load
+// is then vacuumed and analyzed, with the tables the query joins (as in a database in use).
 //
 //   bench_consulta_nf [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "framework/data/DataSet.h"
@@ -15,13 +25,74 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kEmpresaConsultaNF = 9880;
 constexpr int kFuncionarioConsultaNF = 9881;
 int64_t g_notasConsultaNF = -1;
+
+constexpr int64_t kNotasPorAnoConsultaNF = 500000;
+
+// The invoices' own columns, and their values over the rows of SelecaoConsultaNF (g, d, cad):
+// invoice g of the load, its issue date d and registration time cad.
+const char *const kColunasConsultaNF = "nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfcadhorario, nfvl, nfvlpro, "
+                                       "nfdevolnfcod";
+const char *const kValoresConsultaNF = "98000000 + g, :0, 9882, g, '1', 9880, 'FT', d, cad, 100, 90, "
+                                       "case when g % 10 = 0 and g > 1 then 98000000 + g - 1 end";
+
+// Invoices g from :1 to :2 of a load of `notas`: each year holds porAno of them (the size itself
+// below 500 000), spread evenly from 1 January, the years following each other from 2026.
+QString SelecaoConsultaNF(int64_t notas)
+{
+    const qlonglong porAno = qlonglong(std::min(notas, kNotasPorAnoConsultaNF));
+    // porAno is the program's own number, written in
+    return QStringLiteral("(select g, make_date(2026 + ano, 1, 1) + p * 365 / %1 as d, "
+                          "make_date(2026 + ano, 1, 1) + make_interval(secs => p * 31536000.0 / %1) as cad "
+                          "from generate_series(cast(:1 as integer), cast(:2 as integer)) g, "
+                          "lateral (select (g - 1) / %1 as ano, g - (g - 1) / %1 * %1 as p) a) s")
+        .arg(porAno);
+}
+
+// The rows the load wrote with the triggers off are those the trigger writes: a few of them (the
+// first, one with a return, the last) are set aside, deleted and written again with the trigger
+// on, in a transaction rolled back, and every column is compared.
+void ConferirNotasConsultaNF(int64_t notas)
+{
+    const QString numeros = QStringLiteral("{1,10,%1}").arg(qlonglong(notas));
+    ExecutarComando(QStringLiteral("begin"));
+    try {
+        ExecutarComando(QStringLiteral("create temp table zv_nf_gerada on commit drop as "
+                                       "select * from nf where nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"),
+                        {kEmpresaConsultaNF, numeros});
+        ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"), {kEmpresaConsultaNF, numeros});
+        for (const qlonglong g : {qlonglong(1), qlonglong(10), qlonglong(notas)})
+            ExecutarComando(QStringLiteral("insert into nf (%1) select %2 from %3")
+                                .arg(QLatin1String(kColunasConsultaNF), QLatin1String(kValoresConsultaNF), SelecaoConsultaNF(notas)),
+                            {kEmpresaConsultaNF, g, g});
+        const auto r = AbrirConsulta(QStringLiteral("select count(distinct b.nfcod) as notas, "
+                                                    "coalesce(string_agg(distinct e.key, ', '), '') as diferentes "
+                                                    "from zv_nf_gerada b join nf a on a.nfcod = b.nfcod "
+                                                    "left join jsonb_each(to_jsonb(b)) e on to_jsonb(a) -> e.key is distinct from e.value"));
+        const int conferidas = r->inteiro(QStringLiteral("notas"));
+        const QString diferentes = r->texto(QStringLiteral("diferentes"));
+        ExecutarComando(QStringLiteral("rollback"));
+        if (conferidas != 3 || !diferentes.isEmpty())
+            throw std::runtime_error(QStringLiteral("notas geradas sem o gatilho diferem das gravadas com ele (%1 conferidas; colunas: %2)")
+                                         .arg(conferidas)
+                                         .arg(diferentes)
+                                         .toStdString());
+    } catch (...) {
+        try {
+            ExecutarComando(QStringLiteral("rollback"));
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
+}
 
 void PrepararConsultaNF(int64_t notas)
 {
@@ -35,15 +106,23 @@ void PrepararConsultaNF(int64_t notas)
                                        "(9880, 'VENDA BENCH', 'S', 'C', 'NF', 'VE') on conflict do nothing"));
     }
     ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaConsultaNF);
-    // the size is the program's own number, written in: one placeholder per value
-    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfcadhorario, nfvl, nfvlpro, "
-                                   "nfdevolnfcod) "
-                                   "select 98000000 + g, :0, 9882, g, '1', 9880, 'FT', date '2026-01-01' + (g * 365 / %1)::int, "
-                                   "timestamp '2026-01-01' + make_interval(secs => (g * 31536000.0 / %1)), 100, 90, "
-                                   "case when g % 10 = 0 and g > 1 then 98000000 + g - 1 end from generate_series(1, %1) g")
-                        .arg(qlonglong(notas)),
-                    kEmpresaConsultaNF);
-    ExecutarComando(QStringLiteral("analyze nf"));
+    // set-based with nf's row triggers off (CargaNotas.h); the twins the trigger fills: the older
+    // names of the issue date and of the values (nfdemi, nfvc, nfvp), the registration's date and
+    // time (nfdlan, nfhlan), and the money twins defaulting to 0 (kNfGemeasZero, nfvp aside)
+    const QString zeros = ColunasSem(kNfGemeasZero, {QStringLiteral("nfvp")});
+    CarregarNotasSemGatilhos([&] {
+        ExecutarComando(QStringLiteral("insert into nf (%1, nfdemi, nfvc, nfvp, nfdlan, nfhlan, %2) "
+                                       "select %3, d, 100, 90, cast(cad as date), cast(cad as time), %4 from %5")
+                            .arg(QLatin1String(kColunasConsultaNF), zeros, QLatin1String(kValoresConsultaNF), ZerosGemeas(zeros),
+                                 SelecaoConsultaNF(notas)),
+                        {kEmpresaConsultaNF, 1, qlonglong(notas)});
+    });
+    ExecutarComando(QStringLiteral("vacuum analyze nf"));
+    // the tables the query joins, as a database in use has them: a database just cloned from the
+    // demo's has no statistics on them (autovacuum analyzes a table after enough changes), and
+    // without them the planner takes them for empty and reads the month through other indexes
+    ExecutarComando(QStringLiteral("analyze opnf, par, cli, nfe, tc, plpg"));
+    ConferirNotasConsultaNF(notas);
     g_notasConsultaNF = notas;
 }
 
@@ -97,6 +176,12 @@ int main(int argc, char **argv)
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazaoPorItem("mês / dia, por nota listada (500 000)", "Nosso_ConsultaNFMes/500000", "Nosso_ConsultaNFDia/500000", 1.5)) status = 1;
         if (!zvbench::AlvoRazao("mês em 5 000 000 / em 500 000 notas", "Nosso_ConsultaNFMes/5000000", "Nosso_ConsultaNFMes/500000", 1.2)) status = 1;
+        // the two months compared list the same invoices
+        const auto mes500k = zvbench::g_itens.find("Nosso_ConsultaNFMes/500000"), mes5m = zvbench::g_itens.find("Nosso_ConsultaNFMes/5000000");
+        if (mes500k != zvbench::g_itens.end() && mes5m != zvbench::g_itens.end() && mes500k->second != mes5m->second) {
+            std::fprintf(stderr, "bench_consulta_nf: o mês lista %.0f notas em 500 000 e %.0f em 5 000 000\n", mes500k->second, mes5m->second);
+            status = 1;
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_consulta_nf: %s\n", e.what());
         status = 1;

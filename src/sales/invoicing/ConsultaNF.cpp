@@ -91,9 +91,12 @@ TFiltroSQL MontarConsultaNF(const TFiltrosConsultaNF &f, int funcionario)
     static const char *const naturezas[] = {" and opnfnat in ('E')", " and opnfnat in ('S')", " and opnfnat in ('E','S')"};
     m.add(QString::fromLatin1(naturezas[qBound(0, f.natureza, 2)]));
     if (!f.qualquerData) {
-        static const char *const datas[] = {"cast(nf.nfcadhorario as date)", "nf.nfdtemi", "nf.nfdtsai"};
         const QString de = m.p(f.de), ate = m.p(f.ate);   // one after the other: bound in this order
-        m.add(QStringLiteral(" and (%1 between %2 and %3)").arg(QString::fromLatin1(datas[qBound(0, f.tipoData, 2)]), de, ate));
+        const int tipoData = qBound(0, f.tipoData, 2);
+        if (tipoData == 0) // the launch day: the range of the registration time itself, read through the index on (company, registration time)
+            m.add(QStringLiteral(" and (nf.nfcadhorario >= cast(%1 as date) and nf.nfcadhorario < cast(%2 as date) + 1)").arg(de, ate));
+        else
+            m.add(QStringLiteral(" and (%1 between %2 and %3)").arg(QLatin1String(tipoData == 1 ? "nf.nfdtemi" : "nf.nfdtsai"), de, ate));
     }
     const QString valorNota = QStringLiteral("coalesce(nf.nfvl, 0)");
     if (!f.valor1.trimmed().isEmpty() || (f.comparacaoValor == 2 && !f.valor2.trimmed().isEmpty())) {

@@ -133,6 +133,37 @@ TEST_F(ConsultaNFTest, AutorizadasComTotaisEDevolucoesDasNotasListadas)
     EXPECT_EQ(numeros(outra).size(), 3);
 }
 
+TEST_F(ConsultaNFTest, PeriodoDoLancamentoIncluiOsDiasInteirosDasPontas)
+{
+    // registration times at the edges of March 2026 (the issue date stays today)
+    for (const auto &[numero, horario] : {std::pair<int, const char *>{12, "2026-02-28 23:59:59.999"}, {15, "2025-06-01 12:00:00"}, {501, "2026-03-01 00:00:00"},
+                                          {502, "2026-03-31 23:59:59.999"}, {503, "2026-04-01 00:00:00"}})
+        ExecutarComando(QStringLiteral("update nf set nfcadhorario = cast(:0 as timestamp) where nfempparcod = 900 and nfnum = :1"),
+                        {QString::fromLatin1(horario), numero});
+    struct Caso {
+        QDate de, ate;
+        int tipoData;
+        QList<int> esperadas;
+    };
+    const QDate hoje = QDate::currentDate();
+    const Caso casos[] = {
+        {QDate(2026, 3, 1), QDate(2026, 3, 31), 0, {501, 502}},
+        {QDate(2026, 3, 31), QDate(2026, 3, 31), 0, {502}},
+        {QDate(2026, 4, 1), QDate(2026, 4, 1), 0, {503}},
+        {QDate(2026, 2, 28), QDate(2026, 3, 1), 0, {12, 501}},
+        {QDate(2026, 3, 31), QDate(2026, 3, 1), 0, {}},     // the period upside down: nothing
+        {hoje, hoje, 1, {12, 15, 501, 502, 503}},            // the issue date: today's, whatever the registration
+    };
+    for (const Caso &c : casos) {
+        TFiltrosConsultaNF f = filtros();
+        f.natureza = 2;
+        f.de = c.de;
+        f.ate = c.ate;
+        f.tipoData = c.tipoData;
+        EXPECT_EQ(numeros(f), c.esperadas) << c.de.toString(Qt::ISODate).toStdString() << " " << c.ate.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(ConsultaNFTest, EntradasMaliciosasEInvalidasNaoChegamAoSQL)
 {
     struct Caso {
