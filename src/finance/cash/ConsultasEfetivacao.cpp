@@ -13,8 +13,8 @@ namespace {
 // few documents are then gathered once (a materialized CTE) before the operations and the
 // instalments are joined, whatever the planner guesses of those tables (an opnf without
 // statistics once made a generic plan run the whole union again for every outgoing operation).
-// A service's or CT-e's titles are found through the partial origin indexes of cpr (codes
-// > 0). The result (CTE "efm") has per row: carcod, tipo, empparcod, codigo, titulo, dtemi,
+// There a service's or CT-e's titles are found through the partial origin indexes of cpr
+// (codes > 0); the list of every loading keeps the plan it has always had. The result (CTE "efm") has per row: carcod, tipo, empparcod, codigo, titulo, dtemi,
 // numero, opnfcod, natureza, opnfsta, opnfesp, tccod, parcod, plpgcod, sta, vldoc, creddevol,
 // nprotocolo, temconta, qttit, qttitefet, vl, vlefet, vlaberto, pendente.
 QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool umCarregamento)
@@ -39,14 +39,14 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool u
                " s.servcliparcod, s.servplpgcod, s.servsta, n.nfvl, s.servefetusuparcod is not null, 0,"
                " (select e.nfeserv_infprot_nprot from nfeserv e where e.nfeservservcod = s.servcod), c.cprcod"
                " from serv s join nf n on n.nfservcod = s.servcod"
-               " left join cpr c on c.cprservcod = s.servcod and c.cprservcod > 0 and c.cprempparcod = s.servempparcod"
+               " left join cpr c on c.cprservcod = s.servcod%4 and c.cprempparcod = s.servempparcod"
                " where true %1"
                " union all"
                " select n.nfcarcod, 'CT', t.cteempparcod, t.ctecod, t.ctecadhorario, t.ctenum, t.cteopnfcod, t.ctetccod,"
                " t.ctedestparcod, t.cteplpgcod, t.ctesta, n.nfvl, t.cteefetusuparcod is not null, 0,"
                " (select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod), c.cprcod"
                " from cte t join nf n on n.nfctecod = t.ctecod"
-               " left join cpr c on c.cprctecod = t.ctecod and c.cprctecod > 0 and c.cprempparcod = t.cteempparcod"
+               " left join cpr c on c.cprctecod = t.ctecod%5 and c.cprempparcod = t.cteempparcod"
                " where true %1"
                "), efm as ("
                " select d.carcod, d.tipo, d.empparcod, d.codigo, d.titulo, d.dtemi, d.numero, d.opnfcod,"
@@ -65,7 +65,8 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool u
                " coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'A'), 0) as vla"
                " from cprpg p where p.cprpgcprempparcod = d.empparcod and p.cprpgcprcod = d.titulo%2) g on true"
                ")")
-        .arg(filtro, parcelas, operacao);
+        .arg(filtro, parcelas, operacao, umCarregamento ? QStringLiteral(" and c.cprservcod > 0") : QString(),
+             umCarregamento ? QStringLiteral(" and c.cprctecod > 0") : QString());
 }
 
 // The documents of one loading (the first parameter), for the summaries.
