@@ -9,15 +9,24 @@ namespace {
 
 // The documents of loadings at document-and-title level, with their instalment figures.
 // `filtro` is the condition on the carrier invoice row `n` (the loading); `todasParcelas`
-// counts cancelled instalments ("X") too. The result (CTE "efm") has per row: carcod, tipo,
-// empparcod, codigo, titulo, dtemi, numero, opnfcod, natureza, opnfsta, opnfesp, tccod,
-// parcod, plpgcod, sta, vldoc, creddevol, nprotocolo, temconta, qttit, qttitefet, vl, vlefet,
-// vlaberto, pendente.
-QString DocumentosCarregamento(const QString &filtro, bool todasParcelas)
+// counts cancelled instalments ("X") too; `umCarregamento` says `filtro` picks one loading: its
+// few documents are then gathered once (a materialized CTE) before the operations and the
+// instalments are joined, whatever the planner guesses of those tables (an opnf without
+// statistics once made a generic plan run the whole union again for every outgoing operation).
+// There a service's or CT-e's titles are found through the partial origin indexes of cpr
+// (codes > 0); the list of every loading keeps the plan it has always had. The result (CTE "efm") has per row: carcod, tipo, empparcod, codigo, titulo, dtemi,
+// numero, opnfcod, natureza, opnfsta, opnfesp, tccod, parcod, plpgcod, sta, vldoc, creddevol,
+// nprotocolo, temconta, qttit, qttitefet, vl, vlefet, vlaberto, pendente.
+QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool umCarregamento)
 {
     const QString parcelas = todasParcelas ? QString() : QStringLiteral(" and p.cprpgsta <> 'X'");
-    return QStringLiteral(
-               "efdoc as ("
+    // one loading: the operation read for each of its documents (a lateral the planner keeps
+    // inside), never the documents gathered again for each operation
+    const QString operacao = umCarregamento
+                                 ? QStringLiteral("join lateral (select o.opnftopnfcod, o.opnfcod, o.opnfsta, o.opnfesp from opnf o"
+                                                  " where o.opnfcod = d.opnfcod and o.opnfnat = 'S' offset 0) o on true")
+                                 : QStringLiteral("join opnf o on o.opnfcod = d.opnfcod and o.opnfnat = 'S'");
+    return (umCarregamento ? QStringLiteral("efdoc as materialized (") : QStringLiteral("efdoc as (")) + QStringLiteral(
                " select n.nfcarcod as carcod, cast('NF' as varchar(2)) as tipo, n.nfempparcod as empparcod, n.nfcod as codigo,"
                " cast(n.nfdtemi as timestamp) as dtemi, n.nfnum as numero, n.nfopnfcod as opnfcod, n.nftccod as tccod,"
                " n.nfparcod as parcod, n.nfplpgcod as plpgcod, n.nfsta as sta, n.nfvl as vldoc,"
@@ -30,14 +39,14 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas)
                " s.servcliparcod, s.servplpgcod, s.servsta, n.nfvl, s.servefetusuparcod is not null, 0,"
                " (select e.nfeserv_infprot_nprot from nfeserv e where e.nfeservservcod = s.servcod), c.cprcod"
                " from serv s join nf n on n.nfservcod = s.servcod"
-               " left join cpr c on c.cprservcod = s.servcod and c.cprempparcod = s.servempparcod"
+               " left join cpr c on c.cprservcod = s.servcod%4 and c.cprempparcod = s.servempparcod"
                " where true %1"
                " union all"
                " select n.nfcarcod, 'CT', t.cteempparcod, t.ctecod, t.ctecadhorario, t.ctenum, t.cteopnfcod, t.ctetccod,"
                " t.ctedestparcod, t.cteplpgcod, t.ctesta, n.nfvl, t.cteefetusuparcod is not null, 0,"
                " (select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod), c.cprcod"
                " from cte t join nf n on n.nfctecod = t.ctecod"
-               " left join cpr c on c.cprctecod = t.ctecod and c.cprempparcod = t.cteempparcod"
+               " left join cpr c on c.cprctecod = t.ctecod%5 and c.cprempparcod = t.cteempparcod"
                " where true %1"
                "), efm as ("
                " select d.carcod, d.tipo, d.empparcod, d.codigo, d.titulo, d.dtemi, d.numero, d.opnfcod,"
@@ -50,20 +59,21 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas)
                " case when d.titulo is null then case when d.carimbado then d.vldoc else 0 end else g.vle end as vlefet,"
                " case when d.titulo is null then case when d.carimbado then 0 else d.vldoc end else g.vla end as vlaberto,"
                " case when d.titulo is null then not d.carimbado else g.vle < g.vl end as pendente"
-               " from efdoc d join opnf o on o.opnfcod = d.opnfcod and o.opnfnat = 'S'"
+               " from efdoc d %3"
                " left join lateral (select count(*) as qt, count(*) filter (where p.cprpgsta = 'E') as qte,"
                " coalesce(sum(p.cprpgv), 0) as vl, coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'E'), 0) as vle,"
                " coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'A'), 0) as vla"
                " from cprpg p where p.cprpgcprempparcod = d.empparcod and p.cprpgcprcod = d.titulo%2) g on true"
                ")")
-        .arg(filtro, parcelas);
+        .arg(filtro, parcelas, operacao, umCarregamento ? QStringLiteral(" and c.cprservcod > 0") : QString(),
+             umCarregamento ? QStringLiteral(" and c.cprctecod > 0") : QString());
 }
 
 // The documents of one loading (the first parameter), for the summaries.
 QString DocumentosDoCarregamento()
 {
     return QStringLiteral("with prm as (select cast(:0 as integer) as car), ") +
-           DocumentosCarregamento(QStringLiteral("and n.nfcarcod = (select car from prm)"), false);
+           DocumentosCarregamento(QStringLiteral("and n.nfcarcod = (select car from prm)"), false, true);
 }
 
 } // namespace
@@ -79,7 +89,7 @@ QString SQLCarregamentosEfetivacao()
 {
     return QStringLiteral("with prm as (select cast(:0 as integer) as sit, cast(:1 as integer) as emp, cast(:2 as integer) as nota,"
                           " cast(:3 as integer) as cli), ") +
-           DocumentosCarregamento(QStringLiteral("and n.nfcarcod > 0 and coalesce(n.nfsta, '') <> 'EX'"), false) +
+           DocumentosCarregamento(QStringLiteral("and n.nfcarcod > 0 and coalesce(n.nfsta, '') <> 'EX'"), false, false) +
            QStringLiteral(
                " select c.carempparcod, c.carcod, c.carcadhorario, c.carsta, cast(sum(d.qttit) as integer) as qttit,"
                " cast(sum(d.qttitefet) as integer) as qttitefet, sum(d.vl) as vl, sum(d.vlefet) as vlefet,"
@@ -105,7 +115,7 @@ QString SQLDocumentosCarregamento()
 {
     return QStringLiteral("with prm as (select cast(:0 as integer) as car, cast(:1 as integer) as sit, cast(:2 as integer) as tipo,"
                           " cast(:3 as integer) as tc, cast(:4 as integer) as emp), ") +
-           DocumentosCarregamento(QStringLiteral("and n.nfcarcod = (select car from prm)"), true) +
+           DocumentosCarregamento(QStringLiteral("and n.nfcarcod = (select car from prm)"), true, true) +
            QStringLiteral(
                ", lista as ("
                " select cast('' as varchar(1)) as chk, d.tipo, d.empparcod, d.dtemi, d.numero, d.natureza, t.tctdoc, d.parcod,"
