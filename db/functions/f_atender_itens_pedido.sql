@@ -11,6 +11,9 @@ create or replace function f_atender_itens_pedido(p_empparcod integer, p_pvcod i
                                                   p_contabil boolean, p_trava boolean)
 returns boolean
 language plpgsql volatile
+-- planned once per session: the one-product statement, run once per product, cost far more
+-- to plan each time (a custom plan per call, since its generic one looked dearer) than to run
+set plan_cache_mode = force_generic_plan
 as $$
 declare
     r           record;
