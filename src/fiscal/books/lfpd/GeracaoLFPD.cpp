@@ -111,6 +111,13 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
     r.arquivo = ArquivoLFPD(p.pasta, p.inicio, p.fim);
     // every read of the generation in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o Livro Eletrônico"));
+    // Every statement planned for the values it runs with: the sums by CFOP list run the same
+    // text many times, and after five runs the server would keep a plan made without the
+    // period, which takes a month for a handful of invoices and reads their items one invoice at
+    // a time. A month's invoices and items are also joined, grouped and sorted in memory. Both
+    // end with this read's transaction.
+    TConsulta(QStringLiteral("set local plan_cache_mode = force_custom_plan"), banco).executar();
+    TConsulta(QStringLiteral("set local work_mem = '64MB'"), banco).executar();
     QSaveFile arquivo(r.arquivo);
     TEscritorLFPD escritor(arquivo);
     TContextoLFPD ctx(p, banco, escritor);
