@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/LeituraConexaoPropria.h"
 
 #include <QRegularExpression>
 #include <atomic>
@@ -30,12 +31,8 @@ void TrabalharCursorParalelo(const std::shared_ptr<TCursorParalelo::Estado> &e, 
 {
     static std::atomic<int> conexoes = 0;
     try {
-        TBancoDados banco(QStringLiteral("zv_cursor_paralelo_%1").arg(++conexoes));
-        banco.dispensarSessao();   // a helper of the caller's run, not a run of its own
-        banco.definirParametrosConexao(parametros);
-        banco.conectar();
-        try {
-            banco.iniciarTransacao();
+        // a helper of the caller's run, not a run of its own: no session number
+        LerEmConexaoPropria(QStringLiteral("zv_cursor_paralelo_%1").arg(++conexoes), parametros, true, [&](TBancoDados &banco) {
             TConsulta(QStringLiteral("set transaction isolation level repeatable read, read only"), &banco).executar();
             // the identifier came from the server and was checked: no value can be bound here
             TConsulta(QStringLiteral("set transaction snapshot '") + snapshot + u'\'', &banco).executar();
@@ -53,16 +50,7 @@ void TrabalharCursorParalelo(const std::shared_ptr<TCursorParalelo::Estado> &e, 
                 if (ultimo) break;
             }
             cursor.fechar();
-            banco.cancelarTransacao();
-        } catch (...) {
-            try {
-                if (banco.conectado() && banco.emTransacao()) banco.cancelarTransacao();
-            } catch (...) {
-            }
-            banco.desconectar();
-            throw;
-        }
-        banco.desconectar();
+        });
     } catch (...) {
         std::lock_guard<std::mutex> l(e->trava);
         e->erro = std::current_exception();

@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/LeituraConexaoPropria.h"
 
 #include <QAtomicInt>
 
@@ -18,23 +19,11 @@ TThreadSelecionar::TThreadSelecionar(TFiltroSQL consulta, QString parametrosCone
 void TThreadSelecionar::run()
 {
     try {
-        TBancoDados banco(QStringLiteral("zv_creceb_%1").arg(conexoesSelecionar.fetchAndAddOrdered(1)));
-        banco.definirParametrosConexao(m_parametros);
-        banco.conectar();
-        try {
-            banco.iniciarTransacao();
-            TConsulta(QStringLiteral("set transaction read only"), &banco).executar();
-            m_resultado = SelecionarCReceb(&banco, m_consulta);
-            banco.cancelarTransacao();
-        } catch (...) {
-            try {
-                if (banco.conectado() && banco.emTransacao()) banco.cancelarTransacao();
-            } catch (...) {
-            }
-            banco.desconectar();
-            throw;
-        }
-        banco.desconectar();
+        LerEmConexaoPropria(QStringLiteral("zv_creceb_%1").arg(conexoesSelecionar.fetchAndAddOrdered(1)), m_parametros, false,
+                            [this](TBancoDados &banco) {
+                                TConsulta(QStringLiteral("set transaction read only"), &banco).executar();
+                                m_resultado = SelecionarCReceb(&banco, m_consulta);
+                            });
     } catch (const Excecao &e) {
         m_erro = e.mensagem();
     } catch (const std::exception &e) {
