@@ -30,12 +30,21 @@ const QString SQLDescricaoCarregamentoPortaria = QStringLiteral(
 
 // The loaded order line is looked up per loading (a lateral row, "limit 1"), newest loading
 // first: the planner would otherwise join every order line of the company before the limit.
+// The typed code is tested inside that lateral row, where it only reads the loading's own
+// columns: the server gates the line lookup with it and does not count it when sizing the
+// list, so the plan (walk the pending loadings newest first) is the same whatever the typed
+// text, and the session keeps one plan instead of planning the list again at every key. The
+// vehicle and the driver are read for the listed rows only, and their expressions stay in the
+// select list under their column names, so the search dialog can still search and sort by any
+// column (its condition goes where "like :0" stands).
 const QString SQLListaCarregamentosPortaria =
-    QStringLiteral("select c.carcod, c.carnum, c.carcadhorario, c.carsta, c.carveicod, v.veides, c.carmotparcod, m.pardes from car c"
+    QStringLiteral("select c.carcod, c.carnum, c.carcadhorario, c.carsta, c.carveicod,"
+                   " (select v.veides from vei v where v.veicod = c.carveicod) as veides, c.carmotparcod,"
+                   " (select m.pardes from par m where m.parcod = c.carmotparcod) as pardes from car c"
                    " cross join lateral (select 1 from pv join pvi i on i.pvipvcod = pv.pvcod join uve u on u.uveprocod = i.pviprocod"
-                   " and u.uvecod = i.pviuvecod where pv.pvcarcod = c.carcod and i.pviqtdeatecar > 0 limit 1) linha"
-                   " left join vei v on v.veicod = c.carveicod left join par m on m.parcod = c.carmotparcod"
-                   " where cast(c.carcod as varchar(254)) like :0 and")
+                   " and u.uvecod = i.pviuvecod where cast(c.carcod as varchar(254)) like :0 and pv.pvcarcod = c.carcod"
+                   " and i.pviqtdeatecar > 0 limit 1) linha"
+                   " where")
     + kCarregamentoPendentePortaria + QStringLiteral(" order by c.carcod desc, c.carcadhorario limit 50");
 
 const QString SQLDescricaoOcorrenciaPortaria =

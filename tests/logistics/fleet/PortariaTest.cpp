@@ -5,6 +5,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
+#include "framework/search/OrdenacaoPesquisa.h"
 #include "logistics/fleet/ConsultasPortaria.h"
 #include "logistics/fleet/FormPortaria.h"
 #include "logistics/fleet/ServicoPortaria.h"
@@ -177,6 +178,44 @@ TEST_F(PortariaTest, KmZeroEOQueAPortariaOferece)
     Saida(car, 0, Hora(8, 0));
     Entrada(car, 0, Hora(8, 0));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from portaria where portcarcod = :0 and portsaidakm = 0 and portentradakm = 0"), car), 1);
+}
+
+// The search dialog puts any column of the list where "like :0" stands and sorts by it: every
+// column, the vehicle's and the driver's too, finds the loading by its own value and not by
+// another; the list runs more than five times, so the session's kept plan answers as well.
+TEST_F(PortariaTest, ListaBuscadaPorCadaColuna)
+{
+    const int car = CarregamentoPortaria();
+    CarregamentoPortaria(Empresa1, "0");
+    ExecutarComando(QStringLiteral("insert into vei (veicod, veides) values (35601, 'CAMINHAO PORTARIA') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("update car set carveicod = 35601, carmotparcod = :0 where carcod = :1"), QVariantList{Empresa1, car});
+    const auto achados = [](const QString &sql, const QString &padrao) {
+        TConsulta q(sql);
+        q.definirParametros(QVariantList{padrao, Empresa1});
+        q.abrir();
+        QList<int> r;
+        for (; !q.eof(); q.proximo()) r << q.inteiro(QStringLiteral("carcod"));
+        return r;
+    };
+    for (int vez = 0; vez < 7; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_EQ(achados(SQLListaCarregamentosPortaria, QStringLiteral("%")), QList<int>{car});
+        EXPECT_EQ(achados(SQLListaCarregamentosPortaria, QString::number(car) + QLatin1Char('%')), QList<int>{car});
+        EXPECT_TRUE(achados(SQLListaCarregamentosPortaria, QStringLiteral("X%")).isEmpty());
+    }
+    const struct {
+        const char *coluna;
+        QString valor;
+    } colunas[] = {{"carcod", QString::number(car)}, {"carsta", QStringLiteral("FT")}, {"carveicod", QStringLiteral("35601")},
+                   {"veides", QStringLiteral("CAMINHAO PORTARIA")}, {"carmotparcod", QString::number(Empresa1)}, {"pardes", QStringLiteral("EMPRESA UM")}};
+    for (const auto &c : colunas) {
+        SCOPED_TRACE(c.coluna);
+        const QString sql = SQLOrdenadoPorCampo(SQLListaCarregamentosPortaria, QString::fromLatin1(c.coluna), false);
+        for (int vez = 0; vez < 7; ++vez) {
+            EXPECT_EQ(achados(sql, c.valor + QLatin1Char('%')), QList<int>{car});
+            EXPECT_TRUE(achados(sql, QStringLiteral("#%")).isEmpty());
+        }
+    }
 }
 
 TEST_F(PortariaTest, JanelaRegistraEDesfaz)

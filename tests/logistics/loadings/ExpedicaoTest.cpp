@@ -6,6 +6,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/input/VinculoCampo.h"
+#include "framework/search/OrdenacaoPesquisa.h"
 #include "logistics/loadings/CarregamentoCompartilhado.h"
 #include "logistics/loadings/FormExped.h"
 #include "logistics/loadings/HistoricoCarregamento.h"
@@ -93,6 +94,37 @@ TEST_F(ExpedicaoTest, BuscaSoOferecemMapeadosEFaturadosNaoExpedidos)
         const QString antes = Status(car);
         EXPECT_THROW(TServicoExpedicao(car, Empresa1).Expedir(), Excecao);
         EXPECT_EQ(Status(car), antes);
+    }
+}
+
+// The typed code and the dialog's other columns narrow the search without letting in a
+// loading the history refuses; the search runs more than five times, so the session's kept
+// plan answers as well.
+TEST_F(ExpedicaoTest, BuscaPorCodigoEPorColuna)
+{
+    const int pronto = CarregamentoCom({QStringLiteral("MP"), QStringLiteral("FT")});
+    const int expedido = CarregamentoCom({QStringLiteral("MP"), QStringLiteral("FT"), QStringLiteral("AT")});
+    const auto achados = [](const QString &sql, const QString &padrao) {
+        TConsulta q(sql);
+        q.definirParametros(padrao);
+        q.abrir();
+        QList<int> r;
+        for (; !q.eof(); q.proximo()) r << q.inteiro(QStringLiteral("carcod"));
+        return r;
+    };
+    for (int vez = 0; vez < 7; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_EQ(achados(SQLBuscaExpedicao(Empresa1), QString::number(pronto) + QLatin1Char('%')), QList<int>{pronto});
+        EXPECT_TRUE(achados(SQLBuscaExpedicao(Empresa1), QString::number(expedido) + QLatin1Char('%')).isEmpty());
+        EXPECT_TRUE(achados(SQLBuscaExpedicao(Empresa1), QStringLiteral("X%")).isEmpty());
+    }
+    const QString status = Status(pronto);
+    for (const auto &[coluna, valor] : {std::pair{QStringLiteral("carsta"), status}, std::pair{QStringLiteral("carcod"), QString::number(pronto)}}) {
+        SCOPED_TRACE(coluna.toStdString());
+        const QString sql = SQLOrdenadoPorCampo(SQLBuscaExpedicao(Empresa1), coluna, true);
+        EXPECT_TRUE(achados(sql, valor + QLatin1Char('%')).contains(pronto));
+        EXPECT_FALSE(achados(sql, QStringLiteral("%")).contains(expedido));
+        EXPECT_TRUE(achados(sql, QStringLiteral("#%")).isEmpty());
     }
 }
 
