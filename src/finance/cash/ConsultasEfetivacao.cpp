@@ -13,8 +13,11 @@ namespace {
 // few documents are then gathered once (a materialized CTE) before the operations and the
 // instalments are joined, whatever the planner guesses of those tables (an opnf without
 // statistics once made a generic plan run the whole union again for every outgoing operation).
-// There a service's or CT-e's titles are found through the partial origin indexes of cpr
-// (codes > 0); the list of every loading keeps the plan it has always had. The result (CTE "efm") has per row: carcod, tipo, empparcod, codigo, titulo, dtemi,
+// A service's or CT-e's invoice and titles are found through the partial origin indexes of nf
+// and cpr (codes > 0: a document of no service or CT-e has 0 or null there, so the rows are the
+// same), and an invoice of neither is told by "is null or = 0", which the planner can estimate
+// from the columns' statistics (a coalesce made it expect a handful of the list's invoices and
+// read every document again for each operation). The result (CTE "efm") has per row: carcod, tipo, empparcod, codigo, titulo, dtemi,
 // numero, opnfcod, natureza, opnfsta, opnfesp, tccod, parcod, plpgcod, sta, vldoc, creddevol,
 // nprotocolo, temconta, qttit, qttitefet, vl, vlefet, vlaberto, pendente.
 QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool umCarregamento)
@@ -26,27 +29,32 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool u
                                  ? QStringLiteral("join lateral (select o.opnftopnfcod, o.opnfcod, o.opnfsta, o.opnfesp from opnf o"
                                                   " where o.opnfcod = d.opnfcod and o.opnfnat = 'S' offset 0) o on true")
                                  : QStringLiteral("join opnf o on o.opnfcod = d.opnfcod and o.opnfnat = 'S'");
+    // the authorisation protocol is shown for one loading's documents only: the list of every
+    // loading reads no protocol of each of its documents
+    const auto protocolo = [umCarregamento](const QString &leitura) {
+        return umCarregamento ? leitura : QStringLiteral("cast(null as varchar(254))");
+    };
     return (umCarregamento ? QStringLiteral("efdoc as materialized (") : QStringLiteral("efdoc as (")) + QStringLiteral(
                " select n.nfcarcod as carcod, cast('NF' as varchar(2)) as tipo, n.nfempparcod as empparcod, n.nfcod as codigo,"
                " cast(n.nfdtemi as timestamp) as dtemi, n.nfnum as numero, n.nfopnfcod as opnfcod, n.nftccod as tccod,"
                " n.nfparcod as parcod, n.nfplpgcod as plpgcod, n.nfsta as sta, n.nfvl as vldoc,"
                " n.nfefetusuparcod is not null as carimbado, n.nfvlcreddevol as creddevol,"
-               " (select e.nfe_infprot_nprot from nfe e where e.nfenfcod = n.nfcod) as nprotocolo, c.cprcod as titulo"
+               " %4 as nprotocolo, c.cprcod as titulo"
                " from nf n left join cpr c on c.cprnfcod = n.nfcod and c.cprempparcod = n.nfempparcod"
-               " where coalesce(n.nfservcod, 0) = 0 and coalesce(n.nfctecod, 0) = 0 %1"
+               " where (n.nfservcod is null or n.nfservcod = 0) and (n.nfctecod is null or n.nfctecod = 0) %1"
                " union all"
                " select n.nfcarcod, 'SE', s.servempparcod, s.servcod, s.servcadhorario, s.servnfnum, s.servopnfcod, s.servtccod,"
                " s.servcliparcod, s.servplpgcod, s.servsta, n.nfvl, s.servefetusuparcod is not null, 0,"
-               " (select e.nfeserv_infprot_nprot from nfeserv e where e.nfeservservcod = s.servcod), c.cprcod"
-               " from serv s join nf n on n.nfservcod = s.servcod"
-               " left join cpr c on c.cprservcod = s.servcod%4 and c.cprempparcod = s.servempparcod"
+               " %5, c.cprcod"
+               " from serv s join nf n on n.nfservcod = s.servcod and n.nfservcod > 0"
+               " left join cpr c on c.cprservcod = s.servcod and c.cprservcod > 0 and c.cprempparcod = s.servempparcod"
                " where true %1"
                " union all"
                " select n.nfcarcod, 'CT', t.cteempparcod, t.ctecod, t.ctecadhorario, t.ctenum, t.cteopnfcod, t.ctetccod,"
                " t.ctedestparcod, t.cteplpgcod, t.ctesta, n.nfvl, t.cteefetusuparcod is not null, 0,"
-               " (select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod), c.cprcod"
-               " from cte t join nf n on n.nfctecod = t.ctecod"
-               " left join cpr c on c.cprctecod = t.ctecod%5 and c.cprempparcod = t.cteempparcod"
+               " %6, c.cprcod"
+               " from cte t join nf n on n.nfctecod = t.ctecod and n.nfctecod > 0"
+               " left join cpr c on c.cprctecod = t.ctecod and c.cprctecod > 0 and c.cprempparcod = t.cteempparcod"
                " where true %1"
                "), efm as ("
                " select d.carcod, d.tipo, d.empparcod, d.codigo, d.titulo, d.dtemi, d.numero, d.opnfcod,"
@@ -65,8 +73,9 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool u
                " coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'A'), 0) as vla"
                " from cprpg p where p.cprpgcprempparcod = d.empparcod and p.cprpgcprcod = d.titulo%2) g on true"
                ")")
-        .arg(filtro, parcelas, operacao, umCarregamento ? QStringLiteral(" and c.cprservcod > 0") : QString(),
-             umCarregamento ? QStringLiteral(" and c.cprctecod > 0") : QString());
+        .arg(filtro, parcelas, operacao, protocolo(QStringLiteral("(select e.nfe_infprot_nprot from nfe e where e.nfenfcod = n.nfcod)")),
+             protocolo(QStringLiteral("(select e.nfeserv_infprot_nprot from nfeserv e where e.nfeservservcod = s.servcod)")),
+             protocolo(QStringLiteral("(select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod)")));
 }
 
 // The documents of one loading (the first parameter), for the summaries.
