@@ -29,6 +29,10 @@ superadmin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admi
 admin "create database zorvane_demo"
 printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=zorvane_demo\n' "$PASTA/pg/sock" > "$PASTA/pg_service_demo.conf"
 PGSERVICEFILE="$PASTA/pg_service_demo.conf" "$BUILD/bin/zorvane" --carregar-demo
+# a database in use is analysed by autovacuum; a clone's counters start at zero, so the demo's
+# tables would stay unanalysed in every benchmark's copy and be planned on default guesses:
+# analysed once here, the statistics go with the template
+psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d zorvane_demo -c "vacuum analyze"
 ZV_BENCH_RELATORIO="$PASTA/alvos.tsv"
 : > "$ZV_BENCH_RELATORIO"
 
