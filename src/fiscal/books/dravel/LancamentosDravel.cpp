@@ -112,8 +112,9 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p, int pa
     // one statement a mark, in the order the marks stand
     QString filtro = FiltroTitulos(v, p);
     if (partes > 1) {
-        filtro += QStringLiteral(" and abs(hashint4(t.cprcod) % ") + ParametroSQL(v, partes);
-        filtro += QStringLiteral(") = ") + ParametroSQL(v, parte);
+        // the number of parts stands in the text: the expression is then the one the server
+        // keeps statistics on (cpr_parte_titulos), and each part is planned for its size
+        filtro += QStringLiteral(" and abs(hashint4(t.cprcod) % ") + QString::number(partes) + QStringLiteral(") = ") + ParametroSQL(v, parte);
     }
     return QStringLiteral("with d as (select distinct t.cprempparcod, t.cprcod, cde.cdedoccod, t.cprparcod, ct.conta_id, ct.conta_descricao from cpr t "
                           "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod "
@@ -270,7 +271,8 @@ void CamposFinaisLanc(QByteArray &linha, const Cursor &c, int complemento, int d
 
 // The settlements of one part of the titles, and the title and company of the row its cursor
 // stands on. Two parts: the server's work on them takes about half the time, on two of its
-// processors.
+// processors. The statistics the server keeps on the parts' expression are for two parts: another
+// number needs them too.
 constexpr int kPartesBaixas = 2;
 struct TParteBaixas {
     std::unique_ptr<TCursorParalelo> cursor;
@@ -406,8 +408,8 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
                 }
                 parte.avancar();
             }
-            if (p.progresso) p.progresso(++feitos);
         }
+        if (p.progresso) p.progresso(++feitos);
     } while (titulos.proximo());
     for (TParteBaixas &b : baixas) b.cursor->fechar();
     titulos.fechar();

@@ -73,8 +73,16 @@ protected:
 
 TEST_F(LancamentosDravelTest, TitulosBaixasECaixaNumeradosEmOrdem)
 {
-    const TResultadoLancamentosDravel r = ExportarLancamentosDravel(marco());
+    // the progress bar counts the titles: one step each, up to the total it was given
+    TParametrosLancamentosDravel p = marco();
+    int total = -1;
+    QList<int> passos;
+    p.inicioProgresso = [&](int t) { total = t; };
+    p.progresso = [&](int feitos) { passos << feitos; };
+    const TResultadoLancamentosDravel r = ExportarLancamentosDravel(p);
     ASSERT_TRUE(r.gerado);
+    EXPECT_EQ(total, 3);
+    EXPECT_EQ(passos, (QList<int>{1, 2, 3}));
     EXPECT_TRUE(r.arquivo.endsWith(QStringLiteral("/Exportacao_01032024_31032024.txt")));
     const QList<QByteArray> ls = linhas(r.arquivo);
     const QList<QByteArray> esperado{
