@@ -2,9 +2,11 @@
 // Each test program works on its own copy of the template database (all migrations and
 // server functions applied), cloned on first use and dropped when the program ends.
 #include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 
 #include <gtest/gtest.h>
+#include <QList>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -38,4 +40,15 @@ protected:
 inline int Contar(const QString &sql, const QVariant &argumentos = QVariant())
 {
     return ValorInteiro(SelecionarValor(sql, argumentos));
+}
+
+// One integer column of every row a SELECT answers, in its order.
+inline QList<int> InteirosDaConsulta(const QString &sql, const QVariant &argumentos, const QString &coluna)
+{
+    TConsulta q(sql);
+    q.definirParametros(argumentos);
+    q.abrir();
+    QList<int> r;
+    for (; !q.eof(); q.proximo()) r << q.inteiro(coluna);
+    return r;
 }

@@ -190,12 +190,7 @@ TEST_F(PortariaTest, ListaBuscadaPorCadaColuna)
     ExecutarComando(QStringLiteral("insert into vei (veicod, veides) values (35601, 'CAMINHAO PORTARIA') on conflict do nothing"));
     ExecutarComando(QStringLiteral("update car set carveicod = 35601, carmotparcod = :0 where carcod = :1"), QVariantList{Empresa1, car});
     const auto achados = [](const QString &sql, const QString &padrao) {
-        TConsulta q(sql);
-        q.definirParametros(QVariantList{padrao, Empresa1});
-        q.abrir();
-        QList<int> r;
-        for (; !q.eof(); q.proximo()) r << q.inteiro(QStringLiteral("carcod"));
-        return r;
+        return InteirosDaConsulta(sql, QVariantList{padrao, Empresa1}, QStringLiteral("carcod"));
     };
     for (int vez = 0; vez < 7; ++vez) {
         SCOPED_TRACE(vez);

@@ -104,14 +104,7 @@ TEST_F(ExpedicaoTest, BuscaPorCodigoEPorColuna)
 {
     const int pronto = CarregamentoCom({QStringLiteral("MP"), QStringLiteral("FT")});
     const int expedido = CarregamentoCom({QStringLiteral("MP"), QStringLiteral("FT"), QStringLiteral("AT")});
-    const auto achados = [](const QString &sql, const QString &padrao) {
-        TConsulta q(sql);
-        q.definirParametros(padrao);
-        q.abrir();
-        QList<int> r;
-        for (; !q.eof(); q.proximo()) r << q.inteiro(QStringLiteral("carcod"));
-        return r;
-    };
+    const auto achados = [](const QString &sql, const QString &padrao) { return InteirosDaConsulta(sql, padrao, QStringLiteral("carcod")); };
     for (int vez = 0; vez < 7; ++vez) {
         SCOPED_TRACE(vez);
         EXPECT_EQ(achados(SQLBuscaExpedicao(Empresa1), QString::number(pronto) + QLatin1Char('%')), QList<int>{pronto});
