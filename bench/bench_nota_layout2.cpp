@@ -72,7 +72,7 @@ void PrepararNotasL2(int64_t n)
                                    " select :0, cprcod, p, current_date + 30 * p, 250, 'A', 9920 from cpr cross join generate_series(1, 4) p"
                                    " where cprempparcod = :0"),
                     kEmpresaL2);
-    for (const char *t : {"nf", "nfi", "cpr", "cprpg"}) ExecutarComando(QStringLiteral("analyze ") + QString::fromLatin1(t));
+    for (const char *t : {"nf", "nfi", "cpr", "cprpg"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
     g_codigosL2.clear();
     const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 order by nfnum"), kEmpresaL2);
     for (q->primeiro(); !q->eof(); q->proximo()) g_codigosL2 << q->inteiro(QStringLiteral("nfcod"));

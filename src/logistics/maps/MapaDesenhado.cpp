@@ -230,11 +230,16 @@ QString TDesenhoMapa::selecaoPedidos() const { return m_sel.condicao(); }
 void TDesenhoMapa::blocoRotas()
 {
     texto(mdEsq(QStringLiteral("Rota(s)/Localidade(s): "), 52), m_pos.x0, false, false);
-    auto r = AbrirConsulta(QStringLiteral("select distinct rotacod, rotades, loccod, locdes from pv"
-                                          " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
-                                          " join cli on pvcliparcod = cliparcod join loc on loccod = cliloccod join rota on locrotacod = rotacod"
+    // the map's orders read first, through the loading's (or the order's) index, and only then
+    // joined to their operations and customers: the planner otherwise may walk every sale
+    // operation and customer and look up the loading's orders for each pair
+    auto r = AbrirConsulta(QStringLiteral("with pedidos as materialized (select pvopnfcod, pvcliparcod from pv"
                                           " where pvsta <> 'EX' and pvempparcod = :0 and ") +
-                               selecaoPedidos().replace(QStringLiteral(":0"), QStringLiteral(":1")) + QStringLiteral(" order by loccod, locdes"),
+                               selecaoPedidos().replace(QStringLiteral(":0"), QStringLiteral(":1")) +
+                               QStringLiteral(") select distinct rotacod, rotades, loccod, locdes from pedidos"
+                                              " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
+                                              " join cli on pvcliparcod = cliparcod join loc on loccod = cliloccod join rota on locrotacod = rotacod"
+                                              " order by loccod, locdes"),
                            QVariantList{EmpresaAtual, m_sel.codigos()});
     for (r->primeiro(); !r->eof(); r->proximo())
         texto(mdEsq(QStringLiteral("%1 - %2/%3 - %4")

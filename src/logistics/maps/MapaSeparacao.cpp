@@ -3,6 +3,8 @@
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/FormAguarde.h"
@@ -19,6 +21,7 @@
 #include "sales/orders/StatusPedido.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -97,6 +100,12 @@ void MarcarCarregamentoMapeado(const QList<int> &carregamentos, const QList<int>
     QList<int> cars = carregamentos;
     std::sort(cars.begin(), cars.end());
     cars.erase(std::unique(cars.begin(), cars.end()), cars.end());
+    if (cars.isEmpty() && pedidos.isEmpty()) return;
+    // without the caller's transaction the lock, the history and the orders' status are one
+    // unit of their own: all of them or none, and one commit instead of one per statement
+    TBancoDados *db = banco ? banco : TControleTransacao::ObterDatabase();
+    std::optional<TTransacaoAtomica> propria;
+    if (db && !db->emTransacao()) propria.emplace(db);
     for (int car : cars) {
         // the row lock orders two first prints of one loading: the second sees the first's row
         TConsulta trava(QStringLiteral("select carcod from car where carcod = :0 and carempparcod = :1 for update"), banco);
@@ -110,13 +119,13 @@ void MarcarCarregamentoMapeado(const QList<int> &carregamentos, const QList<int>
         RegistrarHistoricoCarregamento(car, EmpresaAtual, StatusCarregamento::Mapeado, QStringLiteral("Carregamento Mapeado."),
                                        TFechamentoHistorico::Nenhum, ParceiroUsuarioLogado, banco);
     }
-    if (cars.isEmpty() && pedidos.isEmpty()) return;
     const QString condicao = cars.isEmpty() ? QStringLiteral("pvcod = any(:1::integer[])") : QStringLiteral("pvcarcod = any(:1::integer[])");
     TConsulta pedidosMapeados(QStringLiteral("update pv set pvsta = 'MP' where pvempparcod = :0 and ") + condicao +
                                   QStringLiteral(" and pvsta in ") + ListaStatusReserva(),
                               banco);
     pedidosMapeados.definirParametros(QVariantList{EmpresaAtual, ArrayInteirosSQL(cars.isEmpty() ? pedidos : cars)});
     pedidosMapeados.executar();
+    if (propria) propria->confirmar();
 }
 
 void ImprimirMapaSeparacao(const QString &carregamentos, const QString &pedidos)

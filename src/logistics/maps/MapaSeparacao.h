@@ -46,7 +46,7 @@ void ImprimirMapaSeparacao(const QString &carregamentos, const QString &pedidos)
 // Marks the loadings of the current company "MP" with the history row "Carregamento
 // Mapeado." (only a loading without an "MP" row yet; each loading's row is locked first), and
 // sets their orders, or with no loading the listed orders, that hold stock to "MP".
-// Runs inside the caller's transaction when there is one.
+// Runs inside the caller's transaction when there is one, else in one of its own.
 // banco: another connection (default: the program's).
 void MarcarCarregamentoMapeado(const QList<int> &carregamentos, const QList<int> &pedidos, TBancoDados *banco = nullptr);
 

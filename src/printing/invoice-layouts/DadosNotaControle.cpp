@@ -5,6 +5,8 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 
+#include <limits>
+
 TExecucaoNotaControle::TExecucaoNotaControle()
 {
     abastecimento = ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_abastecimento from conf where confempparcod = :0"), EmpresaAtual))
@@ -91,36 +93,53 @@ TNotaControle CarregarNotaControle(int nfcod, TExecucaoNotaControle &ex)
         it->second.valor += i.vt;
     }
     n.pedido = n.itens.isEmpty() ? 0 : n.itens.first().pedido;
-    const QVariantList pv = SelecionarValor(QStringLiteral("select pvparcod, parfan from pv join par on pvcod = :0 and pvempparcod = :1 and pvparcod = parcod"),
-                                            QVariantList{n.pedido, n.empresa})
-                                .toList();
-    n.vendedor = ValorTexto(pv.value(0));
-    n.vendedorFantasia = ValorTexto(pv.value(1));
-    const QVariantList op =
-        SelecionarValor(QStringLiteral("select opnfcod, opnfdes from opnf where opnfcod = :0"), nf->valor(QStringLiteral("nfopnfcod"))).toList();
-    n.operacao = ValorTexto(op.value(0));
-    n.operacaoDescricao = ValorTexto(op.value(1));
-    n.apelido = ValorTexto(SelecionarValor(QStringLiteral("select pv_apelido from pv where pvcod = :0 and pvempparcod = :1"),
-                                           QVariantList{n.pedido, EmpresaAtual}))
-                    .trimmed();
+    const QPair<int, int> pedidoEmpresa{n.pedido, n.empresa};
+    auto pv = ex.vendedores.constFind(pedidoEmpresa);
+    if (pv == ex.vendedores.cend())
+        pv = ex.vendedores.insert(pedidoEmpresa,
+                                  SelecionarValor(QStringLiteral("select pvparcod, parfan from pv join par on pvcod = :0 and pvempparcod = :1 and pvparcod = parcod"),
+                                                  QVariantList{n.pedido, n.empresa})
+                                      .toList());
+    n.vendedor = ValorTexto(pv->value(0));
+    n.vendedorFantasia = ValorTexto(pv->value(1));
+    const QVariant codigoOperacao = nf->valor(QStringLiteral("nfopnfcod"));
+    const qint64 chaveOperacao = codigoOperacao.isNull() ? std::numeric_limits<qint64>::min() : codigoOperacao.toLongLong();
+    auto op = ex.operacoes.constFind(chaveOperacao);
+    if (op == ex.operacoes.cend())
+        op = ex.operacoes.insert(chaveOperacao,
+                                 SelecionarValor(QStringLiteral("select opnfcod, opnfdes from opnf where opnfcod = :0"), codigoOperacao).toList());
+    n.operacao = ValorTexto(op->value(0));
+    n.operacaoDescricao = ValorTexto(op->value(1));
+    const QPair<int, int> pedidoSessao{n.pedido, EmpresaAtual};
+    auto apelido = ex.apelidos.constFind(pedidoSessao);
+    if (apelido == ex.apelidos.cend())
+        apelido = ex.apelidos.insert(pedidoSessao, ValorTexto(SelecionarValor(QStringLiteral("select pv_apelido from pv where pvcod = :0 and pvempparcod = :1"),
+                                                                                QVariantList{n.pedido, EmpresaAtual}))
+                                                       .trimmed());
+    n.apelido = *apelido;
     // a customer gives its delivery address, any other party its own (locality 0)
-    if (ex.parceiro != n.parceiro) {
-        ex.parceiro = n.parceiro;
-        ex.parte = SelecionarValor(
-                       QStringLiteral("select coalesce(p.pardes, ''), coalesce(p.parcnpjcpf, ''), coalesce(p.parierg, ''), coalesce(p.parfan, ''),"
-                                      " coalesce(case when c.cliparcod is null then p.parrua else c.cliruaent end, ''),"
-                                      " coalesce(case when c.cliparcod is null then p.parbai else c.clibaient end, ''),"
-                                      " coalesce(case when c.cliparcod is null then p.parcep else c.clicepent end, ''),"
-                                      " coalesce(case when c.cliparcod is null then p.parfone else c.clifoneent end, ''),"
-                                      " coalesce(m.mundes, ''), coalesce(m.munufsigla, ''), coalesce(c.cliloccod, 0)"
-                                      " from par p left join cli c on c.cliparcod = p.parcod"
-                                      " left join mun m on m.muncod = case when c.cliparcod is null then p.parmuncod else c.climuncodent end"
-                                      " where p.parcod = :0"),
-                       n.parceiro)
-                       .toList();
-        ex.localidade = SelecionarValor(QStringLiteral("select loccod, locdes from loc where loccod = :0"), ValorInteiro(ex.parte.value(10))).toList();
-    }
-    const auto p = [&](int i) { return ValorTexto(ex.parte.value(i)); };
+    auto parte = ex.partes.constFind(n.parceiro);
+    if (parte == ex.partes.cend())
+        parte = ex.partes.insert(
+            n.parceiro,
+            SelecionarValor(
+                QStringLiteral("select coalesce(p.pardes, ''), coalesce(p.parcnpjcpf, ''), coalesce(p.parierg, ''), coalesce(p.parfan, ''),"
+                               " coalesce(case when c.cliparcod is null then p.parrua else c.cliruaent end, ''),"
+                               " coalesce(case when c.cliparcod is null then p.parbai else c.clibaient end, ''),"
+                               " coalesce(case when c.cliparcod is null then p.parcep else c.clicepent end, ''),"
+                               " coalesce(case when c.cliparcod is null then p.parfone else c.clifoneent end, ''),"
+                               " coalesce(m.mundes, ''), coalesce(m.munufsigla, ''), coalesce(c.cliloccod, 0)"
+                               " from par p left join cli c on c.cliparcod = p.parcod"
+                               " left join mun m on m.muncod = case when c.cliparcod is null then p.parmuncod else c.climuncodent end"
+                               " where p.parcod = :0"),
+                n.parceiro)
+                .toList());
+    const int codigoLocalidade = ValorInteiro(parte->value(10));
+    auto localidade = ex.localidades.constFind(codigoLocalidade);
+    if (localidade == ex.localidades.cend())
+        localidade = ex.localidades.insert(codigoLocalidade,
+                                           SelecionarValor(QStringLiteral("select loccod, locdes from loc where loccod = :0"), codigoLocalidade).toList());
+    const auto p = [&](int i) { return ValorTexto(parte->value(i)); };
     n.pardes = p(0);
     n.cnpj = p(1);
     n.ie = p(2);
@@ -131,8 +150,8 @@ TNotaControle CarregarNotaControle(int nfcod, TExecucaoNotaControle &ex)
     n.fone = p(7);
     n.municipio = p(8);
     n.uf = p(9);
-    n.localidade = ValorTexto(ex.localidade.value(0));
-    n.localidadeDescricao = ValorTexto(ex.localidade.value(1));
+    n.localidade = ValorTexto(localidade->value(0));
+    n.localidadeDescricao = ValorTexto(localidade->value(1));
     if (ex.abastecimento) {
         const QVariantList r = SelecionarValor(QStringLiteral("select clirespabas, clirespabasfunparcod,"
                                                               " (select pardes from par where parcod = clirespabasfunparcod)"

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QPair>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -49,12 +50,16 @@ struct TGrupoCadastroControle {
     QString ref, descricao, embalagem, un;
 };
 
-// What one run reads once.
+// What one run reads once: the registers its invoices share (groupings, orders, operations,
+// parties and localities) are read at their first invoice only.
 struct TExecucaoNotaControle {
     QHash<int, TGrupoCadastroControle> grupos;
     bool abastecimento = false;
-    int parceiro = -1;
-    QVariantList parte, localidade;
+    QHash<QPair<int, int>, QVariantList> vendedores;   // (order, company) -> representative and name
+    QHash<QPair<int, int>, QString> apelidos;          // (order, company) -> the order's nickname
+    QHash<qint64, QVariantList> operacoes;             // operation code (null: the lowest key) -> code and name
+    QHash<int, QVariantList> partes;                   // party -> its name, documents and address
+    QHash<int, QVariantList> localidades;              // locality -> code and name
     TExecucaoNotaControle();
 };
 

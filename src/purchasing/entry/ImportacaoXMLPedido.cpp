@@ -99,6 +99,11 @@ bool TImportacaoXMLPedido::Importar(const QByteArray &xml)
     m_linhas.clear();
     m_cab.clear();
     m_itens.clear();
+    m_produtos.clear();
+    m_descricoes.clear();
+    m_cfops.clear();
+    m_csts.clear();
+    m_embalagensUnicas.clear();
     bool ok = false;
     // what the import may change, given back whole when anything in the middle fails
     const TLinhaNF nf = m_e.NF;
@@ -247,26 +252,48 @@ bool TImportacaoXMLPedido::conferirFornecedor()
 
 bool TImportacaoXMLPedido::localizarProduto(const QString &cProd, int fornecedor, TProdutoXML &p) const
 {
-    auto c = AbrirConsulta(kSqlProdutoXMLPed, {cProd.trimmed(), fornecedor, m_e.empresa()});
-    if (c->vazia()) return false;
-    p.procod = c->inteiro(QStringLiteral("procod"));
-    p.ssegcod = c->inteiro(QStringLiteral("ssegcod"));
-    p.descricao = m_e.DescricaoProduto(p.procod, p.ssegcod);
-    const Decimal qem = c->decimal(QStringLiteral("proqem"));
-    if (qem > Decimal()) {
-        p.unidade = c->texto(QStringLiteral("proun")).trimmed();
-        p.mult = qem;
-    } else {
-        p.unidade = c->texto(QStringLiteral("uveun")).trimmed();
-        p.mult = c->decimal(QStringLiteral("uvemult"));
+    const QPair<QString, int> chave{cProd.trimmed(), fornecedor};
+    auto achado = m_produtos.constFind(chave);
+    if (achado == m_produtos.cend()) {
+        std::optional<TProdutoXML> lido;
+        auto c = AbrirConsulta(kSqlProdutoXMLPed, {chave.first, fornecedor, m_e.empresa()});
+        if (!c->vazia()) {
+            TProdutoXML r;
+            r.procod = c->inteiro(QStringLiteral("procod"));
+            r.ssegcod = c->inteiro(QStringLiteral("ssegcod"));
+            r.descricao = descricaoProduto(r.procod, r.ssegcod);
+            const Decimal qem = c->decimal(QStringLiteral("proqem"));
+            if (qem > Decimal()) {
+                r.unidade = c->texto(QStringLiteral("proun")).trimmed();
+                r.mult = qem;
+            } else {
+                r.unidade = c->texto(QStringLiteral("uveun")).trimmed();
+                r.mult = c->decimal(QStringLiteral("uvemult"));
+            }
+            lido = r;
+        }
+        achado = m_produtos.insert(chave, lido);
     }
+    if (!achado->has_value()) return false;
+    p = **achado;
     return p.procod > 0;
+}
+
+QString TImportacaoXMLPedido::descricaoProduto(int produto, int embalagem) const
+{
+    const QPair<int, int> chave{produto, embalagem};
+    auto achada = m_descricoes.constFind(chave);
+    if (achada == m_descricoes.cend()) achada = m_descricoes.insert(chave, m_e.DescricaoProduto(produto, embalagem));
+    return *achada;
 }
 
 bool TImportacaoXMLPedido::conferirEmbalagens(const TProdutoXML &p)
 {
-    if (ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvedispentr = 'S'"), p.procod)) < 2)
-        return true;
+    auto unica = m_embalagensUnicas.constFind(p.procod);
+    if (unica == m_embalagensUnicas.cend())
+        unica = m_embalagensUnicas.insert(
+            p.procod, ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from uve where uveprocod = :0 and uvedispentr = 'S'"), p.procod)) < 2);
+    if (*unica) return true;
     critica();
     linha(LinhaTabela({QStringLiteral("."), QStringLiteral("."),
                        Texto(QStringLiteral("! O produto: ") + Esc(p.descricao) + QStringLiteral(" possui mais de uma embalagem disponível para entrada."),
@@ -276,19 +303,29 @@ bool TImportacaoXMLPedido::conferirEmbalagens(const TProdutoXML &p)
 
 int TImportacaoXMLPedido::cfopEntrada(const QString &cfop) const
 {
-    const TLayoutMapeamento &l = LayoutCFOPReverso();
-    return ValorInteiro(SelecionarValor(QStringLiteral("select %1 from %2 where %3 = :0 and %4 = :1 and %5 = :2")
-                                            .arg(l.campoEntrada, l.tabela, l.campoEmpresa, l.campoFornecedor, l.campoSaida),
-                                        {m_e.empresa(), m_fornecedor, cfop.trimmed().toInt()}));
+    const int saida = cfop.trimmed().toInt();
+    auto achado = m_cfops.constFind(saida);
+    if (achado == m_cfops.cend()) {
+        const TLayoutMapeamento &l = LayoutCFOPReverso();
+        achado = m_cfops.insert(saida, ValorInteiro(SelecionarValor(QStringLiteral("select %1 from %2 where %3 = :0 and %4 = :1 and %5 = :2")
+                                                                         .arg(l.campoEntrada, l.tabela, l.campoEmpresa, l.campoFornecedor, l.campoSaida),
+                                                                     {m_e.empresa(), m_fornecedor, saida})));
+    }
+    return *achado;
 }
 
 QString TImportacaoXMLPedido::cstEntrada(const QString &cst) const
 {
-    const TLayoutMapeamento &l = LayoutCSTReverso();
-    return ValorTexto(SelecionarValor(QStringLiteral("select %1 from %2 where %3 = :0 and %4 = :1 and %5 = :2")
-                                          .arg(l.campoEntrada, l.tabela, l.campoEmpresa, l.campoFornecedor, l.campoSaida),
-                                      {m_e.empresa(), m_fornecedor, cst.trimmed()}))
-        .trimmed();
+    const QString saida = cst.trimmed();
+    auto achado = m_csts.constFind(saida);
+    if (achado == m_csts.cend()) {
+        const TLayoutMapeamento &l = LayoutCSTReverso();
+        achado = m_csts.insert(saida, ValorTexto(SelecionarValor(QStringLiteral("select %1 from %2 where %3 = :0 and %4 = :1 and %5 = :2")
+                                                                      .arg(l.campoEntrada, l.tabela, l.campoEmpresa, l.campoFornecedor, l.campoSaida),
+                                                                  {m_e.empresa(), m_fornecedor, saida}))
+                                          .trimmed());
+    }
+    return *achado;
 }
 
 // ---- the order's quantities from the file -----------------------------------------------------
@@ -509,7 +546,7 @@ void TImportacaoXMLPedido::confrontar()
     for (int k = 0; k < m_itens.size(); ++k) itemXML.insert({InteiroLinha(m_itens[k], "nfipprocod"), InteiroLinha(m_itens[k], "nfipuvessegcod")}, k);
     for (TLinhaNF &n : m_e.Itens) {
         const int produto = InteiroLinha(n, "nfipprocod"), embalagem = InteiroLinha(n, "nfipuvessegcod");
-        linha(Tabela(QStringLiteral("<tr>") + Celula(QString::number(produto), 100) + Celula(Esc(m_e.DescricaoProduto(produto, embalagem)), 500) +
+        linha(Tabela(QStringLiteral("<tr>") + Celula(QString::number(produto), 100) + Celula(Esc(descricaoProduto(produto, embalagem)), 500) +
                          QStringLiteral("</tr>"),
                      false, QStringLiteral("600")));
         linha(Tabela(QString(), false, QStringLiteral("600")));

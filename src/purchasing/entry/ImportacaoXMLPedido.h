@@ -14,9 +14,12 @@
 #include "purchasing/entry/EntradaPedidoCompra.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TImportacaoXMLPedido {
 public:
@@ -75,4 +78,13 @@ private:
     int m_fornecedor = 0;   // the registered supplier of the issuer's CNPJ
     TLinhaNF m_cab;
     QList<TLinhaNF> m_itens;
+    // What one import reads of the registers, each read once however many lines name it (the
+    // critique, the quantities, the file's picture and the confrontation visit every line);
+    // cleared at each import.
+    mutable QHash<QPair<QString, int>, std::optional<TProdutoXML>> m_produtos;   // (code, supplier)
+    mutable QHash<QPair<int, int>, QString> m_descricoes;                          // (product, packaging)
+    mutable QHash<int, int> m_cfops;                                               // the file's CFOP -> the entry's
+    mutable QHash<QString, QString> m_csts;                                        // the file's PIS CST -> the entry's
+    QHash<int, bool> m_embalagensUnicas;                                           // product -> at most one entry packaging
+    QString descricaoProduto(int produto, int embalagem) const;
 };
