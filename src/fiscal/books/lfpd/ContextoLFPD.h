@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QVariantList>
+#include <map>
 #include <memory>
 
 class TConsulta;
@@ -40,7 +41,25 @@ public:
     std::unique_ptr<TConsulta> abrir(const QString &sql, const QVariantList &valores) const;
     void memo(const QString &linha) const;
     void gravar(const QString &bloco, const QStringList &campos) { esc.gravar(bloco, campos); }
+    // coalesce(sum(expressao), 0) over the items of the selection whose CFOP is in the list,
+    // "extra" a fixed condition appended. The item amounts of the adjustments, the obligations
+    // and the apuração (ICMS, ST ICMS and TARE, each rounded to cents) are read together, by
+    // CFOP, in one pass over the period per selection and summed here: a month's items are read
+    // once, not once per list. Any other expression is summed by the server as asked.
+    Decimal somaItens(const QString &expressao, const QList<int> &lista, int opcoes = SelecaoPadrao, const QString &extra = QString());
+
+private:
+    // A pass of somaItens: per (CFOP, kind K of the invoice) the sums of the amounts.
+    struct TSomasPorCFOPLFPD {
+        bool lida = false;
+        std::map<std::pair<int, bool>, QList<Decimal>> somas;
+    };
+    // per (options of the pass, extra condition)
+    std::map<std::pair<int, QString>, TSomasPorCFOPLFPD> m_somasPorCFOP;
 };
+
+// The item amounts somaItens reads together (fixed texts).
+extern const QString kIcmsItemLFPD, kIcmsStItemLFPD, kTareItemLFPD;
 
 // An adjustment code of records 0450 and E340 with its amount (each item rounded to cents,
 // then summed) and its description.
