@@ -14,11 +14,6 @@ namespace {
 const QString kBlocoE = QStringLiteral("E");
 QString ValorE(const Decimal &d) { return ValorLFPD(d, 2); }
 
-// The item amounts of the documents' sums, each rounded to cents (fixed texts).
-const QString kVcontE = QStringLiteral(
-    "round(coalesce(nfi.nfivl, 0) - coalesce(nfi.nfivldesc, 0) + coalesce(nfi.nfivlicmsst, 0) + coalesce(nfi.nfivlipi, 0) + "
-    "coalesce(nfi.nfivl, 0) * nf.nfvloutrasdesp / nf.nfvlpro + coalesce(nfi.nfivlfrete, 0) + coalesce(nfi.nfivlseguro, 0), 2)");
-
 void DocumentosE(TContextoLFPD &ctx)
 {
     ctx.memo(QStringLiteral("REGISTRO E020: LANCAMENTO - NOTA FISCAL (CODIGO 01) E NOTA FISCAL DE PRODUTOR (CODIGO 04)"));
@@ -46,21 +41,11 @@ void DocumentosE(TContextoLFPD &ctx)
 void ConsolidacaoPorCFOPE(TContextoLFPD &ctx)
 {
     ctx.memo(QStringLiteral("REGISTRO E310: CONSOLIDAÇÃO DOS VALORES DO ICMS POR CFOP"));
-    QVariantList v;
-    const QList<int> livro = ctx.listaLivro();
-    auto q = ctx.abrir(QStringLiteral("select nfi.nficfopcod, coalesce(sum(") + kVcontE
-                           + QStringLiteral("), 0), coalesce(sum(round(coalesce(nfi.nfibcicms, 0), 2)), 0), "
-                                            "coalesce(sum(round(case when opnf.opnfnat = 'E' and nfi.nfiaprovcredicms = 'N' then 0 "
-                                            "else coalesce(nfi.nfivlicms, 0) end, 2)), 0), "
-                                            "coalesce(sum(round(coalesce(nfi.nfivlicmsst, 0), 2)), 0), "
-                                            "coalesce(sum(round(coalesce(nfi.nfivlisento, 0) + coalesce(nfi.nfivloutros, 0), 2)), 0)")
-                           + TContextoLFPD::origem() + ctx.condicoes(v, &livro)
-                           + QStringLiteral("group by nfi.nficfopcod order by nfi.nficfopcod"),
-                       v);
     const QString zero = ValorE(Decimal(0));
-    for (q->primeiro(); !q->eof(); q->proximo())
-        ctx.gravar(kBlocoE, {QStringLiteral("E310"), ValorTexto(q->valor(0)), ValorE(ValorDecimal(q->valor(1))), ValorE(ValorDecimal(q->valor(2))),
-                       ValorE(ValorDecimal(q->valor(3))), ValorE(ValorDecimal(q->valor(4))), zero, ValorE(ValorDecimal(q->valor(5))), zero});
+    for (const auto &[cfop, v] : ctx.somasPorCFOP({kVcontItemLFPD, kBcIcmsItemLFPD, kCreditoIcmsItemLFPD, kIcmsStItemLFPD, kIsentoOutrosItemLFPD},
+                                                  ctx.listaLivro()))
+        ctx.gravar(kBlocoE, {QStringLiteral("E310"), QString::number(cfop), ValorE(v[0]), ValorE(v[1]), ValorE(v[2]), ValorE(v[3]), zero,
+                       ValorE(v[4]), zero});
 }
 
 void AjustesE(TContextoLFPD &ctx)

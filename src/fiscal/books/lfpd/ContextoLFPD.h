@@ -41,11 +41,14 @@ public:
     std::unique_ptr<TConsulta> abrir(const QString &sql, const QVariantList &valores) const;
     void memo(const QString &linha) const;
     void gravar(const QString &bloco, const QStringList &campos) { esc.gravar(bloco, campos); }
-    // coalesce(sum(expressao), 0) over the items of the selection whose CFOP is in the list,
-    // "extra" a fixed condition appended. The item amounts of the adjustments, the obligations
-    // and the apuração (ICMS, ST ICMS and TARE, each rounded to cents) are read together, by
-    // CFOP, in one pass over the period per selection and summed here: a month's items are read
-    // once, not once per list. Any other expression is summed by the server as asked.
+    // Per CFOP of the list with items in the selection ("extra" a fixed condition appended), in
+    // CFOP order, the sums of the item amounts (texts of kValoresItemLFPD: the ICMS, ST ICMS and
+    // TARE of the adjustments, obligations and apuração, the E310 amounts). They are read
+    // together, by CFOP, in one pass over the period per selection: a month's items are read
+    // once, not once per list.
+    QList<std::pair<int, QList<Decimal>>> somasPorCFOP(const QStringList &expressoes, const QList<int> &lista, int opcoes = SelecaoPadrao,
+                                                      const QString &extra = QString());
+    // coalesce(sum(expressao), 0) over the items of the list, from somasPorCFOP.
     Decimal somaItens(const QString &expressao, const QList<int> &lista, int opcoes = SelecaoPadrao, const QString &extra = QString());
 
 private:
@@ -58,8 +61,9 @@ private:
     std::map<std::pair<int, QString>, TSomasPorCFOPLFPD> m_somasPorCFOP;
 };
 
-// The item amounts somaItens reads together (fixed texts).
-extern const QString kIcmsItemLFPD, kIcmsStItemLFPD, kTareItemLFPD;
+// The item amounts somasPorCFOP reads together (fixed texts), each rounded to cents.
+extern const QString kIcmsItemLFPD, kIcmsStItemLFPD, kTareItemLFPD, kVcontItemLFPD, kBcIcmsItemLFPD, kCreditoIcmsItemLFPD,
+    kIsentoOutrosItemLFPD;
 
 // An adjustment code of records 0450 and E340 with its amount (each item rounded to cents,
 // then summed) and its description.
