@@ -9,23 +9,17 @@
 
 namespace {
 
-const QString kIcms = QStringLiteral("round(coalesce(nfi.nfivlicms, 0), 2)");
-const QString kIcmsSt = QStringLiteral("round(coalesce(nfi.nfivlicmsst, 0), 2)");
-const QString kTare = QStringLiteral("round(coalesce(nfi.nfivl, 0) * coalesce(nfi.nfialiqtare, 0) / 100, 2)");
+const QString &kIcms = kIcmsItemLFPD;
+const QString &kIcmsSt = kIcmsStItemLFPD;
+const QString &kTare = kTareItemLFPD;
 const QString kComEstoque =
     QStringLiteral("and exists (select 1 from est where est.estprocod = nfi.nfiprocod and est.estempparcod = nf.nfempparcod) ");
 
 // The sums of the expressions (fixed texts of this file) over the items under the list.
 QList<Decimal> SomarAjusteLFPD(TContextoLFPD &ctx, const QStringList &expressoes, const QList<int> &lista, const QString &extra = QString())
 {
-    QVariantList v;
-    QString sql = QStringLiteral("select ");
-    for (int i = 0; i < expressoes.size(); ++i)
-        sql += (i ? QStringLiteral(", ") : QString()) + QStringLiteral("coalesce(sum(") + expressoes[i] + QStringLiteral("), 0)");
-    sql += TContextoLFPD::origem() + ctx.condicoes(v, &lista) + extra;
-    auto q = ctx.abrir(sql, v);
     QList<Decimal> r;
-    for (int i = 0; i < expressoes.size(); ++i) r << ValorDecimal(q->valor(i));
+    for (const QString &e : expressoes) r << ctx.somaItens(e, lista, SelecaoPadrao, extra);
     return r;
 }
 

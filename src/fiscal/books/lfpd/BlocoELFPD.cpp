@@ -14,11 +14,6 @@ namespace {
 const QString kBlocoE = QStringLiteral("E");
 QString ValorE(const Decimal &d) { return ValorLFPD(d, 2); }
 
-// The item amounts of the documents' sums, each rounded to cents (fixed texts).
-const QString kVcontE = QStringLiteral(
-    "round(coalesce(nfi.nfivl, 0) - coalesce(nfi.nfivldesc, 0) + coalesce(nfi.nfivlicmsst, 0) + coalesce(nfi.nfivlipi, 0) + "
-    "coalesce(nfi.nfivl, 0) * nf.nfvloutrasdesp / nf.nfvlpro + coalesce(nfi.nfivlfrete, 0) + coalesce(nfi.nfivlseguro, 0), 2)");
-
 void DocumentosE(TContextoLFPD &ctx)
 {
     ctx.memo(QStringLiteral("REGISTRO E020: LANCAMENTO - NOTA FISCAL (CODIGO 01) E NOTA FISCAL DE PRODUTOR (CODIGO 04)"));
@@ -46,21 +41,11 @@ void DocumentosE(TContextoLFPD &ctx)
 void ConsolidacaoPorCFOPE(TContextoLFPD &ctx)
 {
     ctx.memo(QStringLiteral("REGISTRO E310: CONSOLIDAÇÃO DOS VALORES DO ICMS POR CFOP"));
-    QVariantList v;
-    const QList<int> livro = ctx.listaLivro();
-    auto q = ctx.abrir(QStringLiteral("select nfi.nficfopcod, coalesce(sum(") + kVcontE
-                           + QStringLiteral("), 0), coalesce(sum(round(coalesce(nfi.nfibcicms, 0), 2)), 0), "
-                                            "coalesce(sum(round(case when opnf.opnfnat = 'E' and nfi.nfiaprovcredicms = 'N' then 0 "
-                                            "else coalesce(nfi.nfivlicms, 0) end, 2)), 0), "
-                                            "coalesce(sum(round(coalesce(nfi.nfivlicmsst, 0), 2)), 0), "
-                                            "coalesce(sum(round(coalesce(nfi.nfivlisento, 0) + coalesce(nfi.nfivloutros, 0), 2)), 0)")
-                           + TContextoLFPD::origem() + ctx.condicoes(v, &livro)
-                           + QStringLiteral("group by nfi.nficfopcod order by nfi.nficfopcod"),
-                       v);
     const QString zero = ValorE(Decimal(0));
-    for (q->primeiro(); !q->eof(); q->proximo())
-        ctx.gravar(kBlocoE, {QStringLiteral("E310"), ValorTexto(q->valor(0)), ValorE(ValorDecimal(q->valor(1))), ValorE(ValorDecimal(q->valor(2))),
-                       ValorE(ValorDecimal(q->valor(3))), ValorE(ValorDecimal(q->valor(4))), zero, ValorE(ValorDecimal(q->valor(5))), zero});
+    for (const auto &[cfop, v] : ctx.somasPorCFOP({kVcontItemLFPD, kBcIcmsItemLFPD, kCreditoIcmsItemLFPD, kIcmsStItemLFPD, kIsentoOutrosItemLFPD},
+                                                  ctx.listaLivro()))
+        ctx.gravar(kBlocoE, {QStringLiteral("E310"), QString::number(cfop), ValorE(v[0]), ValorE(v[1]), ValorE(v[2]), ValorE(v[3]), zero,
+                       ValorE(v[4]), zero});
 }
 
 void AjustesE(TContextoLFPD &ctx)
@@ -85,25 +70,28 @@ void ObrigacoesE(TContextoLFPD &ctx)
     };
     for (const TObrigacao &o : {TObrigacao{QStringLiteral("002"), 5403, QStringLiteral("1350")},
                                 TObrigacao{QStringLiteral("999"), 6403, QStringLiteral("100048")}}) {
-        QVariantList v;
         const QList<int> lista{o.cfop};
-        QString sql = QStringLiteral("select coalesce(sum(round(coalesce(nfi.nfivlicmsst, 0), 2)), 0)");
-        if (ctx.p.tare) {
-            // one row per state of the invoice's party: a customer's delivery municipality,
-            // else the party's own; an invoice whose party has none is left out
-            sql += QStringLiteral(", uf.munufsigla") + TContextoLFPD::origem()
-                   + QStringLiteral("join par on par.parcod = nf.nfparcod left join cli on cli.cliparcod = par.parcod "
-                                    "join mun uf on uf.muncod = case when cli.cliparcod is not null then cli.climuncodent "
-                                    "else par.parmuncod end ")
-                   + ctx.condicoes(v, &lista) + QStringLiteral("group by uf.munufsigla order by uf.munufsigla");
-        } else {
-            sql += TContextoLFPD::origem() + ctx.condicoes(v, &lista);
+        if (!ctx.p.tare) {
+            const Decimal valor = ctx.somaItens(kIcmsStItemLFPD, lista);
+            if (valor > Decimal(0))
+                ctx.gravar(kBlocoE, {QStringLiteral("E350"), o.codigo, ValorE(valor), vencimento, o.receita, QString(), QString(),
+                               QStringLiteral("0"), descricao, QStringLiteral("000")});
+            continue;
         }
+        // under TARE one row per state of the invoice's party: a customer's delivery
+        // municipality, else the party's own; an invoice whose party has none is left out
+        QVariantList v;
+        const QString sql = QStringLiteral("select coalesce(sum(round(coalesce(nfi.nfivlicmsst, 0), 2)), 0), uf.munufsigla")
+                            + TContextoLFPD::origem()
+                            + QStringLiteral("join par on par.parcod = nf.nfparcod left join cli on cli.cliparcod = par.parcod "
+                                             "join mun uf on uf.muncod = case when cli.cliparcod is not null then cli.climuncodent "
+                                             "else par.parmuncod end ")
+                            + ctx.condicoes(v, &lista) + QStringLiteral("group by uf.munufsigla order by uf.munufsigla");
         auto q = ctx.abrir(sql, v);
         for (q->primeiro(); !q->eof(); q->proximo()) {
             const Decimal valor = ValorDecimal(q->valor(0));
             if (!(valor > Decimal(0))) continue;
-            const QString uf = ctx.p.tare && o.codigo == QLatin1String("999") ? ValorTexto(q->valor(1)) : QString();
+            const QString uf = o.codigo == QLatin1String("999") ? ValorTexto(q->valor(1)) : QString();
             ctx.gravar(kBlocoE, {QStringLiteral("E350"), o.codigo, ValorE(valor), vencimento, o.receita, uf, QString(), QStringLiteral("0"),
                            descricao, QStringLiteral("000")});
         }
@@ -118,11 +106,7 @@ void ApuracaoE(TContextoLFPD &ctx)
     // the outputs count whatever the invoice's kind (no K); the entries and the TARE debit
     // under the standard selection
     auto somar = [&](const QString &expressao, const QList<int> &lista, int opcoes, const QString &extra = QString()) {
-        QVariantList v;
-        auto q = ctx.abrir(QStringLiteral("select coalesce(sum(round(") + expressao + QStringLiteral(", 2)), 0)")
-                               + TContextoLFPD::origem() + ctx.condicoes(v, &lista, opcoes) + extra,
-                           v);
-        return ValorDecimal(q->valor(0));
+        return ctx.somaItens(QStringLiteral("round(") + expressao + QStringLiteral(", 2)"), lista, opcoes, extra);
     };
     const QString icms = QStringLiteral("coalesce(nfi.nfivlicms, 0)");
     const QString st = QStringLiteral("coalesce(nfi.nfivlicmsst, 0)");

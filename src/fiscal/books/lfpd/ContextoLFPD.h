@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QVariantList>
+#include <map>
 #include <memory>
 
 class TConsulta;
@@ -40,7 +41,29 @@ public:
     std::unique_ptr<TConsulta> abrir(const QString &sql, const QVariantList &valores) const;
     void memo(const QString &linha) const;
     void gravar(const QString &bloco, const QStringList &campos) { esc.gravar(bloco, campos); }
+    // Per CFOP of the list with items in the selection ("extra" a fixed condition appended), in
+    // CFOP order, the sums of the item amounts (texts of kValoresItemLFPD: the ICMS, ST ICMS and
+    // TARE of the adjustments, obligations and apuração, the E310 amounts). They are read
+    // together, by CFOP, in one pass over the period per selection: a month's items are read
+    // once, not once per list.
+    QList<std::pair<int, QList<Decimal>>> somasPorCFOP(const QStringList &expressoes, const QList<int> &lista, int opcoes = SelecaoPadrao,
+                                                      const QString &extra = QString());
+    // coalesce(sum(expressao), 0) over the items of the list, from somasPorCFOP.
+    Decimal somaItens(const QString &expressao, const QList<int> &lista, int opcoes = SelecaoPadrao, const QString &extra = QString());
+
+private:
+    // A pass of somaItens: per (CFOP, kind K of the invoice) the sums of the amounts.
+    struct TSomasPorCFOPLFPD {
+        bool lida = false;
+        std::map<std::pair<int, bool>, QList<Decimal>> somas;
+    };
+    // per (options of the pass, extra condition)
+    std::map<std::pair<int, QString>, TSomasPorCFOPLFPD> m_somasPorCFOP;
 };
+
+// The item amounts somasPorCFOP reads together (fixed texts), each rounded to cents.
+extern const QString kIcmsItemLFPD, kIcmsStItemLFPD, kTareItemLFPD, kVcontItemLFPD, kBcIcmsItemLFPD, kCreditoIcmsItemLFPD,
+    kIsentoOutrosItemLFPD;
 
 // An adjustment code of records 0450 and E340 with its amount (each item rounded to cents,
 // then summed) and its description.

@@ -111,13 +111,15 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
     r.arquivo = ArquivoLFPD(p.pasta, p.inicio, p.fim);
     // every read of the generation in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o Livro Eletrônico"));
-    // Every statement planned for the values it runs with: the sums by CFOP list run the same
-    // text many times, and after five runs the server would keep a plan made without the
+    // Every statement planned for the values it runs with: a text run again on the connection
+    // (every generation runs the same ones) would after five runs get a plan kept without the
     // period, which takes a month for a handful of invoices and reads their items one invoice at
     // a time. A month's invoices and items are also joined, grouped and sorted in memory. Both
-    // end with this read's transaction.
+    // end with this read's transaction, and so does the documents' cursor planned to be read to
+    // its last row (not for its first tenth, the server's default for a cursor).
     TConsulta(QStringLiteral("set local plan_cache_mode = force_custom_plan"), banco).executar();
     TConsulta(QStringLiteral("set local work_mem = '64MB'"), banco).executar();
+    TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
     QSaveFile arquivo(r.arquivo);
     TEscritorLFPD escritor(arquivo);
     TContextoLFPD ctx(p, banco, escritor);

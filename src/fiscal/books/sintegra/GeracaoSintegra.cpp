@@ -108,6 +108,11 @@ TResultadoSintegra GerarArquivoSintegra(const TParametrosSintegra &p)
 
     // every read of the generation, the settings included, in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o arquivo Sintegra"));
+    // The invoice cursors are read to their last row: planned for their first tenth (the
+    // server's default for a cursor), a month's invoices came by date through nested loops and
+    // a sort per day, about twice the whole read of a month of 100 000 invoices. Ends with this
+    // read's transaction.
+    TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
     // the settings that name a column or shape the queries, checked before any invoice is read
     TConsulta conf(QStringLiteral("select coalesce(conf_sint_data_nf_sai, ''), coalesce(conf_faturar_end_cad, 'N') from conf "
                                   "where confempparcod = :0"),
