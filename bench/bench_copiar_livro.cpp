@@ -144,6 +144,10 @@ int main(int argc, char **argv)
         const double copia = Tempo("f_copiar_livro", 100000), bruto = Tempo("insert select", 100000), metade = Tempo("f_copiar_livro", 50000);
         zvbench::Alvo("f_copiar_livro de 100 000 / INSERT ... SELECT", copia > 0 && bruto > 0 ? copia / bruto : -1, 2.0);
         zvbench::Alvo("f_copiar_livro de 100 000 / 50 000", copia > 0 && metade > 0 ? copia / metade : -1, 2.2);
+        // the bare statements' own growth in the same run: what the machine's memory and disk do
+        // with twice the rows, with no program in between
+        const double brutoMetade = Tempo("insert select", 50000);
+        std::printf("INSERT ... SELECT de 100 000 / 50 000: %.2fx (sem alvo)\n", bruto > 0 && brutoMetade > 0 ? bruto / brutoMetade : -1.0);
         const double soPreco = Tempo("insert select preco", 100000);
         std::printf("f_copiar_livro de 100 000 / INSERT ... SELECT só das linhas de preço: %.2fx (sem alvo)\n",
                     copia > 0 && soPreco > 0 ? copia / soPreco : -1.0);

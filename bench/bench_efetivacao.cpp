@@ -3,7 +3,8 @@
 // two history rows, a movement and its history, a link and the instalment per instalment; the
 // invoice's stamp). Each iteration settles fresh invoices and then, in the same run, sends the
 // very rows the call wrote as bare INSERT/UPDATE statements through libpq (one statement per
-// statement the service writes, same tables and indexes, keys shifted, rolled back).
+// table an instalment writes, as the service sent them before it wrote an instalment in one
+// statement; same tables and indexes, keys shifted, rolled back).
 //
 // Targets (checked after a full run, reported always):
 //   - the call costs at most 3x its bare statements;
@@ -254,5 +255,8 @@ int main(int argc, char **argv)
             status = 1;
     const bool medido = g_tempos.count(200) && g_tempos.count(400) && g_tempos[200].first > 0;
     if (!zvbench::Alvo("efetivar 400 / 200 notas", medido ? g_tempos[400].first / g_tempos[200].first : -1, 2.2)) status = 1;
+    // the bare statements are twice as many at 400: their own ratio is what the machine did meanwhile
+    if (medido && g_tempos[200].second > 0)
+        std::printf("comandos nus 400 / 200 notas: %.2fx (sem alvo)\n", g_tempos[400].second / g_tempos[200].second);
     return zvbench::Concluir(status);
 }

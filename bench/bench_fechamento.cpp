@@ -97,5 +97,8 @@ int main(int argc, char **argv)
     const bool medido = g_tempos.count(15) && g_tempos.count(30) && g_tempos[15].first > 0 && g_tempos[30].second > 0;
     if (!zvbench::Alvo("fechar 30 dias / soma agrupada", medido ? g_tempos[30].first / g_tempos[30].second : -1, 2.0)) status = 1;
     if (!zvbench::Alvo("fechar 30 / 15 dias", medido ? g_tempos[30].first / g_tempos[15].first : -1, 2.2)) status = 1;
+    // the grouped sum reads the same rows: its own ratio is what the machine did meanwhile
+    if (medido && g_tempos[15].second > 0)
+        std::printf("soma agrupada 30 / 15 dias: %.2fx (sem alvo)\n", g_tempos[30].second / g_tempos[15].second);
     return zvbench::Concluir(status);
 }

@@ -41,6 +41,36 @@ struct TServicoEfetivacaoComContas::TDocumentoDigitado {
     QVariant numero, conta, centroCusto;
 };
 
+// One statement of several writes: each write but the last is a step ("with x as (...)"), the
+// last is the statement itself. Values bind in the order their marks appear in the text, so
+// every piece is appended left to right, its marks taken as it is written.
+class TComandoEfetivacao {
+public:
+    // ":n,:n+1,..." for the values, appended to the statement's values in that order
+    QString marcas(const QVariantList &valores)
+    {
+        QStringList m;
+        for (const QVariant &v : valores) {
+            m << u':' + QString::number(m_valores.size());
+            m_valores << v;
+        }
+        return m.join(u',');
+    }
+    void etapa(const QString &comando)
+    {
+        m_texto += (m_texto.isEmpty() ? QStringLiteral("with e0 as (") : QStringLiteral(", e%1 as (").arg(m_etapas)) + comando + u')';
+        ++m_etapas;
+    }
+    // the whole text, ending in its last write
+    QString texto(const QString &ultimo) const { return m_texto.isEmpty() ? ultimo : m_texto + u' ' + ultimo; }
+    const QVariantList &valores() const { return m_valores; }
+
+private:
+    QString m_texto;
+    int m_etapas = 0;
+    QVariantList m_valores;
+};
+
 namespace {
 
 const QString kInformeCaixa = QStringLiteral("Informe o Caixa para Efetivação");
@@ -64,14 +94,6 @@ int InteiroDe(const QVariant &v) { return v.isValid() ? ValorInteiro(v) : 0; }
 Decimal DecimalDe(const QVariant &v) { return v.isValid() ? ValorDecimal(v) : Decimal(); }
 bool TextoVazio(const QVariant &v) { return !v.isValid() || ValorTexto(v).trimmed().isEmpty(); }
 QVariant Valor(const Decimal &d) { return QVariant::fromValue(d); }
-
-// ":0,:1,...,:n-1"
-QString Marcadores(qsizetype quantidade)
-{
-    QStringList m;
-    for (qsizetype i = 0; i < quantidade; ++i) m << u':' + QString::number(i);
-    return m.join(u',');
-}
 
 QDate DataDe(const QVariant &v) { return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate(); }
 
@@ -199,9 +221,10 @@ void TServicoEfetivacaoComContas::EfetivarParcelasMarcadas(int caixa, int carreg
             const bool lancar = aplicarCobranca && tc.lancaCaixa;
             const int movimento = !cancelar && baixar && lancar ? movimentos[proximoMovimento++] : 0;
             CriarDocumentoParcela(p, cancelar, baixar, lancar, documentos[proximoDocumento++], movimento);
+        } else {
+            m_conexao.executar(QStringLiteral("update cprpg set cprpgsta='E' where cprpgcprempparcod=:0 and cprpgcprcod=:1 and cprpgcod=:2"),
+                               QVariantList{p.empresa, p.titulo, p.numero});
         }
-        m_conexao.executar(QStringLiteral("update cprpg set cprpgsta='E' where cprpgcprempparcod=:0 and cprpgcprcod=:1 and cprpgcod=:2"),
-                           QVariantList{p.empresa, p.titulo, p.numero});
     }
     MarcarTitulosQuitados(marcadas);
     transacao.confirmar();
@@ -367,17 +390,21 @@ void TServicoEfetivacaoComContas::TravarParcelas(std::vector<TParcelaMarcada> &p
 // ---------------------------------------------------------------- writing
 
 // The document of one instalment, written once in its final status (LA, BA or EX) with its
-// history rows (LA, then BA or EX, at one time), its movement and its link.
+// history rows (LA, then BA or EX, at one time), its movement and its link, and the instalment
+// set "E": one statement, so one round trip an instalment.
 void TServicoEfetivacaoComContas::CriarDocumentoParcela(const TParcelaMarcada &p, bool cancelar, bool baixar, bool lancar, int documento,
                                                         int movimento)
 {
     const bool baixado = !cancelar && baixar;
+    const bool movimentar = baixado && lancar;
+    // a posted document whose movement code was not drawn ahead draws it now and is written pointing at it
+    if (movimentar && movimento <= 0) movimento = NovosCodigos(QStringLiteral("seq_cxmv"), 1).value(0);
     const QString status = cancelar ? QStringLiteral("EX") : baixado ? QStringLiteral("BA") : QStringLiteral("LA");
     const QVariant quando = DataEfetivacao;
     const QVariant baixa = baixado ? quando : QVariant();
     const QVariant banco = InteiroDe(p.bancod) > 0 ? p.bancod : QVariant();
     const QVariant docnum = p.docnum.isValid() ? QVariant(ValorTexto(p.docnum)) : QVariant();
-    // one value per column, in the column order (parameters bind by occurrence)
+    // one value per column, in the column order
     const QStringList colunas{
         QStringLiteral("docempparcod"),     QStringLiteral("doccod"),           QStringLiteral("doctipo"),          QStringLiteral("docsta"),
         QStringLiteral("docdvenc"),         QStringLiteral("docv"),             QStringLiteral("doctccod"),         QStringLiteral("docnum"),
@@ -394,46 +421,78 @@ void TServicoEfetivacaoComContas::CriarDocumentoParcela(const TParcelaMarcada &p
                                p.conta, p.centroCusto, docnum, p.arqRemessa, p.emissao, Caixa, Caixa, Caixa, ParceiroUsuarioLogado,
                                ParceiroUsuarioLogado, quando, quando, Carregamento, p.parc, Valor(p.descv), banco, p.bolimpresso,
                                baixa, baixa, movimento > 0 ? QVariant(movimento) : QVariant()};
-    m_conexao.executar(QStringLiteral("insert into doc (") + colunas.join(u',') + QStringLiteral(") values (") + Marcadores(colunas.size()) +
-                           u')',
-                       valores);
-    if (status == QLatin1String("LA"))
-        m_conexao.executar(QStringLiteral("insert into docs (docsdocempparcod,docsdoccod,docsdocsta,docsd,docsfunparcod) values (:0,:1,:2,:3,:4)"),
-                           QVariantList{p.empresa, documento, status, quando, ParceiroUsuarioLogado});
-    else
-        m_conexao.executar(QStringLiteral("insert into docs (docsdocempparcod,docsdoccod,docsdocsta,docsd,docsfunparcod)"
-                                          " values (:0,:1,'LA',:2,:3), (:4,:5,:6,:7,:8)"),
-                           QVariantList{p.empresa, documento, quando, ParceiroUsuarioLogado, p.empresa, documento, status, quando,
-                                        ParceiroUsuarioLogado});
-    if (baixado && lancar)
-        LancarMovimentoEfetivacao(p.empresa, documento, p.conta, p.centroCusto, p.numdoc, QStringLiteral("C"), p.valor,
-                                  p.dpag.isValid() ? DataDe(p.dpag) : DataEfetivacao.date(), movimento);
-    m_conexao.executar(QStringLiteral("insert into cde (cdecprpgcprempparcod,cdecprpgcprcod,cdecprpgcod,cdedoccod) values (:0,:1,:2,:3)"),
-                       QVariantList{p.empresa, p.titulo, p.numero, documento});
+    TComandoEfetivacao c;
+    QString sql = QStringLiteral("insert into doc (") + colunas.join(u',') + QStringLiteral(") values (");
+    sql += c.marcas(valores);
+    c.etapa(sql + u')');
+    sql = QStringLiteral("insert into docs (docsdocempparcod,docsdoccod,docsdocsta,docsd,docsfunparcod) values (");
+    if (status == QLatin1String("LA")) {
+        sql += c.marcas({p.empresa, documento, status, quando, ParceiroUsuarioLogado});
+    } else {
+        sql += c.marcas({p.empresa, documento});
+        sql += QStringLiteral(",'LA',");
+        sql += c.marcas({quando, ParceiroUsuarioLogado});
+        sql += QStringLiteral("), (");
+        sql += c.marcas({p.empresa, documento, status, quando, ParceiroUsuarioLogado});
+    }
+    c.etapa(sql + u')');
+    if (movimentar)
+        c.etapa(AcrescentarMovimento(c, p.empresa, documento, p.conta, p.centroCusto, p.numdoc, QStringLiteral("C"), p.valor,
+                                     p.dpag.isValid() ? DataDe(p.dpag) : DataEfetivacao.date(), movimento));
+    sql = QStringLiteral("update cprpg set cprpgsta='E' where cprpgcprempparcod=");
+    sql += c.marcas({p.empresa});
+    sql += QStringLiteral(" and cprpgcprcod=");
+    sql += c.marcas({p.titulo});
+    sql += QStringLiteral(" and cprpgcod=");
+    sql += c.marcas({p.numero});
+    c.etapa(sql);
+    sql = QStringLiteral("insert into cde (cdecprpgcprempparcod,cdecprpgcprcod,cdecprpgcod,cdedoccod) values (");
+    sql += c.marcas({p.empresa, p.titulo, p.numero, documento});
+    m_conexao.executar(c.texto(sql + u')'), c.valores());
 }
 
-// One cash movement of the settlement ("B" posted, of type "EF") and its history row, already
-// closed. With no code given one is drawn and the document is pointed at the movement.
+// A cash movement of the settlement ("B" posted, of type "EF") as a step of the statement;
+// returns its history row's insert (already closed), its values taken, to follow it.
+QString TServicoEfetivacaoComContas::AcrescentarMovimento(TComandoEfetivacao &c, int empresa, int documento, const QVariant &conta,
+                                                          const QVariant &centroCusto, const QVariant &numero, const QString &tipo,
+                                                          const Decimal &valor, const QDate &dataConciliacao, int movimento)
+{
+    const QVariant quando = DataEfetivacao;
+    QString sql = QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, cxmvdlanc, cxmvv,"
+                                 " cxmvfunparcod, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvcarcod) values (");
+    sql += c.marcas({empresa, movimento, TipoMovimentoEfetivacao(), numero, tipo, Caixa, quando, Valor(valor), ParceiroUsuarioLogado, quando});
+    sql += QStringLiteral(", 'B', ");
+    sql += c.marcas({InteiroDe(conta) > 0 ? conta : QVariant(), InteiroDe(centroCusto) > 0 ? centroCusto : QVariant(), documento, dataConciliacao});
+    c.etapa(sql + QStringLiteral(", 0)"));
+    sql = QStringLiteral("insert into cxmvs (cxmvscxmvempparcod,cxmvscxmvcod,cxmvscxmvsta,cxmvsdhi,cxmvsdhf,cxmvsobs,cxmvsparcod) values (");
+    sql += c.marcas({empresa, movimento});
+    sql += QStringLiteral(",'B',");
+    sql += c.marcas({quando, quando, kObsMovimento, ParceiroUsuarioLogado});
+    return sql + u')';
+}
+
+// One cash movement of the settlement and its history row in one statement. With no code
+// given one is drawn and the document is pointed at the movement.
 void TServicoEfetivacaoComContas::LancarMovimentoEfetivacao(int empresa, int documento, const QVariant &conta, const QVariant &centroCusto,
                                                             const QVariant &numero, const QString &tipo, const Decimal &valor,
                                                             const QDate &dataConciliacao, int movimento)
 {
     const bool apontarDocumento = movimento <= 0;
     if (apontarDocumento) movimento = NovosCodigos(QStringLiteral("seq_cxmv"), 1).value(0);
-    const QVariant quando = DataEfetivacao;
-    m_conexao.executar(
-        QStringLiteral("Insert into cxmv (cxmvempparcod, cxmvcod, cxmvtcxmvcod, cxmvnumdoc, cxmvtipo, cxmvcxcod, cxmvdlanc, cxmvv,"
-                       " cxmvfunparcod, cxmvdsis, cxmvsta, cxmv_conta_id, cxmv_cc_id, cxmvdoccod, cxmv_d_conc, cxmvcarcod)"
-                       " values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, 'B', :10, :11, :12, :13, 0)"),
-        QVariantList{empresa, movimento, TipoMovimentoEfetivacao(), numero, tipo, Caixa, quando, Valor(valor), ParceiroUsuarioLogado, quando,
-                     InteiroDe(conta) > 0 ? conta : QVariant(), InteiroDe(centroCusto) > 0 ? centroCusto : QVariant(), documento,
-                     dataConciliacao});
-    m_conexao.executar(QStringLiteral("insert into cxmvs (cxmvscxmvempparcod,cxmvscxmvcod,cxmvscxmvsta,cxmvsdhi,cxmvsdhf,cxmvsobs,cxmvsparcod)"
-                                      " values (:0,:1,'B',:2,:3,:4,:5)"),
-                       QVariantList{empresa, movimento, quando, quando, kObsMovimento, ParceiroUsuarioLogado});
-    if (apontarDocumento)
-        m_conexao.executar(QStringLiteral("update doc set doccxmvcod =:0  where doccod =:1 and docempparcod =:2"),
-                           QVariantList{movimento, documento, empresa});
+    TComandoEfetivacao c;
+    const QString historico = AcrescentarMovimento(c, empresa, documento, conta, centroCusto, numero, tipo, valor, dataConciliacao, movimento);
+    if (!apontarDocumento) {
+        m_conexao.executar(c.texto(historico), c.valores());
+        return;
+    }
+    c.etapa(historico);
+    QString sql = QStringLiteral("update doc set doccxmvcod =");
+    sql += c.marcas({movimento});
+    sql += QStringLiteral(" where doccod =");
+    sql += c.marcas({documento});
+    sql += QStringLiteral(" and docempparcod =");
+    sql += c.marcas({empresa});
+    m_conexao.executar(c.texto(sql), c.valores());
 }
 
 // The origin document of every title touched is stamped once all its instalments are settled;
