@@ -11,11 +11,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <exception>
+#include <stdexcept>
 
 // The twins of nf's money columns that default to 0, written 0 by the insert.
 inline const char *const kNfGemeasZero = "nfvf, nfvp, nfvs, nfvipi, nfvicms, nfvodesc, nfvodesp, nfvisento, nfvoutros, nfvicmssub, nfbcicmssub";
-inline const char *const kNfiGemeasZero = "nficre, nfivipi, nfivret, nfi_frete, nfivodesp, nfi_seguro, nfivbcicms, nfivbcicmsret";
+inline const char *const kNfiGemeasZero = "nficre, nfivipi, nfivret, nfi_frete, nfivodesp, nfi_seguro, nfivbcicms, nfivbcicmsret, "
+                                           "nfipis, nficofins, nfipis_aliqvalor, nficofins_aliqvalor";
 
 // Values for the columns above (as many zeros).
 inline QString ZerosGemeas(const QString &colunas)
@@ -46,6 +49,49 @@ void CarregarNotasSemGatilhos(F carga)
         ExecutarComando(QStringLiteral("alter table nfi enable trigger user"));
         ExecutarComando(QStringLiteral("alter table nf enable trigger user"));
         ExecutarComando(QStringLiteral("commit"));
+    } catch (...) {
+        try {
+            ExecutarComando(QStringLiteral("rollback"));
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
+}
+
+// Checks that a load written with the triggers off holds the rows the triggers write: in a
+// transaction rolled back, the invoices `ondeNf` selects (a few, with `valores` bound) are set
+// aside with their items, deleted, written again by `regravar` with the triggers on, and every
+// column of the headers and of the items compared (the items matched in their order within the
+// invoice; their own code nficod, a sequence's, aside). Throws when a column differs.
+template <class F>
+void ConferirNotasSemGatilhos(const QString &ondeNf, const QVariantList &valores, F regravar)
+{
+    ExecutarComando(QStringLiteral("begin"));
+    try {
+        ExecutarComando(QStringLiteral("create temp table zv_conf_nf on commit drop as select * from nf where ") + ondeNf, QVariant(valores));
+        ExecutarComando(QStringLiteral("create temp table zv_conf_nfi on commit drop as "
+                                       "select i.* from nfi i join zv_conf_nf n on n.nfcod = i.nfinfcod"));
+        ExecutarComando(QStringLiteral("delete from nf where nfcod in (select nfcod from zv_conf_nf)"));   // the items by cascade
+        regravar();
+        const auto r = AbrirConsulta(QStringLiteral(
+            "with a as (select nfcod as chave, 0 as ordem, to_jsonb(n) as linha from nf n where nfcod in (select nfcod from zv_conf_nf) "
+            "           union all select nfinfcod, row_number() over (partition by nfinfcod order by nficod), to_jsonb(i) - 'nficod' "
+            "           from nfi i where nfinfcod in (select nfcod from zv_conf_nf)), "
+            "     b as (select nfcod as chave, 0 as ordem, to_jsonb(n) as linha from zv_conf_nf n "
+            "           union all select nfinfcod, row_number() over (partition by nfinfcod order by nficod), to_jsonb(i) - 'nficod' "
+            "           from zv_conf_nfi i) "
+            "select (select count(*) from b) as linhas, (select count(*) from a) as regravadas, "
+            "       coalesce((select string_agg(distinct e.key, ', ') from b join a using (chave, ordem) "
+            "                 join jsonb_each(b.linha) e on a.linha -> e.key is distinct from e.value), '') as diferentes"));
+        const int linhas = r->inteiro(QStringLiteral("linhas")), regravadas = r->inteiro(QStringLiteral("regravadas"));
+        const QString diferentes = r->texto(QStringLiteral("diferentes"));
+        ExecutarComando(QStringLiteral("rollback"));
+        if (linhas == 0 || linhas != regravadas || !diferentes.isEmpty())
+            throw std::runtime_error(QStringLiteral("notas geradas sem os gatilhos diferem das gravadas com eles (%1 linhas, %2 regravadas; colunas: %3)")
+                                         .arg(linhas)
+                                         .arg(regravadas)
+                                         .arg(diferentes)
+                                         .toStdString());
     } catch (...) {
         try {
             ExecutarComando(QStringLiteral("rollback"));
