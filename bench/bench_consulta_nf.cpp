@@ -11,7 +11,8 @@
 // The invoices are written set-based with nf's row triggers off (CargaNotas.h), the twin
 // columns the trigger fills written by the statement; at every size a few of them are written
 // again through the trigger (in a transaction rolled back) and must come out the same. The load
-// is then vacuumed and analyzed, with the tables the query joins (as in a database in use).
+// is then vacuumed and analyzed, with the tables the query joins (as in a database in use). The
+// 5 000 000 load keeps the 500 000 of the size before (the same rows) and adds the rest.
 //
 //   bench_consulta_nf [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -105,7 +106,15 @@ void PrepararConsultaNF(int64_t notas)
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftopnfcod) values "
                                        "(9880, 'VENDA BENCH', 'S', 'C', 'NF', 'VE') on conflict do nothing"));
     }
-    ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaConsultaNF);
+    // A larger size of the same invoices a year (500 000 and 5 000 000) keeps the invoices loaded
+    // (they are the first of the larger load, row for row) and adds the rest; a smaller year's
+    // load (20 000) is deleted first.
+    int64_t primeira = 1;
+    if (g_notasConsultaNF > 0 && g_notasConsultaNF < notas
+        && std::min(g_notasConsultaNF, kNotasPorAnoConsultaNF) == std::min(notas, kNotasPorAnoConsultaNF))
+        primeira = g_notasConsultaNF + 1;
+    else
+        ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaConsultaNF);
     // set-based with nf's row triggers off (CargaNotas.h); the twins the trigger fills: the older
     // names of the issue date and of the values (nfdemi, nfvc, nfvp), the registration's date and
     // time (nfdlan, nfhlan), and the money twins defaulting to 0 (kNfGemeasZero, nfvp aside)
@@ -115,7 +124,7 @@ void PrepararConsultaNF(int64_t notas)
                                        "select %3, d, 100, 90, cast(cad as date), cast(cad as time), %4 from %5")
                             .arg(QLatin1String(kColunasConsultaNF), zeros, QLatin1String(kValoresConsultaNF), ZerosGemeas(zeros),
                                  SelecaoConsultaNF(notas)),
-                        {kEmpresaConsultaNF, 1, qlonglong(notas)});
+                        {kEmpresaConsultaNF, qlonglong(primeira), qlonglong(notas)});
     });
     ExecutarComando(QStringLiteral("vacuum analyze nf"));
     // the tables the query joins, as a database in use has them: a database just cloned from the

@@ -138,7 +138,7 @@ void Libpq_UpdateNu(benchmark::State &s)
 
 // One invoice of the company in the recalculated period, saved in one transaction on the
 // program's connection; its time alone or while another session runs the recalculation. The
-// saves during a run share one run (started before the first save, awaited after the last):
+// saves during a run share one run (started before the first save, cancelled after the last):
 // a run over a year of items takes minutes, and each save only needs one under way.
 void SalvarNota(benchmark::State &s, bool durante)
 {
@@ -185,6 +185,13 @@ void SalvarNota(benchmark::State &s, bool durante)
         (durante ? g_notaDurante : g_notaSozinha) = tempos[tempos.size() / 2];
     }
     if (outra) {
+        // the saves are measured: the run, which over a year of items goes on for minutes more,
+        // is cancelled (its transaction rolled back) instead of awaited
+        if (PGcancel *cancelar = PQgetCancel(outra)) {
+            char erro[256];
+            PQcancel(cancelar, erro, int(sizeof erro));
+            PQfreeCancel(cancelar);
+        }
         while (PGresult *x = PQgetResult(outra)) PQclear(x);
         s.counters["sobrepostas"] = sobrepostas;
         PQfinish(outra);
