@@ -58,6 +58,29 @@ void CarregarNotasSemGatilhos(F carga)
     }
 }
 
+// Runs `carga` (inside the load's transaction) with the table's indexes that back no constraint
+// dropped, and builds them again after it with their own definitions: a bulk load of millions
+// of rows into a table of some thirty indexes spends most of its time keeping them, and one
+// sorted build of each costs a fraction of that. The table ends with the same indexes.
+template <class F>
+void CarregarComIndicesRefeitos(const QString &tabela, F carga)
+{
+    QStringList nomes, definicoes;
+    for (auto q = AbrirConsulta(QStringLiteral("select cast(i.indexrelid as regclass) as nome, pg_get_indexdef(i.indexrelid) as definicao "
+                                               "from pg_index i where i.indrelid = cast(cast(:0 as text) as regclass) "
+                                               "and not exists (select 1 from pg_constraint c where c.conindid = i.indexrelid) "
+                                               "order by i.indexrelid"),
+                                QVariant(tabela));
+         !q->eof(); q->proximo()) {
+        nomes << q->texto(QStringLiteral("nome"));
+        definicoes << q->texto(QStringLiteral("definicao"));
+    }
+    // the names and definitions are the catalogue's own (regclass and pg_get_indexdef quote them)
+    for (const QString &nome : nomes) ExecutarComando(QStringLiteral("drop index ") + nome);
+    carga();
+    for (const QString &definicao : definicoes) ExecutarComando(definicao);
+}
+
 // Checks that a load written with the triggers off holds the rows the triggers write: in a
 // transaction rolled back, the invoices `ondeNf` selects (a few, with `valores` bound) are set
 // aside with their items, deleted, written again by `regravar` with the triggers on, and every

@@ -9,10 +9,12 @@
 // most 1.2x the month on 500k (the query reads its period through the indexes and aggregates
 // the returns for the listed invoices only: it must not grow with the table).
 // The invoices are written set-based with nf's row triggers off (CargaNotas.h), the twin
-// columns the trigger fills written by the statement; at every size a few of them are written
-// again through the trigger (in a transaction rolled back) and must come out the same. The load
-// is then vacuumed and analyzed, with the tables the query joins (as in a database in use). The
-// 5 000 000 load keeps the 500 000 of the size before (the same rows) and adds the rest.
+// columns the trigger fills written by the statement, and nf's indexes built again after each
+// load, at every size alike (CargaNotas.h: keeping some thirty indexes row by row took most of
+// the 5 000 000 load); at every size a few of them are written again through the trigger (in a
+// transaction rolled back) and must come out the same. The load is then vacuumed and analyzed,
+// with the tables the query joins (as in a database in use). The 5 000 000 load keeps the
+// 500 000 of the size before (the same rows) and adds the rest.
 //
 //   bench_consulta_nf [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -120,11 +122,13 @@ void PrepararConsultaNF(int64_t notas)
     // time (nfdlan, nfhlan), and the money twins defaulting to 0 (kNfGemeasZero, nfvp aside)
     const QString zeros = ColunasSem(kNfGemeasZero, {QStringLiteral("nfvp")});
     CarregarNotasSemGatilhos([&] {
-        ExecutarComando(QStringLiteral("insert into nf (%1, nfdemi, nfvc, nfvp, nfdlan, nfhlan, %2) "
-                                       "select %3, d, 100, 90, cast(cad as date), cast(cad as time), %4 from %5")
-                            .arg(QLatin1String(kColunasConsultaNF), zeros, QLatin1String(kValoresConsultaNF), ZerosGemeas(zeros),
-                                 SelecaoConsultaNF(notas)),
-                        {kEmpresaConsultaNF, qlonglong(primeira), qlonglong(notas)});
+        CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
+            ExecutarComando(QStringLiteral("insert into nf (%1, nfdemi, nfvc, nfvp, nfdlan, nfhlan, %2) "
+                                           "select %3, d, 100, 90, cast(cad as date), cast(cad as time), %4 from %5")
+                                .arg(QLatin1String(kColunasConsultaNF), zeros, QLatin1String(kValoresConsultaNF), ZerosGemeas(zeros),
+                                     SelecaoConsultaNF(notas)),
+                            {kEmpresaConsultaNF, qlonglong(primeira), qlonglong(notas)});
+        });
     });
     ExecutarComando(QStringLiteral("vacuum analyze nf"));
     // the tables the query joins, as a database in use has them: a database just cloned from the
