@@ -61,40 +61,18 @@ QString SelecaoConsultaNF(int64_t notas)
 }
 
 // The rows the load wrote with the triggers off are those the trigger writes: a few of them (the
-// first, one with a return, the last) are set aside, deleted and written again with the trigger
-// on, in a transaction rolled back, and every column is compared.
+// first, one with a return, the last) are written again with the trigger on, in a transaction
+// rolled back, and every column is compared (CargaNotas.h).
 void ConferirNotasConsultaNF(int64_t notas)
 {
-    const QString numeros = QStringLiteral("{1,10,%1}").arg(qlonglong(notas));
-    ExecutarComando(QStringLiteral("begin"));
-    try {
-        ExecutarComando(QStringLiteral("create temp table zv_nf_gerada on commit drop as "
-                                       "select * from nf where nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"),
-                        {kEmpresaConsultaNF, numeros});
-        ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"), {kEmpresaConsultaNF, numeros});
-        for (const qlonglong g : {qlonglong(1), qlonglong(10), qlonglong(notas)})
-            ExecutarComando(QStringLiteral("insert into nf (%1) select %2 from %3")
-                                .arg(QLatin1String(kColunasConsultaNF), QLatin1String(kValoresConsultaNF), SelecaoConsultaNF(notas)),
-                            {kEmpresaConsultaNF, g, g});
-        const auto r = AbrirConsulta(QStringLiteral("select count(distinct b.nfcod) as notas, "
-                                                    "coalesce(string_agg(distinct e.key, ', '), '') as diferentes "
-                                                    "from zv_nf_gerada b join nf a on a.nfcod = b.nfcod "
-                                                    "left join jsonb_each(to_jsonb(b)) e on to_jsonb(a) -> e.key is distinct from e.value"));
-        const int conferidas = r->inteiro(QStringLiteral("notas"));
-        const QString diferentes = r->texto(QStringLiteral("diferentes"));
-        ExecutarComando(QStringLiteral("rollback"));
-        if (conferidas != 3 || !diferentes.isEmpty())
-            throw std::runtime_error(QStringLiteral("notas geradas sem o gatilho diferem das gravadas com ele (%1 conferidas; colunas: %2)")
-                                         .arg(conferidas)
-                                         .arg(diferentes)
-                                         .toStdString());
-    } catch (...) {
-        try {
-            ExecutarComando(QStringLiteral("rollback"));
-        } catch (const std::exception &) {
-        }
-        throw;
-    }
+    ConferirNotasSemGatilhos(QStringLiteral("nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"),
+                             {kEmpresaConsultaNF, QStringLiteral("{1,10,%1}").arg(qlonglong(notas))}, [&] {
+                                 for (const qlonglong g : {qlonglong(1), qlonglong(10), qlonglong(notas)})
+                                     ExecutarComando(QStringLiteral("insert into nf (%1) select %2 from %3")
+                                                         .arg(QLatin1String(kColunasConsultaNF), QLatin1String(kValoresConsultaNF),
+                                                              SelecaoConsultaNF(notas)),
+                                                     {kEmpresaConsultaNF, g, g});
+                             });
 }
 
 void PrepararConsultaNF(int64_t notas)
