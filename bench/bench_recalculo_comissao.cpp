@@ -7,6 +7,9 @@
 // An invoice of the company saved (header and 20 items, one transaction) while a run goes on
 // in another session takes at most 2x the same save alone (the median of 21 saves each): the
 // run locks only the items it rewrites, never the invoices being written meanwhile.
+// The run is long by nature (minutes): at 1 000 000 the recalculation and the bare update each
+// rewrite three million items once. The invoices and items are loaded with their row triggers
+// off (CargaNotas.h) and the run under the saves is cancelled once they are measured.
 //
 //   bench_recalculo_comissao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
