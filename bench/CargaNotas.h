@@ -6,7 +6,8 @@
 // left off: a failure rolls the whole load back), and every column the triggers would fill is
 // written by the statements themselves: the twin names, the item's header key, and the twins
 // whose other name has a default of 0 (the columns below). The rows come out as the triggers
-// would write them; the foreign keys and indexes are checked and kept as always.
+// would write them; the foreign keys are checked as always and the indexes kept, or built again
+// after a load of millions (CarregarComIndicesRefeitos). The same holds for orders (pv).
 #include "framework/db/ConsultasSQL.h"
 
 #include <QString>
@@ -37,17 +38,13 @@ inline QString ColunasSem(const char *colunas, const QStringList &escritas)
     return l.join(QStringLiteral(", "));
 }
 
-// Runs `carga` (the insert ... select statements) with the row triggers of nf and nfi off.
+// Runs `f` in one transaction: committed when it returns, rolled back when it throws.
 template <class F>
-void CarregarNotasSemGatilhos(F carga)
+void EmTransacao(F f)
 {
     ExecutarComando(QStringLiteral("begin"));
     try {
-        ExecutarComando(QStringLiteral("alter table nf disable trigger user"));
-        ExecutarComando(QStringLiteral("alter table nfi disable trigger user"));
-        carga();
-        ExecutarComando(QStringLiteral("alter table nfi enable trigger user"));
-        ExecutarComando(QStringLiteral("alter table nf enable trigger user"));
+        f();
         ExecutarComando(QStringLiteral("commit"));
     } catch (...) {
         try {
@@ -56,6 +53,19 @@ void CarregarNotasSemGatilhos(F carga)
         }
         throw;
     }
+}
+
+// Runs `carga` (the insert ... select statements) with the row triggers of nf and nfi off.
+template <class F>
+void CarregarNotasSemGatilhos(F carga)
+{
+    EmTransacao([&] {
+        ExecutarComando(QStringLiteral("alter table nf disable trigger user"));
+        ExecutarComando(QStringLiteral("alter table nfi disable trigger user"));
+        carga();
+        ExecutarComando(QStringLiteral("alter table nfi enable trigger user"));
+        ExecutarComando(QStringLiteral("alter table nf enable trigger user"));
+    });
 }
 
 // Runs `carga` (inside the load's transaction) with the table's indexes that back no constraint
@@ -81,6 +91,57 @@ void CarregarComIndicesRefeitos(const QString &tabela, F carga)
     for (const QString &definicao : definicoes) ExecutarComando(definicao);
 }
 
+// Runs `f` in a transaction that is always rolled back (a check that writes and looks).
+template <class F>
+void EmTransacaoDesfeita(F f)
+{
+    ExecutarComando(QStringLiteral("begin"));
+    try {
+        f();
+        ExecutarComando(QStringLiteral("rollback"));
+    } catch (...) {
+        try {
+            ExecutarComando(QStringLiteral("rollback"));
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
+}
+
+// Throws when rows written again through the triggers differ from the load's.
+inline void ExigirIguais(int linhas, int regravadas, const QString &diferentes)
+{
+    if (linhas == 0 || linhas != regravadas || !diferentes.isEmpty())
+        throw std::runtime_error(QStringLiteral("linhas geradas sem os gatilhos diferem das gravadas com eles (%1 linhas, %2 regravadas; colunas: %3)")
+                                     .arg(linhas)
+                                     .arg(regravadas)
+                                     .arg(diferentes)
+                                     .toStdString());
+}
+
+// Checks that rows of `tabela` loaded with its triggers off are those the triggers write: in a
+// transaction rolled back, the rows `onde` selects (a few, with `valores` bound) are set aside,
+// deleted, written again by `regravar` with the triggers on and compared column by column,
+// matched by their key column `chave`. Throws when a column differs.
+template <class F>
+void ConferirLinhasSemGatilhos(const QString &tabela, const QString &chave, const QString &onde, const QVariantList &valores, F regravar)
+{
+    // the table, key and condition are the benchmark's own texts
+    EmTransacaoDesfeita([&] {
+        ExecutarComando(QStringLiteral("create temp table zv_conf_linhas on commit drop as select * from %1 where %2").arg(tabela, onde),
+                        QVariant(valores));
+        ExecutarComando(QStringLiteral("delete from %1 where %2 in (select %2 from zv_conf_linhas)").arg(tabela, chave));
+        regravar();
+        const auto r = AbrirConsulta(QStringLiteral(
+            "select (select count(*) from zv_conf_linhas) as linhas, "
+            "       (select count(*) from %1 where %2 in (select %2 from zv_conf_linhas)) as regravadas, "
+            "       coalesce((select string_agg(distinct e.key, ', ') from zv_conf_linhas b join %1 a using (%2) "
+            "                 join jsonb_each(to_jsonb(b)) e on to_jsonb(a) -> e.key is distinct from e.value), '') as diferentes")
+                                         .arg(tabela, chave));
+        ExigirIguais(r->inteiro(QStringLiteral("linhas")), r->inteiro(QStringLiteral("regravadas")), r->texto(QStringLiteral("diferentes")));
+    });
+}
+
 // Checks that a load written with the triggers off holds the rows the triggers write: in a
 // transaction rolled back, the invoices `ondeNf` selects (a few, with `valores` bound) are set
 // aside with their items, deleted, written again by `regravar` with the triggers on, and every
@@ -89,8 +150,7 @@ void CarregarComIndicesRefeitos(const QString &tabela, F carga)
 template <class F>
 void ConferirNotasSemGatilhos(const QString &ondeNf, const QVariantList &valores, F regravar)
 {
-    ExecutarComando(QStringLiteral("begin"));
-    try {
+    EmTransacaoDesfeita([&] {
         ExecutarComando(QStringLiteral("create temp table zv_conf_nf on commit drop as select * from nf where ") + ondeNf, QVariant(valores));
         ExecutarComando(QStringLiteral("create temp table zv_conf_nfi on commit drop as "
                                        "select i.* from nfi i join zv_conf_nf n on n.nfcod = i.nfinfcod"));
@@ -106,20 +166,6 @@ void ConferirNotasSemGatilhos(const QString &ondeNf, const QVariantList &valores
             "select (select count(*) from b) as linhas, (select count(*) from a) as regravadas, "
             "       coalesce((select string_agg(distinct e.key, ', ') from b join a using (chave, ordem) "
             "                 join jsonb_each(b.linha) e on a.linha -> e.key is distinct from e.value), '') as diferentes"));
-        const int linhas = r->inteiro(QStringLiteral("linhas")), regravadas = r->inteiro(QStringLiteral("regravadas"));
-        const QString diferentes = r->texto(QStringLiteral("diferentes"));
-        ExecutarComando(QStringLiteral("rollback"));
-        if (linhas == 0 || linhas != regravadas || !diferentes.isEmpty())
-            throw std::runtime_error(QStringLiteral("notas geradas sem os gatilhos diferem das gravadas com eles (%1 linhas, %2 regravadas; colunas: %3)")
-                                         .arg(linhas)
-                                         .arg(regravadas)
-                                         .arg(diferentes)
-                                         .toStdString());
-    } catch (...) {
-        try {
-            ExecutarComando(QStringLiteral("rollback"));
-        } catch (const std::exception &) {
-        }
-        throw;
-    }
+        ExigirIguais(r->inteiro(QStringLiteral("linhas")), r->inteiro(QStringLiteral("regravadas")), r->texto(QStringLiteral("diferentes")));
+    });
 }
