@@ -38,14 +38,15 @@ inline QString ColunasSem(const char *colunas, const QStringList &escritas)
     return l.join(QStringLiteral(", "));
 }
 
-// Runs `f` in one transaction: committed when it returns, rolled back when it throws.
+// Runs `f` in one transaction: committed when it returns (rolled back instead with `desfazer`:
+// a check that writes and looks), rolled back when it throws.
 template <class F>
-void EmTransacao(F f)
+void EmTransacao(F f, bool desfazer = false)
 {
     ExecutarComando(QStringLiteral("begin"));
     try {
         f();
-        ExecutarComando(QStringLiteral("commit"));
+        ExecutarComando(desfazer ? QStringLiteral("rollback") : QStringLiteral("commit"));
     } catch (...) {
         try {
             ExecutarComando(QStringLiteral("rollback"));
@@ -91,23 +92,6 @@ void CarregarComIndicesRefeitos(const QString &tabela, F carga)
     for (const QString &definicao : definicoes) ExecutarComando(definicao);
 }
 
-// Runs `f` in a transaction that is always rolled back (a check that writes and looks).
-template <class F>
-void EmTransacaoDesfeita(F f)
-{
-    ExecutarComando(QStringLiteral("begin"));
-    try {
-        f();
-        ExecutarComando(QStringLiteral("rollback"));
-    } catch (...) {
-        try {
-            ExecutarComando(QStringLiteral("rollback"));
-        } catch (const std::exception &) {
-        }
-        throw;
-    }
-}
-
 // Throws when rows written again through the triggers differ from the load's.
 inline void ExigirIguais(int linhas, int regravadas, const QString &diferentes)
 {
@@ -127,7 +111,7 @@ template <class F>
 void ConferirLinhasSemGatilhos(const QString &tabela, const QString &chave, const QString &onde, const QVariantList &valores, F regravar)
 {
     // the table, key and condition are the benchmark's own texts
-    EmTransacaoDesfeita([&] {
+    EmTransacao([&] {
         ExecutarComando(QStringLiteral("create temp table zv_conf_linhas on commit drop as select * from %1 where %2").arg(tabela, onde),
                         QVariant(valores));
         ExecutarComando(QStringLiteral("delete from %1 where %2 in (select %2 from zv_conf_linhas)").arg(tabela, chave));
@@ -139,7 +123,7 @@ void ConferirLinhasSemGatilhos(const QString &tabela, const QString &chave, cons
             "                 join jsonb_each(to_jsonb(b)) e on to_jsonb(a) -> e.key is distinct from e.value), '') as diferentes")
                                          .arg(tabela, chave));
         ExigirIguais(r->inteiro(QStringLiteral("linhas")), r->inteiro(QStringLiteral("regravadas")), r->texto(QStringLiteral("diferentes")));
-    });
+    }, true);
 }
 
 // Checks that a load written with the triggers off holds the rows the triggers write: in a
@@ -150,7 +134,7 @@ void ConferirLinhasSemGatilhos(const QString &tabela, const QString &chave, cons
 template <class F>
 void ConferirNotasSemGatilhos(const QString &ondeNf, const QVariantList &valores, F regravar)
 {
-    EmTransacaoDesfeita([&] {
+    EmTransacao([&] {
         ExecutarComando(QStringLiteral("create temp table zv_conf_nf on commit drop as select * from nf where ") + ondeNf, QVariant(valores));
         ExecutarComando(QStringLiteral("create temp table zv_conf_nfi on commit drop as "
                                        "select i.* from nfi i join zv_conf_nf n on n.nfcod = i.nfinfcod"));
@@ -167,5 +151,5 @@ void ConferirNotasSemGatilhos(const QString &ondeNf, const QVariantList &valores
             "       coalesce((select string_agg(distinct e.key, ', ') from b join a using (chave, ordem) "
             "                 join jsonb_each(b.linha) e on a.linha -> e.key is distinct from e.value), '') as diferentes"));
         ExigirIguais(r->inteiro(QStringLiteral("linhas")), r->inteiro(QStringLiteral("regravadas")), r->texto(QStringLiteral("diferentes")));
-    });
+    }, true);
 }
