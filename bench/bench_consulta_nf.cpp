@@ -9,9 +9,12 @@
 // most 1.2x the month on 500k (the query reads its period through the indexes and aggregates
 // the returns for the listed invoices only: it must not grow with the table).
 // The invoices are written set-based with nf's row triggers off (CargaNotas.h), the twin
-// columns the trigger fills written by the statement; at every size a few of them are written
-// again through the trigger (in a transaction rolled back) and must come out the same. The load
-// is then vacuumed and analyzed, with the tables the query joins (as in a database in use).
+// columns the trigger fills written by the statement, and nf's indexes built again after each
+// load, at every size alike (CargaNotas.h: keeping some thirty indexes row by row took most of
+// the 5 000 000 load); at every size a few of them are written again through the trigger (in a
+// transaction rolled back) and must come out the same. The load is then vacuumed and analyzed,
+// with the tables the query joins (as in a database in use). The 5 000 000 load keeps the
+// 500 000 of the size before (the same rows) and adds the rest.
 //
 //   bench_consulta_nf [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -58,40 +61,18 @@ QString SelecaoConsultaNF(int64_t notas)
 }
 
 // The rows the load wrote with the triggers off are those the trigger writes: a few of them (the
-// first, one with a return, the last) are set aside, deleted and written again with the trigger
-// on, in a transaction rolled back, and every column is compared.
+// first, one with a return, the last) are written again with the trigger on, in a transaction
+// rolled back, and every column is compared (CargaNotas.h).
 void ConferirNotasConsultaNF(int64_t notas)
 {
-    const QString numeros = QStringLiteral("{1,10,%1}").arg(qlonglong(notas));
-    ExecutarComando(QStringLiteral("begin"));
-    try {
-        ExecutarComando(QStringLiteral("create temp table zv_nf_gerada on commit drop as "
-                                       "select * from nf where nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"),
-                        {kEmpresaConsultaNF, numeros});
-        ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"), {kEmpresaConsultaNF, numeros});
-        for (const qlonglong g : {qlonglong(1), qlonglong(10), qlonglong(notas)})
-            ExecutarComando(QStringLiteral("insert into nf (%1) select %2 from %3")
-                                .arg(QLatin1String(kColunasConsultaNF), QLatin1String(kValoresConsultaNF), SelecaoConsultaNF(notas)),
-                            {kEmpresaConsultaNF, g, g});
-        const auto r = AbrirConsulta(QStringLiteral("select count(distinct b.nfcod) as notas, "
-                                                    "coalesce(string_agg(distinct e.key, ', '), '') as diferentes "
-                                                    "from zv_nf_gerada b join nf a on a.nfcod = b.nfcod "
-                                                    "left join jsonb_each(to_jsonb(b)) e on to_jsonb(a) -> e.key is distinct from e.value"));
-        const int conferidas = r->inteiro(QStringLiteral("notas"));
-        const QString diferentes = r->texto(QStringLiteral("diferentes"));
-        ExecutarComando(QStringLiteral("rollback"));
-        if (conferidas != 3 || !diferentes.isEmpty())
-            throw std::runtime_error(QStringLiteral("notas geradas sem o gatilho diferem das gravadas com ele (%1 conferidas; colunas: %2)")
-                                         .arg(conferidas)
-                                         .arg(diferentes)
-                                         .toStdString());
-    } catch (...) {
-        try {
-            ExecutarComando(QStringLiteral("rollback"));
-        } catch (const std::exception &) {
-        }
-        throw;
-    }
+    ConferirNotasSemGatilhos(QStringLiteral("nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"),
+                             {kEmpresaConsultaNF, QStringLiteral("{1,10,%1}").arg(qlonglong(notas))}, [&] {
+                                 for (const qlonglong g : {qlonglong(1), qlonglong(10), qlonglong(notas)})
+                                     ExecutarComando(QStringLiteral("insert into nf (%1) select %2 from %3")
+                                                         .arg(QLatin1String(kColunasConsultaNF), QLatin1String(kValoresConsultaNF),
+                                                              SelecaoConsultaNF(notas)),
+                                                     {kEmpresaConsultaNF, g, g});
+                             });
 }
 
 void PrepararConsultaNF(int64_t notas)
@@ -105,17 +86,27 @@ void PrepararConsultaNF(int64_t notas)
         ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnftopnfcod) values "
                                        "(9880, 'VENDA BENCH', 'S', 'C', 'NF', 'VE') on conflict do nothing"));
     }
-    ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaConsultaNF);
+    // A larger size of the same invoices a year (500 000 and 5 000 000) keeps the invoices loaded
+    // (they are the first of the larger load, row for row) and adds the rest; a smaller year's
+    // load (20 000) is deleted first.
+    int64_t primeira = 1;
+    if (g_notasConsultaNF > 0 && g_notasConsultaNF < notas
+        && std::min(g_notasConsultaNF, kNotasPorAnoConsultaNF) == std::min(notas, kNotasPorAnoConsultaNF))
+        primeira = g_notasConsultaNF + 1;
+    else
+        ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaConsultaNF);
     // set-based with nf's row triggers off (CargaNotas.h); the twins the trigger fills: the older
     // names of the issue date and of the values (nfdemi, nfvc, nfvp), the registration's date and
     // time (nfdlan, nfhlan), and the money twins defaulting to 0 (kNfGemeasZero, nfvp aside)
     const QString zeros = ColunasSem(kNfGemeasZero, {QStringLiteral("nfvp")});
     CarregarNotasSemGatilhos([&] {
-        ExecutarComando(QStringLiteral("insert into nf (%1, nfdemi, nfvc, nfvp, nfdlan, nfhlan, %2) "
-                                       "select %3, d, 100, 90, cast(cad as date), cast(cad as time), %4 from %5")
-                            .arg(QLatin1String(kColunasConsultaNF), zeros, QLatin1String(kValoresConsultaNF), ZerosGemeas(zeros),
-                                 SelecaoConsultaNF(notas)),
-                        {kEmpresaConsultaNF, 1, qlonglong(notas)});
+        CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
+            ExecutarComando(QStringLiteral("insert into nf (%1, nfdemi, nfvc, nfvp, nfdlan, nfhlan, %2) "
+                                           "select %3, d, 100, 90, cast(cad as date), cast(cad as time), %4 from %5")
+                                .arg(QLatin1String(kColunasConsultaNF), zeros, QLatin1String(kValoresConsultaNF), ZerosGemeas(zeros),
+                                     SelecaoConsultaNF(notas)),
+                            {kEmpresaConsultaNF, qlonglong(primeira), qlonglong(notas)});
+        });
     });
     ExecutarComando(QStringLiteral("vacuum analyze nf"));
     // the tables the query joins, as a database in use has them: a database just cloned from the

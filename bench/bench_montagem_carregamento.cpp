@@ -13,6 +13,7 @@
 //
 //   bench_montagem_carregamento [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -81,10 +82,32 @@ void GerarPedidosArvore(int total)
     if (gerados >= total) return;
     const int primeiro = g_proximoPedidoMontagem;
     g_proximoPedidoMontagem += total - gerados;
-    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvsta, pvbloq, pvsit, pvvltotal, pvvltotalate, "
-                                   "pvcarcod, pvcadhorario) select :0 + i, :1, :2, 39101, 'FT', 'N', 'APROVADO', 50, 50, 1, localtimestamp "
-                                   "from generate_series(0, cast(:3 as integer) - 1) as g(i)"),
-                    {primeiro, EmpresaMontagem, ClienteMontagem, total - gerados});
+    // the invoiced orders (millions) with pv's row triggers off and its indexes built again after
+    // them, in one transaction (CargaNotas.h): through the triggers and some twenty indexes kept
+    // row by row they took most of the run. Of the pairs the triggers keep, only pvca differs
+    // from its default: it takes pvcanal's ''. A few are then written again through the
+    // triggers (rolled back) and must come out the same.
+    const QString colunas = QStringLiteral("pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvsta, pvbloq, pvsit, pvvltotal, pvvltotalate, "
+                                           "pvcarcod, pvcadhorario");
+    const QString valores = QStringLiteral(":0 + i, :1, :2, 39101, 'FT', 'N', 'APROVADO', 50, 50, 1, %1");
+    EmTransacao([&] {
+        ExecutarComando(QStringLiteral("alter table pv disable trigger user"));
+        CarregarComIndicesRefeitos(QStringLiteral("pv"), [&] {
+            ExecutarComando(QStringLiteral("insert into pv (%1, pvca) select %2, '' from generate_series(0, cast(:3 as integer) - 1) as g(i)")
+                                .arg(colunas, valores.arg(QStringLiteral("localtimestamp"))),
+                            {primeiro, EmpresaMontagem, ClienteMontagem, total - gerados});
+        });
+        ExecutarComando(QStringLiteral("alter table pv enable trigger user"));
+    });
+    const int ultimo = primeiro + total - gerados - 1;
+    ConferirLinhasSemGatilhos(QStringLiteral("pv"), QStringLiteral("pvcod"), QStringLiteral("pvcod in (:0, :1)"), {primeiro, ultimo}, [&] {
+        for (const int p : {primeiro, ultimo})
+            // the registration time the load wrote (its transaction's)
+            ExecutarComando(QStringLiteral("insert into pv (%1) select %2 from generate_series(0, 0) as g(i), "
+                                           "(select pvcadhorario as h from zv_conf_linhas where pvcod = cast(:3 as integer)) t")
+                                .arg(colunas, valores.arg(QStringLiteral("t.h"))),
+                            {p, EmpresaMontagem, ClienteMontagem, p});
+    });
     gerados = total;
     ExecutarComando(QStringLiteral("vacuum analyze pv"));
     ExecutarComando(QStringLiteral("vacuum analyze pvi"));

@@ -7,6 +7,9 @@
 // The products and the book are generated (codes from 398500001, book 39850 of the demo's
 // company 1) and stay in the database; run it on a database of its own (scripts/bench.sh and
 // bench/fumaca.sh create one).
+// The run is long by nature (minutes): the two saves of 20 000 rows and their bare statements
+// (60 000 statements an iteration, two iterations each) take most of it, each statement one
+// round trip, so it grows with the machine's load; the products are generated in seconds.
 //
 //   bench_precificacao_livro [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"

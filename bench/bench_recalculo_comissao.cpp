@@ -7,10 +7,14 @@
 // An invoice of the company saved (header and 20 items, one transaction) while a run goes on
 // in another session takes at most 2x the same save alone (the median of 21 saves each): the
 // run locks only the items it rewrites, never the invoices being written meanwhile.
+// The run is long by nature (minutes): at 1 000 000 the recalculation and the bare update each
+// rewrite three million items once. The invoices and items are loaded with their row triggers
+// off (CargaNotas.h) and the run under the saves is cancelled once they are measured.
 //
 //   bench_recalculo_comissao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -30,6 +34,16 @@ constexpr int kEmpresa = 9892;
 int64_t g_itens = -1;
 int g_rodada = 0;
 double g_notaSozinha = 0, g_notaDurante = 0;   // median seconds of one invoice save
+
+// The invoices' own columns and their values for invoice g of the load (its registration time
+// cad and issue date d), and the items' for item k of invoice o (its product p).
+const char *const kColunasNfRecalculo = "nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfrcaparcod, nfcadhorario, nfdtemi, nfpvcod";
+const char *const kValoresNfRecalculo = "91000000 + g, :0, 98921, g, 'B', 'IM', 98921, cad, d, 91000000 + g";
+const char *const kCadastroNfRecalculo = "timestamp '2025-01-01' + (g % 365) * interval '1 day'";
+const char *const kEmissaoNfRecalculo = "date '2025-01-01' + g % 365";
+const char *const kColunasNfiRecalculo = "nfinfcod, nfiprocod, nfiqtde, nfivl";
+const char *const kValoresNfiRecalculo = "91000000 + o, p, 1, 10";
+const char *const kProdutoNfiRecalculo = "98920001 + (o * 20 + k) % 1000";
 
 // Orders of 10 items, each order with one invoice of 20 items, spread over 2025, all of one
 // representative paid per product, products of one commission category.
@@ -56,13 +70,38 @@ void PrepararItens(int64_t itensPedido)
     ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq) "
                                    "select 91000000 + o, :0, 98920001 + (o * 10 + k) % 1000, 1, k from generate_series(1, :1) o cross join generate_series(0, 9) k"),
                     {kEmpresa, pedidos});
-    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfrcaparcod, nfcadhorario, nfdtemi, nfpvcod) "
-                                   "select 91000000 + g, :0, 98921, g, 'B', 'IM', 98921, timestamp '2025-01-01' + (g % 365) * interval '1 day', "
-                                   "date '2025-01-01' + g % 365, 91000000 + g from generate_series(1, :1) g"),
-                    {kEmpresa, pedidos});
-    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiprocod, nfiqtde, nfivl) "
-                                   "select 91000000 + o, 98920001 + (o * 20 + k) % 1000, 1, 10 from generate_series(1, :0) o cross join generate_series(0, 19) k"),
-                    pedidos);
+    // the invoices and their items set-based with nf's and nfi's row triggers off (CargaNotas.h:
+    // through them the two million items took minutes); the columns the triggers fill are written
+    // by the statements: the older names of the issue date, the value and the product (nfdemi,
+    // nfvc, nfivt, nfipprocod), the registration's date and time, the item's header key and the
+    // money twins defaulting to 0. A few invoices are then written again through the triggers
+    // (rolled back) and must come out the same.
+    const QString zerosNf = QString::fromLatin1(kNfGemeasZero), zerosNfi = QString::fromLatin1(kNfiGemeasZero);
+    CarregarNotasSemGatilhos([&] {
+        ExecutarComando(QStringLiteral("insert into nf (%1, nfdemi, nfvc, nfdlan, nfhlan, %2) select %3, d, 0, cast(cad as date), cast(cad as time), %4 "
+                                       "from generate_series(1, :1) g, lateral (select %5 as cad, %6 as d) t")
+                            .arg(QLatin1String(kColunasNfRecalculo), zerosNf, QLatin1String(kValoresNfRecalculo), ZerosGemeas(zerosNf),
+                                 QLatin1String(kCadastroNfRecalculo), QLatin1String(kEmissaoNfRecalculo)),
+                        {kEmpresa, pedidos});
+        ExecutarComando(QStringLiteral("insert into nfi (%1, nfipprocod, nfivt, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, %2) "
+                                       "select %3, p, 10, :0, 98921, o, 'B', %4 from generate_series(1, :1) o cross join generate_series(0, 19) k, "
+                                       "lateral (select %5 as p) t")
+                            .arg(QLatin1String(kColunasNfiRecalculo), zerosNfi, QLatin1String(kValoresNfiRecalculo), ZerosGemeas(zerosNfi),
+                                 QLatin1String(kProdutoNfiRecalculo)),
+                        {kEmpresa, pedidos});
+    });
+    ConferirNotasSemGatilhos(QStringLiteral("nfcod in (91000001, :0)"), {91000000 + pedidos}, [&] {
+        for (const int g : {1, pedidos}) {
+            ExecutarComando(QStringLiteral("insert into nf (%1) select %2 from generate_series(cast(:1 as integer), cast(:2 as integer)) g, lateral (select %3 as cad, %4 as d) t")
+                                .arg(QLatin1String(kColunasNfRecalculo), QLatin1String(kValoresNfRecalculo), QLatin1String(kCadastroNfRecalculo),
+                                     QLatin1String(kEmissaoNfRecalculo)),
+                            {kEmpresa, g, g});
+            ExecutarComando(QStringLiteral("insert into nfi (%1) select %2 from generate_series(cast(:0 as integer), cast(:1 as integer)) o cross join generate_series(0, 19) k, "
+                                           "lateral (select %3 as p) t")
+                                .arg(QLatin1String(kColunasNfiRecalculo), QLatin1String(kValoresNfiRecalculo), QLatin1String(kProdutoNfiRecalculo)),
+                            {g, g});
+        }
+    });
     // vacuumed as a year-old table is: the first statement to read the fresh rows would otherwise
     // pay for setting their visibility hints, and the case that runs first would carry it
     for (const char *t : {"pv", "pvi", "nf", "nfi", "est", "comissao"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
@@ -102,7 +141,7 @@ void Libpq_UpdateNu(benchmark::State &s)
 
 // One invoice of the company in the recalculated period, saved in one transaction on the
 // program's connection; its time alone or while another session runs the recalculation. The
-// saves during a run share one run (started before the first save, awaited after the last):
+// saves during a run share one run (started before the first save, cancelled after the last):
 // a run over a year of items takes minutes, and each save only needs one under way.
 void SalvarNota(benchmark::State &s, bool durante)
 {
@@ -149,6 +188,13 @@ void SalvarNota(benchmark::State &s, bool durante)
         (durante ? g_notaDurante : g_notaSozinha) = tempos[tempos.size() / 2];
     }
     if (outra) {
+        // the saves are measured: the run, which over a year of items goes on for minutes more,
+        // is cancelled (its transaction rolled back) instead of awaited
+        if (PGcancel *cancelar = PQgetCancel(outra)) {
+            char erro[256];
+            PQcancel(cancelar, erro, int(sizeof erro));
+            PQfreeCancel(cancelar);
+        }
         while (PGresult *x = PQgetResult(outra)) PQclear(x);
         s.counters["sobrepostas"] = sobrepostas;
         PQfinish(outra);
