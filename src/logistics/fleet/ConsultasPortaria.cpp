@@ -34,13 +34,16 @@ const QString SQLDescricaoCarregamentoPortaria = QStringLiteral(
 // columns: the server gates the line lookup with it and does not count it when sizing the
 // list, so the plan (walk the pending loadings newest first) is the same whatever the typed
 // text, and the session keeps one plan instead of planning the list again at every key. The
-// vehicle and the driver are read for the listed rows only, and their expressions stay in the
-// select list under their column names, so the search dialog can still search and sort by any
-// column (its condition goes where "like :0" stands).
+// vehicle and the driver are read for the listed rows only (not at all for a loading without
+// one: the registers are small tables the server reads whole for a code it cannot find), and
+// their expressions stay in the select list under their column names, so the search dialog can
+// still search and sort by any column (its condition goes where "like :0" stands).
 const QString SQLListaCarregamentosPortaria =
     QStringLiteral("select c.carcod, c.carnum, c.carcadhorario, c.carsta, c.carveicod,"
-                   " (select v.veides from vei v where v.veicod = c.carveicod) as veides, c.carmotparcod,"
-                   " (select m.pardes from par m where m.parcod = c.carmotparcod) as pardes from car c"
+                   " case when c.carveicod is not null then (select v.veides from vei v where v.veicod = c.carveicod) end as veides,"
+                   " c.carmotparcod,"
+                   " case when c.carmotparcod is not null then (select m.pardes from par m where m.parcod = c.carmotparcod) end as pardes"
+                   " from car c"
                    " cross join lateral (select 1 from pv join pvi i on i.pvipvcod = pv.pvcod join uve u on u.uveprocod = i.pviprocod"
                    " and u.uvecod = i.pviuvecod where cast(c.carcod as varchar(254)) like :0 and pv.pvcarcod = c.carcod"
                    " and i.pviqtdeatecar > 0 limit 1) linha"
