@@ -6,6 +6,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/CursorParalelo.h"
 #include "framework/db/CursorServidor.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/output/SaidaTexto.h"
@@ -349,20 +350,23 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     TLeituraFiscal leitura(banco, QStringLiteral("o arquivo de exportação"));
     // the sorts and hashes of a month of titles in memory, for this read only
     TConsulta(QStringLiteral("set local work_mem = '32MB'"), banco).executar();
-    // both cursors are read to their end: planned for the whole result (a cursor's plan is
-    // otherwise made for its first rows)
-    TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
     QVariantList vt, vb;
     const QString sqlTitulos = SqlTitulos(vt, p);
     const QString sqlBaixas = SqlBaixas(vb, p);
-    // The titles and the documents that settled them, two cursors of this connection read side
-    // by side, both in the order of the titles.
-    TCursorServidor titulos(sqlTitulos, QVariant(vt), 1000, banco);
+    // The titles and the documents that settled them are read side by side, both in the order
+    // of the titles. The settlements are the longer work: they run on this connection, whose
+    // catalogue is warm, while a connection of its own reads the titles in this read's snapshot
+    // (TCursorParalelo; a new connection's first statement pays for loading the catalogue, which
+    // the short title statement keeps small). The settlements are read to their end: planned for
+    // the whole result (a cursor's plan is otherwise made for its first rows); the titles keep
+    // the cursor's usual plan.
+    TCursorParalelo titulos(sqlTitulos, QVariant(vt), 1000, banco, QStringList{QStringLiteral("set local work_mem = '32MB'")});
     titulos.abrir();
-    if (!titulos.proximo()) return r;
+    TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
     TBaixasLanc baixas{TCursorServidor(sqlBaixas, QVariant(vb), 1000, banco)};
     baixas.cursor.abrir();
     baixas.avancar();
+    if (!titulos.proximo()) return r;
 
     const int total = titulos.inteiro(lancTTotal);
     if (p.inicioProgresso) p.inicioProgresso(total);
