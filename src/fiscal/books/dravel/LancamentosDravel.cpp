@@ -98,62 +98,62 @@ enum { lancBEmp, lancBCod, lancBDoc, lancBBaixa, lancBConta, lancBHistorico, lan
 // account. Both are looked up in the title's own company, so the export of every company finds
 // them too. The document's account description falls back on the first of its titles with an
 // account, and the cash row's party is its document's first title's, else the document's
-// debtor, else the movement's own when it settles no document of the company. Only the titles
-// of one part (a hash of their codes) when the settlements are read in parts.
+// debtor, else the movement's own when it settles no document of the company.
 // Each document costs two ordered index lookups, taken only when the line needs them: its first
 // cash row (cxmv_documento_ordem, among the boxes with an account, listed once) and the code of
 // its first title (cde_documento_titulo, read from the index alone). That first title is most
 // often the row's own, whose party and account the row already carries; another one is read
 // from the titles, and the next title with an account only when the first has none.
-QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p, int partes, int parte)
+QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
-    const QString parceiroCaixa = QStringLiteral("case when o.doccod is null then m.cxmvparcod else coalesce(pt.parceiro, o.docdevparcod) end");
     const QString titulosDoDocumento = QStringLiteral("from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod ");
-    // one statement a mark, in the order the marks stand
-    QString filtro = FiltroTitulos(v, p);
-    if (partes > 1) {
-        // the number of parts stands in the text: the expression is then the one the server
-        // keeps statistics on (cpr_parte_titulos), and each part is planned for its size
-        filtro += QStringLiteral(" and abs(hashint4(t.cprcod) % ") + QString::number(partes) + QStringLiteral(") = ") + ParametroSQL(v, parte);
-    }
-    return QStringLiteral("with d as (select distinct t.cprempparcod, t.cprcod, cde.cdedoccod, t.cprparcod, ct.conta_id, ct.conta_descricao from cpr t "
-                          "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod "
-                          "left join conta ct on ct.conta_id = t.cpr_conta_id")
-           + filtro
-           + QStringLiteral(") select d.cprempparcod, d.cprcod, d.cdedoccod, case when o.docsta = 'BA' then true end, ")
+    const QString filtro = FiltroTitulos(v, p);
+    // The rows that need a document's own lookups (its cash row, its first title) are gathered
+    // first, fenced by "offset 0"; the small registers (boxes, accounts, parties) are then
+    // joined once to the whole, not read again inside each document's lookups.
+    const QString baixas =
+        QStringLiteral("with d as (select distinct t.cprempparcod, t.cprcod, cde.cdedoccod, t.cprparcod, ct.conta_id, ct.conta_descricao from cpr t "
+                       "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod "
+                       "left join conta ct on ct.conta_id = t.cpr_conta_id")
+        + filtro
+        + QStringLiteral(") select d.cprempparcod, d.cprcod, d.cdedoccod, o.doccod, o.docsta, o.docdevparcod, o.doc_notafiscal, o.docnum, o.docdemi, "
+                         "o.docv, o.docjurosb, o.docdescb, o.docobs, cd.conta_descricao as doc_conta, m.cxmvdoccod, m.cxmvcxcod, m.cxmvparcod, "
+                         "m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, pt.parceiro, pt.conta_id as titulo_conta_id, "
+                         "pt.conta_descricao as titulo_conta, pc.conta_descricao as outra_conta from d "
+                         "left join doc o on o.doccod = d.cdedoccod and o.docempparcod = d.cprempparcod "
+                         "left join conta cd on cd.conta_id = o.doc_conta_id "
+                         "left join lateral (select m.cxmvdoccod, m.cxmvcxcod, m.cxmvparcod, m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, "
+                         "m.cxmvobs from cxmv m where m.cxmvempparcod = d.cprempparcod and m.cxmvdoccod = d.cdedoccod and m.cxmvsta = 'B' "
+                         "and m.cxmvcxcod = any (array(select cx.cxcod from cx where nullif(trim(cx.cx_conta_contabil), '') is not null)) "
+                         "order by m.cxmvcod limit 1) m on true "
+                         "left join lateral (select p.cdecprpgcprcod, p.cdecprpgcprempparcod from cde p "
+                         "where (m.cxmvdoccod is not null or cd.conta_descricao is null) and p.cdedoccod = o.doccod "
+                         "order by p.cdecprpgcprcod limit 1) p1 on true "
+                         "left join lateral (select d.cprparcod as parceiro, d.conta_id, d.conta_descricao "
+                         "where p1.cdecprpgcprcod = d.cprcod and p1.cdecprpgcprempparcod = d.cprempparcod "
+                         "union all (select t.cprparcod, ct.conta_id, ct.conta_descricao ")
+        + titulosDoDocumento
+        + QStringLiteral("left join conta ct on ct.conta_id = t.cpr_conta_id "
+                         "where (p1.cdecprpgcprcod <> d.cprcod or p1.cdecprpgcprempparcod <> d.cprempparcod) and cde.cdedoccod = o.doccod "
+                         "order by cde.cdecprpgcprcod limit 1)) pt on true "
+                         "left join lateral (select ct.conta_descricao ")
+        + titulosDoDocumento
+        + QStringLiteral("join conta ct on ct.conta_id = t.cpr_conta_id where pt.conta_id is null and cd.conta_descricao is null "
+                         "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true offset 0");
+    const QString parceiroCaixa = QStringLiteral("case when b.doccod is null then b.cxmvparcod else coalesce(b.parceiro, b.docdevparcod) end");
+    return QStringLiteral("select b.cprempparcod, b.cprcod, b.cdedoccod, case when b.docsta = 'BA' then true end, ")
            + ContaParceiro(QStringLiteral("fb"), QStringLiteral("cb")) + QStringLiteral(", ") + HistoricoParceiro(QStringLiteral("fb"), QStringLiteral("cb"))
-           + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(o.doc_notafiscal), ''), o.docnum) || ' Conta:' || "
-                            "coalesce(cd.conta_descricao, case when pt.conta_id is not null then pt.conta_descricao else pc.conta_descricao end), "
-                            "cast(o.docdemi as date), o.docv + coalesce(o.docjurosb, 0) - coalesce(o.docdescb, 0), o.docobs, "
-                            "case when m.cxmvdoccod is not null then true end, '', '', '', nullif(trim(mx.cx_conta_contabil), ''), ")
+           + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(b.doc_notafiscal), ''), b.docnum) || ' Conta:' || "
+                            "coalesce(b.doc_conta, case when b.titulo_conta_id is not null then b.titulo_conta else b.outra_conta end), "
+                            "cast(b.docdemi as date), b.docv + coalesce(b.docjurosb, 0) - coalesce(b.docdescb, 0), b.docobs, "
+                            "case when b.cxmvdoccod is not null then true end, '', '', '', nullif(trim(mx.cx_conta_contabil), ''), ")
            + HistoricoParceiro()
-           + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(m.cxmvnumdoc), ''), o.docnum) || ' Conta:' || cm.conta_descricao, "
-                            "m.cxmv_d_conc, m.cxmvv, m.cxmvobs from d "
-                            "left join doc o on o.doccod = d.cdedoccod and o.docempparcod = d.cprempparcod "
-                            "left join conta cd on cd.conta_id = o.doc_conta_id")
-           + JuntarParceiro(QStringLiteral("case when o.docsta = 'BA' then o.docdevparcod end"), QStringLiteral("fb"), QStringLiteral("cb"))
-           + QStringLiteral("left join lateral (select m.cxmvdoccod, m.cxmvcxcod, m.cxmvparcod, m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, "
-                            "m.cxmvobs from cxmv m where m.cxmvempparcod = d.cprempparcod and m.cxmvdoccod = d.cdedoccod and m.cxmvsta = 'B' "
-                            "and m.cxmvcxcod = any (array(select cx.cxcod from cx where nullif(trim(cx.cx_conta_contabil), '') is not null)) "
-                            "order by m.cxmvcod limit 1) m on true "
-                            "left join cx mx on mx.cxcod = m.cxmvcxcod "
-                            "left join conta cm on cm.conta_id = m.cxmv_conta_id "
-                            "left join lateral (select p.cdecprpgcprcod, p.cdecprpgcprempparcod from cde p "
-                            "where (m.cxmvdoccod is not null or cd.conta_descricao is null) and p.cdedoccod = o.doccod "
-                            "order by p.cdecprpgcprcod limit 1) p1 on true "
-                            "left join lateral (select d.cprparcod as parceiro, d.conta_id, d.conta_descricao "
-                            "where p1.cdecprpgcprcod = d.cprcod and p1.cdecprpgcprempparcod = d.cprempparcod "
-                            "union all (select t.cprparcod, ct.conta_id, ct.conta_descricao ")
-           + titulosDoDocumento
-           + QStringLiteral("left join conta ct on ct.conta_id = t.cpr_conta_id "
-                            "where (p1.cdecprpgcprcod <> d.cprcod or p1.cdecprpgcprempparcod <> d.cprempparcod) and cde.cdedoccod = o.doccod "
-                            "order by cde.cdecprpgcprcod limit 1)) pt on true "
-                            "left join lateral (select ct.conta_descricao ")
-           + titulosDoDocumento
-           + QStringLiteral("join conta ct on ct.conta_id = t.cpr_conta_id where pt.conta_id is null and cd.conta_descricao is null "
-                            "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true")
-           + JuntarParceiro(parceiroCaixa)
-           + QStringLiteral("order by d.cprcod, d.cprempparcod, d.cdedoccod");
+           + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(b.cxmvnumdoc), ''), b.docnum) || ' Conta:' || cm.conta_descricao, "
+                            "b.cxmv_d_conc, b.cxmvv, b.cxmvobs from (")
+           + baixas + QStringLiteral(") b")
+           + JuntarParceiro(QStringLiteral("case when b.docsta = 'BA' then b.docdevparcod end"), QStringLiteral("fb"), QStringLiteral("cb"))
+           + QStringLiteral("left join cx mx on mx.cxcod = b.cxmvcxcod left join conta cm on cm.conta_id = b.cxmv_conta_id")
+           + JuntarParceiro(parceiroCaixa) + QStringLiteral("order by b.cprcod, b.cprempparcod, b.cdedoccod");
 }
 
 // The cells are appended to the line as bytes, from the server's text: plain ASCII texts,
@@ -191,18 +191,23 @@ template <class Cursor>
 void CampoObsLanc(QByteArray &linha, const Cursor &c, int i)
 {
     const QByteArrayView s = c.texto(i);
-    const char *p = s.data(), *fim = p + s.size();
+    // plain ASCII goes in runs: a "|" made a blank, each run of line breaks one blank
+    const char *p = s.data(), *fim = p + s.size(), *trecho = p;
     while (p != fim) {
         const char b = *p;
         if (static_cast<unsigned char>(b) >= 0x80) break;
-        if (b == '\r' || b == '\n') {
+        if (b == '\r' || b == '\n' || b == '|') {
+            linha.append(trecho, p - trecho);
             linha += ' ';
-            while (p != fim && (*p == '\r' || *p == '\n')) ++p;
+            ++p;
+            if (b != '|')
+                while (p != fim && (*p == '\r' || *p == '\n')) ++p;
+            trecho = p;
             continue;
         }
-        linha += b == '|' ? ' ' : b;
         ++p;
     }
+    linha.append(trecho, p - trecho);
     // the rest from its first letter beyond ASCII, as the text form writes it
     if (p != fim) linha += CodificarCP1252(CampoLFPD(ObservacaoDravel(QString::fromUtf8(p, fim - p))));
     linha += '|';
@@ -269,19 +274,16 @@ void CamposFinaisLanc(QByteArray &linha, const Cursor &c, int complemento, int d
     linha += "N|";
 }
 
-// The settlements of one part of the titles, and the title and company of the row its cursor
-// stands on. Two parts: the server's work on them takes about half the time, on two of its
-// processors. The statistics the server keeps on the parts' expression are for two parts: another
-// number needs them too.
-constexpr int kPartesBaixas = 2;
-struct TParteBaixas {
-    std::unique_ptr<TCursorParalelo> cursor;
+// The settlements, read in the order of the titles, and the title and company of the row the
+// cursor stands on.
+struct TBaixasLanc {
+    TCursorServidor cursor;
     bool ha = false;
     int cod = 0, emp = 0;
     void avancar()
     {
-        ha = cursor->proximo();
-        if (ha) cod = cursor->inteiro(lancBCod), emp = cursor->inteiro(lancBEmp);
+        ha = cursor.proximo();
+        if (ha) cod = cursor.inteiro(lancBCod), emp = cursor.inteiro(lancBEmp);
     }
 };
 
@@ -304,8 +306,12 @@ public:
     }
     void concluir()
     {
-        m_bytes += QByteArray::number(++m_linhas);
-        m_bytes += "|\r\n";
+        // the number's digits written backwards into a small buffer, with no allocation
+        char numero[16];
+        char *fim = numero + sizeof numero, *p = fim;
+        for (unsigned n = unsigned(++m_linhas); p == fim || n != 0; n /= 10) *--p = char('0' + n % 10);
+        m_bytes.append(p, fim - p);
+        m_bytes.append("|\r\n", 3);
         if (m_bytes.size() >= kLoteBytes) descarregar();
     }
     void confirmar()
@@ -343,27 +349,24 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     // titles, settlements and cash rows in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o arquivo de exportação"));
     // the sorts and hashes of a month of titles in memory, for this read only
-    const QString memoria = QStringLiteral("set local work_mem = '32MB'");
-    TConsulta(memoria, banco).executar();
-    QVariantList vt;
+    TConsulta(QStringLiteral("set local work_mem = '32MB'"), banco).executar();
+    QVariantList vt, vb;
     const QString sqlTitulos = SqlTitulos(vt, p);
-    // The settlements are computed by the server while the titles are read and written here:
-    // in parts of the titles (by a hash of their codes), each on a connection of its own in
-    // this read's snapshot, each in the order of the titles. Every row of them is read: their
-    // plans are made for the whole result (a cursor's plan is otherwise made for its first
-    // rows).
-    std::vector<TParteBaixas> baixas(kPartesBaixas);
-    for (int k = 0; k < kPartesBaixas; ++k) {
-        QVariantList vb;
-        const QString sqlBaixas = SqlBaixas(vb, p, kPartesBaixas, k);
-        baixas[k].cursor = std::make_unique<TCursorParalelo>(sqlBaixas, QVariant(vb), 1000, banco,
-                                                             QStringList{memoria, QStringLiteral("set local cursor_tuple_fraction = 1")});
-        baixas[k].cursor->abrir();
-    }
-    TCursorServidor titulos(sqlTitulos, QVariant(vt), 1000, banco);
+    const QString sqlBaixas = SqlBaixas(vb, p);
+    // The titles and the documents that settled them are read side by side, both in the order
+    // of the titles. The settlements are the longer work: they run on this connection, whose
+    // catalogue is warm, while a connection of its own reads the titles in this read's snapshot
+    // (TCursorParalelo; a new connection's first statement pays for loading the catalogue, which
+    // the short title statement keeps small). The settlements are read to their end: planned for
+    // the whole result (a cursor's plan is otherwise made for its first rows); the titles keep
+    // the cursor's usual plan.
+    TCursorParalelo titulos(sqlTitulos, QVariant(vt), 1000, banco, QStringList{QStringLiteral("set local work_mem = '32MB'")});
     titulos.abrir();
+    TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
+    TBaixasLanc baixas{TCursorServidor(sqlBaixas, QVariant(vb), 1000, banco)};
+    baixas.cursor.abrir();
+    baixas.avancar();
     if (!titulos.proximo()) return r;
-    for (TParteBaixas &b : baixas) b.avancar();
 
     const int total = titulos.inteiro(lancTTotal);
     if (p.inicioProgresso) p.inicioProgresso(total);
@@ -380,38 +383,35 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
         CampoAparadoLanc(l, titulos, lancTHistorico);
         CamposFinaisLanc(l, titulos, lancTComplemento, lancTData, lancTValor, lancTObs);
         arquivo.concluir();
-        // the title's documents, in the one part that has them: each part runs in the order of
-        // the titles
-        for (TParteBaixas &parte : baixas) {
-            TCursorParalelo &b = *parte.cursor;
-            while (parte.ha && std::pair(parte.cod, parte.emp) < std::pair(cod, emp)) parte.avancar();
-            while (parte.ha && parte.cod == cod && parte.emp == emp) {
-                if (!b.nulo(lancBBaixa)) {
-                    QByteArray &linha = arquivo.iniciar();
-                    linha += "|||";
-                    CampoAparadoLanc(linha, b, lancBConta);
-                    linha += '|';
-                    CampoAparadoLanc(linha, b, lancBHistorico);
-                    CamposFinaisLanc(linha, b, lancBComplemento, lancBData, lancBValor, lancBObs);
-                    arquivo.concluir();
-                }
-                if (!b.nulo(lancXCaixa)) {
-                    QByteArray &linha = arquivo.iniciar();
-                    CampoTextoLanc(linha, b, lancXCentro);
-                    CampoTextoLanc(linha, b, lancXLocal);
-                    CampoTextoLanc(linha, b, lancXParceiro);
-                    linha += '|';
-                    CampoAparadoLanc(linha, b, lancXConta);
-                    CampoAparadoLanc(linha, b, lancXHistorico);
-                    CamposFinaisLanc(linha, b, lancXComplemento, lancXData, lancXValor, lancXObs);
-                    arquivo.concluir();
-                }
-                parte.avancar();
+        // the title's documents
+        TCursorServidor &b = baixas.cursor;
+        while (baixas.ha && std::pair(baixas.cod, baixas.emp) < std::pair(cod, emp)) baixas.avancar();
+        while (baixas.ha && baixas.cod == cod && baixas.emp == emp) {
+            if (!b.nulo(lancBBaixa)) {
+                QByteArray &linha = arquivo.iniciar();
+                linha += "|||";
+                CampoAparadoLanc(linha, b, lancBConta);
+                linha += '|';
+                CampoAparadoLanc(linha, b, lancBHistorico);
+                CamposFinaisLanc(linha, b, lancBComplemento, lancBData, lancBValor, lancBObs);
+                arquivo.concluir();
             }
+            if (!b.nulo(lancXCaixa)) {
+                QByteArray &linha = arquivo.iniciar();
+                CampoTextoLanc(linha, b, lancXCentro);
+                CampoTextoLanc(linha, b, lancXLocal);
+                CampoTextoLanc(linha, b, lancXParceiro);
+                linha += '|';
+                CampoAparadoLanc(linha, b, lancXConta);
+                CampoAparadoLanc(linha, b, lancXHistorico);
+                CamposFinaisLanc(linha, b, lancXComplemento, lancXData, lancXValor, lancXObs);
+                arquivo.concluir();
+            }
+            baixas.avancar();
         }
         if (p.progresso) p.progresso(++feitos);
     } while (titulos.proximo());
-    for (TParteBaixas &b : baixas) b.cursor->fechar();
+    baixas.cursor.fechar();
     titulos.fechar();
     leitura.encerrar();
 

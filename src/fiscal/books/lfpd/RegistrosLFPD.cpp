@@ -78,12 +78,18 @@ void AcrescentarCampoLFPD(QString &linha, const QString &valor)
 
 void AcrescentarCampoLFPD(QByteArray &linha, QByteArrayView utf8)
 {
-    const char *c = utf8.data(), *fim = c + utf8.size();
+    // plain ASCII goes in runs, each separator made a blank
+    const char *c = utf8.data(), *fim = c + utf8.size(), *trecho = c;
     for (; c != fim; ++c) {
         const auto b = static_cast<unsigned char>(*c);
         if (b >= 0x80) break;
-        linha += (b == '|' || b == '\r' || b == '\n') ? ' ' : char(b);
+        if (b == '|' || b == '\r' || b == '\n') {
+            linha.append(trecho, c - trecho);
+            linha += ' ';
+            trecho = c + 1;
+        }
     }
+    linha.append(trecho, c - trecho);
     // the rest from its first letter beyond ASCII: decoded and written as the text form is
     if (c != fim) linha += CodificarCP1252(CampoLFPD(QString::fromUtf8(c, fim - c)));
     linha += '|';
