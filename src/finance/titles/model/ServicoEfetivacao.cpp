@@ -496,17 +496,18 @@ void TServicoEfetivacaoComContas::LancarMovimentoEfetivacao(int empresa, int doc
 }
 
 // The origin document of every title touched is stamped once all its instalments are settled;
-// each title is looked at once, after all of its instalments were set "E".
+// each title is looked at once, after all of its instalments were set "E", all in one statement.
 void TServicoEfetivacaoComContas::MarcarTitulosQuitados(const std::vector<TParcelaMarcada> &parcelas)
 {
-    TServicoMarcarComoEfetivada marcar(m_conexao.banco());
     QSet<QPair<int, int>> vistos;
+    QList<QPair<int, int>> titulos;
     for (const TParcelaMarcada &p : parcelas) {
         const QPair<int, int> titulo(p.empresa, p.titulo);
         if (vistos.contains(titulo)) continue;
         vistos.insert(titulo);
-        marcar.MarcarSeQuitado(Origem, p.titulo, p.empresa, DataEfetivacao);
+        titulos << titulo;
     }
+    TServicoMarcarComoEfetivada(m_conexao.banco()).MarcarQuitados(Origem, titulos, DataEfetivacao);
 }
 
 // ---------------------------------------------------------------- typed documents
