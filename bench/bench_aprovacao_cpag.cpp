@@ -9,8 +9,8 @@
 // 2.2x (each instalment costs the same whatever the run's size).
 //
 // The titles (one instalment each, codes from 780 000 001) are generated again whenever their
-// count differs from the case's size; an approval case sets them back to pending, untimed,
-// before every run.
+// count differs from the case's size; an approval case sets them back to pending and vacuums
+// the tables it wrote, untimed, before every run.
 //
 //   bench_aprovacao_cpag [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once on its smallest size, no timing asserted (see fumaca.h).
@@ -75,6 +75,10 @@ void RestaurarPendentes()
     ExecutarComando(QStringLiteral("delete from doc where docempparcod = :0"), kEmpresa);
     ExecutarComando(QStringLiteral("update cprpg set cprpgsta = 'P' where cprpgcprempparcod = :0"), kEmpresa);
     ExecutarComando(QStringLiteral("update cpr set cprsta = 'P' where cprempparcod = :0"), kEmpresa);
+    // every run starts from the same tables: without it each run's approval and restore (status
+    // changes are not HOT: cprpg_aberta reads cprpgsta) left their dead rows to the next, and
+    // the last runs (the larger size) paid for all the earlier ones, as autovacuum happened to run
+    ExecutarComando(QStringLiteral("vacuum cprpg, cpr, doc, docs, cde, rateio_conta"));
 }
 
 TFiltroAprovacaoCPag FiltroBench()

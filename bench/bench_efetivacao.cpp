@@ -4,7 +4,8 @@
 // invoice's stamp). Each iteration settles fresh invoices and then, in the same run, sends the
 // very rows the call wrote as bare INSERT/UPDATE statements through libpq (one statement per
 // table an instalment writes, as the service sent them before it wrote an instalment in one
-// statement; same tables and indexes, keys shifted, rolled back).
+// statement; same tables and indexes, keys shifted, rolled back). The tables written are
+// vacuumed, untimed, before each call.
 //
 // Targets (checked after a full run, reported always):
 //   - the call costs at most 3x its bare statements;
@@ -193,6 +194,10 @@ void Efetivacao(benchmark::State &s)
         auto ds = Parcelas(primeira, ultima);
         TFonteDados fonte(ds.get());
         const int ultimoDocumento = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(doccod), 0) from doc")));
+        // every call starts from tables without the earlier iterations' dead rows (the bare
+        // statements' rolled-back rows, nf's stamps: not HOT, 31 indexes): without it the last
+        // calls, the larger size, paid for the earlier ones as autovacuum happened to run
+        ExecutarComando(QStringLiteral("vacuum nf, cpr, cprpg, doc, docs, cxmv, cxmvs, cde"));
         s.ResumeTiming();
 
         const auto t0 = std::chrono::steady_clock::now();

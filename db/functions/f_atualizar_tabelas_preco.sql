@@ -58,12 +58,17 @@ $$;
 -- prices are computed once and feed the six channel tables in one statement. A statement that
 -- only inserted price rows has no channel or tabelas_preco rows of them to drop. Then the books
 -- derived from a touched book take its prices again (refreshing them in turn; links never
--- loop, f_lp_verificar_vinculo).
+-- loop, f_lp_verificar_vinculo). After a plain insert the new rows are the book's current rows
+-- (a statement writes a row once, and the derived books' refresh writes other books), so they
+-- are read from the transition table itself: the planner knows its row count, while the touched
+-- keys joined back to preco were guessed at a few dozen rows (a copy of 100 000 products then
+-- joined the packagings by 100 000 index probes and sorted on disk).
 create or replace function f_preco_atualizar_tabelas()
 returns trigger
 language plpgsql as $$
 declare
     v_chaves   text;
+    v_linhas   text;
     v_tab      text;
     v_cols     text;
     v_vals     text;
@@ -76,6 +81,11 @@ begin
                     when 'DELETE' then 'select precolpcod as lp, precoprocod as pro from velhas'
                     else 'select precolpcod as lp, precoprocod as pro from novas '
                          'union select precolpcod, precoprocod from velhas' end;
+    -- the touched books' current price rows
+    v_linhas := case tg_op
+                    when 'INSERT' then 'novas'
+                    else format('(select p.* from (select distinct lp, pro from (%s) k0) k '
+                                ' join preco p on p.precolpcod = k.lp and p.precoprocod = k.pro)', v_chaves) end;
 
     execute format(
         'insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_preco_venda, tp_preco_venda_balcao, tp_preco_venda_forca, '
@@ -83,14 +93,13 @@ begin
         '                           tp_percncontricms) '
         'select p.precolpcod, p.precoprocod, p.precodisp, p.precovlvendaatual, p.precovlvendaatual, p.precovlvendaatual, '
         '       p.precovlvendaatual, p.precopercdesc, p.precopercaum, p.precomargideal, p.precoperccom, coalesce(p.precopercncontr, 0) '
-        '  from (select distinct lp, pro from (%s) k0) k '
-        '  join preco p on p.precolpcod = k.lp and p.precoprocod = k.pro '
+        '  from %s p '
         'on conflict (tp_lp_codigo, tp_pro_codigo) do update set '
         '       tp_preco_venda = excluded.tp_preco_venda, tp_preco_venda_balcao = excluded.tp_preco_venda_balcao, '
         '       tp_preco_venda_forca = excluded.tp_preco_venda_forca, tp_preco_venda_telem = excluded.tp_preco_venda_telem, '
         '       tp_desconto_produto = excluded.tp_desconto_produto, tp_acrescimo_produto = excluded.tp_acrescimo_produto, '
         '       tp_mg_ideal = excluded.tp_mg_ideal, tp_disp = excluded.tp_disp, tp_comissao = excluded.tp_comissao, '
-        '       tp_percncontricms = excluded.tp_percncontricms', v_chaves);
+        '       tp_percncontricms = excluded.tp_percncontricms', v_linhas);
 
     if tg_op <> 'INSERT' then
         execute format(
@@ -125,14 +134,13 @@ begin
         '  select distinct on (p.precolpcod, u.uveprocod, coalesce(u.uvessegcod, u.uvecod)) p.precolpcod as lp, u.uveprocod as procod, '
         '         coalesce(u.uvessegcod, u.uvecod) as sseg, '
         '         f_preco_base_embalagem(p.precovlvendaatual, u.uvemult, u.uvepercdifpreco) as vlbase '
-        '    from (select distinct lp, pro from (%s) k0) k '
-        '    join preco p on p.precolpcod = k.lp and p.precoprocod = k.pro '
+        '    from %s p '
         '    join uve u on u.uveprocod = p.precoprocod and u.uvedispven = ''S'' '
         '   where p.precovlvendaatual > 0 '
         '   order by p.precolpcod, u.uveprocod, coalesce(u.uvessegcod, u.uvecod), u.uvecod), '
         'v as materialized (select b.lp, b.procod, b.sseg%s from b%s)%s '
         'select 1',
-        v_chaves,
+        v_linhas,
         coalesce(', ' || v_vals, ''),
         case when v_pivo is null then ''
              else format(' left join (select x.lpclplpcod as lp, %s from lpclp x join clp c on c.clpcod = x.lpclpclpcod '

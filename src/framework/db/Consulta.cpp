@@ -1,4 +1,5 @@
 #include "framework/db/Consulta.h"
+#include "framework/db/TextoValorSQL.h"
 
 #include "framework/db/BancoDados.h"
 #include "framework/db/ControleTransacao.h"
@@ -147,6 +148,13 @@ bool LerNumericoServidor(const char *s, Decimal &saida)
 }
 
 } // namespace
+
+std::optional<QString> TextoValorSQL(const QVariant &v)
+{
+    const ValorParam p = paraParametro(v);
+    if (p.nulo) return std::nullopt;
+    return QString::fromUtf8(p.dados);
+}
 
 QDate DataVazia() { return QDate(1500, 1, 1); }
 bool EhDataVazia(const QDate &d) { return !d.isValid() || d == QDate(1500, 1, 1) || d == QDate(1899, 12, 30); }

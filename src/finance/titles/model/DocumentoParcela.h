@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 struct TDocumentoParcela {
@@ -21,6 +22,17 @@ struct TDocumentoParcela {
     QString obs, notaFiscal, numero, parc;
     QVariant provisionado;            // docprovisionado ("S"/"N"); null leaves it unset
 };
+
+// The writes of one instalment's document under a code the caller drew: the doc row, its
+// history row (by ParceiroUsuarioLogado) and its link; a caller may append writes of its own
+// (their values after these, in the order of their marks). Sent as one statement.
+struct TComandoDocumentoParcela {
+    QStringList escritas;
+    QVariantList valores;
+    // every write but the last as a step ("with e0 as (...)"), the last as the statement
+    QString texto() const;
+};
+TComandoDocumentoParcela ComandoDocumentoParcela(const TDocumentoParcela &d, int doccod);
 
 // Writes the document, its history row (by ParceiroUsuarioLogado) and its link; the new code.
 int GerarDocumentoParcela(const TConexaoServico &conexao, const TDocumentoParcela &d);

@@ -10,11 +10,14 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
+#include "framework/db/TextoValorSQL.h"
 #include "framework/session/Sessao.h"
 
 #include <QPointer>
 #include <QSet>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -69,6 +72,86 @@ private:
     QString m_texto;
     int m_etapas = 0;
     QVariantList m_valores;
+};
+
+// The rows a settlement writes for its instalments, every table's rows sent as one JSON array
+// (column -> the value's text exactly as a bound value is sent, or null) and read back on the
+// server into the table's own row type (json_populate_recordset), so each value goes through
+// its column type's input as a bound value does: the whole settlement's instalments in one
+// statement, whatever their number, the rows of each table in the instalments' order.
+class TEscritaParcelas {
+public:
+    void linha(const char *tabela, const QStringList &colunas, const QVariantList &valores)
+    {
+        Tabela &t = m_tabelas[tabela];
+        if (t.colunas.isEmpty()) {
+            t.colunas = colunas;
+            m_ordem << QString::fromLatin1(tabela);
+        }
+        t.json += t.json.isEmpty() ? u'[' : u',';
+        for (int i = 0; i < colunas.size(); ++i) {
+            t.json += (i ? QStringLiteral(",\"") : QStringLiteral("{\"")) + colunas[i] + QStringLiteral("\":");
+            const std::optional<QString> texto = TextoValorSQL(valores.value(i));
+            if (texto) {
+                AcrescentarTextoJson(t.json, *texto);
+            } else {
+                t.json += QStringLiteral("null");
+            }
+        }
+        t.json += u'}';
+    }
+    // the instalment leaves "A" for "E"
+    void efetivada(int empresa, int titulo, int numero)
+    {
+        m_empresas << empresa;
+        m_titulos << titulo;
+        m_numeros << numero;
+    }
+    void gravar(const TConexaoServico &conexao) const
+    {
+        if (m_empresas.isEmpty() && m_ordem.isEmpty()) return;
+        QString sql;
+        QVariantList valores;
+        int etapa = 0;
+        for (const QString &tabela : m_ordem) {
+            const Tabela &t = m_tabelas.at(tabela.toLatin1());
+            const QString colunas = t.colunas.join(u',');
+            sql += (etapa ? QStringLiteral(", e%1 as (").arg(etapa) : QStringLiteral("with e0 as (")) + QStringLiteral("insert into ") + tabela +
+                   QStringLiteral(" (") + colunas + QStringLiteral(") select ") + colunas + QStringLiteral(" from json_populate_recordset(null::") +
+                   tabela + QStringLiteral(", cast(:0 as json)))");
+            valores << t.json + u']';
+            ++etapa;
+        }
+        sql += QStringLiteral(" update cprpg set cprpgsta='E' from unnest(:0::integer[], :1::integer[], :2::integer[]) as k(empresa, titulo, numero)"
+                              " where cprpgcprempparcod = k.empresa and cprpgcprcod = k.titulo and cprpgcod = k.numero");
+        valores << ArrayInteirosSQL(m_empresas) << ArrayInteirosSQL(m_titulos) << ArrayInteirosSQL(m_numeros);
+        conexao.executar(sql, valores);
+    }
+
+private:
+    // a JSON string: quotes, backslashes and control characters escaped
+    static void AcrescentarTextoJson(QString &json, const QString &texto)
+    {
+        json += u'"';
+        for (const QChar c : texto) {
+            if (c == u'"' || c == u'\\') {
+                json += u'\\';
+                json += c;
+            } else if (c.unicode() < 0x20) {
+                json += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+            } else {
+                json += c;
+            }
+        }
+        json += u'"';
+    }
+    struct Tabela {
+        QStringList colunas;
+        QString json;   // "[{...},{...}" while rows come
+    };
+    std::map<QByteArray, Tabela> m_tabelas;
+    QStringList m_ordem;   // the tables in the order of their first row
+    QList<int> m_empresas, m_titulos, m_numeros;
 };
 
 namespace {
@@ -212,6 +295,7 @@ void TServicoEfetivacaoComContas::EfetivarParcelasMarcadas(int caixa, int carreg
     const QList<int> movimentos = NovosCodigos(QStringLiteral("seq_cxmv"), novosMovimentos);
     int proximoDocumento = 0;
     int proximoMovimento = 0;
+    TEscritaParcelas escrita;
 
     for (const TParcelaMarcada &p : marcadas) {
         if (!p.vinculada) {
@@ -220,12 +304,12 @@ void TServicoEfetivacaoComContas::EfetivarParcelasMarcadas(int caixa, int carreg
             const bool baixar = aplicarCobranca && tc.baixa;
             const bool lancar = aplicarCobranca && tc.lancaCaixa;
             const int movimento = !cancelar && baixar && lancar ? movimentos[proximoMovimento++] : 0;
-            CriarDocumentoParcela(p, cancelar, baixar, lancar, documentos[proximoDocumento++], movimento);
+            CriarDocumentoParcela(escrita, p, cancelar, baixar, lancar, documentos[proximoDocumento++], movimento);
         } else {
-            m_conexao.executar(QStringLiteral("update cprpg set cprpgsta='E' where cprpgcprempparcod=:0 and cprpgcprcod=:1 and cprpgcod=:2"),
-                               QVariantList{p.empresa, p.titulo, p.numero});
+            escrita.efetivada(p.empresa, p.titulo, p.numero);
         }
     }
+    escrita.gravar(m_conexao);
     MarcarTitulosQuitados(marcadas);
     transacao.confirmar();
 }
@@ -390,10 +474,10 @@ void TServicoEfetivacaoComContas::TravarParcelas(std::vector<TParcelaMarcada> &p
 // ---------------------------------------------------------------- writing
 
 // The document of one instalment, written once in its final status (LA, BA or EX) with its
-// history rows (LA, then BA or EX, at one time), its movement and its link, and the instalment
-// set "E": one statement, so one round trip an instalment.
-void TServicoEfetivacaoComContas::CriarDocumentoParcela(const TParcelaMarcada &p, bool cancelar, bool baixar, bool lancar, int documento,
-                                                        int movimento)
+// history rows (LA, then BA or EX, at one time), its movement and its history row, its link,
+// and the instalment set "E": rows of the settlement's one statement.
+void TServicoEfetivacaoComContas::CriarDocumentoParcela(TEscritaParcelas &escrita, const TParcelaMarcada &p, bool cancelar, bool baixar,
+                                                        bool lancar, int documento, int movimento)
 {
     const bool baixado = !cancelar && baixar;
     const bool movimentar = baixado && lancar;
@@ -405,7 +489,7 @@ void TServicoEfetivacaoComContas::CriarDocumentoParcela(const TParcelaMarcada &p
     const QVariant banco = InteiroDe(p.bancod) > 0 ? p.bancod : QVariant();
     const QVariant docnum = p.docnum.isValid() ? QVariant(ValorTexto(p.docnum)) : QVariant();
     // one value per column, in the column order
-    const QStringList colunas{
+    static const QStringList colunas{
         QStringLiteral("docempparcod"),     QStringLiteral("doccod"),           QStringLiteral("doctipo"),          QStringLiteral("docsta"),
         QStringLiteral("docdvenc"),         QStringLiteral("docv"),             QStringLiteral("doctccod"),         QStringLiteral("docnum"),
         QStringLiteral("docag"),            QStringLiteral("doccc"),            QStringLiteral("docdlan"),          QStringLiteral("docdevparcod"),
@@ -416,39 +500,37 @@ void TServicoEfetivacaoComContas::CriarDocumentoParcela(const TParcelaMarcada &p
         QStringLiteral("docdonousuparcod"), QStringLiteral("docefetdt"),        QStringLiteral("docdonodt"),        QStringLiteral("doccarcod"),
         QStringLiteral("docparc"),          QStringLiteral("docdesc"),          QStringLiteral("docbancod"),        QStringLiteral("docbolimpresso"),
         QStringLiteral("docdbai"),          QStringLiteral("docdpag"),          QStringLiteral("doccxmvcod")};
-    const QVariantList valores{p.empresa, documento, p.tipo, status, p.dvenc, Valor(p.valor), p.tipoCobranca, p.numdoc, p.ag, p.cc,
-                               quando, p.devedor, quando, p.dvenco, ParceiroUsuarioLogado, p.representante, p.nn, p.emissao, p.carteira,
-                               p.conta, p.centroCusto, docnum, p.arqRemessa, p.emissao, Caixa, Caixa, Caixa, ParceiroUsuarioLogado,
-                               ParceiroUsuarioLogado, quando, quando, Carregamento, p.parc, Valor(p.descv), banco, p.bolimpresso,
-                               baixa, baixa, movimento > 0 ? QVariant(movimento) : QVariant()};
-    TComandoEfetivacao c;
-    QString sql = QStringLiteral("insert into doc (") + colunas.join(u',') + QStringLiteral(") values (");
-    sql += c.marcas(valores);
-    c.etapa(sql + u')');
-    sql = QStringLiteral("insert into docs (docsdocempparcod,docsdoccod,docsdocsta,docsd,docsfunparcod) values (");
-    if (status == QLatin1String("LA")) {
-        sql += c.marcas({p.empresa, documento, status, quando, ParceiroUsuarioLogado});
-    } else {
-        sql += c.marcas({p.empresa, documento});
-        sql += QStringLiteral(",'LA',");
-        sql += c.marcas({quando, ParceiroUsuarioLogado});
-        sql += QStringLiteral("), (");
-        sql += c.marcas({p.empresa, documento, status, quando, ParceiroUsuarioLogado});
+    escrita.linha("doc", colunas,
+                  {p.empresa, documento, p.tipo, status, p.dvenc, Valor(p.valor), p.tipoCobranca, p.numdoc, p.ag, p.cc, quando, p.devedor, quando,
+                   p.dvenco, ParceiroUsuarioLogado, p.representante, p.nn, p.emissao, p.carteira, p.conta, p.centroCusto, docnum, p.arqRemessa,
+                   p.emissao, Caixa, Caixa, Caixa, ParceiroUsuarioLogado, ParceiroUsuarioLogado, quando, quando, Carregamento, p.parc,
+                   Valor(p.descv), banco, p.bolimpresso, baixa, baixa, movimento > 0 ? QVariant(movimento) : QVariant()});
+    static const QStringList colunasHistorico{QStringLiteral("docsdocempparcod"), QStringLiteral("docsdoccod"), QStringLiteral("docsdocsta"),
+                                              QStringLiteral("docsd"), QStringLiteral("docsfunparcod")};
+    if (status != QLatin1String("LA"))
+        escrita.linha("docs", colunasHistorico, {p.empresa, documento, QStringLiteral("LA"), quando, ParceiroUsuarioLogado});
+    escrita.linha("docs", colunasHistorico, {p.empresa, documento, status, quando, ParceiroUsuarioLogado});
+    if (movimentar) {
+        static const QStringList colunasMovimento{
+            QStringLiteral("cxmvempparcod"), QStringLiteral("cxmvcod"),       QStringLiteral("cxmvtcxmvcod"), QStringLiteral("cxmvnumdoc"),
+            QStringLiteral("cxmvtipo"),      QStringLiteral("cxmvcxcod"),     QStringLiteral("cxmvdlanc"),    QStringLiteral("cxmvv"),
+            QStringLiteral("cxmvfunparcod"), QStringLiteral("cxmvdsis"),      QStringLiteral("cxmvsta"),      QStringLiteral("cxmv_conta_id"),
+            QStringLiteral("cxmv_cc_id"),    QStringLiteral("cxmvdoccod"),    QStringLiteral("cxmv_d_conc"),  QStringLiteral("cxmvcarcod")};
+        escrita.linha("cxmv", colunasMovimento,
+                      {p.empresa, movimento, TipoMovimentoEfetivacao(), p.numdoc, QStringLiteral("C"), Caixa, quando, Valor(p.valor),
+                       ParceiroUsuarioLogado, quando, QStringLiteral("B"), InteiroDe(p.conta) > 0 ? p.conta : QVariant(),
+                       InteiroDe(p.centroCusto) > 0 ? p.centroCusto : QVariant(), documento, p.dpag.isValid() ? DataDe(p.dpag) : DataEfetivacao.date(),
+                       0});
+        static const QStringList colunasHistoricoMovimento{QStringLiteral("cxmvscxmvempparcod"), QStringLiteral("cxmvscxmvcod"),
+                                                           QStringLiteral("cxmvscxmvsta"),       QStringLiteral("cxmvsdhi"),
+                                                           QStringLiteral("cxmvsdhf"),           QStringLiteral("cxmvsobs"),
+                                                           QStringLiteral("cxmvsparcod")};
+        escrita.linha("cxmvs", colunasHistoricoMovimento, {p.empresa, movimento, QStringLiteral("B"), quando, quando, kObsMovimento, ParceiroUsuarioLogado});
     }
-    c.etapa(sql + u')');
-    if (movimentar)
-        c.etapa(AcrescentarMovimento(c, p.empresa, documento, p.conta, p.centroCusto, p.numdoc, QStringLiteral("C"), p.valor,
-                                     p.dpag.isValid() ? DataDe(p.dpag) : DataEfetivacao.date(), movimento));
-    sql = QStringLiteral("update cprpg set cprpgsta='E' where cprpgcprempparcod=");
-    sql += c.marcas({p.empresa});
-    sql += QStringLiteral(" and cprpgcprcod=");
-    sql += c.marcas({p.titulo});
-    sql += QStringLiteral(" and cprpgcod=");
-    sql += c.marcas({p.numero});
-    c.etapa(sql);
-    sql = QStringLiteral("insert into cde (cdecprpgcprempparcod,cdecprpgcprcod,cdecprpgcod,cdedoccod) values (");
-    sql += c.marcas({p.empresa, p.titulo, p.numero, documento});
-    m_conexao.executar(c.texto(sql + u')'), c.valores());
+    escrita.efetivada(p.empresa, p.titulo, p.numero);
+    static const QStringList colunasVinculo{QStringLiteral("cdecprpgcprempparcod"), QStringLiteral("cdecprpgcprcod"), QStringLiteral("cdecprpgcod"),
+                                            QStringLiteral("cdedoccod")};
+    escrita.linha("cde", colunasVinculo, {p.empresa, p.titulo, p.numero, documento});
 }
 
 // A cash movement of the settlement ("B" posted, of type "EF") as a step of the statement;
@@ -496,17 +578,18 @@ void TServicoEfetivacaoComContas::LancarMovimentoEfetivacao(int empresa, int doc
 }
 
 // The origin document of every title touched is stamped once all its instalments are settled;
-// each title is looked at once, after all of its instalments were set "E".
+// each title is looked at once, after all of its instalments were set "E", all in one statement.
 void TServicoEfetivacaoComContas::MarcarTitulosQuitados(const std::vector<TParcelaMarcada> &parcelas)
 {
-    TServicoMarcarComoEfetivada marcar(m_conexao.banco());
     QSet<QPair<int, int>> vistos;
+    QList<QPair<int, int>> titulos;
     for (const TParcelaMarcada &p : parcelas) {
         const QPair<int, int> titulo(p.empresa, p.titulo);
         if (vistos.contains(titulo)) continue;
         vistos.insert(titulo);
-        marcar.MarcarSeQuitado(Origem, p.titulo, p.empresa, DataEfetivacao);
+        titulos << titulo;
     }
+    TServicoMarcarComoEfetivada(m_conexao.banco()).MarcarQuitados(Origem, titulos, DataEfetivacao);
 }
 
 // ---------------------------------------------------------------- typed documents

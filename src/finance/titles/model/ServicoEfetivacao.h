@@ -31,6 +31,7 @@
 class TDataSet;
 class TFonteDados;
 class TComandoEfetivacao;
+class TEscritaParcelas;
 
 class TServicoEfetivacao {
 public:
@@ -83,7 +84,8 @@ private:
     void ValidarCreditoDevolucao(const std::vector<TParcelaMarcada> &parcelas);
     void ValidarDadosCheque(TDataSet &ds, const std::vector<TParcelaMarcada> &parcelas) const;
     void TravarParcelas(std::vector<TParcelaMarcada> &parcelas);
-    void CriarDocumentoParcela(const TParcelaMarcada &p, bool cancelar, bool baixar, bool lancar, int documento, int movimento);
+    void CriarDocumentoParcela(TEscritaParcelas &escrita, const TParcelaMarcada &p, bool cancelar, bool baixar, bool lancar, int documento,
+                               int movimento);
     QString AcrescentarMovimento(TComandoEfetivacao &c, int empresa, int documento, const QVariant &conta,
                                  const QVariant &centroCusto, const QVariant &numero, const QString &tipo, const Decimal &valor,
                                  const QDate &dataConciliacao, int movimento);

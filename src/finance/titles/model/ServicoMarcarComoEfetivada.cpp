@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 
 namespace {
@@ -48,6 +49,27 @@ void TServicoMarcarComoEfetivada::MarcarSeQuitado(TOrigemEfetivacao origem, int 
                             .arg(QLatin1String(t.chave), QLatin1String(t.tabela), QLatin1String(t.colunaTitulo), QLatin1String(t.empresa));
     if (ValorInteiro(m_conexao.valor(sql, documento)) > 0) return;
     Marcar(origem, documento, data);
+}
+
+// One statement for every title: a batch of settled titles costs one round trip and one
+// opening of the origin table's indexes, not three statements a title.
+void TServicoMarcarComoEfetivada::MarcarQuitados(TOrigemEfetivacao origem, const QList<QPair<int, int>> &titulos, const QDateTime &data)
+{
+    if (titulos.isEmpty()) return;
+    const TabelaOrigem &t = TabelaDaOrigem(origem);
+    QList<int> empresas, codigos;
+    for (const auto &[empresa, titulo] : titulos) {
+        empresas << empresa;
+        codigos << titulo;
+    }
+    const QString sql =
+        QStringLiteral("update %2 set %5 = :0, %6 = :1 where %1 in (select t.%3 from cpr t where t.%3 > 0"
+                       " and (t.cprempparcod, t.cprcod) in (select * from unnest(:2::integer[], :3::integer[])))"
+                       " and not exists (select 1 from cpr join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod"
+                       " where cpr.%3 = %2.%1 and cpr.cprempparcod = %2.%4 and cprpgsta = 'A')")
+            .arg(QLatin1String(t.chave), QLatin1String(t.tabela), QLatin1String(t.colunaTitulo), QLatin1String(t.empresa),
+                 QLatin1String(t.usuario), QLatin1String(t.data));
+    m_conexao.executar(sql, QVariantList{ParceiroUsuarioLogado, data, ArrayInteirosSQL(empresas), ArrayInteirosSQL(codigos)});
 }
 
 void TServicoMarcarComoEfetivada::Marcar(TOrigemEfetivacao origem, int documento, const QDateTime &data)

@@ -5,6 +5,8 @@
 #include "finance/titles/model/OrigemEfetivacao.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 
 class TServicoMarcarComoEfetivada {
 public:
@@ -14,6 +16,9 @@ public:
     // instalment of any of its titles is "A". An unknown origin raises
     // "Não foi possível encontrar o tipo de efetivação".
     void MarcarSeQuitado(TOrigemEfetivacao origem, int titulo, int empresa, const QDateTime &data);
+    // The same for many titles (company, title) in one statement: each origin document of
+    // them with no instalment "A" left is stamped once.
+    void MarcarQuitados(TOrigemEfetivacao origem, const QList<QPair<int, int>> &titulos, const QDateTime &data);
     // Stamps the origin document with the logged employee and the date, unconditionally.
     void Marcar(TOrigemEfetivacao origem, int documento, const QDateTime &data);
     // The origin document of a title (0 when none).

@@ -3,10 +3,15 @@
 #include "finance/titles/model/DocumentoParcela.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/search/PadraoPesquisa.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
 #include <QSet>
+
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 QString ContemAprov(const QString &texto) { return u'%' + EscaparLike(texto.trimmed()) + u'%'; }
@@ -54,63 +59,117 @@ void TAprovacaoContasPagar::ExigirAutorizacao()
     if (!ModeloPrivAcaoUsuario::PermitirAutorizarContasAPagarPendente()) throw Excecao(MensagemSemAutorizacaoAprovacao);
 }
 
+// The run in few round trips: every instalment locked and read in one statement (key order,
+// the lock order of every settlement), the document codes drawn at once, then per instalment
+// one statement for its document, link and apportionment and one for the hook f_tratar_cpr and
+// its status (the hook runs first, seeing the document written and the instalment still "P"),
+// and the titles' status in one statement at the end. The checks are made in the rows' order,
+// with the messages of a run that read each instalment again before writing it.
 QList<int> TAprovacaoContasPagar::Aprovar(const QList<TParcelaAprovacao> &parcelas)
 {
     ExigirAutorizacao();
     QList<int> documentos;
     TTransacaoServico transacao(m_conexao, this);
+    if (parcelas.isEmpty()) {
+        transacao.confirmar();
+        return documentos;
+    }
+    QList<int> empresas, codigos, numeros;
+    for (const auto &a : parcelas) {
+        empresas << a.empresa;
+        codigos << a.titulo;
+        numeros << a.parcela;
+    }
+    struct Lida {
+        bool pendente = false;
+        TDocumentoParcela d;
+    };
+    std::map<std::tuple<int, int, int>, Lida> lidas;
+    {
+        const auto q = m_conexao.abrir(
+            QStringLiteral("select cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgsta, cprsta, cprtipo, cprdlan, cprpgv, cprpgtccod, cprpgdescv,"
+                           " cprpgmoradiav, cprparcod, cprobs, cprpgdvenco, cprpg_d_competencia, cpr_cart_codigo, cprdocnum, cprdemi, cpr_cc_id,"
+                           " cprrcaparcod, cprpgparc, cprprovisionado"
+                           " from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod"
+                           " where (cprpgcprempparcod, cprpgcprcod, cprpgcod) in (select * from unnest(:0::integer[], :1::integer[], :2::integer[]))"
+                           " order by 1, 2, 3 for update of cprpg, cpr"),
+            QVariantList{ArrayInteirosSQL(empresas), ArrayInteirosSQL(codigos), ArrayInteirosSQL(numeros)});
+        for (q->primeiro(); !q->eof(); q->proximo()) {
+            Lida l;
+            l.pendente = q->texto(QStringLiteral("cprpgsta")).trimmed() == QLatin1String("P") && q->texto(QStringLiteral("cprsta")).trimmed() == QLatin1String("P");
+            TDocumentoParcela &d = l.d;
+            d.tipo = q->texto(QStringLiteral("cprtipo")).trimmed();
+            d.lancamento = q->dataHora(QStringLiteral("cprdlan"));
+            if (!q->nulo(QStringLiteral("cprpgdvenco"))) d.vencimentoOriginal = q->data(QStringLiteral("cprpgdvenco"));
+            if (!q->nulo(QStringLiteral("cprpg_d_competencia"))) d.competencia = q->data(QStringLiteral("cprpg_d_competencia"));
+            if (!q->nulo(QStringLiteral("cprdemi"))) d.emissao = q->dataHora(QStringLiteral("cprdemi"));
+            d.valor = q->decimal(QStringLiteral("cprpgv"));
+            d.desconto = q->decimal(QStringLiteral("cprpgdescv"));
+            d.juros = q->decimal(QStringLiteral("cprpgmoradiav"));
+            d.cobranca = q->inteiro(QStringLiteral("cprpgtccod"));
+            d.parceiro = q->inteiro(QStringLiteral("cprparcod"));
+            d.obs = q->texto(QStringLiteral("cprobs"));
+            d.carteira = q->inteiro(QStringLiteral("cpr_cart_codigo"));
+            d.notaFiscal = q->nulo(QStringLiteral("cprdocnum")) ? QString() : q->texto(QStringLiteral("cprdocnum"));
+            d.numero = d.notaFiscal;
+            d.centroCusto = q->inteiro(QStringLiteral("cpr_cc_id"));
+            d.representante = q->inteiro(QStringLiteral("cprrcaparcod"));
+            d.parc = q->texto(QStringLiteral("cprpgparc"));
+            d.provisionado = q->nulo(QStringLiteral("cprprovisionado")) ? QVariant() : QVariant(q->texto(QStringLiteral("cprprovisionado")));
+            lidas[{q->inteiro(QStringLiteral("cprpgcprempparcod")), q->inteiro(QStringLiteral("cprpgcprcod")), q->inteiro(QStringLiteral("cprpgcod"))}] = l;
+        }
+    }
+    // an instalment ticked twice is approved by its first row: the second finds it approved
+    std::set<std::tuple<int, int, int>> aprovadas;
+    for (const auto &a : parcelas) {
+        const std::tuple<int, int, int> chave{a.empresa, a.titulo, a.parcela};
+        const auto it = lidas.find(chave);
+        if (it == lidas.end()) throw Excecao(QStringLiteral("A parcela %1 do título %2 não foi encontrada.").arg(a.parcela).arg(a.titulo));
+        if (!it->second.pendente || aprovadas.count(chave))
+            throw Excecao(QStringLiteral("A parcela %1 do título %2 já foi aprovada.").arg(a.parcela).arg(a.titulo));
+        aprovadas.insert(chave);
+    }
+
+    QList<int> novos;
+    {
+        const auto q = m_conexao.abrir(QStringLiteral("select nextval('seq_doc') as c from generate_series(1, cast(:0 as integer)) order by c"),
+                                       int(parcelas.size()));
+        for (q->primeiro(); !q->eof(); q->proximo()) novos << int(q->grande(QStringLiteral("c")));
+    }
     QList<QPair<int, int>> titulos;   // in the rows' order, each once
     QSet<QPair<int, int>> vistos;
-    for (const auto &a : parcelas) {
-        const auto q = m_conexao.abrir(
-            QStringLiteral("select cprpgsta, cprsta, cprtipo, cprdlan, cprpgv, cprpgtccod, cprpgdescv, cprpgmoradiav, cprparcod, cprobs, cprpgdvenco,"
-                           " cprpg_d_competencia, cpr_cart_codigo, cprdocnum, cprdemi, cpr_cc_id, cprrcaparcod, cprpgparc, cprprovisionado"
-                           " from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod"
-                           " where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgcod = :2 for update of cprpg, cpr"),
-            QVariantList{a.empresa, a.titulo, a.parcela});
-        if (q->vazia()) throw Excecao(QStringLiteral("A parcela %1 do título %2 não foi encontrada.").arg(a.parcela).arg(a.titulo));
-        if (q->texto(QStringLiteral("cprpgsta")).trimmed() != QLatin1String("P") || q->texto(QStringLiteral("cprsta")).trimmed() != QLatin1String("P"))
-            throw Excecao(QStringLiteral("A parcela %1 do título %2 já foi aprovada.").arg(a.parcela).arg(a.titulo));
-        TDocumentoParcela d;
+    for (int i = 0; i < parcelas.size(); ++i) {
+        const TParcelaAprovacao &a = parcelas[i];
+        TDocumentoParcela d = lidas[{a.empresa, a.titulo, a.parcela}].d;
         d.empresa = a.empresa;
         d.titulo = a.titulo;
         d.parcela = a.parcela;
-        d.tipo = q->texto(QStringLiteral("cprtipo")).trimmed();
-        d.lancamento = q->dataHora(QStringLiteral("cprdlan"));
         d.vencimento = a.vencimento;
-        if (!q->nulo(QStringLiteral("cprpgdvenco"))) d.vencimentoOriginal = q->data(QStringLiteral("cprpgdvenco"));
-        if (!q->nulo(QStringLiteral("cprpg_d_competencia"))) d.competencia = q->data(QStringLiteral("cprpg_d_competencia"));
-        if (!q->nulo(QStringLiteral("cprdemi"))) d.emissao = q->dataHora(QStringLiteral("cprdemi"));
-        d.valor = q->decimal(QStringLiteral("cprpgv"));
-        d.desconto = q->decimal(QStringLiteral("cprpgdescv"));
-        d.juros = q->decimal(QStringLiteral("cprpgmoradiav"));
-        d.cobranca = q->inteiro(QStringLiteral("cprpgtccod"));
-        d.parceiro = q->inteiro(QStringLiteral("cprparcod"));
-        d.obs = q->texto(QStringLiteral("cprobs"));
-        d.carteira = q->inteiro(QStringLiteral("cpr_cart_codigo"));
-        d.notaFiscal = q->nulo(QStringLiteral("cprdocnum")) ? QString() : q->texto(QStringLiteral("cprdocnum"));
-        d.numero = d.notaFiscal;
         d.conta = a.conta;
-        d.centroCusto = q->inteiro(QStringLiteral("cpr_cc_id"));
-        d.representante = q->inteiro(QStringLiteral("cprrcaparcod"));
-        d.parc = q->texto(QStringLiteral("cprpgparc"));
-        d.provisionado = q->nulo(QStringLiteral("cprprovisionado")) ? QVariant() : QVariant(q->texto(QStringLiteral("cprprovisionado")));
-        const int doccod = GerarDocumentoParcela(m_conexao, d);
-        m_conexao.executar(QStringLiteral("update rateio_conta set rc_doccod = :0 where rc_cprcod = :1 and rc_cprempparcod = :2"),
-                           QVariantList{doccod, a.titulo, a.empresa});
-        m_conexao.executar(QStringLiteral("select * from f_tratar_cpr(:0)"), doccod);
-        m_conexao.executar(QStringLiteral("update cprpg set cprpgsta = 'E' where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgcod = :2"),
-                           QVariantList{a.empresa, a.titulo, a.parcela});
+        const int doccod = novos.value(i);
+        TComandoDocumentoParcela c = ComandoDocumentoParcela(d, doccod);
+        c.escritas << QStringLiteral("update rateio_conta set rc_doccod = :0 where rc_cprcod = :1 and rc_cprempparcod = :2");
+        c.valores << doccod << a.titulo << a.empresa;
+        m_conexao.executar(c.texto(), c.valores);
+        // the hook first (a step the update waits for), then the instalment's status
+        m_conexao.executar(QStringLiteral("with h as materialized (select * from f_tratar_cpr(:0)) update cprpg set cprpgsta = 'E'"
+                                          " where cprpgcprempparcod = :1 and cprpgcprcod = :2 and cprpgcod = :3 and exists (select from h)"),
+                           QVariantList{doccod, a.empresa, a.titulo, a.parcela});
         if (!vistos.contains({a.empresa, a.titulo})) {
             vistos.insert({a.empresa, a.titulo});
             titulos << qMakePair(a.empresa, a.titulo);
         }
         documentos << doccod;
     }
-    for (const auto &t : titulos)
-        m_conexao.executar(QStringLiteral("update cpr set cprsta = 'A' where cprempparcod = :0 and cprcod = :1 and not exists (select 1 from cprpg"
-                                          " where cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta = 'P')"),
-                           QVariantList{t.first, t.second});
+    QList<int> empresasTitulos, codigosTitulos;
+    for (const auto &t : titulos) {
+        empresasTitulos << t.first;
+        codigosTitulos << t.second;
+    }
+    m_conexao.executar(QStringLiteral("update cpr set cprsta = 'A' where (cprempparcod, cprcod) in (select * from unnest(:0::integer[], :1::integer[]))"
+                                      " and not exists (select 1 from cprpg where cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod"
+                                      " and cprpgsta = 'P')"),
+                       QVariantList{ArrayInteirosSQL(empresasTitulos), ArrayInteirosSQL(codigosTitulos)});
     transacao.confirmar();
     return documentos;
 }

@@ -258,6 +258,26 @@ TEST_F(ServicoEfetivacaoTest, ChequeNaoEExigidoDoServicoEOCarimboSegueAOrigem)
     EXPECT_EQ(Contar(QStringLiteral("select servefetusuparcod from serv where servcod = 61")), Funcionario);
 }
 
+// The instalments' texts reach their documents as typed, whatever they hold: quotes,
+// backslashes, line breaks, accents and nulls.
+TEST_F(ServicoEfetivacaoTest, TextosDaParcelaChegamIntactosAoDocumento)
+{
+    CriarTitulo(5701, 0, 2, Decimal(25), TcDinheiro);
+    ExecutarComando(QStringLiteral("update cprpg set cprpgnumdoc = :0, cprpgnn = :1, cprpgag = :2, cprpgcc = :3 where cprpgcprcod = 5701 and cprpgcod = 1"),
+                    {QStringLiteral("a\"b\\c"), QStringLiteral("x\ny\tz"), QStringLiteral("ção'é"), QString()});
+    ExecutarComando(QStringLiteral("update cprpg set cprpgnumdoc = 'N2', cprpgnn = null, cprpgag = null where cprpgcprcod = 5701 and cprpgcod = 2"));
+    Conjunto p = Parcelas({5701});
+    TServicoEfetivacaoComContas(OrigemNotaFiscal).EfetivarConformeCobranca(CaixaLoja, 0, p.fonte.get());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cde on cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod"
+                                    " and cdecprpgcod = cprpgcod join doc on doccod = cdedoccod where cprpgcprcod = 5701"
+                                    " and docnum is not distinct from cprpgnumdoc and docnn is not distinct from cprpgnn"
+                                    " and docag is not distinct from cprpgag and doccc is not distinct from cprpgcc and docparc = cprpgparc")),
+              2);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select docnum || '|' || docnn || '|' || docag from doc join cde on cdedoccod = doccod"
+                                                        " where cdecprpgcprcod = 5701 and cdecprpgcod = 1"))),
+              QStringLiteral("a\"b\\c|x\ny\tz|ção'é"));
+}
+
 TEST_F(ServicoEfetivacaoTest, CarimboDaNotaSoQuandoNenhumaParcelaFicaAberta)
 {
     const QList<int> titulos = CriarNota(5501, {2, 1});

@@ -88,6 +88,60 @@ TEST_F(AprovacaoContasPagarTest, AprovaParcelaPorParcela)
     EXPECT_EQ(Documentos(titulo), 2);
 }
 
+// A run of several rows: each document and status as a run of one; a row ticked twice, or an
+// instalment that is gone, refuses the whole run by name; the hook f_tratar_cpr sees each new
+// document written and its instalment still pending.
+TEST_F(AprovacaoContasPagarTest, VariasParcelasRecusasEGanchoDoDocumento)
+{
+    Conceder("PERMITIR_AUTORIZAR_CONTAS_A_PAGAR_PENDENTE");
+    const int a = Pendente(8411);
+    const int b = Pendente(8412);
+    for (const auto &[linhas, mensagem] : std::initializer_list<std::pair<QList<TParcelaAprovacao>, QString>>{
+             {{Parcela(a, 1), Parcela(b, 2), Parcela(a, 1)}, QStringLiteral("A parcela 1 do título %1 já foi aprovada.").arg(a)},
+             {{Parcela(a, 1), Parcela(b, 3)}, QStringLiteral("A parcela 3 do título %1 não foi encontrada.").arg(b)}}) {
+        try {
+            TAprovacaoContasPagar().Aprovar(linhas);
+            ADD_FAILURE() << "run accepted";
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), mensagem);
+        }
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc")), 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgsta <> 'P'")), 0);
+    }
+
+    // the hook records what it sees; the empty hook and no table again at the end, whatever happens
+    struct GanchoDeTeste {
+        ~GanchoDeTeste()
+        {
+            ExecutarComando(QStringLiteral("create or replace function f_tratar_cpr(p_doccod integer) returns integer language plpgsql as $$"
+                                           " begin return p_doccod; end $$"));
+            ExecutarComando(QStringLiteral("drop table if exists teste_gancho_cpr"));
+        }
+    } restaurar;
+    ExecutarComando(QStringLiteral("create table teste_gancho_cpr (doccod integer, docsta varchar(2), cprpgsta varchar(1), ligada boolean)"));
+    ExecutarComando(QStringLiteral(
+        "create or replace function f_tratar_cpr(p_doccod integer) returns integer language plpgsql as $$ begin"
+        " insert into teste_gancho_cpr select p_doccod, d.docsta, p.cprpgsta, exists (select 1 from docs where docsdoccod = p_doccod)"
+        " from doc d join cde on cdedoccod = d.doccod join cprpg p on p.cprpgcprempparcod = cdecprpgcprempparcod"
+        " and p.cprpgcprcod = cdecprpgcprcod and p.cprpgcod = cdecprpgcod where d.doccod = p_doccod;"
+        " return p_doccod; end $$"));
+    const QList<int> docs = TAprovacaoContasPagar().Aprovar({Parcela(b, 2), Parcela(a, 1), Parcela(a, 2)});
+    ASSERT_EQ(docs.size(), 3);
+    EXPECT_LT(docs[0], docs[1]);
+    EXPECT_LT(docs[1], docs[2]);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(doccod || docsta || cprpgsta || ligada, ',' order by doccod)"
+                                                        " from teste_gancho_cpr"))),
+              QStringLiteral("%1LAPtrue,%2LAPtrue,%3LAPtrue").arg(docs[0]).arg(docs[1]).arg(docs[2]));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cde join doc on doccod = cdedoccod where (cdecprpgcprcod, cdecprpgcod, doccod) in"
+                                    " ((:0, 2, :1), (:2, 1, :3), (:4, 2, :5))"),
+                     QVariantList{b, docs[0], a, docs[1], a, docs[2]}),
+              3);
+    // the title of both instalments is approved, the other keeps its pending one
+    for (const auto &[titulo, situacao] : {std::pair{a, "A"}, std::pair{b, "P"}})
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select cprsta from cpr where cprcod = :0 and cprempparcod = :1"), QVariantList{titulo, Empresa})),
+                  QString::fromLatin1(situacao));
+}
+
 TEST_F(AprovacaoContasPagarTest, FiltrosEOrdem)
 {
     const int a = Pendente(8411);
