@@ -27,7 +27,7 @@ LinhasEntrada LinhasListaEntrada(const QString &sql, const QString &padrao, cons
     LinhasEntrada r;
     for (; !q.eof(); q.proximo()) {
         QStringList l;
-        for (int i = 0; i < q.quantidadeCampos(); ++i) l << q.campo(i)->valor().toString();
+        for (int i = 0; i < q.quantidadeColunas(); ++i) l << q.texto(i);
         r.linhas << l.join(u'|');
         r.ordem << l.value(colunaOrdem);
     }
@@ -63,13 +63,13 @@ TEST_F(ConsultaProdutoEntradaTest, CadaColunaBuscaComoADescricaoJuntada)
         TConsulta campos(aberta);
         campos.definirParametros(QVariantList{QStringLiteral("%")} + lista.Parametros);
         campos.abrir();
-        for (int i = 0; i < campos.quantidadeCampos(); ++i) {
-            const QString coluna = campos.campo(i)->nome();
+        for (int i = 0; i < campos.quantidadeColunas(); ++i) {
+            const QString coluna = campos.nomeColuna(i);
             for (bool descendente : {true, false}) {
                 const QString nova = SQLBuscaNaColuna(aberta, coluna, descendente);
                 const QString velha = SQLOrdenadoPorCampo(juntada, coluna, descendente);
                 for (const QString &texto : {QString(), QStringLiteral("EM"), QStringLiteral("ITEM 3"), QStringLiteral("1")}) {
-                    const QString padrao = PadraoPesquisa(texto, ColunaTexto(campos.campo(i)->tipo()), coluna);
+                    const QString padrao = PadraoPesquisa(texto, ColunaTexto(campos.tipoColuna(i)), coluna);
                     const LinhasEntrada novas = LinhasListaEntrada(nova, padrao, lista.Parametros, i);
                     const LinhasEntrada velhas = LinhasListaEntrada(velha, padrao, lista.Parametros, i);
                     const std::string caso = std::string(tipo) + ' ' + coluna.toStdString() + ' ' + texto.toStdString();
