@@ -1,6 +1,7 @@
 // The goods entry must not grow with the register nor with the invoice: a description
-// fragment typed in the entry's product list ("ARROZ", the supplier's products of the
-// company) over 300 000 products costs at most 3x the same search over 3 000; and posting the
+// fragment typed in the entry's product list ("ARROZ" in its description column, the
+// supplier's products of the company, as the dialog runs it) over 300 000 products costs at
+// most 3x the same search over 3 000; and posting the
 // 500th item of an entry costs at most 1.5x posting the 10th. The products are generated for
 // company 39830 and supplier 39831 and stay in the database; run it on a database of its own
 // (scripts/bench.sh and bench/fumaca.sh create one).
@@ -11,6 +12,7 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/search/OrdenacaoPesquisa.h"
 #include "framework/search/PadraoPesquisa.h"
 #include "purchasing/entry/ConsultasEntrada.h"
 #include "purchasing/entry/LancamentoEntrada.h"
@@ -73,7 +75,10 @@ void GerarProdutosEntrada(int quantidade)
     g_produtosEntrada = quantidade;
 }
 
-// The window's product list with the fragment typed, as the search dialog runs it.
+// The window's product list with the fragment typed in its description column, as the search
+// dialog runs it: the list opened by the lookup (50 rows), then the typed text searched on the
+// selected column, which rewrites the statement to compare and sort (descending) by that
+// column's expression (TFormL::ExecutarBusca).
 void BuscaDescricaoEntrada(benchmark::State &s)
 {
     GerarProdutosEntrada(int(s.range(0)));
@@ -82,8 +87,10 @@ void BuscaDescricaoEntrada(benchmark::State &s)
     c.Parceiro = FornecedorEntradaBench;
     c.TipoOperacao = QStringLiteral("CO");
     const TSQLConsultaEntrada lista = ObterSQLConsultaEntrada(TCampoConsultaEntrada::Produto, 2, c);
-    const QString sql = AcrescentarLimite(lista.SQL, 50, false);
-    const QString padrao = PadraoPesquisa(QStringLiteral("ARROZ"), true, QStringLiteral("Descrição"));
+    // the column's name as the server gives it (the dialog's field name)
+    const QString coluna = QStringLiteral("descrição");
+    const QString sql = SQLBuscaNaColuna(AcrescentarLimite(RemoverPontoVirgulaFinal(lista.SQL), 50, true), coluna, true);
+    const QString padrao = PadraoPesquisa(QStringLiteral("ARROZ"), true, coluna);
     double total = 0;
     int linhas = 0;
     for (auto _ : s) {

@@ -3,7 +3,10 @@
 -- orders, zero for every other stock row. Set-based, and writing only the rows whose value
 -- changes: the sums of the open items are compared with the rows still carrying a quantity
 -- (read from the covering partial index est_qtdecompra_ix alone), and only the differences are
--- written, each through the stock row's key. One caller per company at a time (transaction
+-- written, each through the stock row's key, in the key's order: the new versions of the rows
+-- then lie together in that order, so the next call's read of the covering index visits each
+-- heap page once while those pages are not all-visible (until a vacuum), instead of once a row
+-- (the full join's order is the hash's). One caller per company at a time (transaction
 -- advisory lock). Given an order, it recomputes only the products of that order.
 drop function if exists f_tratar_estoquecompra(integer);
 create or replace function f_tratar_estoquecompra(p_empresa integer, p_pedido integer default null)
@@ -30,7 +33,8 @@ begin
              where estempparcod = p_empresa
                and estqtdecompra <> 0
         )
-        select array_agg(coalesce(s.procod, c.estprocod)), array_agg(coalesce(s.qtde, 0))
+        select array_agg(coalesce(s.procod, c.estprocod) order by coalesce(s.procod, c.estprocod)),
+               array_agg(coalesce(s.qtde, 0) order by coalesce(s.procod, c.estprocod))
           into v_pro, v_qtde
           from soma s
           full join carregados c on c.estprocod = s.procod
@@ -48,7 +52,7 @@ begin
                and p.pcsta = 'AA'
              group by i.pciprocod
         )
-        select array_agg(x.procod), array_agg(coalesce(s.qtde, 0))
+        select array_agg(x.procod order by x.procod), array_agg(coalesce(s.qtde, 0) order by x.procod)
           into v_pro, v_qtde
           from produtos x
           left join soma s on s.procod = x.procod;

@@ -27,7 +27,7 @@ void TFormL::ReescreverSQLColuna(const QString &campo)
 {
     const QString sql = QueryLoc->sql();
     QueryLoc->fechar();
-    QueryLoc->definirSQL(SQLOrdenadoPorCampo(sql, campo, true));
+    QueryLoc->definirSQL(SQLBuscaNaColuna(sql, campo, true));
     definirColunaReescrita(-1);
 }
 

@@ -204,7 +204,7 @@ void TFormPesquisa::reescreverPara(int coluna, bool descendente)
     if (!c) return;
     const QString sql = QueryLoc->sql();
     QueryLoc->fechar();
-    QueryLoc->definirSQL(SQLOrdenadoPorCampo(sql, c->nome(), descendente));
+    QueryLoc->definirSQL(SQLBuscaNaColuna(sql, c->nome(), descendente));
     definirColunaReescrita(coluna);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/PlanoPorValores.h"
 #include "framework/data/DataSet.h"
 
 #include <QHeaderView>
@@ -141,6 +142,13 @@ QString SQLOrdenadoPorCampo(const QString &sql, const QString &campo, bool desce
     return s.left(o.inicio) + u' ' + termo + resto + (depois.isEmpty() || resto.endsWith(u' ') ? QString() : QStringLiteral(" ")) + depois;
 }
 
+QString SQLBuscaNaColuna(const QString &sql, const QString &campo, bool descendente)
+{
+    const QString s = SQLOrdenadoPorCampo(sql, campo, descendente);
+    PlanejarComValores(s);
+    return s;
+}
+
 namespace {
 template <class Consulta>
 void Ordenar(Consulta &consulta, int coluna, const QString &campo, const QString &titulo, int larguraCampo, TBarraStatus *barra)
@@ -151,7 +159,7 @@ void Ordenar(Consulta &consulta, int coluna, const QString &campo, const QString
     // SELECT does not sort it descending already
     const bool descendente = coluna == UltimaColunaPesquisa && !OrdenadoDescendentePor(sql, campo);
     consulta.fechar();
-    consulta.definirSQL(SQLOrdenadoPorCampo(sql, campo, descendente));
+    consulta.definirSQL(SQLBuscaNaColuna(sql, campo, descendente));
     if (consulta.quantidadeParametros() > 0) consulta.definirParametro(0, QStringLiteral("%"));
     consulta.abrir();
     if (barra) {

@@ -21,6 +21,10 @@ bool OrdenadoPor(const QString &sql, const QString &campo);
 bool PrimeiraOrdemDescendente(const QString &sql);
 // The SELECT searching (its "LIKE :0", else its last LIKE) and ordering by the field.
 QString SQLOrdenadoPorCampo(const QString &sql, const QString &campo, bool descendente);
+// The same, as a search dialog runs it: the rewritten text compares a typed pattern, which
+// may find a few rows or the whole register, so it is planned with its values at every run
+// (PlanejarComValores), never on a kept plan that ignores the pattern.
+QString SQLBuscaNaColuna(const QString &sql, const QString &campo, bool descendente);
 
 // Rewrites and reopens the search query with "%" (everything) as its first parameter; the
 // status bar shows "Busca por <TITLE>:" and its second panel, emptied, is sized to the field

@@ -81,7 +81,10 @@ TSQLConsultaEntrada ObterSQLConsultaEntrada(TCampoConsultaEntrada campo, int tip
                            || c.TipoOperacao == QLatin1String("RM");
         const bool semFiltro = c.TipoOperacao == QLatin1String("TR") || c.TipoOperacao == QLatin1String("SR");
         const bool porFornecedor = !semFiltro && !venda;
-        QString sql = QStringLiteral("select procod as Código, uvecod as Embalagem, cast(prodes || ' ' || uvedes as varchar(254)) as Descrição, "
+        // the description (product and packaging, kept in the packaging's row as
+        // cast(prodes || ' ' || uvedes as varchar(254))) is a column of its own so that the
+        // dialog's search on it, which compares and sorts by the column's expression, has an index
+        QString sql = QStringLiteral("select procod as Código, uvecod as Embalagem, uvedescompleta as Descrição, "
                                      "proref as ref, uveun as UN, uvemult as Mult, proncm as NCM");
         if (porFornecedor) sql += QStringLiteral(", fpecodproforn as Cod_Fornecedor");
         sql += QStringLiteral(", uvecodbar as Cod_Barras from pro "

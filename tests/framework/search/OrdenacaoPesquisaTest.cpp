@@ -1,5 +1,7 @@
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/ParametrosSQL.h"
+#include "framework/db/PlanoPorValores.h"
 #include "framework/grid/GradeEdicao.h"
 #include "framework/search/OrdenacaoPesquisa.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -34,6 +36,18 @@ TEST(OrdenacaoPesquisaTest, ReescreveBuscaEOrdem)
               QStringLiteral("select a from t where UPPER(cast(b as varchar(254))) like :0 order by b limit 10"));
     EXPECT_EQ(SQLOrdenadoPorCampo(QStringLiteral("select a from t where (a like :0)"), QStringLiteral("a"), false),
               QStringLiteral("select a from t where (UPPER(cast(a as varchar(254))) like :0) ORDER BY a"));
+}
+
+// The dialog's rewritten statement is the same text, planned with its values at every run.
+TEST(OrdenacaoPesquisaTest, BuscaNaColunaPlanejadaComValores)
+{
+    const QString sql = QStringLiteral("select parcod, pardes from par where parcod between 921 and 929 and UPPER(cast(pardes as varchar(254))) like :0 "
+                                       "order by pardes");
+    const QByteArray servidor = ConverterParametros(SQLOrdenadoPorCampo(sql, QStringLiteral("parcod"), true)).sql.toUtf8();
+    EXPECT_FALSE(PlanejadoComValores(servidor));
+    EXPECT_EQ(SQLBuscaNaColuna(sql, QStringLiteral("parcod"), true), SQLOrdenadoPorCampo(sql, QStringLiteral("parcod"), true));
+    EXPECT_TRUE(PlanejadoComValores(servidor));
+    EXPECT_FALSE(PlanejadoComValores(ConverterParametros(SQLOrdenadoPorCampo(sql, QStringLiteral("parcod"), false)).sql.toUtf8()));
 }
 
 TEST(OrdenacaoPesquisaTest, DirecaoAlterna)
