@@ -12,23 +12,31 @@ enum ColunaNotaSintegra {
     cnVloutros, cnVldesc, cnVldesprat, cnVlfrete, cnVlseguro, cnUvecod
 };
 
+// The invoices of the query: their columns, the first of the query in the enum's order. %1 is
+// the date column, %2 whether the registration comes from the party's register.
 const char *const kSelectNotasSintegra =
-    "select nf.nfcod, coalesce(nf.nfserie, ''), coalesce(nf.nfnum, 0), nf.nfparcod, coalesce(nf.nfsta, ''), %1::timestamp, "
-    "coalesce(nf.nfvlicmsst, 0), coalesce(nf.nfmodelo, ''), coalesce(opnf.opnftopnfcod, ''), coalesce(opnf.opnforigem, ''), "
-    "coalesce(par.parcnpjcpf, ''), coalesce(mun.munufsigla, ''), coalesce(muent.munufsigla, mun.munufsigla, ''), "
+    "select nf.nfcod, coalesce(nf.nfserie, '') as serie, coalesce(nf.nfnum, 0) as numero, nf.nfparcod, "
+    "coalesce(nf.nfsta, '') as sta, %1::timestamp as data, coalesce(nf.nfvlicmsst, 0) as vlicmsst, "
+    "coalesce(nf.nfmodelo, '') as modelo, coalesce(opnf.opnftopnfcod, '') as tipo, coalesce(opnf.opnforigem, '') as origem, "
+    "coalesce(par.parcnpjcpf, '') as documento, coalesce(mun.munufsigla, '') as uf, "
+    "coalesce(muent.munufsigla, mun.munufsigla, '') as ufent, "
     "case when (coalesce(opnf.opnftopnfcod, '') <> 'AC' and %2) or cli.cliparcod is null then coalesce(par.parierg, '') "
-    "else coalesce(cli.cli_ie_ent, '') end, "
-    "coalesce(nfi.nficfopcod, 0), coalesce(nfi.nficstcod, ''), coalesce(nfi.nfiprocod, 0), coalesce(nfi.nfiqtde, 0), "
-    "coalesce(nfi.nfivl, 0), coalesce(nfi.nfivlipi, 0), coalesce(nfi.nfibcicms, 0), coalesce(nfi.nfivlicms, 0), "
-    "coalesce(nfi.nfialiqicms, 0), coalesce(nfi.nfibcicmsst, 0), coalesce(nfi.nfivlicmsst, 0), coalesce(nfi.nfivlisento, 0), "
-    "coalesce(nfi.nfivloutros, 0), coalesce(nfi.nfivldesc, 0), coalesce(nfi.nfivldesprat, 0), coalesce(nfi.nfivlfrete, 0), "
-    "coalesce(nfi.nfivlseguro, 0), coalesce(nfi.nfiuvecod, 0) "
-    "from opnf join nf on opnf.opnfcod = nf.nfopnfcod "
-    "join nfi on nfi.nfinfcod = nf.nfcod "
+    "else coalesce(cli.cli_ie_ent, '') end as inscricao";
+
+const char *const kJuncoesNotasSintegra =
+    " from opnf join nf on opnf.opnfcod = nf.nfopnfcod "
     "join par on par.parcod = nf.nfparcod "
     "left join mun on mun.muncod = par.parmuncod "
     "left join cli on cli.cliparcod = par.parcod "
     "left join mun muent on muent.muncod = cli.climuncodent ";
+
+// The items' columns, after the invoice's.
+const char *const kItensNotasSintegra =
+    "coalesce(nfi.nficfopcod, 0), coalesce(nfi.nficstcod, ''), coalesce(nfi.nfiprocod, 0), coalesce(nfi.nfiqtde, 0), "
+    "coalesce(nfi.nfivl, 0), coalesce(nfi.nfivlipi, 0), coalesce(nfi.nfibcicms, 0), coalesce(nfi.nfivlicms, 0), "
+    "coalesce(nfi.nfialiqicms, 0), coalesce(nfi.nfibcicmsst, 0), coalesce(nfi.nfivlicmsst, 0), coalesce(nfi.nfivlisento, 0), "
+    "coalesce(nfi.nfivloutros, 0), coalesce(nfi.nfivldesc, 0), coalesce(nfi.nfivldesprat, 0), coalesce(nfi.nfivlfrete, 0), "
+    "coalesce(nfi.nfivlseguro, 0), coalesce(nfi.nfiuvecod, 0) ";
 
 } // namespace
 
@@ -36,25 +44,47 @@ QString SqlNotasSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra reg
 {
     // the date column is one of a fixed list (checked by the generation), never typed text
     const QString coluna = entradas ? QStringLiteral("nf.nfcadhorario") : QStringLiteral("nf.") + ctx.colunaDataSaida;
-    QString sql = QString::fromLatin1(kSelectNotasSintegra)
-                      .arg(coluna, ctx.faturarEnderecoCadastro ? QStringLiteral("true") : QStringLiteral("false"));
+    // the file's order: the record's invoice key, then the invoice and its items' key, so an
+    // invoice's rows stay together and two runs give one file
+    QStringList chave;
+    const QStringList quatro = {QStringLiteral("nf.nfnum"), QStringLiteral("nf.nfserie"), QStringLiteral("nf.nfparcod"), QStringLiteral("nf.nfempparcod")};
+    if (registro == TRegistroNotaSintegra::R54)
+        chave = QStringList{QStringLiteral("par.parcnpjcpf"), QStringLiteral("nf.nfserie"), QStringLiteral("nf.nfnum"), QStringLiteral("nf.nfparcod"),
+                            QStringLiteral("nf.nfempparcod")};
+    else if (entradas) chave = QStringList{QStringLiteral("nf.nfcadhorario")} + quatro;
+    else if (registro == TRegistroNotaSintegra::R50) chave = QStringList{coluna} + quatro;
+    else chave = QStringList{QStringLiteral("nf.nfdtemi"), coluna} + quatro;
+    chave << QStringLiteral("nf.nfcod");
+
+    // The month's invoices are put in the file's order first and their items joined in that
+    // order: the items then only need ordering within each invoice. Sorting every item of a
+    // month by the invoice's key cost more than the whole read at 100 000 invoices (a sort
+    // written to disk, growing faster than the month).
+    QString notas = QString::fromLatin1(kSelectNotasSintegra)
+                        .arg(coluna, ctx.faturarEnderecoCadastro ? QStringLiteral("true") : QStringLiteral("false"));
+    QStringList ordemExterna;
+    for (int i = 0; i < chave.size(); ++i) {
+        notas += QStringLiteral(", %1 as ordem%2").arg(chave[i]).arg(i);
+        ordemExterna << QStringLiteral("n.ordem%1").arg(i);
+    }
+    notas += QLatin1String(kJuncoesNotasSintegra);
     valores.clear();
-    sql += QStringLiteral("where opnf.opnfesp = :0 and coalesce(opnf.opnftopnfcod, '') not in ('AJ', 'CF') ");
+    notas += QStringLiteral("where opnf.opnfesp = :0 and coalesce(opnf.opnftopnfcod, '') not in ('AJ', 'CF') ");
     valores << ctx.p.especie;
-    if (registro == TRegistroNotaSintegra::R54) sql += QStringLiteral("and nf.nfsta not in ('EX', 'XX') ");
-    else sql += QStringLiteral("and nf.nfsta <> 'XX' ");
-    sql += QStringLiteral("and opnf.opnfnat = :1 and %1 between :2 and :3 and nf.nfempparcod = :4 ").arg(coluna);
+    if (registro == TRegistroNotaSintegra::R54) notas += QStringLiteral("and nf.nfsta not in ('EX', 'XX') ");
+    else notas += QStringLiteral("and nf.nfsta <> 'XX' ");
+    notas += QStringLiteral("and opnf.opnfnat = :1 and %1 between :2 and :3 and nf.nfempparcod = :4 ").arg(coluna);
     valores << (entradas ? QStringLiteral("E") : QStringLiteral("S")) << ctx.p.inicio << ctx.p.fim << ctx.p.empresa;
-    if (registro == TRegistroNotaSintegra::R53) sql += QStringLiteral("and nf.nfvlicmsst > 0 and nfi.nfivlicmsst > 0 ");
-    sql += ctx.condicaoCancelamento;
-    const QString quatro = QStringLiteral("nf.nfnum, nf.nfserie, nf.nfparcod, nf.nfempparcod");
-    QString ordem;
-    if (registro == TRegistroNotaSintegra::R54) ordem = QStringLiteral("par.parcnpjcpf, nf.nfserie, nf.nfnum, nf.nfparcod, nf.nfempparcod");
-    else if (entradas) ordem = QStringLiteral("nf.nfcadhorario, ") + quatro;
-    else if (registro == TRegistroNotaSintegra::R50) ordem = coluna + QStringLiteral(", ") + quatro;
-    else ordem = QStringLiteral("nf.nfdtemi, ") + coluna + QStringLiteral(", ") + quatro;
-    // an invoice's rows stay together and its items follow their key, so two runs give one file
-    sql += QStringLiteral("order by ") + ordem + QStringLiteral(", nf.nfcod, nfi.nficod");
+    if (registro == TRegistroNotaSintegra::R53) notas += QStringLiteral("and nf.nfvlicmsst > 0 ");
+    notas += ctx.condicaoCancelamento;
+    notas += QStringLiteral("order by ") + chave.join(QStringLiteral(", "));
+
+    QString sql = QStringLiteral("select n.nfcod, n.serie, n.numero, n.nfparcod, n.sta, n.data, n.vlicmsst, n.modelo, n.tipo, n.origem, "
+                                 "n.documento, n.uf, n.ufent, n.inscricao, ") +
+                  QLatin1String(kItensNotasSintegra) + QStringLiteral("from (") + notas +
+                  QStringLiteral(") as n join nfi on nfi.nfinfcod = n.nfcod ");
+    if (registro == TRegistroNotaSintegra::R53) sql += QStringLiteral("where nfi.nfivlicmsst > 0 ");
+    sql += QStringLiteral("order by ") + ordemExterna.join(QStringLiteral(", ")) + QStringLiteral(", nfi.nficod");
     return sql;
 }
 
