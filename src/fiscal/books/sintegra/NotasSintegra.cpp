@@ -11,6 +11,7 @@ enum ColunaNotaSintegra {
     cnInscricao, cnCfop, cnCst, cnProduto, cnQtde, cnVl, cnVlipi, cnBcicms, cnVlicms, cnAliq, cnBcicmsst, cnVlicmsstItem, cnVlisento,
     cnVloutros, cnVldesc, cnVldesprat, cnVlfrete, cnVlseguro, cnUvecod
 };
+static_assert(cnCfop == kPrimeiraColunaItemSintegra);
 
 // The invoices of the query: their columns, the first of the query in the enum's order. %1 is
 // the date column, %2 whether the registration comes from the party's register.
@@ -40,7 +41,13 @@ const char *const kItensNotasSintegra =
 
 } // namespace
 
-QString SqlNotasSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra registro, bool entradas, QVariantList &valores)
+namespace {
+
+// The invoices of the record type and direction (every column of kSelectNotasSintegra and
+// their order key as ordem0, ordem1 ...), with their values; the names of the key's columns
+// in the order they sort.
+QString NotasDoRegistroSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra registro, bool entradas, QVariantList &valores,
+                                QStringList &ordem)
 {
     // the date column is one of a fixed list (checked by the generation), never typed text
     const QString coluna = entradas ? QStringLiteral("nf.nfcadhorario") : QStringLiteral("nf.") + ctx.colunaDataSaida;
@@ -56,16 +63,12 @@ QString SqlNotasSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra reg
     else chave = QStringList{QStringLiteral("nf.nfdtemi"), coluna} + quatro;
     chave << QStringLiteral("nf.nfcod");
 
-    // The month's invoices are put in the file's order first and their items joined in that
-    // order: the items then only need ordering within each invoice. Sorting every item of a
-    // month by the invoice's key cost more than the whole read at 100 000 invoices (a sort
-    // written to disk, growing faster than the month).
     QString notas = QString::fromLatin1(kSelectNotasSintegra)
                         .arg(coluna, ctx.faturarEnderecoCadastro ? QStringLiteral("true") : QStringLiteral("false"));
-    QStringList ordemExterna;
+    ordem.clear();
     for (int i = 0; i < chave.size(); ++i) {
         notas += QStringLiteral(", %1 as ordem%2").arg(chave[i]).arg(i);
-        ordemExterna << QStringLiteral("n.ordem%1").arg(i);
+        ordem << QStringLiteral("n.ordem%1").arg(i);
     }
     notas += QLatin1String(kJuncoesNotasSintegra);
     valores.clear();
@@ -77,14 +80,50 @@ QString SqlNotasSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra reg
     valores << (entradas ? QStringLiteral("E") : QStringLiteral("S")) << ctx.p.inicio << ctx.p.fim << ctx.p.empresa;
     if (registro == TRegistroNotaSintegra::R53) notas += QStringLiteral("and nf.nfvlicmsst > 0 ");
     notas += ctx.condicaoCancelamento;
-    notas += QStringLiteral("order by ") + chave.join(QStringLiteral(", "));
+    return notas;
+}
 
-    QString sql = QStringLiteral("select n.nfcod, n.serie, n.numero, n.nfparcod, n.sta, n.data, n.vlicmsst, n.modelo, n.tipo, n.origem, "
-                                 "n.documento, n.uf, n.ufent, n.inscricao, ") +
-                  QLatin1String(kItensNotasSintegra) + QStringLiteral("from (") + notas +
+const char *const kColunasNotaSintegra = "select n.nfcod, n.serie, n.numero, n.nfparcod, n.sta, n.data, n.vlicmsst, n.modelo, n.tipo, "
+                                         "n.origem, n.documento, n.uf, n.ufent, n.inscricao, ";
+
+} // namespace
+
+QString SqlNotasSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra registro, bool entradas, QVariantList &valores)
+{
+    QStringList ordem;
+    QString notas = NotasDoRegistroSintegra(ctx, registro, entradas, valores, ordem);
+    if (registro == TRegistroNotaSintegra::R50) {
+        // Record 50 writes each invoice's sums by CFOP and rate: the server sums a month's items
+        // by invoice, CFOP and rate as they lie in the table, and only the sums are put in the
+        // file's order, a group first met in a later item coming first (as the client's list
+        // built them, each new group at its head). Ordering every item by the invoice's date
+        // read the items one invoice at a time in date order, which at 100 000 invoices went
+        // back and forth over the month's items many times.
+        const QString acessorias = QStringLiteral("coalesce(nfi.nfivlipi, 0) + coalesce(nfi.nfivlicmsst, 0) + coalesce(nfi.nfivlfrete, 0) + "
+                                                  "coalesce(nfi.nfivlseguro, 0)") +
+                                   (entradas ? QString() : QStringLiteral(" + coalesce(nfi.nfivldesprat, 0)"));
+        const QString base = entradas ? QStringLiteral("coalesce(nfi.nfibcicms, 0)") : QStringLiteral("round(coalesce(nfi.nfibcicms, 0), 2)");
+        return QStringLiteral("with n as (") + notas + QStringLiteral(") ") + QLatin1String(kColunasNotaSintegra) +
+               QStringLiteral("g.cfop, g.aliquota, g.total, g.base, g.icms, g.isento, g.outras from n "
+                              "join (select nfi.nfinfcod, coalesce(nfi.nficfopcod, 0) as cfop, coalesce(nfi.nfialiqicms, 0) as aliquota, "
+                              "min(nfi.nficod) as primeiro, sum(coalesce(nfi.nfivl, 0) + ") +
+               acessorias + QStringLiteral(" - coalesce(nfi.nfivldesc, 0)) as total, sum(") + base +
+               QStringLiteral(") as base, sum(coalesce(nfi.nfivlicms, 0)) as icms, sum(coalesce(nfi.nfivlisento, 0)) as isento, "
+                              "sum(coalesce(nfi.nfivloutros, 0) + ") +
+               acessorias +
+               QStringLiteral(") as outras from nfi where nfi.nfinfcod in (select n.nfcod from n) group by 1, 2, 3) as g on g.nfinfcod = n.nfcod "
+                              "order by ") +
+               ordem.join(QStringLiteral(", ")) + QStringLiteral(", g.primeiro desc");
+    }
+    // The month's invoices are put in the file's order first and their items joined in that
+    // order: the items then only need ordering within each invoice. Sorting every item of a
+    // month by the invoice's key cost more than the whole read at 100 000 invoices (a sort
+    // written to disk, growing faster than the month).
+    notas += QStringLiteral("order by ") + QStringList(ordem).replaceInStrings(QStringLiteral("n.ordem"), QStringLiteral("ordem")).join(QStringLiteral(", "));
+    QString sql = QLatin1String(kColunasNotaSintegra) + QLatin1String(kItensNotasSintegra) + QStringLiteral("from (") + notas +
                   QStringLiteral(") as n join nfi on nfi.nfinfcod = n.nfcod ");
     if (registro == TRegistroNotaSintegra::R53) sql += QStringLiteral("where nfi.nfivlicmsst > 0 ");
-    sql += QStringLiteral("order by ") + ordemExterna.join(QStringLiteral(", ")) + QStringLiteral(", nfi.nficod");
+    sql += QStringLiteral("order by ") + ordem.join(QStringLiteral(", ")) + QStringLiteral(", nfi.nficod");
     return sql;
 }
 
@@ -116,6 +155,27 @@ std::vector<bool> DirecoesSintegra(const TParametrosSintegra &p)
     return r;
 }
 
+void LerNotaSintegra(const TContextoSintegra &ctx, const TCursorConsulta &cursor, bool entradas, TNotaSintegra &nota)
+{
+    nota = TNotaSintegra{};
+    nota.nfcod = ValorInteiro(cursor.valor(cnNfcod));
+    nota.serie = ValorTexto(cursor.valor(cnSerie));
+    nota.numero = cursor.valor(cnNumero).toLongLong();
+    nota.parceiro = ValorInteiro(cursor.valor(cnParceiro));
+    nota.sta = ValorTexto(cursor.valor(cnSta)).trimmed();
+    nota.data = cursor.valor(cnData).toDateTime();
+    nota.vlicmsst = ValorDecimal(cursor.valor(cnVlicmsst));
+    nota.modelo = ValorTexto(cursor.valor(cnModelo));
+    nota.tipoOperacao = ValorTexto(cursor.valor(cnTipo)).trimmed();
+    nota.origem = ValorTexto(cursor.valor(cnOrigem)).trimmed();
+    nota.documento = ValorTexto(cursor.valor(cnDocumento));
+    nota.uf = ValorTexto(cursor.valor(cnUf)).trimmed();
+    nota.ufEntrega = ValorTexto(cursor.valor(cnUfEnt)).trimmed();
+    nota.inscricao = ValorTexto(cursor.valor(cnInscricao));
+    nota.entrada = entradas;
+    DefinirUFParticipante(ctx, nota);
+}
+
 void PercorrerNotasSintegra(TContextoSintegra &ctx, TRegistroNotaSintegra registro, bool entradas,
                             const std::function<void(const TNotaSintegra &, const std::vector<TItemNotaSintegra> &)> &escrever)
 {
@@ -133,23 +193,7 @@ void PercorrerNotasSintegra(TContextoSintegra &ctx, TRegistroNotaSintegra regist
         const int nfcod = ValorInteiro(cursor.valor(cnNfcod));
         if (nfcod != nota.nfcod) {
             terminar();
-            nota = TNotaSintegra{};
-            nota.nfcod = nfcod;
-            nota.serie = ValorTexto(cursor.valor(cnSerie));
-            nota.numero = cursor.valor(cnNumero).toLongLong();
-            nota.parceiro = ValorInteiro(cursor.valor(cnParceiro));
-            nota.sta = ValorTexto(cursor.valor(cnSta)).trimmed();
-            nota.data = cursor.valor(cnData).toDateTime();
-            nota.vlicmsst = ValorDecimal(cursor.valor(cnVlicmsst));
-            nota.modelo = ValorTexto(cursor.valor(cnModelo));
-            nota.tipoOperacao = ValorTexto(cursor.valor(cnTipo)).trimmed();
-            nota.origem = ValorTexto(cursor.valor(cnOrigem)).trimmed();
-            nota.documento = ValorTexto(cursor.valor(cnDocumento));
-            nota.uf = ValorTexto(cursor.valor(cnUf)).trimmed();
-            nota.ufEntrega = ValorTexto(cursor.valor(cnUfEnt)).trimmed();
-            nota.inscricao = ValorTexto(cursor.valor(cnInscricao));
-            nota.entrada = entradas;
-            DefinirUFParticipante(ctx, nota);
+            LerNotaSintegra(ctx, cursor, entradas, nota);
         }
         TItemNotaSintegra i;
         i.cfop = ValorInteiro(cursor.valor(cnCfop));
