@@ -43,6 +43,29 @@ const char *const kItensNotasSintegra =
 
 namespace {
 
+// The conditions on the invoices (nf and opnf) of the record type and direction; their values
+// appended to the list, numbered after those already there.
+QString CondicoesNotasSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra registro, bool entradas, const QString &coluna,
+                               QVariantList &valores)
+{
+    const int k = int(valores.size());
+    QString r = QStringLiteral("where opnf.opnfesp = :%1 and coalesce(opnf.opnftopnfcod, '') not in ('AJ', 'CF') ").arg(k);
+    if (registro == TRegistroNotaSintegra::R54) r += QStringLiteral("and nf.nfsta not in ('EX', 'XX') ");
+    else r += QStringLiteral("and nf.nfsta <> 'XX' ");
+    // the nature compared as the column's own type, so the server estimates how many invoices
+    // it takes (compared as text it guessed a few hundred of a month's 100 000)
+    r += QStringLiteral("and opnf.opnfnat = cast(:%1 as char(1)) and %2 between :%3 and :%4 and nf.nfempparcod = :%5 ")
+             .arg(k + 1)
+             .arg(coluna)
+             .arg(k + 2)
+             .arg(k + 3)
+             .arg(k + 4);
+    valores << ctx.p.especie << (entradas ? QStringLiteral("E") : QStringLiteral("S")) << ctx.p.inicio << ctx.p.fim << ctx.p.empresa;
+    if (registro == TRegistroNotaSintegra::R53) r += QStringLiteral("and nf.nfvlicmsst > 0 ");
+    r += ctx.condicaoCancelamento;
+    return r;
+}
+
 // The invoices of the record type and direction (every column of kSelectNotasSintegra and
 // their order key as ordem0, ordem1 ...), with their values; the names of the key's columns
 // in the order they sort.
@@ -72,14 +95,7 @@ QString NotasDoRegistroSintegra(const TContextoSintegra &ctx, TRegistroNotaSinte
     }
     notas += QLatin1String(kJuncoesNotasSintegra);
     valores.clear();
-    notas += QStringLiteral("where opnf.opnfesp = :0 and coalesce(opnf.opnftopnfcod, '') not in ('AJ', 'CF') ");
-    valores << ctx.p.especie;
-    if (registro == TRegistroNotaSintegra::R54) notas += QStringLiteral("and nf.nfsta not in ('EX', 'XX') ");
-    else notas += QStringLiteral("and nf.nfsta <> 'XX' ");
-    notas += QStringLiteral("and opnf.opnfnat = :1 and %1 between :2 and :3 and nf.nfempparcod = :4 ").arg(coluna);
-    valores << (entradas ? QStringLiteral("E") : QStringLiteral("S")) << ctx.p.inicio << ctx.p.fim << ctx.p.empresa;
-    if (registro == TRegistroNotaSintegra::R53) notas += QStringLiteral("and nf.nfvlicmsst > 0 ");
-    notas += ctx.condicaoCancelamento;
+    notas += CondicoesNotasSintegra(ctx, registro, entradas, coluna, valores);
     return notas;
 }
 
@@ -103,17 +119,19 @@ QString SqlNotasSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra reg
                                                   "coalesce(nfi.nfivlseguro, 0)") +
                                    (entradas ? QString() : QStringLiteral(" + coalesce(nfi.nfivldesprat, 0)"));
         const QString base = entradas ? QStringLiteral("coalesce(nfi.nfibcicms, 0)") : QStringLiteral("round(coalesce(nfi.nfibcicms, 0), 2)");
-        return QStringLiteral("with n as (") + notas + QStringLiteral(") ") + QLatin1String(kColunasNotaSintegra) +
-               QStringLiteral("g.cfop, g.aliquota, g.total, g.base, g.icms, g.isento, g.outras from n "
-                              "join (select nfi.nfinfcod, coalesce(nfi.nficfopcod, 0) as cfop, coalesce(nfi.nfialiqicms, 0) as aliquota, "
-                              "min(nfi.nficod) as primeiro, sum(coalesce(nfi.nfivl, 0) + ") +
-               acessorias + QStringLiteral(" - coalesce(nfi.nfivldesc, 0)) as total, sum(") + base +
-               QStringLiteral(") as base, sum(coalesce(nfi.nfivlicms, 0)) as icms, sum(coalesce(nfi.nfivlisento, 0)) as isento, "
-                              "sum(coalesce(nfi.nfivloutros, 0) + ") +
-               acessorias +
-               QStringLiteral(") as outras from nfi where nfi.nfinfcod in (select n.nfcod from n) group by 1, 2, 3) as g on g.nfinfcod = n.nfcod "
-                              "order by ") +
-               ordem.join(QStringLiteral(", ")) + QStringLiteral(", g.primeiro desc");
+        const QString coluna = entradas ? QStringLiteral("nf.nfcadhorario") : QStringLiteral("nf.") + ctx.colunaDataSaida;
+        QString sql = QLatin1String(kColunasNotaSintegra) +
+                      QStringLiteral("g.cfop, g.aliquota, g.total, g.base, g.icms, g.isento, g.outras from (") + notas +
+                      QStringLiteral(") as n join (select nfi.nfinfcod, coalesce(nfi.nficfopcod, 0) as cfop, coalesce(nfi.nfialiqicms, 0) as aliquota, "
+                                     "min(nfi.nficod) as primeiro, sum(coalesce(nfi.nfivl, 0) + ") +
+                      acessorias + QStringLiteral(" - coalesce(nfi.nfivldesc, 0)) as total, sum(") + base +
+                      QStringLiteral(") as base, sum(coalesce(nfi.nfivlicms, 0)) as icms, sum(coalesce(nfi.nfivlisento, 0)) as isento, "
+                                     "sum(coalesce(nfi.nfivloutros, 0) + ") +
+                      acessorias + QStringLiteral(") as outras from nfi join nf on nf.nfcod = nfi.nfinfcod join opnf on opnf.opnfcod = nf.nfopnfcod ");
+        sql += CondicoesNotasSintegra(ctx, registro, entradas, coluna, valores);
+        sql += QStringLiteral("group by 1, 2, 3) as g on g.nfinfcod = n.nfcod order by ") + ordem.join(QStringLiteral(", ")) +
+               QStringLiteral(", g.primeiro desc");
+        return sql;
     }
     // The month's invoices are put in the file's order first and their items joined in that
     // order: the items then only need ordering within each invoice. Sorting every item of a
