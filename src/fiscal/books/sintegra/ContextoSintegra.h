@@ -4,11 +4,14 @@
 // (TContextoSintegra: the connection and its read transaction, the file, the company's CNPJ
 // and state, the outgoing invoices' date column, the cancellation condition and one counter
 // per record type).
+#include "framework/core/Decimal.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QSaveFile;
 class TBancoDados;
@@ -58,6 +61,14 @@ struct TResultadoSintegra {
     int linhas = 0;
 };
 
+// A product code first met among the items of records 54, with what record 75 takes of that
+// first item.
+struct TProdutoItemSintegra {
+    int procod = 0;
+    int uvecod = 0;      // 0: the main packaging
+    Decimal bcicmsst;
+};
+
 // The record counters of the file.
 struct TContadoresSintegra {
     int r50 = 0, r51 = 0, r53 = 0, r54 = 0, r60 = 0, r70 = 0, r74 = 0, r75 = 0;
@@ -82,6 +93,9 @@ public:
     const TInventarioSintegra *inventario = nullptr;
     // the product codes record 60 wrote (60D and 60I), in the order met
     QStringList produtos60;
+    // the products of the items records 54 wrote, each once in the order first met, entries
+    // and outputs apart: record 75 lists them without reading the month's items again
+    std::vector<TProdutoItemSintegra> produtos54Entradas, produtos54Saidas;
 
     // Writes one line of the record; raises when it is not exactly the record's width.
     void escreverLinha(const TLeiauteFixo &leiaute, const QString &linha);

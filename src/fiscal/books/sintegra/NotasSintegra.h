@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class TCursorConsulta;
+
 enum class TRegistroNotaSintegra { R50, R53, R54 };
 
 struct TNotaSintegra {
@@ -41,13 +43,18 @@ struct TItemNotaSintegra {
     Decimal qtde, vl, vlipi, bcicms, vlicms, aliquota, bcicmsst, vlicmsst, vlisento, vloutros, vldesc, vldesprat, vlfrete, vlseguro;
 };
 
-// The SELECT of the record type and direction with its values (tests read it).
+// The SELECT of the record type and direction with its values (tests read it). Each row starts
+// with the invoice's columns; then come the item's (records 53 and 54) or, for record 50, the
+// invoice's sums by CFOP and rate: CFOP, rate, total, ICMS base, ICMS, exempt and other values.
+constexpr int kPrimeiraColunaItemSintegra = 14;
 QString SqlNotasSintegra(const TContextoSintegra &ctx, TRegistroNotaSintegra registro, bool entradas, QVariantList &valores);
 // Party's state, situation and emitter of the invoice.
 void DefinirUFParticipante(const TContextoSintegra &ctx, TNotaSintegra &nota);
+// The invoice of the cursor's row of an invoice query, its participant's state set.
+void LerNotaSintegra(const TContextoSintegra &ctx, const TCursorConsulta &cursor, bool entradas, TNotaSintegra &nota);
 // Whether the invoice belongs to the file under the window's nature option.
 bool NotaAtendeNatureza(const TContextoSintegra &ctx, const TNotaSintegra &nota);
-// Calls the writer once per invoice of the record type and direction that passes the nature
+// Calls the writer (records 53 and 54) once per invoice of the record type and direction that passes the nature
 // filter, with its items in their key's order.
 void PercorrerNotasSintegra(TContextoSintegra &ctx, TRegistroNotaSintegra registro, bool entradas,
                             const std::function<void(const TNotaSintegra &, const std::vector<TItemNotaSintegra> &)> &escrever);

@@ -4,6 +4,8 @@
 #include "fiscal/books/sintegra/LeiautesSintegra.h"
 #include "fiscal/books/sintegra/NotasSintegra.h"
 
+#include <QSet>
+
 namespace {
 
 void EscreverNota54(TContextoSintegra &ctx, const TNotaSintegra &nota, const std::vector<TItemNotaSintegra> &itens, bool especial)
@@ -31,7 +33,18 @@ void EscreverNota54(TContextoSintegra &ctx, const TNotaSintegra &nota, const std
 void EscreverRegistros54(TContextoSintegra &ctx)
 {
     const bool especial = MesmoDocumentoSintegra(ctx.p.cnpjEspecial54, ctx.cnpjEmpresa);
-    for (const bool entradas : DirecoesSintegra(ctx.p))
-        PercorrerNotasSintegra(ctx, TRegistroNotaSintegra::R54, entradas,
-                               [&](const TNotaSintegra &n, const std::vector<TItemNotaSintegra> &i) { EscreverNota54(ctx, n, i, especial); });
+    for (const bool entradas : DirecoesSintegra(ctx.p)) {
+        // each product's first item, for record 75
+        std::vector<TProdutoItemSintegra> &produtos = entradas ? ctx.produtos54Entradas : ctx.produtos54Saidas;
+        produtos.clear();
+        QSet<int> vistos;
+        PercorrerNotasSintegra(ctx, TRegistroNotaSintegra::R54, entradas, [&](const TNotaSintegra &n, const std::vector<TItemNotaSintegra> &itens) {
+            for (const TItemNotaSintegra &i : itens)
+                if (!vistos.contains(i.produto)) {
+                    vistos.insert(i.produto);
+                    produtos.push_back({i.produto, i.uvecod, i.bcicmsst});
+                }
+            EscreverNota54(ctx, n, itens, especial);
+        });
+    }
 }

@@ -21,13 +21,6 @@ struct TProduto75 {
     Decimal aliquota, reducao, bcicmsst;
 };
 
-// A product code met, waiting for its register data.
-struct TPendente75 {
-    int procod = 0;
-    int uvecod = 0;      // 0: the main packaging
-    Decimal bcicmsst;
-};
-
 class TLista75 {
 public:
     bool contem(const QString &codigo) const { return m_codigos.contains(codigo); }
@@ -48,11 +41,11 @@ private:
 // The register data of the products: description, NCM, the unit of the packaging (else of the
 // main one) and the tax group of the rule of its NCM within one state for the company's
 // regime; a product missing from any of these registers still comes back.
-void CompletarProdutos(TContextoSintegra &ctx, const std::vector<TPendente75> &pendentes, TLista75 &lista)
+void CompletarProdutos(TContextoSintegra &ctx, const std::vector<TProdutoItemSintegra> &pendentes, TLista75 &lista)
 {
     if (pendentes.empty()) return;
     QList<int> produtos, embalagens;
-    for (const TPendente75 &p : pendentes) {
+    for (const TProdutoItemSintegra &p : pendentes) {
         produtos << p.procod;
         embalagens << p.uvecod;
     }
@@ -91,25 +84,20 @@ void CompletarProdutos(TContextoSintegra &ctx, const std::vector<TPendente75> &p
     }
 }
 
-// The products of records 54 of one direction, in the order the items come.
-void ProdutosDasNotas(TContextoSintegra &ctx, bool entradas, TLista75 &lista)
+// The products of records 54 of one direction (gathered while record 54 was written), in the
+// order the items came, those already listed left out.
+void ProdutosDasNotas(TContextoSintegra &ctx, const std::vector<TProdutoItemSintegra> &produtos54, TLista75 &lista)
 {
-    std::vector<TPendente75> pendentes;
-    QSet<int> vistos;
-    PercorrerNotasSintegra(ctx, TRegistroNotaSintegra::R54, entradas, [&](const TNotaSintegra &, const std::vector<TItemNotaSintegra> &itens) {
-        for (const TItemNotaSintegra &i : itens) {
-            if (vistos.contains(i.produto) || lista.contem(QString::number(i.produto))) continue;
-            vistos.insert(i.produto);
-            pendentes.push_back({i.produto, i.uvecod, i.bcicmsst});
-        }
-    });
+    std::vector<TProdutoItemSintegra> pendentes;
+    for (const TProdutoItemSintegra &p : produtos54)
+        if (!lista.contem(QString::number(p.procod))) pendentes.push_back(p);
     CompletarProdutos(ctx, pendentes, lista);
 }
 
 void ProdutosDoInventario(TContextoSintegra &ctx, TLista75 &lista)
 {
     if (!ctx.p.enviarInventario || !ctx.inventario) return;
-    std::vector<TPendente75> pendentes;
+    std::vector<TProdutoItemSintegra> pendentes;
     for (const TItemInventarioSintegra *i : ctx.inventario->itensRegistro74())
         if (!lista.contem(QString::number(i->procod))) pendentes.push_back({i->procod, 0, Decimal()});
     CompletarProdutos(ctx, pendentes, lista);
@@ -139,7 +127,7 @@ void ProdutosDasImpressoras(TContextoSintegra &ctx, TLista75 &lista)
         p.bcicmsst = ValorDecimal(q.valor(6));
         lista.adicionar(p);
     }
-    std::vector<TPendente75> pendentes;
+    std::vector<TProdutoItemSintegra> pendentes;
     QSet<int> vistos;
     for (const QString &codigo : ctx.produtos60) {
         if (lista.contem(codigo)) continue;
@@ -163,10 +151,10 @@ void EscreverRegistros75(TContextoSintegra &ctx)
     TLista75 lista;
     const bool entradas = ctx.p.direcao != TDirecaoSintegra::Saidas;
     const bool saidas = ctx.p.direcao != TDirecaoSintegra::Entradas;
-    if (entradas) ProdutosDasNotas(ctx, true, lista);
+    if (entradas) ProdutosDasNotas(ctx, ctx.produtos54Entradas, lista);
     ProdutosDoInventario(ctx, lista);
     if (saidas) {
-        ProdutosDasNotas(ctx, false, lista);
+        ProdutosDasNotas(ctx, ctx.produtos54Saidas, lista);
         if (ctx.p.natureza == TNaturezaSintegra::Totalidade) ProdutosDasImpressoras(ctx, lista);
     }
     const TLeiauteFixo &l = LeiauteSintegra75();
