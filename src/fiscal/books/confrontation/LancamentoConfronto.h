@@ -60,15 +60,25 @@ public:
         int numero = 0, parceiro = 0, empresa = 0, cfop = 0, serie = 0;
         qint64 aliquota = 0;   // the rate's mantissa: a percentage with a few decimals
         bool operator==(const TChave &o) const = default;
-        friend size_t qHash(const TChave &c, size_t semente = 0)
-        {
-            return qHashMulti(semente, c.numero, c.parceiro, c.empresa, c.cfop, c.serie, c.aliquota);
-        }
     };
 
 private:
-    int niveis() const { return static_cast<int>(m_indices.size()); }
-    TChave chave(const TLancamentoConfronto &l, int nivel, int serie) const;
+    // An open-addressed table of 8-byte cells (the key's hash above, the entry's position + 1
+    // below, 0 for a free cell), the keys themselves read from m_chaves: one block of memory
+    // that doubles as it fills, so a month of entries allocates a few times and stays compact.
+    struct TTabela {
+        std::vector<quint64> celulas;    // a power of two long, at most half full
+        size_t ocupados = 0;
+    };
+    // The cell holding the key (igual tells an entry of that key), or the free cell for it.
+    template <class Igual>
+    static size_t procurar(const TTabela &t, quint32 h, Igual igual);
+    static void crescer(TTabela &t);
+
+    int niveis() const { return static_cast<int>(m_campos.size()); }
+    TChave chave(const TLancamentoConfronto &l, unsigned campos, int serie) const;
+    static TChave mascarar(const TChave &completa, unsigned campos);
+    static quint32 espalhar(const TChave &k);
     int serieConhecida(const QString &serie) const { return m_series.value(serie, -1); }
     int registrarSerie(const QString &serie);
 
@@ -77,6 +87,10 @@ private:
     std::vector<unsigned> m_campos;                                   // per level: a mask of fields
     QHash<QString, int> m_series;
     std::deque<TLancamentoConfronto> m_itens;                         // oldest first
-    // per level: key -> newest (Qt's open-addressed table: a month of entries stays close in memory)
-    std::vector<QHash<TChave, quint32>> m_indices;
+    std::vector<TChave> m_chaves;                                     // each entry's whole key, as m_itens
+    // The exact key (level 0) -> its entry. Every other level has the number among its fields:
+    // those lookups walk the entries of the number, newest first (one number, a few entries).
+    TTabela m_exata;
+    TTabela m_numeros;                                                // number -> its newest entry
+    std::vector<quint32> m_anterior;                                  // per entry: the next older of its number, + 1
 };
