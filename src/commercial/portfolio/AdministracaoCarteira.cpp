@@ -442,10 +442,7 @@ void aplicarCliente(int cliente, const TAlteracoesCarteira &a, const TValoresCar
                                                "where t.clitccliparcod = :1 and t.clitctccod = n.clitctccod and t.clitcseq <> n.seq"),
                                 {cliente, cliente});
         } else {
-            ExecutarComando(QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) "
-                                           "select :0, :1, coalesce(max(clitcseq), 0) + 1 from clitc where clitccliparcod = :2 "
-                                           "on conflict do nothing"),
-                            {cliente, *v.tipoCobranca, cliente});
+            ExecutarComando(QStringLiteral("select f_incluir_tipo_cobranca_cliente(:0, :1)"), {cliente, *v.tipoCobranca});
         }
     }
 }
