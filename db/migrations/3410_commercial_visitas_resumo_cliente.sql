@@ -1,8 +1,8 @@
--- The visit list and the customer list of the visit management, and the portfolio list, read
--- for each customer they list its sales invoices' total and its open receivables' largest
--- delay. Each of those lookups went through an index of the customer's code alone and then to
--- the table for the invoice's operation, status and value (or the title's status and due
--- date): a bitmap scan set up again for every customer, most of whom have none of those rows.
+-- The visit list and the customer list of the visit management read, for each customer they
+-- list, its sales invoices' total and its open receivables' largest delay. Each of those
+-- lookups went through an index of the customer's code alone and then to the table for the
+-- invoice's operation, status and value (or the title's status and due date): a bitmap scan
+-- set up again for every customer, most of whom have none of those rows.
 -- With those columns in the index the lookups read the index alone (the table only for pages
 -- changed since the last vacuum).
 -- The invoices' index replaces one of the two identical indexes of the customer's code alone
