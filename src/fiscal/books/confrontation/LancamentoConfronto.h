@@ -5,8 +5,8 @@
 
 #include <QHash>
 #include <QString>
-#include <deque>
 #include <functional>
+#include <new>
 #include <vector>
 
 // The five run kinds: the window's button and the office's layout.
@@ -86,7 +86,40 @@ private:
     std::function<void(int)> m_aviso;
     std::vector<unsigned> m_campos;                                   // per level: a mask of fields
     QHash<QString, int> m_series;
-    std::deque<TLancamentoConfronto> m_itens;                         // oldest first
+    // The entries in blocks of 64, each constructed in place as it comes, never moved. A block
+    // per two entries (a deque's) made the allocator the larger part of a month of 100 000
+    // entries; whole blocks written at once (zeroed, then assigned) cost a page fault per page
+    // of fresh memory on every run.
+    class TBlocos {
+    public:
+        TBlocos() = default;
+        TBlocos(const TBlocos &) = delete;
+        TBlocos &operator=(const TBlocos &) = delete;
+        ~TBlocos()
+        {
+            for (size_t i = 0; i < m_tamanho; ++i) (*this)[i].~TLancamentoConfronto();
+            for (void *b : m_blocos) ::operator delete(b);
+        }
+        size_t size() const { return m_tamanho; }
+        bool empty() const { return m_tamanho == 0; }
+        TLancamentoConfronto &operator[](size_t i) { return static_cast<TLancamentoConfronto *>(m_blocos[i / kPorBloco])[i % kPorBloco]; }
+        const TLancamentoConfronto &operator[](size_t i) const
+        {
+            return static_cast<const TLancamentoConfronto *>(m_blocos[i / kPorBloco])[i % kPorBloco];
+        }
+        void push_back(const TLancamentoConfronto &l)
+        {
+            if (m_tamanho % kPorBloco == 0) m_blocos.push_back(::operator new(sizeof(TLancamentoConfronto) * kPorBloco));
+            new (&static_cast<TLancamentoConfronto *>(m_blocos.back())[m_tamanho % kPorBloco]) TLancamentoConfronto(l);
+            ++m_tamanho;
+        }
+
+    private:
+        static constexpr size_t kPorBloco = 64;
+        std::vector<void *> m_blocos;
+        size_t m_tamanho = 0;
+    };
+    TBlocos m_itens;                                                  // oldest first
     std::vector<TChave> m_chaves;                                     // each entry's whole key, as m_itens
     // The exact key (level 0) -> its entry. Every other level has the number among its fields:
     // those lookups walk the entries of the number, newest first (one number, a few entries).
