@@ -414,40 +414,12 @@ void aplicarCliente(int cliente, const TAlteracoesCarteira &a, const TValoresCar
     if (encontrados != 1) throw Excecao(QStringLiteral("Cliente não encontrado."));
     if (a.inativar) ExecutarComando(QStringLiteral("update par set parsit = 'I' where parcod = :0"), cliente);
 
-    if (v.vendedorAlternativo) {
-        if (a.apagarVendedorAlternativo)
-            ExecutarComando(QStringLiteral("delete from clirca where clircacliparcod = :0 and clircarcaparcod = :1"), {cliente, *v.vendedorAlternativo});
-        else
-            ExecutarComando(QStringLiteral("insert into clirca (clircacliparcod, clircarcaparcod) values (:0, :1) on conflict do nothing"),
-                            {cliente, *v.vendedorAlternativo});
-    }
-    if (v.livro) {
-        if (a.apagarLivro)
-            ExecutarComando(QStringLiteral("delete from clilp where clilpcliparcod = :0 and clilpempparcod = :1 and clilplpcod = :2"),
-                            {cliente, empresa, *v.livro});
-        else
-            // one row per customer and company: the one there is changed, stamped as changed
-            ExecutarComando(QStringLiteral("insert into clilp (clilpcadusuparcod, clilpcadhorario, clilpcliparcod, clilpempparcod, clilplpcod) "
-                                           "values (:0, localtimestamp(0), :1, :2, :3) "
-                                           "on conflict (clilpcliparcod, clilpempparcod) do update set clilplpcod = excluded.clilplpcod, "
-                                           "clilpaltusuparcod = excluded.clilpcadusuparcod, clilpalthorario = localtimestamp(0)"),
-                            {usuario, cliente, empresa, *v.livro});
-    }
-    if (v.tipoCobranca) {
-        if (a.apagarTipoCobranca) {
-            if (ExecutarComando(QStringLiteral("delete from clitc where clitccliparcod = :0 and clitctccod = :1"), {cliente, *v.tipoCobranca}) > 0)
-                // the ones left numbered 1..n again, as the customer register keeps them
-                ExecutarComando(QStringLiteral("update clitc t set clitcseq = n.seq from (select clitctccod, row_number() over "
-                                               "(order by clitcseq, clitctccod) as seq from clitc where clitccliparcod = :0) n "
-                                               "where t.clitccliparcod = :1 and t.clitctccod = n.clitctccod and t.clitcseq <> n.seq"),
-                                {cliente, cliente});
-        } else {
-            ExecutarComando(QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) "
-                                           "select :0, :1, coalesce(max(clitcseq), 0) + 1 from clitc where clitccliparcod = :2 "
-                                           "on conflict do nothing"),
-                            {cliente, *v.tipoCobranca, cliente});
-        }
-    }
+    // the seller, price book and charge type in one call (f_aplicar_carteira_cliente)
+    if (!v.vendedorAlternativo && !v.livro && !v.tipoCobranca) return;
+    const auto codigo = [](const std::optional<int> &c) { return c ? QVariant(*c) : QVariant(QMetaType::fromType<int>()); };
+    ExecutarComando(QStringLiteral("select f_aplicar_carteira_cliente(:0, :1, :2, :3, :4, :5, :6, :7, :8)"),
+                    {cliente, empresa, usuario, codigo(v.vendedorAlternativo), a.apagarVendedorAlternativo, codigo(v.livro), a.apagarLivro,
+                     codigo(v.tipoCobranca), a.apagarTipoCobranca});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "fiscal/books/confrontation/LancamentoConfronto.h"
 
+#include <algorithm>
+
 bool FamiliaRTF(TTipoConfronto tipo)
 {
     return tipo == TTipoConfronto::SaidasRTFItens || tipo == TTipoConfronto::SaidasRTFCabecalho;
@@ -38,7 +40,6 @@ TListaLancamentos::TListaLancamentos(TTipoConfronto tipo) : m_tipo(tipo)
         for (Campo c : nivel) mascara |= 1u << c;
         m_campos.push_back(mascara);
     }
-    m_indices.resize(m_campos.size());
 }
 
 int TListaLancamentos::registrarSerie(const QString &serie)
@@ -50,9 +51,8 @@ int TListaLancamentos::registrarSerie(const QString &serie)
     return n;
 }
 
-TListaLancamentos::TChave TListaLancamentos::chave(const TLancamentoConfronto &l, int nivel, int serie) const
+TListaLancamentos::TChave TListaLancamentos::chave(const TLancamentoConfronto &l, unsigned m, int serie) const
 {
-    const unsigned m = m_campos[static_cast<size_t>(nivel)];
     TChave k;
     if (m & (1u << Numero)) k.numero = l.numero;
     if (m & (1u << Serie)) k.serie = serie;
@@ -63,13 +63,71 @@ TListaLancamentos::TChave TListaLancamentos::chave(const TLancamentoConfronto &l
     return k;
 }
 
+TListaLancamentos::TChave TListaLancamentos::mascarar(const TChave &c, unsigned m)
+{
+    TChave k;
+    if (m & (1u << Numero)) k.numero = c.numero;
+    if (m & (1u << Serie)) k.serie = c.serie;
+    if (m & (1u << Parceiro)) k.parceiro = c.parceiro;
+    if (m & (1u << Empresa)) k.empresa = c.empresa;
+    if (m & (1u << Cfop)) k.cfop = c.cfop;
+    if (m & (1u << Aliquota)) k.aliquota = c.aliquota;
+    return k;
+}
+
+quint32 TListaLancamentos::espalhar(const TChave &k)
+{
+    // each field put in after the ones before are spread over the word (a plain xor of two
+    // fields would give close numbers and parties one hash), then mixed whole (the 64-bit
+    // finaliser of MurmurHash3)
+    constexpr quint64 kPasso = 0x9e3779b97f4a7c15ULL;
+    quint64 h = quint32(k.numero);
+    for (const quint64 v : {quint64(quint32(k.parceiro)), quint64(quint32(k.empresa)), quint64(quint32(k.cfop)), quint64(quint32(k.serie)),
+                            quint64(k.aliquota)})
+        h = (h * kPasso) ^ v;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return quint32(h);
+}
+
+template <class Igual>
+size_t TListaLancamentos::procurar(const TTabela &t, quint32 h, Igual igual)
+{
+    const size_t mascara = t.celulas.size() - 1;
+    for (size_t i = h & mascara;; i = (i + 1) & mascara) {
+        const quint64 c = t.celulas[i];
+        if (c == 0 || (quint32(c >> 32) == h && igual(size_t(quint32(c)) - 1))) return i;
+    }
+}
+
+void TListaLancamentos::crescer(TTabela &t)
+{
+    if ((t.ocupados + 1) * 2 <= t.celulas.size()) return;
+    std::vector<quint64> velhas(std::max<size_t>(16, t.celulas.size() * 2), 0);
+    velhas.swap(t.celulas);
+    const size_t mascara = t.celulas.size() - 1;
+    for (const quint64 c : velhas) {
+        if (c == 0) continue;
+        size_t i = size_t(quint32(c >> 32)) & mascara;
+        while (t.celulas[i] != 0) i = (i + 1) & mascara;
+        t.celulas[i] = c;
+    }
+}
+
 void TListaLancamentos::acumular(const TLancamentoConfronto &l)
 {
     if (m_aviso) m_aviso(l.numero);
     const int serie = registrarSerie(l.serie);
-    const auto achado = m_indices[0].constFind(chave(l, 0, serie));
-    if (achado != m_indices[0].cend()) {
-        TLancamentoConfronto &e = m_itens[achado.value()];
+    const unsigned exata = m_campos[0];
+    const TChave k = chave(l, exata, serie);
+    const quint32 h = espalhar(k);
+    crescer(m_exata);
+    quint64 &celula = m_exata.celulas[procurar(m_exata, h, [&](size_t e) { return mascarar(m_chaves[e], exata) == k; })];
+    if (celula != 0) {
+        TLancamentoConfronto &e = m_itens[size_t(quint32(celula)) - 1];
         e.valorContabil += l.valorContabil;
         e.baseIcms += l.baseIcms;
         e.icms += l.icms;
@@ -77,19 +135,51 @@ void TListaLancamentos::acumular(const TLancamentoConfronto &l)
         e.outros += l.outros;
         return;
     }
+    const auto pos = static_cast<quint32>(m_itens.size());
     m_itens.push_back(l);
-    const auto pos = static_cast<quint32>(m_itens.size() - 1);
-    for (int n = 0; n < niveis(); ++n) m_indices[static_cast<size_t>(n)][chave(l, n, serie)] = pos; // the newest is the front-most
+    m_chaves.push_back(chave(l, ~0u, serie));
+    celula = (quint64(h) << 32) | (quint64(pos) + 1);
+    ++m_exata.ocupados;
+    if (niveis() == 1) return;
+    // the newest entry of its number goes in front of the others
+    TChave n;
+    n.numero = l.numero;
+    const quint32 hn = espalhar(n);
+    crescer(m_numeros);
+    quint64 &cabeca = m_numeros.celulas[procurar(m_numeros, hn, [&](size_t e) { return m_chaves[e].numero == l.numero; })];
+    if (cabeca == 0) ++m_numeros.ocupados;
+    m_anterior.push_back(cabeca == 0 ? 0 : quint32(cabeca));
+    cabeca = (quint64(hn) << 32) | (quint64(pos) + 1);
 }
 
 const TLancamentoConfronto *TListaLancamentos::localizar(const TLancamentoConfronto &c, bool gradual) const
 {
-    const int ate = gradual ? niveis() : 1;
+    if (m_itens.empty()) return nullptr;
     const int serie = serieConhecida(c.serie);
-    for (int n = 0; n < ate; ++n) {
-        const auto &indice = m_indices[static_cast<size_t>(n)];
-        const auto achado = indice.constFind(chave(c, n, serie));
-        if (achado != indice.cend()) return &m_itens[achado.value()];
+    const unsigned exata = m_campos[0];
+    const TChave k = chave(c, exata, serie);
+    const quint64 achada = m_exata.celulas[procurar(m_exata, espalhar(k), [&](size_t e) { return mascarar(m_chaves[e], exata) == k; })];
+    if (achada != 0) return &m_itens[size_t(quint32(achada)) - 1];
+    if (!gradual || niveis() == 1) return nullptr;
+    // the other levels, from the fullest key down: the first level any entry of the number
+    // matches gives the newest entry matching it (the levels nest, each within the one above)
+    TChave n;
+    n.numero = c.numero;
+    const quint64 cabeca = m_numeros.celulas[procurar(m_numeros, espalhar(n), [&](size_t e) { return m_chaves[e].numero == c.numero; })];
+    TChave chaves[8];
+    const int ate = std::min(niveis(), 8);
+    for (int i = 1; i < ate; ++i) chaves[i] = chave(c, m_campos[size_t(i)], serie);
+    int melhor = ate;
+    size_t achado = 0;
+    for (quint32 e = quint32(cabeca); e != 0 && melhor > 1; e = m_anterior[e - 1]) {
+        const TChave &completa = m_chaves[e - 1];
+        for (int i = 1; i < melhor; ++i) {
+            if (mascarar(completa, m_campos[size_t(i)]) == chaves[i]) {
+                melhor = i;
+                achado = e - 1;
+                break;
+            }
+        }
     }
-    return nullptr;
+    return melhor < ate ? &m_itens[achado] : nullptr;
 }

@@ -5,8 +5,8 @@
 
 #include <QHash>
 #include <QString>
-#include <deque>
 #include <functional>
+#include <new>
 #include <vector>
 
 // The five run kinds: the window's button and the office's layout.
@@ -60,15 +60,25 @@ public:
         int numero = 0, parceiro = 0, empresa = 0, cfop = 0, serie = 0;
         qint64 aliquota = 0;   // the rate's mantissa: a percentage with a few decimals
         bool operator==(const TChave &o) const = default;
-        friend size_t qHash(const TChave &c, size_t semente = 0)
-        {
-            return qHashMulti(semente, c.numero, c.parceiro, c.empresa, c.cfop, c.serie, c.aliquota);
-        }
     };
 
 private:
-    int niveis() const { return static_cast<int>(m_indices.size()); }
-    TChave chave(const TLancamentoConfronto &l, int nivel, int serie) const;
+    // An open-addressed table of 8-byte cells (the key's hash above, the entry's position + 1
+    // below, 0 for a free cell), the keys themselves read from m_chaves: one block of memory
+    // that doubles as it fills, so a month of entries allocates a few times and stays compact.
+    struct TTabela {
+        std::vector<quint64> celulas;    // a power of two long, at most half full
+        size_t ocupados = 0;
+    };
+    // The cell holding the key (igual tells an entry of that key), or the free cell for it.
+    template <class Igual>
+    static size_t procurar(const TTabela &t, quint32 h, Igual igual);
+    static void crescer(TTabela &t);
+
+    int niveis() const { return static_cast<int>(m_campos.size()); }
+    TChave chave(const TLancamentoConfronto &l, unsigned campos, int serie) const;
+    static TChave mascarar(const TChave &completa, unsigned campos);
+    static quint32 espalhar(const TChave &k);
     int serieConhecida(const QString &serie) const { return m_series.value(serie, -1); }
     int registrarSerie(const QString &serie);
 
@@ -76,7 +86,44 @@ private:
     std::function<void(int)> m_aviso;
     std::vector<unsigned> m_campos;                                   // per level: a mask of fields
     QHash<QString, int> m_series;
-    std::deque<TLancamentoConfronto> m_itens;                         // oldest first
-    // per level: key -> newest (Qt's open-addressed table: a month of entries stays close in memory)
-    std::vector<QHash<TChave, quint32>> m_indices;
+    // The entries in blocks of 64, each constructed in place as it comes, never moved. A block
+    // per two entries (a deque's) made the allocator the larger part of a month of 100 000
+    // entries; whole blocks written at once (zeroed, then assigned) cost a page fault per page
+    // of fresh memory on every run.
+    class TBlocos {
+    public:
+        TBlocos() = default;
+        TBlocos(const TBlocos &) = delete;
+        TBlocos &operator=(const TBlocos &) = delete;
+        ~TBlocos()
+        {
+            for (size_t i = 0; i < m_tamanho; ++i) (*this)[i].~TLancamentoConfronto();
+            for (void *b : m_blocos) ::operator delete(b);
+        }
+        size_t size() const { return m_tamanho; }
+        bool empty() const { return m_tamanho == 0; }
+        TLancamentoConfronto &operator[](size_t i) { return static_cast<TLancamentoConfronto *>(m_blocos[i / kPorBloco])[i % kPorBloco]; }
+        const TLancamentoConfronto &operator[](size_t i) const
+        {
+            return static_cast<const TLancamentoConfronto *>(m_blocos[i / kPorBloco])[i % kPorBloco];
+        }
+        void push_back(const TLancamentoConfronto &l)
+        {
+            if (m_tamanho % kPorBloco == 0) m_blocos.push_back(::operator new(sizeof(TLancamentoConfronto) * kPorBloco));
+            new (&static_cast<TLancamentoConfronto *>(m_blocos.back())[m_tamanho % kPorBloco]) TLancamentoConfronto(l);
+            ++m_tamanho;
+        }
+
+    private:
+        static constexpr size_t kPorBloco = 64;
+        std::vector<void *> m_blocos;
+        size_t m_tamanho = 0;
+    };
+    TBlocos m_itens;                                                  // oldest first
+    std::vector<TChave> m_chaves;                                     // each entry's whole key, as m_itens
+    // The exact key (level 0) -> its entry. Every other level has the number among its fields:
+    // those lookups walk the entries of the number, newest first (one number, a few entries).
+    TTabela m_exata;
+    TTabela m_numeros;                                                // number -> its newest entry
+    std::vector<quint32> m_anterior;                                  // per entry: the next older of its number, + 1
 };

@@ -58,6 +58,63 @@ TEST(ListaLancamentosTest, BuscaGradualDaSaidaPorItens)
     EXPECT_EQ(lista.localizar(outra, true), nullptr);
 }
 
+// The coarser levels: the finest level any entry of the number matches wins, even when a newer
+// entry matches only a coarser one; among the entries of that level, the newest.
+TEST(ListaLancamentosTest, BuscaGradualPrefereONivelMaisFino)
+{
+    TListaLancamentos lista(TTipoConfronto::SaidasRTFItens);
+    TLancamentoConfronto velha = NotaConfronto(30, "10");          // company 501, party 801
+    TLancamentoConfronto meio = NotaConfronto(30, "20");
+    meio.empresa = 502;
+    meio.cfop = 5102;
+    TLancamentoConfronto nova = NotaConfronto(30, "30");
+    nova.empresa = 503;
+    nova.parceiro = 802;
+    TLancamentoConfronto outraSerie = NotaConfronto(30, "40");
+    outraSerie.serie = QStringLiteral("2");
+    for (const auto &l : {velha, meio, nova, outraSerie}) lista.acumular(l);
+    ASSERT_EQ(lista.tamanho(), 4);
+
+    TLancamentoConfronto c = NotaConfronto(30, "99", "7");         // company, party and CFOP of the oldest
+    EXPECT_EQ(lista.localizar(c, true)->valorContabil, Decimal(10));
+    c.cfop = 5949;                                                 // company and party: still the oldest
+    EXPECT_EQ(lista.localizar(c, true)->valorContabil, Decimal(10));
+    c.empresa = 504;                                               // number, series and party: the newest of those
+    EXPECT_EQ(lista.localizar(c, true)->valorContabil, Decimal(20));
+    c.parceiro = 999;                                              // number and series: the newest of series 1
+    EXPECT_EQ(lista.localizar(c, true)->valorContabil, Decimal(30));
+    c.serie = QStringLiteral("9");                                 // a series the list never saw: the number alone
+    EXPECT_EQ(lista.localizar(c, true)->valorContabil, Decimal(40));
+    EXPECT_EQ(lista.localizar(c, false), nullptr);
+}
+
+// A month of entries: every one found by its exact key and by its number, the tables grown
+// many times over; entries of another number are not.
+TEST(ListaLancamentosTest, MesInteiroAchadoPorChaveEPorNumero)
+{
+    TListaLancamentos lista(TTipoConfronto::SaidasRTFCabecalho);
+    for (int n = 1; n <= 5000; ++n) {
+        TLancamentoConfronto l = NotaConfronto(n, "10");
+        l.parceiro = 800 + n % 7;
+        l.cfop = n % 3 ? 5102 : 5405;
+        lista.acumular(l);
+        lista.acumular(l);                                         // the same key again: added up
+    }
+    ASSERT_EQ(lista.tamanho(), 5000);
+    for (int n = 1; n <= 5000; ++n) {
+        TLancamentoConfronto c = NotaConfronto(n, "0");
+        c.parceiro = 800 + n % 7;
+        c.cfop = n % 3 ? 5102 : 5405;
+        const TLancamentoConfronto *exato = lista.localizar(c, false);
+        ASSERT_NE(exato, nullptr) << n;
+        EXPECT_EQ(exato->valorContabil, Decimal(20));
+        c.parceiro = 1;
+        EXPECT_EQ(lista.localizar(c, false), nullptr);
+        EXPECT_EQ(lista.localizar(c, true), exato);
+    }
+    EXPECT_EQ(lista.localizar(NotaConfronto(5001, "10"), true), nullptr);
+}
+
 struct CasoComparacao {
     const char *nome;
     TTipoConfronto tipo;
