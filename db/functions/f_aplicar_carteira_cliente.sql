@@ -11,7 +11,6 @@
 -- The customer's charge types are read by the key's first column, never by reading the table
 -- whole: a plan kept for the session while the table held a few rows would read it whole for
 -- every customer of a run, and a run over thousands of customers makes the table grow as it goes.
-drop function if exists f_incluir_tipo_cobranca_cliente(integer, integer);
 create or replace function f_aplicar_carteira_cliente(p_cliparcod integer, p_empparcod integer, p_usuparcod integer,
                                                       p_rcaparcod integer, p_apagar_rca boolean,
                                                       p_lpcod integer, p_apagar_lp boolean,
