@@ -46,6 +46,15 @@ QString ArrayTextosSQL(const QStringList &valores)
     return u'{' + partes.join(u',') + u'}';
 }
 
+QString EscritasEmEtapas(const QStringList &escritas)
+{
+    QString sql;
+    for (qsizetype i = 0; i + 1 < escritas.size(); ++i)
+        sql += (i == 0 ? QStringLiteral("with e0 as (") : QStringLiteral(", e%1 as (").arg(i)) + escritas[i] + u')';
+    if (!sql.isEmpty()) sql += u' ';
+    return sql + escritas.value(escritas.size() - 1);
+}
+
 QString ArrayInteirosSQL(const QList<int> &valores)
 {
     QStringList partes;

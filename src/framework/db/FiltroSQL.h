@@ -28,3 +28,7 @@ QString ArrayInteirosSQL(const QList<int> &valores);
 // The text of an array parameter of any element type ('{"a","b"}'), each element quoted and
 // escaped, for "= any(cast(:0 as text[]))" or unnest(cast(:0 as numeric[])).
 QString ArrayTextosSQL(const QStringList &valores);
+
+// Several writes as one statement: each write but the last a step ("with e0 as (...), e1 as
+// (...)"), the last the statement itself. Their values bind in the order their marks stand.
+QString EscritasEmEtapas(const QStringList &escritas);

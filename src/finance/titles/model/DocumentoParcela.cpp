@@ -1,19 +1,14 @@
 #include "finance/titles/model/DocumentoParcela.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 
 namespace {
 QVariant DataOuNuloDocParc(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); }
 } // namespace
 
-QString TComandoDocumentoParcela::texto() const
-{
-    QString sql;
-    for (int i = 0; i + 1 < escritas.size(); ++i)
-        sql += (i == 0 ? QStringLiteral("with e0 as (") : QStringLiteral(", e%1 as (").arg(i)) + escritas[i] + QStringLiteral(") ");
-    return sql + escritas.value(escritas.size() - 1);
-}
+QString TComandoDocumentoParcela::texto() const { return EscritasEmEtapas(escritas); }
 
 TComandoDocumentoParcela ComandoDocumentoParcela(const TDocumentoParcela &d, int doccod)
 {

@@ -59,18 +59,13 @@ public:
         }
         return m.join(u',');
     }
-    void etapa(const QString &comando)
-    {
-        m_texto += (m_texto.isEmpty() ? QStringLiteral("with e0 as (") : QStringLiteral(", e%1 as (").arg(m_etapas)) + comando + u')';
-        ++m_etapas;
-    }
+    void etapa(const QString &comando) { m_etapas << comando; }
     // the whole text, ending in its last write
-    QString texto(const QString &ultimo) const { return m_texto.isEmpty() ? ultimo : m_texto + u' ' + ultimo; }
+    QString texto(const QString &ultimo) const { return EscritasEmEtapas(m_etapas + QStringList{ultimo}); }
     const QVariantList &valores() const { return m_valores; }
 
 private:
-    QString m_texto;
-    int m_etapas = 0;
+    QStringList m_etapas;
     QVariantList m_valores;
 };
 
@@ -110,21 +105,19 @@ public:
     void gravar(const TConexaoServico &conexao) const
     {
         if (m_empresas.isEmpty() && m_ordem.isEmpty()) return;
-        QString sql;
+        QStringList escritas;
         QVariantList valores;
-        int etapa = 0;
         for (const QString &tabela : m_ordem) {
             const Tabela &t = m_tabelas.at(tabela.toLatin1());
             const QString colunas = t.colunas.join(u',');
-            sql += (etapa ? QStringLiteral(", e%1 as (").arg(etapa) : QStringLiteral("with e0 as (")) + QStringLiteral("insert into ") + tabela +
-                   QStringLiteral(" (") + colunas + QStringLiteral(") select ") + colunas + QStringLiteral(" from json_populate_recordset(null::") +
-                   tabela + QStringLiteral(", cast(:0 as json)))");
+            escritas << QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas + QStringLiteral(") select ") + colunas +
+                            QStringLiteral(" from json_populate_recordset(null::") + tabela + QStringLiteral(", cast(:0 as json))");
             valores << t.json + u']';
-            ++etapa;
         }
-        sql += QStringLiteral(" update cprpg set cprpgsta='E' from unnest(:0::integer[], :1::integer[], :2::integer[]) as k(empresa, titulo, numero)"
-                              " where cprpgcprempparcod = k.empresa and cprpgcprcod = k.titulo and cprpgcod = k.numero");
+        escritas << QStringLiteral("update cprpg set cprpgsta='E' from unnest(:0::integer[], :1::integer[], :2::integer[]) as k(empresa, titulo, numero)"
+                                   " where cprpgcprempparcod = k.empresa and cprpgcprcod = k.titulo and cprpgcod = k.numero");
         valores << ArrayInteirosSQL(m_empresas) << ArrayInteirosSQL(m_titulos) << ArrayInteirosSQL(m_numeros);
+        const QString sql = EscritasEmEtapas(escritas);
         conexao.executar(sql, valores);
     }
 

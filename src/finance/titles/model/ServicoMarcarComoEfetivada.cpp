@@ -31,24 +31,9 @@ const TabelaOrigem &TabelaDaOrigem(TOrigemEfetivacao origem)
 
 } // namespace
 
-int TServicoMarcarComoEfetivada::DocumentoOrigem(TOrigemEfetivacao origem, int titulo, int empresa)
-{
-    const TabelaOrigem &t = TabelaDaOrigem(origem);
-    return ValorInteiro(m_conexao.valor(QStringLiteral("select %1 from cpr where cprcod =:0 and cprempparcod =:1 ").arg(QLatin1String(t.colunaTitulo)),
-                                        QVariantList{titulo, empresa}));
-}
-
 void TServicoMarcarComoEfetivada::MarcarSeQuitado(TOrigemEfetivacao origem, int titulo, int empresa, const QDateTime &data)
 {
-    const TabelaOrigem &t = TabelaDaOrigem(origem);
-    const int documento = DocumentoOrigem(origem, titulo, empresa);
-    if (documento <= 0) return;
-    const QString sql = QStringLiteral("select count(%1) from %2 join cpr on cpr.%3 = %2.%1 and cpr.cprempparcod = %2.%4"
-                                       " join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod"
-                                       " where cprpgsta = 'A' and %2.%1 = :0")
-                            .arg(QLatin1String(t.chave), QLatin1String(t.tabela), QLatin1String(t.colunaTitulo), QLatin1String(t.empresa));
-    if (ValorInteiro(m_conexao.valor(sql, documento)) > 0) return;
-    Marcar(origem, documento, data);
+    MarcarQuitados(origem, {qMakePair(empresa, titulo)}, data);
 }
 
 // One statement for every title: a batch of settled titles costs one round trip and one

@@ -21,8 +21,6 @@ public:
     void MarcarQuitados(TOrigemEfetivacao origem, const QList<QPair<int, int>> &titulos, const QDateTime &data);
     // Stamps the origin document with the logged employee and the date, unconditionally.
     void Marcar(TOrigemEfetivacao origem, int documento, const QDateTime &data);
-    // The origin document of a title (0 when none).
-    int DocumentoOrigem(TOrigemEfetivacao origem, int titulo, int empresa);
 
 private:
     TConexaoServico m_conexao;

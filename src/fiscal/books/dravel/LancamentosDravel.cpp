@@ -15,11 +15,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <cstdlib>
 #include <initializer_list>
-#include <memory>
 #include <utility>
-#include <vector>
 
 QString ArquivoLancamentosDravel(const QString &pasta, const QDate &de, const QDate &ate)
 {
