@@ -136,6 +136,29 @@ TEST_F(LancamentosDravelTest, TodasAsEmpresasEDigitacao)
         EXPECT_EQ(EmpresaDigitadaDravel(QString::fromUtf8(c.texto)), c.empresa) << c.texto;
 }
 
+// The settlements are read in slices by the title's code: one code in two companies falls in one
+// slice, and each company's title takes its own settlement, in the order of the companies
+TEST_F(LancamentosDravelTest, MesmoCodigoEmDuasEmpresas)
+{
+    for (const char *sql : {"insert into cpr (cprempparcod, cprcod, cprparcod, cprtipo, cprdocnum, cprdemi, cprdlan, cprvt, cprsta, cpr_conta_id) "
+                            "values (802, 5001, 811, 'CRC', 160, '2024-03-10', '2024-03-10', 20, 'A', 8801)",
+                            "insert into doc (doccod, docempparcod, doctipo, docsta, docv, docdevparcod, docnum, docdemi) values "
+                            "(9201, 802, 'CRC', 'BA', 20, 811, '160', '2024-03-23')",
+                            "insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) values (802, 5001, 1, 9201)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    TParametrosLancamentosDravel p = marco(0);
+    p.todasEmpresas = true;
+    const QList<QByteArray> ls = linhas(ExportarLancamentosDravel(p).arquivo);
+    ASSERT_EQ(ls.size(), 8);
+    // 5001 of 801 with its settlement and cash, then 5001 of 802 with its settlement
+    EXPECT_TRUE(ls[0].contains("|050324|1234,50|")) << ls[0].toStdString();
+    EXPECT_TRUE(ls[1].contains("|200324|1239,00|pago|")) << ls[1].toStdString();
+    EXPECT_TRUE(ls[2].contains("|220324|1239,00|recebido|")) << ls[2].toStdString();
+    EXPECT_TRUE(ls[3].contains("|100324|20,00|")) << ls[3].toStdString();
+    EXPECT_TRUE(ls[4].contains("NFe: 160 Conta:VENDAS|230324|20,00||N|5|")) << ls[4].toStdString();
+    EXPECT_TRUE(ls[5].contains("|060324|99,99|")) << ls[5].toStdString();
+}
+
 TEST_F(LancamentosDravelTest, SemTitulosNenhumArquivo)
 {
     // a folder that does not exist is refused before anything is read
