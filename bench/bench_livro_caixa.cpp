@@ -78,14 +78,15 @@ void Preparar()
 // The grid's rows as a hand-written client asks for them (one box, one month, no other filter):
 // the same columns as the statement, the descriptions joined straight on cxmv, the balance
 // before the month from the box's last closing and the movements after it, and the balances
-// of each row by two window sums. :0 box, :1 first day, :2 last day.
+// of each row by two window sums. :0 box, :1 first day, :2 last day (named first in that order:
+// a repeated placeholder takes its first occurrence's value).
 const QString kGradeNua = QStringLiteral(
     "with ab as materialized (select coalesce(f.cxfsaldo, 0)"
     "   + coalesce((select sum(case m.cxmvtipo when 'C' then m.cxmvv else -m.cxmvv end) from cxmv m"
-    "                where m.cxmvcxcod = :0 and m.cxmvsta = 'B' and m.cxmv_d_conc < :1"
+    "                where m.cxmvcxcod = u.caixa and m.cxmvsta = 'B' and m.cxmv_d_conc < u.de"
     "                  and m.cxmv_d_conc > coalesce(f.dia, date '0001-01-01')), 0) as saldo"
-    "  from (select 1) as u"
-    "  left join lateral (select cast(cxfdfech as date) as dia, cxfsaldo from cxf where cxfcxcod = :0 and cxfdfech < :1"
+    "  from (select cast(:0 as integer) as caixa, cast(:1 as date) as de, cast(:2 as date) as ate) as u"
+    "  left join lateral (select cast(cxfdfech as date) as dia, cxfsaldo from cxf where cxfcxcod = u.caixa and cxfdfech < u.de"
     "                     order by cxfdfech desc limit 1) as f on true)"
     " select '' as \"check\", m.cxmvempparcod as c_cxmvempparcod, m.cxmvempparcod, cx.cxdes || ' (Cód:' || cx.cxcod || ')' as cxmv_cx_des,"
     "  m.cxmvcod, m.cxmv_d_conc, m.cxmvdlanc, case when m.cxmvtipo = 'C' then m.cxmvv else 0 end as credito,"
@@ -124,7 +125,6 @@ void Extrato(benchmark::State &s)
     int n = 0;
     const QString linhasSql = QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmvsta = 'B' and cxmv_d_conc between :1 and :2"
                                              " order by cxmv_d_conc, cxmvcod");
-    const QVariantList argumentos{f.caixas.first(), f.de, f.ate};
     // every statement runs untimed first, as a station that has opened the statement before:
     // from its second run the query layer executes a statement prepared on the connection, and
     // the server plans a prepared statement afresh for its first five executions before it
@@ -136,8 +136,8 @@ void Extrato(benchmark::State &s)
         std::printf("extrato, primeira execução na sessão: %.2f ms\n", Segundos(t) * 1e3);
         for (int i = 0; i < 6; ++i) {
             AbrirConsulta(sql.sql, sql.valores);
-            AbrirConsulta(kGradeNua, argumentos);
-            AbrirConsulta(linhasSql, argumentos);
+            AbrirConsulta(kGradeNua, {f.caixas.first(), f.de, f.ate});
+            AbrirConsulta(linhasSql, {f.caixas.first(), f.de, f.ate});
         }
     }
     for (auto _ : s) {
@@ -146,10 +146,10 @@ void Extrato(benchmark::State &s)
         extrato += Segundos(t);
         s.PauseTiming();
         t = std::chrono::steady_clock::now();
-        const auto g = AbrirConsulta(kGradeNua, argumentos);
+        const auto g = AbrirConsulta(kGradeNua, {f.caixas.first(), f.de, f.ate});
         grade += Segundos(t);
         t = std::chrono::steady_clock::now();
-        const auto b = AbrirConsulta(linhasSql, argumentos);
+        const auto b = AbrirConsulta(linhasSql, {f.caixas.first(), f.de, f.ate});
         linhas += Segundos(t);
         // the same rows and the same balances
         if (q->vazia() || q->quantidadeLinhas() != g->quantidadeLinhas() || q->quantidadeLinhas() != b->quantidadeLinhas())
