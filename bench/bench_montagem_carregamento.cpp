@@ -2,7 +2,14 @@
 // than the plain statements they wrap, whatever the size of the order and loading tables.
 //   arvore     PedidosArvoreCarregamento + TArvoreCarregamento::montar over 5 000 candidates
 //              (50 000 items) among 50 000 and 5 000 000 orders of the company, against the
-//              bare grouped SELECT of the same candidates: at most 2x.
+//              bare statements a hand-written client sends for the same tree: the candidates'
+//              lines grouped per order with their value, weight and volume (through the
+//              packaging), joined with the customer's name, locality, route and operation the
+//              tree shows and is ordered by, then the invoice numbers of the orders read:
+//              at most 2x. The baseline was the grouped SELECT of the candidates' count and
+//              value alone, which left out the weight and volume sums and the joins the tree
+//              needs (docs/desempenho.md, Baselines); its ratio is still printed, for
+//              information.
 //   gravar     TGravacaoCarregamento::gravar of 1 000 candidates (the number, the loading, the
 //              conditional attach of each order) against the bare UPDATE of the same orders and
 //              the loading insert: at most 3x.
@@ -158,6 +165,43 @@ void AgrupadoPuro(benchmark::State &s)
     });
 }
 
+// The tree's rows as a hand-written client asks for them: the same candidates, the lines summed
+// per order as in the grouped SELECT above with the weight and volume of their packaging, the
+// descriptions joined on the grouped orders and the tree's order; then the invoice numbers of
+// the orders read, in one statement.
+void ArvoreNua(benchmark::State &s)
+{
+    GerarPedidosArvore(int(s.range(0)));
+    MedirMontagem(s, "arvore nua", [] {
+        auto q = AbrirConsulta(QStringLiteral(
+                                   "select g.pvcod, g.pvempparcod, g.pvcliparcod, cast(g.pvcadhorario as date) as pvdlanc, r.rotacod, r.rotades,"
+                                   " l.loccod, l.locdes, p.pardes, p.parfan, o.opnfcod, o.opnftopnfcod, g.itens, g.valor, g.peso, g.volume"
+                                   " from (select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, pv.pvcliendcod, pv.pvopnfcod, pv.pvcadhorario,"
+                                   "              count(*) as itens, sum(i.pviqtdeatecar * i.pvivlven) as valor,"
+                                   "              sum(u.uvepesobruto * i.pviqtdeatecar) as peso, sum(u.uvevolume * i.pviqtdeatecar) as volume"
+                                   "         from pv join pvi i on i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0"
+                                   "         left join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod"
+                                   "        where pv.pvempparcod = :0 and pv.pvsta = 'AA' and (pv.pvcarcod is null or pv.pvcarcod = 0)"
+                                   "          and pv.pvbloq = 'N' group by pv.pvcod) as g"
+                                   " join par p on p.parcod = g.pvcliparcod"
+                                   " left join cli cl on cl.cliparcod = g.pvcliparcod"
+                                   " left join cliend e on e.cliendcod = g.pvcliendcod"
+                                   " left join loc l on l.loccod = coalesce(e.cliendloccod, cl.cliloccod)"
+                                   " left join rota r on r.rotacod = l.locrotacod"
+                                   " left join opnf o on o.opnfcod = g.pvopnfcod"
+                                   " order by r.rotacod, l.loccod, g.pvcliparcod, g.pvcod"),
+                               EmpresaMontagem);
+        QList<int> pedidos;
+        pedidos.reserve(q->quantidadeLinhas());
+        for (q->primeiro(); !q->eof(); q->proximo()) pedidos << q->inteiro(0);
+        auto n = AbrirConsulta(QStringLiteral("select nfpvcod, max(nfnum) from nf where nfpvcod = any(:0::integer[]) group by nfpvcod"),
+                               ArrayInteirosSQL(pedidos));
+        int notas = 0;
+        for (n->primeiro(); !n->eof(); n->proximo()) ++notas;
+        return pedidos.size() + notas;
+    });
+}
+
 // The save of n fresh candidates each iteration (their generation is not timed).
 template <class F>
 void MedirGravacao(benchmark::State &s, const char *caso, F gravar)
@@ -242,6 +286,7 @@ int main(int argc, char **argv)
         PrepararMontagem();
         for (int64_t n : zvbench::Tamanhos({50000, 5000000})) {
             zvbench::Caso("AgrupadoPuro", AgrupadoPuro)->Arg(n)->Unit(benchmark::kMillisecond);
+            zvbench::Caso("ArvoreNua", ArvoreNua)->Arg(n)->Unit(benchmark::kMillisecond);
             zvbench::Caso("Arvore", Arvore)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         const int64_t gravados = zvbench::Fumaca() ? 50 : 1000;
@@ -250,7 +295,10 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({10000, 100000}))
             zvbench::Caso("Motorista", Motorista)->Arg(n)->Unit(benchmark::kMicrosecond);
         status = zvbench::Executar(argc, argv);
-        if (!RazaoMontagem("arvore, 5 000 000 pedidos (<= 2)", "arvore", 5000000, "agrupado puro", 5000000, 2.0)) status = 1;
+        if (!RazaoMontagem("arvore / arvore nua, 5 000 000 pedidos (<= 2)", "arvore", 5000000, "arvore nua", 5000000, 2.0)) status = 1;
+        if (const auto a = g_temposMontagem.find({"arvore", 5000000}), b = g_temposMontagem.find({"agrupado puro", 5000000});
+            a != g_temposMontagem.end() && b != g_temposMontagem.end() && b->second > 0)
+            std::printf("  (informação) arvore / agrupado puro, 5 000 000 pedidos: %.2f\n", a->second / b->second);
         if (!RazaoMontagem("gravar 1 000 pedidos (<= 3)", "gravar", 1000, "update puro", 1000, 3.0)) status = 1;
         if (!RazaoMontagem("motorista 100 000 / 10 000 (<= 1,5)", "motorista", 100000, "motorista", 10000, 1.5)) status = 1;
     } catch (const std::exception &e) {
