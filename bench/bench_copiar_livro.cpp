@@ -1,9 +1,12 @@
 // Taking a base book's prices into a derived book, the refresh of its channel prices included,
 // costs at most 2x the bare INSERT ... SELECT of those rows, and 100 000 products at most 2.2x
 // 50 000. The bare statements write the rows the copy writes: the book's price rows, their
-// tabelas_preco rows and their rows in the six channel tables, each into a table of the same
-// shape and indexes without triggers. (Against the price rows alone the copy writes eight times
-// the rows; that ratio is reported too, without a target.)
+// tabelas_preco rows, their rows in the six channel tables and their price history rows (one
+// per price row written, with the book's company, the stock costs and the channel prices), each
+// into a table of the same shape and indexes without triggers. (Against the price rows alone the
+// copy writes nine times the rows; that ratio is reported too, without a target. Before the
+// history rows were part of the baseline, the ratio without them is printed too, for
+// information: see docs/desempenho.md, Baselines.)
 // The products are generated for book 39700 (base) and 39701 (derived) and stay in the
 // database; run it on a database of its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -27,8 +30,9 @@ namespace {
 constexpr int PrimeiroProdutoCopia = 397000000;
 std::map<std::pair<std::string, int>, double> g_temposCopia;   // (case, size) -> seconds per call
 int g_geradosCopia = 0;
-// tables the copy writes: the price rows, then the refresh's
-constexpr const char *kTabelasCopia[] = {"preco", "tabelas_preco", "tp_tl", "tp_bl", "tp_av", "tp_tl_ncontr", "tp_bl_ncontr", "tp_av_ncontr"};
+// tables the copy writes: the price rows, then the refresh's, then the history
+constexpr const char *kTabelasCopia[] = {"preco", "tabelas_preco", "tp_tl", "tp_bl", "tp_av", "tp_tl_ncontr", "tp_bl_ncontr", "tp_av_ncontr", "hist_tp"};
+constexpr int kPrimeiraCanal = 2, kFimCanais = 8;   // the channel tables in kTabelasCopia: [2, 8)
 
 // Products "PRODUTO COPIA nnnnnnnnnn", one packaging each, priced 10,00 in the base book, which
 // offers two columns.
@@ -102,22 +106,54 @@ void InsertSelectPreco(benchmark::State &s)
     Medir(s, "insert select preco", QStringLiteral("truncate bench_preco"), {kInsertPrecoBruto});
 }
 
-// Every row the copy writes, by bare statements in one transaction.
-void InsertSelect(benchmark::State &s)
+// The bare statements of every row the copy writes but the history.
+QStringList ComandosLinhasPreco()
 {
-    QString limpar = QStringLiteral("truncate");
-    for (const char *tabela : kTabelasCopia) limpar += QStringLiteral("%1 bench_%2").arg(limpar.size() > 8 ? "," : "", QString::fromLatin1(tabela));
     QStringList comandos{kInsertPrecoBruto, QStringLiteral(
         "insert into bench_tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_preco_venda, tp_preco_venda_balcao, tp_preco_venda_forca, "
         "tp_preco_venda_telem, tp_desconto_produto, tp_acrescimo_produto, tp_mg_ideal, tp_comissao, tp_percncontricms) "
         "select precolpcod, precoprocod, precodisp, precovlvendaatual, precovlvendaatual, precovlvendaatual, precovlvendaatual, "
         "precopercdesc, precopercaum, precomargideal, precoperccom, coalesce(precopercncontr, 0) from bench_preco")};
-    for (int i = 2; i < int(std::size(kTabelasCopia)); ++i)
+    for (int i = kPrimeiraCanal; i < kFimCanais; ++i)
         comandos << QStringLiteral(
             "insert into bench_%1 (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod, tp_cl_39700, tp_cl_39701) "
             "select p.precolpcod, u.uveprocod, u.uvecod, p.precovlvendaatual * u.uvemult * 0.97, p.precovlvendaatual * u.uvemult * 1.04 "
             "from bench_preco p join uve u on u.uveprocod = p.precoprocod and u.uvedispven = 'S'").arg(QString::fromLatin1(kTabelasCopia[i]));
-    Medir(s, "insert select", limpar, comandos);
+    return comandos;
+}
+
+QString LimparTabelasBrutas()
+{
+    QString limpar = QStringLiteral("truncate");
+    for (const char *tabela : kTabelasCopia) limpar += QStringLiteral("%1 bench_%2").arg(limpar.size() > 8 ? "," : "", QString::fromLatin1(tabela));
+    return limpar;
+}
+
+// Every row the copy writes, by bare statements in one transaction: a price history row for
+// each price row, with the book's company, the product's stock costs in it and the channel
+// prices just written, as the history keeps them.
+void InsertSelect(benchmark::State &s)
+{
+    const QStringList comandos = ComandosLinhasPreco() << QStringLiteral(
+        "insert into bench_hist_tp (hist_tp_empparcod, hist_tp_tp_pro_codigo, hist_tp_tp_lp_codigo, hist_tp_funparcod, hist_tp_dt, "
+        "hist_tp_tp_disp, hist_tp_estcustoant, hist_tp_estcre, hist_tp_tp_stp, hist_tp_tp_comissao, hist_tp_tp_mg_ideal, "
+        "hist_tp_tp_preco_venda, hist_tp_tp_preco_venda_balcao, hist_tp_tp_preco_venda_forca, hist_tp_tp_preco_venda_telem, "
+        "hist_tp_tp_desconto_produto, hist_tp_tp_acrescimo_produto, hist_tp_perc_cred_extra, hist_tp_tp_percncontricms, "
+        "hist_tp_estaliqipi, hist_tp_tp_marjprinc, hist_tp_tp_dua) "
+        "select l.lpempparcod, p.precoprocod, p.precolpcod, p.precocadusuparcod, now(), p.precodisp, e.estcustoant, e.estcustoreal, "
+        "t.tp_stp, p.precoperccom, p.precomargideal, p.precovlvendaatual, t.tp_preco_venda_balcao, t.tp_preco_venda_forca, "
+        "t.tp_preco_venda_telem, p.precopercdesc, p.precopercaum, t.tp_perc_cred_extra, p.precopercncontr, e.estaliqipi, "
+        "t.tp_marjprinc, t.tp_dua "
+        "from bench_preco p join lp l on l.lpcod = p.precolpcod "
+        "left join est e on e.estprocod = p.precoprocod and e.estempparcod = l.lpempparcod "
+        "left join bench_tabelas_preco t on t.tp_lp_codigo = p.precolpcod and t.tp_pro_codigo = p.precoprocod");
+    Medir(s, "insert select", LimparTabelasBrutas(), comandos);
+}
+
+// The same without the history rows: the baseline before they were part of it.
+void InsertSelectSemHistorico(benchmark::State &s)
+{
+    Medir(s, "insert select sem historico", LimparTabelasBrutas(), ComandosLinhasPreco());
 }
 
 double Tempo(const char *caso, int n)
@@ -137,6 +173,7 @@ int main(int argc, char **argv)
         const BancoBench banco;
         for (int64_t n : zvbench::Tamanhos({1000, 50000, 100000})) {
             zvbench::Caso("InsertSelectPreco", InsertSelectPreco)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+            zvbench::Caso("InsertSelectSemHistorico", InsertSelectSemHistorico)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
             zvbench::Caso("InsertSelect", InsertSelect)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
             zvbench::Caso("CopiarLivro", CopiarLivro)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
         }
@@ -148,6 +185,9 @@ int main(int argc, char **argv)
         // with twice the rows, with no program in between
         const double brutoMetade = Tempo("insert select", 50000);
         std::printf("INSERT ... SELECT de 100 000 / 50 000: %.2fx (sem alvo)\n", bruto > 0 && brutoMetade > 0 ? bruto / brutoMetade : -1.0);
+        const double semHistorico = Tempo("insert select sem historico", 100000);
+        std::printf("f_copiar_livro de 100 000 / INSERT ... SELECT sem o histórico: %.2fx (sem alvo)\n",
+                    copia > 0 && semHistorico > 0 ? copia / semHistorico : -1.0);
         const double soPreco = Tempo("insert select preco", 100000);
         std::printf("f_copiar_livro de 100 000 / INSERT ... SELECT só das linhas de preço: %.2fx (sem alvo)\n",
                     copia > 0 && soPreco > 0 ? copia / soPreco : -1.0);
