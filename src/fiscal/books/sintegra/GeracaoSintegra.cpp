@@ -113,6 +113,10 @@ TResultadoSintegra GerarArquivoSintegra(const TParametrosSintegra &p)
     // a sort per day, about twice the whole read of a month of 100 000 invoices. Ends with this
     // read's transaction.
     TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
+    // A month's item sums of record 50 and the invoices put in the file's order are grouped and
+    // sorted in the server's memory: at 100 000 invoices they went to temporary files, growing
+    // faster than the month. Ends with this read's transaction too.
+    TConsulta(QStringLiteral("set local work_mem = '64MB'"), banco).executar();
     // the settings that name a column or shape the queries, checked before any invoice is read
     TConsulta conf(QStringLiteral("select coalesce(conf_sint_data_nf_sai, ''), coalesce(conf_faturar_end_cad, 'N') from conf "
                                   "where confempparcod = :0"),
