@@ -54,8 +54,11 @@ void PrepararNotasImpr(int64_t n)
                                    "case when k < 4 then localtimestamp end "
                                    "from generate_series(1, cast(:2 as integer)) g cross join generate_series(1, 4) k"),
                     {kEmpresaImpr, primeiroNaoImpresso, qlonglong(n)});
-    ExecutarComando(QStringLiteral("analyze nf"));
-    ExecutarComando(QStringLiteral("analyze nfs"));
+    // vacuumed as well as analysed, as a running database's autovacuum would have done: the
+    // deleted smaller size's rows and index entries are gone, and no autovacuum of the freshly
+    // written 4M history rows starts in the middle of the timed loop
+    ExecutarComando(QStringLiteral("vacuum analyze nf"));
+    ExecutarComando(QStringLiteral("vacuum analyze nfs"));
     g_notasImpr = n;
 }
 
