@@ -3,6 +3,7 @@
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/output/LayoutTexto.h"
 #include "framework/session/Sessao.h"
 #include "sales/desk/HistoricoStatusApoio.h"
@@ -238,6 +239,10 @@ void EscreverLinhas(const TPedidoApoio &p, int usuario)
         }
     }
     ExecutarComando(QStringLiteral("update pvi set pviqtde = 0, pviqtdeate = 0, pviqtdeatecar = 0 where pvipvcod = :0"), p.pedido);
+    struct {
+        QList<int> produtos, embalagens, promocoes, sequencias;
+        QStringList unidades, descricoes, multiplicadores, quantidades, bonus, tabelas, vendas;
+    } novas;   // the lines to append, one array per column
     for (const TLinhaApoio &l : p.linhas) {
         const QString chave = QStringLiteral("%1/%2").arg(l.produto).arg(l.embalagem);
         const int seq = existentes.value(chave, 0);
@@ -255,18 +260,37 @@ void EscreverLinhas(const TPedidoApoio &p, int usuario)
                             {l.produto, l.embalagem, l.embalagem, l.unidade, l.embalagemDescricao, mult, qtde, bon, tab, ven, ven, ven, l.promocao, usuario,
                              l.produto, p.empresa, p.pedido, p.empresa, seq});
         } else {
-            ExecutarComando(QStringLiteral("insert into pvi (pviprocod, pviuvecod, pviuvessegcod, pviuveun, pviuvedes, pviuvemult, pviqtde, pvi_qtde_bon, "
-                                           "pvivltab, pvivlven, pvivvate, pvi_val_vendido, pvipromcod, pvicadusuparcod, pvicadhorario, "
-                                           "pvipvcod, pvipvempparcod, pviseq, pviqtdeate, pviqtdeatecar, pvicanal, "
-                                           "pvivcre, pvivcfi, pvivcme, pvivcmf, pvivccb) "
-                                           "select :0, :1, :2, :3, :4, cast(:5 as numeric), cast(:6 as numeric), cast(:7 as numeric), cast(:8 as numeric), "
-                                           "cast(:9 as numeric), cast(:10 as numeric), cast(:11 as numeric), :12, :13, localtimestamp(0), :14, :15, :16, 0, 0, 'TL', "
-                                           "coalesce(max(estcre), 0), coalesce(max(estcfi), 0), coalesce(max(estcme), 0), coalesce(max(estcmf), 0), "
-                                           "coalesce(max(estccb), 0) from est where estprocod = :17 and estempparcod = :18"),
-                            {l.produto, l.embalagem, l.embalagem, l.unidade, l.embalagemDescricao, mult, qtde, bon, tab, ven, ven, ven, l.promocao, usuario,
-                             p.pedido, p.empresa, ++ultima, l.produto, p.empresa});
+            novas.produtos << l.produto;
+            novas.embalagens << l.embalagem;
+            novas.unidades << l.unidade;
+            novas.descricoes << l.embalagemDescricao;
+            novas.multiplicadores << l.multiplicador.paraTexto();
+            novas.quantidades << l.quantidade.paraTexto();
+            novas.bonus << l.quantidadeBonus.paraTexto();
+            novas.tabelas << l.tabela.paraTexto();
+            novas.vendas << l.venda.paraTexto();
+            novas.promocoes << l.promocao;
+            novas.sequencias << ++ultima;
         }
     }
+    if (novas.produtos.isEmpty()) return;
+    // the new lines in one statement, each with the cost columns of its product's stock row
+    ExecutarComando(QStringLiteral("insert into pvi (pviprocod, pviuvecod, pviuvessegcod, pviuveun, pviuvedes, pviuvemult, pviqtde, pvi_qtde_bon, "
+                                   "pvivltab, pvivlven, pvivvate, pvi_val_vendido, pvipromcod, pvicadusuparcod, pvicadhorario, "
+                                   "pvipvcod, pvipvempparcod, pviseq, pviqtdeate, pviqtdeatecar, pvicanal, "
+                                   "pvivcre, pvivcfi, pvivcme, pvivcmf, pvivccb) "
+                                   "select v.produto, v.emb, v.emb, v.un, v.des, v.mult, v.qtde, v.bon, v.tab, v.ven, v.ven, v.ven, v.prom, :0, "
+                                   "localtimestamp(0), :1, :2, v.seq, 0, 0, 'TL', "
+                                   "coalesce(e.estcre, 0), coalesce(e.estcfi, 0), coalesce(e.estcme, 0), coalesce(e.estcmf, 0), coalesce(e.estccb, 0) "
+                                   "from unnest(cast(:3 as integer[]), cast(:4 as integer[]), cast(:5 as text[]), cast(:6 as text[]), cast(:7 as numeric[]), "
+                                   "cast(:8 as numeric[]), cast(:9 as numeric[]), cast(:10 as numeric[]), cast(:11 as numeric[]), cast(:12 as integer[]), "
+                                   "cast(:13 as integer[])) as v(produto, emb, un, des, mult, qtde, bon, tab, ven, prom, seq) "
+                                   "left join lateral (select max(estcre) as estcre, max(estcfi) as estcfi, max(estcme) as estcme, max(estcmf) as estcmf, "
+                                   "max(estccb) as estccb from est where estprocod = v.produto and estempparcod = :14) e on true order by v.seq"),
+                    {usuario, p.pedido, p.empresa, ArrayInteirosSQL(novas.produtos), ArrayInteirosSQL(novas.embalagens), ArrayTextosSQL(novas.unidades),
+                     ArrayTextosSQL(novas.descricoes), ArrayTextosSQL(novas.multiplicadores), ArrayTextosSQL(novas.quantidades),
+                     ArrayTextosSQL(novas.bonus), ArrayTextosSQL(novas.tabelas), ArrayTextosSQL(novas.vendas), ArrayInteirosSQL(novas.promocoes),
+                     ArrayInteirosSQL(novas.sequencias), p.empresa});
 }
 
 // Served quantities of the lines under the operation and the new status; the stock rows of
