@@ -10,6 +10,8 @@
 #include "framework/session/Sessao.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -35,7 +37,8 @@ const char *const kSQLNFeSaida =
     "order by nfcod desc limit 1";
 
 const char *const kSQLItensNota =
-    "select nfiprocod, nfdtemi, nfparcod, nfinfnum, nficadhorario, nfiqtde, nfiuvemult, nfinfserie, nficustoreal, nficustocompra "
+    "select nfiprocod, nfdtemi, nfparcod, nfinfnum, nficadhorario, nfiqtde, nfiuvemult, nfinfserie, nficustoreal, nficustocompra, "
+    "       nfinfempparcod, nfivlunit, nfivloutrasdespforn, nfivlipi, nfivlpis, nfivlcofins "
     "from nfi join nf on nfinfcod = nfcod where nfinfcod = :0 order by nfiprocod, nfiseq";
 
 const char *const kSQLPrecosFuturos =
@@ -86,6 +89,31 @@ void AtualizarEstoque(const std::vector<TAtribuicao> &atribuicoes, int produto, 
     }
     ExecutarComando(sql, valores);
 }
+
+// A product's stock row as the update leaves it, written once when every invoice is done: a
+// product on many of the released invoices is read and updated once, not once per item (each
+// update of one row in one transaction leaves a version the next one walks past).
+struct TEstoquePendente {
+    bool lido = false;
+    Decimal qtde, custoCompra, custoReal;   // the row's as read, the costs as the update sets them
+    std::vector<TAtribuicao> empresa, todas;   // this company's row; every company's row
+
+    // a later assignment of a column replaces the earlier one; subtractions add up
+    static void Juntar(std::vector<TAtribuicao> &destino, const std::vector<TAtribuicao> &novas)
+    {
+        for (const TAtribuicao &a : novas) {
+            auto i = std::find_if(destino.begin(), destino.end(), [&a](const TAtribuicao &d) { return d.coluna == a.coluna; });
+            if (i == destino.end())
+                destino.push_back(a);
+            else if (!a.subtrair)
+                *i = a;
+            else if (i->subtrair)
+                i->valor = adec(i->valor.value<Decimal>() + a.valor.value<Decimal>());
+            else
+                i->valor = adec(i->valor.value<Decimal>() - a.valor.value<Decimal>());
+        }
+    }
+};
 
 QString listaNumeros(const QStringList &l)
 {
@@ -190,6 +218,7 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
         ValorTexto(SelecionarValor(QStringLiteral("select coalesce(conf_atualiza_custo_empresas, 'N') from conf where confempparcod = :0"), m_empresa))
             .trimmed();
     const bool todasEmpresas = !espalha.isEmpty() && espalha != QLatin1String("N");
+    std::map<int, TEstoquePendente> pendentes;   // by product
     for (const TNota &n : m_notas) {
         // each invoice locked: two releases of one invoice do not both process it
         const QString situacao = ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0 for update"), n.Codigo)).trimmed();
@@ -204,9 +233,24 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
         // the entry moved the stock quantity itself when it was saved
         const bool moveuEstoque = gerencial && t != QLatin1String("EF") && op.naoMovimentaEstoque.trimmed() == QLatin1String("N");
         auto itens = AbrirConsulta(QLatin1String(kSQLItensNota), n.Codigo);
+        // the values of the product's first item on the invoice (the items come by product and
+        // sequence), none when the invoice is another company's
+        int produtoPrimeiro = 0;
+        Decimal vlUnit, vlOutras, vlIPI, vlPIS, vlCOFINS;
         for (itens->primeiro(); !itens->eof(); itens->proximo()) {
             if (!gerencial && !op.flagVenda) continue;
             const int produto = itens->inteiro(QStringLiteral("nfiprocod"));
+            if (produto != produtoPrimeiro) {
+                produtoPrimeiro = produto;
+                const bool desta = itens->inteiro(QStringLiteral("nfinfempparcod")) == m_empresa;
+                const auto iv = [&](const char *c) { return desta ? itens->decimal(QLatin1String(c)) : Decimal(); };
+                vlUnit = iv("nfivlunit");
+                vlOutras = iv("nfivloutrasdespforn");
+                vlIPI = iv("nfivlipi");
+                vlPIS = iv("nfivlpis");
+                vlCOFINS = iv("nfivlcofins");
+            }
+            TEstoquePendente &pendente = pendentes[produto];
             const Decimal mult = itens->decimal(QStringLiteral("nfiuvemult"));
             const Decimal q = itens->decimal(QStringLiteral("nfiqtde")) * mult;
             const QVariant emissao = itens->valor(QStringLiteral("nfdtemi")), cadastro = itens->valor(QStringLiteral("nficadhorario"));
@@ -248,27 +292,33 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
                 }
             }
             if (op.flagVenda && atualizarCustos) {
-                auto e = AbrirConsulta(QStringLiteral("select coalesce(estcustocompra, 0) as estcustocompra, coalesce(estcustoreal, 0) as estcustoreal, "
-                                                      "coalesce(estqtde, 0) as estqtde from est where estprocod = :0 and estempparcod = :1 for update"),
-                                       {produto, m_empresa});
-                Decimal estoqueQtde = e->vazia() ? Decimal() : e->decimal(QStringLiteral("estqtde"));
-                const Decimal custoCompraEst = e->vazia() ? Decimal() : e->decimal(QStringLiteral("estcustocompra"));
-                const Decimal custoRealEst = e->vazia() ? Decimal() : e->decimal(QStringLiteral("estcustoreal"));
+                if (!pendente.lido) {
+                    auto e = AbrirConsulta(QStringLiteral("select coalesce(estcustocompra, 0) as estcustocompra, coalesce(estcustoreal, 0) as estcustoreal, "
+                                                          "coalesce(estqtde, 0) as estqtde from est where estprocod = :0 and estempparcod = :1 for update"),
+                                           {produto, m_empresa});
+                    pendente.lido = true;
+                    if (!e->vazia()) {
+                        pendente.qtde = e->decimal(QStringLiteral("estqtde"));
+                        pendente.custoCompra = e->decimal(QStringLiteral("estcustocompra"));
+                        pendente.custoReal = e->decimal(QStringLiteral("estcustoreal"));
+                    }
+                }
+                Decimal estoqueQtde = pendente.qtde;
+                const Decimal custoCompraEst = pendente.custoCompra, custoRealEst = pendente.custoReal;
                 if (moveuEstoque) {
                     estoqueQtde -= q;
                     if (estoqueQtde.negativo()) estoqueQtde = Decimal();
                 }
                 if (gerencial && custoCompra > Decimal() && !q.ehZero()) {
-                    auto i = AbrirConsulta(QStringLiteral("select nfivlunit, nfivloutrasdespforn, nfivlipi, nfivlpis, nfivlcofins from nfi "
-                                                          "where nfiprocod = :0 and nfinfempparcod = :1 and nfinfcod = :2 order by nfiseq limit 1"),
-                                           {produto, m_empresa, n.Codigo});
-                    const auto iv = [&i](const char *c) { return i->vazia() ? Decimal() : i->decimal(QLatin1String(c)); };
                     ac("estcustocompra", adec(unitarioCompra.arredondado(4)));
                     ac("estcustoreal", adec(unitarioReal.arredondado(4)));
-                    ac("estvlnfultentr", adec(apor(iv("nfivlunit"), mult).arredondado(4)));
-                    ac("estvloutrosdespfornultentr", adec((iv("nfivloutrasdespforn") / q).arredondado(4)));
-                    ac("estvlipiultentr", adec((iv("nfivlipi") / q).arredondado(4)));
-                    ac("estvlcredpiscofinsultentr", adec(((iv("nfivlpis") + iv("nfivlcofins")) / q).arredondado(4)));
+                    ac("estvlnfultentr", adec(apor(vlUnit, mult).arredondado(4)));
+                    ac("estvloutrosdespfornultentr", adec((vlOutras / q).arredondado(4)));
+                    ac("estvlipiultentr", adec((vlIPI / q).arredondado(4)));
+                    ac("estvlcredpiscofinsultentr", adec(((vlPIS + vlCOFINS) / q).arredondado(4)));
+                    // the row read again would give these
+                    pendente.custoCompra = unitarioCompra.arredondado(4);
+                    pendente.custoReal = unitarioReal.arredondado(4);
                 }
                 ac("estcustocompramedio", adec(TPoliticaCustoMedio(estoqueQtde, custoCompraEst).CalcularCustoMedio(q, unitarioCompra)));
                 ac("estcustorealmedio", adec(TPoliticaCustoMedio(estoqueQtde, custoRealEst).CalcularCustoMedio(q, unitarioReal)));
@@ -276,14 +326,18 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
             // stock columns on this company's row; the costs on every company's row when the
             // company spreads them
             if (todasEmpresas) {
-                AtualizarEstoque(estoque, produto, m_empresa);
-                AtualizarEstoque(custos, produto, 0);
+                TEstoquePendente::Juntar(pendente.empresa, estoque);
+                TEstoquePendente::Juntar(pendente.todas, custos);
             } else {
-                estoque.insert(estoque.end(), custos.begin(), custos.end());
-                AtualizarEstoque(estoque, produto, m_empresa);
+                TEstoquePendente::Juntar(pendente.empresa, estoque);
+                TEstoquePendente::Juntar(pendente.empresa, custos);
             }
         }
         ExecutarComando(QStringLiteral("update nf set nfsta = 'SA' where nfsta = 'NA' and nfcod = :0"), n.Codigo);
+    }
+    for (const auto &[produto, pendente] : pendentes) {
+        AtualizarEstoque(pendente.empresa, produto, m_empresa);
+        AtualizarEstoque(pendente.todas, produto, 0);
     }
 }
 

@@ -119,6 +119,26 @@ TEST_F(AtualizacaoEntradaTest, CustosATodasAsEmpresasSoOsCustos)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from est where estprocod = 98301 and estempparcod = 9831 and estdtultcompra is null")), 1);
 }
 
+// one product on two invoices released together: each invoice's average starts from the cost
+// the one before left, the blocked stock is released by both and the last entry is the second's
+TEST_F(AtualizacaoEntradaTest, MesmoProdutoEmDuasNotasDaMesmaLiberacao)
+{
+    ExecutarComando(QStringLiteral("update opnf set opnfsta = 'GC', opnftopnfcod = 'CO', opnfcv = 'S', opnf_nao_mov_est = 'N', opnfbloqest = 'N' "
+                                   "where opnfcod = 98316"));
+    ExecutarComando(QStringLiteral("update est set estqtde = 25, estqtdebloq = 15, estcustocompra = 5, estcustoreal = 5 "
+                                   "where estempparcod = 9830 and estprocod = 98301"));
+    TServicoAtualizacaoEntrada s(Empresa);
+    for (const int nfcod : {Nota(99201, OpCusto, "10", "1", "70"), Nota(99202, OpCusto, "5", "1", "45")})
+        s.AdicionarNota({nfcod, nfcod, QStringLiteral("1"), Fornecedor, OpCusto, QStringLiteral("CO"), TNFEInfo()});
+    s.Atualizar(true, true);
+    EXPECT_EQ(est("estqtdebloq"), Da("0"));
+    EXPECT_EQ(est("estcustocompra"), Da("9"));
+    EXPECT_EQ(est("estcustocompramedio"), Da("7.4"));   // (20 x 7 + 5 x 9) / 25: 7 the first invoice's unit cost
+    EXPECT_EQ(est("estqtdeultentr"), Da("5"));
+    EXPECT_EQ(est("estnfultentr"), Da("99202"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfcod in (99201, 99202) and nfsta = 'SA'")), 2);
+}
+
 TEST_F(AtualizacaoEntradaTest, RecusasAntesDeGravar)
 {
     ExecutarComando(QStringLiteral("update opnf set opnfbloqest = 'N' where opnfcod = 98316"));
