@@ -1,5 +1,7 @@
 #include "commercial/goals/HistoricoMeta.h"
 
+#include "framework/db/PlanoPorValores.h"
+
 QDate UmMesAntes(const QDate &data) { return data.addMonths(-1); }
 
 TParametrosHistoricoMeta ParametrosHistoricoMeta(TipoMetaAtacado tipo, int membro, int item, int empresa, const QDate &inicio,
@@ -23,7 +25,9 @@ QVariantList ValoresHistoricoMeta(const TParametrosHistoricoMeta &p)
     return {int(p.tipo), p.rca, p.distribuicao, p.categoria, empresa, p.inicio, p.fim, UmMesAntes(p.inicio), UmMesAntes(p.fim)};
 }
 
-QString SQLHistoricoMeta()
+namespace {
+
+QString TextoHistoricoMeta()
 {
     return QStringLiteral(R"SQL(
 with p as (
@@ -158,6 +162,23 @@ select v.aprcod, v.aprdes,
   left join b on b.aprcod = v.aprcod
  order by v.aprdes
 )SQL");
+}
+
+} // namespace
+
+QString SQLHistoricoMeta()
+{
+    // Planned with its values on every run, never on a kept plan: the "(parameter = 0 or column =
+    // parameter)" filters (company, representative, category) leave a generic plan no index but
+    // the days', so after a few runs the server's plan read every company's invoices of the
+    // window and kept the one representative's (334 279 invoices for 3 425 at 5 000 000 lines,
+    // 2.5x the time of the plan made with the values).
+    static const QString sql = [] {
+        const QString texto = TextoHistoricoMeta();
+        PlanejarComValores(texto);
+        return texto;
+    }();
+    return sql;
 }
 
 const QList<TColunaHistoricoMeta> &ColunasHistoricoMeta()
