@@ -7,6 +7,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/CursorParalelo.h"
+#include "framework/db/CursorServidor.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/output/SaidaTexto.h"
 
@@ -14,10 +15,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <array>
-#include <cstdlib>
 #include <initializer_list>
-#include <memory>
 #include <utility>
 
 QString ArquivoLancamentosDravel(const QString &pasta, const QDate &de, const QDate &ate)
@@ -103,15 +101,10 @@ enum { lancBEmp, lancBCod, lancBDoc, lancBBaixa, lancBConta, lancBHistorico, lan
 // its first title (cde_documento_titulo, read from the index alone). That first title is most
 // often the row's own, whose party and account the row already carries; another one is read
 // from the titles, and the next title with an account only when the first has none.
-// Only the titles of one slice (fatia of fatias, by the title's code) are read, so that the
-// slices run side by side on connections of their own.
-QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p, int fatia, int fatias)
+QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
     const QString titulosDoDocumento = QStringLiteral("from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod ");
-    QString filtro = FiltroTitulos(v, p);
-    // one placeholder a statement: the values bind in the order their placeholders appear
-    filtro += QStringLiteral(" and abs(t.cprcod % ") + ParametroSQL(v, fatias);
-    filtro += QStringLiteral(") = ") + ParametroSQL(v, fatia);
+    const QString filtro = FiltroTitulos(v, p);
     // The rows that need a document's own lookups (its cash row, its first title) are gathered
     // first, fenced by "offset 0"; the small registers (boxes, accounts, parties) are then
     // joined once to the whole, not read again inside each document's lookups.
@@ -278,18 +271,16 @@ void CamposFinaisLanc(QByteArray &linha, const Cursor &c, int complemento, int d
     linha += "N|";
 }
 
-// The settlements are read in slices by the title's code (FatiaBaixas), each in the order of the
-// titles; a slice's cursor and the title and company of the row it stands on.
-constexpr int kFatiasBaixas = 4;
-int FatiaBaixas(int cod) { return std::abs(cod % kFatiasBaixas); }
+// The settlements, read in the order of the titles, and the title and company of the row the
+// cursor stands on.
 struct TBaixasLanc {
-    std::unique_ptr<TCursorParalelo> cursor;
+    TCursorServidor cursor;
     bool ha = false;
     int cod = 0, emp = 0;
     void avancar()
     {
-        ha = cursor->proximo();
-        if (ha) cod = cursor->inteiro(lancBCod), emp = cursor->inteiro(lancBEmp);
+        ha = cursor.proximo();
+        if (ha) cod = cursor.inteiro(lancBCod), emp = cursor.inteiro(lancBEmp);
     }
 };
 
@@ -354,27 +345,24 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     r.arquivo = ArquivoLancamentosDravel(pasta, p.de, p.ate);
     // titles, settlements and cash rows in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o arquivo de exportação"));
-    QVariantList vt;
+    // the sorts and hashes of a month of titles in memory, for this read only
+    TConsulta(QStringLiteral("set local work_mem = '32MB'"), banco).executar();
+    QVariantList vt, vb;
     const QString sqlTitulos = SqlTitulos(vt, p);
+    const QString sqlBaixas = SqlBaixas(vb, p);
     // The titles and the documents that settled them are read side by side, both in the order
-    // of the titles, on connections of their own in this read's snapshot (TCursorParalelo): the
-    // settlements, the longer work (a few index lookups a document), in slices by the title's
-    // code, each slice on its own connection. The settlements are read to their end: planned
-    // for the whole result (a cursor's plan is otherwise made for its first rows); the titles
-    // keep the cursor's usual plan.
-    // the sorts and hashes of a month of titles in memory, for these reads only
-    const QString memoria = QStringLiteral("set local work_mem = '32MB'");
-    TCursorParalelo titulos(sqlTitulos, QVariant(vt), 1000, banco, QStringList{memoria});
+    // of the titles. The settlements are the longer work: they run on this connection, whose
+    // catalogue is warm, while a connection of its own reads the titles in this read's snapshot
+    // (TCursorParalelo; a new connection's first statement pays for loading the catalogue, which
+    // the short title statement keeps small). The settlements are read to their end: planned for
+    // the whole result (a cursor's plan is otherwise made for its first rows); the titles keep
+    // the cursor's usual plan.
+    TCursorParalelo titulos(sqlTitulos, QVariant(vt), 1000, banco, QStringList{QStringLiteral("set local work_mem = '32MB'")});
     titulos.abrir();
-    std::array<TBaixasLanc, kFatiasBaixas> fatias;
-    for (int i = 0; i < kFatiasBaixas; ++i) {
-        QVariantList vb;
-        const QString sqlBaixas = SqlBaixas(vb, p, i, kFatiasBaixas);
-        fatias[i].cursor = std::make_unique<TCursorParalelo>(sqlBaixas, QVariant(vb), 1000, banco,
-                                                             QStringList{memoria, QStringLiteral("set local cursor_tuple_fraction = 1")});
-        fatias[i].cursor->abrir();
-    }
-    for (TBaixasLanc &f : fatias) f.avancar();
+    TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
+    TBaixasLanc baixas{TCursorServidor(sqlBaixas, QVariant(vb), 1000, banco)};
+    baixas.cursor.abrir();
+    baixas.avancar();
     if (!titulos.proximo()) return r;
 
     const int total = titulos.inteiro(lancTTotal);
@@ -392,9 +380,8 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
         CampoAparadoLanc(l, titulos, lancTHistorico);
         CamposFinaisLanc(l, titulos, lancTComplemento, lancTData, lancTValor, lancTObs);
         arquivo.concluir();
-        // the title's documents, in its slice
-        TBaixasLanc &baixas = fatias[FatiaBaixas(cod)];
-        TCursorParalelo &b = *baixas.cursor;
+        // the title's documents
+        TCursorServidor &b = baixas.cursor;
         while (baixas.ha && std::pair(baixas.cod, baixas.emp) < std::pair(cod, emp)) baixas.avancar();
         while (baixas.ha && baixas.cod == cod && baixas.emp == emp) {
             if (!b.nulo(lancBBaixa)) {
@@ -421,7 +408,7 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
         }
         if (p.progresso) p.progresso(++feitos);
     } while (titulos.proximo());
-    for (TBaixasLanc &f : fatias) f.cursor->fechar();
+    baixas.cursor.fechar();
     titulos.fechar();
     leitura.encerrar();
 

@@ -136,8 +136,8 @@ TEST_F(LancamentosDravelTest, TodasAsEmpresasEDigitacao)
         EXPECT_EQ(EmpresaDigitadaDravel(QString::fromUtf8(c.texto)), c.empresa) << c.texto;
 }
 
-// The settlements are read in slices by the title's code: one code in two companies falls in one
-// slice, and each company's title takes its own settlement, in the order of the companies
+// One title code in two companies (company 0): each company's title takes its own settlement, in
+// the order of the companies
 TEST_F(LancamentosDravelTest, MesmoCodigoEmDuasEmpresas)
 {
     for (const char *sql : {"insert into cpr (cprempparcod, cprcod, cprparcod, cprtipo, cprdocnum, cprdemi, cprdlan, cprvt, cprsta, cpr_conta_id) "
