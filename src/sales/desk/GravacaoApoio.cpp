@@ -246,9 +246,9 @@ void EscreverLinhas(const TPedidoApoio &p, int usuario)
     for (const TLinhaApoio &l : p.linhas) {
         const QString chave = QStringLiteral("%1/%2").arg(l.produto).arg(l.embalagem);
         const int seq = existentes.value(chave, 0);
-        const QVariant mult = NumeroApoio(l.multiplicador), qtde = NumeroApoio(l.quantidade), bon = NumeroApoio(l.quantidadeBonus),
-                       tab = NumeroApoio(l.tabela), ven = NumeroApoio(l.venda);
         if (seq > 0) {
+            const QVariant mult = NumeroApoio(l.multiplicador), qtde = NumeroApoio(l.quantidade), bon = NumeroApoio(l.quantidadeBonus),
+                           tab = NumeroApoio(l.tabela), ven = NumeroApoio(l.venda);
             ExecutarComando(QStringLiteral("update pvi set pviprocod = :0, pviuvecod = :1, pviuvessegcod = :2, pviuveun = :3, pviuvedes = :4, "
                                            "pviuvemult = cast(:5 as numeric), pviqtde = cast(:6 as numeric), pvi_qtde_bon = cast(:7 as numeric), "
                                            "pvivltab = cast(:8 as numeric), pvivlven = cast(:9 as numeric), pvivvate = cast(:10 as numeric), "
