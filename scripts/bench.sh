@@ -73,10 +73,20 @@ rodar() {
 # alone, after the others.
 VIAS="${ZV_BENCH_VIAS:-$(( $(nproc) / 4 ))}"
 [[ "$VIAS" =~ ^[0-9]+$ ]] && [ "$VIAS" -ge 1 ] || VIAS=1
+# The longest programs start first (their durations in the last run, from the table of durations
+# in docs/desempenho.md; a program not found there counts as the longest), so that the run does
+# not end with one long program alone in its lane.
+DOC="$RAIZ/docs/desempenho.md"
+duracao_anterior() {
+  [ -f "$DOC" ] || { echo 999999; return; }
+  awk -F'|' -v p="$1" '/^<!-- tabela:início -->$/ { d = 1 } /^<!-- tabela:fim -->$/ { d = 0 }
+    d && NF == 4 { n = $2; s = $3; gsub(/ /, "", n); gsub(/ /, "", s); if (n == p && s ~ /^[0-9]+$/) { print s; achou = 1; exit } }
+    END { if (!achou) print 999999 }' "$DOC"
+}
 juntos=(); sozinhos=()
-for i in "${!programas[@]}"; do
+while read -r _ i; do
   if grep -q '^// bench.sh: sozinho' "$RAIZ/bench/$(basename "${programas[$i]}").cpp" 2>/dev/null; then sozinhos+=("$i"); else juntos+=("$i"); fi
-done
+done < <(for i in "${!programas[@]}"; do echo "$(duracao_anterior "$(basename "${programas[$i]}")") $i"; done | sort -s -k1,1nr)
 inicio=$SECONDS
 ativos=0
 for i in "${juntos[@]}"; do
@@ -114,11 +124,18 @@ TABELA="$PASTA/tabela.md"
   echo "|---|---|---|---|---|"
   awk -F'\t' '{ alvo = ($3 == "-") ? "-" : "≤ " $3 "x"; med = ($4 == "-" || $4 < 0) ? "-" : $4 "x";
                 printf "| %s | %s | %s | %s | %s |\n", $1, $2, alvo, med, $5 }' "$ZV_BENCH_RELATORIO"
+  # each program's wall time (its database's copy, data generation and cases): the next run
+  # starts the longest first
+  echo
+  echo "Each program's wall time, longest first:"
+  echo
+  echo "| program | seconds |"
+  echo "|---|---|"
+  sort -t$'\t' -k2,2nr "$PASTA/duracoes.tsv" 2>/dev/null | awk -F'\t' '{ printf "| %s | %d |\n", $1, $2 }'
 } > "$TABELA"
 echo
 cat "$TABELA"
 
-DOC="$RAIZ/docs/desempenho.md"
 if [ -f "$DOC" ] && grep -q '^<!-- tabela:início -->$' "$DOC" && grep -q '^<!-- tabela:fim -->$' "$DOC"; then
   awk -v tabela="$TABELA" '
     /^<!-- tabela:início -->$/ { print; while ((getline l < tabela) > 0) print l; dentro = 1; next }

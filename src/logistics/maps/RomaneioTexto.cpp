@@ -17,17 +17,15 @@
 
 namespace {
 
-// The operation classes of the two passes (fixed texts, never input).
-const char *const kPassosRomaneio[2] = {"opnfsta in ('GC','C')", "opnfsta = 'G'"};
-
-// The pass's invoices of the listed loadings, each once: not cancelled, of the company, of an
-// operation of the pass; the detailed layout takes only invoices with order items.
-QString NotasPassoRomaneio(int passo, bool detalhado)
+// The invoices of the listed loadings, each once, with the pass it belongs to (0: operations of
+// class 'GC' or 'C', 1: class 'G'): not cancelled, of the company; the detailed layout takes only
+// invoices with order items. Both passes are read by one statement of each kind.
+QString NotasRomaneio(bool detalhado)
 {
-    return QStringLiteral("with notas as (select distinct nfpvcarcod, nfnum, nfserie, nfparcod, nfempparcod, nfvc, cliloccod"
-                          " from nf join opnf on opnfcod = nfopnfcod and ") +
-           QString::fromLatin1(kPassosRomaneio[passo]) +
-           QStringLiteral(" join cli on cliparcod = nfparcod join par on parcod = nfparcod"
+    return QStringLiteral("with notas as (select distinct case when opnfsta = 'G' then 1 else 0 end as passo,"
+                          " nfpvcarcod, nfnum, nfserie, nfparcod, nfempparcod, nfvc, cliloccod"
+                          " from nf join opnf on opnfcod = nfopnfcod and opnfsta in ('GC','C','G')"
+                          " join cli on cliparcod = nfparcod join par on parcod = nfparcod"
                           " where nfpvcarcod = any(:0::integer[]) and nfempparcod = :1 and nfsta <> 'EX'") +
            (detalhado ? QStringLiteral(" and exists (select 1 from nfi join pv on pvcod = nfippcod and pvempparcod = nfinfempparcod"
                                        " where nfinfnum = nfnum and nfinfserie = nfserie and nfinfempparcod = nfempparcod"
@@ -36,19 +34,29 @@ QString NotasPassoRomaneio(int passo, bool detalhado)
            QStringLiteral(") ");
 }
 
-void LerPassoRomaneio(TPassoRomaneioTexto &passo, int indice, bool detalhado, int empresa, const QVariant &lista)
+// The pass and loading of a row, or null when the row's loading is not in the pass's list.
+TCarregamentoRomaneioTexto *CarregamentoDaLinha(TDadosRomaneioTexto &d, const QHash<int, int> posicao[2], int passo, int carregamento)
 {
-    const QString notas = NotasPassoRomaneio(indice, detalhado);
-    QHash<int, int> posicao;   // loading code -> index in passo.carregamentos
+    if (passo < 0 || passo > 1) return nullptr;
+    const int i = posicao[passo].value(carregamento, -1);
+    return i < 0 ? nullptr : &d.passos[passo].carregamentos[i];
+}
+
+void LerRomaneio(TDadosRomaneioTexto &d, bool detalhado, int empresa, const QVariant &lista)
+{
+    const QString notas = NotasRomaneio(detalhado);
+    QHash<int, int> posicao[2];   // loading code -> index in the pass's carregamentos
     {
-        auto c = AbrirConsulta(notas + QStringLiteral("select nfpvcarcod, nfparcod, coalesce(nfvc, 0) as nfvc, coalesce(cliloccod, 0) as cliloccod"
-                                                      " from notas order by nfpvcarcod, cliloccod, nfparcod, nfnum, nfserie"),
+        auto c = AbrirConsulta(notas + QStringLiteral("select passo, nfpvcarcod, nfparcod, coalesce(nfvc, 0) as nfvc, coalesce(cliloccod, 0) as cliloccod"
+                                                      " from notas order by passo, nfpvcarcod, cliloccod, nfparcod, nfnum, nfserie"),
                                {lista, empresa});
         QSet<int> localidades, clientes;
         for (; !c->eof(); c->proximo()) {
+            const int p = c->inteiro(QStringLiteral("passo"));
+            TPassoRomaneioTexto &passo = d.passos[p];
             const int car = c->inteiro(QStringLiteral("nfpvcarcod"));
-            if (!posicao.contains(car)) {
-                posicao.insert(car, passo.carregamentos.size());
+            if (!posicao[p].contains(car)) {
+                posicao[p].insert(car, passo.carregamentos.size());
                 TCarregamentoRomaneioTexto novo;
                 novo.carregamento = car;
                 passo.carregamentos << novo;
@@ -64,7 +72,7 @@ void LerPassoRomaneio(TPassoRomaneioTexto &passo, int indice, bool detalhado, in
             r.entregas = clientes.size();
         }
     }
-    if (passo.carregamentos.isEmpty()) return;
+    if (d.passos[0].carregamentos.isEmpty() && d.passos[1].carregamentos.isEmpty()) return;
 
     // header data: the invoicing date, the carrier recorded on the loading (the simple layout's
     // "MOTORISTA"), and the driver and carrier of an invoice (the detailed layout's)
@@ -84,68 +92,72 @@ void LerPassoRomaneio(TPassoRomaneioTexto &passo, int indice, bool detalhado, in
                            " where c.carcod = any(:0::integer[]) and c.carempparcod = :1"),
             {lista, empresa});
         for (; !c->eof(); c->proximo()) {
-            const int i = posicao.value(c->inteiro(QStringLiteral("carcod")), -1);
-            if (i < 0) continue;
-            TCarregamentoRomaneioTexto &r = passo.carregamentos[i];
-            if (!c->nulo(QStringLiteral("faturamento"))) r.faturamento = c->dataHora(QStringLiteral("faturamento"));
-            if (detalhado) {
-                r.motorista = c->inteiro(QStringLiteral("mcod"));
-                r.motoristaNome = c->texto(QStringLiteral("mdes"));
-                r.transportadora = c->inteiro(QStringLiteral("rcod"));
-                r.transportadoraNome = c->texto(QStringLiteral("rdes"));
-            } else {
-                r.motorista = c->inteiro(QStringLiteral("tcod"));
-                r.motoristaNome = c->texto(QStringLiteral("tdes"));
+            for (int p = 0; p < 2; ++p) {
+                TCarregamentoRomaneioTexto *r = CarregamentoDaLinha(d, posicao, p, c->inteiro(QStringLiteral("carcod")));
+                if (!r) continue;
+                if (!c->nulo(QStringLiteral("faturamento"))) r->faturamento = c->dataHora(QStringLiteral("faturamento"));
+                if (detalhado) {
+                    r->motorista = c->inteiro(QStringLiteral("mcod"));
+                    r->motoristaNome = c->texto(QStringLiteral("mdes"));
+                    r->transportadora = c->inteiro(QStringLiteral("rcod"));
+                    r->transportadoraNome = c->texto(QStringLiteral("rdes"));
+                } else {
+                    r->motorista = c->inteiro(QStringLiteral("tcod"));
+                    r->motoristaNome = c->texto(QStringLiteral("tdes"));
+                }
             }
         }
     }
 
-    // receivable instalments of the pass's invoices by charge type
+    // receivable instalments of each pass's invoices by charge type
     {
-        auto c = AbrirConsulta(notas + QStringLiteral("select n.nfpvcarcod, tctdoc, tcdes, sum(cprpgv) as cprpgv, count(*) as parcelas"
+        auto c = AbrirConsulta(notas + QStringLiteral("select n.passo, n.nfpvcarcod, tctdoc, tcdes, sum(cprpgv) as cprpgv, count(*) as parcelas"
                                                       " from notas n join cpr on cprtipo = 'CRC' and cprdocnum = n.nfnum and cprdocserie = n.nfserie"
                                                       " and cprparcod = n.nfparcod and cprempparcod = n.nfempparcod"
                                                       " join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod"
                                                       " join tc on tccod = cprpgtccod"
-                                                      " group by n.nfpvcarcod, tctdoc, tcdes order by n.nfpvcarcod, tctdoc, tcdes"),
+                                                      " group by n.passo, n.nfpvcarcod, tctdoc, tcdes order by n.passo, n.nfpvcarcod, tctdoc, tcdes"),
                                {lista, empresa});
         for (; !c->eof(); c->proximo()) {
-            const int i = posicao.value(c->inteiro(QStringLiteral("nfpvcarcod")), -1);
-            if (i < 0) continue;
-            TCarregamentoRomaneioTexto &r = passo.carregamentos[i];
-            r.cobrancas << TCobrancaRomaneioTexto{c->texto(QStringLiteral("tcdes")), c->decimal(QStringLiteral("cprpgv"))};
+            TCarregamentoRomaneioTexto *r =
+                CarregamentoDaLinha(d, posicao, c->inteiro(QStringLiteral("passo")), c->inteiro(QStringLiteral("nfpvcarcod")));
+            if (!r) continue;
+            r->cobrancas << TCobrancaRomaneioTexto{c->texto(QStringLiteral("tcdes")), c->decimal(QStringLiteral("cprpgv"))};
             const QString tipo = c->texto(QStringLiteral("tctdoc")).trimmed();
             const int parcelas = ValorInteiro(c->valor(QStringLiteral("parcelas")));
-            if (tipo == QLatin1String("BO")) r.boletas += parcelas;
-            if (tipo == QLatin1String("DP")) r.duplicatas += parcelas;
+            if (tipo == QLatin1String("BO")) r->boletas += parcelas;
+            if (tipo == QLatin1String("DP")) r->duplicatas += parcelas;
         }
     }
 
-    // gross weight of the goods of the pass's invoices
+    // gross weight of the goods of each pass's invoices
     {
-        auto c = AbrirConsulta(notas + QStringLiteral("select n.nfpvcarcod, sum(nfiqtde * coalesce(uvepesob, 0)) as pesobruto"
+        auto c = AbrirConsulta(notas + QStringLiteral("select n.passo, n.nfpvcarcod, sum(nfiqtde * coalesce(uvepesob, 0)) as pesobruto"
                                                       " from notas n join nfi on nfinfnum = n.nfnum and nfinfserie = n.nfserie"
                                                       " and nfinfparcod = n.nfparcod and nfinfempparcod = n.nfempparcod"
                                                       " left join uve on uveestprocod = nfipprocod and uvessegcod = nfipuvessegcod"
                                                       " and uveestempparcod = nfinfempparcod"
-                                                      " group by n.nfpvcarcod"),
+                                                      " group by n.passo, n.nfpvcarcod"),
                                {lista, empresa});
         for (; !c->eof(); c->proximo()) {
-            const int i = posicao.value(c->inteiro(QStringLiteral("nfpvcarcod")), -1);
-            if (i >= 0 && !c->nulo(QStringLiteral("pesobruto"))) passo.carregamentos[i].pesoBruto = c->decimal(QStringLiteral("pesobruto"));
+            TCarregamentoRomaneioTexto *r =
+                CarregamentoDaLinha(d, posicao, c->inteiro(QStringLiteral("passo")), c->inteiro(QStringLiteral("nfpvcarcod")));
+            if (r && !c->nulo(QStringLiteral("pesobruto"))) r->pesoBruto = c->decimal(QStringLiteral("pesobruto"));
         }
     }
 
     if (detalhado) {
-        auto c = AbrirConsulta(notas + QStringLiteral("select distinct pvcod, coalesce(pvobsmap, '') as pvobsmap"
+        auto c = AbrirConsulta(notas + QStringLiteral("select distinct n.passo, pvcod, coalesce(pvobsmap, '') as pvobsmap"
                                                       " from notas n join nfi on nfinfnum = n.nfnum and nfinfserie = n.nfserie"
                                                       " and nfinfparcod = n.nfparcod and nfinfempparcod = n.nfempparcod"
-                                                      " join pv on pvcod = nfippcod and pvempparcod = nfinfempparcod order by pvcod"),
+                                                      " join pv on pvcod = nfippcod and pvempparcod = nfinfempparcod order by n.passo, pvcod"),
                                {lista, empresa});
         for (; !c->eof(); c->proximo()) {
+            const int p = c->inteiro(QStringLiteral("passo"));
+            if (p < 0 || p > 1) continue;
             QString obs = c->texto(QStringLiteral("pvobsmap"));
             obs.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-            passo.observacoes << qMakePair(c->inteiro(QStringLiteral("pvcod")), obs);
+            d.passos[p].observacoes << qMakePair(c->inteiro(QStringLiteral("pvcod")), obs);
         }
     }
 }
@@ -317,8 +329,7 @@ TDadosRomaneioTexto LerDadosRomaneioTexto(bool detalhado, int empresa, const QLi
     d.usuario = UsuarioLogado.toUpper();
     d.emissao = DataHoraServidor();
     if (carregamentos.isEmpty()) return d;
-    const QVariant lista = ArrayInteirosSQL(carregamentos);
-    for (int p = 0; p < 2; ++p) LerPassoRomaneio(d.passos[p], p, detalhado, empresa, lista);
+    LerRomaneio(d, detalhado, empresa, ArrayInteirosSQL(carregamentos));
     return d;
 }
 
