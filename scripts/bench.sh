@@ -9,7 +9,7 @@
 # Arguments go to every benchmark (Google Benchmark's, e.g. --benchmark_filter=...).
 #   ZV_BENCH_BUILD_DIR  build folder (build-bench)      ZV_BENCH_JOBS  build jobs (all processors)
 #   ZV_BENCH_PROGRAMAS  only these programs ("bench_banco bench_nfe"); the table says so
-#   ZV_BENCH_VIAS       programs run side by side (one for every four processors)
+#   ZV_BENCH_VIAS       programs run side by side (one for every two processors)
 # Exits non-zero when a benchmark failed or missed a target, after running the others.
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
@@ -66,12 +66,13 @@ rodar() {
   superadmin "drop database $banco with (force)" || true
 }
 
-# The programs run side by side in ZV_BENCH_VIAS lanes (one for every four processors unless
-# set). Every target compares cases of one program measured in the same minutes, so what runs
-# in the other lane weighs on both sides of a ratio. A program whose source carries the line
+# The programs run side by side in ZV_BENCH_VIAS lanes (one for every two processors unless
+# set: a program is a client and its server process). Every target compares cases of one
+# program measured in the same minutes, so what runs in the other lanes weighs on both sides of
+# a ratio. A program whose source carries the line
 # "// bench.sh: sozinho" (it measures many sessions at once and needs free processors) runs
 # alone, after the others.
-VIAS="${ZV_BENCH_VIAS:-$(( $(nproc) / 4 ))}"
+VIAS="${ZV_BENCH_VIAS:-$(( $(nproc) / 2 ))}"
 [[ "$VIAS" =~ ^[0-9]+$ ]] && [ "$VIAS" -ge 1 ] || VIAS=1
 # The longest programs start first (their durations in the last run, from the table of durations
 # in docs/desempenho.md; a program not found there counts as the longest), so that the run does
