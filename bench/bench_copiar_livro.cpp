@@ -132,9 +132,9 @@ QString LimparTabelasBrutas()
 // Every row the copy writes, by bare statements in one transaction: a price history row for
 // each price row, with the book's company, the product's stock costs in it and the channel
 // prices just written, as the history keeps them.
-void InsertSelect(benchmark::State &s)
+QStringList ComandosTodos()
 {
-    const QStringList comandos = ComandosLinhasPreco() << QStringLiteral(
+    return ComandosLinhasPreco() << QStringLiteral(
         "insert into bench_hist_tp (hist_tp_empparcod, hist_tp_tp_pro_codigo, hist_tp_tp_lp_codigo, hist_tp_funparcod, hist_tp_dt, "
         "hist_tp_tp_disp, hist_tp_estcustoant, hist_tp_estcre, hist_tp_tp_stp, hist_tp_tp_comissao, hist_tp_tp_mg_ideal, "
         "hist_tp_tp_preco_venda, hist_tp_tp_preco_venda_balcao, hist_tp_tp_preco_venda_forca, hist_tp_tp_preco_venda_telem, "
@@ -147,12 +147,41 @@ void InsertSelect(benchmark::State &s)
         "from bench_preco p join lp l on l.lpcod = p.precolpcod "
         "left join est e on e.estprocod = p.precoprocod and e.estempparcod = l.lpempparcod "
         "left join bench_tabelas_preco t on t.tp_lp_codigo = p.precolpcod and t.tp_pro_codigo = p.precoprocod");
-    Medir(s, "insert select", LimparTabelasBrutas(), comandos);
+}
+
+// The bare tables are made empty for each size, and emptied before each call. Real tables in
+// use keep statistics of their rows; these get them once per size (filled by the bare
+// statements, analysed, emptied) and are left out of autovacuum, which could analyse one while
+// it is empty and have the next statements planned for no rows (a join of 100 000 rows by 100 000
+// took minutes once so, against seconds).
+int g_tabelasBrutasAnalisadas = 0;
+void AnalisarTabelasBrutas(int quantidade)
+{
+    GerarProdutosCopia(quantidade);
+    if (g_tabelasBrutasAnalisadas == quantidade) return;
+    ExecutarComando(LimparTabelasBrutas());
+    ExecutarComando(QStringLiteral("begin"));
+    for (const QString &comando : ComandosTodos()) ExecutarComando(comando);
+    ExecutarComando(QStringLiteral("commit"));
+    for (const char *tabela : kTabelasCopia) {
+        const QString nome = QStringLiteral("bench_") + QString::fromLatin1(tabela);
+        ExecutarComando(QStringLiteral("alter table %1 set (autovacuum_enabled = false)").arg(nome));
+        ExecutarComando(QStringLiteral("analyze ") + nome);
+    }
+    ExecutarComando(LimparTabelasBrutas());
+    g_tabelasBrutasAnalisadas = quantidade;
+}
+
+void InsertSelect(benchmark::State &s)
+{
+    AnalisarTabelasBrutas(int(s.range(0)));
+    Medir(s, "insert select", LimparTabelasBrutas(), ComandosTodos());
 }
 
 // The same without the history rows: the baseline before they were part of it.
 void InsertSelectSemHistorico(benchmark::State &s)
 {
+    AnalisarTabelasBrutas(int(s.range(0)));
     Medir(s, "insert select sem historico", LimparTabelasBrutas(), ComandosLinhasPreco());
 }
 
