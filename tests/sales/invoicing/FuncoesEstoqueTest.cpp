@@ -103,12 +103,12 @@ TEST_F(FuncoesEstoqueTest, SaldoAnteriorComoGravado)
     ExecutarComando(QStringLiteral("delete from estmv"));
     ExecutarComando(QStringLiteral("update est set estqtde = 500, estqtdecont = 100 where estempparcod = 900 and estprocod = 9002"));
     QStringList retornos;
-    for (const char *sql : {"select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'E', 'G', 1.5, 'T', 'H', 1, 903)",
-                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'E', 'G', 1.5, 'T', 'H', 1, 903)",
-                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.25, 'S', 'G', 2, 'T', 'H', 1, 903)",
-                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'S', 'C', 0.33333, 'T', 'H', 1, 903)",
-                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 1, 'E', 'C', 1, 'T', 'H', 1, 903)",
-                            "select f_insert_estmv(901, 9002, 9021, 'UN', 'UN', 12, 'S', 'GC', 0.5, 'T', 'H', 1, 903)"})
+    for (const char *sql : {"select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'E', 'G', 1.5, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'E', 'G', 1.5, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.25, 'S', 'G', 2, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'S', 'C', 0.33333, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 1, 'E', 'C', 1, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(901, 9002, 9021, 'UN', 'UN', 12, 'S', 'GC', 0.5, 'T', 'H', 1, 903)::text"})
         retornos << linha(QString::fromLatin1(sql));
     EXPECT_EQ(retornos.join(QLatin1Char(',')), QStringLiteral("500.49995,500.99995,500.5000,99.888901111,100.8889,-6.0000"));
     EXPECT_EQ(linha(QStringLiteral("select string_agg(estmvestqtde::text, ',' order by estmvcod) from estmv")),
