@@ -9,6 +9,10 @@
 -- Refused with nothing written: a nature other than "E"/"S", a class other than
 -- "G"/"C"/"GC", a quantity not above 0. A missing stock row is created; multiplier 0 counts
 -- as 1. Returns the balance after the movement.
+-- The stock row is found once: the update locks it and returns the balance after it, and the
+-- balance before is that less the movement. The balances keep four decimal places, so a
+-- movement with more (a fractional multiplier) would be rounded into the balance: then the
+-- balance before is read under the lock first, as it is stored.
 create or replace function f_estmv_lancar(p_tipo text, p_empresa integer, p_produto integer, p_uvecod integer,
                                           p_uvedes text, p_uveun text, p_uvemult numeric, p_direcao text,
                                           p_opnfsta text, p_qtde numeric, p_titulo text, p_historico text,
@@ -20,6 +24,7 @@ declare
     v_mult numeric := coalesce(nullif(p_uvemult, 0), 1);
     v_delta numeric;
     v_antes numeric;
+    v_depois numeric;
     v_sta text := coalesce(nullif(upper(trim(p_opnfsta)), ''), 'GC');
     v_g boolean;
     v_c boolean;
@@ -43,19 +48,30 @@ begin
     v_g := p_tipo <> 'EST' or v_sta in ('G', 'GC');
     v_c := p_tipo = 'EST' and v_sta in ('C', 'GC');
 
-    insert into est (estempparcod, estprocod) values (p_empresa, p_produto) on conflict do nothing;
-    select case p_tipo when 'EST' then case when v_sta = 'C' then coalesce(estqtdecont, 0) else estqtde end
-                       when 'PEND' then estqtdepend else estqtdereprocesso end
-      into v_antes
-      from est
-     where estempparcod = p_empresa and estprocod = p_produto
-       for update;
-
-    update est set estqtde = estqtde + case when p_tipo = 'EST' and v_g then v_delta else 0 end,
-                   estqtdecont = coalesce(estqtdecont, 0) + case when v_c then v_delta else 0 end,
-                   estqtdepend = estqtdepend + case when p_tipo = 'PEND' then v_delta else 0 end,
-                   estqtdereprocesso = estqtdereprocesso + case when p_tipo = 'REPR' then v_delta else 0 end
-     where estempparcod = p_empresa and estprocod = p_produto;
+    if v_delta <> round(v_delta, 4) then
+        insert into est (estempparcod, estprocod) values (p_empresa, p_produto) on conflict do nothing;
+        select case p_tipo when 'EST' then case when v_sta = 'C' then coalesce(estqtdecont, 0) else estqtde end
+                           when 'PEND' then estqtdepend else estqtdereprocesso end
+          into v_antes
+          from est
+         where estempparcod = p_empresa and estprocod = p_produto
+           for update;
+    end if;
+    loop
+        update est set estqtde = estqtde + case when p_tipo = 'EST' and v_g then v_delta else 0 end,
+                       estqtdecont = coalesce(estqtdecont, 0) + case when v_c then v_delta else 0 end,
+                       estqtdepend = estqtdepend + case when p_tipo = 'PEND' then v_delta else 0 end,
+                       estqtdereprocesso = estqtdereprocesso + case when p_tipo = 'REPR' then v_delta else 0 end
+         where estempparcod = p_empresa and estprocod = p_produto
+        returning case p_tipo when 'EST' then case when v_sta = 'C' then coalesce(estqtdecont, 0) else estqtde end
+                              when 'PEND' then estqtdepend else estqtdereprocesso end
+             into v_depois;
+        exit when found;
+        insert into est (estempparcod, estprocod) values (p_empresa, p_produto) on conflict do nothing;
+    end loop;
+    if v_delta = round(v_delta, 4) then
+        v_antes := round(v_depois - v_delta, 4);
+    end if;
 
     insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde, estmvuvemult, estmvestqtde, estmvesp,
                        estmvtipo, estmvhistorico, estmvrotina, estmvdoccod, estmvopnfcod, estmvcadusuparcod,

@@ -94,6 +94,30 @@ TEST_F(FuncoesEstoqueTest, PendenteReprocessoELote)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estlotemv")), 3);
 }
 
+// The balances keep four decimal places: a movement with more (quantity x a fractional
+// multiplier) is rounded into the balance, and the next movement's row keeps the balance as
+// stored, not as the earlier movement left it before rounding. Each call returns the balance
+// after it unrounded. A stock row created by the movement starts from zero.
+TEST_F(FuncoesEstoqueTest, SaldoAnteriorComoGravado)
+{
+    ExecutarComando(QStringLiteral("delete from estmv"));
+    ExecutarComando(QStringLiteral("update est set estqtde = 500, estqtdecont = 100 where estempparcod = 900 and estprocod = 9002"));
+    QStringList retornos;
+    for (const char *sql : {"select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'E', 'G', 1.5, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'E', 'G', 1.5, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.25, 'S', 'G', 2, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 0.3333, 'S', 'C', 0.33333, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(900, 9002, 9021, 'UN', 'UN', 1, 'E', 'C', 1, 'T', 'H', 1, 903)::text",
+                            "select f_insert_estmv(901, 9002, 9021, 'UN', 'UN', 12, 'S', 'GC', 0.5, 'T', 'H', 1, 903)::text"})
+        retornos << linha(QString::fromLatin1(sql));
+    EXPECT_EQ(retornos.join(QLatin1Char(',')), QStringLiteral("500.49995,500.99995,500.5000,99.888901111,100.8889,-6.0000"));
+    EXPECT_EQ(linha(QStringLiteral("select string_agg(estmvestqtde::text, ',' order by estmvcod) from estmv")),
+              QStringLiteral("500.0000,500.5000,501.0000,100.0000,99.8889,0.0000"));
+    EXPECT_EQ(linha(QStringLiteral("select string_agg(concat_ws(':', estempparcod, estqtde, estqtdecont), ',' order by estempparcod) "
+                                   "from est where estprocod = 9002 and estempparcod in (900, 901)")),
+              QStringLiteral("900:500.5000:100.8889,901:-6.0000:-6.0000"));
+}
+
 // Bad input is refused and writes nothing.
 TEST_F(FuncoesEstoqueTest, EntradaInvalidaERecusada)
 {
