@@ -2,6 +2,7 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
+#include "printing/RascunhoNFLotes.h"
 
 #include <QMap>
 
@@ -38,35 +39,6 @@ const QString kCliente = QStringLiteral(
     "  from par p left join mun on muncod = p.parmuncod"
     "  where p.parcod = :0 and not exists (select 1 from cli where cliparcod = p.parcod)"
     " ) m on parcod = m.cliparcod");
-
-const QString kParcelas = QStringLiteral(
-    "select cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, coalesce(tcdes, '') as tcdes"
-    " from cpr join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and coalesce(cprpgsta, '') <> 'D'"
-    " left join tc on tccod = cprpgtccod"
-    " where cprtipo = 'CRC' and cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3"
-    " order by cprpgcprcod, cprpgcod");
-
-// An item without its packaging row still prints.
-const QString kItens = QStringLiteral(
-    "select nfiprocod, prodes, nfiuveun, nfiqtde, nfivlunit as vun, nfivl, coalesce(nfivldesc, 0) as nfivldesc, proref, uvedes,"
-    " coalesce(nfippcod, 0) as nfippcod, coalesce(nfi_val_vendido, 0) * nfiqtde as vendido,"
-    " case when nfiqtde = 0 then 0 else coalesce(nfivt, nfivl) / nfiqtde end as vun_nota"
-    " from nfi join pro on procod = nfiprocod left join uve on uveprocod = procod and uvecod = nfiuvecod"
-    " where nfinfcod = :0 order by prodes, nfiprocod");
-
-const QString kVendedor = QStringLiteral(
-    "select pvrcaparcod, pardes, pvobsnf, pvcod from pv left join par on parcod = pvrcaparcod where pvcod = :0 and pvempparcod = :1");
-
-const QString kAvalista = QStringLiteral(
-    "select pvavalparcod, pardes, parcnpjcpf from pv join par on parcod = pvavalparcod where pvcod = :0 and pvempparcod = :1");
-
-const QString kObservacaoPedido = QStringLiteral("select pvobs, coalesce(pv_apelido, '') as pv_apelido from pv where pvcod = :0 and pvempparcod = :1");
-
-const QString kLocalidade = QStringLiteral("select loccod, locdes from loc where loccod = :0");
-
-const QString kAbastecimento = QStringLiteral(
-    "select clirespabas, clirespabasfunparcod, coalesce(pardes, '') as pardes from cli left join par on parcod = clirespabasfunparcod"
-    " where cliparcod = :0");
 
 QString Texto(const TConsulta &q, const char *coluna) { return q.texto(QString::fromLatin1(coluna)).trimmed(); }
 
@@ -128,11 +100,12 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
     const bool abastecimento =
         ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_abastecimento from conf where confempparcod = :0"), selecao.empresa)).trimmed() ==
         QLatin1String("S");
-    // one query per role, bound again for each invoice
-    TConsulta cliente(kCliente), parcelas(kParcelas), itens(kItens), vendedor(kVendedor), localidade(kLocalidade), abastece(kAbastecimento),
-        avalista(kAvalista), observacaoPedido(kObservacaoPedido);
+    // the customer read again only when the party changes; the plans' names once each
+    TConsulta cliente(kCliente);
     int parteAberta = -1;
     TClienteRascunho lido;
+    QHash<int, QString> planosPreco, planosPagamento;
+    QList<int> pedidos;   // the invoice's order, by position
     for (sel->primeiro(); !sel->eof(); sel->proximo()) {
         const TConsulta &s = *sel;
         TNotaRascunho n;
@@ -155,14 +128,19 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
         n.valorTotal = s.decimal(QStringLiteral("nfvl"));
         n.nomeConsumidor = Texto(s, "pvnomecliente");
         n.cpfConsumidor = Texto(s, "pvecfcpf");
-        const int pedido = s.inteiro(QStringLiteral("nfpvcod"));
+        pedidos << s.inteiro(QStringLiteral("nfpvcod"));
         n.carregamentoPedido = s.inteiro(QStringLiteral("nfpvcarcod"));
-        const int planoPreco = s.inteiro(QStringLiteral("nfppcod"));
-        if (planoPreco > 0)
-            n.planoPagamento = ValorTexto(SelecionarValor(QStringLiteral("select ppdes from pp where ppcod = :0"), planoPreco)).trimmed();
-        const int planoPagamento = s.inteiro(QStringLiteral("nfplpgcod"));
-        if (planoPagamento > 0)
-            n.condicaoPagamento = ValorTexto(SelecionarValor(QStringLiteral("select plpgdes from plpg where plpgcod = :0"), planoPagamento)).trimmed();
+        if (const int planoPreco = s.inteiro(QStringLiteral("nfppcod")); planoPreco > 0) {
+            if (!planosPreco.contains(planoPreco))
+                planosPreco.insert(planoPreco, ValorTexto(SelecionarValor(QStringLiteral("select ppdes from pp where ppcod = :0"), planoPreco)).trimmed());
+            n.planoPagamento = planosPreco.value(planoPreco);
+        }
+        if (const int planoPagamento = s.inteiro(QStringLiteral("nfplpgcod")); planoPagamento > 0) {
+            if (!planosPagamento.contains(planoPagamento))
+                planosPagamento.insert(planoPagamento,
+                                       ValorTexto(SelecionarValor(QStringLiteral("select plpgdes from plpg where plpgcod = :0"), planoPagamento)).trimmed());
+            n.condicaoPagamento = planosPagamento.value(planoPagamento);
+        }
 
         if (parteAberta != n.parte) {
             cliente.fechar();
@@ -180,94 +158,55 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
             }
         }
         n.cliente = lido;
+        notas << n;
+    }
 
-        parcelas.fechar();
-        parcelas.definirParametros(QVariantList{n.numero, n.serie, n.parte, n.empresa});
-        parcelas.abrir();
-        for (parcelas.primeiro(); !parcelas.eof(); parcelas.proximo())
-            n.parcelas << TParcelaRascunho{parcelas.inteiro(QStringLiteral("cprpgcprcod")), parcelas.inteiro(QStringLiteral("cprpgcod")),
-                                           parcelas.data(QStringLiteral("cprpgdvenc")), parcelas.decimal(QStringLiteral("cprpgv")),
-                                           Texto(parcelas, "tcdes")};
+    // the rest of every invoice's data, one statement per kind for all of them
+    QList<int> codigos, localidades, partes;
+    for (const TNotaRascunho &n : notas) {
+        codigos << n.nfcod;
+        localidades << n.cliente.localidade;
+        partes << n.parte;
+    }
+    const QHash<int, QList<TItemRascunho>> itens = ItensRascunhoNF(codigos);
+    const QHash<QString, QList<TParcelaRascunho>> parcelas = ParcelasRascunhoNF(selecao.empresa, notas);
+    // the order notes are those of the first item's order; an item that names none reads the
+    // invoice's own order
+    QList<int> pedidosItem;
+    for (qsizetype i = 0; i < notas.size(); ++i) {
+        const QList<TItemRascunho> doItem = itens.value(notas[i].nfcod);
+        pedidosItem << (!doItem.isEmpty() && doItem.first().pedido > 0 ? doItem.first().pedido : pedidos[i]);
+    }
+    const QHash<int, TPedidoRascunho> lidosPedido = PedidosRascunhoNF(selecao.empresa, pedidos + pedidosItem);
+    const QHash<int, QString> descricoesLocalidade = LocalidadesRascunhoNF(localidades);
+    const QHash<int, QString> responsaveis = abastecimento ? AbastecimentoRascunhoNF(partes) : QHash<int, QString>{};
 
-        itens.fechar();
-        itens.definirParametros(QVariantList{n.nfcod});
-        itens.abrir();
-        for (itens.primeiro(); !itens.eof(); itens.proximo()) {
-            TItemRascunho i;
-            i.produto = itens.inteiro(QStringLiteral("nfiprocod"));
-            i.descricao = Texto(itens, "prodes");
-            i.embalagem = Texto(itens, "uvedes");
-            i.unidade = Texto(itens, "nfiuveun");
-            i.referencia = Texto(itens, "proref");
-            i.quantidade = itens.decimal(QStringLiteral("nfiqtde"));
-            i.unitario = itens.decimal(QStringLiteral("vun"));
-            i.desconto = itens.decimal(QStringLiteral("nfivldesc"));
-            i.total = itens.decimal(QStringLiteral("nfivl"));
-            i.totalVendido = itens.decimal(QStringLiteral("vendido"));
-            i.unitarioNota = itens.decimal(QStringLiteral("vun_nota"));
-            i.pedido = itens.inteiro(QStringLiteral("nfippcod"));
-            n.itens << i;
-        }
-
-        vendedor.fechar();
-        vendedor.definirParametros(QVariantList{pedido, n.empresa});
-        vendedor.abrir();
-        if (!vendedor.vazia()) {
-            vendedor.primeiro();
-            n.vendedor = vendedor.inteiro(QStringLiteral("pvrcaparcod"));
-            n.nomeVendedor = Texto(vendedor, "pardes");
-            n.pedido = vendedor.inteiro(QStringLiteral("pvcod"));
-            n.observacao = vendedor.texto(QStringLiteral("pvobsnf"));
-        }
-
-        // the guarantor of the invoice's order
-        avalista.fechar();
-        avalista.definirParametros(QVariantList{pedido, n.empresa});
-        avalista.abrir();
-        if (!avalista.vazia()) {
-            avalista.primeiro();
-            n.avalista = avalista.inteiro(QStringLiteral("pvavalparcod"));
-            n.nomeAvalista = Texto(avalista, "pardes");
-            n.documentoAvalista = Texto(avalista, "parcnpjcpf");
-        }
-        // the order notes of the first item's order; an item that names none reads the
-        // invoice's own order
-        const int pedidoItem = !n.itens.isEmpty() && n.itens.first().pedido > 0 ? n.itens.first().pedido : pedido;
-        observacaoPedido.fechar();
-        observacaoPedido.definirParametros(QVariantList{pedidoItem, n.empresa});
-        observacaoPedido.abrir();
-        if (!observacaoPedido.vazia()) {
-            observacaoPedido.primeiro();
-            n.observacaoPedido = observacaoPedido.texto(QStringLiteral("pvobs"));
-            n.apelido = Texto(observacaoPedido, "pv_apelido");
-        }
-
-        localidade.fechar();
-        localidade.definirParametros(QVariantList{n.cliente.localidade});
-        localidade.abrir();
-        if (!localidade.vazia()) {
-            localidade.primeiro();
-            n.localidade = localidade.inteiro(QStringLiteral("loccod"));
-            n.descricaoLocalidade = Texto(localidade, "locdes");
-        }
-
-        if (abastecimento) {
-            abastece.fechar();
-            abastece.definirParametros(QVariantList{n.parte});
-            abastece.abrir();
-            // no customer row, or none chosen, reads as the customer himself
-            n.responsavelAbastecimento = QStringLiteral("CLIENTE ");
-            if (!abastece.vazia()) {
-                abastece.primeiro();
-                const int quem = abastece.inteiro(QStringLiteral("clirespabas"));
-                if (quem == 0) n.responsavelAbastecimento = QStringLiteral("CLIENTE ");
-                else if (quem == 1) n.responsavelAbastecimento = QStringLiteral("ENTREGADOR ");
-                else
-                    n.responsavelAbastecimento = QString::number(abastece.inteiro(QStringLiteral("clirespabasfunparcod"))) + QStringLiteral(" - ") +
-                                                 Texto(abastece, "pardes");
+    for (qsizetype i = 0; i < notas.size(); ++i) {
+        TNotaRascunho &n = notas[i];
+        n.parcelas = parcelas.value(ChaveDocumentoRascunho(n.numero, n.serie, n.parte));
+        n.itens = itens.value(n.nfcod);
+        if (const auto p = lidosPedido.constFind(pedidos[i]); p != lidosPedido.cend()) {
+            n.vendedor = p->vendedor;
+            n.nomeVendedor = p->nomeVendedor;
+            n.pedido = pedidos[i];
+            n.observacao = p->observacaoNota;
+            // the guarantor of the invoice's order
+            if (p->temAvalista) {
+                n.avalista = p->avalista;
+                n.nomeAvalista = p->nomeAvalista;
+                n.documentoAvalista = p->documentoAvalista;
             }
         }
-        notas << n;
+        if (const auto p = lidosPedido.constFind(pedidosItem[i]); p != lidosPedido.cend()) {
+            n.observacaoPedido = p->observacao;
+            n.apelido = p->apelido;
+        }
+        if (const auto l = descricoesLocalidade.constFind(n.cliente.localidade); l != descricoesLocalidade.cend()) {
+            n.localidade = l.key();
+            n.descricaoLocalidade = l.value();
+        }
+        // no customer row, or none chosen, reads as the customer himself
+        if (abastecimento) n.responsavelAbastecimento = responsaveis.value(n.parte, QStringLiteral("CLIENTE "));
     }
     return notas;
 }

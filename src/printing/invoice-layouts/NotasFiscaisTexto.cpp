@@ -88,16 +88,19 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
     JuntarFiltroSQL(s, QStringLiteral(" and "), serie);
     JuntarFiltroSQL(s, QStringLiteral(" and "), carregamento);
     JuntarFiltroSQL(s, QStringLiteral(" and exists (select 1 from nfi where nfinfcod = nfcod and "), pedido, QStringLiteral(") "));
+    // the company's loadings in the hidden status are read once, as an array: as an anti join
+    // the planner, expecting a single unprinted invoice of a large table, scanned the loadings
+    // again for each of them (a null loading is in none)
     TFiltroSQL resto;
     resto.sql = QStringLiteral(
-        "and not exists (select 1 from cars where carscarcod = nfcarcod and carscarempparcod = nfempparcod and carscarsta = :0) "
+        "and not coalesce(nfcarcod = any(array(select carscarcod from cars where carscarempparcod = :0 and carscarsta = :1)), false) "
         "and %1 exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie "
         "and nfsnfparcod = nfparcod and nfsnfsta = 'IM') %2")
                     .arg(impressas == QLatin1String("S") ? QString() : QStringLiteral("not"),
                          // a header reads "IM" only with its history row: the unprinted ones are
                          // found through their own index, not by reading every printed invoice
                          impressas == QLatin1String("S") ? QString() : QStringLiteral("and nfsta <> 'IM' "));
-    resto.valores = {statusOculto};
+    resto.valores = {empresa.toInt(), statusOculto};
     JuntarFiltroSQL(s, QStringLiteral(" "), resto);
     s.sql += QStringLiteral("order by laycod, nfserie, nfnum, nfcod");
     return s;

@@ -66,27 +66,32 @@ TFiltroSQL MontarConsultaNF(const TFiltrosConsultaNF &f, int funcionario)
             throw Excecao(QStringLiteral("O usuário não tem acesso à empresa %1.").arg(e));
     if (!f.qualquerData && (!f.de.isValid() || !f.ate.isValid())) throw Excecao(QStringLiteral("Informe o período."));
 
+    // the names of the registering user, driver, representative, carrier and canceller come
+    // from left joins on par (its key): a scalar subselect per name ran once per listed
+    // invoice, five lookups a row, most of a month's time on the server
     m.add(QStringLiteral(
         "select nf.nfcod, nf.nfnum, nf.nfempparcod, nf.nfserie, nf.nfparcod, nf.nfsta, nf.nfdtemi, nf.nfdtsai, nf.nfcadhorario, nf.nfopnfcod, "
         "nf.nfvl, nf.nfbcicms as bcicms, nf.nfvlicms as vlicms, nf.nfbcicmsst as bcicmsst, nf.nfvlicmsst as vlicmsst, nf.nfvlpro, "
         "nf.nfvlfrete as frete, nf.nfvlseguro as seguro, nf.nfvloutrasdesp as outrasdesp, nf.nfvlipi as vlipi, nf.nfvlisento as isento, "
         "nf.nfvloutros as outros, nf.nftipofrete, nf.nfpesobruto, nf.nfpesoliq, nf.nfvol, nf.nfcadusuparcod, "
-        "(select pardes from par where parcod = nf.nfcadusuparcod) as cadusupardes, nf.nfvldesc as desc, opnftopnfcod, "
-        "cast(nf.nfobs as varchar(254)) as nfobs, opnfdes, parierg, parcnpjcpf, parfan, pardes, tccod, tcdes, plpgcod, plpgdes, nf.nfcarcod, "
-        "nf.nfpvcod, nf.nfpccod, (select pardes from par where parcod = nf.nfmotparcod) as motpardes, nf.nfmotparcod, nfe.nfechave, "
-        "nf.nfrcaparcod, nf.nftranspcod, (select pardes from par where parcod = nf.nfrcaparcod) as rca_des, "
-        "(select pardes from par where parcod = nf.nftranspcod) as transp_des, nfe.nfecancusuparcod, "
-        "(select pardes from par where parcod = nfe.nfecancusuparcod) as cancpardes, nfe.nfecancdthorario, nfe.nfecancmotivo, "
+        "cad.pardes as cadusupardes, nf.nfvldesc as desc, opnftopnfcod, "
+        "cast(nf.nfobs as varchar(254)) as nfobs, opnfdes, par.parierg, par.parcnpjcpf, par.parfan, par.pardes, tccod, tcdes, plpgcod, plpgdes, "
+        "nf.nfcarcod, nf.nfpvcod, nf.nfpccod, mot.pardes as motpardes, nf.nfmotparcod, nfe.nfechave, "
+        "nf.nfrcaparcod, nf.nftranspcod, rca.pardes as rca_des, transp.pardes as transp_des, nfe.nfecancusuparcod, "
+        "canc.pardes as cancpardes, nfe.nfecancdthorario, nfe.nfecancmotivo, "
         "(select cast(string_agg(cast(d.nfnum as text), ', ' order by d.nfnum) as varchar(254)) from nf d where d.nfdevolnfcod = nf.nfcod) "
         "as notas_devolvidas, nfe.nfesituacao "
-        "from nf join opnf on nf.nfopnfcod = opnfcod and (coalesce(opnftopnfcod, '') <> 'AJ') join par on parcod = nf.nfparcod "
+        "from nf join opnf on nf.nfopnfcod = opnfcod and (coalesce(opnftopnfcod, '') <> 'AJ') join par on par.parcod = nf.nfparcod "
         "left join nfe on nfenfcod = nf.nfcod left join cli on cliparcod = nf.nfparcod "));
     const QString uf = f.uf.trimmed().toUpper();
     if (f.comboUF > 0 && !uf.isEmpty()) {
         const QString municipio = f.natureza == 1 ? QStringLiteral("cli.climuncodent") : QStringLiteral("par.parmuncod");
         m.add(QStringLiteral("join mun on %1 = muncod and munufsigla %2 %3 ").arg(municipio, f.comboUF == 1 ? QStringLiteral("=") : QStringLiteral("<>"), m.p(uf)));
     }
-    m.add(QStringLiteral("left join tc on tccod = nf.nftccod left join plpg on plpgcod = nf.nfplpgcod where 1=1"));
+    m.add(QStringLiteral("left join tc on tccod = nf.nftccod left join plpg on plpgcod = nf.nfplpgcod "
+                         "left join par cad on cad.parcod = nf.nfcadusuparcod left join par mot on mot.parcod = nf.nfmotparcod "
+                         "left join par rca on rca.parcod = nf.nfrcaparcod left join par transp on transp.parcod = nf.nftranspcod "
+                         "left join par canc on canc.parcod = nfe.nfecancusuparcod where 1=1"));
     m.add(QStringLiteral(" and nf.nfempparcod = any(cast(%1 as integer[]))").arg(m.p(ArrayInteirosSQL(empresas))));
     static const char *const naturezas[] = {" and opnfnat in ('E')", " and opnfnat in ('S')", " and opnfnat in ('E','S')"};
     m.add(QString::fromLatin1(naturezas[qBound(0, f.natureza, 2)]));
