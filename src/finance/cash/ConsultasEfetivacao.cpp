@@ -62,7 +62,7 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool u
                " where true %1"
                " union all"
                " select n.nfcarcod, cast('CT' as varchar), t.cteempparcod, t.ctecod, t.ctecadhorario, t.ctenum, t.cteopnfcod, t.ctetccod,"
-               " t.ctedestparcod, t.cteplpgcod, cast(t.ctesta as varchar(2)), n.nfvl, t.cteefetusuparcod is not null, cast(0 as numeric),"
+               " t.ctedestparcod, t.cteplpgcod, cast(t.ctesta as varchar), n.nfvl, t.cteefetusuparcod is not null, cast(0 as numeric),"
                " %6, c.cprcod%7"
                " from cte t%10 join nf n on n.nfctecod = t.ctecod and n.nfctecod > 0"
                " left join cpr c on c.cprctecod = t.ctecod and c.cprctecod > 0 and c.cprempparcod = t.cteempparcod"
