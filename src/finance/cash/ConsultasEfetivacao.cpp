@@ -20,15 +20,26 @@ namespace {
 // read every document again for each operation). The result (CTE "efm") has per row: carcod, tipo, empparcod, codigo, titulo, dtemi,
 // numero, opnfcod, natureza, opnfsta, opnfesp, tccod, parcod, plpgcod, sta, vldoc, creddevol,
 // nprotocolo, temconta, qttit, qttitefet, vl, vlefet, vlaberto, pendente.
+// The branches give each column the same type (the literals, the zero credit and the CT-e's
+// status cast as the union's), so the planner takes the union as an append of the three, with
+// the tables' own statistics and a parallel scan of the invoices.
 QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool umCarregamento)
 {
     const QString parcelas = todasParcelas ? QString() : QStringLiteral(" and p.cprpgsta <> 'X'");
     // one loading: the operation read for each of its documents (a lateral the planner keeps
     // inside), never the documents gathered again for each operation
+    // every loading: the operation joined inside each branch, on the document's own column, whose
+    // statistics give the planner the documents' true count (over the union's column it guessed a
+    // few hundred of 300 000 and planned everything above for them, serially)
     const QString operacao = umCarregamento
                                  ? QStringLiteral("join lateral (select o.opnftopnfcod, o.opnfcod, o.opnfsta, o.opnfesp from opnf o"
                                                   " where o.opnfcod = d.opnfcod and o.opnfnat = 'S' offset 0) o on true")
-                                 : QStringLiteral("join opnf o on o.opnfcod = d.opnfcod and o.opnfnat = 'S'");
+                                 : QString();
+    const auto operacaoRamo = [umCarregamento](const QString &coluna) {
+        return umCarregamento ? QString() : QStringLiteral(" join opnf o on o.opnfcod = %1 and o.opnfnat = 'S'").arg(coluna);
+    };
+    const QString colunasOperacao = umCarregamento ? QString() : QStringLiteral(", o.opnftopnfcod, o.opnfsta, o.opnfesp");
+    const QString operacaoDoc = umCarregamento ? QStringLiteral("o") : QStringLiteral("d");
     // the authorisation protocol is shown for one loading's documents only: the list of every
     // loading reads no protocol of each of its documents
     const auto protocolo = [umCarregamento](const QString &leitura) {
@@ -39,26 +50,26 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool u
                " cast(n.nfdtemi as timestamp) as dtemi, n.nfnum as numero, n.nfopnfcod as opnfcod, n.nftccod as tccod,"
                " n.nfparcod as parcod, n.nfplpgcod as plpgcod, n.nfsta as sta, n.nfvl as vldoc,"
                " n.nfefetusuparcod is not null as carimbado, n.nfvlcreddevol as creddevol,"
-               " %4 as nprotocolo, c.cprcod as titulo"
-               " from nf n left join cpr c on c.cprnfcod = n.nfcod and c.cprempparcod = n.nfempparcod"
+               " %4 as nprotocolo, c.cprcod as titulo%7"
+               " from nf n%8 left join cpr c on c.cprnfcod = n.nfcod and c.cprempparcod = n.nfempparcod"
                " where (n.nfservcod is null or n.nfservcod = 0) and (n.nfctecod is null or n.nfctecod = 0) %1"
                " union all"
-               " select n.nfcarcod, 'SE', s.servempparcod, s.servcod, s.servcadhorario, s.servnfnum, s.servopnfcod, s.servtccod,"
-               " s.servcliparcod, s.servplpgcod, s.servsta, n.nfvl, s.servefetusuparcod is not null, 0,"
-               " %5, c.cprcod"
-               " from serv s join nf n on n.nfservcod = s.servcod and n.nfservcod > 0"
+               " select n.nfcarcod, cast('SE' as varchar), s.servempparcod, s.servcod, s.servcadhorario, s.servnfnum, s.servopnfcod, s.servtccod,"
+               " s.servcliparcod, s.servplpgcod, s.servsta, n.nfvl, s.servefetusuparcod is not null, cast(0 as numeric),"
+               " %5, c.cprcod%7"
+               " from serv s%9 join nf n on n.nfservcod = s.servcod and n.nfservcod > 0"
                " left join cpr c on c.cprservcod = s.servcod and c.cprservcod > 0 and c.cprempparcod = s.servempparcod"
                " where true %1"
                " union all"
-               " select n.nfcarcod, 'CT', t.cteempparcod, t.ctecod, t.ctecadhorario, t.ctenum, t.cteopnfcod, t.ctetccod,"
-               " t.ctedestparcod, t.cteplpgcod, t.ctesta, n.nfvl, t.cteefetusuparcod is not null, 0,"
-               " %6, c.cprcod"
-               " from cte t join nf n on n.nfctecod = t.ctecod and n.nfctecod > 0"
+               " select n.nfcarcod, cast('CT' as varchar), t.cteempparcod, t.ctecod, t.ctecadhorario, t.ctenum, t.cteopnfcod, t.ctetccod,"
+               " t.ctedestparcod, t.cteplpgcod, cast(t.ctesta as varchar), n.nfvl, t.cteefetusuparcod is not null, cast(0 as numeric),"
+               " %6, c.cprcod%7"
+               " from cte t%10 join nf n on n.nfctecod = t.ctecod and n.nfctecod > 0"
                " left join cpr c on c.cprctecod = t.ctecod and c.cprctecod > 0 and c.cprempparcod = t.cteempparcod"
                " where true %1"
                "), efm as ("
                " select d.carcod, d.tipo, d.empparcod, d.codigo, d.titulo, d.dtemi, d.numero, d.opnfcod,"
-               " cast(concat(o.opnftopnfcod, '-', o.opnfcod) as varchar(30)) as natureza, o.opnfsta, o.opnfesp, d.tccod,"
+               " cast(concat(%11.opnftopnfcod, '-', %11.opnfcod) as varchar(30)) as natureza, %11.opnfsta, %11.opnfesp, d.tccod,"
                " d.parcod, d.plpgcod, d.sta, d.vldoc, coalesce(d.creddevol, 0) as creddevol, d.nprotocolo,"
                " d.titulo is not null as temconta,"
                " case when d.titulo is null then 1 else g.qt end as qttit,"
@@ -75,7 +86,9 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool u
                ")")
         .arg(filtro, parcelas, operacao, protocolo(QStringLiteral("(select e.nfe_infprot_nprot from nfe e where e.nfenfcod = n.nfcod)")),
              protocolo(QStringLiteral("(select e.nfeserv_infprot_nprot from nfeserv e where e.nfeservservcod = s.servcod)")),
-             protocolo(QStringLiteral("(select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod)")));
+             protocolo(QStringLiteral("(select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod)")), colunasOperacao,
+             operacaoRamo(QStringLiteral("n.nfopnfcod")), operacaoRamo(QStringLiteral("s.servopnfcod")), operacaoRamo(QStringLiteral("t.cteopnfcod")),
+             operacaoDoc);
 }
 
 // The documents of one loading (the first parameter), for the summaries.
@@ -96,22 +109,26 @@ QStringList TextosTipoDocumento() { return {QStringLiteral("Todas"), QStringLite
 
 QString SQLCarregamentosEfetivacao()
 {
-    return QStringLiteral("with prm as (select cast(:0 as integer) as sit, cast(:1 as integer) as emp, cast(:2 as integer) as nota,"
-                          " cast(:3 as integer) as cli), ") +
+    // prm is read twice: not materialized, so its values stay constants of the plan
+    return QStringLiteral("with prm as not materialized (select cast(:0 as integer) as sit, cast(:1 as integer) as emp,"
+                          " cast(:2 as integer) as nota, cast(:3 as integer) as cli), ") +
            DocumentosCarregamento(QStringLiteral("and n.nfcarcod > 0 and coalesce(n.nfsta, '') <> 'EX'"), false, false) +
+           // the documents summed by loading first, on the invoices' own loading column (its statistics
+           // give the planner the loadings' count), and the loadings read once for those sums
            QStringLiteral(
-               " select c.carempparcod, c.carcod, c.carcadhorario, c.carsta, cast(sum(d.qttit) as integer) as qttit,"
-               " cast(sum(d.qttitefet) as integer) as qttitefet, sum(d.vl) as vl, sum(d.vlefet) as vlefet,"
-               " cast(case when bool_or(d.pendente) then 'PENDENTE' else 'EFETIVADO' end as varchar(10)) as situacao,"
-               " m.parfan, cast(left(c.carobs, 100) as varchar(100)) as carobs, sum(d.vlaberto) as vlaberto, c.carmotparcod"
-               " from prm cross join efm d join car c on c.carcod = d.carcod"
+               " select c.carempparcod, c.carcod, c.carcadhorario, c.carsta, cs.qttit, cs.qttitefet, cs.vl, cs.vlefet,"
+               " cast(case when cs.pendente then 'PENDENTE' else 'EFETIVADO' end as varchar(10)) as situacao,"
+               " m.parfan, cast(left(c.carobs, 100) as varchar(100)) as carobs, cs.vlaberto, c.carmotparcod"
+               " from prm cross join (select d.carcod, cast(sum(d.qttit) as integer) as qttit, cast(sum(d.qttitefet) as integer) as qttitefet,"
+               " sum(d.vl) as vl, sum(d.vlefet) as vlefet, bool_or(d.pendente) as pendente, sum(d.vlaberto) as vlaberto"
+               " from efm d cross join prm where coalesce(d.sta, '') <> 'EX' and (prm.emp = 0 or d.empparcod = prm.emp)"
+               " group by d.carcod) cs"
+               " join car c on c.carcod = cs.carcod"
                " left join par m on m.parcod = c.carmotparcod"
-               " where coalesce(c.carsta, '') <> 'EX' and coalesce(d.sta, '') <> 'EX'"
-               " and (prm.emp = 0 or d.empparcod = prm.emp)"
+               " where coalesce(c.carsta, '') <> 'EX'"
                " and (prm.nota = 0 or exists (select 1 from nf x where x.nfcarcod = c.carcod and x.nfnum = prm.nota))"
                " and (prm.cli = 0 or exists (select 1 from nf x where x.nfcarcod = c.carcod and x.nfparcod = prm.cli))"
-               " group by c.carempparcod, c.carcod, c.carcadhorario, c.carsta, m.parfan, c.carobs, c.carmotparcod, prm.sit"
-               " having prm.sit = 2 or (prm.sit = 0) = bool_or(d.pendente)"
+               " and (prm.sit = 2 or (prm.sit = 0) = cs.pendente)"
                " order by c.carcod desc");
 }
 
