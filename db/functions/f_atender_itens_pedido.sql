@@ -7,12 +7,16 @@
 -- restriction then takes the excess of a restricted line (not below 0). The caller holds the
 -- stock rows of the order's products. Only lines whose served quantities change are written.
 -- Returns whether the restriction cut any line.
+--
+-- The free stock of every product of the order is read by one statement with the lines (each
+-- product's stock row and what the other orders were served of it, looked up once per
+-- product); the loop only shares it out over the lines in memory.
 create or replace function f_atender_itens_pedido(p_empparcod integer, p_pvcod integer, p_cliparcod integer,
                                                   p_contabil boolean, p_trava boolean)
 returns boolean
 language plpgsql volatile
--- planned once per session: the one-product statement, run once per product, cost far more
--- to plan each time (a custom plan per call, since its generic one looked dearer) than to run
+-- planned once per session: the statements are the same for every call, so a kept plan
+-- (product lookups by their keys) saves planning them on each save
 set plan_cache_mode = force_generic_plan
 as $$
 declare
@@ -28,40 +32,43 @@ declare
     v_excessos  numeric[];
     v_i         integer;
 begin
-    -- simple statements on indexed keys, so that the plans this function keeps stay good
     select coalesce(array_agg(rv.pviseq), '{}'), coalesce(array_agg(rv.excedente), '{}')
       into v_restritas, v_excessos
       from f_restricao_venda_pedido(p_empparcod, p_pvcod, p_cliparcod) rv;
     for r in
-        select i.pviseq, i.pviprocod, i.pviqtde, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult
-          from pvi i
-          left join uve u on u.uvecod = i.pviuvecod
-         where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod
-         order by i.pviprocod, i.pviseq
+        with linhas as (
+            select i.pviseq, i.pviprocod, i.pviqtde, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult
+              from pvi i
+              left join uve u on u.uvecod = i.pviuvecod
+             where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod
+        ), livres as (
+            -- per product: its stock row (none gives 0) less what the other orders were served
+            select x.procod,
+                   case when e.estprocod is null then 0
+                        when p_contabil then coalesce(e.estqtdecont, 0) - o.servido
+                        else coalesce(e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
+                                      - coalesce(e.estqtdediverg, 0) - o.servido, 0) end as estoque
+              from (select distinct pviprocod as procod from linhas) x
+              left join est e on e.estempparcod = p_empparcod and e.estprocod = x.procod
+              cross join lateral (
+                  select coalesce(sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1)), 0) as servido
+                    from pvi o
+                    join pv p on p.pvcod = o.pvipvcod
+                    left join opnf op on op.opnfcod = p.pvopnfcod
+                   where o.pvipvempparcod = p_empparcod and o.pviprocod = x.procod
+                     and p.pvcod <> p_pvcod and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
+                     and case when p_contabil
+                              then p.pvempparcod = p_empparcod and trim(coalesce(op.opnfsta, '')) in ('C', 'GC')
+                              else coalesce(op.opnfsta, '') <> 'C' end) o
+        )
+        select l.pviseq, l.pviprocod, l.pviqtde, l.mult, f.estoque
+          from linhas l
+          join livres f on f.procod = l.pviprocod
+         order by l.pviprocod, l.pviseq
     loop
         if v_produto is distinct from r.pviprocod then
             v_produto := r.pviprocod;
-            select case when p_contabil then coalesce(e.estqtdecont, 0)
-                             - coalesce((select sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1))
-                                           from pvi o
-                                           join pv p on p.pvcod = o.pvipvcod
-                                           join opnf op on op.opnfcod = p.pvopnfcod
-                                          where o.pvipvempparcod = p_empparcod and o.pviprocod = r.pviprocod
-                                            and p.pvempparcod = p_empparcod
-                                            and p.pvcod <> p_pvcod and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
-                                            and trim(coalesce(op.opnfsta, '')) in ('C', 'GC')), 0)
-                        else e.estqtde - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0) - coalesce(e.estqtdediverg, 0)
-                             - coalesce((select sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1))
-                                           from pvi o
-                                           join pv p on p.pvcod = o.pvipvcod
-                                           left join opnf op on op.opnfcod = p.pvopnfcod
-                                          where o.pvipvempparcod = p_empparcod and o.pviprocod = r.pviprocod
-                                            and p.pvcod <> p_pvcod and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
-                                            and coalesce(op.opnfsta, '') <> 'C'), 0) end
-              into v_estoque
-              from est e
-             where e.estempparcod = p_empparcod and e.estprocod = r.pviprocod;
-            v_estoque := coalesce(v_estoque, 0);
+            v_estoque := r.estoque;
         end if;
         -- whole packagings of what is still free
         v_livre := round(v_estoque / r.mult, 0);

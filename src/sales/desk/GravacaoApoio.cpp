@@ -304,14 +304,17 @@ void AtenderLinhas(const TPedidoApoio &p, const QString &statusOperacao, const Q
     if (!PedidoReservaEstoque(statusOperacao, status)) return;   // the lines stay at 0
     // a line served above what f_qtdedisp offered before this order's share is logged
     ExecutarComando(QStringLiteral("select f_atender_itens_pedido(:0, :1, :2, false, true)"), {p.empresa, p.pedido, p.cliente});
+    // (the order's share of each product summed once, not once per line over all its lines)
     ExecutarComando(QStringLiteral("insert into aux_info_est (aux_info) "
+                                   "with parte as (select o.pviprocod, sum(o.pviqtdeate * o.pviuvemult) as servido from pvi o "
+                                   "join pv x on x.pvcod = o.pvipvcod where o.pvipvcod = :0 and x.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') "
+                                   "group by o.pviprocod) "
                                    "select 'Erro: qtde disp = ' || d.disp || ' , qtde a ser reservada = ' || i.pviqtdeate from pvi i "
-                                   "cross join lateral (select f_qtdedisp(i.pviprocod, i.pviuvecod, i.pvipvempparcod, :0, 'VE') "
-                                   "+ coalesce((select sum(o.pviqtdeate * o.pviuvemult) from pvi o join pv x on x.pvcod = o.pvipvcod "
-                                   "where o.pvipvcod = i.pvipvcod and o.pviprocod = i.pviprocod and x.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0) "
-                                   "/ coalesce(nullif(i.pviuvemult, 0), 1) as disp) d "
-                                   "where i.pvipvcod = :1 and i.pviqtdeate > d.disp"),
-                    {statusOperacao, p.pedido});
+                                   "left join parte s on s.pviprocod = i.pviprocod "
+                                   "cross join lateral (select f_qtdedisp(i.pviprocod, i.pviuvecod, i.pvipvempparcod, :1, 'VE') "
+                                   "+ coalesce(s.servido, 0) / coalesce(nullif(i.pviuvemult, 0), 1) as disp) d "
+                                   "where i.pvipvcod = :2 and i.pviqtdeate > d.disp"),
+                    {p.pedido, statusOperacao, p.pedido});
 }
 
 void EscreverVisitas(const TAtendimentoApoio &a, const VisitaPlanejada &v, int pedido, ResultadoAtendimentoApoio &r)
