@@ -40,8 +40,6 @@ const QString kCliente = QStringLiteral(
     "  where p.parcod = :0 and not exists (select 1 from cli where cliparcod = p.parcod)"
     " ) m on parcod = m.cliparcod");
 
-QString Texto(const TConsulta &q, const char *coluna) { return q.texto(QString::fromLatin1(coluna)).trimmed(); }
-
 QString Condicao(const TSelecaoRascunhoNF &s, QVariantList &valores)
 {
     QString sql;
@@ -111,23 +109,23 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
         TNotaRascunho n;
         n.nfcod = s.inteiro(QStringLiteral("nfcod"));
         n.numero = s.inteiro(QStringLiteral("nfnum"));
-        n.serie = Texto(s, "nfserie");
+        n.serie = TextoRascunho(s, "nfserie");
         n.parte = s.inteiro(QStringLiteral("nfparcod"));
         n.empresa = s.inteiro(QStringLiteral("nfempparcod"));
         n.carregamento = s.inteiro(QStringLiteral("nfcarcod"));
         n.emissao = s.data(QStringLiteral("nfdtemi"));
         n.operacao = s.inteiro(QStringLiteral("nfopnfcod"));
-        n.statusOperacao = Texto(s, "opnfsta");
+        n.statusOperacao = TextoRascunho(s, "opnfsta");
         n.volumes = s.decimal(QStringLiteral("nfvol"));
-        n.descricaoOperacao = Texto(s, "opnfdes");
+        n.descricaoOperacao = TextoRascunho(s, "opnfdes");
         n.pesoBruto = s.decimal(QStringLiteral("nfpesobruto"));
         n.valorProdutos = s.decimal(QStringLiteral("nfvlpro"));
         n.valorIcmsSt = s.decimal(QStringLiteral("nfvlicmsst"));
         n.valorIpi = s.decimal(QStringLiteral("nfvlipi"));
         n.valorFrete = s.decimal(QStringLiteral("nfvlfrete"));
         n.valorTotal = s.decimal(QStringLiteral("nfvl"));
-        n.nomeConsumidor = Texto(s, "pvnomecliente");
-        n.cpfConsumidor = Texto(s, "pvecfcpf");
+        n.nomeConsumidor = TextoRascunho(s, "pvnomecliente");
+        n.cpfConsumidor = TextoRascunho(s, "pvecfcpf");
         pedidos << s.inteiro(QStringLiteral("nfpvcod"));
         n.carregamentoPedido = s.inteiro(QStringLiteral("nfpvcarcod"));
         if (const int planoPreco = s.inteiro(QStringLiteral("nfppcod")); planoPreco > 0) {
@@ -151,10 +149,10 @@ QList<TNotaRascunho> TLeitorRascunhoNF::ler(const TSelecaoRascunhoNF &selecao)
             lido = TClienteRascunho{};
             if (!cliente.vazia()) {
                 cliente.primeiro();
-                lido = {cliente.inteiro(QStringLiteral("cliparcod")), Texto(cliente, "pardes"), Texto(cliente, "parcnpjcpf"),
-                        Texto(cliente, "parierg"), Texto(cliente, "parfan"), Texto(cliente, "cliruaent"), Texto(cliente, "clibaient"),
-                        Texto(cliente, "clinroent"), Texto(cliente, "clicepent"), Texto(cliente, "mundes"), Texto(cliente, "munufsigla"),
-                        Texto(cliente, "clifoneent"), cliente.inteiro(QStringLiteral("cliloccod"))};
+                lido = {cliente.inteiro(QStringLiteral("cliparcod")), TextoRascunho(cliente, "pardes"), TextoRascunho(cliente, "parcnpjcpf"),
+                        TextoRascunho(cliente, "parierg"), TextoRascunho(cliente, "parfan"), TextoRascunho(cliente, "cliruaent"), TextoRascunho(cliente, "clibaient"),
+                        TextoRascunho(cliente, "clinroent"), TextoRascunho(cliente, "clicepent"), TextoRascunho(cliente, "mundes"), TextoRascunho(cliente, "munufsigla"),
+                        TextoRascunho(cliente, "clifoneent"), cliente.inteiro(QStringLiteral("cliloccod"))};
             }
         }
         n.cliente = lido;

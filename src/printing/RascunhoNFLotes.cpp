@@ -38,8 +38,6 @@ const QString kAbastecimentoRascunho = QStringLiteral(
     "select cliparcod, clirespabas, clirespabasfunparcod, coalesce(pardes, '') as pardes from cli left join par on parcod = clirespabasfunparcod"
     " where cliparcod = any(cast(:0 as integer[]))");
 
-QString TextoLido(const TConsulta &q, const char *coluna) { return q.texto(QString::fromLatin1(coluna)).trimmed(); }
-
 QList<int> CodigosDistintos(const QList<int> &codigos)
 {
     QList<int> r;
@@ -54,6 +52,8 @@ QList<int> CodigosDistintos(const QList<int> &codigos)
 
 } // namespace
 
+QString TextoRascunho(const TConsulta &q, const char *coluna) { return q.texto(QString::fromLatin1(coluna)).trimmed(); }
+
 QHash<int, QList<TItemRascunho>> ItensRascunhoNF(const QList<int> &notas)
 {
     QHash<int, QList<TItemRascunho>> r;
@@ -62,10 +62,10 @@ QHash<int, QList<TItemRascunho>> ItensRascunhoNF(const QList<int> &notas)
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TItemRascunho i;
         i.produto = q->inteiro(QStringLiteral("nfiprocod"));
-        i.descricao = TextoLido(*q, "prodes");
-        i.embalagem = TextoLido(*q, "uvedes");
-        i.unidade = TextoLido(*q, "nfiuveun");
-        i.referencia = TextoLido(*q, "proref");
+        i.descricao = TextoRascunho(*q, "prodes");
+        i.embalagem = TextoRascunho(*q, "uvedes");
+        i.unidade = TextoRascunho(*q, "nfiuveun");
+        i.referencia = TextoRascunho(*q, "proref");
         i.quantidade = q->decimal(QStringLiteral("nfiqtde"));
         i.unitario = q->decimal(QStringLiteral("vun"));
         i.desconto = q->decimal(QStringLiteral("nfivldesc"));
@@ -98,7 +98,7 @@ QHash<QString, QList<TParcelaRascunho>> ParcelasRascunhoNF(int empresa, const QL
     for (q->primeiro(); !q->eof(); q->proximo())
         r[ChaveDocumentoRascunho(q->inteiro(QStringLiteral("num")), q->texto(QStringLiteral("serie")), q->inteiro(QStringLiteral("parte")))]
             << TParcelaRascunho{q->inteiro(QStringLiteral("cprpgcprcod")), q->inteiro(QStringLiteral("cprpgcod")),
-                                q->data(QStringLiteral("cprpgdvenc")), q->decimal(QStringLiteral("cprpgv")), TextoLido(*q, "tcdes")};
+                                q->data(QStringLiteral("cprpgdvenc")), q->decimal(QStringLiteral("cprpgv")), TextoRascunho(*q, "tcdes")};
     return r;
 }
 
@@ -110,16 +110,16 @@ QHash<int, TPedidoRascunho> PedidosRascunhoNF(int empresa, const QList<int> &ped
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TPedidoRascunho p;
         p.vendedor = q->inteiro(QStringLiteral("pvrcaparcod"));
-        p.nomeVendedor = TextoLido(*q, "vendedor");
+        p.nomeVendedor = TextoRascunho(*q, "vendedor");
         p.observacaoNota = q->texto(QStringLiteral("pvobsnf"));
         p.temAvalista = !q->nulo(QStringLiteral("avalista"));
         if (p.temAvalista) {
             p.avalista = q->inteiro(QStringLiteral("avalista"));
-            p.nomeAvalista = TextoLido(*q, "nome_avalista");
-            p.documentoAvalista = TextoLido(*q, "documento_avalista");
+            p.nomeAvalista = TextoRascunho(*q, "nome_avalista");
+            p.documentoAvalista = TextoRascunho(*q, "documento_avalista");
         }
         p.observacao = q->texto(QStringLiteral("pvobs"));
-        p.apelido = TextoLido(*q, "pv_apelido");
+        p.apelido = TextoRascunho(*q, "pv_apelido");
         r.insert(q->inteiro(QStringLiteral("pvcod")), p);
     }
     return r;
@@ -130,7 +130,7 @@ QHash<int, QString> LocalidadesRascunhoNF(const QList<int> &localidades)
     QHash<int, QString> r;
     if (localidades.isEmpty()) return r;
     auto q = AbrirConsulta(kLocalidadesRascunho, ArrayInteirosSQL(CodigosDistintos(localidades)));
-    for (q->primeiro(); !q->eof(); q->proximo()) r.insert(q->inteiro(QStringLiteral("loccod")), TextoLido(*q, "locdes"));
+    for (q->primeiro(); !q->eof(); q->proximo()) r.insert(q->inteiro(QStringLiteral("loccod")), TextoRascunho(*q, "locdes"));
     return r;
 }
 
@@ -144,7 +144,7 @@ QHash<int, QString> AbastecimentoRascunhoNF(const QList<int> &partes)
         QString texto;
         if (quem == 0) texto = QStringLiteral("CLIENTE ");
         else if (quem == 1) texto = QStringLiteral("ENTREGADOR ");
-        else texto = QString::number(q->inteiro(QStringLiteral("clirespabasfunparcod"))) + QStringLiteral(" - ") + TextoLido(*q, "pardes");
+        else texto = QString::number(q->inteiro(QStringLiteral("clirespabasfunparcod"))) + QStringLiteral(" - ") + TextoRascunho(*q, "pardes");
         r.insert(q->inteiro(QStringLiteral("cliparcod")), texto);
     }
     return r;

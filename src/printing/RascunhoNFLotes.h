@@ -2,6 +2,7 @@
 // The data of the draft invoices of one print read for all of them at once: one statement per
 // kind (items, instalments, orders, localities, supply responsible), each keyed back to its
 // invoice, instead of one statement per invoice and kind.
+#include "framework/db/Consulta.h"
 #include "printing/RascunhoNFTexto.h"
 
 #include <QHash>
@@ -20,6 +21,9 @@ struct TPedidoRascunho {
     QString observacao;       // pvobs, untrimmed
     QString apelido;
 };
+
+// A text column of a draft's read, its blanks trimmed.
+QString TextoRascunho(const TConsulta &q, const char *coluna);
 
 // The items of the invoices, each invoice's in the order they print (description, product,
 // then the order they were written).

@@ -345,8 +345,9 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     r.arquivo = ArquivoLancamentosDravel(pasta, p.de, p.ate);
     // titles, settlements and cash rows in one snapshot
     TLeituraFiscal leitura(banco, QStringLiteral("o arquivo de exportação"));
-    // the sorts and hashes of a month of titles in memory, for this read only
-    TConsulta(QStringLiteral("set local work_mem = '32MB'"), banco).executar();
+    // the sorts and hashes of a month of titles in memory, for this read only (and the titles')
+    const QString memoria = QStringLiteral("set local work_mem = '32MB'");
+    TConsulta(memoria, banco).executar();
     QVariantList vt, vb;
     const QString sqlTitulos = SqlTitulos(vt, p);
     const QString sqlBaixas = SqlBaixas(vb, p);
@@ -357,7 +358,7 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     // the short title statement keeps small). The settlements are read to their end: planned for
     // the whole result (a cursor's plan is otherwise made for its first rows); the titles keep
     // the cursor's usual plan.
-    TCursorParalelo titulos(sqlTitulos, QVariant(vt), 1000, banco, QStringList{QStringLiteral("set local work_mem = '32MB'")});
+    TCursorParalelo titulos(sqlTitulos, QVariant(vt), 1000, banco, QStringList{memoria});
     titulos.abrir();
     TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
     TBaixasLanc baixas{TCursorServidor(sqlBaixas, QVariant(vb), 1000, banco)};
