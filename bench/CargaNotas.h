@@ -56,14 +56,38 @@ void EmTransacao(F f, bool desfazer = false)
     }
 }
 
-// Runs `carga` (the insert ... select statements) with the row triggers of nf and nfi off.
+// Runs `carga` (inside the load's transaction) with the table's foreign keys dropped, and adds
+// them again after it with their own definitions: each row's check of its key is an index probe
+// of the other table (40 % of loading a million items), and adding the key back checks every
+// row in one join. The load fails, and is rolled back, when a row breaks a key. `carga` only
+// inserts: with the keys dropped a delete would not cascade.
+template <class F>
+void CarregarComChavesRefeitas(const QString &tabela, F carga)
+{
+    QStringList nomes, definicoes;
+    for (auto q = AbrirConsulta(QStringLiteral("select quote_ident(conname) as nome, pg_get_constraintdef(oid) as definicao from pg_constraint "
+                                               "where conrelid = cast(cast(:0 as text) as regclass) and contype = 'f' order by oid"),
+                                QVariant(tabela));
+         !q->eof(); q->proximo()) {
+        nomes << q->texto(QStringLiteral("nome"));
+        definicoes << q->texto(QStringLiteral("definicao"));
+    }
+    // the table is the benchmark's own text; the names and definitions the catalogue's
+    for (const QString &nome : nomes) ExecutarComando(QStringLiteral("alter table %1 drop constraint %2").arg(tabela, nome));
+    carga();
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        ExecutarComando(QStringLiteral("alter table %1 add constraint %2 %3").arg(tabela, nomes[i], definicoes[i]));
+}
+
+// Runs `carga` (the insert ... select statements) with the row triggers of nf and nfi off, and
+// the items' key to their invoice checked once after it (CarregarComChavesRefeitas).
 template <class F>
 void CarregarNotasSemGatilhos(F carga)
 {
     EmTransacao([&] {
         ExecutarComando(QStringLiteral("alter table nf disable trigger user"));
         ExecutarComando(QStringLiteral("alter table nfi disable trigger user"));
-        carga();
+        CarregarComChavesRefeitas(QStringLiteral("nfi"), carga);
         ExecutarComando(QStringLiteral("alter table nfi enable trigger user"));
         ExecutarComando(QStringLiteral("alter table nf enable trigger user"));
     });

@@ -7,6 +7,7 @@
 //   bench_caixa_balcao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -113,10 +114,15 @@ void PrepararFilaBalcao(int64_t pedidos)
     ExecutarComando(QStringLiteral("delete from pvi where pvipvempparcod = 9871"));
     ExecutarComando(QStringLiteral("delete from pv where pvempparcod = 9871"));
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (9871, 'CLIENTE BENCH') on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvsta, pvcanal, pvbloq) "
-                                   "select 80000000 + g, g, 9871, 9871, case when g % (:0 / 40) = 0 then 'MP' else 'FT' end, 'BL', 'N' "
-                                   "from generate_series(1, :1) g"),
-                    {QVariant::fromValue(qlonglong(pedidos)), QVariant::fromValue(qlonglong(pedidos))});
+    // millions of orders: pv's indexes built again after the load (CargaNotas.h)
+    EmTransacao([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("pv"), [&] {
+            ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvsta, pvcanal, pvbloq) "
+                                           "select 80000000 + g, g, 9871, 9871, case when g % (:0 / 40) = 0 then 'MP' else 'FT' end, 'BL', 'N' "
+                                           "from generate_series(1, :1) g"),
+                            {QVariant::fromValue(qlonglong(pedidos)), QVariant::fromValue(qlonglong(pedidos))});
+        });
+    });
     ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pvivlven, pvivltotal) "
                                    "select pvcod, 9871, 1, 98700001, 1, 1, 10, 10 from pv where pvempparcod = 9871 and pvsta = 'MP'"));
     // vacuumed as a table long in use is, so the index-only reads of the queue need no heap

@@ -10,6 +10,7 @@
 //   bench_demonstrativo_contas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, 20 000 movements, every case once, no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "finance/titles/registers/DemonstrativoContas.h"
@@ -54,11 +55,16 @@ void GerarMovimentos(int64_t n)
     const int64_t existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from cxmv where cxmvempparcod = :0"), kEmpresa));
     if (existentes == n) return;
     ExecutarComando(QStringLiteral("delete from cxmv where cxmvempparcod = :0"), kEmpresa);
-    ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvsta, cxmvv, cxmv_conta_id, cxmv_d_conc, cxmvobs) "
-                                   "select :0, :1 + i, case when i % 10 = 0 then 'A' else 'B' end, ((cast(i as bigint) * 7919) % 100000) / 100.0, "
-                                   ":2 + (i * 31) % 200, date '2021-01-01' + (i % 1826), 'MOV ' || i "
-                                   "from generate_series(1, cast(:3 as integer)) as s(i)"),
-                    {kEmpresa, kPrimeiroMov, kPrimeiraConta, qlonglong(n)});
+    // millions of rows: cxmv's indexes built again after the load (CargaNotas.h)
+    EmTransacao([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("cxmv"), [&] {
+            ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvsta, cxmvv, cxmv_conta_id, cxmv_d_conc, cxmvobs) "
+                                           "select :0, :1 + i, case when i % 10 = 0 then 'A' else 'B' end, ((cast(i as bigint) * 7919) % 100000) / 100.0, "
+                                           ":2 + (i * 31) % 200, date '2021-01-01' + (i % 1826), 'MOV ' || i "
+                                           "from generate_series(1, cast(:3 as integer)) as s(i)"),
+                            {kEmpresa, kPrimeiroMov, kPrimeiraConta, qlonglong(n)});
+        });
+    });
     ExecutarComando(QStringLiteral("analyze cxmv"));
 }
 

@@ -7,6 +7,7 @@
 //   bench_impressao_nf [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "framework/db/Consulta.h"
@@ -14,6 +15,7 @@
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -43,10 +45,32 @@ void PrepararNotasImpr(int64_t n)
     ExecutarComando(QStringLiteral("delete from nfs where nfsnfempparcod = :0"), kEmpresaImpr);
     ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaImpr);
     const qlonglong primeiroNaoImpresso = n - 200 + 1;
-    ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi) "
-                                   "select :0, 98901, g, '1', 9890, case when g >= :1 then 'FT' else 'IM' end, current_date "
-                                   "from generate_series(1, cast(:2 as integer)) g"),
-                    {kEmpresaImpr, primeiroNaoImpresso, qlonglong(n)});
+    // set-based with nf's row triggers off (CargaNotas.h): a million rows through the trigger
+    // took four minutes. The statement writes the twins the trigger fills: the issue date's
+    // older name (nfdemi), the registration's date and time (nfdlan, nfhlan) and the money
+    // twins, 0 as their current names; the registration time is one value bound to the load and
+    // to its check.
+    const QDateTime cadastro(QDate::currentDate(), QTime(8, 0));
+    const QString zeros = QString::fromLatin1(kNfGemeasZero) + QStringLiteral(", nfvc");
+    const auto inserir = [&](const QString &colunasGemeas, const QString &valoresGemeas, qlonglong de, qlonglong ate) {
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfcadhorario%1) "
+                                       "select 96000000 + g, :0, 98901, g, '1', 9890, case when g >= :1 then 'FT' else 'IM' end, current_date, "
+                                       "c.cad%2 from (select cast(:2 as timestamp) as cad) c, generate_series(cast(:3 as integer), cast(:4 as integer)) g")
+                            .arg(colunasGemeas, valoresGemeas),
+                        {kEmpresaImpr, primeiroNaoImpresso, cadastro, de, ate});
+    };
+    CarregarNotasSemGatilhos([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
+            inserir(QStringLiteral(", nfdemi, nfdlan, nfhlan, ") + zeros,
+                    QStringLiteral(", current_date, cast(c.cad as date), cast(c.cad as time), ") + ZerosGemeas(zeros), 1, n);
+        });
+    });
+    // the first, the first unprinted and the last written again through the trigger and compared
+    // (matched by their code: the load writes it, 96 000 000 on)
+    ConferirNotasSemGatilhos(QStringLiteral("nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"),
+                             {kEmpresaImpr, QStringLiteral("{1,%1,%2}").arg(primeiroNaoImpresso).arg(qlonglong(n))}, [&] {
+                                 for (const qlonglong g : {qlonglong(1), primeiroNaoImpresso, qlonglong(n)}) inserir({}, {}, g, g);
+                             });
     // closed rows, then the open one: "FT" and two reprints closed, the last "IM" open; the
     // unprinted ones keep four closed "FT" rows of earlier moves and no "IM"
     ExecutarComando(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) "

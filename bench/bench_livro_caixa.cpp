@@ -19,6 +19,7 @@
 //   bench_livro_caixa [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, 3 boxes over 60 days, one iteration, no target checked.
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "finance/cash/ExtratoCaixa.h"
@@ -54,12 +55,17 @@ void Preparar()
                     {Empresa, PrimeiroCaixa, ultimo});
     ExecutarComando(QStringLiteral("delete from cxf where cxfcxcod between :0 and :1"), {PrimeiroCaixa, ultimo});
     ExecutarComando(QStringLiteral("delete from cxmv where cxmvcxcod between :0 and :1"), {PrimeiroCaixa, ultimo});
-    ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtipo, cxmvcxcod, cxmvv, cxmvsta, cxmv_d_conc, cxmvdlanc, cxmv_conta_id)"
-                                   " select :0, nextval('seq_cxmv'), case when i % 3 = 0 then 'D' else 'C' end, c, (i % 500) + 0.25, 'B',"
-                                   " cast(:1 as date) + d, cast(:2 as date) + d, 40"
-                                   " from generate_series(cast(:3 as integer), cast(:4 as integer)) as b(c), generate_series(0, cast(:5 as integer)) as g(d),"
-                                   " generate_series(1, cast(:6 as integer)) as h(i)"),
-                    {Empresa, Inicio, Inicio, PrimeiroCaixa, ultimo, g_dias - 1, g_porDia});
+    // millions of movements: cxmv's indexes built again after the load (CargaNotas.h)
+    EmTransacao([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("cxmv"), [&] {
+            ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtipo, cxmvcxcod, cxmvv, cxmvsta, cxmv_d_conc, cxmvdlanc, cxmv_conta_id)"
+                                           " select :0, nextval('seq_cxmv'), case when i % 3 = 0 then 'D' else 'C' end, c, (i % 500) + 0.25, 'B',"
+                                           " cast(:1 as date) + d, cast(:2 as date) + d, 40"
+                                           " from generate_series(cast(:3 as integer), cast(:4 as integer)) as b(c), generate_series(0, cast(:5 as integer)) as g(d),"
+                                           " generate_series(1, cast(:6 as integer)) as h(i)"),
+                            {Empresa, Inicio, Inicio, PrimeiroCaixa, ultimo, g_dias - 1, g_porDia});
+        });
+    });
     // a closing at each month's end with the balance of the box at that day's end
     ExecutarComando(QStringLiteral("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfdlanc, cxfsaldo)"
                                    " select :0, cxmvcxcod, dia, dia, sum(vlmov) over (partition by cxmvcxcod order by dia)"

@@ -110,23 +110,28 @@ void PrepararNotas(int64_t n)
              "from generate_series(1, 200) i on conflict do nothing",
              "insert into opnf (opnfcod, opnftopnfcod, opnfsta) values (99801, 'VE', 'A') on conflict do nothing"})
         ExecutarComando(QString::fromUtf8(sql));
-    // set-based, with the row triggers off (CargaNotas.h): the twins the triggers would fill are
-    // written here (emission, launch date and time, the item's header key, product, value, real cost)
+    // set-based, with the row triggers off and each table's indexes built again after its rows
+    // (CargaNotas.h): the twins the triggers would fill are written here (emission, launch date
+    // and time, the item's header key, product, value, real cost)
     CarregarNotasSemGatilhos([&] {
-        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfrcaparcod, nfopnfcod, nfnum, nfserie, nfsta, nfdtemi, nfdemi, "
-                                       "nfcadhorario, nfdlan, nfhlan, %1) "
-                                       "select 990000000 + k, 99800, 9981000 + 1 + k % 1000, 9980000 + 1 + (k % 1000) % 100, 99801, k, 'B', 'IM', "
-                                       "date '2025-06-30' - (k % 365), date '2025-06-30' - (k % 365), date '2025-06-30' - (k % 365), "
-                                       "date '2025-06-30' - (k % 365), time '00:00', %2 "
-                                       "from generate_series(1, cast(:0 as integer) / 5) k")
-                            .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
-                        qlonglong(n));
-        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiprocod, nfipprocod, nfiqtde, "
-                                       "nfivl, nfivt, nfivltab, nficustocompra, nficustoreal, nficre, nfipvcme, %1) "
-                                       "select nfcod, 99800, nfparcod, nfnum, nfserie, 9983000 + 1 + (nfcod + j * 37) % 200, "
-                                       "9983000 + 1 + (nfcod + j * 37) % 200, 1 + j, 10 + j, 10 + j, 11, 5, 6, 6, 5, %2 "
-                                       "from nf, generate_series(0, 4) j where nfempparcod = 99800")
-                            .arg(QLatin1String(kNfiGemeasSemCusto), ZerosGemeas(kNfiGemeasSemCusto)));
+        CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
+            ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfrcaparcod, nfopnfcod, nfnum, nfserie, nfsta, nfdtemi, nfdemi, "
+                                           "nfcadhorario, nfdlan, nfhlan, %1) "
+                                           "select 990000000 + k, 99800, 9981000 + 1 + k % 1000, 9980000 + 1 + (k % 1000) % 100, 99801, k, 'B', 'IM', "
+                                           "date '2025-06-30' - (k % 365), date '2025-06-30' - (k % 365), date '2025-06-30' - (k % 365), "
+                                           "date '2025-06-30' - (k % 365), time '00:00', %2 "
+                                           "from generate_series(1, cast(:0 as integer) / 5) k")
+                                .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
+                            qlonglong(n));
+        });
+        CarregarComIndicesRefeitos(QStringLiteral("nfi"), [&] {
+            ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiprocod, nfipprocod, nfiqtde, "
+                                           "nfivl, nfivt, nfivltab, nficustocompra, nficustoreal, nficre, nfipvcme, %1) "
+                                           "select nfcod, 99800, nfparcod, nfnum, nfserie, 9983000 + 1 + (nfcod + j * 37) % 200, "
+                                           "9983000 + 1 + (nfcod + j * 37) % 200, 1 + j, 10 + j, 10 + j, 11, 5, 6, 6, 5, %2 "
+                                           "from nf, generate_series(0, 4) j where nfempparcod = 99800")
+                                .arg(QLatin1String(kNfiGemeasSemCusto), ZerosGemeas(kNfiGemeasSemCusto)));
+        });
     });
     ExecutarComando(QStringLiteral("vacuum analyze nf"));
     ExecutarComando(QStringLiteral("vacuum analyze nfi"));
@@ -183,9 +188,11 @@ int main(int argc, char **argv)
         if (!zvbench::AlvoRazao("abrir meta 500 x 3 000 / 50 x 3 000", "AbrirMeta/500", "AbrirMeta/50", 2.0)) status = 1;
         if (!zvbench::AlvoRazao("histórico da meta / agregado puro, 5 000 000 linhas", "Nosso_Historico/5000000", "Puro_Agregado/5000000", 3.0))
             status = 1;
-        for (const char *sql : {"delete from metai where metaimetacod = 99800", "delete from meta where metacod = 99800",
-                                "delete from nfi where nfinfempparcod = 99800", "delete from nf where nfempparcod = 99800"})
-            ExecutarComando(QString::fromUtf8(sql));
+        // a database of its own is dropped whole (a minute of deletes of 5 000 000 lines spared)
+        if (!zvbench::BancoDescartavel())
+            for (const char *sql : {"delete from metai where metaimetacod = 99800", "delete from meta where metacod = 99800",
+                                    "delete from nfi where nfinfempparcod = 99800", "delete from nf where nfempparcod = 99800"})
+                ExecutarComando(QString::fromUtf8(sql));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_metas: %s\n", e.what());
         status = 1;

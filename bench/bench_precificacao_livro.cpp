@@ -192,7 +192,9 @@ int main(int argc, char **argv)
             zvbench::Caso("Selecao", Selecao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
         }
         for (int64_t n : zvbench::Tamanhos({200, 2000, 20000})) {
-            zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
+            // once: one row a statement, 20 000 rows take over a minute, and saving is a small
+            // fraction of it
+            zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
             zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
         }
         status = zvbench::Executar(argc, argv);

@@ -66,24 +66,30 @@ void PrepararPMV(int64_t total)
                                        "where not exists (select 1 from uve u where u.uveestprocod = p and u.uveestempparcod = e and u.uvessegcod = s)"),
                         {kSsegBase, kSsegBase, kProdutoBase, kProdutos, kSsegBase, kSsegBase + 1});
     }
-    while (g_itensPMV < total) {
-        const int64_t notas = std::min<int64_t>(50000, (total - g_itensPMV) / 10);
-        const qlonglong primeira = kNotaBase + g_itensPMV / 10;
-        CarregarNotasSemGatilhos([&] {
-            ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfcadhorario, nfdlan, nfdemi, nfdsai) "
-                                           "select :0 + g, case when g % 3 = 0 then 97150 else 1 end, 1, 0, 'BP', 'FT', "
-                                           "case when g % 7 = 0 then 97152 else 97151 end, timestamp '2025-01-01' + (g % 365) * interval '1 day', "
-                                           "date '2025-01-01' + (g % 365), date '2025-01-01' + (g % 365), date '2025-01-01' + (g % 365) "
-                                           "from generate_series(0, :1) g"),
-                            {primeira, qlonglong(notas - 1)});
-            ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfipprocod, nfiprocod, nfipuvessegcod, nfiqtde, nfipuvemult, nfivt, nfivl) "
-                                           "select :0 + g, i, p, p, :1 + (i % 5 = 0)::int, 1 + i, 12, 10 * (1 + i), 10 * (1 + i) "
-                                           "from generate_series(0, :2) g, generate_series(1, 10) i, "
-                                           "lateral (select :3 + 1 + ((g * 10 + i) % :4) as p) x"),
-                            {primeira, kSsegBase, qlonglong(notas - 1), kProdutoBase, kProdutos});
+    // in blocks of 50 000 invoices, all in one load: nf's indexes built again once and the
+    // items' key checked once at its end (CargaNotas.h)
+    int64_t carregados = g_itensPMV;   // kept when the load commits
+    CarregarNotasSemGatilhos([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
+            while (carregados < total) {
+                const int64_t notas = std::min<int64_t>(50000, (total - carregados) / 10);
+                const qlonglong primeira = kNotaBase + carregados / 10;
+                ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfcadhorario, nfdlan, nfdemi, nfdsai) "
+                                               "select :0 + g, case when g % 3 = 0 then 97150 else 1 end, 1, 0, 'BP', 'FT', "
+                                               "case when g % 7 = 0 then 97152 else 97151 end, timestamp '2025-01-01' + (g % 365) * interval '1 day', "
+                                               "date '2025-01-01' + (g % 365), date '2025-01-01' + (g % 365), date '2025-01-01' + (g % 365) "
+                                               "from generate_series(0, :1) g"),
+                                {primeira, qlonglong(notas - 1)});
+                ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfipprocod, nfiprocod, nfipuvessegcod, nfiqtde, nfipuvemult, nfivt, nfivl) "
+                                               "select :0 + g, i, p, p, :1 + (i % 5 = 0)::int, 1 + i, 12, 10 * (1 + i), 10 * (1 + i) "
+                                               "from generate_series(0, :2) g, generate_series(1, 10) i, "
+                                               "lateral (select :3 + 1 + ((g * 10 + i) % :4) as p) x"),
+                                {primeira, kSsegBase, qlonglong(notas - 1), kProdutoBase, kProdutos});
+                carregados += notas * 10;
+            }
         });
-        g_itensPMV += notas * 10;
-    }
+    });
+    g_itensPMV = carregados;
     ExecutarComando(QStringLiteral("analyze nf"));
     ExecutarComando(QStringLiteral("analyze nfi"));
 }

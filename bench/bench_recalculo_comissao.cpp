@@ -220,9 +220,9 @@ int main(int argc, char **argv)
         }
         // the invoice saved alone and during a run over the largest size
         const int64_t maior = tamanhos.back();
-        zvbench::Caso("Nosso_NotaSozinha", Nosso_NotaSozinha)->Arg(maior)->UseManualTime()->Iterations(zvbench::Fumaca() ? 1 : 21)
+        zvbench::CasoTempoManual("Nosso_NotaSozinha", Nosso_NotaSozinha)->Arg(maior)->Iterations(zvbench::Fumaca() ? 1 : 21)
             ->Unit(benchmark::kMillisecond);
-        zvbench::Caso("Nosso_NotaDuranteRecalculo", Nosso_NotaDuranteRecalculo)->Arg(maior)->UseManualTime()
+        zvbench::CasoTempoManual("Nosso_NotaDuranteRecalculo", Nosso_NotaDuranteRecalculo)->Arg(maior)
             ->Iterations(zvbench::Fumaca() ? 1 : 21)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("recalculo / update nu (2 000)", "Nosso_Recalculo/2000", "Libpq_UpdateNu/2000", 2.0))

@@ -24,8 +24,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -57,6 +59,14 @@ inline void LerArgumentos(int &argc, char **argv)
     argv[argc] = nullptr;
 }
 
+// Whether the program's database is its own and is dropped after it (scripts/bench.sh sets
+// ZV_BENCH_BANCO_DESCARTAVEL=1): the rows a program wrote by the million need no deleting then.
+inline bool BancoDescartavel()
+{
+    const char *v = std::getenv("ZV_BENCH_BANCO_DESCARTAVEL");
+    return v && std::strcmp(v, "1") == 0;
+}
+
 // The sizes a case runs at: all of them in ascending order, or the smallest alone in smoke mode.
 inline std::vector<int64_t> Tamanhos(std::initializer_list<int64_t> tamanhos)
 {
@@ -69,7 +79,7 @@ inline std::vector<int64_t> Tamanhos(std::initializer_list<int64_t> tamanhos)
 // Registers a case. An exception leaving it ends the case as an error (it is reported and
 // counted) instead of ending the program halfway; in smoke mode the case runs one iteration.
 template <class Funcao>
-benchmark::internal::Benchmark *Caso(const char *nome, Funcao funcao)
+benchmark::internal::Benchmark *Registrar(const char *nome, Funcao funcao)
 {
     auto *b = benchmark::RegisterBenchmark(nome, [funcao](benchmark::State &s) {
         try {
@@ -85,10 +95,36 @@ benchmark::internal::Benchmark *Caso(const char *nome, Funcao funcao)
     return b;
 }
 
+// A case, its iterations counted on the clock rather than on the program's processor time: most
+// cases wait on the server, and counted on processor time a case of 60 ms ran a thousand times
+// (a minute) before its time was taken, where forty iterations tell the same.
+template <class Funcao>
+benchmark::internal::Benchmark *Caso(const char *nome, Funcao funcao)
+{
+    return Registrar(nome, funcao)->UseRealTime();
+}
+
+// A case that times itself (State::SetIterationTime), e.g. a part of each iteration.
+template <class Funcao>
+benchmark::internal::Benchmark *CasoTempoManual(const char *nome, Funcao funcao)
+{
+    return Registrar(nome, funcao)->UseManualTime();
+}
+
 // Runs the registered cases with Google Benchmark's own arguments. Returns the program's exit
 // code: 0, or 1 when a case failed or (smoke mode) none ran, 2 for an unknown argument.
+// A case whose iterations are not fixed runs for at least kTempoMinimo seconds on the clock
+// (--benchmark_min_time on the command line takes its place).
+inline constexpr const char *kTempoMinimo = "--benchmark_min_time=2";
+
 inline int Executar(int argc, char **argv)
 {
+    std::vector<char *> args(argv, argv + argc);
+    if (std::none_of(args.begin(), args.end(), [](const char *a) { return a && std::strncmp(a, "--benchmark_min_time", 20) == 0; }))
+        args.insert(args.begin() + std::min<std::ptrdiff_t>(argc, 1), const_cast<char *>(kTempoMinimo));
+    argc = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     ReporterAlvos reporter;

@@ -48,7 +48,8 @@ else
   done
 fi
 
-# One program: a database of its own (named after it, from the demo's), its targets in a report
+# One program: a database of its own (named after it, from the demo's, dropped after it: the
+# program need not delete what it wrote, ZV_BENCH_BANCO_DESCARTAVEL), its targets in a report
 # of its own, its output printed whole when it ends; a file "status_N" holds its exit code.
 rodar() {
   local b="$1" n="$2" nome banco t0 st=0
@@ -59,7 +60,7 @@ rodar() {
   printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=%s\n' "$PASTA/pg/sock" "$banco" > "$PASTA/servico_$n.conf"
   : > "$PASTA/alvos_$n.tsv"
   t0=$SECONDS
-  PGSERVICEFILE="$PASTA/servico_$n.conf" ZV_BENCH_RELATORIO="$PASTA/alvos_$n.tsv" "$b" "$@" > "$PASTA/saida_$n.log" 2>&1 || st=$?
+  PGSERVICEFILE="$PASTA/servico_$n.conf" ZV_BENCH_RELATORIO="$PASTA/alvos_$n.tsv" ZV_BENCH_BANCO_DESCARTAVEL=1 "$b" "$@" > "$PASTA/saida_$n.log" 2>&1 || st=$?
   echo "$st" > "$PASTA/status_$n"
   printf '%s\t%d\n' "$nome" $((SECONDS - t0)) > "$PASTA/duracao_$n.tsv"
   flock "$PASTA/saida.trava" cat "$PASTA/saida_$n.log"
