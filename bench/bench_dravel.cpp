@@ -7,8 +7,8 @@
 //                10 000;
 //   lancamentos  the accounting-entries file (ExportarLancamentosDravel) of 50 000 open titles,
 //                half of them settled by a document with its cash movement, against the bare
-//                title query read through the same cursor in the same read transaction
-//                (titulos): at most 3x.
+//                title query read through the same cursor in a read transaction of the same
+//                kind (titulos), the two timed in turns: at most 3x.
 // The invoices are generated for company 39401 (10 000 in January 2024, 100 000 in March
 // 2024), set-based with the invoice tables' row triggers off (CargaNotas.h); the titles for
 // company 39402 in May 2024. Everything stays in the database; run it on a database of its own
@@ -31,6 +31,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -176,42 +179,31 @@ void Gerar(benchmark::State &s)
     zvbench::Itens(s, double(linhas) * double(s.iterations()));
 }
 
-void Lancamentos(benchmark::State &s)
+// The accounting-entries file and the export's title query alone (read to its end through a
+// cursor of the same size, in a read transaction of its own), timed in turns (fumaca.h): the
+// file lasts under half a second, and timed as cases apart the ratio followed what ran beside.
+std::vector<zvbench::Turno> TurnosLancamentos(const QString &pasta)
 {
-    GerarTitulosDravel();
-    QTemporaryDir pasta;
-    int linhas = 0;
-    for (auto _ : s) linhas = ExportarLancamentosDravel(ParametrosLancamentos(pasta.path())).linhas;
-    if (linhas < TitulosBench) s.SkipWithError("títulos faltando no arquivo");
-    zvbench::Itens(s, double(linhas) * double(s.iterations()));
-}
-
-// The title query of the export alone, read to its end through a cursor of the same size.
-void Titulos(benchmark::State &s)
-{
-    GerarTitulosDravel();
-    const TParametrosLancamentosDravel p = ParametrosLancamentos(QString());
-    int linhas = 0;
-    for (auto _ : s) {
-        TLeituraFiscal leitura(TControleTransacao::ObterDatabase(), QStringLiteral("a consulta"));
-        TCursorConsulta c(QStringLiteral("select t.cprempparcod, t.cprcod, t.cprparcod, count(*) over (), ct.conta_conta_contabil,"
-                                         " case when f.forparcod is not null then f.forcodcont else c.clicodcont end,"
-                                         " coalesce(case when f.forparcod is not null then f.forcodhistcont else c.clicodhistcont end, 0),"
-                                         " 'NFe: ' || t.cprdocnum || ' Conta:' || ct.conta_descricao, t.cprdlan, t.cprvt, t.cprobs"
-                                         " from cpr t join conta ct on ct.conta_id = t.cpr_conta_id"
-                                         " left join cli c on c.cliparcod = t.cprparcod left join forn f on f.forparcod = t.cprparcod"
-                                         " where t.cprsta = 'A' and t.cprdemi >= :0 and t.cprdemi < :1 and t.cprempparcod = :2"
-                                         " order by t.cprcod, t.cprempparcod"),
-                          QVariant(QVariantList{p.de, p.ate.addDays(1), p.empresa}), 1000, TControleTransacao::ObterDatabase());
-        c.abrir();
-        linhas = 0;
-        while (c.proximo()) {
-            benchmark::DoNotOptimize(c.valor(1));
-            ++linhas;
-        }
-        c.fechar();
-    }
-    zvbench::Itens(s, double(linhas) * double(s.iterations()));
+    return {{"lancamentos", [pasta] {
+                 if (ExportarLancamentosDravel(ParametrosLancamentos(pasta)).linhas < TitulosBench)
+                     throw std::runtime_error("títulos faltando no arquivo");
+             }},
+            {"titulos", [] {
+                 const TParametrosLancamentosDravel p = ParametrosLancamentos(QString());
+                 TLeituraFiscal leitura(TControleTransacao::ObterDatabase(), QStringLiteral("a consulta"));
+                 TCursorConsulta c(QStringLiteral("select t.cprempparcod, t.cprcod, t.cprparcod, count(*) over (), ct.conta_conta_contabil,"
+                                                  " case when f.forparcod is not null then f.forcodcont else c.clicodcont end,"
+                                                  " coalesce(case when f.forparcod is not null then f.forcodhistcont else c.clicodhistcont end, 0),"
+                                                  " 'NFe: ' || t.cprdocnum || ' Conta:' || ct.conta_descricao, t.cprdlan, t.cprvt, t.cprobs"
+                                                  " from cpr t join conta ct on ct.conta_id = t.cpr_conta_id"
+                                                  " left join cli c on c.cliparcod = t.cprparcod left join forn f on f.forparcod = t.cprparcod"
+                                                  " where t.cprsta = 'A' and t.cprdemi >= :0 and t.cprdemi < :1 and t.cprempparcod = :2"
+                                                  " order by t.cprcod, t.cprempparcod"),
+                                   QVariant(QVariantList{p.de, p.ate.addDays(1), p.empresa}), 1000, TControleTransacao::ObterDatabase());
+                 c.abrir();
+                 while (c.proximo()) benchmark::DoNotOptimize(c.valor(1));
+                 c.fechar();
+             }}};
 }
 
 } // namespace
@@ -233,12 +225,13 @@ int main(int argc, char **argv)
     BancoBench banco;
     EmpresaAtual = EmpresaDravel;
     for (int64_t n : zvbench::Tamanhos({10000, 100000})) zvbench::Caso("gerar", Gerar)->Arg(n)->Iterations(1)->Unit(benchmark::kSecond);
-    zvbench::Caso("titulos", Titulos)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
-    zvbench::Caso("lancamentos", Lancamentos)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
+    QTemporaryDir pastaLancamentos;
+    zvbench::CasoEmTurnos("lancamentos_titulos", TitulosBench, [](int64_t) { GerarTitulosDravel(); }, TurnosLancamentos(pastaLancamentos.path()))
+        ->Unit(benchmark::kMillisecond);
     int status = zvbench::Executar(argc, argv);
     if (!zvbench::Fumaca()) {
         if (!zvbench::AlvoRazao("gerar 100000 / 10000", "gerar/100000", "gerar/10000", 11)) status = 1;
-        if (!zvbench::AlvoRazao("lancamentos / titulos (50000)", "lancamentos", "titulos", 3)) status = 1;
+        if (!zvbench::AlvoRazao("lancamentos / titulos (50000)", "lancamentos/" + std::to_string(TitulosBench), "titulos/" + std::to_string(TitulosBench), 3)) status = 1;
         const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
         if (!zvbench::Alvo("memoria 100000 / 10000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
     }

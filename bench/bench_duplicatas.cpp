@@ -4,6 +4,9 @@
 //
 //   bench_duplicatas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
+// Its cases last seconds and its targets compare cases measured apart: beside other programs
+// the figure measured what they did. scripts/bench.sh runs it after them, with nothing beside it:
+// bench.sh: sozinho
 #include "BancoBench.h"
 #include "fumaca.h"
 

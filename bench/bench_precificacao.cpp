@@ -218,7 +218,9 @@ int main(int argc, char **argv)
             // once: one row a statement, 20 000 rows take over a minute, and saving is a small
             // fraction of it
             zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
-            zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
+            // five saves: one of 2 000 rows lasts a fraction of a second, and with two the ratio of
+            // the sizes swung with what ran beside them
+            zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
         }
         for (int64_t n : zvbench::Tamanhos({3000, 30000})) {
             zvbench::Caso("InstantaneoBruto", InstantaneoBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,9 +7,9 @@
 // The products and the book are generated (codes from 398500001, book 39850 of the demo's
 // company 1) and stay in the database; run it on a database of its own (scripts/bench.sh and
 // bench/fumaca.sh create one).
-// The run is long by nature (minutes): the two saves of 20 000 rows and their bare statements
-// (60 000 statements an iteration, two iterations each) take most of it, each statement one
-// round trip, so it grows with the machine's load; the products are generated in seconds.
+// The bare statements of 20 000 rows take most of the run (60 000 statements, each one round
+// trip, over a minute: run once), so it grows with the machine's load; the products are
+// generated in seconds, and the save of 20 000 rows lasts seconds (five of them are timed).
 //
 //   bench_precificacao_livro [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
@@ -25,7 +25,9 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,40 +81,24 @@ void Registrar(benchmark::State &s, const char *caso, int n, double total)
     if (s.iterations() > 0) g_tempos[{caso, n}] = total / double(s.iterations());
 }
 
-void Selecao(benchmark::State &s)
+// The book's selection and the bare SELECT of the same rows, timed in turns (fumaca.h): a
+// second each, and timed as cases apart one slow read beside a busy neighbour decided.
+std::vector<zvbench::Turno> TurnosSelecao(int n)
 {
-    const int n = int(s.range(0));
-    Gerar(n);
-    const TFiltrosPrecificacao f = filtros();   // the department holds the n products generated so far
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        TPrecificacaoLivro livro;
-        livro.Carregar(LerPrecosLivro(f));
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (int(livro.Linhas.size()) != n) s.SkipWithError("seleção incompleta");
-    }
-    Registrar(s, "selecao", n, total);
-}
-
-// The same pairs by a bare SELECT of the book's price rows with their stock rows and products.
-void SelecaoBruta(benchmark::State &s)
-{
-    const int n = int(s.range(0));
-    Gerar(n);
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        auto q = AbrirConsulta(QStringLiteral("select p.*, e.*, pr.* from lp l join est e on e.estempparcod = l.lpempparcod "
-                                              "join pro p on p.procod = e.estprocod left join preco pr on pr.precolpcod = l.lpcod "
-                                              "and pr.precoprocod = p.procod where l.lpcod = :0 and p.prodeppcod = :1 order by p.prodes"),
-                               {Livro, Departamento});
-        int linhas = 0;
-        for (; !q->eof(); q->proximo()) ++linhas;
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (linhas != n) s.SkipWithError("seleção incompleta");
-    }
-    Registrar(s, "selecao bruta", n, total);
+    return {{"Selecao", [n] {
+                 TPrecificacaoLivro livro;
+                 livro.Carregar(LerPrecosLivro(filtros()));   // the department holds the n products generated so far
+                 if (int(livro.Linhas.size()) != n) throw std::runtime_error("seleção incompleta");
+             }},
+            {"SelecaoBruta", [n] {
+                 auto q = AbrirConsulta(QStringLiteral("select p.*, e.*, pr.* from lp l join est e on e.estempparcod = l.lpempparcod "
+                                                       "join pro p on p.procod = e.estprocod left join preco pr on pr.precolpcod = l.lpcod "
+                                                       "and pr.precoprocod = p.procod where l.lpcod = :0 and p.prodeppcod = :1 order by p.prodes"),
+                                        {Livro, Departamento});
+                 int linhas = 0;
+                 for (; !q->eof(); q->proximo()) ++linhas;
+                 if (linhas != n) throw std::runtime_error("seleção incompleta");
+             }}};
 }
 
 TPrecificacaoLivro livroCom(int quantidade)
@@ -188,17 +174,20 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         for (int64_t n : zvbench::Tamanhos({500, 50000})) {
-            zvbench::Caso("SelecaoBruta", SelecaoBruta)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
-            zvbench::Caso("Selecao", Selecao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+            zvbench::CasoEmTurnos("Selecoes", n, [](int64_t q) { Gerar(int(q)); }, TurnosSelecao(int(n)))
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(zvbench::Fumaca() ? 1 : 5);
         }
         for (int64_t n : zvbench::Tamanhos({200, 2000, 20000})) {
             // once: one row a statement, 20 000 rows take over a minute, and saving is a small
             // fraction of it
             zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
-            zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
+            // five saves: one of 2 000 rows lasts a fraction of a second, and with two the ratio of
+            // the sizes swung with what ran beside them
+            zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
         }
         status = zvbench::Executar(argc, argv);
-        zvbench::Alvo("seleção de um livro de 50 000 produtos / SELECT simples", Razao("selecao", 50000, "selecao bruta", 50000), 1.5);
+        zvbench::AlvoRazao("seleção de um livro de 50 000 produtos / SELECT simples", "Selecao/50000", "SelecaoBruta/50000", 1.5);
         zvbench::Alvo("gravar 20 000 linhas / comandos simples", Razao("gravar", 20000, "gravar bruto", 20000), 3.0);
         zvbench::Alvo("gravar 20 000 / 2 000 linhas", Razao("gravar", 20000, "gravar", 2000), 11.0);
     } catch (const std::exception &e) {

@@ -2,6 +2,9 @@
 // apportion and the blind count, over 500 and 1 000 items. Passes are bounded by the
 // difference, so 1 000 items should cost about twice 500, not four times. Target: the time per
 // item at 1 000 at most 1.5x that at 500.
+// Its cases last seconds and its targets compare cases measured apart: beside other programs
+// the figure measured what they did. scripts/bench.sh runs it after them, with nothing beside it:
+// bench.sh: sozinho
 #include "fumaca.h"
 
 #include "logistics/conference/RateioCarregamento.h"

@@ -122,23 +122,15 @@ void GerarItensProbe(int quantidade)
     g_itensProbe = quantidade;
 }
 
-void ProbePolitica(benchmark::State &s)
+// The probes and the bare indexed lookup they are held to, timed in turns (fumaca.h): each
+// lasts microseconds, and timed as cases apart their ratio followed the neighbours.
+std::vector<zvbench::Turno> TurnosSondas()
 {
-    GerarItensProbe(int(s.range(0)));
-    for (auto _ : s) benchmark::DoNotOptimize(ConsultarPoliticaUtilizada(398999).pedido);
-}
-
-void ProbePromocao(benchmark::State &s)
-{
-    GerarItensProbe(int(s.range(0)));
-    for (auto _ : s) benchmark::DoNotOptimize(PromocaoUtilizada(398999, QStringLiteral("A")));
-}
-
-void LookupIndexado(benchmark::State &s)
-{
-    GerarItensProbe(int(s.range(0)));
-    for (auto _ : s)
-        benchmark::DoNotOptimize(ExisteRegistro(QStringLiteral("select pviseq from pvi where pvipvcod = :0 limit 1"), PrimeiroPedidoRepreco + 7));
+    return {{"LookupIndexado", [] {
+                 benchmark::DoNotOptimize(ExisteRegistro(QStringLiteral("select pviseq from pvi where pvipvcod = :0 limit 1"), PrimeiroPedidoRepreco + 7));
+             }},
+            {"ProbePolitica", [] { benchmark::DoNotOptimize(ConsultarPoliticaUtilizada(398999).pedido); }},
+            {"ProbePromocao", [] { benchmark::DoNotOptimize(PromocaoUtilizada(398999, QStringLiteral("A"))); }}};
 }
 
 } // namespace
@@ -155,9 +147,7 @@ int main(int argc, char **argv)
             zvbench::Caso("Reprecar", Reprecar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2);
         }
         for (int64_t n : zvbench::Tamanhos({20000, 2000000})) {
-            zvbench::Caso("LookupIndexado", LookupIndexado)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("ProbePolitica", ProbePolitica)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("ProbePromocao", ProbePromocao)->Arg(n)->Unit(benchmark::kMicrosecond);
+            zvbench::CasoEmTurnos("Sondas", n, [](int64_t q) { GerarItensProbe(int(q)); }, TurnosSondas())->Unit(benchmark::kMicrosecond);
         }
         status = zvbench::Executar(argc, argv);
         zvbench::AlvoRazao("Reprecar 5 000 pedidos / UPDATEs brutos", "Reprecar/5000", "UpdateBruto/5000", 3.0);

@@ -24,13 +24,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace zvbench {
@@ -109,6 +112,44 @@ template <class Funcao>
 benchmark::internal::Benchmark *CasoTempoManual(const char *nome, Funcao funcao)
 {
     return Registrar(nome, funcao)->UseManualTime();
+}
+
+// One piece of work of a case timed in turns (CasoEmTurnos): its name and one run of it.
+struct Turno {
+    std::string nome;
+    std::function<void()> trabalho;
+};
+
+// Works of one size timed in turns: each iteration runs every one of them once, in an order that
+// rotates, and times each apart. Whatever runs beside the program then weighs on all of them
+// alike, where cases timed a minute apart can each meet another neighbour (a ratio of two
+// works that last microseconds swung from 0.9 to 2.6 that way). Each work's seconds per
+// iteration are kept under its own name and the size ("Nome/n", as a case's are) for the
+// targets, and shown as the case's counters. `preparar` runs first, untimed, with the size.
+template <class Preparar>
+benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Preparar preparar, std::vector<Turno> turnos)
+{
+    return Caso(nome, [n, preparar, turnos](benchmark::State &s) {
+               preparar(n);
+               std::vector<double> segundos(turnos.size(), 0.0);
+               size_t vez = 0;
+               for (auto _ : s) {
+                   for (size_t k = 0; k < turnos.size(); ++k) {
+                       const size_t i = (vez + k) % turnos.size();
+                       const auto t0 = std::chrono::steady_clock::now();
+                       turnos[i].trabalho();
+                       segundos[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                   }
+                   ++vez;
+               }
+               if (s.iterations() <= 0) return;
+               for (size_t i = 0; i < turnos.size(); ++i) {
+                   const double porVez = segundos[i] / double(s.iterations());
+                   g_tempos[turnos[i].nome + "/" + std::to_string(n)] = porVez;
+                   s.counters[turnos[i].nome] = benchmark::Counter(porVez);
+               }
+           })
+        ->Arg(n);
 }
 
 // Runs the registered cases with Google Benchmark's own arguments. Returns the program's exit
