@@ -88,7 +88,10 @@ void PrepararNotasL15(int64_t n)
                                    " select :0, cprcod, p, current_date + 30 * p, 250, 'A', 9915 from cpr cross join generate_series(1, 3) p"
                                    " where cprempparcod = :0"),
                     kEmpresaL15);
-    for (const char *t : {"nf", "nfi", "cpr", "cprpg", "est"}) ExecutarComando(QStringLiteral("analyze ") + QString::fromLatin1(t));
+    // vacuumed as well as analysed, as layout 2's: the smaller size's deleted rows and their index
+    // entries gone, as autovacuum leaves a table in use (the bare selects of 1 000 invoices cost
+    // 3x those of 500 while they stayed)
+    for (const char *t : {"nf", "nfi", "cpr", "cprpg", "est"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
     g_codigosL15.clear();
     const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 order by nfnum"), kEmpresaL15);
     for (q->primeiro(); !q->eof(); q->proximo()) g_codigosL15 << q->inteiro(QStringLiteral("nfcod"));

@@ -86,7 +86,10 @@ void PrepararNotasL21(int64_t n)
                                    " select :0, cprcod, p, current_date + 30 * p, 250, 'A', 9921 from cpr cross join generate_series(1, 4) p"
                                    " where cprempparcod = :0"),
                     kEmpresaL21);
-    for (const char *t : {"nf", "nfi", "cpr", "cprpg", "pvi"}) ExecutarComando(QStringLiteral("analyze ") + QString::fromLatin1(t));
+    // vacuumed as well as analysed, as layout 2's: the smaller size's deleted rows and their index
+    // entries gone, as autovacuum leaves a table in use (the bare selects of 1 000 invoices cost
+    // 3x those of 500 while they stayed)
+    for (const char *t : {"nf", "nfi", "cpr", "cprpg", "pvi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
     g_codigosL21.clear();
     const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 order by nfnum"), kEmpresaL21);
     for (q->primeiro(); !q->eof(); q->proximo()) g_codigosL21 << q->inteiro(QStringLiteral("nfcod"));
