@@ -152,12 +152,12 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
         ->Arg(n);
 }
 
-// Runs the registered cases with Google Benchmark's own arguments. Returns the program's exit
-// code: 0, or 1 when a case failed or (smoke mode) none ran, 2 for an unknown argument.
 // A case whose iterations are not fixed runs for at least kTempoMinimo seconds on the clock
 // (--benchmark_min_time on the command line takes its place).
 inline constexpr const char *kTempoMinimo = "--benchmark_min_time=2";
 
+// Runs the registered cases with Google Benchmark's own arguments. Returns the program's exit
+// code: 0, or 1 when a case failed or (smoke mode) none ran, 2 for an unknown argument.
 inline int Executar(int argc, char **argv)
 {
     std::vector<char *> args(argv, argv + argc);
