@@ -224,7 +224,9 @@ int main(int argc, char **argv)
     zvbench::LerArgumentos(argc, argv);
     BancoBench banco;
     EmpresaAtual = EmpresaDravel;
-    for (int64_t n : zvbench::Tamanhos({10000, 100000})) zvbench::Caso("gerar", Gerar)->Arg(n)->Iterations(1)->Unit(benchmark::kSecond);
+    // the smaller file (two seconds) three times: timed once, what ran beside it decided the ratio
+    for (int64_t n : zvbench::Tamanhos({10000, 100000}))
+        zvbench::Caso("gerar", Gerar)->Arg(n)->Iterations(zvbench::Fumaca() || n > 10000 ? 1 : 3)->Unit(benchmark::kSecond);
     QTemporaryDir pastaLancamentos;
     zvbench::CasoEmTurnos("lancamentos_titulos", TitulosBench, [](int64_t) { GerarTitulosDravel(); }, TurnosLancamentos(pastaLancamentos.path()))
         ->Unit(benchmark::kMillisecond);
