@@ -136,8 +136,10 @@ int main(int argc, char **argv)
         g_documentos = 100;
     }
     PrepararBusca();
-    zvbench::Caso("BuscaTitulosReceber", BuscaTitulos)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
-    zvbench::Caso("ListaRenegociacao", ListaRenegociacao)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
+    // each iteration times the statement and its bare select in turn; 200 of them (a second or
+    // two): with five, milliseconds each, one slow round trip beside a busy neighbour decided
+    zvbench::Caso("BuscaTitulosReceber", BuscaTitulos)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 200);
+    zvbench::Caso("ListaRenegociacao", ListaRenegociacao)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 200);
     int status = zvbench::Executar(argc, argv);
     if (!zvbench::Alvo("busca de títulos / select das 200 parcelas", g_baseBusca > 0 ? g_busca / g_baseBusca : -1, 2.0)) status = 1;
     if (!zvbench::Alvo("lista de renegociação / select dos documentos", g_baseLista > 0 ? g_lista / g_baseLista : -1, 1.5)) status = 1;
