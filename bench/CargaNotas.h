@@ -56,6 +56,23 @@ void EmTransacao(F f, bool desfazer = false)
     }
 }
 
+// Runs `carga` with the objects `catalogo` lists for the table (bound as :0) dropped, and
+// creates them again after it: the catalogue query answers, per object, the statement that
+// drops it ("apagar") and the one that creates it as it was ("criar"), its names quoted by the
+// catalogue itself.
+template <class F>
+void CarregarSemObjetos(const QString &catalogo, const QString &tabela, F carga)
+{
+    QStringList apagar, criar;
+    for (auto q = AbrirConsulta(catalogo, QVariant(tabela)); !q->eof(); q->proximo()) {
+        apagar << q->texto(QStringLiteral("apagar"));
+        criar << q->texto(QStringLiteral("criar"));
+    }
+    for (const QString &sql : apagar) ExecutarComando(sql);
+    carga();
+    for (const QString &sql : criar) ExecutarComando(sql);
+}
+
 // Runs `carga` (inside the load's transaction) with the table's foreign keys dropped, and adds
 // them again after it with their own definitions: each row's check of its key is an index probe
 // of the other table (40 % of loading a million items), and adding the key back checks every
@@ -64,19 +81,10 @@ void EmTransacao(F f, bool desfazer = false)
 template <class F>
 void CarregarComChavesRefeitas(const QString &tabela, F carga)
 {
-    QStringList nomes, definicoes;
-    for (auto q = AbrirConsulta(QStringLiteral("select quote_ident(conname) as nome, pg_get_constraintdef(oid) as definicao from pg_constraint "
-                                               "where conrelid = cast(cast(:0 as text) as regclass) and contype = 'f' order by oid"),
-                                QVariant(tabela));
-         !q->eof(); q->proximo()) {
-        nomes << q->texto(QStringLiteral("nome"));
-        definicoes << q->texto(QStringLiteral("definicao"));
-    }
-    // the table is the benchmark's own text; the names and definitions the catalogue's
-    for (const QString &nome : nomes) ExecutarComando(QStringLiteral("alter table %1 drop constraint %2").arg(tabela, nome));
-    carga();
-    for (qsizetype i = 0; i < nomes.size(); ++i)
-        ExecutarComando(QStringLiteral("alter table %1 add constraint %2 %3").arg(tabela, nomes[i], definicoes[i]));
+    CarregarSemObjetos(QStringLiteral("select format('alter table %s drop constraint %I', conrelid::regclass, conname) as apagar, "
+                                      "format('alter table %s add constraint %I %s', conrelid::regclass, conname, pg_get_constraintdef(oid)) as criar "
+                                      "from pg_constraint where conrelid = cast(cast(:0 as text) as regclass) and contype = 'f' order by oid"),
+                       tabela, carga);
 }
 
 // Runs `carga` (the insert ... select statements) with the row triggers of nf and nfi off, and
@@ -100,20 +108,11 @@ void CarregarNotasSemGatilhos(F carga)
 template <class F>
 void CarregarComIndicesRefeitos(const QString &tabela, F carga)
 {
-    QStringList nomes, definicoes;
-    for (auto q = AbrirConsulta(QStringLiteral("select cast(i.indexrelid as regclass) as nome, pg_get_indexdef(i.indexrelid) as definicao "
-                                               "from pg_index i where i.indrelid = cast(cast(:0 as text) as regclass) "
-                                               "and not exists (select 1 from pg_constraint c where c.conindid = i.indexrelid) "
-                                               "order by i.indexrelid"),
-                                QVariant(tabela));
-         !q->eof(); q->proximo()) {
-        nomes << q->texto(QStringLiteral("nome"));
-        definicoes << q->texto(QStringLiteral("definicao"));
-    }
-    // the names and definitions are the catalogue's own (regclass and pg_get_indexdef quote them)
-    for (const QString &nome : nomes) ExecutarComando(QStringLiteral("drop index ") + nome);
-    carga();
-    for (const QString &definicao : definicoes) ExecutarComando(definicao);
+    CarregarSemObjetos(QStringLiteral("select 'drop index ' || cast(i.indexrelid as regclass) as apagar, pg_get_indexdef(i.indexrelid) as criar "
+                                      "from pg_index i where i.indrelid = cast(cast(:0 as text) as regclass) "
+                                      "and not exists (select 1 from pg_constraint c where c.conindid = i.indexrelid) "
+                                      "order by i.indexrelid"),
+                       tabela, carga);
 }
 
 // Throws when rows written again through the triggers differ from the load's.
