@@ -3,7 +3,8 @@
 //                1 000 loadings of two invoices each ('GC' and 'G', one instalment each):
 //                1 000 at most 2.2x 500;
 //   manifesto    the drawn delivery manifest of 2 000 and 4 000 invoices (40 a loading, two
-//                instalments each) read and drawn into a PDF: 4 000 at most 2.2x 2 000.
+//                instalments each) read and drawn into a PDF, the two timed in turns: 4 000 at
+//                most 2.2x 2 000.
 // The rows are generated for company 39201 and stay in the database; run it on a database of
 // its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -114,17 +115,16 @@ void Resumos(benchmark::State &s)
     });
 }
 
-void Manifesto(benchmark::State &s)
+// One manifest of the loadings given (40 invoices each) read and drawn into a PDF.
+zvbench::Turno TurnoManifesto(int notas, const QString &arquivo)
 {
-    const QList<int> cars = CarregamentosRomaneio(int(s.range(0)) / 40, 40, 2);
-    const QStringList itens{QStringLiteral("%1-%2").arg(cars.first()).arg(cars.last())};
-    QTemporaryDir pasta;
-    MedirRomaneio(s, "manifesto", [&] {
-        const TDadosManifesto d = LerDadosManifesto(EmpresaRomaneio, itens);
-        const int paginas = DesenharPaginasPDF(pasta.filePath(QStringLiteral("manifesto.pdf")), QPageLayout::Landscape,
-                                               [&d](TPaginaDesenhada &p) { DesenharManifesto(d, p); });
-        benchmark::DoNotOptimize(paginas);
-    });
+    return {"manifesto_" + std::to_string(notas), [notas, arquivo] {
+                const QList<int> cars = CarregamentosRomaneio(notas / 40, 40, 2);
+                const QStringList itens{QStringLiteral("%1-%2").arg(cars.first()).arg(cars.last())};
+                const TDadosManifesto d = LerDadosManifesto(EmpresaRomaneio, itens);
+                const int paginas = DesenharPaginasPDF(arquivo, QPageLayout::Landscape, [&d](TPaginaDesenhada &p) { DesenharManifesto(d, p); });
+                benchmark::DoNotOptimize(paginas);
+            }};
 }
 
 bool RazaoRomaneio(const char *nome, const char *caso, int tamanho, int tamanhoBase, double limite)
@@ -148,10 +148,25 @@ int main(int argc, char **argv)
         UsuarioLogado = QStringLiteral("bench");
         GerarCadastrosRomaneio();
         for (int64_t n : zvbench::Tamanhos({500, 1000})) zvbench::Caso("Resumos", Resumos)->Arg(n)->Unit(benchmark::kMillisecond);
-        for (int64_t n : zvbench::Tamanhos({2000, 4000})) zvbench::Caso("Manifesto", Manifesto)->Arg(n)->Unit(benchmark::kMillisecond);
+        // the two manifests timed in turns (fumaca.h): timed as cases apart, a minute apart in a
+        // run of every program, their ratio followed what ran beside each (2.56x, 1.52x alone)
+        const int menor = zvbench::Fumaca() ? 80 : 2000, maior = 2 * menor;
+        QTemporaryDir pasta;
+        zvbench::CasoEmTurnos("Manifesto", maior,
+                              [menor, maior](int64_t) {
+                                  CarregamentosRomaneio(menor / 40, 40, 2);
+                                  CarregamentosRomaneio(maior / 40, 40, 2);
+                              },
+                              {TurnoManifesto(menor, pasta.filePath(QStringLiteral("menor.pdf"))),
+                               TurnoManifesto(maior, pasta.filePath(QStringLiteral("maior.pdf")))})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
         if (!RazaoRomaneio("resumos, 1 000 / 500 carregamentos", "resumos", 1000, 500, 2.2)) status = 1;
-        if (!RazaoRomaneio("manifesto, 4 000 / 2 000 notas", "manifesto", 4000, 2000, 2.2)) status = 1;
+        const std::string turno = "/" + std::to_string(maior);
+        if (!zvbench::AlvoRazao("manifesto, 4 000 / 2 000 notas", "manifesto_" + std::to_string(maior) + turno,
+                                "manifesto_" + std::to_string(menor) + turno, 2.2))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_romaneio: %s\n", e.what());
         status = 1;

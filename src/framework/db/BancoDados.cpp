@@ -62,6 +62,7 @@ void TBancoDados::conectar()
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
     m_preparados.limpar();
+    m_pendente = nullptr;
     m_pg = nullptr;
     db.setConnectOptions(m_parametros.isEmpty() ? QStringLiteral("service=") + m_servico : m_parametros);
     if (!db.open()) {
@@ -108,13 +109,30 @@ void TBancoDados::desconectar()
     QSqlDatabase db = qt();
     if (db.isOpen()) db.close();
     m_preparados.limpar();
+    m_pendente = nullptr;
     m_pg = nullptr;
+}
+
+void TBancoDados::definirPendente(std::function<void(PGconn *)> receber)
+{
+    receberPendente();
+    m_pendente = std::move(receber);
+}
+
+void TBancoDados::receberPendente()
+{
+    if (!m_pendente) return;
+    const std::function<void(PGconn *)> receber = std::move(m_pendente);
+    m_pendente = nullptr;
+    if (m_pg) receber(m_pg);
 }
 
 bool TBancoDados::conectado() const { return qt().isOpen(); }
 
 PGconn *TBancoDados::pg()
 {
+    // an answer still on its way goes to whoever asked for it before the link serves another
+    if (m_pendente) receberPendente();
     // every statement asks: the handle of a live link without the driver's lookup
     if (m_pg && PQstatus(m_pg) == CONNECTION_OK) return m_pg;
     m_pg = nullptr;
@@ -127,6 +145,7 @@ PGconn *TBancoDados::pg()
     if (PQstatus(c) == CONNECTION_BAD) {
         PQreset(c);
         m_preparados.limpar();   // a new session: it holds none of them
+        m_pendente = nullptr;
         if (PQstatus(c) == CONNECTION_BAD)
             throw ErroConexaoPerdida(QStringLiteral("No response from the backend: ") + QString::fromUtf8(PQerrorMessage(c)).trimmed());
         PQclear(PQexec(c, kAjustesSessao));

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct pg_conn;
 typedef struct pg_conn PGconn;
@@ -56,6 +57,13 @@ public:
     // no advisory lock) holds no such number: sessao() is 0. Set before connecting.
     void dispensarSessao() { m_comSessao = false; }
 
+    // A request sent ahead on the link and not answered yet (a cursor's next batch, computed by
+    // the server while its reader writes the current one). One at a time: the first statement
+    // that wants the link (pg()), or the sender itself, takes the answer through the receiver
+    // first, which gets the raw handle. A lost or closed link forgets it unanswered.
+    void definirPendente(std::function<void(PGconn *)> receber);
+    void receberPendente();
+
     // The statements prepared on this link (TConsulta runs through it); emptied on reconnect.
     TComandosPreparados &preparados() { return m_preparados; }
 
@@ -63,6 +71,7 @@ private:
     void executarSimples(const char *sql);
     void reservarSessao(PGconn *c);
     TComandosPreparados m_preparados;
+    std::function<void(PGconn *)> m_pendente;
     PGconn *m_pg = nullptr;   // the open link's handle, read from the driver once per connect
     int m_sessao = 0;
     bool m_comSessao = true;

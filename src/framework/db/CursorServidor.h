@@ -8,9 +8,13 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class TBancoDados;
 struct pg_result;
 typedef struct pg_result PGresult;
+struct pg_conn;
+typedef struct pg_conn PGconn;
 
 // The rows of one statement as the server sent them, with a row pointer.
 class TLoteServidor {
@@ -25,6 +29,8 @@ public:
     // Runs a statement without parameters on the connection (a FETCH) and keeps its rows;
     // raises ErroBanco as TConsulta does.
     static TLoteServidor Executar(TBancoDados *banco, const QByteArray &sql);
+    // The rows of a result the connection gave for sql (taken over), or its error raised.
+    static TLoteServidor Aceitar(PGconn *conexao, PGresult *resultado, const QByteArray &sql);
 
     int quantidadeLinhas() const;
     void primeiro() { m_linha = 0; }
@@ -52,6 +58,14 @@ public:
     TCursorServidor &operator=(const TCursorServidor &) = delete;
 
     void abrir();
+    // Each next batch asked for as soon as the one before arrives: the server computes it while
+    // the caller writes these rows (worth it for a plan that streams its rows). Until the cursor
+    // is closed, another statement on the connection first takes that answer for it.
+    // The first batch is asked for as the cursor opens.
+    void adiantarLotes() { m_adiantar = true; }
+    // Whether the batch asked for ahead is here, so the next row that needs it will not wait
+    // (always, for a cursor that does not ask ahead).
+    bool loteChegou();
     // The next row (false at the end).
     bool proximo();
     // The next batch whole (fewer rows than the batch size: the last one); for a reader that
@@ -64,7 +78,12 @@ public:
     QByteArrayView texto(int campo) const { return m_lote.texto(campo); }
     int inteiro(int campo) const { return m_lote.inteiro(campo); }
 
+    struct Pedido;
+
 private:
+    void pedirProximo();
+    void enviarPedido();
+    TLoteServidor proximoLote();
     QString m_sql;
     QVariant m_argumentos;
     int m_tamanhoLote;
@@ -72,6 +91,8 @@ private:
     QString m_nome;
     QByteArray m_buscar;
     TLoteServidor m_lote;
+    std::shared_ptr<Pedido> m_pedido;   // the batch asked for ahead
+    bool m_adiantar = false;
     bool m_aberto = false;
     bool m_inicio = true;
     bool m_fim = false;

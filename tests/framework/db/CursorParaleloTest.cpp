@@ -2,7 +2,9 @@
 // transaction: every row in order across its batches, as the server's text; the rows another
 // connection committed after the caller's snapshot stay unseen; a statement that fails raises
 // in the reader; a reader may stop early. The same reads on the
-// caller's own connection (TCursorServidor).
+// caller's own connection (TCursorServidor), also asking for each next batch ahead: another
+// statement on the connection meanwhile, an error in a later batch, a close with a batch on its
+// way.
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
@@ -10,6 +12,9 @@
 #include "framework/db/CursorParalelo.h"
 #include "framework/db/CursorServidor.h"
 #include "support/BancoTeste.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace {
 
@@ -36,11 +41,18 @@ TEST_F(CursorParaleloTest, LinhasEmOrdemPorLotes)
         SCOPED_TRACE(linhas);
         TCursorParalelo c(kSerie, QVariant(QVariantList{linhas}), 3, b.get());
         TCursorServidor s(kSerie, QVariant(QVariantList{linhas}), 3, b.get());
+        TCursorServidor a(kSerie, QVariant(QVariantList{linhas}), 3, b.get());
+        a.adiantarLotes();
         c.abrir();
         s.abrir();
+        a.abrir();
         int lidas = 0;
         while (c.proximo()) {
+            // the fetches of s come between a's batch asked for ahead and its arrival
             ASSERT_TRUE(s.proximo());
+            ASSERT_TRUE(a.proximo());
+            EXPECT_EQ(a.texto(1).toByteArray(), c.texto(1).toByteArray());
+            EXPECT_EQ(a.nulo(1), c.nulo(1));
             ++lidas;
             EXPECT_EQ(c.inteiro(0), lidas);
             EXPECT_EQ(c.texto(0).toByteArray(), QByteArray::number(lidas));
@@ -50,6 +62,8 @@ TEST_F(CursorParaleloTest, LinhasEmOrdemPorLotes)
             EXPECT_EQ(s.nulo(1), c.nulo(1));
         }
         EXPECT_FALSE(s.proximo());
+        EXPECT_FALSE(a.proximo());
+        a.fechar();
         EXPECT_EQ(lidas, linhas);
         EXPECT_FALSE(c.proximo());
         s.fechar();
@@ -100,6 +114,67 @@ TEST_F(CursorParaleloTest, ErroChegaAoLeitorEFimAntecipado)
     TConsulta depois(QStringLiteral("select 1"), b.get());
     EXPECT_NO_THROW(depois.abrir());
     b->cancelarTransacao();
+}
+
+// A batch asked for ahead is on its way while the reader writes the rows before it: a statement
+// of someone else on the connection (a timer of the main window) first takes it for the cursor.
+TEST_F(CursorParaleloTest, LoteAdiantadoEOutroComandoNaConexao)
+{
+    auto b = leitura();
+    TCursorServidor a(kSerie, QVariant(QVariantList{10}), 4, b.get());
+    a.adiantarLotes();
+    a.abrir();
+    // the first batch was asked for as the cursor opened: it arrives without a read
+    QElapsedTimer espera;
+    espera.start();
+    while (!a.loteChegou() && espera.elapsed() < 10000) QThread::msleep(1);
+    EXPECT_TRUE(a.loteChegou());
+    QList<int> vistos;
+    for (int i = 0; i < 2 && a.proximo(); ++i) vistos << a.inteiro(0);
+    TConsulta outra(QStringLiteral("select 42"), b.get());
+    outra.abrir();
+    EXPECT_EQ(outra.valor(0).toInt(), 42);
+    while (a.proximo()) {
+        vistos << a.inteiro(0);
+        // once more in the middle of the next batch
+        if (vistos.size() == 6) EXPECT_NO_THROW(TConsulta(QStringLiteral("select 1"), b.get()).executar());
+    }
+    EXPECT_EQ(vistos, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    a.fechar();
+    b->cancelarTransacao();
+}
+
+TEST_F(CursorParaleloTest, LoteAdiantadoComErroEFechadoNoCaminho)
+{
+    {
+        // the third row divides by zero: its batch was asked for while the second was read
+        auto b = leitura();
+        TCursorServidor a(QStringLiteral("select 10 / (3 - n) from generate_series(1, 5) as g(n)"), QVariant(), 1, b.get());
+        a.adiantarLotes();
+        a.abrir();
+        int lidas = 0;
+        try {
+            while (a.proximo()) ++lidas;
+            ADD_FAILURE() << "no error";
+        } catch (const ErroBanco &e) {
+            EXPECT_EQ(e.sqlstate(), QStringLiteral("22012"));
+        }
+        EXPECT_EQ(lidas, 2);
+        b->cancelarTransacao();
+    }
+    {
+        // closed after one row, the next batch on its way: the transaction goes on
+        auto b = leitura();
+        TCursorServidor a(kSerie, QVariant(QVariantList{100000}), 100, b.get());
+        a.adiantarLotes();
+        a.abrir();
+        ASSERT_TRUE(a.proximo());
+        a.fechar();
+        EXPECT_FALSE(a.proximo());
+        TConsulta depois(QStringLiteral("select 1"), b.get());
+        EXPECT_NO_THROW(depois.abrir());
+        b->cancelarTransacao();
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 QString ArquivoLancamentosDravel(const QString &pasta, const QDate &de, const QDate &ate)
 {
@@ -105,14 +106,21 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
     const QString titulosDoDocumento = QStringLiteral("from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod ");
     const QString filtro = FiltroTitulos(v, p);
+    // in the order of the titles (the company is one when it was typed)
+    const auto ordem = [&p](const QString &a, const QString &titulo, const QString &empresa, const QString &documento) {
+        return QStringLiteral(" order by ") + a + titulo + QStringLiteral(", ") + (p.empresa != 0 ? QString() : a + empresa + QStringLiteral(", ")) + a
+               + documento;
+    };
     // The rows that need a document's own lookups (its cash row, its first title) are gathered
-    // first, fenced by "offset 0"; the small registers (boxes, accounts, parties) are then
-    // joined once to the whole, not read again inside each document's lookups.
+    // first and put in the order of the titles, fenced by "offset 0"; the small registers
+    // (boxes, accounts, parties) are then joined to the whole, not read again inside each
+    // document's lookups, and keep that order: those joins stream their rows while the reader
+    // writes the batch before (TCursorServidor::adiantarLotes).
     const QString baixas =
         QStringLiteral("with d as (select distinct t.cprempparcod, t.cprcod, cde.cdedoccod, t.cprparcod, ct.conta_id, ct.conta_descricao from cpr t "
                        "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod "
                        "left join conta ct on ct.conta_id = t.cpr_conta_id")
-        + filtro
+        + filtro + ordem(QString(), QStringLiteral("t.cprcod"), QStringLiteral("t.cprempparcod"), QStringLiteral("cde.cdedoccod"))
         + QStringLiteral(") select d.cprempparcod, d.cprcod, d.cdedoccod, o.doccod, o.docsta, o.docdevparcod, o.doc_notafiscal, o.docnum, o.docdemi, "
                          "o.docv, o.docjurosb, o.docdescb, o.docobs, cd.conta_descricao as doc_conta, m.cxmvdoccod, m.cxmvcxcod, m.cxmvparcod, "
                          "m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, pt.parceiro, pt.conta_id as titulo_conta_id, "
@@ -136,7 +144,8 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
                          "left join lateral (select ct.conta_descricao ")
         + titulosDoDocumento
         + QStringLiteral("join conta ct on ct.conta_id = t.cpr_conta_id where pt.conta_id is null and cd.conta_descricao is null "
-                         "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true offset 0");
+                         "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true")
+        + ordem(QStringLiteral("d."), QStringLiteral("cprcod"), QStringLiteral("cprempparcod"), QStringLiteral("cdedoccod")) + QStringLiteral(" offset 0");
     const QString parceiroCaixa = QStringLiteral("case when b.doccod is null then b.cxmvparcod else coalesce(b.parceiro, b.docdevparcod) end");
     return QStringLiteral("select b.cprempparcod, b.cprcod, b.cdedoccod, case when b.docsta = 'BA' then true end, ")
            + ContaParceiro(QStringLiteral("fb"), QStringLiteral("cb")) + QStringLiteral(", ") + HistoricoParceiro(QStringLiteral("fb"), QStringLiteral("cb"))
@@ -150,7 +159,7 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
            + baixas + QStringLiteral(") b")
            + JuntarParceiro(QStringLiteral("case when b.docsta = 'BA' then b.docdevparcod end"), QStringLiteral("fb"), QStringLiteral("cb"))
            + QStringLiteral("left join cx mx on mx.cxcod = b.cxmvcxcod left join conta cm on cm.conta_id = b.cxmv_conta_id")
-           + JuntarParceiro(parceiroCaixa) + QStringLiteral("order by b.cprcod, b.cprempparcod, b.cdedoccod");
+           + JuntarParceiro(parceiroCaixa) + ordem(QStringLiteral("b."), QStringLiteral("cprcod"), QStringLiteral("cprempparcod"), QStringLiteral("cdedoccod"));
 }
 
 // The cells are appended to the line as bytes, from the server's text: plain ASCII texts,
@@ -301,6 +310,13 @@ public:
         m_bytes += '|';
         return m_bytes;
     }
+    // A line whose fields 1 to 13 were made aside.
+    void acrescentarLinha(QByteArrayView campos)
+    {
+        m_bytes += '|';
+        m_bytes += campos;
+        concluir();
+    }
     void concluir()
     {
         // the number's digits written backwards into a small buffer, with no allocation
@@ -356,32 +372,32 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     // catalogue is warm, while a connection of its own reads the titles in this read's snapshot
     // (TCursorParalelo; a new connection's first statement pays for loading the catalogue, which
     // the short title statement keeps small). The settlements are read to their end: planned for
-    // the whole result (a cursor's plan is otherwise made for its first rows); the titles keep
-    // the cursor's usual plan.
+    // the whole result (a cursor's plan is otherwise made for its first rows), each next batch
+    // asked for as the one before arrives, so the server makes it while the file takes these
+    // rows; the titles keep the cursor's usual plan.
     TCursorParalelo titulos(sqlTitulos, QVariant(vt), 1000, banco, QStringList{memoria});
     titulos.abrir();
     TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
     TBaixasLanc baixas{TCursorServidor(sqlBaixas, QVariant(vb), 1000, banco)};
+    baixas.cursor.adiantarLotes();
     baixas.cursor.abrir();
-    baixas.avancar();
     if (!titulos.proximo()) return r;
 
     const int total = titulos.inteiro(lancTTotal);
     if (p.inicioProgresso) p.inicioProgresso(total);
     QStringList semDebito, semCredito;
     TArquivoLancamentos arquivo(r.arquivo);
-    int feitos = 0;
-    do {
-        const int emp = titulos.inteiro(lancTEmp);
-        const int cod = titulos.inteiro(lancTCod);
-        QByteArray &l = arquivo.iniciar();
+    // fields 1 to 13 of the title the cursor stands on
+    const auto linhaTitulo = [&](QByteArray &l) {
         l += "|||";
         if (!CampoAparadoLanc(l, titulos, lancTDebito)) semDebito << QString::fromUtf8(titulos.texto(lancTParceiro));
         if (!CampoAparadoLanc(l, titulos, lancTCredito)) semCredito << QString::fromUtf8(titulos.texto(lancTParceiro));
         CampoAparadoLanc(l, titulos, lancTHistorico);
         CamposFinaisLanc(l, titulos, lancTComplemento, lancTData, lancTValor, lancTObs);
-        arquivo.concluir();
-        // the title's documents
+    };
+    // the lines of the title's documents, after its own
+    int feitos = 0;
+    const auto documentosDoTitulo = [&](int cod, int emp) {
         TCursorServidor &b = baixas.cursor;
         while (baixas.ha && std::pair(baixas.cod, baixas.emp) < std::pair(cod, emp)) baixas.avancar();
         while (baixas.ha && baixas.cod == cod && baixas.emp == emp) {
@@ -408,7 +424,39 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
             baixas.avancar();
         }
         if (p.progresso) p.progresso(++feitos);
-    } while (titulos.proximo());
+    };
+
+    // While the server still computes the settlements' first batch, the titles that came are
+    // made into lines aside (asking whether the batch arrived every few titles, a few megabytes
+    // of lines at most); they are written with their documents once it is here.
+    struct TTituloPronto {
+        int cod, emp;
+        qsizetype fim;
+    };
+    QByteArray prontos;
+    std::vector<TTituloPronto> indice;
+    bool haTitulo = true;
+    constexpr qsizetype kProntosBytes = 4 * 1024 * 1024;
+    for (int n = 0; haTitulo && prontos.size() < kProntosBytes && (n % 64 != 0 || !baixas.cursor.loteChegou()); ++n) {
+        linhaTitulo(prontos);
+        indice.push_back({titulos.inteiro(lancTCod), titulos.inteiro(lancTEmp), prontos.size()});
+        haTitulo = titulos.proximo();
+    }
+    baixas.avancar();
+    qsizetype inicio = 0;
+    for (const TTituloPronto &t : indice) {
+        arquivo.acrescentarLinha(QByteArrayView(prontos).sliced(inicio, t.fim - inicio));
+        inicio = t.fim;
+        documentosDoTitulo(t.cod, t.emp);
+    }
+    prontos = QByteArray();
+    for (; haTitulo; haTitulo = titulos.proximo()) {
+        const int emp = titulos.inteiro(lancTEmp);
+        const int cod = titulos.inteiro(lancTCod);
+        linhaTitulo(arquivo.iniciar());
+        arquivo.concluir();
+        documentosDoTitulo(cod, emp);
+    }
     baixas.cursor.fechar();
     titulos.fechar();
     leitura.encerrar();
