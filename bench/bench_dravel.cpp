@@ -1,30 +1,25 @@
 // The Dravel export must grow with the period in time and not at all in memory.
 //   gerar        the whole fiscal file (GerarArquivoFiscalDravel) of a month of 10 000 and of
 //                100 000 invoices of 10 items each, every invoice with its NF-e record and
-//                every sale with a title of two instalments: the larger at most 11x the smaller;
+//                every sale with a title of two instalments, the two timed in turns: the larger
+//                at most 11x the smaller;
 //   memoria      the peak resident memory of one fiscal file, each size in a process of its
 //                own (this program started again with --memoria N): 100 000 at most 1.2x
-//                10 000;
-//   lancamentos  the accounting-entries file (ExportarLancamentosDravel) of 50 000 open titles,
-//                half of them settled by a document with its cash movement, against the bare
-//                title query read through the same cursor in a read transaction of the same
-//                kind (titulos), the two timed in turns: at most 3x.
+//                10 000.
 // The invoices are generated for company 39401 (10 000 in January 2024, 100 000 in March
-// 2024), set-based with the invoice tables' row triggers off (CargaNotas.h); the titles for
-// company 39402 in May 2024. Everything stays in the database; run it on a database of its own
-// (scripts/bench.sh and bench/fumaca.sh create one).
+// 2024), set-based with the invoice tables' row triggers off (CargaNotas.h), and stay in the
+// database; run it on a database of its own (scripts/bench.sh and bench/fumaca.sh create one).
+// The accounting-entries file is bench_dravel_lancamentos.
 //
 //   bench_dravel [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
 #include "CargaNotas.h"
+#include "DravelBench.h"
 #include "MemoriaProcesso.h"
 #include "fumaca.h"
 
-#include "fiscal/books/LeituraFiscal.h"
 #include "fiscal/books/dravel/ArquivoFiscalDravel.h"
-#include "fiscal/books/dravel/LancamentosDravel.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/CursorConsulta.h"
 #include "framework/session/Sessao.h"
 
 #include <QCoreApplication>
@@ -33,33 +28,10 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr int EmpresaDravel = 39401;
-constexpr int EmpresaTitulos = 39402;
-constexpr int TitulosBench = 50000;
-
 int MesDravel(int notas) { return notas <= 10000 ? 1 : 3; }
-
-void CadastrosDravel()
-{
-    ExecutarComando(QStringLiteral("insert into mun (muncod, mundes, munufsigla, muncodibge) values (39401, 'BRASILIA', 'DF', 5300108),"
-                                   " (39402, 'GOIANIA', 'GO', 5208707) on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parcnpjcpf, parierg, parmuncod, parrua, parbai, parcep) values"
-                                   " (39401, 'EMPRESA BENCH DRAVEL', '39401000000191', '0734567800123', 39401, 'SCS', 'ASA SUL', '70040010'),"
-                                   " (39402, 'FILIAL BENCH DRAVEL', '39402000000181', '0734567800124', 39401, 'SCS', 'ASA SUL', '70040010'),"
-                                   " (39410, 'CLIENTE DF', '39410000000110', '0711122233344', 39401, 'QI 1', 'LAGO', '71000000'),"
-                                   " (39411, 'CLIENTE GO', '39411000000120', '105555555', 39402, 'RUA 2', 'CENTRO', '74000000'),"
-                                   " (39412, 'FORNECEDOR', '39412000000130', '9012345678', 39402, 'RUA 3', 'SETOR', '74000001')"
-                                   " on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into emp (empparcod, emp_cont_nome) values (39401, 'CONTADOR'), (39402, 'CONTADOR')"
-                                   " on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfesp, opnfsta) values"
-                                   " (39401, 'VENDA BENCH', 'S', 'VE', 'NF', 'GC'), (39402, 'COMPRA BENCH', 'E', 'CO', 'NF', 'GC')"
-                                   " on conflict do nothing"));
-}
 
 // A month of invoices: one in ten a purchase, one in four a sale to GO with ST, one in fifty
 // cancelled; each with its NF-e record, each sale with a title of two instalments.
@@ -111,42 +83,6 @@ void GerarNotasDravel(int notas)
     for (const char *t : {"nf", "nfi", "nfe", "cpr", "cprpg"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QLatin1String(t));
 }
 
-// 50 000 open titles in May 2024; every other one settled by a document with its cash movement.
-void GerarTitulosDravel()
-{
-    CadastrosDravel();
-    if (ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from cpr where cprempparcod = :0"), {EmpresaTitulos})) >= TitulosBench) return;
-    ExecutarComando(QStringLiteral("insert into conta (conta_id, conta_descricao, conta_conta_contabil) values (39401, 'VENDAS BENCH', '3.1.1.01')"
-                                   " on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo, cx_conta_contabil) values (39401, :0, 'CAIXA BENCH', 'CAIXA', '1.1.1.01')"
-                                   " on conflict do nothing"),
-                    {EmpresaTitulos});
-    ExecutarComando(QStringLiteral("insert into cli (cliparcod, clicodcont, clicodhistcont) values (39410, '1.1.2.01', 31) on conflict do nothing"));
-    // one value a mark, in the order the marks stand: the company, the first day (twice in the
-    // titles and the cash movements), the count
-    const QDate dia(2024, 5, 1);
-    const QVariantList v{EmpresaTitulos, dia, TitulosBench};
-    const QVariantList v2{EmpresaTitulos, dia, dia, TitulosBench};
-    ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprparcod, cprtipo, cprdocnum, cprdemi, cprdlan, cprvt, cprobs, cprsta,"
-                                   " cpr_conta_id) select :0, n, case when n % 7 = 0 then 39411 else 39410 end, 'CRC', n,"
-                                   " cast(:1 as date) + (n % 31), cast(:1 as date) + (n % 31), 10.5 + n % 100, 'TITULO ' || n, 'A', 39401"
-                                   " from generate_series(1, cast(:2 as integer)) as g(n)"),
-                    v2);
-    ExecutarComando(QStringLiteral("insert into doc (doccod, docempparcod, doctipo, docsta, docv, docdevparcod, docnum, docdemi, docobs, docjurosb,"
-                                   " docdescb) select 39400000 + n, :0, 'CRC', 'BA', 10.5 + n % 100, 39410, n::text, cast(:1 as date) + (n % 31),"
-                                   " 'BAIXA', 0, 0 from generate_series(2, cast(:2 as integer), 2) as g(n)"),
-                    v);
-    ExecutarComando(QStringLiteral("insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod)"
-                                   " select :0, n, 1, 39400000 + n from generate_series(2, cast(:1 as integer), 2) as g(n)"),
-                    {EmpresaTitulos, TitulosBench});
-    ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmv_d_conc, cxmvdlanc, cxmvsta, cxmvdoccod,"
-                                   " cxmv_conta_id, cxmvobs) select :0, 39400000 + n, 39401, 'C', 10.5 + n % 100, cast(:1 as date) + (n % 31),"
-                                   " cast(:1 as date) + (n % 31), 'B', 39400000 + n, 39401, 'RECEBIDO'"
-                                   " from generate_series(2, cast(:2 as integer), 2) as g(n)"),
-                    v2);
-    for (const char *t : {"cpr", "doc", "cde", "cxmv"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QLatin1String(t));
-}
-
 TParametrosDravel ParametrosDravel(int notas, const QString &pasta)
 {
     TParametrosDravel p;
@@ -159,52 +95,6 @@ TParametrosDravel ParametrosDravel(int notas, const QString &pasta)
     return p;
 }
 
-TParametrosLancamentosDravel ParametrosLancamentos(const QString &pasta)
-{
-    TParametrosLancamentosDravel p;
-    p.de = QDate(2024, 5, 1);
-    p.ate = QDate(2024, 5, 31);
-    p.empresa = EmpresaTitulos;
-    p.pasta = pasta;
-    return p;
-}
-
-void Gerar(benchmark::State &s)
-{
-    const int notas = int(s.range(0));
-    GerarNotasDravel(notas);
-    QTemporaryDir pasta;
-    int linhas = 0;
-    for (auto _ : s) linhas = GerarArquivoFiscalDravel(ParametrosDravel(notas, pasta.path())).linhas;
-    zvbench::Itens(s, double(linhas) * double(s.iterations()));
-}
-
-// The accounting-entries file and the export's title query alone (read to its end through a
-// cursor of the same size, in a read transaction of its own), timed in turns (fumaca.h): the
-// file lasts under half a second, and timed as cases apart the ratio followed what ran beside.
-std::vector<zvbench::Turno> TurnosLancamentos(const QString &pasta)
-{
-    return {{"lancamentos", [pasta] {
-                 if (ExportarLancamentosDravel(ParametrosLancamentos(pasta)).linhas < TitulosBench)
-                     throw std::runtime_error("títulos faltando no arquivo");
-             }},
-            {"titulos", [] {
-                 const TParametrosLancamentosDravel p = ParametrosLancamentos(QString());
-                 TLeituraFiscal leitura(TControleTransacao::ObterDatabase(), QStringLiteral("a consulta"));
-                 TCursorConsulta c(QStringLiteral("select t.cprempparcod, t.cprcod, t.cprparcod, count(*) over (), ct.conta_conta_contabil,"
-                                                  " case when f.forparcod is not null then f.forcodcont else c.clicodcont end,"
-                                                  " coalesce(case when f.forparcod is not null then f.forcodhistcont else c.clicodhistcont end, 0),"
-                                                  " 'NFe: ' || t.cprdocnum || ' Conta:' || ct.conta_descricao, t.cprdlan, t.cprvt, t.cprobs"
-                                                  " from cpr t join conta ct on ct.conta_id = t.cpr_conta_id"
-                                                  " left join cli c on c.cliparcod = t.cprparcod left join forn f on f.forparcod = t.cprparcod"
-                                                  " where t.cprsta = 'A' and t.cprdemi >= :0 and t.cprdemi < :1 and t.cprempparcod = :2"
-                                                  " order by t.cprcod, t.cprempparcod"),
-                                   QVariant(QVariantList{p.de, p.ate.addDays(1), p.empresa}), 1000, TControleTransacao::ObterDatabase());
-                 c.abrir();
-                 while (c.proximo()) benchmark::DoNotOptimize(c.valor(1));
-                 c.fechar();
-             }}};
-}
 
 } // namespace
 
@@ -224,16 +114,20 @@ int main(int argc, char **argv)
     zvbench::LerArgumentos(argc, argv);
     BancoBench banco;
     EmpresaAtual = EmpresaDravel;
-    // the smaller file (two seconds) three times: timed once, what ran beside it decided the ratio
-    for (int64_t n : zvbench::Tamanhos({10000, 100000}))
-        zvbench::Caso("gerar", Gerar)->Arg(n)->Iterations(zvbench::Fumaca() || n > 10000 ? 1 : 3)->Unit(benchmark::kSecond);
-    QTemporaryDir pastaLancamentos;
-    zvbench::CasoEmTurnos("lancamentos_titulos", TitulosBench, [](int64_t) { GerarTitulosDravel(); }, TurnosLancamentos(pastaLancamentos.path()))
-        ->Unit(benchmark::kMillisecond);
+    // the two files timed in turns (fumaca.h), in one iteration of some twenty seconds: the
+    // smaller (two seconds) timed minutes before the larger, what ran beside each decided the ratio
+    QTemporaryDir pastaGerar;
+    zvbench::CasoTamanhosEmTurnos("gerar", zvbench::Tamanhos({10000, 100000}), [](int64_t n) { GerarNotasDravel(int(n)); },
+                                  [pasta = pastaGerar.path()](int64_t n) {
+                                      if (GerarArquivoFiscalDravel(ParametrosDravel(int(n), pasta)).linhas <= 0)
+                                          throw std::runtime_error("arquivo fiscal vazio");
+                                  })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     int status = zvbench::Executar(argc, argv);
     if (!zvbench::Fumaca()) {
-        if (!zvbench::AlvoRazao("gerar 100000 / 10000", "gerar/100000", "gerar/10000", 11)) status = 1;
-        if (!zvbench::AlvoRazao("lancamentos / titulos (50000)", "lancamentos/" + std::to_string(TitulosBench), "titulos/" + std::to_string(TitulosBench), 3)) status = 1;
+        if (!zvbench::AlvoRazao("gerar 100000 / 10000", zvbench::NomeTurnoTamanho("gerar", 100000, 100000),
+                                zvbench::NomeTurnoTamanho("gerar", 10000, 100000), 11)) status = 1;
         const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
         if (!zvbench::Alvo("memoria 100000 / 10000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
     }

@@ -1,7 +1,8 @@
 // The electronic fiscal book of a month must grow with the month in time and not at all in
 // memory.
 //   gerar        the whole book (GerarLivroEletronico) of a month of 10 000 and of 100 000
-//                invoices of 10 items each: the larger at most 11x the smaller;
+//                invoices of 10 items each, the two timed in turns: the larger at most 11x the
+//                smaller;
 //   memoria      the peak resident memory of one generation, each size in a process of its
 //                own (this program started again with --memoria N): 100 000 at most 1.2x
 //                10 000.
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -88,16 +90,6 @@ TParametrosLFPD ParametrosBench(int notas, const QString &pasta)
     return p;
 }
 
-void Gerar(benchmark::State &s)
-{
-    const int notas = int(s.range(0));
-    GerarNotasLFPD(notas);
-    QTemporaryDir pasta;
-    int linhas = 0;
-    for (auto _ : s) linhas = GerarLivroEletronico(ParametrosBench(notas, pasta.path())).linhas;
-    zvbench::Itens(s, double(linhas) * double(s.iterations()));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -116,12 +108,20 @@ int main(int argc, char **argv)
     zvbench::LerArgumentos(argc, argv);
     BancoBench banco;
     EmpresaAtual = EmpresaLFPD;
-    // the smaller file (two seconds) three times: timed once, what ran beside it decided the ratio
-    for (int64_t n : zvbench::Tamanhos({10000, 100000}))
-        zvbench::Caso("gerar", Gerar)->Arg(n)->Iterations(zvbench::Fumaca() || n > 10000 ? 1 : 3)->Unit(benchmark::kSecond);
+    // the two files timed in turns (fumaca.h), in one iteration of some twenty seconds: the
+    // smaller (two seconds) timed minutes before the larger, what ran beside each decided the ratio
+    QTemporaryDir pasta;
+    zvbench::CasoTamanhosEmTurnos("gerar", zvbench::Tamanhos({10000, 100000}), [](int64_t n) { GerarNotasLFPD(int(n)); },
+                                  [caminho = pasta.path()](int64_t n) {
+                                      if (GerarLivroEletronico(ParametrosBench(int(n), caminho)).linhas <= 0)
+                                          throw std::runtime_error("arquivo vazio");
+                                  })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     int status = zvbench::Executar(argc, argv);
     if (!zvbench::Fumaca()) {
-        if (!zvbench::AlvoRazao("gerar 100000 / 10000", "gerar/100000", "gerar/10000", 11)) status = 1;
+        if (!zvbench::AlvoRazao("gerar 100000 / 10000", zvbench::NomeTurnoTamanho("gerar", 100000, 100000),
+                                zvbench::NomeTurnoTamanho("gerar", 10000, 100000), 11)) status = 1;
         const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
         if (!zvbench::Alvo("memoria 100000 / 10000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
     }

@@ -115,18 +115,6 @@ void Resumos(benchmark::State &s)
     });
 }
 
-// One manifest of the loadings given (40 invoices each) read and drawn into a PDF.
-zvbench::Turno TurnoManifesto(int notas, const QString &arquivo)
-{
-    return {"manifesto_" + std::to_string(notas), [notas, arquivo] {
-                const QList<int> cars = CarregamentosRomaneio(notas / 40, 40, 2);
-                const QStringList itens{QStringLiteral("%1-%2").arg(cars.first()).arg(cars.last())};
-                const TDadosManifesto d = LerDadosManifesto(EmpresaRomaneio, itens);
-                const int paginas = DesenharPaginasPDF(arquivo, QPageLayout::Landscape, [&d](TPaginaDesenhada &p) { DesenharManifesto(d, p); });
-                benchmark::DoNotOptimize(paginas);
-            }};
-}
-
 bool RazaoRomaneio(const char *nome, const char *caso, int tamanho, int tamanhoBase, double limite)
 {
     const auto a = g_temposRomaneio.find({caso, tamanho}), b = g_temposRomaneio.find({caso, tamanhoBase});
@@ -150,22 +138,22 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({500, 1000})) zvbench::Caso("Resumos", Resumos)->Arg(n)->Unit(benchmark::kMillisecond);
         // the two manifests timed in turns (fumaca.h): timed as cases apart, a minute apart in a
         // run of every program, their ratio followed what ran beside each (2.56x, 1.52x alone)
-        const int menor = zvbench::Fumaca() ? 80 : 2000, maior = 2 * menor;
         QTemporaryDir pasta;
-        zvbench::CasoEmTurnos("Manifesto", maior,
-                              [menor, maior](int64_t) {
-                                  CarregamentosRomaneio(menor / 40, 40, 2);
-                                  CarregamentosRomaneio(maior / 40, 40, 2);
-                              },
-                              {TurnoManifesto(menor, pasta.filePath(QStringLiteral("menor.pdf"))),
-                               TurnoManifesto(maior, pasta.filePath(QStringLiteral("maior.pdf")))})
+        const std::vector<int64_t> notas = zvbench::Tamanhos({2000, 4000});
+        zvbench::CasoTamanhosEmTurnos("manifesto", notas, [](int64_t n) { CarregamentosRomaneio(int(n) / 40, 40, 2); },
+                                      [arquivo = pasta.filePath(QStringLiteral("manifesto.pdf"))](int64_t n) {
+                                          const QList<int> cars = CarregamentosRomaneio(int(n) / 40, 40, 2);
+                                          const QStringList itens{QStringLiteral("%1-%2").arg(cars.first()).arg(cars.last())};
+                                          const TDadosManifesto d = LerDadosManifesto(EmpresaRomaneio, itens);
+                                          benchmark::DoNotOptimize(DesenharPaginasPDF(arquivo, QPageLayout::Landscape,
+                                                                                      [&d](TPaginaDesenhada &p) { DesenharManifesto(d, p); }));
+                                      })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
         if (!RazaoRomaneio("resumos, 1 000 / 500 carregamentos", "resumos", 1000, 500, 2.2)) status = 1;
-        const std::string turno = "/" + std::to_string(maior);
-        if (!zvbench::AlvoRazao("manifesto, 4 000 / 2 000 notas", "manifesto_" + std::to_string(maior) + turno,
-                                "manifesto_" + std::to_string(menor) + turno, 2.2))
+        if (!zvbench::AlvoRazao("manifesto, 4 000 / 2 000 notas", zvbench::NomeTurnoTamanho("manifesto", 4000, 4000),
+                                zvbench::NomeTurnoTamanho("manifesto", 2000, 4000), 2.2))
             status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_romaneio: %s\n", e.what());

@@ -1,6 +1,7 @@
 // The Sintegra file of a month must grow with the month in time and not at all in memory.
 //   gerar        the whole file (GerarArquivoSintegra) of a month of 10 000 and of 100 000
-//                invoices of 10 items each: the larger at most 11x the smaller;
+//                invoices of 10 items each, the two timed in turns: the larger at most 11x the
+//                smaller;
 //   cursor puro  the same rows read bare through the server cursor (the invoice queries of
 //                records 50, 53 and 54, every column read, nothing written): the file at
 //                most 3x that read at 100 000 invoices;
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -93,16 +95,6 @@ TParametrosSintegra ParametrosBench(int notas, const QString &pasta)
     return p;
 }
 
-void Gerar(benchmark::State &s)
-{
-    const int notas = int(s.range(0));
-    GerarNotasSintegra(notas);
-    QTemporaryDir pasta;
-    int linhas = 0;
-    for (auto _ : s) linhas = GerarArquivoSintegra(ParametrosBench(notas, pasta.path())).linhas;
-    zvbench::Itens(s, double(linhas) * double(s.iterations()));
-}
-
 // The invoice queries of the file run bare through the same server cursor, every column read.
 void CursorPuro(benchmark::State &s)
 {
@@ -150,15 +142,23 @@ int main(int argc, char **argv)
     zvbench::LerArgumentos(argc, argv);
     BancoBench banco;
     EmpresaAtual = EmpresaSintegra;
-    // the smaller file (two seconds) three times: timed once, what ran beside it decided the ratio
-    for (int64_t n : zvbench::Tamanhos({10000, 100000}))
-        zvbench::Caso("gerar", Gerar)->Arg(n)->Iterations(zvbench::Fumaca() || n > 10000 ? 1 : 3)->Unit(benchmark::kSecond);
+    // the two files timed in turns (fumaca.h), in one iteration of some twenty seconds: the
+    // smaller (two seconds) timed minutes before the larger, what ran beside each decided the ratio
+    QTemporaryDir pasta;
+    zvbench::CasoTamanhosEmTurnos("gerar", zvbench::Tamanhos({10000, 100000}), [](int64_t n) { GerarNotasSintegra(int(n)); },
+                                  [caminho = pasta.path()](int64_t n) {
+                                      if (GerarArquivoSintegra(ParametrosBench(int(n), caminho)).linhas <= 0)
+                                          throw std::runtime_error("arquivo vazio");
+                                  })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     for (int64_t n : zvbench::Tamanhos({10000, 100000}))
         zvbench::Caso("cursor puro", CursorPuro)->Arg(n)->Iterations(1)->Unit(benchmark::kSecond);
     int status = zvbench::Executar(argc, argv);
     if (!zvbench::Fumaca()) {
-        if (!zvbench::AlvoRazao("gerar 100000 / 10000", "gerar/100000", "gerar/10000", 11)) status = 1;
-        if (!zvbench::AlvoRazao("gerar / cursor puro (100000)", "gerar/100000", "cursor puro/100000", 3)) status = 1;
+        const std::string gerarMaior = zvbench::NomeTurnoTamanho("gerar", 100000, 100000);
+        if (!zvbench::AlvoRazao("gerar 100000 / 10000", gerarMaior, zvbench::NomeTurnoTamanho("gerar", 10000, 100000), 11)) status = 1;
+        if (!zvbench::AlvoRazao("gerar / cursor puro (100000)", gerarMaior, "cursor puro/100000", 3)) status = 1;
         const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
         if (!zvbench::Alvo("memoria 100000 / 10000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
     }

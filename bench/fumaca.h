@@ -152,6 +152,26 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
         ->Arg(n);
 }
 
+// Sizes of one work timed in turns (CasoEmTurnos): every size prepared first (`preparar(n)`),
+// then each a turn named "nome_<n>" running `trabalho(n)`; the case stands at the largest size,
+// so a target reads "nome_<n>/<largest>" (NomeTurnoTamanho).
+template <class Preparar, class Trabalho>
+benchmark::internal::Benchmark *CasoTamanhosEmTurnos(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar, Trabalho trabalho)
+{
+    std::vector<Turno> turnos;
+    for (int64_t n : tamanhos) turnos.push_back({std::string(nome) + "_" + std::to_string(n), [trabalho, n] { trabalho(n); }});
+    return CasoEmTurnos(nome, *std::max_element(tamanhos.begin(), tamanhos.end()),
+                        [preparar, tamanhos](int64_t) {
+                            for (int64_t n : tamanhos) preparar(n);
+                        },
+                        std::move(turnos));
+}
+
+inline std::string NomeTurnoTamanho(const char *nome, int64_t n, int64_t maior)
+{
+    return std::string(nome) + "_" + std::to_string(n) + "/" + std::to_string(maior);
+}
+
 // A case whose iterations are not fixed runs for at least kTempoMinimo seconds on the clock
 // (--benchmark_min_time on the command line takes its place).
 inline constexpr const char *kTempoMinimo = "--benchmark_min_time=2";

@@ -106,21 +106,14 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
     const QString titulosDoDocumento = QStringLiteral("from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod ");
     const QString filtro = FiltroTitulos(v, p);
-    // in the order of the titles (the company is one when it was typed)
-    const auto ordem = [&p](const QString &a, const QString &titulo, const QString &empresa, const QString &documento) {
-        return QStringLiteral(" order by ") + a + titulo + QStringLiteral(", ") + (p.empresa != 0 ? QString() : a + empresa + QStringLiteral(", ")) + a
-               + documento;
-    };
     // The rows that need a document's own lookups (its cash row, its first title) are gathered
-    // first and put in the order of the titles, fenced by "offset 0"; the small registers
-    // (boxes, accounts, parties) are then joined to the whole, not read again inside each
-    // document's lookups, and keep that order: those joins stream their rows while the reader
-    // writes the batch before (TCursorServidor::adiantarLotes).
+    // first, fenced by "offset 0"; the small registers (boxes, accounts, parties) are then
+    // joined once to the whole, not read again inside each document's lookups.
     const QString baixas =
         QStringLiteral("with d as (select distinct t.cprempparcod, t.cprcod, cde.cdedoccod, t.cprparcod, ct.conta_id, ct.conta_descricao from cpr t "
                        "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod "
                        "left join conta ct on ct.conta_id = t.cpr_conta_id")
-        + filtro + ordem(QString(), QStringLiteral("t.cprcod"), QStringLiteral("t.cprempparcod"), QStringLiteral("cde.cdedoccod"))
+        + filtro
         + QStringLiteral(") select d.cprempparcod, d.cprcod, d.cdedoccod, o.doccod, o.docsta, o.docdevparcod, o.doc_notafiscal, o.docnum, o.docdemi, "
                          "o.docv, o.docjurosb, o.docdescb, o.docobs, cd.conta_descricao as doc_conta, m.cxmvdoccod, m.cxmvcxcod, m.cxmvparcod, "
                          "m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, pt.parceiro, pt.conta_id as titulo_conta_id, "
@@ -144,8 +137,7 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
                          "left join lateral (select ct.conta_descricao ")
         + titulosDoDocumento
         + QStringLiteral("join conta ct on ct.conta_id = t.cpr_conta_id where pt.conta_id is null and cd.conta_descricao is null "
-                         "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true")
-        + ordem(QStringLiteral("d."), QStringLiteral("cprcod"), QStringLiteral("cprempparcod"), QStringLiteral("cdedoccod")) + QStringLiteral(" offset 0");
+                         "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true offset 0");
     const QString parceiroCaixa = QStringLiteral("case when b.doccod is null then b.cxmvparcod else coalesce(b.parceiro, b.docdevparcod) end");
     return QStringLiteral("select b.cprempparcod, b.cprcod, b.cdedoccod, case when b.docsta = 'BA' then true end, ")
            + ContaParceiro(QStringLiteral("fb"), QStringLiteral("cb")) + QStringLiteral(", ") + HistoricoParceiro(QStringLiteral("fb"), QStringLiteral("cb"))
@@ -159,7 +151,7 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
            + baixas + QStringLiteral(") b")
            + JuntarParceiro(QStringLiteral("case when b.docsta = 'BA' then b.docdevparcod end"), QStringLiteral("fb"), QStringLiteral("cb"))
            + QStringLiteral("left join cx mx on mx.cxcod = b.cxmvcxcod left join conta cm on cm.conta_id = b.cxmv_conta_id")
-           + JuntarParceiro(parceiroCaixa) + ordem(QStringLiteral("b."), QStringLiteral("cprcod"), QStringLiteral("cprempparcod"), QStringLiteral("cdedoccod"));
+           + JuntarParceiro(parceiroCaixa) + QStringLiteral("order by b.cprcod, b.cprempparcod, b.cdedoccod");
 }
 
 // The cells are appended to the line as bytes, from the server's text: plain ASCII texts,
