@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
 
@@ -108,20 +107,13 @@ int main(int argc, char **argv)
     zvbench::LerArgumentos(argc, argv);
     BancoBench banco;
     EmpresaAtual = EmpresaLFPD;
-    // the two files timed in turns (fumaca.h), in one iteration of some twenty seconds: the
-    // smaller (two seconds) timed minutes before the larger, what ran beside each decided the ratio
+    // the two files timed in turns (fumaca.h)
     QTemporaryDir pasta;
-    zvbench::CasoTamanhosEmTurnos("gerar", zvbench::Tamanhos({10000, 100000}), [](int64_t n) { GerarNotasLFPD(int(n)); },
-                                  [caminho = pasta.path()](int64_t n) {
-                                      if (GerarLivroEletronico(ParametrosBench(int(n), caminho)).linhas <= 0)
-                                          throw std::runtime_error("arquivo vazio");
-                                  })
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond);
+    zvbench::CasoArquivoFiscalEmTurnos([](int64_t n) { GerarNotasLFPD(int(n)); },
+                                       [caminho = pasta.path()](int64_t n) { return GerarLivroEletronico(ParametrosBench(int(n), caminho)).linhas; });
     int status = zvbench::Executar(argc, argv);
     if (!zvbench::Fumaca()) {
-        if (!zvbench::AlvoRazao("gerar 100000 / 10000", zvbench::NomeTurnoTamanho("gerar", 100000, 100000),
-                                zvbench::NomeTurnoTamanho("gerar", 10000, 100000), 11)) status = 1;
+        if (!zvbench::AlvoArquivoFiscal()) status = 1;
         const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
         if (!zvbench::Alvo("memoria 100000 / 10000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;
     }

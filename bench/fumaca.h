@@ -33,6 +33,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,27 @@ benchmark::internal::Benchmark *CasoTamanhosEmTurnos(const char *nome, const std
 inline std::string NomeTurnoTamanho(const char *nome, int64_t n, int64_t maior)
 {
     return std::string(nome) + "_" + std::to_string(n) + "/" + std::to_string(maior);
+}
+
+// The fiscal files of a month of 10 000 and of 100 000 invoices timed in turns, in one iteration
+// of some twenty seconds (timed as cases apart, the smaller two seconds minutes before the
+// larger, what ran beside each decided the ratio): `preparar(n)` generates a month, `gerar(n)`
+// writes its file and answers its lines. AlvoArquivoFiscal states the target.
+template <class Preparar, class Gerar>
+benchmark::internal::Benchmark *CasoArquivoFiscalEmTurnos(Preparar preparar, Gerar gerar)
+{
+    return CasoTamanhosEmTurnos("gerar", Tamanhos({10000, 100000}), preparar,
+                                [gerar](int64_t n) {
+                                    if (gerar(n) <= 0) throw std::runtime_error("arquivo vazio");
+                                })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+}
+
+// The larger file at most 11x the smaller; false when missed or not measured.
+inline bool AlvoArquivoFiscal()
+{
+    return AlvoRazao("gerar 100000 / 10000", NomeTurnoTamanho("gerar", 100000, 100000), NomeTurnoTamanho("gerar", 10000, 100000), 11);
 }
 
 // A case whose iterations are not fixed runs for at least kTempoMinimo seconds on the clock

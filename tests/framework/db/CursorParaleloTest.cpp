@@ -31,6 +31,20 @@ protected:
     }
 };
 
+// Reads up to the server's error, which must be of that state; answers the rows before it.
+template <class Cursor>
+int LinhasAteErro(Cursor &c, const QString &estado)
+{
+    int lidas = 0;
+    try {
+        while (c.proximo()) ++lidas;
+        ADD_FAILURE() << "no error";
+    } catch (const ErroBanco &e) {
+        EXPECT_EQ(e.sqlstate(), estado);
+    }
+    return lidas;
+}
+
 const QString kSerie = QStringLiteral("select n, case when n % 3 = 0 then null else 'linha ' || n end from generate_series(1, cast(:0 as integer)) as g(n)"
                                       " order by n");
 
@@ -93,14 +107,7 @@ TEST_F(CursorParaleloTest, ErroChegaAoLeitorEFimAntecipado)
         // the third row divides by zero: the rows before it, then the server's error
         TCursorParalelo c(QStringLiteral("select 10 / (3 - n) from generate_series(1, 5) as g(n)"), QVariant(), 1, b.get());
         c.abrir();
-        int lidas = 0;
-        try {
-            while (c.proximo()) ++lidas;
-            ADD_FAILURE() << "no error";
-        } catch (const ErroBanco &e) {
-            EXPECT_EQ(e.sqlstate(), QStringLiteral("22012"));
-        }
-        EXPECT_EQ(lidas, 2);
+        EXPECT_EQ(LinhasAteErro(c, QStringLiteral("22012")), 2);
     }
     {
         // a reader that stops after one row of many
@@ -152,14 +159,7 @@ TEST_F(CursorParaleloTest, LoteAdiantadoComErroEFechadoNoCaminho)
         TCursorServidor a(QStringLiteral("select 10 / (3 - n) from generate_series(1, 5) as g(n)"), QVariant(), 1, b.get());
         a.adiantarLotes();
         a.abrir();
-        int lidas = 0;
-        try {
-            while (a.proximo()) ++lidas;
-            ADD_FAILURE() << "no error";
-        } catch (const ErroBanco &e) {
-            EXPECT_EQ(e.sqlstate(), QStringLiteral("22012"));
-        }
-        EXPECT_EQ(lidas, 2);
+        EXPECT_EQ(LinhasAteErro(a, QStringLiteral("22012")), 2);
         b->cancelarTransacao();
     }
     {
