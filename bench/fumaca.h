@@ -153,17 +153,20 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
         ->Arg(n);
 }
 
-// Sizes of one work timed in turns (CasoEmTurnos): every size prepared first (`preparar(n)`),
-// then each a turn named "nome_<n>" running `trabalho(n)`; the case stands at the largest size,
-// so a target reads "nome_<n>/<largest>" (NomeTurnoTamanho).
+// Sizes of one work timed in turns (CasoEmTurnos): every size prepared first (`preparar(n)`,
+// in the order given), then each a turn named "nome_<n>" running `trabalho(n)`; the case stands
+// at the largest size, so a target reads "nome_<n>/<largest>" (NomeTurnoTamanho). Every size
+// but the last prepared runs once untimed after the preparing: its data, written before the
+// larger sizes', is read back into memory as the last one's still is.
 template <class Preparar, class Trabalho>
 benchmark::internal::Benchmark *CasoTamanhosEmTurnos(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar, Trabalho trabalho)
 {
     std::vector<Turno> turnos;
     for (int64_t n : tamanhos) turnos.push_back({std::string(nome) + "_" + std::to_string(n), [trabalho, n] { trabalho(n); }});
     return CasoEmTurnos(nome, *std::max_element(tamanhos.begin(), tamanhos.end()),
-                        [preparar, tamanhos](int64_t) {
+                        [preparar, trabalho, tamanhos](int64_t) {
                             for (int64_t n : tamanhos) preparar(n);
+                            for (size_t i = 0; i + 1 < tamanhos.size(); ++i) trabalho(tamanhos[i]);
                         },
                         std::move(turnos));
 }
