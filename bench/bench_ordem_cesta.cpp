@@ -29,7 +29,8 @@ constexpr int kCestaBase = 99960000;        // baskets kCestaBase + 1 ... + n
 constexpr int kComponenteBase = 99961000;   // components kComponenteBase + 1 ... + 40 x n
 constexpr int kComponentes = 40;
 
-// n baskets of 40 components each, every product with a packaging and plenty of stock.
+// n baskets of 40 components each, every product with a packaging and plenty of stock; the
+// company has produced them before.
 void Preparar(int64_t cestas)
 {
     EmpresaAtual = kEmpresaCesta;
@@ -50,6 +51,17 @@ void Preparar(int64_t cestas)
     ExecutarComando(QStringLiteral("insert into cbi (cbicbprocod, cbiitemprocod, cbiqtde) select :0 + c, :1 + (c - 1) * :2 + k, 1 "
                                    "from generate_series(1, :3) c cross join generate_series(1, :4) k on conflict do nothing"),
                     {kCestaBase, kComponenteBase, kComponentes, n, kComponentes});
+    // the company's past: 200 orders produced, with their components, known to the planner
+    if (ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from op where opempparcod = :0 and opsta = 'PD'"), kEmpresaCesta)) == 0) {
+        ExecutarComando(QStringLiteral("with o as (insert into op (opcod, opempparcod, opsta, opcadhorario) select nextval('op_opcod_seq'), :0, 'PD', "
+                                       "localtimestamp(0) from generate_series(1, 200) returning opcod), "
+                                       "i as (insert into opi (opiopcod, opiprocod, opiqtde, opiqtdeate) select o.opcod, :1 + c, 10, 10 "
+                                       "from o cross join generate_series(1, :2) c returning opiopcod, opiprocod) "
+                                       "insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde) "
+                                       "select i.opiopcod, b.cbicbprocod, b.cbiitemprocod, b.cbiqtde from i join cbi b on b.cbicbprocod = i.opiprocod"),
+                        {kEmpresaCesta, kCestaBase, n});
+        for (const char *t : {"op", "opi", "opimp", "est", "cbi"}) ExecutarComando(QStringLiteral("analyze ") + QLatin1String(t));
+    }
 }
 
 OrdemCesta Ordem(int64_t cestas)

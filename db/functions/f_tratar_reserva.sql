@@ -6,9 +6,10 @@
 --     'SP'): opimpqtde x (opiqtde - opiqtdeate - opiqtdeperda) of each item, never below 0.
 -- Calls for one company queue on an advisory lock, so two of them never interleave. With a
 -- sales order (p_pvcod) or a production order (p_opcod), only that order's products are
--- recomputed (for use inside the order's save): the sums of both terms come from the rows of
--- those products and reach the stock rows by their key, so the cost follows the order's
--- products, never the square of them. Products given in p_produtos are recomputed with them
+-- recomputed (for use inside the order's save): the sales term from the rows of those products,
+-- the materials term from the rows of the open production orders, both reaching the stock rows
+-- by their key, so the cost follows the order's products and the open orders, never the square
+-- of them nor the orders of the past. Products given in p_produtos are recomputed with them
 -- (the materials an order change removed from the order).
 drop function if exists f_tratar_reserva(integer);
 drop function if exists f_tratar_reserva(integer, integer);
@@ -22,6 +23,7 @@ set plan_cache_mode = force_generic_plan
 as $$
 declare
     v_produtos integer[];
+    v_ordens   integer[];
     v_mapa     jsonb;
 begin
     perform pg_advisory_xact_lock(17104, p_empparcod);
@@ -34,6 +36,11 @@ begin
                             select distinct m.opimpprocod from opimp m where m.opimpopiopcod = p_opcod
                             union
                             select distinct x.p from unnest(coalesce(p_produtos, '{}'::integer[])) as x (p));
+        -- the materials come from the company's open production orders, read by their key: a
+        -- product's materials of every order ever made are many more than those of the open
+        -- ones, so the product is only checked on their rows ("+ 0": never the index on the
+        -- product, which the plan made once per session may otherwise take)
+        v_ordens := array(select o.opcod from op o where o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP'));
         with reservado as materialized (
             select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
               from (select r.procod, sum(r.qtde) as qtde
@@ -50,9 +57,8 @@ begin
                             select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0))
                               from opimp m
                               join opi i on i.opiopcod = m.opimpopiopcod and i.opiprocod = m.opimpopiprocod
-                              join op o on o.opcod = i.opiopcod
-                             where m.opimpprocod = any (v_produtos)
-                               and o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP')
+                             where m.opimpopiopcod = any (v_ordens) and i.opiopcod = any (v_ordens)
+                               and m.opimpprocod + 0 = any (v_produtos)
                              group by m.opimpprocod) r
                      group by r.procod) t
         )

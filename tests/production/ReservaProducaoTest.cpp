@@ -96,6 +96,21 @@ TEST_F(ReservaProducaoTest, TabelaDeCasos)
     }
 }
 
+// An order's recompute counts the material of every open order of the company, not only its
+// own, and none of the orders produced or excluded before, nor another company's.
+TEST_F(ReservaProducaoTest, OrdemSomaAsAbertasDaEmpresa)
+{
+    const int empresa = 97300, outra = 97301, material = 97300;
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtderes) values (:0, :1, 100, 999)"), {empresa, material});
+    Ordem(97300, empresa, "AA", "10", "0", "0", material, "0.5");   // 5
+    Ordem(97301, empresa, "SP", "4", "0", "0", material, "0.5");    // 2
+    Ordem(97302, empresa, "PD", "10", "10", "0", material, "0.5");
+    Ordem(97303, empresa, "EX", "10", "0", "0", material, "0.5");
+    Ordem(97304, outra, "AA", "10", "0", "0", material, "0.5");
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, null, :1)"), {empresa, 97300});
+    EXPECT_EQ(Reservado(empresa, material), Decimal(7));
+}
+
 // Two stations recompute the same company: B waits for A's lock and, once A commits a produced
 // quantity, ends with the figure of what A left.
 TEST_F(ReservaProducaoTest, DuasChamadasAoMesmoTempoTerminamCertas)
