@@ -1,8 +1,10 @@
 // Cost of typing an other outgoing invoice item by item: each item is written to the user's
 // copy in typing (TDigitacaoOutraNota::GravarItem) and the totals of the shown items are
 // recomputed, as the window does after every item. Target: typing a 500-item invoice, the last
-// 50 items cost at most 1.5x the first 50 (an item never rewrites the whole invoice). The
-// counters give both times and their ratio; a full run above the target is a MISS in the table of targets.
+// 50 items cost at most 1.5x the first 50 (an item never rewrites the whole invoice). Each
+// invoice is typed five times and the two windows summed over them (one pause of the machine in
+// a single typing made the figure). The counters give both times and their ratio; a full run
+// above the target is a MISS in the table of targets.
 //
 //   bench_outras_notas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once with no timing asserted (see fumaca.h).
@@ -47,7 +49,7 @@ void DigitarNotaItemAItem(benchmark::State &s)
 {
     const int n = int(s.range(0));
     const TDigitacaoOutraNota d(QStringLiteral("bench_outras_notas"), kEmpresaOutrasNotas);
-    double razao = 0, primeiros = 0, ultimos = 0;
+    double primeiros = 0, ultimos = 0;
     for (auto _ : s) {
         s.PauseTiming();
         TCabecalhoOutraNota c;
@@ -56,7 +58,6 @@ void DigitarNotaItemAItem(benchmark::State &s)
         std::vector<TItemOutraNota> mostrados;
         s.ResumeTiming();
         QElapsedTimer t;
-        primeiros = ultimos = 0;
         for (int k = 0; k < n; ++k) {
             t.start();
             const TItemOutraNota i = itemBench(k);
@@ -67,12 +68,12 @@ void DigitarNotaItemAItem(benchmark::State &s)
             if (k < kJanela) primeiros += ms;
             if (k >= n - kJanela) ultimos += ms;
         }
-        razao = primeiros > 0 ? ultimos / primeiros : 0;
     }
     d.Descartar();
-    s.counters["primeiros50_ms"] = primeiros;
-    s.counters["ultimos50_ms"] = ultimos;
-    s.counters["razao"] = razao;
+    const double vezes = s.iterations() > 0 ? double(s.iterations()) : 1;
+    s.counters["primeiros50_ms"] = primeiros / vezes;
+    s.counters["ultimos50_ms"] = ultimos / vezes;
+    s.counters["razao"] = primeiros > 0 ? ultimos / primeiros : 0;
 }
 
 } // namespace
@@ -87,7 +88,7 @@ int main(int argc, char **argv)
         ParceiroUsuarioLogado = 0;
         if (!ExisteRegistro(QStringLiteral("select 1 from emp where empparcod = :0"), kEmpresaOutrasNotas))
             throw std::runtime_error("a empresa 1 não existe: carregue os dados de demonstração (zorvane --carregar-demo)");
-        for (int64_t n : zvbench::Tamanhos({100, 500})) zvbench::Caso("DigitarNotaItemAItem", DigitarNotaItemAItem)->Arg(n)->Iterations(1);
+        for (int64_t n : zvbench::Tamanhos({100, 500})) zvbench::Caso("DigitarNotaItemAItem", DigitarNotaItemAItem)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::Alvo("últimos 50 / primeiros 50 itens (500 itens)", zvbench::Contador("DigitarNotaItemAItem/500", "razao"), 1.5)) status = 1;
     } catch (const std::exception &e) {
