@@ -5,12 +5,13 @@
 // it, for information only, the first baseline: the bare SELECT of the same pending instalments
 // through libpq, which reads 8 of the list's 37 columns and none of its three names, so the
 // statement alone costs about 2.3x it, wherever it runs (docs/desempenho.md); and one
-// approval run of 500 instalments against one of 250, measured in one run, target at most
-// 2.2x (each instalment costs the same whatever the run's size).
+// approval run of 500 instalments against one of 250, the two timed in turns (fumaca.h),
+// target at most 2.2x (each instalment costs the same whatever the run's size).
 //
 // The titles (one instalment each, codes from 780 000 001) are generated again whenever their
-// count differs from the case's size; an approval case sets them back to pending and vacuums
-// the tables it wrote, untimed, before every run.
+// count differs from the size at hand; before every approval run, untimed, they are generated
+// at its size (the other size's run left its own count) and set back to pending, and the
+// tables it wrote are vacuumed.
 //
 //   bench_aprovacao_cpag [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once on its smallest size, no timing asserted (see fumaca.h).
@@ -169,23 +170,26 @@ void Libpq_MesmaLista(benchmark::State &s)
     if (s.iterations() > 0) g_tempos["mesma"] = total / double(s.iterations());
 }
 
-void Nosso_Aprovar(benchmark::State &s)
+std::map<int64_t, QList<TParcelaAprovacao>> g_parcelas;   // size -> the instalments one run approves
+
+void ParcelasAprovar(int64_t n)
 {
-    const int64_t n = s.range(0);
-    GerarPendentes(n);
-    QList<TParcelaAprovacao> parcelas;
+    QList<TParcelaAprovacao> &parcelas = g_parcelas[n];
+    parcelas.clear();
     for (int i = 1; i <= n; ++i) parcelas << TParcelaAprovacao{kEmpresa, kPrimeiroTitulo + i, 1, QDate::currentDate().addDays(30), 0};
-    double total = 0;
-    for (auto _ : s) {
-        s.PauseTiming();
-        RestaurarPendentes();
-        s.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        const QList<int> docs = TAprovacaoContasPagar().Aprovar(parcelas);
-        total += segundosAprov(t0);
-        benchmark::DoNotOptimize(docs.size());
-    }
-    if (s.iterations() > 0) g_tempos["aprovar" + std::to_string(n)] = total / double(s.iterations());
+}
+
+// the run's titles, at its size, pending again
+void PendentesAprovar(int64_t n)
+{
+    GerarPendentes(n);
+    RestaurarPendentes();
+}
+
+void Nosso_Aprovar(int64_t n)
+{
+    const QList<int> docs = TAprovacaoContasPagar().Aprovar(g_parcelas.at(n));
+    benchmark::DoNotOptimize(docs.size());
 }
 
 } // namespace
@@ -204,10 +208,12 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_PendentesSemNomes", Libpq_PendentesSemNomes)->Arg(n)->Unit(benchmark::kMillisecond);
             zvbench::Caso("Libpq_MesmaLista", Libpq_MesmaLista)->Arg(n)->Unit(benchmark::kMillisecond);
         }
-        for (int64_t n : zvbench::Tamanhos({25, 250, 500})) {
-            if (!zvbench::Fumaca() && n == 25) continue;
-            zvbench::Caso("Nosso_Aprovar", Nosso_Aprovar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
-        }
+        // the approval runs timed in turns (fumaca.h): timed as cases apart, minutes apart, their
+        // ratio followed what ran beside each; 25 is the smoke size only
+        const std::vector<int64_t> aprovar = zvbench::Fumaca() ? zvbench::Tamanhos({25, 250, 500}) : zvbench::Tamanhos({250, 500});
+        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_Aprovar", aprovar, ParcelasAprovar, PendentesAprovar, Nosso_Aprovar)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
         const bool lista = g_tempos.count("lista") && g_tempos.count("bare") && g_tempos["bare"] > 0;
         // the first baseline, printed for information: the list's own statement costs about 2.3x it
@@ -215,8 +221,9 @@ int main(int argc, char **argv)
             std::printf("  (informação) lista de aprovação / select sem nomes: %.2f\n", g_tempos["lista"] / g_tempos["bare"]);
         const bool mesma = g_tempos.count("lista") && g_tempos.count("mesma") && g_tempos["mesma"] > 0;
         if (!zvbench::Alvo("lista de aprovação / a mesma lista por libpq", mesma ? g_tempos["lista"] / g_tempos["mesma"] : -1, 1.5)) status = 1;
-        const bool aprovar = g_tempos.count("aprovar250") && g_tempos.count("aprovar500") && g_tempos["aprovar250"] > 0;
-        if (!zvbench::Alvo("aprovar 500 / aprovar 250", aprovar ? g_tempos["aprovar500"] / g_tempos["aprovar250"] : -1, 2.2)) status = 1;
+        if (!zvbench::AlvoRazao("aprovar 500 / aprovar 250", zvbench::NomeTurnoTamanho("Nosso_Aprovar", 500, 500),
+                                zvbench::NomeTurnoTamanho("Nosso_Aprovar", 250, 500), 2.2))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_aprovacao_cpag: %s\n", e.what());
         status = 1;

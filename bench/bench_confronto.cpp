@@ -1,11 +1,12 @@
 // The book confrontation of a month of many invoices: accumulating both sides and pairing
 // them go through indexed lookups, so the cost grows with the month. Target: 50 000 entries a
-// side cost at most 2.2x 25 000.
+// side cost at most 2.2x 25 000, the two timed in turns (fumaca.h): timed as cases apart, what
+// ran beside each decided the ratio (2.12x, 2.47x on the same build).
 //
 //   bench_confronto [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
-// Its cases last seconds and its targets compare cases measured apart: beside other programs
-// the figure measured what they did. scripts/bench.sh runs it after them, with nothing beside it:
+// Its case lasts seconds of processor work, which the other programs' load still moves:
+// scripts/bench.sh runs it after them, with nothing beside it:
 // bench.sh: sozinho
 #include "Alvos.h"
 #include "fumaca.h"
@@ -34,21 +35,18 @@ TLancamentoConfronto LancamentoBench(int numero)
     return l;
 }
 
-void Nosso_Confronto(benchmark::State &s)
+// Both sides of a month of n entries accumulated and paired.
+void Confrontar(int64_t n)
 {
-    const int n = static_cast<int>(s.range(0));
-    for (auto _ : s) {
-        TListaLancamentos arquivo(TTipoConfronto::SaidasRTFItens), sistema(TTipoConfronto::SaidasRTFItens);
-        for (int i = 1; i <= n; ++i) {
-            TLancamentoConfronto l = LancamentoBench(i);
-            sistema.acumular(l);
-            if (i % 100 == 0) l.valorContabil += Decimal(1);
-            if (i % 250 != 0) arquivo.acumular(l);
-        }
-        const TCriticasConfronto c = CompararLancamentos(arquivo, sistema, TTipoConfronto::SaidasRTFItens);
-        benchmark::DoNotOptimize(c.divergencias.size());
+    TListaLancamentos arquivo(TTipoConfronto::SaidasRTFItens), sistema(TTipoConfronto::SaidasRTFItens);
+    for (int i = 1; i <= int(n); ++i) {
+        TLancamentoConfronto l = LancamentoBench(i);
+        sistema.acumular(l);
+        if (i % 100 == 0) l.valorContabil += Decimal(1);
+        if (i % 250 != 0) arquivo.acumular(l);
     }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    const TCriticasConfronto c = CompararLancamentos(arquivo, sistema, TTipoConfronto::SaidasRTFItens);
+    benchmark::DoNotOptimize(c.divergencias.size());
 }
 
 } // namespace
@@ -59,10 +57,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int status = 0;
     try {
-        for (int64_t n : zvbench::Tamanhos({25000, 50000}))
-            zvbench::Caso("Nosso_Confronto", Nosso_Confronto)->Arg(n)->Unit(benchmark::kMillisecond);
+        // nothing to prepare: each run builds its month in memory
+        zvbench::CasoTamanhosEmTurnos("Nosso_Confronto", zvbench::Tamanhos({25000, 50000}), [](int64_t) {}, Confrontar)
+            ->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("confronto 50 000 / 25 000 lancamentos", "Nosso_Confronto/50000", "Nosso_Confronto/25000", 2.2))
+        if (!zvbench::AlvoRazao("confronto 50 000 / 25 000 lancamentos", zvbench::NomeTurnoTamanho("Nosso_Confronto", 50000, 50000),
+                                zvbench::NomeTurnoTamanho("Nosso_Confronto", 25000, 50000), 2.2))
             status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_confronto: %s\n", e.what());

@@ -1,7 +1,9 @@
 // Cost of invoicing orders through the database and of listing the orders to invoice.
 //  - Nosso_FaturarPedidos: the order invoicing run (TServicoFaturamento: checks, one
 //    transaction, f_realizar_faturamento and the reservation per order) over 200 and 400
-//    approved orders of two items. Targets: 400 orders cost at most 2.2x 200 orders, and at
+//    approved orders of two items, the two sizes timed in turns (fumaca.h), each run on
+//    orders made for it just before, untimed: timed as cases apart, a minute apart, what ran
+//    beside each decided the ratio. Targets: 400 orders cost at most 2.2x 200 orders, and at
 //    most 2x Libpq_ChamadasNuas, the same server calls sent bare in one transaction (the
 //    invoicing function per order, the reservation once).
 //  - Nosso_FaturarBalcao: the counter's invoicing in the client (TFaturamentoCliente) of one
@@ -26,6 +28,10 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -114,26 +120,31 @@ void Nosso_FaturarBalcao(benchmark::State &s)
     s.SetItemsProcessed(s.iterations() * s.range(0));
 }
 
-void Nosso_FaturarPedidos(benchmark::State &s)
+// The orders each invoicing run takes, made for it just before it, untimed (fumaca.h's
+// CasoTamanhosEmTurnosRestaurados). They cannot all be made once beforehand: the reservation at
+// the end of a run reads every pending order of the company, so orders waiting for another run
+// would be read too.
+std::map<int64_t, QList<int>> g_pedidosFat;
+TDadosFaturamento g_dadosFat;
+
+void PrepararFaturarPedidos(int64_t)
 {
     EmpresaAtual = kEmpresaFat;
-    TDadosFaturamento d;
-    d.emissao = SelecionarValor(QStringLiteral("select current_date")).toDate();
-    d.saida = d.emissao;
-    d.horaSaida = QTime(8, 0);
-    for (auto _ : s) {
-        s.PauseTiming();
-        const QList<int> pedidos = CriarPedidosFat(int(s.range(0)));
-        s.ResumeTiming();
-        TServicoFaturamento servico;
-        servico.programaNFe = QStringLiteral("nfe40_ausente_bench");
-        const TResultadoFaturamento r = servico.FaturarPedidos(pedidos, d);
-        if (!r.erro.isEmpty() || r.notas.size() != pedidos.size()) {
-            s.SkipWithError(r.erro.isEmpty() ? "not every order was invoiced" : r.erro.toUtf8().constData());
-            break;
-        }
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    g_dadosFat.emissao = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    g_dadosFat.saida = g_dadosFat.emissao;
+    g_dadosFat.horaSaida = QTime(8, 0);
+}
+
+void CriarPedidosDaVez(int64_t n) { g_pedidosFat[n] = CriarPedidosFat(int(n)); }
+
+void FaturarPedidos(int64_t n)
+{
+    const QList<int> &pedidos = g_pedidosFat.at(n);
+    TServicoFaturamento servico;
+    servico.programaNFe = QStringLiteral("nfe40_ausente_bench");
+    const TResultadoFaturamento r = servico.FaturarPedidos(pedidos, g_dadosFat);
+    if (!r.erro.isEmpty() || r.notas.size() != pedidos.size())
+        throw std::runtime_error(r.erro.isEmpty() ? "not every order was invoiced" : r.erro.toStdString());
 }
 
 void Libpq_ChamadasNuas(benchmark::State &s)
@@ -200,17 +211,21 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         PrepararEmpresaFat();
-        for (int64_t n : zvbench::Tamanhos({200, 400})) {
-            zvbench::Caso("Nosso_FaturarPedidos", Nosso_FaturarPedidos)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+        const std::vector<int64_t> pedidos = zvbench::Tamanhos({200, 400});
+        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_FaturarPedidos", pedidos, PrepararFaturarPedidos, CriarPedidosDaVez, FaturarPedidos)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 3);
+        for (int64_t n : pedidos)
             zvbench::Caso("Libpq_ChamadasNuas", Libpq_ChamadasNuas)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
-        }
         for (int64_t n : zvbench::Tamanhos({100, 2000}))
             zvbench::Caso("Nosso_FaturarBalcao", Nosso_FaturarBalcao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         for (int64_t n : zvbench::Tamanhos({20000, 2000000}))
             zvbench::Caso("Nosso_ListaQualquerData", Nosso_ListaQualquerData)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("faturar 400 / 200 pedidos", "Nosso_FaturarPedidos/400", "Nosso_FaturarPedidos/200", 2.2)) status = 1;
-        if (!zvbench::AlvoRazao("faturar 400 pedidos / chamadas nuas", "Nosso_FaturarPedidos/400", "Libpq_ChamadasNuas/400", 2.0)) status = 1;
+        const std::string faturar400 = zvbench::NomeTurnoTamanho("Nosso_FaturarPedidos", 400, 400);
+        if (!zvbench::AlvoRazao("faturar 400 / 200 pedidos", faturar400, zvbench::NomeTurnoTamanho("Nosso_FaturarPedidos", 200, 400), 2.2))
+            status = 1;
+        if (!zvbench::AlvoRazao("faturar 400 pedidos / chamadas nuas", faturar400, "Libpq_ChamadasNuas/400", 2.0)) status = 1;
         if (!zvbench::AlvoLinear("balcão: tempo por item, 2 000 / 100", "Nosso_FaturarBalcao/100", 100, "Nosso_FaturarBalcao/2000", 2000, 1.5)) status = 1;
         if (!zvbench::AlvoRazao("lista Qualquer Data, 2 000 000 / 20 000", "Nosso_ListaQualquerData/2000000", "Nosso_ListaQualquerData/20000", 3.0)) status = 1;
     } catch (const std::exception &e) {

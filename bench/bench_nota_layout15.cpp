@@ -1,17 +1,23 @@
 // Cost of the continuous invoice form 15 on the text engine (its sheet count is taken from the
 // same break rule as the printing, over the invoice's body lines in memory).
-//  - Nosso_Layout15/n: the bytes of n invoices of 60 items each (ten of them in two product
+//  - Nosso_Layout15/200: the bytes of 200 invoices of 60 items each (ten of them in two product
 //    groupings: 52 body lines on two sheets of 30, three instalments, a driver), as the file
 //    route writes them.
 //  - Base_SelecoesNuas/n: the same invoices' bare statements (header, CFOP, customer, tax
 //    messages, instalments, items, order, driver, vehicle) read row by row, nothing formatted:
 //    what one printing pass must at least read.
-//    Targets: Nosso_Layout15 at most 2.2x Base_SelecoesNuas; 400 invoices at most 2.2x 200.
+//  - Nosso_Layout15_200, Nosso_Layout15_400 (counters of the case Nosso_Layout15/400, whose time
+//    is both): the same bytes of 200 and of 400 invoices timed in turns (fumaca.h), each size on
+//    invoices of its own. Timed as cases apart, minutes apart in a run of every program, their
+//    ratio followed what ran beside each (2.2x to 3.1x beside other programs, under 2x alone).
+//    Targets: Nosso_Layout15/200 at most 2.2x Base_SelecoesNuas/200; 400 invoices at most 2.2x
+//    200, in turns.
 //
 //   bench_nota_layout15 [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
-// Its cases last seconds and its targets compare cases measured apart: beside other programs
-// the figure measured what they did. scripts/bench.sh runs it after them, with nothing beside it:
+// Its cases last seconds and its first target compares cases measured apart: beside other
+// programs the figure measured what they did. scripts/bench.sh runs it after them, with nothing
+// beside it:
 // bench.sh: sozinho
 #include "BancoBench.h"
 #include "fumaca.h"
@@ -26,12 +32,13 @@
 #include <QTime>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kEmpresaL15 = 9915;
-int64_t g_notasL15 = -1;
-QList<int> g_codigosL15;
+std::map<int64_t, QList<int>> g_notasL15;   // size -> its invoices' codes, in number order
 
 void PrepararEmpresaL15()
 {
@@ -63,63 +70,77 @@ void PrepararEmpresaL15()
         ExecutarComando(QString::fromUtf8(sql));
 }
 
-void PrepararNotasL15(int64_t n)
+// The n invoices of a size, numbered from 100n + 1: the sizes' invoices stay side by side (the
+// sizes timed in turns each read their own) and their numbers keep to the form's six digits.
+const QList<int> &NotasL15(int64_t n)
 {
-    if (g_notasL15 == n) return;
-    ExecutarComando(QStringLiteral("delete from cprpg where cprpgcprempparcod = :0"), kEmpresaL15);
-    ExecutarComando(QStringLiteral("delete from cpr where cprempparcod = :0"), kEmpresaL15);
-    ExecutarComando(QStringLiteral("delete from nfi where nfinfempparcod = :0"), kEmpresaL15);
-    ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaL15);
+    if (const auto it = g_notasL15.find(n); it != g_notasL15.end()) return it->second;
+    if (g_notasL15.empty()) {
+        // what an earlier run on this database left
+        ExecutarComando(QStringLiteral("delete from cprpg where cprpgcprempparcod = :0"), kEmpresaL15);
+        ExecutarComando(QStringLiteral("delete from cpr where cprempparcod = :0"), kEmpresaL15);
+        ExecutarComando(QStringLiteral("delete from nfi where nfinfempparcod = :0"), kEmpresaL15);
+        ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaL15);
+    }
+    const qlonglong primeiro = 100 * n + 1, ultimo = 100 * n + n;
     ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfdtsai, nfvl, nfpesobruto, nfobs,"
                                    " nftipofrete, nfveicod, nfmotcod)"
-                                   " select :0, 99151 + g % 2, g, '1', 9915, 'FT', current_date, current_date, 1000, 50, 'ENTREGAR PELA MANHA', 'C', 9915, 99154"
-                                   " from generate_series(1, cast(:1 as integer)) g"),
-                    {kEmpresaL15, qlonglong(n)});
+                                   " select :0, 99151 + g % 2, cast(:1 as integer) - 1 + g, '1', 9915, 'FT', current_date, current_date, 1000, 50,"
+                                   " 'ENTREGAR PELA MANHA', 'C', 9915, 99154 from generate_series(1, cast(:2 as integer)) g"),
+                    {kEmpresaL15, primeiro, qlonglong(n)});
     ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfippcod, nfipprocod, nfiqtde, nfivt, nfipuveun, nfiseq, nfigtcfopcod, nfigtcst, nfialiqicms,"
                                    " nfi_val_vendido, nfigtmens)"
                                    " select nfcod, 991501, 991500 + i, 1 + i % 4, 10 * (1 + i % 4), 'UN', i, 5102, '000', 18, 10,"
                                    " case when i % 7 = 0 then 'ICMS RECOLHIDO POR SUBSTITUICAO TRIBUTARIA' else '' end"
-                                   " from nf cross join generate_series(1, 60) i where nfempparcod = :0"),
-                    kEmpresaL15);
+                                   " from nf cross join generate_series(1, 60) i where nfempparcod = :0 and nfnum between :1 and :2"),
+                    {kEmpresaL15, primeiro, ultimo});
     ExecutarComando(QStringLiteral("insert into cpr (cprcod, cprempparcod, cprparcod, cprtipo, cprdocnum, cprdocserie)"
-                                   " select 99150000 + nfnum, :0, nfparcod, 'CRC', nfnum, '1' from nf where nfempparcod = :0"),
-                    kEmpresaL15);
+                                   " select 99150000 + nfnum, :0, nfparcod, 'CRC', nfnum, '1' from nf where nfempparcod = :1 and nfnum between :2 and :3"),
+                    {kEmpresaL15, kEmpresaL15, primeiro, ultimo});
     ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgsta, cprpgtccod)"
                                    " select :0, cprcod, p, current_date + 30 * p, 250, 'A', 9915 from cpr cross join generate_series(1, 3) p"
-                                   " where cprempparcod = :0"),
-                    kEmpresaL15);
-    // vacuumed as well as analysed, as layout 2's: the smaller size's deleted rows and their index
-    // entries gone, as autovacuum leaves a table in use (the bare selects of 1 000 invoices cost
-    // 3x those of 500 while they stayed)
+                                   " where cprempparcod = :1 and cprdocnum between :2 and :3"),
+                    {kEmpresaL15, kEmpresaL15, primeiro, ultimo});
+    // vacuumed as well as analysed, as layout 2's: an earlier run's deleted rows gone and the new
+    // rows' pages marked visible, as autovacuum leaves a table in use (deleted rows left in place
+    // once made the bare selects of 1 000 invoices cost 3x those of 500)
     for (const char *t : {"nf", "nfi", "cpr", "cprpg", "est"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
-    g_codigosL15.clear();
-    const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 order by nfnum"), kEmpresaL15);
-    for (q->primeiro(); !q->eof(); q->proximo()) g_codigosL15 << q->inteiro(QStringLiteral("nfcod"));
-    g_notasL15 = n;
+    QList<int> codigos;
+    const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfnum between :1 and :2 order by nfnum"),
+                                 {kEmpresaL15, primeiro, ultimo});
+    for (q->primeiro(); !q->eof(); q->proximo()) codigos << q->inteiro(QStringLiteral("nfcod"));
+    if (codigos.size() != n) throw std::runtime_error("invoices of the size not generated");
+    return g_notasL15.emplace(n, std::move(codigos)).first->second;
+}
+
+// One write of the invoices' bytes; whether their second sheets were written.
+bool EscreverNotasL15(const QList<int> &notas)
+{
+    TSaidaMemoria saida(false);
+    EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(15), notas, QTime(10, 0), saida);
+    benchmark::DoNotOptimize(saida.dados().size());
+    return saida.dados().contains("FOLHA 02/02");
 }
 
 void Nosso_Layout15(benchmark::State &s)
 {
-    PrepararNotasL15(s.range(0));
+    const QList<int> &notas = NotasL15(s.range(0));
     EmpresaAtual = kEmpresaL15;
     for (auto _ : s) {
-        TSaidaMemoria saida(false);
-        EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(15), g_codigosL15, QTime(10, 0), saida);
-        if (!saida.dados().contains("FOLHA 02/02")) {
+        if (!EscreverNotasL15(notas)) {
             s.SkipWithError("no second sheet written");
             break;
         }
-        benchmark::DoNotOptimize(saida.dados().size());
     }
     s.SetItemsProcessed(s.iterations() * s.range(0));
 }
 
 void Base_SelecoesNuas(benchmark::State &s)
 {
-    PrepararNotasL15(s.range(0));
+    const QList<int> &notas = NotasL15(s.range(0));
     for (auto _ : s) {
         qlonglong linhas = 0;
-        for (int nf : std::as_const(g_codigosL15)) {
+        for (int nf : notas) {
             const auto h = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfdemi, nfdsai, nfpvcarcod, nfbcicms, nfvicms,"
                                                         " nfvp, nfvf, nfvc, nfpesob, nfpesol, nfobs, nfmotcod, nfveicod, opnfdes, opnftopnfcod from nf"
                                                         " join opnf on opnfcod = nfopnfcod where nfcod = :0"),
@@ -172,13 +193,28 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         PrepararEmpresaL15();
-        for (int64_t n : zvbench::Tamanhos({200, 400})) {
+        const std::vector<int64_t> notas = zvbench::Tamanhos({200, 400});
+        for (int64_t n : notas) {
             zvbench::Caso("Base_SelecoesNuas", Base_SelecoesNuas)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Nosso_Layout15", Nosso_Layout15)->Arg(n)->Unit(benchmark::kMillisecond);
+            if (n == notas.front()) zvbench::Caso("Nosso_Layout15", Nosso_Layout15)->Arg(n)->Unit(benchmark::kMillisecond);
         }
+        // eight turns of both sizes, some eight seconds: the minimum time would make two or three,
+        // and the ratio of five swung from 1.8x to 2.1x from one repetition to the next
+        zvbench::CasoTamanhosEmTurnos(
+            "Nosso_Layout15", notas,
+            [](int64_t n) {
+                NotasL15(n);
+                EmpresaAtual = kEmpresaL15;
+            },
+            [](int64_t n) {
+                if (!EscreverNotasL15(NotasL15(n))) throw std::runtime_error("no second sheet written");
+            })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 8);
         status = zvbench::Executar(argc, argv);
         zvbench::AlvoRazao("200 notas x 60 itens / selecoes nuas", "Nosso_Layout15/200", "Base_SelecoesNuas/200", 2.2);
-        zvbench::AlvoRazao("400 / 200 notas", "Nosso_Layout15/400", "Nosso_Layout15/200", 2.2);
+        zvbench::AlvoRazao("400 / 200 notas", zvbench::NomeTurnoTamanho("Nosso_Layout15", 400, notas.back()),
+                           zvbench::NomeTurnoTamanho("Nosso_Layout15", 200, notas.back()), 2.2);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_nota_layout15: %s\n", e.what());
         status = 1;

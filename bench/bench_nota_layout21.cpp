@@ -1,15 +1,22 @@
 // Cost of the basket invoice form (layout 21) on the text engine.
-//  - Nosso_Layout21/n: the bytes of n invoices of 30 items each (two customers in turn, ten
+//  - Nosso_Layout21/500: the bytes of 500 invoices of 30 items each (two customers in turn, ten
 //    items of a basket of two, four instalments), as the file route writes them.
 //  - Base_SelecoesNuas/n: the same invoices' bare companion statements (header, CFOP,
 //    customer, tax messages, instalments, items, carrier, order, basket, its register, the
 //    company's state and the basket total) read row by row, nothing formatted.
-//    Targets: Nosso_Layout21 at most 3x Base_SelecoesNuas; 1 000 invoices at most 2.2x 500.
+//  - Nosso_Layout21_500, Nosso_Layout21_1000 (counters of the case Nosso_Layout21/1000, whose
+//    time is both): the same bytes of 500 and of 1 000 invoices timed in turns (fumaca.h), each
+//    size on invoices of its own. Timed as cases apart, minutes apart in a run of every program,
+//    their ratio followed what ran beside each (2.2x to 3.1x beside other programs, under 2x
+//    alone).
+//    Targets: Nosso_Layout21/500 at most 3x Base_SelecoesNuas/500; 1 000 invoices at most 2.2x
+//    500, in turns.
 //
 //   bench_nota_layout21 [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
-// Its cases last seconds and its targets compare cases measured apart: beside other programs
-// the figure measured what they did. scripts/bench.sh runs it after them, with nothing beside it:
+// Its cases last seconds and its first target compares cases measured apart: beside other
+// programs the figure measured what they did. scripts/bench.sh runs it after them, with nothing
+// beside it:
 // bench.sh: sozinho
 #include "BancoBench.h"
 #include "fumaca.h"
@@ -25,12 +32,13 @@
 #include <QTime>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kEmpresaL21 = 9921;
-int64_t g_notasL21 = -1;
-QList<int> g_codigosL21;
+std::map<int64_t, QList<int>> g_notasL21;   // size -> its invoices' codes, in number order
 
 void PrepararEmpresaL21()
 {
@@ -61,63 +69,77 @@ void PrepararEmpresaL21()
         ExecutarComando(QString::fromUtf8(sql));
 }
 
-void PrepararNotasL21(int64_t n)
+// The n invoices of a size, numbered from 100n + 1: the sizes' invoices stay side by side (the
+// sizes timed in turns each read their own) and their numbers keep to the form's six digits.
+const QList<int> &NotasL21(int64_t n)
 {
-    if (g_notasL21 == n) return;
-    ExecutarComando(QStringLiteral("delete from cprpg where cprpgcprempparcod = :0"), kEmpresaL21);
-    ExecutarComando(QStringLiteral("delete from cpr where cprempparcod = :0"), kEmpresaL21);
-    ExecutarComando(QStringLiteral("delete from nfi where nfinfempparcod = :0"), kEmpresaL21);
-    ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaL21);
+    if (const auto it = g_notasL21.find(n); it != g_notasL21.end()) return it->second;
+    if (g_notasL21.empty()) {
+        // what an earlier run on this database left
+        ExecutarComando(QStringLiteral("delete from cprpg where cprpgcprempparcod = :0"), kEmpresaL21);
+        ExecutarComando(QStringLiteral("delete from cpr where cprempparcod = :0"), kEmpresaL21);
+        ExecutarComando(QStringLiteral("delete from nfi where nfinfempparcod = :0"), kEmpresaL21);
+        ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaL21);
+    }
+    const qlonglong primeiro = 100 * n + 1, ultimo = 100 * n + n;
     ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfdtsai, nfvl, nfpesobruto, nfcarcod,"
                                    " nfobs, nf_qtde_cestas, nftipofrete)"
-                                   " select :0, 99211 + g % 2, g, '1', 9921, 'FT', current_date, current_date, 1000, 50, 9921,"
-                                   " 'ENTREGAR NO PERIODO DA MANHA, CONFERIR AS CAIXAS NA ENTREGA', 2, 'C' from generate_series(1, cast(:1 as integer)) g"),
-                    {kEmpresaL21, qlonglong(n)});
+                                   " select :0, 99211 + g % 2, cast(:1 as integer) - 1 + g, '1', 9921, 'FT', current_date, current_date, 1000, 50, 9921,"
+                                   " 'ENTREGAR NO PERIODO DA MANHA, CONFERIR AS CAIXAS NA ENTREGA', 2, 'C' from generate_series(1, cast(:2 as integer)) g"),
+                    {kEmpresaL21, primeiro, qlonglong(n)});
     ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfippcod, nfipprocod, nfiqtde, nfivt, nfipuveun, nfiseq, nfigtcfopcod, nfigtcst, nfialiqicms,"
                                    " nfi_val_vendido, nfigtmens, nfi_cesta_id)"
                                    " select nfcod, 992101, 992100 + i, 1 + i % 4, 10 * (1 + i % 4), 'UN', i, 5102, '000', 18, 10,"
                                    " case when i % 7 = 0 then 'ICMS RECOLHIDO POR SUBSTITUICAO TRIBUTARIA' else '' end, case when i <= 10 then 9921 end"
-                                   " from nf cross join generate_series(1, 30) i where nfempparcod = :0"),
-                    kEmpresaL21);
+                                   " from nf cross join generate_series(1, 30) i where nfempparcod = :0 and nfnum between :1 and :2"),
+                    {kEmpresaL21, primeiro, ultimo});
     ExecutarComando(QStringLiteral("insert into cpr (cprcod, cprempparcod, cprparcod, cprtipo, cprdocnum, cprdocserie)"
-                                   " select 99210000 + nfnum, :0, nfparcod, 'CRC', nfnum, '1' from nf where nfempparcod = :0"),
-                    kEmpresaL21);
+                                   " select 99210000 + nfnum, :0, nfparcod, 'CRC', nfnum, '1' from nf where nfempparcod = :1 and nfnum between :2 and :3"),
+                    {kEmpresaL21, kEmpresaL21, primeiro, ultimo});
     ExecutarComando(QStringLiteral("insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgsta, cprpgtccod)"
                                    " select :0, cprcod, p, current_date + 30 * p, 250, 'A', 9921 from cpr cross join generate_series(1, 4) p"
-                                   " where cprempparcod = :0"),
-                    kEmpresaL21);
-    // vacuumed as well as analysed, as layout 2's: the smaller size's deleted rows and their index
-    // entries gone, as autovacuum leaves a table in use (the bare selects of 1 000 invoices cost
-    // 3x those of 500 while they stayed)
+                                   " where cprempparcod = :1 and cprdocnum between :2 and :3"),
+                    {kEmpresaL21, kEmpresaL21, primeiro, ultimo});
+    // vacuumed as well as analysed, as layout 2's: an earlier run's deleted rows gone and the new
+    // rows' pages marked visible, as autovacuum leaves a table in use (deleted rows left in place
+    // once made the bare selects of 1 000 invoices cost 3x those of 500)
     for (const char *t : {"nf", "nfi", "cpr", "cprpg", "pvi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
-    g_codigosL21.clear();
-    const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 order by nfnum"), kEmpresaL21);
-    for (q->primeiro(); !q->eof(); q->proximo()) g_codigosL21 << q->inteiro(QStringLiteral("nfcod"));
-    g_notasL21 = n;
+    QList<int> codigos;
+    const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfnum between :1 and :2 order by nfnum"),
+                                 {kEmpresaL21, primeiro, ultimo});
+    for (q->primeiro(); !q->eof(); q->proximo()) codigos << q->inteiro(QStringLiteral("nfcod"));
+    if (codigos.size() != n) throw std::runtime_error("invoices of the size not generated");
+    return g_notasL21.emplace(n, std::move(codigos)).first->second;
+}
+
+// One write of the invoices' bytes; whether their basket was written.
+bool EscreverNotasL21(const QList<int> &notas)
+{
+    TSaidaMemoria saida(false);
+    EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(21), notas, QTime(10, 0), saida);
+    benchmark::DoNotOptimize(saida.dados().size());
+    return saida.dados().contains("CESTA L21");
 }
 
 void Nosso_Layout21(benchmark::State &s)
 {
-    PrepararNotasL21(s.range(0));
+    const QList<int> &notas = NotasL21(s.range(0));
     EmpresaAtual = kEmpresaL21;
     for (auto _ : s) {
-        TSaidaMemoria saida(false);
-        EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(21), g_codigosL21, QTime(10, 0), saida);
-        if (!saida.dados().contains("CESTA L21")) {
+        if (!EscreverNotasL21(notas)) {
             s.SkipWithError("no basket written");
             break;
         }
-        benchmark::DoNotOptimize(saida.dados().size());
     }
     s.SetItemsProcessed(s.iterations() * s.range(0));
 }
 
 void Base_SelecoesNuas(benchmark::State &s)
 {
-    PrepararNotasL21(s.range(0));
+    const QList<int> &notas = NotasL21(s.range(0));
     for (auto _ : s) {
         qlonglong linhas = 0;
-        for (int nf : std::as_const(g_codigosL21)) {
+        for (int nf : notas) {
             const auto h = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfdemi, nfdsai, nfpvcarcod, nfbcicms, nfvicms,"
                                                         " nfvp, nfvf, nfvc, nfpesob, nfpesol, nfobs, nf_qtde_cestas, opnfdes, opnftopnfcod from nf"
                                                         " join opnf on opnfcod = nfopnfcod where nfcod = :0"),
@@ -178,13 +200,28 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         PrepararEmpresaL21();
-        for (int64_t n : zvbench::Tamanhos({500, 1000})) {
+        const std::vector<int64_t> notas = zvbench::Tamanhos({500, 1000});
+        for (int64_t n : notas) {
             zvbench::Caso("Base_SelecoesNuas", Base_SelecoesNuas)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Nosso_Layout21", Nosso_Layout21)->Arg(n)->Unit(benchmark::kMillisecond);
+            if (n == notas.front()) zvbench::Caso("Nosso_Layout21", Nosso_Layout21)->Arg(n)->Unit(benchmark::kMillisecond);
         }
+        // five turns of both sizes, some eleven seconds: the minimum time would make one, and the
+        // ratio of three swung from 1.7x to 2.2x from one repetition to the next
+        zvbench::CasoTamanhosEmTurnos(
+            "Nosso_Layout21", notas,
+            [](int64_t n) {
+                NotasL21(n);
+                EmpresaAtual = kEmpresaL21;
+            },
+            [](int64_t n) {
+                if (!EscreverNotasL21(NotasL21(n))) throw std::runtime_error("no basket written");
+            })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
         zvbench::AlvoRazao("500 notas x 30 itens / selecoes nuas", "Nosso_Layout21/500", "Base_SelecoesNuas/500", 3.0);
-        zvbench::AlvoRazao("1 000 / 500 notas", "Nosso_Layout21/1000", "Nosso_Layout21/500", 2.2);
+        zvbench::AlvoRazao("1 000 / 500 notas", zvbench::NomeTurnoTamanho("Nosso_Layout21", 1000, notas.back()),
+                           zvbench::NomeTurnoTamanho("Nosso_Layout21", 500, notas.back()), 2.2);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_nota_layout21: %s\n", e.what());
         status = 1;

@@ -3,13 +3,14 @@
 //    costs at most 1.5x its bare SELECT of the same pairs;
 //  - saving 20 000 changed rows (price row with its markup and previous price, stock row,
 //    supplier rule) in one transaction costs at most 3x their bare statements, and 20 000 at
-//    most 11x 2 000 (linear).
+//    most 11x 2 000 (linear; the saves of 200, 2 000 and 20 000 rows timed in turns).
 // The products and the book are generated (codes from 398500001, book 39850 of the demo's
 // company 1) and stay in the database; run it on a database of its own (scripts/bench.sh and
 // bench/fumaca.sh create one).
 // The bare statements of 20 000 rows take most of the run (60 000 statements, each one round
 // trip, over a minute: run once), so it grows with the machine's load; the products are
-// generated in seconds, and the save of 20 000 rows lasts seconds (five of them are timed).
+// generated in seconds, and the save of 20 000 rows lasts seconds (five of them are timed,
+// each on its rows read again and changed, untimed, just before).
 //
 //   bench_precificacao_livro [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
@@ -109,21 +110,23 @@ TPrecificacaoLivro livroCom(int quantidade)
     return livro;
 }
 
-void Gravar(benchmark::State &s)
+std::map<int, TPrecificacaoLivro> g_livros;   // size -> the book one save writes
+
+// The book of the first n products read again and every row's markup changed. The sizes'
+// books share their first rows: a row still at the markup another size saved would be left
+// untouched by the save.
+void LivroAlterado(int64_t n)
 {
-    const int n = int(s.range(0));
-    Gerar(zvbench::Fumaca() ? 2000 : 50000);
-    TPrecificacaoLivro livro = livroCom(n);
-    double total = 0;
+    TPrecificacaoLivro &livro = g_livros[int(n)];
+    livro = livroCom(int(n));
+    for (int i = 0; i < int(livro.Linhas.size()); ++i)
+        livro.Alterar(i, [](TLinhaPrecificacao &l) { l.precomarkupideal += Decimal(1); });
+}
+
+void Gravar(int64_t n)
+{
     static const int dono = 0;
-    for (auto _ : s) {
-        for (int i = 0; i < int(livro.Linhas.size()); ++i)
-            livro.Alterar(i, [](TLinhaPrecificacao &l) { l.precomarkupideal += Decimal(1); });
-        const auto t0 = std::chrono::steady_clock::now();
-        livro.Gravar(&dono, 1);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    Registrar(s, "gravar", n, total);
+    if (g_livros.at(int(n)).Gravar(&dono, 1).alterados != n) throw std::runtime_error("gravação incompleta");
 }
 
 // The same rows by bare statements in one transaction: the price row, the stock row, the rule.
@@ -158,12 +161,6 @@ double Tempo(const char *caso, int n)
     return i == g_tempos.end() ? 0 : i->second;
 }
 
-double Razao(const char *a, int na, const char *b, int nb)
-{
-    const double x = Tempo(a, na), y = Tempo(b, nb);
-    return x > 0 && y > 0 ? x / y : -1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -178,18 +175,23 @@ int main(int argc, char **argv)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(zvbench::Fumaca() ? 1 : 5);
         }
-        for (int64_t n : zvbench::Tamanhos({200, 2000, 20000})) {
-            // once: one row a statement, 20 000 rows take over a minute, and saving is a small
-            // fraction of it
-            zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
-            // five saves: one of 2 000 rows lasts a fraction of a second, and with two the ratio of
-            // the sizes swung with what ran beside them
-            zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
-        }
+        const std::vector<int64_t> gravar = zvbench::Tamanhos({200, 2000, 20000});
+        // once: one row a statement, 20 000 rows take over a minute, and saving is a small
+        // fraction of it
+        for (int64_t n : gravar) zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
+        // the saves timed in turns (fumaca.h), five of each: one of 2 000 rows lasts a fraction of
+        // a second, and timed as cases apart the ratio of the sizes swung with what ran beside them
+        zvbench::CasoTamanhosEmTurnosRestaurados(
+            "Gravar", gravar, [](int64_t) { Gerar(zvbench::Fumaca() ? 2000 : 50000); }, LivroAlterado, Gravar)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
+        const double gravar20000 = zvbench::Tempo(zvbench::NomeTurnoTamanho("Gravar", 20000, 20000));
+        const double bruto20000 = Tempo("gravar bruto", 20000);
         zvbench::AlvoRazao("seleção de um livro de 50 000 produtos / SELECT simples", "Selecao/50000", "SelecaoBruta/50000", 1.5);
-        zvbench::Alvo("gravar 20 000 linhas / comandos simples", Razao("gravar", 20000, "gravar bruto", 20000), 3.0);
-        zvbench::Alvo("gravar 20 000 / 2 000 linhas", Razao("gravar", 20000, "gravar", 2000), 11.0);
+        zvbench::Alvo("gravar 20 000 linhas / comandos simples", gravar20000 > 0 && bruto20000 > 0 ? gravar20000 / bruto20000 : -1, 3.0);
+        zvbench::AlvoRazao("gravar 20 000 / 2 000 linhas", zvbench::NomeTurnoTamanho("Gravar", 20000, 20000),
+                           zvbench::NomeTurnoTamanho("Gravar", 2000, 20000), 11.0);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_precificacao_livro: %s\n", e.what());
         status = 1;

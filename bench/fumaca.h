@@ -115,10 +115,13 @@ benchmark::internal::Benchmark *CasoTempoManual(const char *nome, Funcao funcao)
     return Registrar(nome, funcao)->UseManualTime();
 }
 
-// One piece of work of a case timed in turns (CasoEmTurnos): its name and one run of it.
+// One piece of work of a case timed in turns (CasoEmTurnos): its name and one run of it; for a
+// work that uses up its state (pending rows it approves, changed prices it saves), `antes` sets
+// that state again before every run, untimed.
 struct Turno {
     std::string nome;
     std::function<void()> trabalho;
+    std::function<void()> antes = {};
 };
 
 // Works of one size timed in turns: each iteration runs every one of them once, in an order that
@@ -126,7 +129,8 @@ struct Turno {
 // alike, where cases timed a minute apart can each meet another neighbour (a ratio of two
 // works that last microseconds swung from 0.9 to 2.6 that way). Each work's seconds per
 // iteration are kept under its own name and the size ("Nome/n", as a case's are) for the
-// targets, and shown as the case's counters. `preparar` runs first, untimed, with the size.
+// targets, and shown as the case's counters. `preparar` runs first, untimed, with the size; a
+// turn's `antes` runs with the case's timer paused too.
 template <class Preparar>
 benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Preparar preparar, std::vector<Turno> turnos)
 {
@@ -137,6 +141,11 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
                for (auto _ : s) {
                    for (size_t k = 0; k < turnos.size(); ++k) {
                        const size_t i = (vez + k) % turnos.size();
+                       if (turnos[i].antes) {
+                           s.PauseTiming();
+                           turnos[i].antes();
+                           s.ResumeTiming();
+                       }
                        const auto t0 = std::chrono::steady_clock::now();
                        turnos[i].trabalho();
                        segundos[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -153,6 +162,32 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
         ->Arg(n);
 }
 
+namespace detalhe {
+
+// CasoTamanhosEmTurnos, with `restaurar` (possibly empty) before every run of a size.
+template <class Preparar, class Trabalho>
+benchmark::internal::Benchmark *TamanhosEmTurnos(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar,
+                                                 std::function<void(int64_t)> restaurar, Trabalho trabalho)
+{
+    std::vector<Turno> turnos;
+    for (int64_t n : tamanhos) {
+        Turno t{std::string(nome) + "_" + std::to_string(n), [trabalho, n] { trabalho(n); }};
+        if (restaurar) t.antes = [restaurar, n] { restaurar(n); };
+        turnos.push_back(std::move(t));
+    }
+    return CasoEmTurnos(nome, *std::max_element(tamanhos.begin(), tamanhos.end()),
+                        [preparar, restaurar, trabalho, tamanhos](int64_t) {
+                            for (int64_t n : tamanhos) preparar(n);
+                            for (size_t i = 0; i + 1 < tamanhos.size(); ++i) {
+                                if (restaurar) restaurar(tamanhos[i]);
+                                trabalho(tamanhos[i]);
+                            }
+                        },
+                        std::move(turnos));
+}
+
+} // namespace detalhe
+
 // Sizes of one work timed in turns (CasoEmTurnos): every size prepared first (`preparar(n)`,
 // in the order given), then each a turn named "nome_<n>" running `trabalho(n)`; the case stands
 // at the largest size, so a target reads "nome_<n>/<largest>" (NomeTurnoTamanho). Every size
@@ -161,14 +196,18 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
 template <class Preparar, class Trabalho>
 benchmark::internal::Benchmark *CasoTamanhosEmTurnos(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar, Trabalho trabalho)
 {
-    std::vector<Turno> turnos;
-    for (int64_t n : tamanhos) turnos.push_back({std::string(nome) + "_" + std::to_string(n), [trabalho, n] { trabalho(n); }});
-    return CasoEmTurnos(nome, *std::max_element(tamanhos.begin(), tamanhos.end()),
-                        [preparar, trabalho, tamanhos](int64_t) {
-                            for (int64_t n : tamanhos) preparar(n);
-                            for (size_t i = 0; i + 1 < tamanhos.size(); ++i) trabalho(tamanhos[i]);
-                        },
-                        std::move(turnos));
+    return detalhe::TamanhosEmTurnos(nome, tamanhos, preparar, {}, trabalho);
+}
+
+// The same for a work that uses up its state (approves the pending rows, saves the changed
+// prices): `restaurar(n)` gives size n its state again before every run of `trabalho(n)`, the
+// untimed first runs included, and is not timed. The sizes take turns, so restaurar must set
+// all a run finds (the rows the other sizes wrote or removed too), not only undo its own run.
+template <class Preparar, class Restaurar, class Trabalho>
+benchmark::internal::Benchmark *CasoTamanhosEmTurnosRestaurados(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar,
+                                                                Restaurar restaurar, Trabalho trabalho)
+{
+    return detalhe::TamanhosEmTurnos(nome, tamanhos, preparar, restaurar, trabalho);
 }
 
 inline std::string NomeTurnoTamanho(const char *nome, int64_t n, int64_t maior)
