@@ -20,6 +20,7 @@
 // beside it:
 // bench.sh: sozinho
 #include "BancoBench.h"
+#include "NotasTexto.h"
 #include "fumaca.h"
 
 #include "framework/db/Consulta.h"
@@ -101,25 +102,8 @@ const QList<int> &NotasL15(int64_t n)
                                    " select :0, cprcod, p, current_date + 30 * p, 250, 'A', 9915 from cpr cross join generate_series(1, 3) p"
                                    " where cprempparcod = :1 and cprdocnum between :2 and :3"),
                     {kEmpresaL15, kEmpresaL15, primeiro, ultimo});
-    // vacuumed as well as analysed, as layout 2's: an earlier run's deleted rows gone and the new
-    // rows' pages marked visible, as autovacuum leaves a table in use (deleted rows left in place
-    // once made the bare selects of 1 000 invoices cost 3x those of 500)
-    for (const char *t : {"nf", "nfi", "cpr", "cprpg", "est"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
-    QList<int> codigos;
-    const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfnum between :1 and :2 order by nfnum"),
-                                 {kEmpresaL15, primeiro, ultimo});
-    for (q->primeiro(); !q->eof(); q->proximo()) codigos << q->inteiro(QStringLiteral("nfcod"));
-    if (codigos.size() != n) throw std::runtime_error("invoices of the size not generated");
+    QList<int> codigos = CodigosNotasGeradas(kEmpresaL15, primeiro, ultimo, n, {"nf", "nfi", "cpr", "cprpg", "est"});
     return g_notasL15.emplace(n, std::move(codigos)).first->second;
-}
-
-// One write of the invoices' bytes; whether their second sheets were written.
-bool EscreverNotasL15(const QList<int> &notas)
-{
-    TSaidaMemoria saida(false);
-    EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(15), notas, QTime(10, 0), saida);
-    benchmark::DoNotOptimize(saida.dados().size());
-    return saida.dados().contains("FOLHA 02/02");
 }
 
 void Nosso_Layout15(benchmark::State &s)
@@ -127,7 +111,7 @@ void Nosso_Layout15(benchmark::State &s)
     const QList<int> &notas = NotasL15(s.range(0));
     EmpresaAtual = kEmpresaL15;
     for (auto _ : s) {
-        if (!EscreverNotasL15(notas)) {
+        if (!EscreverNotasLayout(15, notas, "FOLHA 02/02")) {
             s.SkipWithError("no second sheet written");
             break;
         }
@@ -207,7 +191,7 @@ int main(int argc, char **argv)
                 EmpresaAtual = kEmpresaL15;
             },
             [](int64_t n) {
-                if (!EscreverNotasL15(NotasL15(n))) throw std::runtime_error("no second sheet written");
+                if (!EscreverNotasLayout(15, NotasL15(n), "FOLHA 02/02")) throw std::runtime_error("no second sheet written");
             })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 8);

@@ -19,6 +19,7 @@
 // beside it:
 // bench.sh: sozinho
 #include "BancoBench.h"
+#include "NotasTexto.h"
 #include "fumaca.h"
 
 #include "framework/db/Consulta.h"
@@ -100,25 +101,8 @@ const QList<int> &NotasL21(int64_t n)
                                    " select :0, cprcod, p, current_date + 30 * p, 250, 'A', 9921 from cpr cross join generate_series(1, 4) p"
                                    " where cprempparcod = :1 and cprdocnum between :2 and :3"),
                     {kEmpresaL21, kEmpresaL21, primeiro, ultimo});
-    // vacuumed as well as analysed, as layout 2's: an earlier run's deleted rows gone and the new
-    // rows' pages marked visible, as autovacuum leaves a table in use (deleted rows left in place
-    // once made the bare selects of 1 000 invoices cost 3x those of 500)
-    for (const char *t : {"nf", "nfi", "cpr", "cprpg", "pvi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
-    QList<int> codigos;
-    const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfnum between :1 and :2 order by nfnum"),
-                                 {kEmpresaL21, primeiro, ultimo});
-    for (q->primeiro(); !q->eof(); q->proximo()) codigos << q->inteiro(QStringLiteral("nfcod"));
-    if (codigos.size() != n) throw std::runtime_error("invoices of the size not generated");
+    QList<int> codigos = CodigosNotasGeradas(kEmpresaL21, primeiro, ultimo, n, {"nf", "nfi", "cpr", "cprpg", "pvi"});
     return g_notasL21.emplace(n, std::move(codigos)).first->second;
-}
-
-// One write of the invoices' bytes; whether their basket was written.
-bool EscreverNotasL21(const QList<int> &notas)
-{
-    TSaidaMemoria saida(false);
-    EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(21), notas, QTime(10, 0), saida);
-    benchmark::DoNotOptimize(saida.dados().size());
-    return saida.dados().contains("CESTA L21");
 }
 
 void Nosso_Layout21(benchmark::State &s)
@@ -126,7 +110,7 @@ void Nosso_Layout21(benchmark::State &s)
     const QList<int> &notas = NotasL21(s.range(0));
     EmpresaAtual = kEmpresaL21;
     for (auto _ : s) {
-        if (!EscreverNotasL21(notas)) {
+        if (!EscreverNotasLayout(21, notas, "CESTA L21")) {
             s.SkipWithError("no basket written");
             break;
         }
@@ -214,7 +198,7 @@ int main(int argc, char **argv)
                 EmpresaAtual = kEmpresaL21;
             },
             [](int64_t n) {
-                if (!EscreverNotasL21(NotasL21(n))) throw std::runtime_error("no basket written");
+                if (!EscreverNotasLayout(21, NotasL21(n), "CESTA L21")) throw std::runtime_error("no basket written");
             })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
