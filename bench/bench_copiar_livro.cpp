@@ -1,6 +1,6 @@
 // Taking a base book's prices into a derived book, the refresh of its channel prices included,
 // costs at most 2x the bare INSERT ... SELECT of those rows, and 100 000 products at most 2.2x
-// 50 000. The bare statements write the rows the copy writes: the book's price rows, their
+// 50 000 (the two copies timed in turns). The bare statements write the rows the copy writes: the book's price rows, their
 // tabelas_preco rows, their rows in the six channel tables and their price history rows (one
 // per price row written, with the book's company, the stock costs and the channel prices), each
 // into a table of the same shape and indexes without triggers. (Against the price rows alone the
@@ -24,6 +24,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,10 +90,35 @@ void Medir(benchmark::State &s, const char *caso, const QString &preparo, const 
     if (s.iterations() > 0) g_temposCopia[{caso, int(s.range(0))}] = total / double(s.iterations());
 }
 
-void CopiarLivro(benchmark::State &s)
+// The copies of 50 000 and 100 000 products are timed in turns (fumaca.h): timed as cases apart,
+// minutes apart, their ratio followed what ran beside each (1.79x to 2.86x in runs of every
+// program). The largest size copies the base book 39700 into 39701; a smaller one has a base of
+// its own, 39702 with the first n products of 39700, copied into 39703, so both stand side by
+// side. Each copy finds its derived book empty, emptied just before it, untimed.
+std::vector<int64_t> g_tamanhosCopia;
+
+int LivroDerivado(int64_t n) { return n == g_tamanhosCopia.back() ? 39701 : 39703; }
+
+void PrepararCopia(int64_t n)
 {
-    Medir(s, "f_copiar_livro", QStringLiteral("delete from preco where precolpcod = 39701"), {QStringLiteral("select f_copiar_livro(39701)")});
+    GerarProdutosCopia(int(g_tamanhosCopia.back()));
+    if (LivroDerivado(n) == 39701) return;
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta) values (39702, 'LIVRO BASE MENOR BENCH', 'SP', 'A') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta, lplpcod, lplpperc) values (39703, 'LIVRO DERIVADO MENOR BENCH', 'SP', 'A', 39702, 10) "
+                                   "on conflict (lpcod) do update set lplpcod = 39702, lplpperc = 10"));
+    ExecutarComando(QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod, lpclpperc) values (39703, 39700, -3), (39703, 39701, 4) "
+                                   "on conflict do nothing"));
+    ExecutarComando(QStringLiteral("delete from preco where precolpcod = 39702 and precoprocod > :0"), PrimeiroProdutoCopia + int(n));
+    ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precovlvendafuturo) "
+                                   "select 39702, precoprocod, precovlvendaatual, precovlvendafuturo from preco "
+                                   "where precolpcod = 39700 and precoprocod <= :0 on conflict do nothing"),
+                    PrimeiroProdutoCopia + int(n));
+    ExecutarComando(QStringLiteral("vacuum analyze preco"));
 }
+
+void EsvaziarDerivado(int64_t n) { ExecutarComando(QStringLiteral("delete from preco where precolpcod = :0"), LivroDerivado(n)); }
+
+void CopiarLivro(int64_t n) { ExecutarComando(QStringLiteral("select f_copiar_livro(:0)"), LivroDerivado(n)); }
 
 const QString kInsertPrecoBruto = QStringLiteral(
     "insert into bench_preco (acao, precocadhorario, precodisp, precoperccom, precolpcod, precoprocod, "
@@ -204,10 +230,15 @@ int main(int argc, char **argv)
             zvbench::Caso("InsertSelectPreco", InsertSelectPreco)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
             zvbench::Caso("InsertSelectSemHistorico", InsertSelectSemHistorico)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
             zvbench::Caso("InsertSelect", InsertSelect)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
-            zvbench::Caso("CopiarLivro", CopiarLivro)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
         }
+        g_tamanhosCopia = zvbench::Fumaca() ? zvbench::Tamanhos({1000}) : std::vector<int64_t>{50000, 100000};
+        zvbench::CasoTamanhosEmTurnosRestaurados("CopiarLivro", g_tamanhosCopia, PrepararCopia, EsvaziarDerivado, CopiarLivro)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
         status = zvbench::Executar(argc, argv);
-        const double copia = Tempo("f_copiar_livro", 100000), bruto = Tempo("insert select", 100000), metade = Tempo("f_copiar_livro", 50000);
+        const double copia = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 100000, 100000)),
+                     bruto = Tempo("insert select", 100000),
+                     metade = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 50000, 100000));
         zvbench::Alvo("f_copiar_livro de 100 000 / INSERT ... SELECT", copia > 0 && bruto > 0 ? copia / bruto : -1, 2.0);
         zvbench::Alvo("f_copiar_livro de 100 000 / 50 000", copia > 0 && metade > 0 ? copia / metade : -1, 2.2);
         // the bare statements' own growth in the same run: what the machine's memory and disk do
