@@ -162,12 +162,18 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
         ->Arg(n);
 }
 
-namespace detalhe {
-
-// CasoTamanhosEmTurnos, with `restaurar` (possibly empty) before every run of a size.
+// Sizes of one work timed in turns (CasoEmTurnos), for a work that uses up its state (approves
+// the pending rows, saves the changed prices): every size prepared first (`preparar(n)`, in the
+// order given), then each a turn named "nome_<n>" running `trabalho(n)`, with `restaurar(n)`
+// before every run of it, untimed, the first runs below included. The sizes take turns, so
+// restaurar must set all a run finds (the rows the other sizes wrote or removed too), not only
+// undo its own run. The case stands at the largest size, so a target reads
+// "nome_<n>/<largest>" (NomeTurnoTamanho). Every size but the last prepared runs once untimed
+// after the preparing: its data, written before the larger sizes', is read back into memory as
+// the last one's still is.
 template <class Preparar, class Trabalho>
-benchmark::internal::Benchmark *TamanhosEmTurnos(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar,
-                                                 std::function<void(int64_t)> restaurar, Trabalho trabalho)
+benchmark::internal::Benchmark *CasoTamanhosEmTurnosRestaurados(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar,
+                                                                std::function<void(int64_t)> restaurar, Trabalho trabalho)
 {
     std::vector<Turno> turnos;
     for (int64_t n : tamanhos) {
@@ -186,28 +192,11 @@ benchmark::internal::Benchmark *TamanhosEmTurnos(const char *nome, const std::ve
                         std::move(turnos));
 }
 
-} // namespace detalhe
-
-// Sizes of one work timed in turns (CasoEmTurnos): every size prepared first (`preparar(n)`,
-// in the order given), then each a turn named "nome_<n>" running `trabalho(n)`; the case stands
-// at the largest size, so a target reads "nome_<n>/<largest>" (NomeTurnoTamanho). Every size
-// but the last prepared runs once untimed after the preparing: its data, written before the
-// larger sizes', is read back into memory as the last one's still is.
+// The same for a work that leaves its state as it found it: nothing restored between runs.
 template <class Preparar, class Trabalho>
 benchmark::internal::Benchmark *CasoTamanhosEmTurnos(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar, Trabalho trabalho)
 {
-    return detalhe::TamanhosEmTurnos(nome, tamanhos, preparar, {}, trabalho);
-}
-
-// The same for a work that uses up its state (approves the pending rows, saves the changed
-// prices): `restaurar(n)` gives size n its state again before every run of `trabalho(n)`, the
-// untimed first runs included, and is not timed. The sizes take turns, so restaurar must set
-// all a run finds (the rows the other sizes wrote or removed too), not only undo its own run.
-template <class Preparar, class Restaurar, class Trabalho>
-benchmark::internal::Benchmark *CasoTamanhosEmTurnosRestaurados(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar,
-                                                                Restaurar restaurar, Trabalho trabalho)
-{
-    return detalhe::TamanhosEmTurnos(nome, tamanhos, preparar, restaurar, trabalho);
+    return CasoTamanhosEmTurnosRestaurados(nome, tamanhos, preparar, {}, trabalho);
 }
 
 inline std::string NomeTurnoTamanho(const char *nome, int64_t n, int64_t maior)

@@ -78,9 +78,8 @@ public:
     QByteArrayView texto(int campo) const { return m_lote.texto(campo); }
     int inteiro(int campo) const { return m_lote.inteiro(campo); }
 
-    struct Pedido;
-
 private:
+    struct Pedido;
     void pedirProximo();
     void enviarPedido();
     TLoteServidor proximoLote();
