@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 class BancoBench {
 public:
@@ -34,4 +36,17 @@ inline bool Falhou(benchmark::State &s, PGresult *r, ExecStatusType esperado)
     s.SkipWithError(PQresultErrorMessage(r));
     PQclear(r);
     return true;
+}
+
+// A statement sent through libpq in a work timed in turns (zvbench::CasoEmTurnos): a status
+// other than the expected one raises the server's message, which ends the case as an error.
+inline void ExecutarNu(PGconn *c, const std::string &sql, ExecStatusType esperado = PGRES_COMMAND_OK)
+{
+    PGresult *r = PQexec(c, sql.c_str());
+    if (PQresultStatus(r) != esperado) {
+        const std::string erro = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error(erro);
+    }
+    PQclear(r);
 }

@@ -3,7 +3,8 @@
 // total spread over every item with its costs worked out again) against the bare statements of
 // its rows sent through libpq in one transaction; and of importing a carrier's sheet of 5 000
 // rows (TImportacaoCFrete: every cell checked, then the inserts) against its bare inserts.
-// Targets: at most 2x each; the bill's cost grows linearly with its items.
+// Targets: at most 2x each; the bill's cost grows linearly with its items. Each work and its bare
+// statements are timed in turns (zvbench::CasoEmTurnos).
 //
 //   bench_conhecimento_frete [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -72,31 +74,14 @@ void PrepararConhecimento(int64_t notas)
     s.Gravar(g_bill);
 }
 
-void Nosso_GravarConhecimento(benchmark::State &s)
-{
-    PrepararConhecimento(s.range(0));
-    TServicoConhecimentoFrete servico(TModoConhecimento::Entrada, kEmpresaCF);
-    for (auto _ : s) {
-        try {
-            servico.Gravar(g_bill);
-        } catch (const std::exception &e) {
-            s.SkipWithError(e.what());
-            break;
-        }
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0) * 50);
-}
-
 // The rows' own statements: the bill updated, the links undone and written again, each item's
 // freight and costs and the stock rows' last-entry freight, in one transaction.
-void Libpq_Comandos(benchmark::State &s)
+std::string ComandosNus(int64_t notas)
 {
-    PrepararConhecimento(s.range(0));
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
     const std::string id = std::to_string(g_bill.id);
     std::string sql = "begin; update cfrete set cfrete_obs = 'BENCH', cfrete_comp_totalserv = 777 where cfrete_id = " + id + "; "
                       "update nf set nfconhecfretecod = null where nfconhecfretecod = " + id + " and nfempparcod = 99940; ";
-    for (int n = 1; n <= s.range(0); ++n) {
+    for (int n = 1; n <= notas; ++n) {
         const std::string nf = std::to_string(9940000 + n);
         sql += "update nf set nfconhecfretecod = " + id + " where nfcod = " + nf + " and nfempparcod = 99940 and nfconhecfretecod is null; ";
         for (int i = 1; i <= 50; ++i) {
@@ -107,13 +92,24 @@ void Libpq_Comandos(benchmark::State &s)
                    std::to_string(n) + "; ";
         }
     }
-    sql += "commit;";
-    for (auto _ : s) {
-        PGresult *r = PQexec(c, sql.c_str());
-        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
-        PQclear(r);
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0) * 50);
+    return sql + "commit;";
+}
+
+// The bill saved by the service and its bare statements, timed in turns (zvbench::CasoEmTurnos):
+// both sides of the ratio meet the same neighbours.
+void CasoConhecimento(int64_t notas)
+{
+    auto sql = std::make_shared<std::string>();
+    auto servico = std::make_shared<TServicoConhecimentoFrete>(TModoConhecimento::Entrada, kEmpresaCF);
+    zvbench::CasoEmTurnos("GravarConhecimento", notas,
+                          [sql](int64_t n) {
+                              PrepararConhecimento(n);
+                              *sql = ComandosNus(n);
+                          },
+                          {{"Nosso_GravarConhecimento",
+                            [servico] { servico->Gravar(g_bill); }},
+                           {"Libpq_Comandos", [sql] { ExecutarNu(TControleTransacao::ObterDatabase()->pg(), *sql); }}})
+        ->Unit(benchmark::kMillisecond);
 }
 
 // a carrier's sheet of n rows (.csv) whose receivers are registered
@@ -135,44 +131,24 @@ void PrepararPlanilha(int64_t linhas)
     f.write(t);
 }
 
-void Nosso_ImportarPlanilha(benchmark::State &s)
+// The sheet imported and its bare inserts, timed in turns; the rows of the run before are
+// deleted before each run, untimed.
+void CasoPlanilha(int64_t linhas)
 {
-    PrepararPlanilha(s.range(0));
-    for (auto _ : s) {
-        s.PauseTiming();
-        ExecutarComando(QStringLiteral("delete from cfrete where cfrete_empparcod = 99940 and cfrete_serie = 'U'"));
-        s.ResumeTiming();
-        try {
-            TImportacaoCFrete(kEmpresaCF, kTransportadora, QDate(2026, 3, 15)).Importar(g_planilha, {});
-        } catch (const std::exception &e) {
-            s.SkipWithError(e.what());
-            break;
-        }
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
-}
-
-void Libpq_Inserts(benchmark::State &s)
-{
-    PrepararPlanilha(s.range(0));
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
+    const auto apagar = [] { ExecutarComando(QStringLiteral("delete from cfrete where cfrete_empparcod = 99940 and cfrete_serie = 'U'")); };
     std::string sql = "begin; ";
-    for (int l = 1; l <= s.range(0); ++l)
+    for (int l = 1; l <= linhas; ++l)
         sql += "insert into cfrete (cfrete_id, cfrete_empparcod, cfrete_tipo, cfrete_conhecimento, cfrete_serie, cfrete_subserie, cfrete_modelo, "
                "cfrete_destinatario_cod, cfrete_demi, cfrete_dlan, cfrete_situacao, cfrete_frete, cfrete_fornecedor_cod, cfrete_cfop, cfrete_comp_bcicms, "
                "cfrete_comp_aliqicms, cfrete_comp_vicms, cfrete_comp_isento, cfrete_comp_outros, cfrete_comp_totalserv) values (nextval('seq_cfrete'), "
                "99940, 'E', " + std::to_string(l) + ", 'U', '', '08', 99943, '2026-03-10', '2026-03-10', 'N', '1', 99941, '1352', 1000, 12, 120, 0, 0, "
                "150.5); ";
     sql += "commit;";
-    for (auto _ : s) {
-        s.PauseTiming();
-        ExecutarComando(QStringLiteral("delete from cfrete where cfrete_empparcod = 99940 and cfrete_serie = 'U'"));
-        s.ResumeTiming();
-        PGresult *r = PQexec(c, sql.c_str());
-        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
-        PQclear(r);
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    zvbench::CasoEmTurnos("ImportarPlanilha", linhas, [](int64_t n) { PrepararPlanilha(n); },
+                          {{"Nosso_ImportarPlanilha", [] { TImportacaoCFrete(kEmpresaCF, kTransportadora, QDate(2026, 3, 15)).Importar(g_planilha, {}); },
+                            apagar},
+                           {"Libpq_Inserts", [sql] { ExecutarNu(TControleTransacao::ObterDatabase()->pg(), sql); }, apagar}})
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -185,14 +161,8 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         RegistrarRotinasPreco();
-        for (int64_t n : zvbench::Tamanhos({20, 200})) {
-            zvbench::Caso("Nosso_GravarConhecimento", Nosso_GravarConhecimento)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_Comandos", Libpq_Comandos)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
-        for (int64_t n : zvbench::Tamanhos({5000})) {
-            zvbench::Caso("Nosso_ImportarPlanilha", Nosso_ImportarPlanilha)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_Inserts", Libpq_Inserts)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        for (int64_t n : zvbench::Tamanhos({20, 200})) CasoConhecimento(n);
+        for (int64_t n : zvbench::Tamanhos({5000})) CasoPlanilha(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("conhecimento de 200 notas x 50 itens / comandos nus", "Nosso_GravarConhecimento/200", "Libpq_Comandos/200", 2.0))
             status = 1;

@@ -32,6 +32,9 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -39,9 +42,7 @@ constexpr int EmpresaXMLBench = 39840;
 constexpr int FornecedorXMLBench = 39841;
 constexpr int OperacaoXMLBench = 39842;
 constexpr int PrimeiroProdutoXMLBench = 398400000;
-std::map<int, double> g_temposImportacaoXML;   // items -> seconds per import
 std::map<int, double> g_temposSelecaoPendentes;  // entries -> seconds per selection
-std::map<int, double> g_temposConfronto;         // order items -> seconds per import against the order
 QTemporaryDir *g_certificadoXML = nullptr;
 
 void PrepararEmpresaXMLBench()
@@ -148,25 +149,34 @@ QByteArray NotaXMLBench(int itens, int numero)
            prot.toUtf8() + QByteArray("</nfeProc>");
 }
 
-// "Capturar XML": the file checked, criticised and filled into a new entry.
-void ImportarXMLEntrada(benchmark::State &s)
+// "Capturar XML": the file checked, criticised and filled into a new entry. The two sizes are
+// timed in turns (zvbench::CasoTamanhosEmTurnosRestaurados): each run's new entry is made
+// before it, untimed.
+struct ImportacaoFornecedorPronta {
+    TLancamentoEntrada lancamento{EmpresaXMLBench, 0};
+    std::optional<TImportacaoXMLFornecedor> importacao;
+};
+
+void CasoImportarXMLEntrada()
 {
-    const int itens = int(s.range(0));
-    const QByteArray xml = NotaXMLBench(itens, 500000 + itens);
-    double total = 0;
-    for (auto _ : s) {
-        s.PauseTiming();
-        TLancamentoEntrada l(EmpresaXMLBench, 0);
-        l.Novo();
-        l.AplicarOperacao(OperacaoXMLBench);
-        TImportacaoXMLFornecedor imp(l);
-        s.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        const bool ok = imp.Importar(xml);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (!ok || l.QueryNFI.quantidadeRegistros() != itens) s.SkipWithError("a importacao nao preencheu os itens");
-    }
-    if (s.iterations() > 0) g_temposImportacaoXML[itens] = total / double(s.iterations());
+    auto xml = std::make_shared<std::map<int64_t, QByteArray>>();
+    auto pronta = std::make_shared<std::map<int64_t, std::unique_ptr<ImportacaoFornecedorPronta>>>();
+    zvbench::CasoTamanhosEmTurnosRestaurados(
+        "ImportarXMLEntrada", zvbench::Tamanhos({495, 990}), [xml](int64_t n) { (*xml)[n] = NotaXMLBench(int(n), 500000 + int(n)); },
+        [pronta](int64_t n) {
+            auto p = std::make_unique<ImportacaoFornecedorPronta>();
+            p->lancamento.Novo();
+            p->lancamento.AplicarOperacao(OperacaoXMLBench);
+            p->importacao.emplace(p->lancamento);
+            (*pronta)[n] = std::move(p);
+        },
+        [xml, pronta](int64_t n) {
+            ImportacaoFornecedorPronta &p = *(*pronta)[n];
+            if (!p.importacao->Importar(xml->at(n)) || p.lancamento.QueryNFI.quantidadeRegistros() != n)
+                throw std::runtime_error("a importacao nao preencheu os itens");
+        })
+        ->Iterations(zvbench::Fumaca() ? 1 : 3)
+        ->Unit(benchmark::kMillisecond);
 }
 
 // An approved order of the supplier with one line per product of the file (2 boxes of 12 each,
@@ -194,29 +204,38 @@ int PedidoXMLBench(int itens)
     return pedido;
 }
 
-// "Capturar XML" against the order: a new entry from the order, then the file imported into it.
-void ImportarXMLPedidoBench(benchmark::State &s)
+// "Capturar XML" against the order: a new entry from the order (made before each run, untimed),
+// then the file imported into it; the two sizes timed in turns.
+struct ImportacaoPedidoPronta {
+    TEntradaPedidoCompra entrada{EmpresaXMLBench, 0};
+    std::optional<TImportacaoXMLPedido> importacao;
+};
+
+void CasoImportarXMLPedido()
 {
-    const int itens = int(s.range(0));
-    const int pedido = PedidoXMLBench(itens);
-    const QByteArray xml = NotaXMLBench(itens, 600000 + itens);
-    double total = 0;
-    for (auto _ : s) {
-        s.PauseTiming();
-        TEntradaPedidoCompra e(EmpresaXMLBench, 0);
-        e.Perguntar = [](const QString &) { return true; };
-        e.Novo(pedido);
-        TImportacaoXMLPedido imp(e);
-        s.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        const bool ok = imp.Importar(xml);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (!ok || e.Itens.size() != itens) {
-            s.SkipWithError(("a importacao contra o pedido nao preencheu os itens (" + std::to_string(imp.Criticas()) + " criticas)").c_str());
-            break;
-        }
-    }
-    if (s.iterations() > 0) g_temposConfronto[itens] = total / double(s.iterations());
+    auto xml = std::make_shared<std::map<int64_t, QByteArray>>();
+    auto pedidos = std::make_shared<std::map<int64_t, int>>();
+    auto pronta = std::make_shared<std::map<int64_t, std::unique_ptr<ImportacaoPedidoPronta>>>();
+    zvbench::CasoTamanhosEmTurnosRestaurados(
+        "ImportarXMLPedido", zvbench::Tamanhos({150, 300}),
+        [xml, pedidos](int64_t n) {
+            (*pedidos)[n] = PedidoXMLBench(int(n));
+            (*xml)[n] = NotaXMLBench(int(n), 600000 + int(n));
+        },
+        [pedidos, pronta](int64_t n) {
+            auto p = std::make_unique<ImportacaoPedidoPronta>();
+            p->entrada.Perguntar = [](const QString &) { return true; };
+            p->entrada.Novo(pedidos->at(n));
+            p->importacao.emplace(p->entrada);
+            (*pronta)[n] = std::move(p);
+        },
+        [xml, pronta](int64_t n) {
+            ImportacaoPedidoPronta &p = *(*pronta)[n];
+            if (!p.importacao->Importar(xml->at(n)) || p.entrada.Itens.size() != n)
+                throw std::runtime_error("a importacao contra o pedido nao preencheu os itens (" + std::to_string(p.importacao->Criticas()) + " criticas)");
+        })
+        ->Iterations(zvbench::Fumaca() ? 1 : 3)
+        ->Unit(benchmark::kMillisecond);
 }
 
 // n entries of the supplier, all updated but the last 300.
@@ -268,10 +287,8 @@ int main(int argc, char **argv)
         if (!GarantirCertificadoDemonstracao(certificado.path(), QStringLiteral("FORNECEDOR BENCH XML"))) throw std::runtime_error("certificado");
         EmpresaAtual = EmpresaXMLBench;
         PrepararEmpresaXMLBench();
-        for (int64_t n : zvbench::Tamanhos({495, 990}))
-            zvbench::Caso("ImportarXMLEntrada", ImportarXMLEntrada)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
-        for (int64_t n : zvbench::Tamanhos({150, 300}))
-            zvbench::Caso("ImportarXMLPedido", ImportarXMLPedidoBench)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
+        CasoImportarXMLEntrada();
+        CasoImportarXMLPedido();
         for (int64_t n : zvbench::Tamanhos({20000, 200000}))
             zvbench::Caso("SelecionarPendentes", SelecionarPendentesBench)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
@@ -279,8 +296,12 @@ int main(int argc, char **argv)
             const auto a = m.find(maior), b = m.find(menor);
             return a != m.end() && b != m.end() && b->second > 0 ? a->second / b->second : -1.0;
         };
-        if (!zvbench::Alvo("XML do fornecedor criticado e preenchido, 990 / 495 itens", razao(g_temposImportacaoXML, 990, 495), 2.2)) status = 1;
-        if (!zvbench::Alvo("XML contra o pedido criticado e confrontado, 300 / 150 itens", razao(g_temposConfronto, 300, 150), 2.2)) status = 1;
+        if (!zvbench::AlvoRazao("XML do fornecedor criticado e preenchido, 990 / 495 itens", zvbench::NomeTurnoTamanho("ImportarXMLEntrada", 990, 990),
+                                zvbench::NomeTurnoTamanho("ImportarXMLEntrada", 495, 990), 2.2))
+            status = 1;
+        if (!zvbench::AlvoRazao("XML contra o pedido criticado e confrontado, 300 / 150 itens", zvbench::NomeTurnoTamanho("ImportarXMLPedido", 300, 300),
+                                zvbench::NomeTurnoTamanho("ImportarXMLPedido", 150, 300), 2.2))
+            status = 1;
         if (!zvbench::Alvo("entradas pendentes selecionadas, 200 000 / 20 000 entradas", razao(g_temposSelecaoPendentes, 200000, 20000), 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_importacao_xml_entrada: %s\n", e.what());

@@ -1,8 +1,10 @@
 // Cost of listing the invoices waiting for their first print (the dot-matrix print of
 // invoices, "Imprimir todas as notas não impressas").
-//  - Nosso_ListaNaoImpressas: the selection of the print over 100 000 and 1 000 000 invoices
-//    of one company, each with four history rows (4M rows at the larger size), of which the
-//    same 200 are not printed. Target: 1M at most 3x 100k.
+//  - Nosso_ListaNaoImpressas: the selection of the print over the 100 000 invoices of one
+//    company and the 1 000 000 of another, each with four history rows (4M rows at the larger
+//    size), of which 200 are not printed. Target: 1M at most 3x 100k. The statement lasts about
+//    a millisecond: the two sizes are timed in turns (zvbench::CasoTamanhosEmTurnos), so both
+//    companies' invoices stand in the table together.
 //
 //   bench_impressao_nf [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -18,30 +20,34 @@
 #include <QDateTime>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
-constexpr int kEmpresaImpr = 9890;
-int64_t g_notasImpr = -1;
+// the company of each size, and where its invoices' codes begin
+int EmpresaImpr(int64_t notas) { return notas >= 1000000 ? 9890 : 9891; }
+qlonglong PrimeiroCodigoImpr(int64_t notas) { return notas >= 1000000 ? 96000000 : 94000000; }
 
 void PrepararEmpresaImpr()
 {
     for (const QString &sql : {
-             QStringLiteral("insert into par (parcod, pardes) values (9890, 'EMPRESA IMPRESSAO'), (98901, 'CLIENTE IMPRESSAO') on conflict do nothing"),
-             QStringLiteral("insert into emp (empparcod) values (9890) on conflict do nothing"),
-             QStringLiteral("insert into conf (confempparcod) values (9890) on conflict do nothing"),
+             QStringLiteral("insert into par (parcod, pardes) values (9890, 'EMPRESA IMPRESSAO'), (9891, 'EMPRESA IMPRESSAO MENOR'), "
+                            "(98901, 'CLIENTE IMPRESSAO') on conflict do nothing"),
+             QStringLiteral("insert into emp (empparcod) values (9890), (9891) on conflict do nothing"),
+             QStringLiteral("insert into conf (confempparcod) values (9890), (9891) on conflict do nothing"),
              QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp) values (9890, 'VENDA IMPRESSAO', 'S', 'GC', 'NF') "
                             "on conflict do nothing"),
              QStringLiteral("insert into lay (laycod, laydes) values (9890, 'IMPRESSAO') on conflict do nothing"),
-             QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9890, 9890, 9890) on conflict do nothing")})
+             QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9890, 9890, 9890), (9891, 9890, 9890) on conflict do nothing")})
         ExecutarComando(sql);
 }
 
-// n invoices of the company with four history rows each; the 200 whose numbers end the
+// n invoices of the size's company with four history rows each; the 200 whose numbers end the
 // series are waiting for their first print, the others were printed (and reprinted twice).
 void PrepararNotasImpr(int64_t n)
 {
-    if (g_notasImpr == n) return;
+    const int kEmpresaImpr = EmpresaImpr(n);
+    if (ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfempparcod = :0"), kEmpresaImpr)) == n) return;
     ExecutarComando(QStringLiteral("delete from nfs where nfsnfempparcod = :0"), kEmpresaImpr);
     ExecutarComando(QStringLiteral("delete from nf where nfempparcod = :0"), kEmpresaImpr);
     const qlonglong primeiroNaoImpresso = n - 200 + 1;
@@ -54,10 +60,10 @@ void PrepararNotasImpr(int64_t n)
     const QString zeros = QString::fromLatin1(kNfGemeasZero) + QStringLiteral(", nfvc");
     const auto inserir = [&](const QString &colunasGemeas, const QString &valoresGemeas, qlonglong de, qlonglong ate) {
         ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfcadhorario%1) "
-                                       "select 96000000 + g, :0, 98901, g, '1', 9890, case when g >= :1 then 'FT' else 'IM' end, current_date, "
-                                       "c.cad%2 from (select cast(:2 as timestamp) as cad) c, generate_series(cast(:3 as integer), cast(:4 as integer)) g")
+                                       "select :0 + g, :1, 98901, g, '1', 9890, case when g >= :2 then 'FT' else 'IM' end, current_date, "
+                                       "c.cad%2 from (select cast(:3 as timestamp) as cad) c, generate_series(cast(:4 as integer), cast(:5 as integer)) g")
                             .arg(colunasGemeas, valoresGemeas),
-                        {kEmpresaImpr, primeiroNaoImpresso, cadastro, de, ate});
+                        {PrimeiroCodigoImpr(n), kEmpresaImpr, primeiroNaoImpresso, cadastro, de, ate});
     };
     CarregarNotasSemGatilhos([&] {
         CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
@@ -66,7 +72,7 @@ void PrepararNotasImpr(int64_t n)
         });
     });
     // the first, the first unprinted and the last written again through the trigger and compared
-    // (matched by their code: the load writes it, 96 000 000 on)
+    // (matched by their code: the load writes it, from the size's first code on)
     ConferirNotasSemGatilhos(QStringLiteral("nfempparcod = :0 and nfnum = any(cast(:1 as integer[]))"),
                              {kEmpresaImpr, QStringLiteral("{1,%1,%2}").arg(primeiroNaoImpresso).arg(qlonglong(n))}, [&] {
                                  for (const qlonglong g : {qlonglong(1), primeiroNaoImpresso, qlonglong(n)}) inserir({}, {}, g, g);
@@ -83,22 +89,15 @@ void PrepararNotasImpr(int64_t n)
     // written 4M history rows starts in the middle of the timed loop
     ExecutarComando(QStringLiteral("vacuum analyze nf"));
     ExecutarComando(QStringLiteral("vacuum analyze nfs"));
-    g_notasImpr = n;
 }
 
-void Nosso_ListaNaoImpressas(benchmark::State &s)
+// The print's selection of the size's company: its 200 invoices waiting for their first print.
+void ListaNaoImpressas(int64_t n)
 {
-    PrepararNotasImpr(s.range(0));
-    const TFiltroSQL sql = SelecaoNotasFiscaisTexto(QString::number(kEmpresaImpr), {}, {}, {}, {}, QStringLiteral("S"), QStringLiteral("N"),
+    const TFiltroSQL sql = SelecaoNotasFiscaisTexto(QString::number(EmpresaImpr(n)), {}, {}, {}, {}, QStringLiteral("S"), QStringLiteral("N"),
                                                     QStringLiteral("AT"));
-    for (auto _ : s) {
-        auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
-        if (q->quantidadeLinhas() != 200) {
-            s.SkipWithError("the list did not hold the 200 invoices waiting for their print");
-            break;
-        }
-    }
-    s.SetItemsProcessed(s.iterations() * 200);
+    auto q = AbrirConsulta(sql.sql, QVariant(sql.valores));
+    if (q->quantidadeLinhas() != 200) throw std::runtime_error("the list did not hold the 200 invoices waiting for their print");
 }
 
 } // namespace
@@ -111,10 +110,12 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         PrepararEmpresaImpr();
-        for (int64_t n : zvbench::Tamanhos({100000, 1000000}))
-            zvbench::Caso("Nosso_ListaNaoImpressas", Nosso_ListaNaoImpressas)->Arg(n)->Unit(benchmark::kMillisecond);
+        zvbench::CasoTamanhosEmTurnos("Nosso_ListaNaoImpressas", zvbench::Tamanhos({100000, 1000000}), PrepararNotasImpr, ListaNaoImpressas)
+            ->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("não impressas em 1 000 000 / em 100 000", "Nosso_ListaNaoImpressas/1000000", "Nosso_ListaNaoImpressas/100000", 3.0)) status = 1;
+        if (!zvbench::AlvoRazao("não impressas em 1 000 000 / em 100 000", zvbench::NomeTurnoTamanho("Nosso_ListaNaoImpressas", 1000000, 1000000),
+                                zvbench::NomeTurnoTamanho("Nosso_ListaNaoImpressas", 100000, 1000000), 3.0))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_impressao_nf: %s\n", e.what());
         status = 1;

@@ -39,9 +39,6 @@ constexpr int kEmpresa = 1;
 constexpr int kPrimeiroProduto = 97000001;
 constexpr int kProdutos = 1000;
 int g_movimentos = 10000;               // per session
-double g_nus = 0;                       // s per bare pair, one session
-std::map<int64_t, double> g_vazao;      // sessions -> movements per second
-std::map<int64_t, double> g_vazaoNus;   // sessions -> bare pairs per second (the machine's own scaling)
 
 void Preparar()
 {
@@ -95,24 +92,12 @@ double Rodada(int sessoes, bool nus)
     return segundos;
 }
 
-void ComandosNus(benchmark::State &s)
+// Movements or bare pairs per second of `sessoes` sessions, from the seconds of their turn
+// (0 when it did not run).
+double Vazao(const char *turno, int sessoes)
 {
-    const int sessoes = int(s.range(0));
-    for (auto _ : s) {
-        const double segundos = Rodada(sessoes, true);
-        g_vazaoNus[sessoes] = sessoes * g_movimentos / segundos;
-        if (sessoes == 1) g_nus = segundos / g_movimentos;
-    }
-}
-
-void Movimentos(benchmark::State &s)
-{
-    const int sessoes = int(s.range(0));
-    for (auto _ : s) {
-        const double segundos = Rodada(sessoes, false);
-        g_vazao[sessoes] = sessoes * g_movimentos / segundos;
-    }
-    s.counters["movimentos_por_s"] = g_vazao[sessoes];
+    const double segundos = zvbench::Tempo(std::string(turno) + "_" + std::to_string(sessoes) + "/8");
+    return segundos > 0 ? sessoes * g_movimentos / segundos : 0;
 }
 
 } // namespace
@@ -133,10 +118,14 @@ int main(int argc, char **argv)
             Sessao(0, zvbench::Fumaca() ? 1 : kProdutos, false, erro);
             if (!erro.empty()) throw std::runtime_error(erro);
         }
-        zvbench::Caso("Movimento_Funcao", Movimentos)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-        zvbench::Caso("Movimento_ComandosNus", ComandosNus)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
-        zvbench::Caso("Movimento_Funcao", Movimentos)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
-        zvbench::Caso("Movimento_ComandosNus", ComandosNus)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+        // one session and eight, the movements and the bare pairs, timed in turns three times
+        // (zvbench::CasoEmTurnos): a round of a second or two measured once swung with the machine
+        std::vector<zvbench::Turno> turnos;
+        for (const int sessoes : {1, 8})
+            for (const bool nus : {false, true})
+                turnos.push_back({std::string(nus ? "Movimento_ComandosNus_" : "Movimento_Funcao_") + std::to_string(sessoes),
+                                  [sessoes, nus] { Rodada(sessoes, nus); }});
+        zvbench::CasoEmTurnos("Movimentos", 8, [](int64_t) {}, turnos)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         status = zvbench::Executar(argc, argv);
         ExecutarComando(QStringLiteral("delete from estmv where estmvprocod between :0 and :1"),
                         QVariantList{kPrimeiroProduto, kPrimeiroProduto + kProdutos - 1});
@@ -146,11 +135,11 @@ int main(int argc, char **argv)
     }
     // the scaling target (8 sessions give at least 4x the throughput of one) is stated as its
     // inverse, so that every target reads "at most": one session's throughput over eight's <= 0.25
-    const bool custoMedido = g_nus > 0 && g_vazao.count(1);
-    const bool escalaMedida = g_vazao.count(1) && g_vazao.count(8) && g_vazao[8] > 0;
-    if (!zvbench::Alvo("movimento / update + insert nus", custoMedido ? (1.0 / g_vazao[1]) / g_nus : -1, 2.0)) status = 1;
-    if (!zvbench::Alvo("vazão de 1 sessão / de 8 sessões", escalaMedida ? g_vazao[1] / g_vazao[8] : -1, 0.25)) status = 1;
-    if (!zvbench::Fumaca() && g_vazaoNus.count(1) && g_vazaoNus.count(8))
-        std::printf("comandos nus, 8 sessões / 1: %.2f (o que a máquina dá, para comparar)\n", g_vazaoNus[8] / g_vazaoNus[1]);
+    const double vazao1 = Vazao("Movimento_Funcao", 1), vazao8 = Vazao("Movimento_Funcao", 8);
+    const double nus1 = Vazao("Movimento_ComandosNus", 1), nus8 = Vazao("Movimento_ComandosNus", 8);
+    if (!zvbench::Alvo("movimento / update + insert nus", vazao1 > 0 && nus1 > 0 ? nus1 / vazao1 : -1, 2.0)) status = 1;
+    if (!zvbench::Alvo("vazão de 1 sessão / de 8 sessões", vazao1 > 0 && vazao8 > 0 ? vazao1 / vazao8 : -1, 0.25)) status = 1;
+    if (!zvbench::Fumaca() && nus1 > 0 && nus8 > 0)
+        std::printf("comandos nus, 8 sessões / 1: %.2f (o que a máquina dá, para comparar)\n", nus8 / nus1);
     return zvbench::Concluir(status);
 }

@@ -1,7 +1,9 @@
 // NF-e costs.
 //  1. Building, signing and validating notes of 50 items, 100 in a row: the 100th note costs
 //     at most 1.2x the 2nd, as the schemas are parsed once per run (counters nota2_us,
-//     nota100_us and razao_100_2 of the case Nosso_CemNotasAssinadasValidadas).
+//     nota100_us and razao_100_2 of the case Nosso_CemNotasAssinadasValidadas). A note lasts
+//     milliseconds: the 2nd stands for the mean of the 2nd to the 11th of each of five runs of
+//     the hundred, the 100th for that of the 91st to the 100th.
 //  2. The counter NF-e's source statements (invoices, the parties they name, items, products)
 //     for 100 invoices over 2 million generated items, against a bare SELECT of those items
 //     by key; the target is at most 2x (compare Nosso_ConsultaNFe100Notas with
@@ -119,7 +121,10 @@ void Nosso_CemNotasAssinadasValidadas(benchmark::State &s)
     const QString schema = QDir(PastaSchemasNFe()).filePath(QStringLiteral("nfe_v4.00.xsd"));
     QList<TNotaNFe> notas;
     for (int k = 1; k <= quantas; ++k) notas << nota(k, itens);
+    // ten notes at the start (the first, which parses the schemas, left out) and ten at the end
+    constexpr int kJanela = 10;
     double segunda = 0, ultima = 0;
+    int nSegunda = 0, nUltima = 0;
     for (auto _ : s) {
         for (int k = 0; k < notas.size(); ++k) {
             const auto t0 = std::chrono::steady_clock::now();
@@ -127,10 +132,13 @@ void Nosso_CemNotasAssinadasValidadas(benchmark::State &s)
             const QStringList erros = TValidadorXML::Validar(xml, schema);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
             if (!erros.isEmpty()) throw std::runtime_error(erros.first().toStdString());
-            if (k == 1) segunda = us;
-            if (k == notas.size() - 1) ultima = us;
+            if (k >= 1 && k <= kJanela) segunda += us, ++nSegunda;
+            if (k >= 1 && k >= notas.size() - kJanela) ultima += us, ++nUltima;
         }
     }
+    if (nSegunda == 0 || nUltima == 0) return;
+    segunda /= nSegunda;
+    ultima /= nUltima;
     s.counters["nota2_us"] = segunda;
     s.counters["nota100_us"] = ultima;
     s.counters["razao_100_2"] = segunda > 0 ? ultima / segunda : 0;
@@ -225,7 +233,7 @@ int main(int argc, char **argv)
         g_pasta = &pasta;
         const BancoBench banco;
         const bool f = zvbench::Fumaca();
-        zvbench::Caso("Nosso_CemNotasAssinadasValidadas", Nosso_CemNotasAssinadasValidadas)->Args({f ? 3 : 100, f ? 5 : 50})->Iterations(1);
+        zvbench::Caso("Nosso_CemNotasAssinadasValidadas", Nosso_CemNotasAssinadasValidadas)->Args({f ? 3 : 100, f ? 5 : 50})->Iterations(f ? 1 : 5);
         for (int64_t itens : zvbench::Tamanhos({2000, 2000000})) {
             zvbench::Caso("Libpq_ItensPorChave100Notas", Libpq_ItensPorChave100Notas)->Arg(itens);
             zvbench::Caso("Nosso_ConsultaNFe100Notas", Nosso_ConsultaNFe100Notas)->Arg(itens);

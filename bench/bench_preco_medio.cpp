@@ -1,7 +1,7 @@
 // Cost of the average price of a month (one row per product and packaging, the company's own
 // packaging weight, the classification names) over 1 000 000 invoice items of two companies,
 // against the bare grouped statement with the same conditions (sums by product and packaging
-// only). Target: at most 2x the bare statement.
+// only). Target: at most 2x the bare statement; the two are timed in turns.
 //
 //   bench_preco_medio [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -70,34 +71,29 @@ void Preparar(int64_t total)
     ExecutarComando(QStringLiteral("analyze nfi"));
 }
 
-void PrecoMedio_Mes(benchmark::State &s)
+// The month's average price and its bare grouped statement, timed in turns (zvbench::CasoEmTurnos).
+void CasoPrecoMedio(int64_t itens)
 {
-    Preparar(s.range(0));
-    for (auto _ : s) {
-        const TResultadoPrecoMedio r = LerPrecoMedio(Mes());
-        benchmark::DoNotOptimize(r.totais.valor);
-        if (r.linhas.isEmpty()) {
-            s.SkipWithError("the month listed nothing");
-            break;
-        }
-    }
-}
-
-void PrecoMedio_AgrupamentoNu(benchmark::State &s)
-{
-    Preparar(s.range(0));
-    const TFiltrosPrecoMedio f = Mes();
-    for (auto _ : s) {
-        const auto q = AbrirConsulta(
-            QStringLiteral("select nfipprocod, nfipuvessegcod, sum(nfiqtde), sum(nfivt), sum(nfiqtde * nfipuvemult) "
-                           "from nf join opnf on opnfcod = nfopnfcod join nfi on nfinfcod = nfcod "
-                           "where nfempparcod = :0 and opnftopnfcod <> 'AJ' and nfsta <> 'EX' and opnfnat = 'S' and opnfsta in ('GC', 'C') "
-                           "and cast(nfdlan as date) between :1 and :2 group by nfipprocod, nfipuvessegcod"),
-            {f.empresa, f.de, f.ate});
-        int linhas = 0;
-        for (; !q->eof(); q->proximo()) ++linhas;
-        benchmark::DoNotOptimize(linhas);
-    }
+    zvbench::CasoEmTurnos("PrecoMedio", itens, [](int64_t n) { Preparar(n); },
+                          {{"PrecoMedio_Mes",
+                            [] {
+                                const TResultadoPrecoMedio r = LerPrecoMedio(Mes());
+                                benchmark::DoNotOptimize(r.totais.valor);
+                                if (r.linhas.isEmpty()) throw std::runtime_error("the month listed nothing");
+                            }},
+                           {"PrecoMedio_AgrupamentoNu", [] {
+                                const TFiltrosPrecoMedio f = Mes();
+                                const auto q = AbrirConsulta(
+                                    QStringLiteral("select nfipprocod, nfipuvessegcod, sum(nfiqtde), sum(nfivt), sum(nfiqtde * nfipuvemult) "
+                                                   "from nf join opnf on opnfcod = nfopnfcod join nfi on nfinfcod = nfcod "
+                                                   "where nfempparcod = :0 and opnftopnfcod <> 'AJ' and nfsta <> 'EX' and opnfnat = 'S' and opnfsta in ('GC', 'C') "
+                                                   "and cast(nfdlan as date) between :1 and :2 group by nfipprocod, nfipuvessegcod"),
+                                    {f.empresa, f.de, f.ate});
+                                int linhas = 0;
+                                for (; !q->eof(); q->proximo()) ++linhas;
+                                benchmark::DoNotOptimize(linhas);
+                            }}})
+        ->Iterations(zvbench::Fumaca() ? 1 : 3);
 }
 
 } // namespace
@@ -110,10 +106,7 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         EmpresaAtual = 1;
-        for (int64_t n : zvbench::Tamanhos({20000, 1000000})) {
-            zvbench::Caso("PrecoMedio_AgrupamentoNu", PrecoMedio_AgrupamentoNu)->Arg(n)->Iterations(1);
-            zvbench::Caso("PrecoMedio_Mes", PrecoMedio_Mes)->Arg(n)->Iterations(1);
-        }
+        for (int64_t n : zvbench::Tamanhos({20000, 1000000})) CasoPrecoMedio(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("preço médio / agrupamento nu, 1 000 000 itens", "PrecoMedio_Mes/1000000",
                                 "PrecoMedio_AgrupamentoNu/1000000", 2.0))
