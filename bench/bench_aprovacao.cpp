@@ -1,7 +1,8 @@
 // Cost of recording a supervisor's approval of an order (GravarAprovacaoPedido: stock rows
 // locked, served quantities, totals, history, commission, reservation) against its bare
 // statements sent through libpq in one transaction, for orders of 20 and 200 items. Target:
-// at most 3x the bare statements.
+// at most 3x the bare statements. At each size the approval and its bare statements are timed
+// in turns (zvbench::CasoEmTurnos).
 //
 //   bench_aprovacao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -47,49 +49,34 @@ void VoltarParaAP()
     ExecutarComando(QStringLiteral("delete from pvs where pvspvcod = :0"), kPedidoAprov);
 }
 
-void Nosso_GravarAprovacao(benchmark::State &s)
+// The approval recorded by the service.
+void GravarAprovacao()
 {
-    PrepararPedidoAprovacao(s.range(0));
-    for (auto _ : s) {
-        s.PauseTiming();
-        VoltarParaAP();
-        s.ResumeTiming();
-        try {
-            const ResultadoAprovacao r = GravarAprovacaoPedido(kEmpresaAprov, kPedidoAprov, DecisaoAprovacao::Aprovado, 1);
-            if (r.status != QLatin1String("AA")) {
-                s.SkipWithError("approval did not approve");
-                break;
-            }
-        } catch (const std::exception &e) {
-            s.SkipWithError(e.what());
-            break;
-        }
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    const ResultadoAprovacao r = GravarAprovacaoPedido(kEmpresaAprov, kPedidoAprov, DecisaoAprovacao::Aprovado, 1);
+    if (r.status != QLatin1String("AA")) throw std::runtime_error("approval did not approve");
 }
 
 // The same work as bare statements: lock, one update of the served quantities, totals,
 // status, history, reservation.
-void Libpq_Comandos(benchmark::State &s)
+std::string ComandosNus()
 {
-    PrepararPedidoAprovacao(s.range(0));
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
     const std::string pv = std::to_string(kPedidoAprov), emp = std::to_string(kEmpresaAprov);
-    const std::string sql = "begin; select pg_advisory_xact_lock(17104, " + emp + "); select 1 from pv where pvcod = " + pv + " for update; "
-                            "select estprocod from est where estempparcod = " + emp + " and estprocod in (select pviprocod from pvi where pvipvcod = " + pv +
-                            ") order by estprocod for update; update pvi set pviqtdeate = pviqtde, pviqtdeatecar = pviqtde where pvipvcod = " + pv +
-                            "; select f_pv_totais(" + pv + "); update pv set pvsta = 'AA' where pvcod = " + pv +
-                            "; insert into pvs (pvspvempparcod, pvspvcod, pvspvsta) values (" + emp + ", " + pv + ", 'AA'); select f_tratar_reserva(" +
-                            emp + ", " + pv + "); commit;";
-    for (auto _ : s) {
-        s.PauseTiming();
-        VoltarParaAP();
-        s.ResumeTiming();
-        PGresult *r = PQexec(c, sql.c_str());
-        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
-        PQclear(r);
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    return "begin; select pg_advisory_xact_lock(17104, " + emp + "); select 1 from pv where pvcod = " + pv + " for update; "
+           "select estprocod from est where estempparcod = " + emp + " and estprocod in (select pviprocod from pvi where pvipvcod = " + pv +
+           ") order by estprocod for update; update pvi set pviqtdeate = pviqtde, pviqtdeatecar = pviqtde where pvipvcod = " + pv +
+           "; select f_pv_totais(" + pv + "); update pv set pvsta = 'AA' where pvcod = " + pv +
+           "; insert into pvs (pvspvempparcod, pvspvcod, pvspvsta) values (" + emp + ", " + pv + ", 'AA'); select f_tratar_reserva(" + emp + ", " +
+           pv + "); commit;";
+}
+
+// The approval and its bare statements, timed in turns (zvbench::CasoEmTurnos); the order is
+// put back awaiting approval before each run of either, untimed.
+void CasoAprovacao(int64_t itens)
+{
+    zvbench::CasoEmTurnos("Aprovacao", itens, PrepararPedidoAprovacao,
+                          {{"Nosso_GravarAprovacao", GravarAprovacao, VoltarParaAP},
+                           {"Libpq_Comandos", [sql = ComandosNus()] { ExecutarNu(TControleTransacao::ObterDatabase()->pg(), sql); }, VoltarParaAP}})
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -101,10 +88,7 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({20, 200})) {
-            zvbench::Caso("Nosso_GravarAprovacao", Nosso_GravarAprovacao)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_Comandos", Libpq_Comandos)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        for (int64_t n : zvbench::Tamanhos({20, 200})) CasoAprovacao(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("aprovar 20 itens / comandos nus", "Nosso_GravarAprovacao/20", "Libpq_Comandos/20", 3.0)) status = 1;
         if (!zvbench::AlvoRazao("aprovar 200 itens / comandos nus", "Nosso_GravarAprovacao/200", "Libpq_Comandos/200", 3.0)) status = 1;

@@ -4,7 +4,8 @@
 //    out (settings read, values checked against the barcode rules) and written whole to its file.
 //  - Base_SelecoesNuas/n: the bare grouping statement and the rows of every bank, read row by
 //    row, nothing formatted or written.
-//    Target: Nosso_Boletos at most 2x Base_SelecoesNuas (one run).
+//    Target: Nosso_Boletos at most 2x Base_SelecoesNuas (one run). At each size the two are
+//    timed in turns (zvbench::CasoEmTurnos).
 //
 //   bench_boletos [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -20,6 +21,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -82,41 +85,47 @@ QList<int> Bancos()
     return r;
 }
 
-void Nosso_Boletos(benchmark::State &s)
+QTemporaryDir *g_pastaBol = nullptr;
+
+// The loading's slips, each bank's file written whole, as the file route writes it (without
+// opening the editor).
+void Boletos(int64_t parcelas)
 {
-    PrepararBoletos(s.range(0));
-    QTemporaryDir pasta;
-    for (auto _ : s) {
-        int impressos = 0;
-        const QList<int> bancos = Bancos();
-        TDataSet linhas(kSQLLinhasBol);
-        linhas.definirParametros(QVariantList{kEmpresaBol, kCarBol});
-        linhas.abrir();
-        for (int banco : bancos) {
-            const TResultadoBoletos r = BoletosDasLinhas(linhas, QStringLiteral("chk"), banco, kEmpresaBol);
-            // written whole, as the file route writes it (without opening the editor)
-            QSaveFile arquivo(pasta.filePath(QStringLiteral("Boleto_%1.txt").arg(banco)));
-            if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(r.dados) != r.dados.size() || !arquivo.commit()) s.SkipWithError("file not written");
-            impressos += r.impressos;
-        }
-        if (impressos != s.range(0)) s.SkipWithError("slips missing");
+    int impressos = 0;
+    const QList<int> bancos = Bancos();
+    TDataSet linhas(kSQLLinhasBol);
+    linhas.definirParametros(QVariantList{kEmpresaBol, kCarBol});
+    linhas.abrir();
+    for (int banco : bancos) {
+        const TResultadoBoletos r = BoletosDasLinhas(linhas, QStringLiteral("chk"), banco, kEmpresaBol);
+        QSaveFile arquivo(g_pastaBol->filePath(QStringLiteral("Boleto_%1.txt").arg(banco)));
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(r.dados) != r.dados.size() || !arquivo.commit())
+            throw std::runtime_error("file not written");
+        impressos += r.impressos;
     }
+    if (impressos != parcelas) throw std::runtime_error("slips missing");
 }
 
-void Base_SelecoesNuas(benchmark::State &s)
+// The bare statements: the banks and every row, read out, nothing formatted or written.
+void SelecoesNuas()
 {
-    PrepararBoletos(s.range(0));
-    for (auto _ : s) {
-        int linhas = 0;
-        const QList<int> bancos = Bancos();
-        auto q = AbrirConsulta(kSQLLinhasBol, {kEmpresaBol, kCarBol});
-        for (q->primeiro(); !q->eof(); q->proximo()) {
-            for (int c = 0; c < 22; ++c) benchmark::DoNotOptimize(q->valor(c));
-            ++linhas;
-        }
-        benchmark::DoNotOptimize(bancos);
-        benchmark::DoNotOptimize(linhas);
+    int linhas = 0;
+    const QList<int> bancos = Bancos();
+    auto q = AbrirConsulta(kSQLLinhasBol, {kEmpresaBol, kCarBol});
+    for (q->primeiro(); !q->eof(); q->proximo()) {
+        for (int c = 0; c < 22; ++c) benchmark::DoNotOptimize(q->valor(c));
+        ++linhas;
     }
+    benchmark::DoNotOptimize(bancos);
+    benchmark::DoNotOptimize(linhas);
+}
+
+// The slips and their bare selects, timed in turns (zvbench::CasoEmTurnos).
+void CasoBoletos(int64_t parcelas)
+{
+    zvbench::CasoEmTurnos("Boletos", parcelas, PrepararBoletos,
+                          {{"Nosso_Boletos", [parcelas] { Boletos(parcelas); }}, {"Base_SelecoesNuas", SelecoesNuas}})
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -128,10 +137,9 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({40, 2000})) {
-            zvbench::Caso("Base_SelecoesNuas", Base_SelecoesNuas)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Nosso_Boletos", Nosso_Boletos)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        QTemporaryDir pasta;
+        g_pastaBol = &pasta;
+        for (int64_t n : zvbench::Tamanhos({40, 2000})) CasoBoletos(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("boletos de 2 000 parcelas / selecoes nuas", "Nosso_Boletos/2000", "Base_SelecoesNuas/2000", 2.0)) status = 1;
     } catch (const std::exception &e) {

@@ -8,6 +8,13 @@
 // Targets: per listed invoice the month costs at most 1.5x the day (500 000); the month on 5M at
 // most 1.2x the month on 500k (the query reads its period through the indexes and aggregates
 // the returns for the listed invoices only: it must not grow with the table).
+// At each size the month and the day are timed in turns (zvbench::CasoEmTurnos), so whatever
+// runs beside the program weighs on both alike. The sizes are not: what the second target
+// compares is the table itself grown tenfold, and the two sizes' invoices side by side (under
+// two companies) would put both months on the same table of 5 500 000 rows, where a plan that
+// read the whole table (a scan of nf, the returns aggregated over all of it) would cost the
+// same on both sides and pass. So the month on 500 000 is timed before the table grows, and
+// the one on 5 000 000 after it.
 // The invoices are written set-based with nf's row triggers off (CargaNotas.h), the twin
 // columns the trigger fills written by the statement, and nf's indexes built again after each
 // load, at every size alike (CargaNotas.h: keeping some thirty indexes row by row took most of
@@ -31,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -126,30 +134,30 @@ TFiltrosConsultaNF FiltroConsultaNF(bool mes)
     return f;
 }
 
-void ConsultarNF(benchmark::State &s, bool mes)
+// One listing of the month or the day: the invoices it listed, kept as the turn's units of work
+// under its name and size (the rate to compare between the day and the month is per listed
+// invoice). Throws when it lists none, or not as many as the run before.
+void ConsultarNF(bool mes, const std::string &turno)
 {
-    PrepararConsultaNF(s.range(0));
-    int64_t listadas = 0;
-    for (auto _ : s) {
-        try {
-            const TFiltroSQL sql = MontarConsultaNF(FiltroConsultaNF(mes), kFuncionarioConsultaNF);
-            TDataSet ds(sql.sql);
-            ds.definirParametros(sql.valores);
-            ds.abrir();
-            const TTotaisConsultaNF t = TotalizarConsultaNF(ds);
-            listadas += t.notas;
-        } catch (const std::exception &e) {
-            s.SkipWithError(e.what());
-            break;
-        }
-    }
-    // per listed invoice: the rate to compare between the day and the month
-    s.SetItemsProcessed(listadas);
-    zvbench::Itens(s, double(listadas));
+    const TFiltroSQL sql = MontarConsultaNF(FiltroConsultaNF(mes), kFuncionarioConsultaNF);
+    TDataSet ds(sql.sql);
+    ds.definirParametros(sql.valores);
+    ds.abrir();
+    const TTotaisConsultaNF t = TotalizarConsultaNF(ds);
+    if (t.notas <= 0) throw std::runtime_error(turno + ": nenhuma nota listada");
+    const auto [antes, nova] = zvbench::g_itens.try_emplace(turno, double(t.notas));
+    if (!nova && antes->second != double(t.notas)) throw std::runtime_error(turno + ": a listagem mudou entre duas vezes");
 }
 
-void Nosso_ConsultaNFDia(benchmark::State &s) { ConsultarNF(s, false); }
-void Nosso_ConsultaNFMes(benchmark::State &s) { ConsultarNF(s, true); }
+// The day and the month of one size in turns; their times and listed invoices are kept as
+// "Nosso_ConsultaNFDia/<n>" and "Nosso_ConsultaNFMes/<n>".
+void CasoConsultaNF(int64_t n)
+{
+    const std::string dia = "Nosso_ConsultaNFDia/" + std::to_string(n), mes = "Nosso_ConsultaNFMes/" + std::to_string(n);
+    zvbench::CasoEmTurnos("ConsultaNF", n, PrepararConsultaNF,
+                          {{"Nosso_ConsultaNFDia", [dia] { ConsultarNF(false, dia); }}, {"Nosso_ConsultaNFMes", [mes] { ConsultarNF(true, mes); }}})
+        ->Unit(benchmark::kMillisecond);
+}
 
 } // namespace
 
@@ -160,10 +168,7 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({20000, 500000, 5000000})) {
-            zvbench::Caso("Nosso_ConsultaNFDia", Nosso_ConsultaNFDia)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Nosso_ConsultaNFMes", Nosso_ConsultaNFMes)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        for (int64_t n : zvbench::Tamanhos({20000, 500000, 5000000})) CasoConsultaNF(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazaoPorItem("mês / dia, por nota listada (500 000)", "Nosso_ConsultaNFMes/500000", "Nosso_ConsultaNFDia/500000", 1.5)) status = 1;
         if (!zvbench::AlvoRazao("mês em 5 000 000 / em 500 000 notas", "Nosso_ConsultaNFMes/5000000", "Nosso_ConsultaNFMes/500000", 1.2)) status = 1;

@@ -4,7 +4,8 @@
 // client needs to write only the differences and to zero the products no longer on order.
 // n products with stock rows, n / 15 items of open orders.
 // Target: at 300 000 products and 20 000 open items at most 1.5x the bare statements. The
-// ratio over the aggregate alone (the earlier baseline) is printed for information.
+// ratio over the aggregate alone (the earlier baseline) is printed for information. At each
+// size the three are timed in turns (zvbench::CasoEmTurnos).
 //
 //   bench_estoque_compra [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -53,12 +54,9 @@ void Preparar(int64_t n)
     ExecutarComando(QStringLiteral("analyze est"));
     ExecutarComando(QStringLiteral("analyze pci"));
     ExecutarComando(QStringLiteral("analyze pc"));
-}
-
-void Nosso_TratarEstoqueCompra(benchmark::State &s)
-{
-    Preparar(s.range(0));
-    for (auto _ : s) SelecionarValor(QStringLiteral("select f_tratar_estoquecompra(99900)"));
+    // the quantities on order stored once, untimed: every run then finds them as a running
+    // database keeps them, whichever of the turns comes first
+    SelecionarValor(QStringLiteral("select f_tratar_estoquecompra(99900)"));
 }
 
 // the sums read out: a count alone lets the server drop them and group only
@@ -66,20 +64,19 @@ const QString kAgregado = QStringLiteral("select count(*), sum(x.q) from (select
                                          "join pci i on i.pcipccod = p.pccod where p.pcempparcod = 99900 and p.pcsta = 'AA' "
                                          "group by i.pciprocod) x");
 
-void Puro_Agregado(benchmark::State &s)
+// The function and its bare work, timed in turns (zvbench::CasoEmTurnos): the aggregate, then
+// the stored quantities read out; and the aggregate alone.
+void CasoEstoqueCompra(int64_t produtos)
 {
-    Preparar(s.range(0));
-    for (auto _ : s) SelecionarValor(kAgregado);
-}
-
-// the aggregate, then the stored quantities read out
-void Puro_AgregadoEGravados(benchmark::State &s)
-{
-    Preparar(s.range(0));
-    for (auto _ : s) {
-        SelecionarValor(kAgregado);
-        SelecionarValor(QStringLiteral("select count(*), sum(estqtdecompra) from est where estempparcod = 99900 and estqtdecompra <> 0"));
-    }
+    zvbench::CasoEmTurnos("EstoqueCompra", produtos, Preparar,
+                          {{"Nosso_TratarEstoqueCompra", [] { SelecionarValor(QStringLiteral("select f_tratar_estoquecompra(99900)")); }},
+                           {"Puro_AgregadoEGravados",
+                            [] {
+                                SelecionarValor(kAgregado);
+                                SelecionarValor(QStringLiteral("select count(*), sum(estqtdecompra) from est where estempparcod = 99900 "
+                                                               "and estqtdecompra <> 0"));
+                            }},
+                           {"Puro_Agregado", [] { SelecionarValor(kAgregado); }}});
 }
 
 } // namespace
@@ -91,11 +88,7 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({3000, 300000})) {
-            zvbench::Caso("Nosso_TratarEstoqueCompra", Nosso_TratarEstoqueCompra)->Arg(n);
-            zvbench::Caso("Puro_AgregadoEGravados", Puro_AgregadoEGravados)->Arg(n);
-            zvbench::Caso("Puro_Agregado", Puro_Agregado)->Arg(n);
-        }
+        for (int64_t n : zvbench::Tamanhos({3000, 300000})) CasoEstoqueCompra(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("f_tratar_estoquecompra / agregado e gravados, 300 000 produtos", "Nosso_TratarEstoqueCompra/300000",
                                 "Puro_AgregadoEGravados/300000", 1.5))

@@ -10,6 +10,8 @@
 //                    driver and the ordering: at most 2x. Its cost over the pending loadings
 //                    alone (one index, no order line looked up) is printed as well; the line
 //                    check, one index probe per loading listed, is the list's own condition.
+// At each size each list and its bare statements are timed in turns (zvbench::CasoEmTurnos);
+// the larger size's loadings are the smaller's and more, so the sizes run one after the other.
 // The rows are generated for company 39101 and stay in the database; run it on a database of
 // its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -24,16 +26,12 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
 constexpr int EmpresaExpedicao = 39101;
 constexpr int PrimeiroPedidoExpedicao = 39100000;
-std::map<std::pair<std::string, int>, double> g_temposExpedicao;   // (case, size) -> seconds per call
 
 // Loadings of the company, each with "MT", "FT" and "MP" rows and, for every other one, "AT"
 // (otherwise a closed "AP"); one order with one loaded item each; nine in ten back at the gate.
@@ -67,71 +65,48 @@ void GerarCarregamentosExpedicao(int quantidade)
     for (const char *tabela : {"car", "cars", "pv", "pvi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(tabela));
 }
 
-template <class F>
-void MedirExpedicao(benchmark::State &s, const char *caso, F consulta)
+// A statement opened, its rows counted.
+void Linhas(const QString &sql, const QVariant &argumentos)
 {
-    GerarCarregamentosExpedicao(int(s.range(0)));
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(consulta());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (s.iterations() > 0) g_temposExpedicao[{caso, int(s.range(0))}] = total / double(s.iterations());
+    benchmark::DoNotOptimize(AbrirConsulta(sql, argumentos)->quantidadeLinhas());
 }
 
-int Linhas(const QString &sql, const QVariant &argumentos)
-{
-    return AbrirConsulta(sql, argumentos)->quantidadeLinhas();
-}
-
-void BuscaExpedicao(benchmark::State &s)
+// The dispatch search and the bare aggregate of the history rows over n loadings, in turns.
+void CasoBuscaExpedicao(int64_t carregamentos)
 {
     const QString sql = AcrescentarLimite(SQLBuscaExpedicao(EmpresaExpedicao), 200, true);
-    MedirExpedicao(s, "busca expedicao", [&] { return Linhas(sql, QStringLiteral("%")); });
+    zvbench::CasoEmTurnos("Expedicao", carregamentos, [](int64_t n) { GerarCarregamentosExpedicao(int(n)); },
+                          {{"BuscaExpedicao", [sql] { Linhas(sql, QStringLiteral("%")); }},
+                           {"AgregadoHistorico", [] {
+                                Linhas(QStringLiteral("select carscarcod from cars where carscarempparcod = :0 group by carscarcod "
+                                                      "having bool_or(carscarsta = 'FT') and bool_or(carscarsta = 'MP') and not bool_or(carscarsta = 'AT') "
+                                                      "order by carscarcod desc limit 200"),
+                                       EmpresaExpedicao);
+                            }}})
+        ->Unit(benchmark::kMicrosecond);
 }
 
-void AgregadoHistorico(benchmark::State &s)
+// The gatehouse list, its bare indexed SELECT and the bare pending loadings over n loadings,
+// in turns.
+void CasoListaPortaria(int64_t carregamentos)
 {
-    MedirExpedicao(s, "agregado historico", [] {
-        return Linhas(QStringLiteral("select carscarcod from cars where carscarempparcod = :0 group by carscarcod "
-                                     "having bool_or(carscarsta = 'FT') and bool_or(carscarsta = 'MP') and not bool_or(carscarsta = 'AT') "
-                                     "order by carscarcod desc limit 200"),
-                      EmpresaExpedicao);
-    });
-}
-
-void ListaPortaria(benchmark::State &s)
-{
-    MedirExpedicao(s, "lista portaria", [] { return Linhas(SQLListaCarregamentosPortaria, QVariantList{QStringLiteral("%"), EmpresaExpedicao}); });
-}
-
-void PendentesPortaria(benchmark::State &s)
-{
-    MedirExpedicao(s, "pendentes puro", [] {
-        return Linhas(QStringLiteral("select carcod from car where carempparcod = :0 and (carportariaentradahorariolan is null "
-                                     "or carportariasaidahorariolan is null) order by carcod desc limit 50"),
-                      EmpresaExpedicao);
-    });
-}
-
-void NucleoPortaria(benchmark::State &s)
-{
-    MedirExpedicao(s, "nucleo portaria", [] {
-        return Linhas(QStringLiteral("select c.carcod from car c cross join lateral (select 1 from pv join pvi i on i.pvipvcod = pv.pvcod "
-                                     "join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod "
-                                     "where pv.pvcarcod = c.carcod and i.pviqtdeatecar > 0 limit 1) linha "
-                                     "where c.carempparcod = :0 and (c.carportariaentradahorariolan is null "
-                                     "or c.carportariasaidahorariolan is null) order by c.carcod desc limit 50"),
-                      EmpresaExpedicao);
-    });
-}
-
-bool RazaoExpedicao(const char *nome, const char *caso, const char *base, int tamanho)
-{
-    const auto a = g_temposExpedicao.find({caso, tamanho}), b = g_temposExpedicao.find({base, tamanho});
-    const bool medido = !(a == g_temposExpedicao.end() || b == g_temposExpedicao.end() || b->second <= 0);
-    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, 2.0);
+    zvbench::CasoEmTurnos("Portaria", carregamentos, [](int64_t n) { GerarCarregamentosExpedicao(int(n)); },
+                          {{"ListaPortaria", [] { Linhas(SQLListaCarregamentosPortaria, QVariantList{QStringLiteral("%"), EmpresaExpedicao}); }},
+                           {"NucleoPortaria",
+                            [] {
+                                Linhas(QStringLiteral("select c.carcod from car c cross join lateral (select 1 from pv join pvi i on i.pvipvcod = pv.pvcod "
+                                                      "join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod "
+                                                      "where pv.pvcarcod = c.carcod and i.pviqtdeatecar > 0 limit 1) linha "
+                                                      "where c.carempparcod = :0 and (c.carportariaentradahorariolan is null "
+                                                      "or c.carportariasaidahorariolan is null) order by c.carcod desc limit 50"),
+                                       EmpresaExpedicao);
+                            }},
+                           {"PendentesPortaria", [] {
+                                Linhas(QStringLiteral("select carcod from car where carempparcod = :0 and (carportariaentradahorariolan is null "
+                                                      "or carportariasaidahorariolan is null) order by carcod desc limit 50"),
+                                       EmpresaExpedicao);
+                            }}})
+        ->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace
@@ -144,19 +119,16 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         for (int64_t n : zvbench::Tamanhos({1000, 100000})) {
-            zvbench::Caso("AgregadoHistorico", AgregadoHistorico)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("BuscaExpedicao", BuscaExpedicao)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("PendentesPortaria", PendentesPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("NucleoPortaria", NucleoPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("ListaPortaria", ListaPortaria)->Arg(n)->Unit(benchmark::kMicrosecond);
+            CasoBuscaExpedicao(n);
+            CasoListaPortaria(n);
         }
         status = zvbench::Executar(argc, argv);
-        if (!RazaoExpedicao("busca expedicao, 100 000 carreg.", "busca expedicao", "agregado historico", 100000)) status = 1;
-        if (!RazaoExpedicao("lista portaria, 100 000 carreg.", "lista portaria", "nucleo portaria", 100000)) status = 1;
+        if (!zvbench::AlvoRazao("busca expedicao, 100 000 carreg.", "BuscaExpedicao/100000", "AgregadoHistorico/100000", 2.0)) status = 1;
+        if (!zvbench::AlvoRazao("lista portaria, 100 000 carreg.", "ListaPortaria/100000", "NucleoPortaria/100000", 2.0)) status = 1;
         if (!zvbench::Fumaca()) {
-            const auto lista = g_temposExpedicao.find({"lista portaria", 100000}), pendentes = g_temposExpedicao.find({"pendentes puro", 100000});
-            if (lista != g_temposExpedicao.end() && pendentes != g_temposExpedicao.end() && pendentes->second > 0)
-                std::printf("  (lista portaria sobre os pendentes sem a linha carregada: %.2f, informativo)\n", lista->second / pendentes->second);
+            const double lista = zvbench::Tempo("ListaPortaria/100000"), pendentes = zvbench::Tempo("PendentesPortaria/100000");
+            if (lista > 0 && pendentes > 0)
+                std::printf("  (lista portaria sobre os pendentes sem a linha carregada: %.2f, informativo)\n", lista / pendentes);
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_expedicao_portaria: %s\n", e.what());

@@ -1,7 +1,10 @@
 // Cash closing: a box with M posted movements a day over D days, closed from the day before
 // the first up to the last (TFechamentoCaixa::GerarFechamentos, one cxf row a day with its
-// running balance), against one grouped SUM over the same rows, measured in the same run.
-// Each iteration runs inside a transaction that is rolled back, so the box stays open.
+// running balance), against one grouped SUM over the same rows. The closings of 15 and of 30
+// days and the grouped sums over the same days are timed in turns (zvbench::CasoEmTurnos), so
+// whatever runs beside the program weighs on all of them alike. Each closing runs inside a
+// transaction begun before it and rolled back before the next turn (the last after the run),
+// both untimed, so the box stays open; the rollback first checks the closing wrote one row a day.
 //
 // Targets (checked after a full run, reported always):
 //   - closing 30 days of 10 000 movements each costs at most 2x the grouped SUM;
@@ -19,9 +22,10 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
-#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +34,8 @@ constexpr int Caixa = 48;
 const QDate Inicio(2001, 1, 1);   // the first day of the movements
 int g_porDia = 10000;
 int g_dias = 30;
-std::map<int64_t, std::pair<double, double>> g_tempos;   // days -> (closing s, grouped sum s)
+const int g_donoFechamento = 0;   // owner of the transaction a closing runs in
+int g_diasFechados = 0;           // the days the closing in the open transaction closed
 
 void Preparar()
 {
@@ -44,38 +49,61 @@ void Preparar()
     ExecutarComando(QStringLiteral("analyze cxmv"));
 }
 
-double Segundos(const std::chrono::steady_clock::time_point &desde)
+// Rolls back the transaction of the last closing, when one is open, after counting the rows it
+// wrote: one a day, or the closing is reported as failed.
+void DesfazerFechamento()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+    if (TControleTransacao::Dono() != &g_donoFechamento) return;
+    int linhas = -1;
+    try {
+        linhas = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from cxf where cxfcxcod = :0"), Caixa));
+    } catch (...) {
+        TControleTransacao::CancelarTransacao(&g_donoFechamento);
+        throw;
+    }
+    TControleTransacao::CancelarTransacao(&g_donoFechamento);
+    if (linhas != g_diasFechados)
+        throw std::runtime_error("fechamento incompleto: " + std::to_string(linhas) + " dias fechados de " + std::to_string(g_diasFechados));
 }
 
-void Fechamento(benchmark::State &s)
+// Before a closing: the previous one rolled back and a transaction of its own begun.
+void AbrirFechamento()
 {
-    const int dias = int(s.range(0));
-    const QDate ultimo = Inicio.addDays(dias - 1);
-    double fechamento = 0, soma = 0;
-    int chamadas = 0;
-    for (auto _ : s) {
-        const int dono = 0;
-        TControleTransacao::IniciarTransacao(&dono);
-        auto t = std::chrono::steady_clock::now();
-        TFechamentoCaixa().GerarFechamentos(Caixa, Inicio.addDays(-1), ultimo);
-        const double a = Segundos(t);
-        s.PauseTiming();
-        t = std::chrono::steady_clock::now();
-        const auto q = AbrirConsulta(QStringLiteral("select cxmv_d_conc, sum(case cxmvtipo when 'C' then cxmvv when 'D' then -cxmvv else 0 end)"
-                                                    " from cxmv where cxmvcxcod = :0 and cxmvsta = 'B' and cxmv_d_conc between :1 and :2 group by 1"),
-                                     {Caixa, Inicio, ultimo});
-        const double b = Segundos(t);
-        if (ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from cxf where cxfcxcod = :0"), Caixa)) != dias || q->quantidadeLinhas() != dias)
-            throw std::runtime_error("fechamento incompleto");
-        TControleTransacao::CancelarTransacao(&dono);
-        fechamento += a;
-        soma += b;
-        ++chamadas;
-        s.ResumeTiming();
+    DesfazerFechamento();
+    TControleTransacao::IniciarTransacao(&g_donoFechamento);
+    if (TControleTransacao::Dono() != &g_donoFechamento) throw std::runtime_error("o fechamento não abriu sua transação");
+    g_diasFechados = 0;
+}
+
+// The closing of the first `dias` days, in the transaction AbrirFechamento began.
+void Fechar(int dias)
+{
+    TFechamentoCaixa().GerarFechamentos(Caixa, Inicio.addDays(-1), Inicio.addDays(dias - 1));
+    g_diasFechados = dias;
+}
+
+// The grouped sum of the same days' movements.
+void SomaAgrupada(int dias)
+{
+    const auto q = AbrirConsulta(QStringLiteral("select cxmv_d_conc, sum(case cxmvtipo when 'C' then cxmvv when 'D' then -cxmvv else 0 end)"
+                                                " from cxmv where cxmvcxcod = :0 and cxmvsta = 'B' and cxmv_d_conc between :1 and :2 group by 1"),
+                                 {Caixa, Inicio, Inicio.addDays(dias - 1)});
+    if (q->quantidadeLinhas() != dias) throw std::runtime_error("soma agrupada incompleta");
+}
+
+// The closings and the grouped sums of every size in turns, the case standing at the largest.
+// Their times are kept as "GerarFechamentos_<days>/<largest>" and "SomaAgrupada_<days>/<largest>".
+void CasoFechamento(const std::vector<int64_t> &tamanhos)
+{
+    std::vector<zvbench::Turno> turnos;
+    for (int64_t n : tamanhos) {
+        const int dias = int(n);
+        turnos.push_back({"GerarFechamentos_" + std::to_string(n), [dias] { Fechar(dias); }, AbrirFechamento});
+        turnos.push_back({"SomaAgrupada_" + std::to_string(n), [dias] { SomaAgrupada(dias); }, DesfazerFechamento});
     }
-    if (chamadas > 0) g_tempos[dias] = {fechamento / chamadas, soma / chamadas};
+    zvbench::CasoEmTurnos("Fechamento", tamanhos.back(), [](int64_t) {}, std::move(turnos))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(zvbench::Fumaca() ? 1 : 20);
 }
 
 } // namespace
@@ -91,14 +119,25 @@ int main(int argc, char **argv)
         g_dias = 2;
     }
     Preparar();
-    for (int64_t n : zvbench::Tamanhos({2, 15, 30}))
-        if (n <= g_dias) zvbench::Caso("GerarFechamentos", Fechamento)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
+    // smoke mode: the closing of its 2 days alone
+    CasoFechamento(zvbench::Fumaca() ? std::vector<int64_t>{g_dias} : std::vector<int64_t>{15, 30});
     int status = zvbench::Executar(argc, argv);
-    const bool medido = g_tempos.count(15) && g_tempos.count(30) && g_tempos[15].first > 0 && g_tempos[30].second > 0;
-    if (!zvbench::Alvo("fechar 30 dias / soma agrupada", medido ? g_tempos[30].first / g_tempos[30].second : -1, 2.0)) status = 1;
-    if (!zvbench::Alvo("fechar 30 / 15 dias", medido ? g_tempos[30].first / g_tempos[15].first : -1, 2.2)) status = 1;
-    // the grouped sum reads the same rows: its own ratio is what the machine did meanwhile
-    if (medido && g_tempos[15].second > 0)
-        std::printf("soma agrupada 30 / 15 dias: %.2fx (sem alvo)\n", g_tempos[30].second / g_tempos[15].second);
+    // the last closing's transaction, still open after the last turn
+    try {
+        DesfazerFechamento();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_fechamento: %s\n", e.what());
+        status = 1;
+    }
+    const auto tempo = [](const char *nome, int64_t dias) { return zvbench::Tempo(zvbench::NomeTurnoTamanho(nome, dias, 30)); };
+    if (!zvbench::AlvoRazao("fechar 30 dias / soma agrupada", zvbench::NomeTurnoTamanho("GerarFechamentos", 30, 30),
+                            zvbench::NomeTurnoTamanho("SomaAgrupada", 30, 30), 2.0))
+        status = 1;
+    if (!zvbench::AlvoRazao("fechar 30 / 15 dias", zvbench::NomeTurnoTamanho("GerarFechamentos", 30, 30),
+                            zvbench::NomeTurnoTamanho("GerarFechamentos", 15, 30), 2.2))
+        status = 1;
+    // the grouped sum's own growth from 15 to 30 days, beside the closing's
+    if (tempo("SomaAgrupada", 30) > 0 && tempo("SomaAgrupada", 15) > 0)
+        std::printf("soma agrupada 30 / 15 dias: %.2fx (sem alvo)\n", tempo("SomaAgrupada", 30) / tempo("SomaAgrupada", 15));
     return zvbench::Concluir(status);
 }

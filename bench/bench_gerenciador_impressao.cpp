@@ -5,6 +5,10 @@
 //                run once;
 //   lay02        the order maps of layout 2 ("MAPA_SEP_PED", read and written) of 150 and 300
 //                orders: 300 at most 2.2x 150.
+// Each target's two sides are timed in turns: the passes and the SELECT over the same loading
+// (zvbench::CasoEmTurnos), the maps of 150 and of 300 orders, each size on a loading of its own
+// that stands beside the other's (zvbench::CasoTamanhosEmTurnos). None of them writes to the
+// database, so nothing is restored between runs.
 // The rows are generated for company 39201 and stay in the database; run it on a database of
 // its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -24,16 +28,15 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <map>
-#include <string>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
 constexpr int EmpresaGer = 39201;
 constexpr int ItensPedidoGer = 40;
-std::map<std::pair<std::string, int>, double> g_temposGer;   // (case, size) -> seconds per call
 std::map<int, std::pair<int, int>> g_pedidosGer;              // orders -> (loading, first order)
 
 int ContarGer(const QString &sql, const QVariant &v) { return ValorInteiro(SelecionarValor(sql, v)); }
@@ -89,74 +92,81 @@ std::pair<int, int> PedidosGer(int pedidos)
     return {car, primeiro};
 }
 
-template <class F>
-void MedirGer(benchmark::State &s, const char *caso, F passo)
+// The counting and printing passes of the loading's map.
+void PassesGer(const TDadosMapaTexto &dados)
 {
-    // one run first, unmeasured: the rows just written are read once before timing
-    if (!zvbench::Fumaca()) passo();
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passo();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (s.iterations() > 0) g_temposGer[{caso, int(s.range(0))}] = total / double(s.iterations());
+    TMapaTexto mapa(dados, true);
+    TSaidaMemoria saida(true);
+    mapa.imprimir(saida);
+    if (saida.dados().isEmpty()) throw std::runtime_error("the map printed nothing");
 }
 
-void PassesGer(benchmark::State &s)
+// The map's item SELECT, run once.
+void SelectItensGer(int car)
 {
-    const int car = PedidosGer(int(s.range(0))).first;
-    const int carregamento = FiltroImpressao(QStringLiteral("MAPA_SEP_CAR"), QStringLiteral("P_CARCOD=%1&P_EMP=%2").arg(car).arg(EmpresaGer))
-                                 .codigo(QStringLiteral("P_CARCOD"));
-    const TDadosMapaTexto dados = LerDadosMapaTexto(0, EmpresaGer, carregamento, {});
-    MedirGer(s, "passes", [&] {
-        TMapaTexto mapa(dados, true);
-        TSaidaMemoria saida(true);
-        mapa.imprimir(saida);
-        benchmark::DoNotOptimize(saida.dados().size());
-    });
+    auto q = AbrirConsulta(QStringLiteral("select pviprocod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
+                                          " sum(pviqtdeatecar), estend, proref, pviuveun from pv"
+                                          " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
+                                          " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
+                                          " join pro on pviprocod = procod join est on estempparcod = pvempparcod and estprocod = procod"
+                                          " join marcas on marcascod = promarcascod join seg on segcod = prosegcod"
+                                          " join sseg on ssegcod = pviuvessegcod where pvempparcod = :0 and pvcarcod = :1"
+                                          " group by pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult"
+                                          " order by estend, proref, prodes"),
+                           {EmpresaGer, car});
+    if (q->quantidadeLinhas() <= 0) throw std::runtime_error("the loading's items were not selected");
 }
 
-void SelectItensGer(benchmark::State &s)
+// The passes and the SELECT over the same loading of n orders, timed in turns; the loading is
+// taken from the checked parameters and its data read before, untimed.
+void CasoPassesGer(int64_t n)
 {
-    const int car = PedidosGer(int(s.range(0))).first;
-    MedirGer(s, "select itens", [car] {
-        auto q = AbrirConsulta(QStringLiteral("select pviprocod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
-                                              " sum(pviqtdeatecar), estend, proref, pviuveun from pv"
-                                              " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
-                                              " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
-                                              " join pro on pviprocod = procod join est on estempparcod = pvempparcod and estprocod = procod"
-                                              " join marcas on marcascod = promarcascod join seg on segcod = prosegcod"
-                                              " join sseg on ssegcod = pviuvessegcod where pvempparcod = :0 and pvcarcod = :1"
-                                              " group by pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult"
-                                              " order by estend, proref, prodes"),
-                               {EmpresaGer, car});
-        benchmark::DoNotOptimize(q->quantidadeLinhas());
-    });
+    struct Carregamento {
+        int car = 0;
+        TDadosMapaTexto dados;
+    };
+    auto c = std::make_shared<Carregamento>();
+    zvbench::CasoEmTurnos("MapaSepCar", n,
+                          [c](int64_t pedidos) {
+                              c->car = PedidosGer(int(pedidos)).first;
+                              const int carregamento =
+                                  FiltroImpressao(QStringLiteral("MAPA_SEP_CAR"), QStringLiteral("P_CARCOD=%1&P_EMP=%2").arg(c->car).arg(EmpresaGer))
+                                      .codigo(QStringLiteral("P_CARCOD"));
+                              c->dados = LerDadosMapaTexto(0, EmpresaGer, carregamento, {});
+                              // one run of each first, unmeasured: the rows just written are read once before timing
+                              if (zvbench::Fumaca()) return;
+                              PassesGer(c->dados);
+                              SelectItensGer(c->car);
+                          },
+                          {{"Passes", [c] { PassesGer(c->dados); }}, {"SelectItens", [c] { SelectItensGer(c->car); }}})
+        ->Unit(benchmark::kMillisecond);
 }
 
-void Lay02Ger(benchmark::State &s)
+// The order maps of layout 2 of 150 and of 300 orders, timed in turns: each size's orders are a
+// loading of their own (PedidosGer), so both stand in the tables together.
+void CasoLay02Ger()
 {
-    const int pedidos = int(s.range(0));
-    const int primeiro = PedidosGer(pedidos).second;
-    QStringList codigos{QStringLiteral("0")};
-    for (int i = 0; i < pedidos; ++i) codigos << QString::number(primeiro + i);
-    const TFiltroImpressao filtro = FiltroImpressao(QStringLiteral("MAPA_SEP_PED"), QStringLiteral("P_PVCOD=") + codigos.join(u','));
+    auto filtros = std::make_shared<std::map<int64_t, TFiltroImpressao>>();
     const TCabecalhoTexto cabecalho{EmpresaGer, QStringLiteral("EMPRESA GERENCIADOR"), QStringLiteral("BENCH"), QDateTime::currentDateTime()};
-    MedirGer(s, "lay02", [&] {
-        const TDadosMapaPedido dados = LerDadosMapaPedido(filtro, false);
+    const auto lay02 = [filtros, cabecalho](int64_t n) {
+        const TDadosMapaPedido dados = LerDadosMapaPedido(filtros->at(n), false);
+        if (dados.pedidos.size() != n) throw std::runtime_error("the map did not read every order");
         TSaidaMemoria saida(true);
         EscreverMapaPedidoLay02(dados, cabecalho, saida);
-        benchmark::DoNotOptimize(saida.dados().size());
-    });
-}
-
-// The ratio of two cases' times as a target (bench/Alvos.h); not measured when either did not run.
-bool AlvoGer(const char *nome, const char *caso, int tamanho, const char *base, int tamanhoBase, double limite)
-{
-    const auto a = g_temposGer.find({caso, tamanho}), b = g_temposGer.find({base, tamanhoBase});
-    const bool medido = a != g_temposGer.end() && b != g_temposGer.end() && b->second > 0;
-    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, limite);
+        if (saida.dados().isEmpty()) throw std::runtime_error("the map printed nothing");
+    };
+    zvbench::CasoTamanhosEmTurnos("Lay02", zvbench::Tamanhos({150, 300}),
+                                  [filtros, lay02](int64_t n) {
+                                      const int primeiro = PedidosGer(int(n)).second;
+                                      QStringList codigos{QStringLiteral("0")};
+                                      for (int i = 0; i < n; ++i) codigos << QString::number(primeiro + i);
+                                      (*filtros)[n] = FiltroImpressao(QStringLiteral("MAPA_SEP_PED"), QStringLiteral("P_PVCOD=") + codigos.join(u','));
+                                      // one run first, unmeasured: the size's rows are read once before timing (the 300
+                                      // orders' loading was written first, for the passes)
+                                      if (!zvbench::Fumaca()) lay02(n);
+                                  },
+                                  lay02)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -171,14 +181,13 @@ int main(int argc, char **argv)
         const BancoBench banco;
         EmpresaAtual = EmpresaGer;
         GerarCadastrosGer(zvbench::Fumaca() ? 4000 : 2000000);
-        for (int64_t n : zvbench::Tamanhos({300})) {
-            zvbench::Caso("SelectItens", SelectItensGer)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Passes", PassesGer)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
-        for (int64_t n : zvbench::Tamanhos({150, 300})) zvbench::Caso("Lay02", Lay02Ger)->Arg(n)->Unit(benchmark::kMillisecond);
+        for (int64_t n : zvbench::Tamanhos({300})) CasoPassesGer(n);
+        CasoLay02Ger();
         status = zvbench::Executar(argc, argv);
-        if (!AlvoGer("passes, 300 pedidos / select dos itens", "passes", 300, "select itens", 300, 2.0)) status = 1;
-        if (!AlvoGer("layout 2, 300 / 150 pedidos", "lay02", 300, "lay02", 150, 2.2)) status = 1;
+        if (!zvbench::AlvoRazao("passes, 300 pedidos / select dos itens", "Passes/300", "SelectItens/300", 2.0)) status = 1;
+        if (!zvbench::AlvoRazao("layout 2, 300 / 150 pedidos", zvbench::NomeTurnoTamanho("Lay02", 300, 300), zvbench::NomeTurnoTamanho("Lay02", 150, 300),
+                                2.2))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_gerenciador_impressao: %s\n", e.what());
         status = 1;

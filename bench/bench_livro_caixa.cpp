@@ -8,13 +8,15 @@
 //     party, account, cost centre, employee, movement type), the box's balance before the month
 //     from its last closing, and each row's day-start and running balance by window sums. Its
 //     balances never scan the box's history. Both measured as a station repeats them (each run
-//     untimed until the server keeps its plan), the first run of the session printed apart.
-//     The baseline was the bare select of the movements alone (every column of cxmv, no
-//     description, no balance): it left out work the grid needs (docs/desempenho.md,
-//     Baselines); its ratio is still printed, for information;
+//     untimed until the server keeps its plan), the first run of the session printed apart,
+//     and timed in turns (zvbench::CasoEmTurnos) with the bare select of the movements alone
+//     (every column of cxmv, no description, no balance). That select was the baseline: it
+//     left out work the grid needs (docs/desempenho.md, Baselines); its ratio is still
+//     printed, for information;
 //   - f_retornar_saldo_anterior for every box at the end of the fifth year costs at most 2x
 //     the same call at the end of the first year; each run once untimed first, on vacuumed
-//     tables (the first call at a day reads its month from disk).
+//     tables (the first call at a day reads its month from disk); the two days are timed in
+//     turns (zvbench::CasoTamanhosEmTurnos).
 //
 //   bench_livro_caixa [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, 3 boxes over 60 days, one iteration, no target checked.
@@ -31,6 +33,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -40,7 +45,6 @@ const QDate Inicio(2001, 1, 1);
 int g_caixas = 300;
 int g_dias = 5 * 365;
 int g_porDia = 9;   // per box and day: 300 x 1825 x 9 = 4.9 M
-double g_extrato = 0, g_grade = 0, g_linhas = 0, g_saldo1 = 0, g_saldo5 = 0;
 
 double Segundos(const std::chrono::steady_clock::time_point &desde)
 {
@@ -120,78 +124,109 @@ const QString kGradeNua = QStringLiteral(
     " where m.cxmvcxcod = :0 and m.cxmvsta = 'B' and m.cxmv_d_conc between :1 and :2"
     " order by m.cxmv_d_conc, m.cxmvcod");
 
-void Extrato(benchmark::State &s)
+// One box's last month: the statement's text and values, the box, the month, and what the
+// statement and the bare grid agreed on before the runs (their rows, and the last row's
+// running and day-start balances).
+struct MesDeUmCaixa {
+    TFiltroSQL extrato;
+    QVariantList valores;   // box, first day, last day
+    int linhas = 0;
+    Decimal acumulado, saldoDia;
+};
+
+const QString kLinhasNuas = QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmvsta = 'B' and cxmv_d_conc between :1 and :2"
+                                           " order by cxmv_d_conc, cxmvcod");
+
+// The month of the box in the middle, its statements run untimed as a station that has opened
+// the statement before: from its second run the query layer executes a statement prepared on
+// the connection, and the server plans a prepared statement afresh for its first five
+// executions before it keeps a plan; the first run's cost (parsing and planning the statement's
+// view) is printed apart. The statement and the bare grid are checked equal then.
+void PrepararMes(MesDeUmCaixa &m)
 {
     TFiltrosExtrato f;
     f.caixas = {PrimeiroCaixa + g_caixas / 2};
     f.ate = Inicio.addDays(g_dias - 1);
     f.de = QDate(f.ate.year(), f.ate.month(), 1);
-    const TFiltroSQL sql = TExtratoCaixa::SQLMovimentos(f);
-    double extrato = 0, grade = 0, linhas = 0;
-    int n = 0;
-    const QString linhasSql = QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmvsta = 'B' and cxmv_d_conc between :1 and :2"
-                                             " order by cxmv_d_conc, cxmvcod");
-    // every statement runs untimed first, as a station that has opened the statement before:
-    // from its second run the query layer executes a statement prepared on the connection, and
-    // the server plans a prepared statement afresh for its first five executions before it
-    // keeps a plan; the first run's cost (parsing and planning the statement's view) is printed
-    // apart
+    m.extrato = TExtratoCaixa::SQLMovimentos(f);
+    m.valores = {f.caixas.first(), f.de, f.ate};
     if (!zvbench::Fumaca()) {
         const auto t = std::chrono::steady_clock::now();
-        AbrirConsulta(sql.sql, sql.valores);
+        AbrirConsulta(m.extrato.sql, m.extrato.valores);
         std::printf("extrato, primeira execução na sessão: %.2f ms\n", Segundos(t) * 1e3);
         for (int i = 0; i < 6; ++i) {
-            AbrirConsulta(sql.sql, sql.valores);
-            AbrirConsulta(kGradeNua, {f.caixas.first(), f.de, f.ate});
-            AbrirConsulta(linhasSql, {f.caixas.first(), f.de, f.ate});
+            AbrirConsulta(m.extrato.sql, m.extrato.valores);
+            AbrirConsulta(kGradeNua, m.valores);
+            AbrirConsulta(kLinhasNuas, m.valores);
         }
     }
-    for (auto _ : s) {
-        auto t = std::chrono::steady_clock::now();
-        const auto q = AbrirConsulta(sql.sql, sql.valores);
-        extrato += Segundos(t);
-        s.PauseTiming();
-        t = std::chrono::steady_clock::now();
-        const auto g = AbrirConsulta(kGradeNua, {f.caixas.first(), f.de, f.ate});
-        grade += Segundos(t);
-        t = std::chrono::steady_clock::now();
-        const auto b = AbrirConsulta(linhasSql, {f.caixas.first(), f.de, f.ate});
-        linhas += Segundos(t);
-        // the same rows and the same balances
-        if (q->vazia() || q->quantidadeLinhas() != g->quantidadeLinhas() || q->quantidadeLinhas() != b->quantidadeLinhas())
-            throw std::runtime_error("extrato incompleto");
-        q->irPara(q->quantidadeLinhas() - 1);
-        g->irPara(g->quantidadeLinhas() - 1);
-        for (const char *coluna : {"acumulado", "fretsaldovlsaldo"})
-            if (q->decimal(QString::fromLatin1(coluna)) != g->decimal(QString::fromLatin1(coluna)))
-                throw std::runtime_error("saldos diferentes na grade nua");
-        ++n;
-        s.ResumeTiming();
-    }
-    if (n) {
-        g_extrato = extrato / n;
-        g_grade = grade / n;
-        g_linhas = linhas / n;
-    }
+    // the same rows and the same balances
+    const auto q = AbrirConsulta(m.extrato.sql, m.extrato.valores);
+    const auto g = AbrirConsulta(kGradeNua, m.valores);
+    if (q->vazia() || q->quantidadeLinhas() != g->quantidadeLinhas()) throw std::runtime_error("extrato incompleto");
+    q->irPara(q->quantidadeLinhas() - 1);
+    g->irPara(g->quantidadeLinhas() - 1);
+    for (const char *coluna : {"acumulado", "fretsaldovlsaldo"})
+        if (q->decimal(QString::fromLatin1(coluna)) != g->decimal(QString::fromLatin1(coluna)))
+            throw std::runtime_error("saldos diferentes na grade nua");
+    m.linhas = q->quantidadeLinhas();
+    m.acumulado = q->decimal(QStringLiteral("acumulado"));
+    m.saldoDia = q->decimal(QStringLiteral("fretsaldovlsaldo"));
 }
 
-void SaldoAnterior(benchmark::State &s)
+// Each run brings the month's rows, and the statement and the grid their balances as checked.
+void ConferirMes(const MesDeUmCaixa &m, TConsulta &q, bool saldos)
 {
-    const QDate dia = Inicio.addDays(int(s.range(0)) - 1);
-    const QString sql = QStringLiteral("select sum(fretsaldovlsaldo) from f_retornar_saldo_anterior(:0)");
-    // once untimed, as for the statement: the first call at each day reads that month's
-    // movements of every box from disk, which the mean of five runs would carry
-    if (!zvbench::Fumaca()) AbrirConsulta(sql, {dia});
-    double total = 0;
-    int n = 0;
-    for (auto _ : s) {
-        const auto t = std::chrono::steady_clock::now();
-        const auto q = AbrirConsulta(sql, {dia});
-        total += Segundos(t);
-        if (q->vazia()) throw std::runtime_error("sem saldo");
-        ++n;
-    }
-    if (n) (s.range(0) >= g_dias ? g_saldo5 : g_saldo1) = total / n;
+    if (q.quantidadeLinhas() != m.linhas) throw std::runtime_error("extrato incompleto");
+    if (!saldos) return;
+    q.irPara(q.quantidadeLinhas() - 1);
+    if (q.decimal(QStringLiteral("acumulado")) != m.acumulado || q.decimal(QStringLiteral("fretsaldovlsaldo")) != m.saldoDia)
+        throw std::runtime_error("saldos diferentes na grade nua");
+}
+
+// The statement, the bare grid and the bare select of the rows, timed in turns; the case stands
+// at the days of history.
+void CasoExtrato(int iteracoes)
+{
+    auto mes = std::make_shared<MesDeUmCaixa>();
+    zvbench::CasoEmTurnos("ExtratoMesDeUmCaixa", g_dias, [mes](int64_t) { PrepararMes(*mes); },
+                          {{"Extrato",
+                            [mes] {
+                                const auto q = AbrirConsulta(mes->extrato.sql, mes->extrato.valores);
+                                ConferirMes(*mes, *q, true);
+                            }},
+                           {"GradeNua",
+                            [mes] {
+                                const auto q = AbrirConsulta(kGradeNua, mes->valores);
+                                ConferirMes(*mes, *q, true);
+                            }},
+                           {"SelectLinhas", [mes] {
+                                const auto q = AbrirConsulta(kLinhasNuas, mes->valores);
+                                ConferirMes(*mes, *q, false);
+                            }}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iteracoes);
+}
+
+const QString kSaldoAnterior = QStringLiteral("select sum(fretsaldovlsaldo) from f_retornar_saldo_anterior(:0)");
+
+// The balances before the day `dias` of history of every box, at the end of the first year and
+// of the fifth, timed in turns. Each day's call runs once untimed first, as for the statement:
+// the first call at a day reads that month's movements of every box from disk, which the mean
+// of five runs would carry.
+void CasoSaldoAnterior(int iteracoes)
+{
+    const auto dia = [](int64_t dias) { return Inicio.addDays(int(dias) - 1); };
+    zvbench::CasoTamanhosEmTurnos(
+        "SaldoAnteriorTodosCaixas", zvbench::Tamanhos({std::min(365, g_dias - 1), g_dias}),
+        [dia](int64_t dias) {
+            if (!zvbench::Fumaca()) AbrirConsulta(kSaldoAnterior, {dia(dias)});
+        },
+        [dia](int64_t dias) {
+            if (AbrirConsulta(kSaldoAnterior, {dia(dias)})->vazia()) throw std::runtime_error("sem saldo");
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iteracoes);
 }
 
 } // namespace
@@ -209,18 +244,18 @@ int main(int argc, char **argv)
     }
     Preparar();
     const int iteracoes = zvbench::Fumaca() ? 1 : 5;
-    zvbench::Caso("ExtratoMesDeUmCaixa", Extrato)->Unit(benchmark::kMillisecond)->Iterations(iteracoes);
-    zvbench::Caso("SaldoAnteriorTodosCaixas", SaldoAnterior)
-        ->Arg(std::min(365, g_dias - 1))
-        ->Arg(g_dias)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(iteracoes);
+    CasoExtrato(iteracoes);
+    CasoSaldoAnterior(iteracoes);
     int status = zvbench::Executar(argc, argv);
-    if (!zvbench::Alvo("extrato de um caixa-mês / grade nua (descrições e saldos)", g_grade > 0 ? g_extrato / g_grade : -1, 3.0))
+    // the month's turns stand at the days of history
+    const auto mes = [](const char *turno) { return std::string(turno) + "/" + std::to_string(g_dias); };
+    if (!zvbench::AlvoRazao("extrato de um caixa-mês / grade nua (descrições e saldos)", mes("Extrato"), mes("GradeNua"), 3.0)) status = 1;
+    if (const double extrato = zvbench::Tempo(mes("Extrato")), grade = zvbench::Tempo(mes("GradeNua")), linhas = zvbench::Tempo(mes("SelectLinhas"));
+        linhas > 0)
+        std::printf("  (informação) extrato de um caixa-mês / select das linhas: %.2f (grade nua / select das linhas: %.2f)\n", extrato / linhas,
+                    grade / linhas);
+    if (!zvbench::AlvoRazao("saldo anterior, 5 anos / 1 ano", zvbench::NomeTurnoTamanho("SaldoAnteriorTodosCaixas", g_dias, g_dias),
+                            zvbench::NomeTurnoTamanho("SaldoAnteriorTodosCaixas", std::min(365, g_dias - 1), g_dias), 2.0))
         status = 1;
-    if (g_linhas > 0)
-        std::printf("  (informação) extrato de um caixa-mês / select das linhas: %.2f (grade nua / select das linhas: %.2f)\n",
-                    g_extrato / g_linhas, g_grade / g_linhas);
-    if (!zvbench::Alvo("saldo anterior, 5 anos / 1 ano", g_saldo1 > 0 ? g_saldo5 / g_saldo1 : -1, 2.0)) status = 1;
     return zvbench::Concluir(status);
 }

@@ -7,6 +7,9 @@
 //                2.2x 30 pages;
 //   marcacao     marking a loading of 500 orders mapped, against one bare UPDATE of them:
 //                at most 2x.
+// Each work and its statement are timed in turns at each size (zvbench::CasoEmTurnos), and so
+// are the drawn map's two sizes, whose loadings stand side by side
+// (zvbench::CasoTamanhosEmTurnos).
 // The rows are generated for company 39101 and stay in the database; run it on a database of
 // its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -26,16 +29,14 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <map>
-#include <string>
+#include <memory>
 
 namespace {
 
 constexpr int EmpresaMapa = 39101;
-std::map<std::pair<std::string, int>, double> g_temposMapa;   // (case, size) -> seconds per call
-std::map<int, int> g_carregamentosMapa;                        // orders -> loading
+std::map<int, int> g_carregamentosMapa;   // orders -> loading
 
 void GerarCadastrosMapa()
 {
@@ -76,80 +77,65 @@ int CarregamentoMapa(int pedidos)
     return car;
 }
 
-template <class F>
-void MedirMapa(benchmark::State &s, const char *caso, F passo)
+// The text map's two passes over the loading of n orders and its item SELECT, timed in turns;
+// the map's data are read once, untimed, as the frame reads them before its passes.
+void CasoPasses(int64_t pedidos)
 {
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passo();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (s.iterations() > 0) g_temposMapa[{caso, int(s.range(0))}] = total / double(s.iterations());
+    auto car = std::make_shared<int>(0);
+    auto dados = std::make_shared<TDadosMapaTexto>();
+    zvbench::CasoEmTurnos("MapaTexto", pedidos,
+                          [car, dados](int64_t n) {
+                              *car = CarregamentoMapa(int(n));
+                              *dados = LerDadosMapaTexto(0, EmpresaMapa, *car, {});
+                          },
+                          {{"Passes",
+                            [dados] {
+                                TMapaTexto mapa(*dados, true);
+                                TSaidaMemoria saida(true);
+                                mapa.imprimir(saida);
+                                benchmark::DoNotOptimize(saida.dados().size());
+                            }},
+                           {"SelectItens", [car] {
+                                auto q = AbrirConsulta(
+                                    QStringLiteral("select pviprocod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
+                                                   " sum(pviqtdeatecar), estend, proref, pviuveun from pv"
+                                                   " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
+                                                   " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
+                                                   " join pro on pviprocod = procod join est on estempparcod = pvempparcod and estprocod = procod"
+                                                   " join marcas on marcascod = promarcascod join seg on segcod = prosegcod"
+                                                   " join sseg on ssegcod = pviuvessegcod where pvempparcod = :0 and pvcarcod = :1"
+                                                   " group by pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult"
+                                                   " order by estend, proref, prodes"),
+                                    {EmpresaMapa, *car});
+                                benchmark::DoNotOptimize(q->quantidadeLinhas());
+                            }}})
+        ->Unit(benchmark::kMillisecond);
 }
 
-void Passes(benchmark::State &s)
+// The drawn map of 30 and of 60 pages, timed in turns: about 55 items a page, so 30 pages are
+// the loading of 165 orders of ten items and 60 pages that of 330, both kept. The pages are
+// drawn into a PDF of a temporary folder (the executor main sets).
+void CasoDesenho()
 {
-    const int car = CarregamentoMapa(int(s.range(0)));
-    const TDadosMapaTexto dados = LerDadosMapaTexto(0, EmpresaMapa, car, {});
-    MedirMapa(s, "passes", [&] {
-        TMapaTexto mapa(dados, true);
-        TSaidaMemoria saida(true);
-        mapa.imprimir(saida);
-        benchmark::DoNotOptimize(saida.dados().size());
-    });
+    auto cars = std::make_shared<std::map<int64_t, int>>();
+    zvbench::CasoTamanhosEmTurnos(
+        "Desenho", zvbench::Tamanhos({30, 60}), [cars](int64_t paginas) { (*cars)[paginas] = CarregamentoMapa(int(paginas * 55 / 10)); },
+        [cars](int64_t paginas) { ExecutarMapaSeparacaoDesenhado(7, {cars->at(paginas)}, {}); })
+        ->Unit(benchmark::kMillisecond);
 }
 
-void SelectItens(benchmark::State &s)
+// Marking the loading of n orders mapped and the bare UPDATE of its orders, timed in turns.
+// Both leave the orders as they found them from the first run on (status "MP"; the loading's
+// "MP" history row is written once), so nothing is put back between runs.
+void CasoMarcacao(int64_t pedidos)
 {
-    const int car = CarregamentoMapa(int(s.range(0)));
-    MedirMapa(s, "select itens", [car] {
-        auto q = AbrirConsulta(QStringLiteral("select pviprocod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
-                                              " sum(pviqtdeatecar), estend, proref, pviuveun from pv"
-                                              " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
-                                              " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
-                                              " join pro on pviprocod = procod join est on estempparcod = pvempparcod and estprocod = procod"
-                                              " join marcas on marcascod = promarcascod join seg on segcod = prosegcod"
-                                              " join sseg on ssegcod = pviuvessegcod where pvempparcod = :0 and pvcarcod = :1"
-                                              " group by pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult"
-                                              " order by estend, proref, prodes"),
-                               {EmpresaMapa, car});
-        benchmark::DoNotOptimize(q->quantidadeLinhas());
-    });
-}
-
-void Desenho(benchmark::State &s)
-{
-    // about 55 items a page: 30 pages are 165 orders of ten items
-    const int paginas = int(s.range(0));
-    const int car = CarregamentoMapa(paginas * 55 / 10);
-    QTemporaryDir pasta;
-    DefinirExecutorA4([&](const QString &, QPageLayout::Orientation o, const TDesenhoPaginas &desenhar) {
-        DesenharPaginasPDF(pasta.filePath(QStringLiteral("mapa.pdf")), o, desenhar);
-    });
-    MedirMapa(s, "desenho", [car] { ExecutarMapaSeparacaoDesenhado(7, {car}, {}); });
-    DefinirExecutorA4(nullptr);
-}
-
-void Marcacao(benchmark::State &s)
-{
-    const int car = CarregamentoMapa(int(s.range(0)));
-    MedirMapa(s, "marcacao", [car] { MarcarCarregamentoMapeado({car}, {}); });
-}
-
-void UpdatePuro(benchmark::State &s)
-{
-    const int car = CarregamentoMapa(int(s.range(0)));
-    MedirMapa(s, "update puro", [car] {
-        ExecutarComando(QStringLiteral("update pv set pvsta = 'MP' where pvempparcod = :0 and pvcarcod = :1"), {EmpresaMapa, car});
-    });
-}
-
-bool RazaoMapa(const char *nome, const char *caso, int tamanho, const char *base, int tamanhoBase, double limite)
-{
-    const auto a = g_temposMapa.find({caso, tamanho}), b = g_temposMapa.find({base, tamanhoBase});
-    const bool medido = !(a == g_temposMapa.end() || b == g_temposMapa.end() || b->second <= 0);
-    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, limite);
+    auto car = std::make_shared<int>(0);
+    zvbench::CasoEmTurnos("MarcarMapeado", pedidos, [car](int64_t n) { *car = CarregamentoMapa(int(n)); },
+                          {{"Marcacao", [car] { MarcarCarregamentoMapeado({*car}, {}); }},
+                           {"UpdatePuro", [car] {
+                                ExecutarComando(QStringLiteral("update pv set pvsta = 'MP' where pvempparcod = :0 and pvcarcod = :1"), {EmpresaMapa, *car});
+                            }}})
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -164,19 +150,19 @@ int main(int argc, char **argv)
         const BancoBench banco;
         EmpresaAtual = EmpresaMapa;
         GerarCadastrosMapa();
-        for (int64_t n : zvbench::Tamanhos({50, 500})) {
-            zvbench::Caso("SelectItens", SelectItens)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Passes", Passes)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
-        for (int64_t n : zvbench::Tamanhos({30, 60})) zvbench::Caso("Desenho", Desenho)->Arg(n)->Unit(benchmark::kMillisecond);
-        for (int64_t n : zvbench::Tamanhos({50, 500})) {
-            zvbench::Caso("UpdatePuro", UpdatePuro)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Marcacao", Marcacao)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        for (int64_t n : zvbench::Tamanhos({50, 500})) CasoPasses(n);
+        CasoDesenho();
+        for (int64_t n : zvbench::Tamanhos({50, 500})) CasoMarcacao(n);
+        QTemporaryDir pasta;
+        DefinirExecutorA4([&pasta](const QString &, QPageLayout::Orientation o, const TDesenhoPaginas &desenhar) {
+            DesenharPaginasPDF(pasta.filePath(QStringLiteral("mapa.pdf")), o, desenhar);
+        });
         status = zvbench::Executar(argc, argv);
-        if (!RazaoMapa("passes, 500 pedidos / select", "passes", 500, "select itens", 500, 2.0)) status = 1;
-        if (!RazaoMapa("desenho, 60 / 30 paginas", "desenho", 60, "desenho", 30, 2.2)) status = 1;
-        if (!RazaoMapa("marcacao, 500 pedidos / update", "marcacao", 500, "update puro", 500, 2.0)) status = 1;
+        DefinirExecutorA4(nullptr);
+        if (!zvbench::AlvoRazao("passes, 500 pedidos / select", "Passes/500", "SelectItens/500", 2.0)) status = 1;
+        if (!zvbench::AlvoRazao("desenho, 60 / 30 paginas", zvbench::NomeTurnoTamanho("Desenho", 60, 60), zvbench::NomeTurnoTamanho("Desenho", 30, 60), 2.2))
+            status = 1;
+        if (!zvbench::AlvoRazao("marcacao, 500 pedidos / update", "Marcacao/500", "UpdatePuro/500", 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_mapa_separacao: %s\n", e.what());
         status = 1;

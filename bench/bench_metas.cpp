@@ -5,7 +5,10 @@
 //  - the goal history of one representative over n invoiced lines against the bare aggregate
 //    of nf/nfi with the same filters (company, representative, not cancelled, and the days the
 //    statement reads: the quarter window its average needs and the current month), target at
-//    most 3x at 5 000 000 lines.
+//    most 3x at 5 000 000 lines; at each size the two are timed in turns (zvbench::CasoEmTurnos).
+// The goal's two sizes are timed as cases apart: the group list reads every representative of
+// the database, a size being how many of them are active, and one set of active ones stands at
+// a time.
 //
 //   bench_metas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -153,21 +156,20 @@ std::pair<QDate, QDate> JanelaHistorico()
     return {std::min(UmMesAntes(p.inicio), p.inicio.addMonths(-3)), std::max(UmMesAntes(p.fim), p.fim)};
 }
 
-void Nosso_Historico(benchmark::State &s)
+// The history and the bare aggregate over the same rows, timed in turns (zvbench::CasoEmTurnos).
+void CasoHistorico(int64_t linhas)
 {
-    PrepararNotas(s.range(0));
-    const TParametrosHistoricoMeta p = ParametrosBench();
-    for (auto _ : s) benchmark::DoNotOptimize(AbrirConsulta(SQLHistoricoMeta(), ValoresHistoricoMeta(p))->quantidadeLinhas());
-}
-
-void Puro_Agregado(benchmark::State &s)
-{
-    PrepararNotas(s.range(0));
-    for (auto _ : s)
-        SelecionarValor(QStringLiteral("select sum(nfivl) from nf join nfi on nfinfcod = nfcod where nfempparcod = :0 and nfrcaparcod = :1 "
-                                       "and (nfdtemi between :2 and :3 or nfdtemi between date_trunc('month', current_date)::date and current_date) "
-                                       "and nfsta <> 'EX'"),
-                        {kEmpresa, kRcaBase + 7, JanelaHistorico().first, JanelaHistorico().second});
+    const QVariantList valores = ValoresHistoricoMeta(ParametrosBench());
+    const std::pair<QDate, QDate> janela = JanelaHistorico();
+    zvbench::CasoEmTurnos("HistoricoMeta", linhas, PrepararNotas,
+                          {{"Nosso_Historico",
+                            [valores] { benchmark::DoNotOptimize(AbrirConsulta(SQLHistoricoMeta(), valores)->quantidadeLinhas()); }},
+                           {"Puro_Agregado", [janela] {
+                                SelecionarValor(QStringLiteral("select sum(nfivl) from nf join nfi on nfinfcod = nfcod where nfempparcod = :0 "
+                                                               "and nfrcaparcod = :1 and (nfdtemi between :2 and :3 or nfdtemi between "
+                                                               "date_trunc('month', current_date)::date and current_date) and nfsta <> 'EX'"),
+                                                {kEmpresa, kRcaBase + 7, janela.first, janela.second});
+                            }}});
 }
 
 } // namespace
@@ -180,10 +182,7 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         for (int64_t m : zvbench::Tamanhos({50, 500})) zvbench::Caso("AbrirMeta", AbrirMeta)->Arg(m);
-        for (int64_t n : zvbench::Tamanhos({50000, 5000000})) {
-            zvbench::Caso("Nosso_Historico", Nosso_Historico)->Arg(n);
-            zvbench::Caso("Puro_Agregado", Puro_Agregado)->Arg(n);
-        }
+        for (int64_t n : zvbench::Tamanhos({50000, 5000000})) CasoHistorico(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("abrir meta 500 x 3 000 / 50 x 3 000", "AbrirMeta/500", "AbrirMeta/50", 2.0)) status = 1;
         if (!zvbench::AlvoRazao("histórico da meta / agregado puro, 5 000 000 linhas", "Nosso_Historico/5000000", "Puro_Agregado/5000000", 3.0))

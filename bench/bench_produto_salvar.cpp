@@ -2,12 +2,13 @@
 // stock rows in all 20 companies, generated barcodes) against its bare statements sent
 // through libpq on the same connection (product, packaging, 20 stock rows, supplier, in one
 // transaction), with 0 and 10 000 other products waiting for a barcode. Target: at most 3x
-// the bare statements, whatever the number of products without barcode.
+// the bare statements, whatever the number of products without barcode. At each number the
+// save and its bare statements are timed in turns (zvbench::CasoEmTurnos).
 //
 //   bench_produto_salvar [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
-// Its cases last seconds and its targets compare cases measured apart: beside other programs
-// the figure measured what they did. scripts/bench.sh runs it after them, with nothing beside it:
+// Its cases last seconds, and the save waits on the server's disk and locks, which the other
+// programs' load moves: scripts/bench.sh runs it after them, with nothing beside it:
 // bench.sh: sozinho
 #include "BancoBench.h"
 #include "fumaca.h"
@@ -20,6 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -47,46 +51,52 @@ void ApagarCodigosPendentes()
     ExecutarComando(QStringLiteral("update uve set uvecodbar = null where uveprocod between 97000001 and 97999999 and uvecodbar is not null"));
 }
 
-void Nosso_SalvarProduto(benchmark::State &s)
+// A new product of the bench, as the register's window hands it to the service.
+Produto NovoProduto()
 {
-    PrepararEmpresasEPendentes(s.range(0));
-    for (auto _ : s) {
-        s.PauseTiming();
-        ApagarCodigosPendentes();
-        Produto p;
-        p.prodes = QStringLiteral("PRODUTO BENCH SERVICO %1 %2").arg(QCoreApplication::applicationPid()).arg(++g_seq);
-        p.proncm = QStringLiteral("10063021");
-        p.prodeppcod = 1;
-        p.promarcascod = 900;
-        p.estoque.estappcod = 1;
-        EmbalagemProduto e;
-        e.uvedes = QStringLiteral("FARDO");
-        p.embalagens << e;
-        FornecedorProduto f;
-        f.fpeforparcod = g_fornecedor;
-        p.fornecedores << f;
-        s.ResumeTiming();
-        ServicoProduto::Salvar(p);
-    }
+    Produto p;
+    p.prodes = QStringLiteral("PRODUTO BENCH SERVICO %1 %2").arg(QCoreApplication::applicationPid()).arg(++g_seq);
+    p.proncm = QStringLiteral("10063021");
+    p.prodeppcod = 1;
+    p.promarcascod = 900;
+    p.estoque.estappcod = 1;
+    EmbalagemProduto e;
+    e.uvedes = QStringLiteral("FARDO");
+    p.embalagens << e;
+    FornecedorProduto f;
+    f.fpeforparcod = g_fornecedor;
+    p.fornecedores << f;
+    return p;
 }
 
-void Libpq_InstrucoesNuas(benchmark::State &s)
+// A statement with its values sent through libpq: a status other than the expected one raises
+// the server's message.
+PGresult *ExecutarParametros(PGconn *c, const char *sql, int n, const char *const *valores, ExecStatusType esperado)
 {
-    PrepararEmpresasEPendentes(s.range(0));
+    PGresult *r = PQexecParams(c, sql, n, nullptr, valores, nullptr, nullptr, 0);
+    if (PQresultStatus(r) != esperado) {
+        const std::string erro = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error(erro);
+    }
+    return r;
+}
+
+// The product's rows as bare statements in one transaction, rolled back when one of them fails.
+void InstrucoesNuas()
+{
     PGconn *c = TControleTransacao::ObterDatabase()->pg();
     const QByteArray forn = QByteArray::number(g_fornecedor);
-    for (auto _ : s) {
-        // the reduced description (the first 17 characters) is unique among the products, as
-        // the service keeps it: the run and the sequence come first
-        const QByteArray des = QStringLiteral("NU %1-%2 PRODUTO BENCH").arg(QCoreApplication::applicationPid()).arg(++g_seq).toUtf8();
-        PGresult *r = PQexec(c, "begin");
-        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
-        PQclear(r);
+    // the reduced description (the first 17 characters) is unique among the products, as
+    // the service keeps it: the run and the sequence come first
+    const QByteArray des = QStringLiteral("NU %1-%2 PRODUTO BENCH").arg(QCoreApplication::applicationPid()).arg(++g_seq).toUtf8();
+    ExecutarNu(c, "begin");
+    try {
         const char *v1[1] = {des.constData()};
-        r = PQexecParams(c, "insert into pro (procod, prodes, prodesreduzida, proncm) values (nextval('seq_pro'), $1::text, left($1::text, 17), '10063021') "
-                            "returning procod",
-                         1, nullptr, v1, nullptr, nullptr, 0);
-        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
+        PGresult *r = ExecutarParametros(c,
+                                         "insert into pro (procod, prodes, prodesreduzida, proncm) values (nextval('seq_pro'), $1::text, "
+                                         "left($1::text, 17), '10063021') returning procod",
+                                         1, v1, PGRES_TUPLES_OK);
         const QByteArray procod = PQgetvalue(r, 0, 0);
         PQclear(r);
         const char *v2[1] = {procod.constData()};
@@ -103,17 +113,26 @@ void Libpq_InstrucoesNuas(benchmark::State &s)
             {"insert into fpe (fpeforparcod, fpeempparcod, fpeprocod) values ($2::integer, 1, $1::integer)", 2, v3},
             {"commit", 0, nullptr},
         };
-        bool falhou = false;
-        for (const auto &p : passos) {
-            r = PQexecParams(c, p.sql, p.n, nullptr, p.v, nullptr, nullptr, 0);
-            if ((falhou = Falhou(s, r, PGRES_COMMAND_OK))) break;
-            PQclear(r);
-        }
-        if (falhou) {
-            PQclear(PQexec(c, "rollback"));
-            break;
-        }
+        for (const auto &p : passos) PQclear(ExecutarParametros(c, p.sql, p.n, p.v, PGRES_COMMAND_OK));
+    } catch (...) {
+        PQclear(PQexec(c, "rollback"));
+        throw;
     }
+}
+
+// The save and its bare statements at `semCodigo` products waiting for a barcode, timed in
+// turns. Each save gives codes to some of the waiting products; their codes are taken away
+// again before the next save, untimed, and its product is made then too.
+void CasoSalvarProduto(int64_t semCodigo)
+{
+    auto produto = std::make_shared<Produto>();
+    zvbench::CasoEmTurnos("SalvarProduto", semCodigo, [](int64_t n) { PrepararEmpresasEPendentes(n); },
+                          {{"Nosso_SalvarProduto", [produto] { ServicoProduto::Salvar(*produto); },
+                            [produto] {
+                                ApagarCodigosPendentes();
+                                *produto = NovoProduto();
+                            }},
+                           {"Libpq_InstrucoesNuas", InstrucoesNuas}});
 }
 
 } // namespace
@@ -128,10 +147,7 @@ int main(int argc, char **argv)
         EmpresaAtual = 1;
         ParceiroUsuarioLogado = 2;
         g_fornecedor = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(min(forparcod), 0) from forn")));
-        for (int64_t n : zvbench::Tamanhos({0, 10000})) {
-            zvbench::Caso("Nosso_SalvarProduto", Nosso_SalvarProduto)->Arg(n);
-            zvbench::Caso("Libpq_InstrucoesNuas", Libpq_InstrucoesNuas)->Arg(n);
-        }
+        for (int64_t n : zvbench::Tamanhos({0, 10000})) CasoSalvarProduto(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("salvar / instruções nuas (0 sem código)", "Nosso_SalvarProduto/0", "Libpq_InstrucoesNuas/0", 3.0)) status = 1;
         if (!zvbench::AlvoRazao("salvar / instruções nuas (10 000 sem código)", "Nosso_SalvarProduto/10000", "Libpq_InstrucoesNuas/10000", 3.0)) status = 1;

@@ -1,6 +1,7 @@
 // Draft invoices: the one selection and the data of every invoice read, then lay0001 built in
 // memory, for 150 and 300 invoices of 30 items (two consecutive invoices per customer): 300 at
-// most 2.2x 150, and the customer read once per pair.
+// most 2.2x 150, and the customer read once per pair. The two sizes are timed in turns
+// (zvbench::CasoTamanhosEmTurnos): both read the same 300 invoices, the smaller the first 150.
 // The rows are generated for company 39301 and stay in the database; run it on a database of
 // its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -15,16 +16,16 @@
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
 constexpr int EmpresaRasc = 39301;
 constexpr int PrimeiraNotaRasc = 39300000;
 constexpr int ItensNotaRasc = 30;
-std::map<int, double> g_temposRasc;   // invoices -> seconds per call
 std::map<int, int> g_leiturasRasc;    // invoices -> customer reads
 
 void GerarNotasRasc(int notas)
@@ -52,28 +53,29 @@ void GerarNotasRasc(int notas)
     ExecutarComando(QStringLiteral("vacuum analyze nfi"));
 }
 
-void RascunhosRasc(benchmark::State &s)
+// The first `notas` invoices read and laid out; throws when one is missing.
+void RascunhosRasc(const TSelecaoRascunhoNF &selecao, int notas)
 {
-    const int notas = int(s.range(0));
-    QList<int> codigos;
-    for (int i = 0; i < notas; ++i) codigos << PrimeiraNotaRasc + i;
-    const TSelecaoRascunhoNF selecao = TSelecaoRascunhoNF::Notas(EmpresaRasc, codigos);
-    const auto passo = [&] {
-        TLeitorRascunhoNF leitor;
-        const QList<TNotaRascunho> lidas = leitor.ler(selecao);
-        const QByteArray texto = TextoRascunhosNF(PlanoRascunhoLay0001(), lidas, TCopiaRascunho::Normal, false, QStringLiteral("00:00:00"));
-        benchmark::DoNotOptimize(texto.size());
-        g_leiturasRasc[notas] = leitor.leiturasCliente;
-        if (lidas.size() != notas) s.SkipWithError("invoices missing");
-    };
-    if (!zvbench::Fumaca()) passo();
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passo();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (s.iterations() > 0) g_temposRasc[notas] = total / double(s.iterations());
+    TLeitorRascunhoNF leitor;
+    const QList<TNotaRascunho> lidas = leitor.ler(selecao);
+    const QByteArray texto = TextoRascunhosNF(PlanoRascunhoLay0001(), lidas, TCopiaRascunho::Normal, false, QStringLiteral("00:00:00"));
+    benchmark::DoNotOptimize(texto.size());
+    g_leiturasRasc[notas] = leitor.leiturasCliente;
+    if (lidas.size() != notas) throw std::runtime_error("invoices missing");
+}
+
+// The sizes in turns, each size's selection made before, untimed.
+void CasoRascunhosRasc()
+{
+    auto selecoes = std::make_shared<std::map<int64_t, TSelecaoRascunhoNF>>();
+    zvbench::CasoTamanhosEmTurnos("Rascunhos", zvbench::Tamanhos({150, 300}),
+                                  [selecoes](int64_t n) {
+                                      QList<int> codigos;
+                                      for (int i = 0; i < n; ++i) codigos << PrimeiraNotaRasc + i;
+                                      (*selecoes)[n] = TSelecaoRascunhoNF::Notas(EmpresaRasc, codigos);
+                                  },
+                                  [selecoes](int64_t n) { RascunhosRasc(selecoes->at(n), int(n)); })
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -88,14 +90,15 @@ int main(int argc, char **argv)
         const BancoBench banco;
         EmpresaAtual = EmpresaRasc;
         GerarNotasRasc(300);
-        for (int64_t n : zvbench::Tamanhos({150, 300})) zvbench::Caso("Rascunhos", RascunhosRasc)->Arg(n)->Unit(benchmark::kMillisecond);
+        CasoRascunhosRasc();
         status = zvbench::Executar(argc, argv);
         for (const auto &[notas, leituras] : g_leiturasRasc) {
             std::printf("  %d notas: cliente lido %d vezes%s\n", notas, leituras, leituras == (notas + 1) / 2 ? " (ok)" : " (ESPERADO UMA VEZ POR PAR)");
             if (leituras != (notas + 1) / 2) status = 1;
         }
-        zvbench::Alvo("rascunhos, 300 / 150 notas",
-                      g_temposRasc.count(150) && g_temposRasc.count(300) && g_temposRasc[150] > 0 ? g_temposRasc[300] / g_temposRasc[150] : -1, 2.2);
+        if (!zvbench::AlvoRazao("rascunhos, 300 / 150 notas", zvbench::NomeTurnoTamanho("Rascunhos", 300, 300),
+                                zvbench::NomeTurnoTamanho("Rascunhos", 150, 300), 2.2))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_rascunho_nf: %s\n", e.what());
         status = 1;

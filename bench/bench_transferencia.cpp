@@ -2,7 +2,10 @@
 // blocked quantity) against the bare statements of its rows in one transaction: the two
 // headers and NF-e rows, two items, two movements and the stock updates per product.
 // Targets: 200 items at most 3x the bare statements; the time per item at 200 items at most
-// 1.5x the time per item at 50 (linear in items).
+// 1.5x the time per item at 50 (linear in items). The transfer and its bare statements are
+// timed in turns at each size (zvbench::CasoEmTurnos), and the transfer of 50 and of 200 items
+// in turns too (zvbench::CasoTamanhosEmTurnosRestaurados): both sizes move the same products.
+// What a run wrote is undone before every run, untimed.
 //
 //   bench_transferencia [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -17,6 +20,9 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -66,44 +72,90 @@ TTransferencia Transferencia(int64_t n)
     return t;
 }
 
-void Nossa_Transferencia(benchmark::State &s)
+// Both branches as prepared, before every run: their invoices with the NF-e rows and items,
+// their movements and the stock the runs moved. The entry invoices ("NA") must not pile up:
+// every save sums the blocked quantity of all of them (f_tratar_bloqueada).
+void Restaurar()
 {
-    Preparar();
-    const TTransferencia t = Transferencia(s.range(0));
-    for (auto _ : s) GravarTransferencia(t, &g_dono);
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    for (const char *sql : {
+             "delete from nfe where nfenfcod in (select nfcod from nf where nfempparcod in (99920, 99921))",
+             "delete from nf where nfempparcod in (99920, 99921)",
+             "delete from estmv where estmvprocod between 9992001 and 9992200 and estmvempparcod in (99920, 99921)",
+             "update est set estqtde = 100000000, estqtdecont = 100000000, estqtdebloq = 0 where estempparcod in (99920, 99921) "
+             "and estprocod between 9992001 and 9992200 and (estqtde <> 100000000 or estqtdecont <> 100000000 or estqtdebloq <> 0)"})
+        ExecutarComando(QString::fromUtf8(sql));
 }
 
-void Puro_Comandos(benchmark::State &s)
+void Gravar(const TTransferencia &t)
 {
-    Preparar();
-    const int n = int(s.range(0));
-    for (auto _ : s) {
-        TControleTransacao::Executar(&g_dono, [&] {
-            int notas[2];
+    if (GravarTransferencia(t, &g_dono).notaEntrada <= 0) throw std::runtime_error("the transfer wrote no entry invoice");
+}
+
+// The rows of a transfer of n items by their own statements, in one transaction.
+void Comandos(int n)
+{
+    TControleTransacao::Executar(&g_dono, [&] {
+        int notas[2];
+        for (int k = 0; k < 2; ++k) {
+            notas[k] = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
+            ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod) "
+                                           "values (:0, :1, :2, :3, '9', 'FT', 99951)"),
+                            {notas[k], k == 0 ? kOrigem : kDestino, k == 0 ? kDestino : kOrigem, notas[k]});
+            ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfenfnum, nfenfserie) values (:0, :1, 1, '9')"),
+                            {notas[k], k == 0 ? kOrigem : kDestino});
+        }
+        for (int i = 1; i <= n; ++i)
             for (int k = 0; k < 2; ++k) {
-                notas[k] = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
-                ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod) "
-                                               "values (:0, :1, :2, :3, '9', 'FT', 99951)"),
-                                {notas[k], k == 0 ? kOrigem : kDestino, k == 0 ? kDestino : kOrigem, notas[k]});
-                ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfenfnum, nfenfserie) values (:0, :1, 1, '9')"),
-                                {notas[k], k == 0 ? kOrigem : kDestino});
+                const int empresa = k == 0 ? kOrigem : kDestino;
+                ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfivl) "
+                                               "values (:0, :1, :2, :3, :4, 1, 2)"),
+                                {notas[k], empresa, i, 9992000 + i, 9992000 + i});
+                ExecutarComando(QStringLiteral("update est set estqtde = estqtde + :0 where estempparcod = :1 and estprocod = :2"),
+                                {k == 0 ? -1 : 1, empresa, 9992000 + i});
+                ExecutarComando(QStringLiteral("insert into estmv (estmvempparcod, estmvprocod, estmvnatcod, estmvqtde, estmvdoccod) "
+                                               "values (:0, :1, :2, 1, :3)"),
+                                {empresa, 9992000 + i, k == 0 ? QStringLiteral("S") : QStringLiteral("E"), notas[k]});
             }
-            for (int i = 1; i <= n; ++i)
-                for (int k = 0; k < 2; ++k) {
-                    const int empresa = k == 0 ? kOrigem : kDestino;
-                    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfivl) "
-                                                   "values (:0, :1, :2, :3, :4, 1, 2)"),
-                                    {notas[k], empresa, i, 9992000 + i, 9992000 + i});
-                    ExecutarComando(QStringLiteral("update est set estqtde = estqtde + :0 where estempparcod = :1 and estprocod = :2"),
-                                    {k == 0 ? -1 : 1, empresa, 9992000 + i});
-                    ExecutarComando(QStringLiteral("insert into estmv (estmvempparcod, estmvprocod, estmvnatcod, estmvqtde, estmvdoccod) "
-                                                   "values (:0, :1, :2, 1, :3)"),
-                                    {empresa, 9992000 + i, k == 0 ? QStringLiteral("S") : QStringLiteral("E"), notas[k]});
-                }
-        });
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    });
+}
+
+// Ten iterations: one runs every side once (about a second at 200 items), and the usual two
+// seconds would give a case three of them.
+int64_t Vezes() { return zvbench::Fumaca() ? 1 : 10; }
+
+// The transfer of n items and its bare statements, timed in turns; one run of each first,
+// unmeasured, so the first timed one finds the statements as the others do.
+void CasoTransferenciaEComandos(int64_t n)
+{
+    auto t = std::make_shared<TTransferencia>();
+    zvbench::CasoEmTurnos("TransferenciaEComandos", n,
+                          [t](int64_t itens) {
+                              Preparar();
+                              *t = Transferencia(itens);
+                              if (zvbench::Fumaca()) return;
+                              Restaurar();
+                              Gravar(*t);
+                              Restaurar();
+                              Comandos(int(itens));
+                          },
+                          {{"Nossa_Transferencia", [t] { Gravar(*t); }, Restaurar}, {"Puro_Comandos", [n] { Comandos(int(n)); }, Restaurar}})
+        ->Iterations(Vezes())
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The transfer of each size, the sizes timed in turns (the smaller runs once first, unmeasured).
+void CasoTamanhos()
+{
+    auto t = std::make_shared<std::map<int64_t, TTransferencia>>();
+    zvbench::CasoTamanhosEmTurnosRestaurados(
+        "Transferencia", zvbench::Tamanhos({50, 200}),
+        [t](int64_t n) {
+            Preparar();
+            (*t)[n] = Transferencia(n);
+        },
+        [](int64_t) { Restaurar(); }, [t](int64_t n) { Gravar(t->at(n)); })
+        ->Iterations(Vezes())
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -115,13 +167,12 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({50, 200})) {
-            zvbench::Caso("Nossa_Transferencia", Nossa_Transferencia)->Arg(n);
-            zvbench::Caso("Puro_Comandos", Puro_Comandos)->Arg(n);
-        }
+        for (int64_t n : zvbench::Tamanhos({50, 200})) CasoTransferenciaEComandos(n);
+        CasoTamanhos();
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("transferência / comandos puros, 200 itens", "Nossa_Transferencia/200", "Puro_Comandos/200", 3.0)) status = 1;
-        if (!zvbench::AlvoLinear("transferência por item, 200 / 50 itens", "Nossa_Transferencia/50", 50, "Nossa_Transferencia/200", 200, 1.5))
+        if (!zvbench::AlvoLinear("transferência por item, 200 / 50 itens", zvbench::NomeTurnoTamanho("Transferencia", 50, 200), 50,
+                                 zvbench::NomeTurnoTamanho("Transferencia", 200, 200), 200, 1.5))
             status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_transferencia: %s\n", e.what());

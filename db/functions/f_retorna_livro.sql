@@ -18,9 +18,14 @@ language sql stable as $$
     ) x order by x.passo limit 1
 $$;
 
+-- The book alone. PL/pgSQL keeps the plan of its statement for the session: as a SQL function
+-- (never inlined, its body holds a subquery) it planned the whole rule again at every call, the
+-- better part of a millisecond for each order read, item priced and approval recorded.
 drop function if exists f_retorna_livro(integer, integer);
 create or replace function f_retorna_livro(p_rca integer, p_cli integer, p_emp integer default null)
 returns integer
-language sql stable as $$
-    select coalesce((select o.livro from f_retorna_livro_origem(p_rca, p_cli, p_emp) o), 0)
+language plpgsql stable as $$
+begin
+    return coalesce((select o.livro from f_retorna_livro_origem(p_rca, p_cli, p_emp) o), 0);
+end
 $$;

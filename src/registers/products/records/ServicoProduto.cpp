@@ -123,7 +123,9 @@ void validarUnicos(const Produto &p)
     if (!red.isEmpty()) {
         travar(TravaDescReduzida, red);
         const int r = ValorInteiro(SelecionarValor(
-            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and procod <> :1 limit 1"), {red, p.procod}));
+            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and nullif(trim(prodesreduzida), '') is not null "
+                           "and procod <> :1 limit 1"),
+            {red, p.procod}));
         if (r > 0)
             throw Excecao(QStringLiteral("A Descrição Reduzida: '") + red + QStringLiteral("' já está sendo utilizada no produto: ") +
                           QString::number(r));
@@ -204,7 +206,8 @@ void gravarPro(Produto &p, const Produto *carregado)
         const QString red = p.prodes.trimmed().left(17).trimmed();
         travar(TravaDescReduzida, red);
         ExecutarComando(QStringLiteral("update pro set prodesreduzida = :0 where procod = :1 and prodesreduzida is null "
-                                       "and not exists (select 1 from pro o where trim(o.prodesreduzida) = :0 and o.procod <> :1)"),
+                                       "and not exists (select 1 from pro o where trim(o.prodesreduzida) = :0 and nullif(trim(o.prodesreduzida), '') is not null "
+                                       "and o.procod <> :1)"),
                         {red, p.procod});
     }
 }

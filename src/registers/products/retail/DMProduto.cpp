@@ -148,7 +148,9 @@ void TDMProduto::ValidarProduto() const
     const QString red = p.prodesreduzida.trimmed();
     if (!red.isEmpty()) {
         const int r = ValorInteiro(SelecionarValor(
-            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and procod <> :1 limit 1"), {red, p.procod}));
+            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and nullif(trim(prodesreduzida), '') is not null "
+                           "and procod <> :1 limit 1"),
+            {red, p.procod}));
         if (r > 0)
             throw ExcecaoCampoProduto(QStringLiteral("A Descrição Reduzida: '") + red + QStringLiteral("' já está sendo utilizada no produto: ") +
                                           QString::number(r),
