@@ -19,17 +19,15 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <map>
-#include <string>
+#include <memory>
 
 namespace {
 
 constexpr int EmpresaNumeros = 39001;
 constexpr int EmpresaTotais = 39002;
 constexpr int PrimeiroPedido = 39000000;
-std::map<std::pair<std::string, int>, double> g_tempos;   // (case, size) -> seconds per call
 
 void GerarCarregamentos(int quantidade)
 {
@@ -64,28 +62,19 @@ int GerarCarregamentoComPedidos(int pedidos)
     return car;
 }
 
-template <class F>
-void Medir(benchmark::State &s, const char *caso, F consulta)
+// The function and its bare statement over the same rows, timed in turns (fumaca.h): each call
+// lasts microseconds, and timed as cases apart their ratio followed what ran beside.
+void CasoNumeros(int64_t n)
 {
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(consulta());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (s.iterations() > 0) g_tempos[{caso, int(s.range(0))}] = total / double(s.iterations());
-}
-
-void ProximoNumero(benchmark::State &s)
-{
-    GerarCarregamentos(int(s.range(0)));
-    Medir(s, "proximo numero", [] { return SelecionarValor(QStringLiteral("select f_proximo_carnum(:0)"), EmpresaNumeros); });
-}
-
-void MaximoPuro(benchmark::State &s)
-{
-    GerarCarregamentos(int(s.range(0)));
-    Medir(s, "max puro", [] { return SelecionarValor(QStringLiteral("select max(carnum) from car where carempparcod = :0"), EmpresaNumeros); });
+    zvbench::CasoEmTurnos("Numeros", n, [](int64_t q) { GerarCarregamentos(int(q)); },
+                          {{"MaximoPuro",
+                            [] {
+                                benchmark::DoNotOptimize(
+                                    SelecionarValor(QStringLiteral("select max(carnum) from car where carempparcod = :0"), EmpresaNumeros));
+                            }},
+                           {"ProximoNumero",
+                            [] { benchmark::DoNotOptimize(SelecionarValor(QStringLiteral("select f_proximo_carnum(:0)"), EmpresaNumeros)); }}})
+        ->Unit(benchmark::kMicrosecond);
 }
 
 std::map<int, int> g_carregamentos;   // orders -> loading
@@ -97,29 +86,21 @@ int Carregamento(int pedidos)
     return it->second;
 }
 
-void Totais(benchmark::State &s)
+void CasoTotais(int64_t n)
 {
-    const int car = Carregamento(int(s.range(0)));
-    Medir(s, "totais", [car] { return LerTotaisCarregamento(car, EmpresaTotais).Qtde; });
-}
-
-void AgregadoPuro(benchmark::State &s)
-{
-    const int car = Carregamento(int(s.range(0)));
-    Medir(s, "agregado puro", [car] {
-        return SelecionarValor(QStringLiteral("select (select count(*) from pv where pvcarcod = :0 and pvempparcod = :1), "
-                                              "(select sum(uvepesobruto * pviqtdeatecar) from pv join pvi on pvipvcod = pvcod "
-                                              " join uve on uveprocod = pviprocod and uvecod = pviuvecod "
-                                              " where pvcarcod = :0 and pvempparcod = :1)"),
-                               {car, EmpresaTotais, car, EmpresaTotais});
-    });
-}
-
-bool Razao(const char *nome, const char *caso, const char *base, int tamanho)
-{
-    const auto a = g_tempos.find({caso, tamanho}), b = g_tempos.find({base, tamanho});
-    const bool medido = a != g_tempos.end() && b != g_tempos.end() && b->second > 0;
-    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, 2.0);
+    auto car = std::make_shared<int>(0);
+    zvbench::CasoEmTurnos("TotaisCarregamento", n, [car](int64_t q) { *car = Carregamento(int(q)); },
+                          {{"AgregadoPuro",
+                            [car] {
+                                benchmark::DoNotOptimize(SelecionarValor(
+                                    QStringLiteral("select (select count(*) from pv where pvcarcod = :0 and pvempparcod = :1), "
+                                                   "(select sum(uvepesobruto * pviqtdeatecar) from pv join pvi on pvipvcod = pvcod "
+                                                   " join uve on uveprocod = pviprocod and uvecod = pviuvecod "
+                                                   " where pvcarcod = :0 and pvempparcod = :1)"),
+                                    {*car, EmpresaTotais, *car, EmpresaTotais}));
+                            }},
+                           {"Totais", [car] { benchmark::DoNotOptimize(LerTotaisCarregamento(*car, EmpresaTotais).Qtde); }}})
+        ->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace
@@ -131,17 +112,11 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({1000, 100000})) {
-            zvbench::Caso("MaximoPuro", MaximoPuro)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("ProximoNumero", ProximoNumero)->Arg(n)->Unit(benchmark::kMicrosecond);
-        }
-        for (int64_t n : zvbench::Tamanhos({50, 500})) {
-            zvbench::Caso("AgregadoPuro", AgregadoPuro)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("Totais", Totais)->Arg(n)->Unit(benchmark::kMicrosecond);
-        }
+        for (int64_t n : zvbench::Tamanhos({1000, 100000})) CasoNumeros(n);
+        for (int64_t n : zvbench::Tamanhos({50, 500})) CasoTotais(n);
         status = zvbench::Executar(argc, argv);
-        if (!Razao("proximo numero / max puro, 100 000 carreg.", "proximo numero", "max puro", 100000)) status = 1;
-        if (!Razao("totais / agregado puro, 500 pedidos", "totais", "agregado puro", 500)) status = 1;
+        if (!zvbench::AlvoRazao("proximo numero / max puro, 100 000 carreg.", "ProximoNumero/100000", "MaximoPuro/100000", 2.0)) status = 1;
+        if (!zvbench::AlvoRazao("totais / agregado puro, 500 pedidos", "Totais/500", "AgregadoPuro/500", 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_carregamento: %s\n", e.what());
         status = 1;

@@ -1,11 +1,17 @@
 // The lists of the effectivation of loadings: the pending loadings over N loadings (three
-// invoices of one open instalment each per loading), against the bare aggregate of their
-// instalments per loading; and one loading's documents and three summaries, against the bare
-// select of its instalments sent once for each of the four lists the window fills.
+// invoices of one open instalment each per loading), against the bare statement of the same
+// list (the instalments summed per document and then per loading, with the loading's columns
+// and driver, in the list's order); and one loading's documents and three summaries, against
+// the bare select of its instalments sent once for each of the four lists the window fills.
 //
 // Targets (checked after a full run, reported always):
-//   - the pending loadings cost at most 2x the bare aggregate (100 000 loadings);
+//   - the pending loadings cost at most 2x the bare list (100 000 loadings);
 //   - one loading's documents and summaries cost at most 3x the bare select sent four times.
+// The first baseline was the bare count and sum of the instalments per loading: the list shows
+// per loading the effectivated titles and values, the open value and whether any document is
+// still pending (its effectivated value below its whole), so each title's instalments must be
+// summed apart, and the loading's columns read; the old baseline did neither
+// (docs/desempenho.md, "Baselines"). Its ratio is still printed, for information.
 // The second baseline was one bare select: opening a loading fills four lists (the documents
 // and three summaries), each a statement of its own, and each round trip costs more than the
 // bare select of a loading's three instalments, so no program could come within 3x of it
@@ -26,7 +32,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -37,8 +42,6 @@ constexpr int CobrancaCar = 4861;
 constexpr int PrimeiroCar = 60000000;
 
 int g_carregamentos = 0;   // loadings created so far, from PrimeiroCar
-std::map<int64_t, std::pair<double, double>> g_lista;   // loadings -> (list s, bare s)
-std::pair<double, double> g_umCarregamento{0, 0};       // (documents + summaries s, bare s)
 
 double Medir(const QString &sql, const QVariantList &valores)
 {
@@ -87,55 +90,66 @@ void PrepararCarregamentos(int total)
     g_carregamentos = total;
 }
 
+// The bare statement a hand-written client sends for the same list: the loadings' instalments
+// summed per document (a document is pending while its effectivated value is below its whole),
+// then per loading, with the loading's columns and its driver, the pending ones newest first;
+// cancelled invoices, instalments and loadings left out as the list leaves them.
+const QString kListaNua = QStringLiteral(
+    "select c.carempparcod, c.carcod, c.carcadhorario, c.carsta, s.qt, s.qte, s.vl, s.vle, s.pendente, m.parfan,"
+    " left(c.carobs, 100), s.vla, c.carmotparcod"
+    " from (select d.carcod, sum(d.qt) as qt, sum(d.qte) as qte, sum(d.vl) as vl, sum(d.vle) as vle, sum(d.vla) as vla,"
+    " bool_or(d.vle < d.vl) as pendente"
+    " from (select n.nfcarcod as carcod, count(*) as qt, count(*) filter (where p.cprpgsta = 'E') as qte, sum(p.cprpgv) as vl,"
+    " coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'E'), 0) as vle, coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'A'), 0) as vla"
+    " from nf n join cpr t on t.cprnfcod = n.nfcod and t.cprempparcod = n.nfempparcod"
+    " join cprpg p on p.cprpgcprempparcod = t.cprempparcod and p.cprpgcprcod = t.cprcod"
+    " where n.nfcarcod > 0 and coalesce(n.nfsta, '') <> 'EX' and p.cprpgsta <> 'X'"
+    " group by n.nfcarcod, t.cprempparcod, t.cprcod) d group by d.carcod) s"
+    " join car c on c.carcod = s.carcod left join par m on m.parcod = c.carmotparcod"
+    " where coalesce(c.carsta, '') <> 'EX' and s.pendente order by c.carcod desc");
+
+// The old baseline: the instalments' count and sum per loading, printed for information.
 const QString kAgregadoNu = QStringLiteral(
     "select n.nfcarcod, count(*), sum(p.cprpgv) from nf n join cpr c on c.cprnfcod = n.nfcod and c.cprempparcod = n.nfempparcod"
     " join cprpg p on p.cprpgcprempparcod = c.cprempparcod and p.cprpgcprcod = c.cprcod where n.nfcarcod > 0 group by n.nfcarcod");
 
-void ListaPendentes(benchmark::State &s)
+// Each iteration runs the list, its bare statement and the old baseline once, in turns (each
+// in a rotating order, timed apart), so what runs beside the program weighs on all of them alike.
+void CasoListaPendentes(int64_t total)
 {
-    const int total = int(s.range(0));
-    PrepararCarregamentos(total);
-    TFiltrosCarregamentos f;
-    double lista = 0, nu = 0;
-    int vezes = 0;
-    for (auto _ : s) {
-        lista += Medir(SQLCarregamentosEfetivacao(), ValoresCarregamentosEfetivacao(f));
-        s.PauseTiming();
-        nu += Medir(kAgregadoNu, {});
-        ++vezes;
-        s.ResumeTiming();
-    }
-    if (vezes > 0) {
-        g_lista[total] = {lista / vezes, nu / vezes};
-        s.counters["razao_nua"] = lista / nu;
-    }
+    const TFiltrosCarregamentos f;
+    zvbench::CasoEmTurnos("CarregamentosPendentes", total, [](int64_t n) { PrepararCarregamentos(int(n)); },
+                          {{"ListaPendentes", [f] { Medir(SQLCarregamentosEfetivacao(), ValoresCarregamentosEfetivacao(f)); }},
+                           {"ListaNua", [] { Medir(kListaNua, {}); }},
+                           {"AgregadoNu", [] { Medir(kAgregadoNu, {}); }}})
+        ->Iterations(zvbench::Fumaca() ? 1 : 3)
+        ->Unit(benchmark::kMillisecond);
 }
 
-void UmCarregamento(benchmark::State &s)
+// One loading's four lists against one bare select for each, in turns.
+void CasoUmCarregamento(int64_t total)
 {
-    PrepararCarregamentos(int(s.range(0)));
-    const int carregamento = PrimeiroCar + g_carregamentos / 2;
-    TFiltrosDocumentosCarregamento f;
-    f.carregamento = carregamento;
-    double lista = 0, nu = 0;
-    int vezes = 0;
-    for (auto _ : s) {
-        lista += Medir(SQLDocumentosCarregamento(), ValoresDocumentosCarregamento(f));
-        for (const QString &sql : {SQLResumoCobrancaOriginal(), SQLResumoCobrancaDesdobrada(), SQLResumoOperacao()})
-            lista += Medir(sql, {carregamento});
-        s.PauseTiming();
-        // one bare select for each list the window fills
-        for (int lista = 0; lista < 4; ++lista)
-            nu += Medir(QStringLiteral("select p.* from nf n join cpr c on c.cprnfcod = n.nfcod and c.cprempparcod = n.nfempparcod"
-                                       " join cprpg p on p.cprpgcprempparcod = c.cprempparcod and p.cprpgcprcod = c.cprcod where n.nfcarcod = :0"),
-                        {carregamento});
-        ++vezes;
-        s.ResumeTiming();
-    }
-    if (vezes > 0) {
-        g_umCarregamento = {lista / vezes, nu / vezes};
-        s.counters["razao_nua"] = lista / nu;
-    }
+    zvbench::CasoEmTurnos("DocumentosEResumos", total, [](int64_t n) { PrepararCarregamentos(int(n)); },
+                          {{"DocumentosCarregamento",
+                            [] {
+                                const int carregamento = PrimeiroCar + g_carregamentos / 2;
+                                TFiltrosDocumentosCarregamento f;
+                                f.carregamento = carregamento;
+                                Medir(SQLDocumentosCarregamento(), ValoresDocumentosCarregamento(f));
+                                for (const QString &sql : {SQLResumoCobrancaOriginal(), SQLResumoCobrancaDesdobrada(), SQLResumoOperacao()})
+                                    Medir(sql, {carregamento});
+                            }},
+                           {"SelectsNus",
+                            [] {
+                                const int carregamento = PrimeiroCar + g_carregamentos / 2;
+                                for (int lista = 0; lista < 4; ++lista)
+                                    Medir(QStringLiteral("select p.* from nf n join cpr c on c.cprnfcod = n.nfcod and c.cprempparcod = n.nfempparcod"
+                                                         " join cprpg p on p.cprpgcprempparcod = c.cprempparcod and p.cprpgcprcod = c.cprcod"
+                                                         " where n.nfcarcod = :0"),
+                                          {carregamento});
+                            }}})
+        ->Iterations(zvbench::Fumaca() ? 1 : 10)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -146,19 +160,22 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     BancoBench banco;
     EmpresaAtual = EmpresaCar;
-    for (int64_t n : zvbench::Tamanhos({500, 100000}))
-        zvbench::Caso("CarregamentosPendentes", ListaPendentes)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
-    for (int64_t n : zvbench::Tamanhos({500, 100000}))
-        zvbench::Caso("DocumentosEResumos", UmCarregamento)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 10);
+    for (int64_t n : zvbench::Tamanhos({500, 100000})) CasoListaPendentes(n);
+    for (int64_t n : zvbench::Tamanhos({500, 100000})) CasoUmCarregamento(n);
     int status = zvbench::Executar(argc, argv);
-    for (const auto &[n, t] : g_lista)
-        if (n >= 100000 && !zvbench::Alvo("pendentes em " + std::to_string(n) + " carregamentos / agregado nu", t.second > 0 ? t.first / t.second : -1, 2.0))
+    for (int64_t n : zvbench::Tamanhos({500, 100000})) {
+        if (n < 100000) continue;
+        const std::string c = "/" + std::to_string(n);
+        if (!zvbench::AlvoRazao("pendentes em " + std::to_string(n) + " carregamentos / lista nua", "ListaPendentes" + c, "ListaNua" + c, 2.0))
             status = 1;
-    if (!zvbench::Alvo("documentos e resumos de um carregamento / 4 selects nus",
-                       g_umCarregamento.second > 0 ? g_umCarregamento.first / g_umCarregamento.second : -1, 3.0))
-        status = 1;
-    if (g_umCarregamento.second > 0)
-        std::printf("  (informação) documentos e resumos de um carregamento / 1 select nu: %.2f\n",
-                    4 * g_umCarregamento.first / g_umCarregamento.second);
+        if (!zvbench::AlvoRazao("documentos e resumos de um carregamento / 4 selects nus", "DocumentosCarregamento" + c, "SelectsNus" + c, 3.0))
+            status = 1;
+        const double lista = zvbench::Tempo("ListaPendentes" + c), agregado = zvbench::Tempo("AgregadoNu" + c);
+        const double documentos = zvbench::Tempo("DocumentosCarregamento" + c), selects = zvbench::Tempo("SelectsNus" + c);
+        if (lista > 0 && agregado > 0)
+            std::printf("  (informação) pendentes em %lld carregamentos / agregado nu: %.2f\n", static_cast<long long>(n), lista / agregado);
+        if (documentos > 0 && selects > 0)
+            std::printf("  (informação) documentos e resumos de um carregamento / 1 select nu: %.2f\n", 4 * documentos / selects);
+    }
     return zvbench::Concluir(status);
 }

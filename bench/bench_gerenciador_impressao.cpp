@@ -14,6 +14,7 @@
 //
 //   bench_gerenciador_impressao [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
+#include "MapaSeparacaoBench.h"
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -104,17 +105,7 @@ void PassesGer(const TDadosMapaTexto &dados)
 // The map's item SELECT, run once.
 void SelectItensGer(int car)
 {
-    auto q = AbrirConsulta(QStringLiteral("select pviprocod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
-                                          " sum(pviqtdeatecar), estend, proref, pviuveun from pv"
-                                          " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
-                                          " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
-                                          " join pro on pviprocod = procod join est on estempparcod = pvempparcod and estprocod = procod"
-                                          " join marcas on marcascod = promarcascod join seg on segcod = prosegcod"
-                                          " join sseg on ssegcod = pviuvessegcod where pvempparcod = :0 and pvcarcod = :1"
-                                          " group by pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult"
-                                          " order by estend, proref, prodes"),
-                           {EmpresaGer, car});
-    if (q->quantidadeLinhas() <= 0) throw std::runtime_error("the loading's items were not selected");
+    if (SelectItensMapaNu(EmpresaGer, car) <= 0) throw std::runtime_error("the loading's items were not selected");
 }
 
 // The passes and the SELECT over the same loading of n orders, timed in turns; the loading is

@@ -15,6 +15,7 @@
 //
 //   bench_mapa_separacao [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
+#include "MapaSeparacaoBench.h"
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -96,18 +97,7 @@ void CasoPasses(int64_t pedidos)
                                 benchmark::DoNotOptimize(saida.dados().size());
                             }},
                            {"SelectItens", [car] {
-                                auto q = AbrirConsulta(
-                                    QStringLiteral("select pviprocod, cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes,"
-                                                   " sum(pviqtdeatecar), estend, proref, pviuveun from pv"
-                                                   " join pvi on pvsta <> 'EX' and pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0"
-                                                   " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
-                                                   " join pro on pviprocod = procod join est on estempparcod = pvempparcod and estprocod = procod"
-                                                   " join marcas on marcascod = promarcascod join seg on segcod = prosegcod"
-                                                   " join sseg on ssegcod = pviuvessegcod where pvempparcod = :0 and pvcarcod = :1"
-                                                   " group by pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult"
-                                                   " order by estend, proref, prodes"),
-                                    {EmpresaMapa, *car});
-                                benchmark::DoNotOptimize(q->quantidadeLinhas());
+                                benchmark::DoNotOptimize(SelectItensMapaNu(EmpresaMapa, *car));
                             }}})
         ->Unit(benchmark::kMillisecond);
 }

@@ -21,9 +21,11 @@ TRecusaPromocao ValidarPromocao(const QDate &inicio, const QDate &fim, const QSt
 bool PromocaoUtilizada(int promocao, const QString &status)
 {
     if (status == QLatin1String("P") || promocao <= 0) return false;
-    // ordered by the order code, which the index (promotion, order) gives: a kept plan walks it
-    return ExisteRegistro(QStringLiteral("select pvipvcod from pvi where pvipromcod = :0 and pvipromcod > 0 and exists (select 1 from pv "
-                                         "where pvcod = pvipvcod and pvempparcod = pvipvempparcod and pvsta <> 'EX') order by pvipvcod limit 1"),
+    // ordered by the order code, which the index (promotion, order) gives; the order's status
+    // read by a scalar subquery for each item found, so that a kept plan cannot walk every
+    // order by its key instead and probe the items of each
+    return ExisteRegistro(QStringLiteral("select pvipvcod from pvi where pvipromcod = :0 and pvipromcod > 0 and (select pvsta from pv "
+                                         "where pvcod = pvipvcod and pvempparcod = pvipvempparcod) <> 'EX' order by pvipvcod limit 1"),
                           promocao);
 }
 
