@@ -1,8 +1,9 @@
-// The printed listing of "Visualizar Impressão" drawn to PDF, measured in one run:
-//  - razao_pdf_memoria: the listing (rows read through the grid's callback, cells fitted,
+// The printed listing of "Visualizar Impressão" drawn to PDF, the three drawings of a size timed
+// in turns, three times:
+//  - the listing (rows read through the grid's callback, cells fitted,
 //    pages broken every 66 rows with their header) against drawing the same cell texts from
 //    memory at the same places; target at most 2x;
-//  - razao_dobro: twice the rows against the rows; target at most 2.2x (linear).
+//  - twice the rows against the rows; target at most 2.2x (linear).
 //
 //   bench_listagem [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once on its smallest size, no timing asserted (fumaca.h).
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -81,19 +83,24 @@ double msMemoria(int linhas)
     });
 }
 
-void Listagem(benchmark::State &s)
+// The drawings' own milliseconds (each measured by ms(), the PDF writer and the cells made
+// before it), summed per size over the iterations: the rows in memory, the listing, twice the rows.
+struct Somas {
+    double memoria = 0, listagem = 0, dobro = 0;
+    int vezes = 0;
+};
+std::map<int64_t, Somas> g_somas;
+
+// The three drawings of one size timed in turns (fumaca.h), several times: one run of each, a
+// few seconds apart, gave the ratio of the two listings whatever the machine did meanwhile.
+void CasoListagem(int64_t n)
 {
-    const int n = int(s.range(0));
-    double listagemMs = 0, memoriaMs = 0, dobroMs = 0;
-    for (auto _ : s) {
-        memoriaMs += msMemoria(n);
-        listagemMs += msListagem(n);
-        dobroMs += msListagem(2 * n);
-    }
-    s.counters["listagem_ms"] = listagemMs / double(s.iterations());
-    s.counters["memoria_ms"] = memoriaMs / double(s.iterations());
-    s.counters["razao_pdf_memoria"] = listagemMs / memoriaMs;
-    s.counters["razao_dobro"] = dobroMs / listagemMs;
+    zvbench::CasoEmTurnos("Nosso_Listagem", n, [](int64_t) {},
+                          {{"Memoria", [n] { g_somas[n].memoria += msMemoria(int(n)); }},
+                           {"Listagem", [n] { g_somas[n].listagem += msListagem(int(n)); ++g_somas[n].vezes; }},
+                           {"Dobro", [n] { g_somas[n].dobro += msListagem(int(2 * n)); }}})
+        ->Iterations(zvbench::Fumaca() ? 1 : 3)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
@@ -103,10 +110,11 @@ int main(int argc, char **argv)
     zvbench::LerArgumentos(argc, argv);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
-    for (int64_t n : zvbench::Tamanhos({500, 100000}))
-        zvbench::Caso("Nosso_Listagem", Listagem)->Arg(n)->Iterations(1)->Unit(benchmark::kMillisecond);
+    for (int64_t n : zvbench::Tamanhos({500, 100000})) CasoListagem(n);
     const int status = zvbench::Executar(argc, argv);
-    zvbench::Alvo("listagem de 100 000 em PDF / as mesmas paginas da memoria", zvbench::Contador("Nosso_Listagem/100000", "razao_pdf_memoria"), 2.0);
-    zvbench::Alvo("listagem de 200 000 / 100 000", zvbench::Contador("Nosso_Listagem/100000", "razao_dobro"), 2.2);
+    const Somas &t = g_somas[100000];
+    const auto razao = [&t](double a, double b) { return t.vezes > 0 && b > 0 ? a / b : -1.0; };
+    zvbench::Alvo("listagem de 100 000 em PDF / as mesmas paginas da memoria", razao(t.listagem, t.memoria), 2.0);
+    zvbench::Alvo("listagem de 200 000 / 100 000", razao(t.dobro, t.listagem), 2.2);
     return zvbench::Concluir(status);
 }
