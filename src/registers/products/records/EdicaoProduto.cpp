@@ -4,6 +4,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ServicoProduto.h"
 
 namespace {
 
@@ -500,10 +501,7 @@ void TEdicaoProduto::validarProduto() const
     }
     const QString red = p.prodesreduzida.trimmed();
     if (!red.isEmpty()) {
-        const int outro = ValorInteiro(SelecionarValor(
-            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and nullif(trim(prodesreduzida), '') is not null "
-                           "and procod <> :1 limit 1"),
-            {red, p.procod}));
+        const int outro = ServicoProduto::ProdutoComDescricaoReduzida(red, p.procod);
         if (outro > 0)
             throw ExcecaoCampoProduto(QStringLiteral("A Descrição Reduzida: '") + red +
                                           QStringLiteral("' já está sendo utilizada no produto: ") + QString::number(outro),

@@ -122,10 +122,7 @@ void validarUnicos(const Produto &p)
     const QString red = p.prodesreduzida.trimmed();
     if (!red.isEmpty()) {
         travar(TravaDescReduzida, red);
-        const int r = ValorInteiro(SelecionarValor(
-            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and nullif(trim(prodesreduzida), '') is not null "
-                           "and procod <> :1 limit 1"),
-            {red, p.procod}));
+        const int r = ServicoProduto::ProdutoComDescricaoReduzida(red, p.procod);
         if (r > 0)
             throw Excecao(QStringLiteral("A Descrição Reduzida: '") + red + QStringLiteral("' já está sendo utilizada no produto: ") +
                           QString::number(r));
@@ -576,6 +573,14 @@ void preencherCodBarProduto(int procod)
 } // namespace
 
 namespace ServicoProduto {
+
+int ProdutoComDescricaoReduzida(const QString &reduzida, int procod)
+{
+    // the index's own condition stated, so that the index serves the lookup
+    return ValorInteiro(SelecionarValor(QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 "
+                                                       "and nullif(trim(prodesreduzida), '') is not null and procod <> :1 limit 1"),
+                                        {reduzida, procod}));
+}
 
 void VerificarReferencia(const Produto &p)
 {

@@ -149,6 +149,9 @@ void Salvar(Produto &produto, const Produto *carregado = nullptr);
 // produto já está sendo utilizado: ...").
 void VerificarReferencia(const Produto &produto);
 void VerificarCodigoNovo(const Produto &produto);
+// The product other than `procod` whose reduced description, trimmed, is `reduzida` (already
+// trimmed, not empty); 0 when none. Read through the partial unique index of those descriptions.
+int ProdutoComDescricaoReduzida(const QString &reduzida, int procod);
 
 // Deletes the product and everything hanging off it, after the usage checks.
 void Excluir(int procod);

@@ -2,6 +2,7 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ServicoProduto.h"
 
 namespace {
 
@@ -147,10 +148,7 @@ void TDMProduto::ValidarProduto() const
                                   QStringLiteral("prodes"));
     const QString red = p.prodesreduzida.trimmed();
     if (!red.isEmpty()) {
-        const int r = ValorInteiro(SelecionarValor(
-            QStringLiteral("select procod from pro where trim(prodesreduzida) = :0 and nullif(trim(prodesreduzida), '') is not null "
-                           "and procod <> :1 limit 1"),
-            {red, p.procod}));
+        const int r = ServicoProduto::ProdutoComDescricaoReduzida(red, p.procod);
         if (r > 0)
             throw ExcecaoCampoProduto(QStringLiteral("A Descrição Reduzida: '") + red + QStringLiteral("' já está sendo utilizada no produto: ") +
                                           QString::number(r),
