@@ -33,13 +33,6 @@ int64_t g_pedidos = -1;
 // that one slow iteration (a checkpoint, autovacuum) does not decide it
 std::vector<double> g_temposNosso, g_temposNua;
 
-double Mediana(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void PrepararCadastrosBalcao()
 {
     for (const char *sql : {
@@ -159,7 +152,7 @@ int main(int argc, char **argv)
         for (int64_t n : zvbench::Tamanhos({50000, 5000000}))
             zvbench::Caso("Nosso_FilaCaixaBalcao", Nosso_FilaCaixaBalcao)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
-        const double nosso = Mediana(g_temposNosso), nua = Mediana(g_temposNua);
+        const double nosso = zvbench::Mediana(g_temposNosso), nua = zvbench::Mediana(g_temposNua);
         if (!zvbench::Alvo("gravar 200 itens / comandos nus (medianas)", nua > 0 ? nosso / nua : -1, 3.0)) status = 1;
         if (!zvbench::AlvoRazao("fila do caixa, 5 000 000 / 50 000 pedidos", "Nosso_FilaCaixaBalcao/5000000",
                                 "Nosso_FilaCaixaBalcao/50000", 2.0))

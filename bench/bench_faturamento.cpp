@@ -7,8 +7,9 @@
 //    most 2x Libpq_ChamadasNuas, the same server calls sent bare in one transaction (the
 //    invoicing function per order, the reservation once).
 //  - Nosso_FaturarBalcao: the counter's invoicing in the client (TFaturamentoCliente) of one
-//    finalised order of 100 and of 2 000 items (one and three invoices). Target: the time per
-//    item of 2 000 items at most 1.5x that of 100.
+//    finalised order of 100 and of 2 000 items (one and three invoices), the two timed in
+//    turns, each on an order made just before it, untimed. Target: the time per item of 2 000
+//    items at most 1.5x that of 100.
 //  - Nosso_ListaQualquerData: the "Qualquer Data" list of the order invoicing window over
 //    20 000 and 2 000 000 orders of which 500 qualify. Target: 2M at most 3x 20k.
 //
@@ -101,23 +102,18 @@ int CriarPedidoBalcao(int n)
     return pedido;
 }
 
-void Nosso_FaturarBalcao(benchmark::State &s)
+// The counter order each run invoices, made for it just before, untimed.
+std::map<int64_t, int> g_pedidoBalcao;
+
+void FaturarBalcao(int64_t n)
 {
     EmpresaAtual = kEmpresaFat;
     TContextoFaturamento c;
     c.canal = QStringLiteral("balcao_pvvarejo");
     c.empresa = kEmpresaFat;
-    for (auto _ : s) {
-        s.PauseTiming();
-        const int pedido = CriarPedidoBalcao(int(s.range(0)));
-        s.ResumeTiming();
-        TFaturamentoCliente f;
-        if (!f.FaturarPedidos(c, {pedido}) || f.notas().size() != (s.range(0) + MaximoItensNota - 1) / MaximoItensNota) {
-            s.SkipWithError(f.erro().isEmpty() ? "the order was not invoiced whole" : f.erro().toUtf8().constData());
-            break;
-        }
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    TFaturamentoCliente f;
+    if (!f.FaturarPedidos(c, {g_pedidoBalcao.at(n)}) || int64_t(f.notas().size()) != (n + MaximoItensNota - 1) / MaximoItensNota)
+        throw std::runtime_error(f.erro().isEmpty() ? "the order was not invoiced whole" : f.erro().toStdString());
 }
 
 // The orders each invoicing run takes, made for it just before it, untimed (fumaca.h's
@@ -217,8 +213,13 @@ int main(int argc, char **argv)
             ->Iterations(zvbench::Fumaca() ? 1 : 3);
         for (int64_t n : pedidos)
             zvbench::Caso("Libpq_ChamadasNuas", Libpq_ChamadasNuas)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
-        for (int64_t n : zvbench::Tamanhos({100, 2000}))
-            zvbench::Caso("Nosso_FaturarBalcao", Nosso_FaturarBalcao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+        // the two counter orders timed in turns, five of each: as cases apart, the order of 100
+        // items (a tenth of a second) and that of 2 000 met other neighbours
+        zvbench::CasoTamanhosEmTurnosRestaurados(
+            "Nosso_FaturarBalcao", zvbench::Tamanhos({100, 2000}), [](int64_t) { EmpresaAtual = kEmpresaFat; },
+            [](int64_t n) { g_pedidoBalcao[n] = CriarPedidoBalcao(int(n)); }, FaturarBalcao)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         for (int64_t n : zvbench::Tamanhos({20000, 2000000}))
             zvbench::Caso("Nosso_ListaQualquerData", Nosso_ListaQualquerData)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
@@ -226,7 +227,9 @@ int main(int argc, char **argv)
         if (!zvbench::AlvoRazao("faturar 400 / 200 pedidos", faturar400, zvbench::NomeTurnoTamanho("Nosso_FaturarPedidos", 200, 400), 2.2))
             status = 1;
         if (!zvbench::AlvoRazao("faturar 400 pedidos / chamadas nuas", faturar400, "Libpq_ChamadasNuas/400", 2.0)) status = 1;
-        if (!zvbench::AlvoLinear("balcão: tempo por item, 2 000 / 100", "Nosso_FaturarBalcao/100", 100, "Nosso_FaturarBalcao/2000", 2000, 1.5)) status = 1;
+        if (!zvbench::AlvoLinear("balcão: tempo por item, 2 000 / 100", zvbench::NomeTurnoTamanho("Nosso_FaturarBalcao", 100, 2000), 100,
+                                 zvbench::NomeTurnoTamanho("Nosso_FaturarBalcao", 2000, 2000), 2000, 1.5))
+            status = 1;
         if (!zvbench::AlvoRazao("lista Qualquer Data, 2 000 000 / 20 000", "Nosso_ListaQualquerData/2000000", "Nosso_ListaQualquerData/20000", 3.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_faturamento: %s\n", e.what());

@@ -175,7 +175,9 @@ void CasoImportarXMLEntrada()
             if (!p.importacao->Importar(xml->at(n)) || p.lancamento.QueryNFI.quantidadeRegistros() != n)
                 throw std::runtime_error("a importacao nao preencheu os itens");
         })
-        ->Iterations(zvbench::Fumaca() ? 1 : 3)
+        // six turns of each: with three, one fast or slow turn of the smaller file moved the
+        // ratio from 1.9 to 2.5 between runs of the same code
+        ->Iterations(zvbench::Fumaca() ? 1 : 6)
         ->Unit(benchmark::kMillisecond);
 }
 
@@ -234,7 +236,9 @@ void CasoImportarXMLPedido()
             if (!p.importacao->Importar(xml->at(n)) || p.entrada.Itens.size() != n)
                 throw std::runtime_error("a importacao contra o pedido nao preencheu os itens (" + std::to_string(p.importacao->Criticas()) + " criticas)");
         })
-        ->Iterations(zvbench::Fumaca() ? 1 : 3)
+        // ten turns of each (a turn of 150 items lasts about a tenth of a second): with three,
+        // the ratio of the same code went from 1.9 to 2.4 between runs
+        ->Iterations(zvbench::Fumaca() ? 1 : 10)
         ->Unit(benchmark::kMillisecond);
 }
 

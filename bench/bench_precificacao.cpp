@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -116,19 +117,21 @@ std::vector<TLinhaPrecificacao> linhasAlteradas(int quantidade)
     return r;
 }
 
-void Gravar(benchmark::State &s)
+std::map<int, std::vector<TLinhaPrecificacao>> g_gravar;   // size -> the rows one save writes
+
+// The first n rows read again with their future price changed. The sizes share their first
+// rows: a row still at the price another size saved would be left untouched by the save.
+void LinhasAlteradas(int64_t n)
 {
-    Gerar(zvbench::Fumaca() ? 3000 : 30000);
-    auto linhas = linhasAlteradas(int(s.range(0)));
-    double total = 0;
+    auto &linhas = g_gravar[int(n)];
+    linhas = linhasAlteradas(int(n));
+    for (auto &l : linhas) l.precovlvendafuturo += Decimal(1);
+}
+
+void Gravar(int64_t n)
+{
     static const int dono = 0;
-    for (auto _ : s) {
-        for (auto &l : linhas) l.precovlvendafuturo += Decimal(1);
-        const auto t0 = std::chrono::steady_clock::now();
-        GravarPrecificacao(&dono, linhas, 1);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    Registrar(s, "gravar", int(s.range(0)), total);
+    if (GravarPrecificacao(&dono, g_gravar.at(int(n)), 1).alterados != n) throw std::runtime_error("gravação incompleta");
 }
 
 // The same rows by bare statements: the price row, the stock row once per product, the rule.
@@ -214,22 +217,28 @@ int main(int argc, char **argv)
         const BancoBench banco;
         for (int64_t n : zvbench::Tamanhos({3000, 30000, 300000}))
             zvbench::Caso("Selecao", Selecao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
-        for (int64_t n : zvbench::Tamanhos({200, 2000, 20000})) {
-            // once: one row a statement, 20 000 rows take over a minute, and saving is a small
-            // fraction of it
-            zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
-            // five saves: one of 2 000 rows lasts a fraction of a second, and with two the ratio of
-            // the sizes swung with what ran beside them
-            zvbench::Caso("Gravar", Gravar)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
-        }
+        const std::vector<int64_t> gravar = zvbench::Tamanhos({200, 2000, 20000});
+        // once: one row a statement, 20 000 rows take over a minute, and saving is a small
+        // fraction of it
+        for (int64_t n : gravar) zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
+        // the saves timed in turns (fumaca.h), five of each: one of 2 000 rows lasts a fraction of
+        // a second, and timed as cases apart, the larger after the smaller, the ratio of the sizes
+        // measured what the earlier saves left behind and what ran beside them
+        zvbench::CasoTamanhosEmTurnosRestaurados(
+            "Gravar", gravar, [](int64_t) { Gerar(zvbench::Fumaca() ? 3000 : 30000); }, LinhasAlteradas, Gravar)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         for (int64_t n : zvbench::Tamanhos({3000, 30000})) {
             zvbench::Caso("InstantaneoBruto", InstantaneoBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
             zvbench::Caso("Instantaneo", Instantaneo)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
         }
         status = zvbench::Executar(argc, argv);
         zvbench::Alvo("seleção de um departamento: catálogo de 300 000 / 30 000", Razao("selecao", 300000, "selecao", 30000), 1.5);
-        zvbench::Alvo("gravar 20 000 linhas / comandos simples", Razao("gravar", 20000, "gravar bruto", 20000), 3.0);
-        zvbench::Alvo("gravar 20 000 / 2 000 linhas", Razao("gravar", 20000, "gravar", 2000), 11.0);
+        const double gravar20000 = zvbench::Tempo(zvbench::NomeTurnoTamanho("Gravar", 20000, 20000));
+        const double bruto20000 = Tempo("gravar bruto", 20000);
+        zvbench::Alvo("gravar 20 000 linhas / comandos simples", gravar20000 > 0 && bruto20000 > 0 ? gravar20000 / bruto20000 : -1, 3.0);
+        zvbench::AlvoRazao("gravar 20 000 / 2 000 linhas", zvbench::NomeTurnoTamanho("Gravar", 20000, 20000),
+                           zvbench::NomeTurnoTamanho("Gravar", 2000, 20000), 11.0);
         zvbench::Alvo("Ctrl+F8 em 50 000 pares / UPDATE simples", Razao("instantaneo", 30000, "instantaneo bruto", 30000), 2.0);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_precificacao: %s\n", e.what());

@@ -124,6 +124,18 @@ struct Turno {
     std::function<void()> antes = {};
 };
 
+// The median of a work's runs (the mean of the middle two for an even count): one run that met
+// a neighbour's burst, or a checkpoint, moves it no more than any other run.
+inline double Mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    const size_t m = v.size() / 2;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(m), v.end());
+    if (v.size() % 2) return v[m];
+    const double alto = v[m];
+    return (*std::max_element(v.begin(), v.begin() + std::ptrdiff_t(m)) + alto) / 2;
+}
+
 // Works of one size timed in turns: each iteration runs every one of them once, in an order that
 // rotates, and times each apart. Whatever runs beside the program then weighs on all of them
 // alike, where cases timed a minute apart can each meet another neighbour (a ratio of two
@@ -136,7 +148,7 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
 {
     return Caso(nome, [n, preparar, turnos](benchmark::State &s) {
                preparar(n);
-               std::vector<double> segundos(turnos.size(), 0.0);
+               std::vector<std::vector<double>> segundos(turnos.size());
                size_t vez = 0;
                for (auto _ : s) {
                    for (size_t k = 0; k < turnos.size(); ++k) {
@@ -148,13 +160,13 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
                        }
                        const auto t0 = std::chrono::steady_clock::now();
                        turnos[i].trabalho();
-                       segundos[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                       segundos[i].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
                    }
                    ++vez;
                }
                if (s.iterations() <= 0) return;
                for (size_t i = 0; i < turnos.size(); ++i) {
-                   const double porVez = segundos[i] / double(s.iterations());
+                   const double porVez = Mediana(segundos[i]);
                    g_tempos[turnos[i].nome + "/" + std::to_string(n)] = porVez;
                    s.counters[turnos[i].nome] = benchmark::Counter(porVez);
                }

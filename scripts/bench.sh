@@ -97,7 +97,12 @@ for i in "${juntos[@]}"; do
   ativos=$((ativos + 1))
 done
 wait || true
-for i in "${sozinhos[@]}"; do rodar "${programas[$i]}" "$i" "$@"; done
+# each program alone starts after a checkpoint: the pages the programs before it dirtied are
+# written then, not by the checkpointer in the middle of its timed cases
+for i in "${sozinhos[@]}"; do
+  superadmin "checkpoint" || true
+  rodar "${programas[$i]}" "$i" "$@"
+done
 
 # the reports gathered in the programs' order; a missed target also ends a program non-zero:
 # it shows as MISS in the table; a program without a MISS failed (a case's error), and one that

@@ -1,7 +1,7 @@
 // The channel prices derive from the book price in the writer's own statement: tabelas_preco
 // and each channel table's column prices equal f_preco's table value for a plan of that column;
 // a failing refresh keeps the book price as it was; a base book's change reaches its derived
-// book; a new column gets its price column.
+// book; only what the tables read is refreshed; a new column gets its price column.
 #include "framework/core/Excecao.h"
 #include "support/BancoTeste.h"
 
@@ -56,6 +56,54 @@ TEST_F(TabelasPrecoTest, PrecoGravadoChegaAsTabelasDosCanais)
     ExecutarComando(QStringLiteral("delete from preco where precolpcod = 97661"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tabelas_preco where tp_lp_codigo = 97661")), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from tp_av where tp_cl_lpcod = 97661")), 0);
+}
+
+// A save of future prices alone leaves the derived rows as they were (not rewritten: the same
+// row versions), while the derived book still takes the future price; a row moved to another
+// product takes its rows along.
+TEST_F(TabelasPrecoTest, SoOQueAsTabelasLeemAsRefaz)
+{
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm, proref) values (97602, 'FEIJAO TABELA', '10063021', 'T2') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("delete from uve where uveprocod = 97602"));
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvessegcod, uvedispven, uvemult, uvepercdifpreco) values (976021, 97602, 10, 'S', 1, 0)"));
+    ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precovlvendafuturo) values (97661, 97601, 20, 20)"));
+    const auto versoes = [] {
+        return SelecionarValor(QStringLiteral("select string_agg(x, ',' order by x) from ("
+                                              " select 'tp' || xmin::text as x from tabelas_preco where tp_lp_codigo = 97661"
+                                              " union all select 'tl' || xmin::text from tp_tl where tp_cl_lpcod = 97661"
+                                              " union all select 'av' || xmin::text from tp_av_ncontr where tp_cl_lpcod = 97661) v"))
+            .toString();
+    };
+    const QString antes = versoes();
+    ASSERT_FALSE(antes.isEmpty());
+    ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = 25, precoalthorario = now() where precolpcod = 97661 and precoprocod = 97601"));
+    EXPECT_EQ(versoes(), antes);
+    EXPECT_EQ(Contar(QStringLiteral("select (precovlvendafuturo * 100)::integer from preco where precolpcod = 97662 and precoprocod = 97601")), 2750);
+
+    struct Caso {
+        const char *nome, *sql;
+        int produto, precoCentavos;
+    } casos[] = {
+        {"preço atual", "update preco set precovlvendaatual = 22 where precolpcod = 97661 and precoprocod = 97601", 97601, 2200},
+        {"desconto", "update preco set precopercdesc = 3 where precolpcod = 97661 and precoprocod = 97601", 97601, 2200},
+        {"outro produto", "update preco set precoprocod = 97602 where precolpcod = 97661 and precoprocod = 97601", 97602, 2200},
+    };
+    for (const Caso &c : casos) {
+        const QString v = versoes();
+        ExecutarComando(QString::fromLatin1(c.sql));
+        EXPECT_NE(versoes(), v) << c.nome;
+        EXPECT_EQ(Contar(QStringLiteral("select (tp_preco_venda * 100)::integer from tabelas_preco where tp_lp_codigo = 97661 and tp_pro_codigo = :0"),
+                         c.produto),
+                  c.precoCentavos)
+            << c.nome;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tabelas_preco where tp_lp_codigo = 97661")), 1) << c.nome;
+        // one row a selling packaging of the product, none left of another
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tp_tl where tp_cl_lpcod = 97661 and tp_cl_procod = :0"), c.produto),
+                  Contar(QStringLiteral("select count(*) from uve where uveprocod = :0"), c.produto))
+            << c.nome;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from tp_tl where tp_cl_lpcod = 97661 and tp_cl_procod <> :0"), c.produto), 0) << c.nome;
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select (tp_desconto_produto * 100)::integer from tabelas_preco where tp_lp_codigo = 97661")), 300);
 }
 
 TEST_F(TabelasPrecoTest, FalhaNaAtualizacaoNaoGravaOPreco)
