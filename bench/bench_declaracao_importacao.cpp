@@ -13,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,27 +58,33 @@ const QByteArray &Declaracao(int64_t adicoes)
     return x;
 }
 
-void Leitor(benchmark::State &s)
+void Ler(int64_t adicoes)
 {
-    const QByteArray &x = Declaracao(s.range(0));
-    for (auto _ : s) {
-        TNotaFiscal n;
-        n.Carregar(x);
-        benchmark::DoNotOptimize(n.ValorProdutos);
-    }
-    s.counters["MB"] = double(x.size()) / (1024 * 1024);
+    TNotaFiscal n;
+    n.Carregar(Declaracao(adicoes));
+    benchmark::DoNotOptimize(n.ValorProdutos);
 }
 
-void XmlPuro(benchmark::State &s)
+void LerPuro(int64_t adicoes)
 {
-    const QByteArray &x = Declaracao(s.range(0));
-    for (auto _ : s) {
-        QXmlStreamReader r(x);
-        qint64 textos = 0;
-        while (!r.atEnd())
-            if (r.readNext() == QXmlStreamReader::Characters) textos += r.text().size();
-        benchmark::DoNotOptimize(textos);
+    QXmlStreamReader r(Declaracao(adicoes));
+    qint64 textos = 0;
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::Characters) textos += r.text().size();
+    benchmark::DoNotOptimize(textos);
+}
+
+// The reader and the bare pass over both declarations, timed in turns in one case (fumaca.h):
+// as four cases apart, each some tens of milliseconds a run, the reader of 200 additions and
+// its bare pass were timed seconds apart and their ratio followed what ran beside them.
+std::vector<zvbench::Turno> Turnos(const std::vector<int64_t> &tamanhos)
+{
+    std::vector<zvbench::Turno> t;
+    for (int64_t n : tamanhos) {
+        t.push_back({"Leitor_" + std::to_string(n), [n] { Ler(n); }});
+        t.push_back({"XmlPuro_" + std::to_string(n), [n] { LerPuro(n); }});
     }
+    return t;
 }
 
 } // namespace
@@ -85,12 +93,13 @@ int main(int argc, char **argv)
 {
     zvbench::LerArgumentos(argc, argv);
     QCoreApplication app(argc, argv);
-    for (int64_t n : zvbench::Tamanhos({200, 400})) {
-        zvbench::Caso("Leitor", Leitor)->Arg(n)->Unit(benchmark::kMillisecond);
-        zvbench::Caso("XmlPuro", XmlPuro)->Arg(n)->Unit(benchmark::kMillisecond);
-    }
+    const std::vector<int64_t> tamanhos = zvbench::Tamanhos({200, 400});
+    const int64_t maior = tamanhos.back();
+    zvbench::CasoEmTurnos("Declaracoes", maior, [tamanhos](int64_t) { for (int64_t n : tamanhos) Declaracao(n); }, Turnos(tamanhos))
+        ->Unit(benchmark::kMillisecond);
     int status = zvbench::Executar(argc, argv);
-    if (!zvbench::AlvoRazao("leitura da DI / QXmlStreamReader puro, 200 adições", "Leitor/200", "XmlPuro/200", 2.0)) status = 1;
-    if (!zvbench::AlvoLinear("leitura da DI, tempo por adição, 400 / 200", "Leitor/200", 200, "Leitor/400", 400, 1.5)) status = 1;
+    const auto nome = [maior](const char *turno, int n) { return std::string(turno) + "_" + std::to_string(n) + "/" + std::to_string(maior); };
+    if (!zvbench::AlvoRazao("leitura da DI / QXmlStreamReader puro, 200 adições", nome("Leitor", 200), nome("XmlPuro", 200), 2.0)) status = 1;
+    if (!zvbench::AlvoLinear("leitura da DI, tempo por adição, 400 / 200", nome("Leitor", 200), 200, nome("Leitor", 400), 400, 1.5)) status = 1;
     return zvbench::Concluir(status);
 }
