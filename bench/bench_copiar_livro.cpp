@@ -1,6 +1,6 @@
 // Taking a base book's prices into a derived book, the refresh of its channel prices included,
 // costs at most 2x the bare INSERT ... SELECT of those rows, and 100 000 products at most 2.2x
-// 50 000 (the two copies timed in turns). The bare statements write the rows the copy writes: the book's price rows, their
+// 50 000 (the two copies and the bare statements of the larger timed in turns). The bare statements write the rows the copy writes: the book's price rows, their
 // tabelas_preco rows, their rows in the six channel tables and their price history rows (one
 // per price row written, with the book's company, the stock costs and the channel prices), each
 // into a table of the same shape and indexes without triggers. (Against the price rows alone the
@@ -211,6 +211,36 @@ void InsertSelectSemHistorico(benchmark::State &s)
     Medir(s, "insert select sem historico", LimparTabelasBrutas(), ComandosLinhasPreco());
 }
 
+// The two copies and the bare statements of the larger one timed in turns (fumaca.h): as cases
+// apart, the bare statements were timed minutes before the copies and the ratio followed what
+// ran beside each (1.23x and 2.13x in two runs of every program). Each copy finds its derived
+// book emptied just before it, and the bare statements their tables, untimed; the smaller copy
+// runs once untimed first, as its book was made before the larger one's.
+void PrepararCopias(int64_t)
+{
+    for (int64_t n : g_tamanhosCopia) PrepararCopia(n);
+    AnalisarTabelasBrutas(int(g_tamanhosCopia.back()));
+    for (size_t i = 0; i + 1 < g_tamanhosCopia.size(); ++i) {
+        EsvaziarDerivado(g_tamanhosCopia[i]);
+        CopiarLivro(g_tamanhosCopia[i]);
+    }
+}
+
+std::vector<zvbench::Turno> TurnosCopia()
+{
+    std::vector<zvbench::Turno> turnos;
+    for (int64_t n : g_tamanhosCopia)
+        turnos.push_back({"CopiarLivro_" + std::to_string(n), [n] { CopiarLivro(n); }, [n] { EsvaziarDerivado(n); }});
+    turnos.push_back({"InsertSelect",
+                      [] {
+                          ExecutarComando(QStringLiteral("begin"));
+                          for (const QString &comando : ComandosTodos()) ExecutarComando(comando);
+                          ExecutarComando(QStringLiteral("commit"));
+                      },
+                      [] { ExecutarComando(LimparTabelasBrutas()); }});
+    return turnos;
+}
+
 double Tempo(const char *caso, int n)
 {
     const auto i = g_temposCopia.find({caso, n});
@@ -232,12 +262,10 @@ int main(int argc, char **argv)
             zvbench::Caso("InsertSelect", InsertSelect)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
         }
         g_tamanhosCopia = zvbench::Fumaca() ? zvbench::Tamanhos({1000}) : std::vector<int64_t>{50000, 100000};
-        zvbench::CasoTamanhosEmTurnosRestaurados("CopiarLivro", g_tamanhosCopia, PrepararCopia, EsvaziarDerivado, CopiarLivro)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+        zvbench::CasoEmTurnos("CopiarLivro", g_tamanhosCopia.back(), PrepararCopias, TurnosCopia())->Unit(benchmark::kMillisecond)->Iterations(3);
         status = zvbench::Executar(argc, argv);
         const double copia = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 100000, 100000)),
-                     bruto = Tempo("insert select", 100000),
+                     bruto = zvbench::Tempo("InsertSelect/100000"),
                      metade = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 50000, 100000));
         zvbench::Alvo("f_copiar_livro de 100 000 / INSERT ... SELECT", copia > 0 && bruto > 0 ? copia / bruto : -1, 2.0);
         zvbench::Alvo("f_copiar_livro de 100 000 / 50 000", copia > 0 && metade > 0 ? copia / metade : -1, 2.2);

@@ -22,6 +22,9 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -30,7 +33,6 @@ constexpr int FornecedorEntradaBench = 39831;
 constexpr int OperacaoEntradaBench = 39832;
 constexpr int PrimeiroProdutoEntradaBench = 398300000;
 std::map<int, double> g_temposBuscaEntrada;   // products -> seconds per search
-std::map<int, double> g_temposItemEntrada;    // item position -> seconds per post
 int g_produtosEntrada = 0;
 
 // Products "PRODUTO ENTRADA nnnnnnnnnn" and, the first 40, "ARROZ ENTRADA nnnnnnnnnn" (the typed
@@ -125,31 +127,37 @@ TPainelItemEntrada PainelEntradaBench(int produto)
 
 // An entry typed item by item: the post of item n (its checks, PIS/COFINS, the entry rule,
 // the running totals) with n - 1 items already posted.
-void PostarItemEntrada(benchmark::State &s)
+// An entry with n - 1 items posted, made before each run of the nth (untimed), and that item.
+struct EntradaPronta {
+    TLancamentoEntrada lancamento{EmpresaEntradaBench, 0};
+    TPainelItemEntrada item;
+};
+std::map<int64_t, std::unique_ptr<EntradaPronta>> g_entradas;
+
+void PrepararEntrada(int64_t posicao)
 {
-    const int posicao = int(s.range(0));
-    GerarProdutosEntrada(std::max(posicao + 10, 3000));
-    double total = 0;
-    for (auto _ : s) {
-        s.PauseTiming();
-        TLancamentoEntrada l(EmpresaEntradaBench, 0);
-        l.Novo();
-        l.AplicarOperacao(OperacaoEntradaBench);
-        l.DefinirParceiro(FornecedorEntradaBench);
-        for (int i = 1; i < posicao; ++i) {
-            auto p = PainelEntradaBench(PrimeiroProdutoEntradaBench + 100 + i);
-            l.IncluirItemPedido(p);
-        }
-        auto p = PainelEntradaBench(PrimeiroProdutoEntradaBench + 100 + posicao);
-        s.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
+    // the entry of the run before freed first: freed after the new one is made, its memory went
+    // back to the system just before the timed post, which then paid for fresh pages (1.4 ms
+    // against 0.4 ms for the 499th post of the same entry)
+    g_entradas.erase(posicao);
+    auto e = std::make_unique<EntradaPronta>();
+    TLancamentoEntrada &l = e->lancamento;
+    l.Novo();
+    l.AplicarOperacao(OperacaoEntradaBench);
+    l.DefinirParceiro(FornecedorEntradaBench);
+    for (int i = 1; i < int(posicao); ++i) {
+        auto p = PainelEntradaBench(PrimeiroProdutoEntradaBench + 100 + i);
         l.IncluirItemPedido(p);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        s.PauseTiming();
-        if (l.QueryNFI.quantidadeRegistros() != posicao) s.SkipWithError("o item nao entrou");
-        s.ResumeTiming();
     }
-    if (s.iterations() > 0) g_temposItemEntrada[posicao] = total / double(s.iterations());
+    e->item = PainelEntradaBench(PrimeiroProdutoEntradaBench + 100 + int(posicao));
+    g_entradas[posicao] = std::move(e);
+}
+
+void PostarItemEntrada(int64_t posicao)
+{
+    EntradaPronta &e = *g_entradas.at(posicao);
+    e.lancamento.IncluirItemPedido(e.item);
+    if (e.lancamento.QueryNFI.quantidadeRegistros() != posicao) throw std::runtime_error("o item nao entrou");
 }
 
 } // namespace
@@ -163,15 +171,23 @@ int main(int argc, char **argv)
         const BancoBench banco;
         for (int64_t n : zvbench::Tamanhos({3000, 300000}))
             zvbench::Caso("BuscaDescricaoEntrada", BuscaDescricaoEntrada)->Arg(n)->Unit(benchmark::kMillisecond);
-        for (int64_t n : zvbench::Tamanhos({10, 500}))
-            zvbench::Caso("PostarItemEntrada", PostarItemEntrada)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 5)->Unit(benchmark::kMillisecond);
+        // the 10th and the 500th item timed in turns, seven of each, each on an entry made for it
+        // just before, untimed: as cases apart, one posting of a few milliseconds each, what ran
+        // beside each decided the ratio (1.06x and 2.45x in two runs)
+        const std::vector<int64_t> posicoes = zvbench::Tamanhos({10, 500});
+        zvbench::CasoTamanhosEmTurnosRestaurados(
+            "PostarItemEntrada", posicoes, [](int64_t n) { GerarProdutosEntrada(std::max(int(n) + 10, 3000)); }, PrepararEntrada, PostarItemEntrada)
+            ->Iterations(zvbench::Fumaca() ? 1 : 7)
+            ->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
         const auto razao = [](const std::map<int, double> &m, int maior, int menor) {
             const auto a = m.find(maior), b = m.find(menor);
             return a != m.end() && b != m.end() && b->second > 0 ? a->second / b->second : -1.0;
         };
         if (!zvbench::Alvo("busca por descrição na entrada, 300 000 / 3 000 produtos", razao(g_temposBuscaEntrada, 300000, 3000), 3.0)) status = 1;
-        if (!zvbench::Alvo("item lançado na entrada, 500º / 10º", razao(g_temposItemEntrada, 500, 10), 1.5)) status = 1;
+        if (!zvbench::AlvoRazao("item lançado na entrada, 500º / 10º", zvbench::NomeTurnoTamanho("PostarItemEntrada", 500, 500),
+                                zvbench::NomeTurnoTamanho("PostarItemEntrada", 10, 500), 1.5))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_entrada_mercadoria: %s\n", e.what());
         status = 1;

@@ -208,9 +208,11 @@ int main(int argc, char **argv)
         const BancoBench banco;
         PrepararEmpresaFat();
         const std::vector<int64_t> pedidos = zvbench::Tamanhos({200, 400});
+        // five runs of each size: alone a call of the invoicing function costs the same in either
+        // (7-9 ms), but with three runs one slow run of the smaller moved the ratio from 1.9 to 2.55
         zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_FaturarPedidos", pedidos, PrepararFaturarPedidos, CriarPedidosDaVez, FaturarPedidos)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 3);
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         for (int64_t n : pedidos)
             zvbench::Caso("Libpq_ChamadasNuas", Libpq_ChamadasNuas)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         // the two counter orders timed in turns, five of each: as cases apart, the order of 100

@@ -164,6 +164,7 @@ void CasoImportarXMLEntrada()
     zvbench::CasoTamanhosEmTurnosRestaurados(
         "ImportarXMLEntrada", zvbench::Tamanhos({495, 990}), [xml](int64_t n) { (*xml)[n] = NotaXMLBench(int(n), 500000 + int(n)); },
         [pronta](int64_t n) {
+            pronta->erase(n);   // the run before's entry freed first (fumaca.h)
             auto p = std::make_unique<ImportacaoFornecedorPronta>();
             p->lancamento.Novo();
             p->lancamento.AplicarOperacao(OperacaoXMLBench);
@@ -225,6 +226,7 @@ void CasoImportarXMLPedido()
             (*xml)[n] = NotaXMLBench(int(n), 600000 + int(n));
         },
         [pedidos, pronta](int64_t n) {
+            pronta->erase(n);   // the run before's entry freed first (fumaca.h)
             auto p = std::make_unique<ImportacaoPedidoPronta>();
             p->entrada.Perguntar = [](const QString &) { return true; };
             p->entrada.Novo(pedidos->at(n));

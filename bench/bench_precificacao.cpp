@@ -123,6 +123,9 @@ std::map<int, std::vector<TLinhaPrecificacao>> g_gravar;   // size -> the rows o
 // rows: a row still at the price another size saved would be left untouched by the save.
 void LinhasAlteradas(int64_t n)
 {
+    // the rows of the run before freed first, not after the new ones are read: their memory
+    // would go back to the system just before the timed save (fumaca.h, CasoTamanhosEmTurnosRestaurados)
+    g_gravar.erase(int(n));
     auto &linhas = g_gravar[int(n)];
     linhas = linhasAlteradas(int(n));
     for (auto &l : linhas) l.precovlvendafuturo += Decimal(1);

@@ -117,6 +117,8 @@ std::map<int, TPrecificacaoLivro> g_livros;   // size -> the book one save write
 // untouched by the save.
 void LivroAlterado(int64_t n)
 {
+    // the book of the run before freed first (fumaca.h, CasoTamanhosEmTurnosRestaurados)
+    g_livros.erase(int(n));
     TPrecificacaoLivro &livro = g_livros[int(n)];
     livro = livroCom(int(n));
     for (int i = 0; i < int(livro.Linhas.size()); ++i)
