@@ -235,24 +235,24 @@ int AbrirLista(const TConsultaApoio &c)
     return ds.quantidadeRegistros();
 }
 
-// Opens one list per iteration over `s.range(0)` visits; keeps its time per list in `tempos`.
+// Opens one list per iteration over `s.range(0)` visits; keeps its median time per list in `tempos`.
 // `confere` answers whether the rows listed are the expected ones.
 void MedirLista(benchmark::State &s, const TConsultaApoio &consulta, std::map<int64_t, double> &tempos, bool (*confere)(int), const char *erro)
 {
     AbrirLista(consulta);   // planned and its pages read once, as a list a window reopens
-    double t = 0;
-    int n = 0;
+    // the median of the openings: the two sizes are timed a minute apart (the table grows in
+    // between), and a neighbour's burst of a few seconds moved the mean of one side alone
+    std::vector<double> t;
     for (auto _ : s) {
         const auto t0 = std::chrono::steady_clock::now();
         const int linhas = AbrirLista(consulta);
-        t += Segundos(t0);
+        t.push_back(Segundos(t0));
         if (!confere(linhas)) {
             s.SkipWithError(erro);
             break;
         }
-        ++n;
     }
-    if (n > 0) tempos[s.range(0)] = t / n;
+    if (!t.empty()) tempos[s.range(0)] = zvbench::Mediana(t);
 }
 
 void Agenda(benchmark::State &s)

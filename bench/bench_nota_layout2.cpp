@@ -3,7 +3,8 @@
 //    the items in groupings, four instalments), as the file route writes them.
 //  - Base_SelecoesNuas/n: the same invoices' bare SELECTs (header, items, order, operation,
 //    party, locality, instalments) read row by row, nothing formatted.
-//    Targets: Nosso_Layout2 at most 2x Base_SelecoesNuas; 1 000 invoices at most 2.2x 500.
+//    Targets: Nosso_Layout2 at most 2x Base_SelecoesNuas; 1 000 invoices at most 2.2x 500. The
+//    three are timed in turns over the 1 000 invoices, the smaller size their first 500.
 //
 //   bench_nota_layout2 [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -24,6 +25,9 @@
 #include <QTime>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,56 +86,60 @@ void PrepararNotasL2(int64_t n)
     g_notasL2 = n;
 }
 
-void Nosso_Layout2(benchmark::State &s)
+// The first n invoices generated (both sizes stand in the same month).
+QList<int> NotasL2(int64_t n) { return g_codigosL2.mid(0, qsizetype(n)); }
+
+void Layout2(int64_t n)
 {
-    PrepararNotasL2(s.range(0));
     EmpresaAtual = kEmpresaL2;
-    for (auto _ : s) {
-        TSaidaMemoria saida(false);
-        EscreverNotasFiscaisLayout2(g_codigosL2, QTime(10, 0), saida);
-        if (!saida.dados().contains("QTDE DE ITENS: ")) {
-            s.SkipWithError("no invoice written");
-            break;
-        }
-        benchmark::DoNotOptimize(saida.dados().size());
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    TSaidaMemoria saida(false);
+    EscreverNotasFiscaisLayout2(NotasL2(n), QTime(10, 0), saida);
+    if (!saida.dados().contains("QTDE DE ITENS: ")) throw std::runtime_error("no invoice written");
+    benchmark::DoNotOptimize(saida.dados().size());
 }
 
-void Base_SelecoesNuas(benchmark::State &s)
+void SelecoesNuas(int64_t n)
 {
-    PrepararNotasL2(s.range(0));
-    for (auto _ : s) {
-        qlonglong linhas = 0;
-        for (int nf : std::as_const(g_codigosL2)) {
-            const auto h = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfdemi, nfpvcarcod, nfpesob, nfvc, nfobs,"
-                                                        " nfnumvol, nfvol from nf where nfcod = :0"),
-                                         nf);
-            const QVariantList chave{h->valor(0), h->valor(1), h->valor(2), h->valor(3)};
-            const auto i = AbrirConsulta(QStringLiteral("select nfipprocod, prodes, nfipuveun, nfiqtde, nfivt, proref, nfippcod, nfigtcfopcod, gtlegenda,"
-                                                        " est_agrupamento, nfi_val_vendido from nfi left join pro on procod = nfipprocod"
-                                                        " left join est on estprocod = nfipprocod and estempparcod = nfinfempparcod"
-                                                        " left join gt on gtcod = nfigtcod where nfinfcod = :0 order by est_agrupamento desc, prodes"),
-                                         nf);
-            for (i->primeiro(); !i->eof(); i->proximo()) linhas += i->valor(0).isValid();
-            SelecionarValor(QStringLiteral("select pvparcod, parfan from pv join par on pvcod = :0 and pvempparcod = :1 and pvparcod = parcod"),
-                            QVariantList{992001, kEmpresaL2});
-            SelecionarValor(QStringLiteral("select opnfcod, opnfdes from opnf where opnfcod = :0"), h->valor(4));
-            SelecionarValor(QStringLiteral("select pv_apelido from pv where pvcod = :0 and pvempparcod = :1"), QVariantList{992001, kEmpresaL2});
-            const auto p = AbrirConsulta(QStringLiteral("select p.pardes, p.parcnpjcpf, c.cliruaent, m.mundes from par p left join cli c on c.cliparcod = p.parcod"
-                                                        " left join mun m on m.muncod = c.climuncodent where p.parcod = :0"),
-                                         h->valor(2));
-            SelecionarValor(QStringLiteral("select loccod, locdes from loc where loccod = :0"), 0);
-            const auto pg = AbrirConsulta(QStringLiteral("select cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, tctdoc from cpr join cprpg on cprtipo = 'CRC'"
-                                                         " and cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3"
-                                                         " and cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'D'"
-                                                         " left join tc on cprpgtccod = tccod order by cprpgcprcod, cprpgcod"),
-                                          chave);
-            linhas += pg->quantidadeLinhas() + p->quantidadeLinhas();
-        }
-        benchmark::DoNotOptimize(linhas);
+    qlonglong linhas = 0;
+    for (int nf : NotasL2(n)) {
+        const auto h = AbrirConsulta(QStringLiteral("select nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfdemi, nfpvcarcod, nfpesob, nfvc, nfobs,"
+                                                    " nfnumvol, nfvol from nf where nfcod = :0"),
+                                     nf);
+        const QVariantList chave{h->valor(0), h->valor(1), h->valor(2), h->valor(3)};
+        const auto i = AbrirConsulta(QStringLiteral("select nfipprocod, prodes, nfipuveun, nfiqtde, nfivt, proref, nfippcod, nfigtcfopcod, gtlegenda,"
+                                                    " est_agrupamento, nfi_val_vendido from nfi left join pro on procod = nfipprocod"
+                                                    " left join est on estprocod = nfipprocod and estempparcod = nfinfempparcod"
+                                                    " left join gt on gtcod = nfigtcod where nfinfcod = :0 order by est_agrupamento desc, prodes"),
+                                     nf);
+        for (i->primeiro(); !i->eof(); i->proximo()) linhas += i->valor(0).isValid();
+        SelecionarValor(QStringLiteral("select pvparcod, parfan from pv join par on pvcod = :0 and pvempparcod = :1 and pvparcod = parcod"),
+                        QVariantList{992001, kEmpresaL2});
+        SelecionarValor(QStringLiteral("select opnfcod, opnfdes from opnf where opnfcod = :0"), h->valor(4));
+        SelecionarValor(QStringLiteral("select pv_apelido from pv where pvcod = :0 and pvempparcod = :1"), QVariantList{992001, kEmpresaL2});
+        const auto p = AbrirConsulta(QStringLiteral("select p.pardes, p.parcnpjcpf, c.cliruaent, m.mundes from par p left join cli c on c.cliparcod = p.parcod"
+                                                    " left join mun m on m.muncod = c.climuncodent where p.parcod = :0"),
+                                     h->valor(2));
+        SelecionarValor(QStringLiteral("select loccod, locdes from loc where loccod = :0"), 0);
+        const auto pg = AbrirConsulta(QStringLiteral("select cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, tctdoc from cpr join cprpg on cprtipo = 'CRC'"
+                                                     " and cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3"
+                                                     " and cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'D'"
+                                                     " left join tc on cprpgtccod = tccod order by cprpgcprcod, cprpgcod"),
+                                      chave);
+        linhas += pg->quantidadeLinhas() + p->quantidadeLinhas();
     }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    benchmark::DoNotOptimize(linhas);
+}
+
+// Both sizes of the layout and the bare selects of the smaller timed in turns (fumaca.h), over
+// one month holding the larger size's invoices: as cases apart, each size generated just before
+// its own, the smaller was timed on a smaller month and the ratio followed what ran beside it.
+std::vector<zvbench::Turno> TurnosL2(const std::vector<int64_t> &tamanhos)
+{
+    std::vector<zvbench::Turno> t;
+    for (int64_t n : tamanhos) t.push_back({"Nosso_Layout2_" + std::to_string(n), [n] { Layout2(n); }});
+    const int64_t menor = tamanhos.front();
+    t.push_back({"Base_SelecoesNuas_" + std::to_string(menor), [menor] { SelecoesNuas(menor); }});
+    return t;
 }
 
 } // namespace
@@ -144,13 +152,15 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         PrepararEmpresaL2();
-        for (int64_t n : zvbench::Tamanhos({500, 1000})) {
-            zvbench::Caso("Base_SelecoesNuas", Base_SelecoesNuas)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Nosso_Layout2", Nosso_Layout2)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        const std::vector<int64_t> tamanhos = zvbench::Tamanhos({500, 1000});
+        const int64_t maior = tamanhos.back();
+        zvbench::CasoEmTurnos("Layout2", maior, [](int64_t n) { PrepararNotasL2(n); }, TurnosL2(tamanhos))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
-        zvbench::AlvoRazao("500 notas x 30 itens / selecoes nuas", "Nosso_Layout2/500", "Base_SelecoesNuas/500", 2.0);
-        zvbench::AlvoRazao("1 000 / 500 notas", "Nosso_Layout2/1000", "Nosso_Layout2/500", 2.2);
+        const auto nome = [maior](const char *turno, int64_t n) { return zvbench::NomeTurnoTamanho(turno, n, maior); };
+        zvbench::AlvoRazao("500 notas x 30 itens / selecoes nuas", nome("Nosso_Layout2", 500), nome("Base_SelecoesNuas", 500), 2.0);
+        zvbench::AlvoRazao("1 000 / 500 notas", nome("Nosso_Layout2", 1000), nome("Nosso_Layout2", 500), 2.2);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_nota_layout2: %s\n", e.what());
         status = 1;
