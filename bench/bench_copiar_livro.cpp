@@ -211,34 +211,19 @@ void InsertSelectSemHistorico(benchmark::State &s)
     Medir(s, "insert select sem historico", LimparTabelasBrutas(), ComandosLinhasPreco());
 }
 
-// The two copies and the bare statements of the larger one timed in turns (fumaca.h): as cases
-// apart, the bare statements were timed minutes before the copies and the ratio followed what
-// ran beside each (1.23x and 2.13x in two runs of every program). Each copy finds its derived
-// book emptied just before it, and the bare statements their tables, untimed; the smaller copy
-// runs once untimed first, as its book was made before the larger one's.
-void PrepararCopias(int64_t)
+// The bare statements of the larger copy, timed in turns with the two copies (fumaca.h): as a
+// case apart they were timed minutes before the copies and the ratio followed what ran beside
+// each (1.23x and 2.13x in two runs of every program). They find their tables emptied just
+// before them, untimed.
+zvbench::Turno TurnoInsertSelect()
 {
-    for (int64_t n : g_tamanhosCopia) PrepararCopia(n);
-    AnalisarTabelasBrutas(int(g_tamanhosCopia.back()));
-    for (size_t i = 0; i + 1 < g_tamanhosCopia.size(); ++i) {
-        EsvaziarDerivado(g_tamanhosCopia[i]);
-        CopiarLivro(g_tamanhosCopia[i]);
-    }
-}
-
-std::vector<zvbench::Turno> TurnosCopia()
-{
-    std::vector<zvbench::Turno> turnos;
-    for (int64_t n : g_tamanhosCopia)
-        turnos.push_back({"CopiarLivro_" + std::to_string(n), [n] { CopiarLivro(n); }, [n] { EsvaziarDerivado(n); }});
-    turnos.push_back({"InsertSelect",
-                      [] {
-                          ExecutarComando(QStringLiteral("begin"));
-                          for (const QString &comando : ComandosTodos()) ExecutarComando(comando);
-                          ExecutarComando(QStringLiteral("commit"));
-                      },
-                      [] { ExecutarComando(LimparTabelasBrutas()); }});
-    return turnos;
+    return {"InsertSelect",
+            [] {
+                ExecutarComando(QStringLiteral("begin"));
+                for (const QString &comando : ComandosTodos()) ExecutarComando(comando);
+                ExecutarComando(QStringLiteral("commit"));
+            },
+            [] { ExecutarComando(LimparTabelasBrutas()); }};
 }
 
 double Tempo(const char *caso, int n)
@@ -262,7 +247,15 @@ int main(int argc, char **argv)
             zvbench::Caso("InsertSelect", InsertSelect)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
         }
         g_tamanhosCopia = zvbench::Fumaca() ? zvbench::Tamanhos({1000}) : std::vector<int64_t>{50000, 100000};
-        zvbench::CasoEmTurnos("CopiarLivro", g_tamanhosCopia.back(), PrepararCopias, TurnosCopia())->Unit(benchmark::kMillisecond)->Iterations(3);
+        zvbench::CasoTamanhosEmTurnosRestaurados(
+            "CopiarLivro", g_tamanhosCopia,
+            [](int64_t n) {
+                PrepararCopia(n);
+                if (n == g_tamanhosCopia.back()) AnalisarTabelasBrutas(int(n));
+            },
+            EsvaziarDerivado, CopiarLivro, {TurnoInsertSelect()})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
         status = zvbench::Executar(argc, argv);
         const double copia = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 100000, 100000)),
                      bruto = zvbench::Tempo("InsertSelect/100000"),

@@ -130,18 +130,6 @@ void SelecoesNuas(int64_t n)
     benchmark::DoNotOptimize(linhas);
 }
 
-// Both sizes of the layout and the bare selects of the smaller timed in turns (fumaca.h), over
-// one month holding the larger size's invoices: as cases apart, each size generated just before
-// its own, the smaller was timed on a smaller month and the ratio followed what ran beside it.
-std::vector<zvbench::Turno> TurnosL2(const std::vector<int64_t> &tamanhos)
-{
-    std::vector<zvbench::Turno> t;
-    for (int64_t n : tamanhos) t.push_back({"Nosso_Layout2_" + std::to_string(n), [n] { Layout2(n); }});
-    const int64_t menor = tamanhos.front();
-    t.push_back({"Base_SelecoesNuas_" + std::to_string(menor), [menor] { SelecoesNuas(menor); }});
-    return t;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -154,7 +142,13 @@ int main(int argc, char **argv)
         PrepararEmpresaL2();
         const std::vector<int64_t> tamanhos = zvbench::Tamanhos({500, 1000});
         const int64_t maior = tamanhos.back();
-        zvbench::CasoEmTurnos("Layout2", maior, [](int64_t n) { PrepararNotasL2(n); }, TurnosL2(tamanhos))
+        // both sizes of the layout and the bare selects of the smaller timed in turns (fumaca.h),
+        // over one month holding the larger size's invoices: as cases apart, each size generated
+        // just before its own, the smaller was timed on a smaller month and the ratio followed
+        // what ran beside it
+        const int64_t menor = tamanhos.front();
+        zvbench::CasoTamanhosEmTurnos("Nosso_Layout2", tamanhos, [maior](int64_t) { PrepararNotasL2(maior); }, Layout2,
+                                      {{"Base_SelecoesNuas_" + std::to_string(menor), [menor] { SelecoesNuas(menor); }}})
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);

@@ -182,10 +182,12 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
 // undo its own run. The case stands at the largest size, so a target reads
 // "nome_<n>/<largest>" (NomeTurnoTamanho). Every size but the last prepared runs once untimed
 // after the preparing: its data, written before the larger sizes', is read back into memory as
-// the last one's still is.
+// the last one's still is. `outros` are more works timed in the same turns (a baseline of the
+// largest size), named as given.
 template <class Preparar, class Trabalho>
 benchmark::internal::Benchmark *CasoTamanhosEmTurnosRestaurados(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar,
-                                                                std::function<void(int64_t)> restaurar, Trabalho trabalho)
+                                                                std::function<void(int64_t)> restaurar, Trabalho trabalho,
+                                                                std::vector<Turno> outros = {})
 {
     std::vector<Turno> turnos;
     for (int64_t n : tamanhos) {
@@ -193,6 +195,7 @@ benchmark::internal::Benchmark *CasoTamanhosEmTurnosRestaurados(const char *nome
         if (restaurar) t.antes = [restaurar, n] { restaurar(n); };
         turnos.push_back(std::move(t));
     }
+    for (Turno &t : outros) turnos.push_back(std::move(t));
     return CasoEmTurnos(nome, *std::max_element(tamanhos.begin(), tamanhos.end()),
                         [preparar, restaurar, trabalho, tamanhos](int64_t) {
                             for (int64_t n : tamanhos) preparar(n);
@@ -206,9 +209,10 @@ benchmark::internal::Benchmark *CasoTamanhosEmTurnosRestaurados(const char *nome
 
 // The same for a work that leaves its state as it found it: nothing restored between runs.
 template <class Preparar, class Trabalho>
-benchmark::internal::Benchmark *CasoTamanhosEmTurnos(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar, Trabalho trabalho)
+benchmark::internal::Benchmark *CasoTamanhosEmTurnos(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar, Trabalho trabalho,
+                                                     std::vector<Turno> outros = {})
 {
-    return CasoTamanhosEmTurnosRestaurados(nome, tamanhos, preparar, {}, trabalho);
+    return CasoTamanhosEmTurnosRestaurados(nome, tamanhos, preparar, {}, trabalho, std::move(outros));
 }
 
 inline std::string NomeTurnoTamanho(const char *nome, int64_t n, int64_t maior)

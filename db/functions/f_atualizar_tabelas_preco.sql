@@ -91,18 +91,13 @@ begin
     -- new row of the key, or that only one side has
     v_refresco := case tg_op
                       when 'UPDATE' then
-                          'select n.precolpcod as lp, n.precoprocod as pro from novas n '
-                          ' where not exists (select 1 from velhas o where o.precolpcod = n.precolpcod and o.precoprocod = n.precoprocod '
-                          '                      and (o.precodisp, o.precovlvendaatual, o.precopercdesc, o.precopercaum, o.precomargideal, '
-                          '                           o.precoperccom, o.precopercncontr) '
-                          '                          is not distinct from (n.precodisp, n.precovlvendaatual, n.precopercdesc, n.precopercaum, '
-                          '                           n.precomargideal, n.precoperccom, n.precopercncontr)) '
-                          'union select o.precolpcod, o.precoprocod from velhas o '
-                          ' where not exists (select 1 from novas n where n.precolpcod = o.precolpcod and n.precoprocod = o.precoprocod '
-                          '                      and (o.precodisp, o.precovlvendaatual, o.precopercdesc, o.precopercaum, o.precomargideal, '
-                          '                           o.precoperccom, o.precopercncontr) '
-                          '                          is not distinct from (n.precodisp, n.precovlvendaatual, n.precopercdesc, n.precopercaum, '
-                          '                           n.precomargideal, n.precoperccom, n.precopercncontr))'
+                          'select coalesce(n.precolpcod, o.precolpcod) as lp, coalesce(n.precoprocod, o.precoprocod) as pro '
+                          '  from novas n full join velhas o on o.precolpcod = n.precolpcod and o.precoprocod = n.precoprocod '
+                          ' where n.precolpcod is null or o.precolpcod is null '
+                          '    or (o.precodisp, o.precovlvendaatual, o.precopercdesc, o.precopercaum, o.precomargideal, o.precoperccom, '
+                          '        o.precopercncontr) '
+                          '       is distinct from (n.precodisp, n.precovlvendaatual, n.precopercdesc, n.precopercaum, n.precomargideal, '
+                          '        n.precoperccom, n.precopercncontr)'
                       else v_chaves end;
     -- an update that changed none of the read columns of any key refreshes nothing
     if tg_op = 'UPDATE' then
