@@ -64,49 +64,61 @@ QString ListaCodigos(int n)
     }());
 }
 
-void Baixa(benchmark::State &s)
+// One settlement of n documents by the service and then by the bare statements, each in a
+// transaction rolled back: their seconds.
+std::pair<double, double> UmaBaixa(int n)
 {
-    const int n = int(s.range(0));
-    double servico = 0, nuas = 0;
-    int chamadas = 0;
-    for (auto _ : s) {
-        const int dono = 0;
-        TControleTransacao::IniciarTransacao(&dono);
-        TDataSet ds(QStringLiteral("select doccod, docempparcod, docnum, docv, docv as valor_pag, current_date as docdpag, docdescb, docjurosb,"
-                                   " docbancod, docag, doccc, doc_conta_id, doc_cc_id, doctccod, docsta, doc_notafiscal, docobs"
-                                   " from doc where doccod = any(cast(:0 as integer[])) order by doccod"));
-        ds.definirParametros(ListaCodigos(n));
-        ds.abrir();
-        auto t = std::chrono::steady_clock::now();
-        TDMDoc().BaixarDocumentos(ds, Caixa, QStringLiteral("RECEBER"), false, false, false);
-        const double a = Segundos(t);
-        TControleTransacao::CancelarTransacao(&dono);
-        s.PauseTiming();
-        TControleTransacao::IniciarTransacao(&dono);
-        t = std::chrono::steady_clock::now();
-        ExecutarComando(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), Caixa);
-        for (int i = 0; i < n; ++i) {
-            const int doc = Primeiro + i;
-            ExecutarComando(QStringLiteral("select doccod from doc where doccod = :0 and docempparcod = :1 for update"), {doc, Empresa});
-            ExecutarComando(QStringLiteral("update doc set docsta = 'BA', docdbai = localtimestamp, docdpag = current_date, docdonocxcod = :0"
-                                           " where doccod = :1 and docempparcod = :2"),
-                            {Caixa, doc, Empresa});
-            ExecutarComando(QStringLiteral("insert into docs values (:0, :1, 'BA', localtimestamp, 0)"), {Empresa, doc});
-            const int mov = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('seq_cxmv')")));
-            ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtipo, cxmvcxcod, cxmvv, cxmvsta, cxmvdoccod, cxmv_d_conc)"
-                                           " values (:0, :1, 'C', :2, 100, 'B', :3, current_date)"),
-                            {Empresa, mov, Caixa, doc});
-            ExecutarComando(QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi) values (:0, :1, 'B', localtimestamp)"),
-                            {Empresa, mov});
-        }
-        const double b = Segundos(t);
-        TControleTransacao::CancelarTransacao(&dono);
-        servico += a;
-        nuas += b;
-        ++chamadas;
-        s.ResumeTiming();
+    const int dono = 0;
+    TControleTransacao::IniciarTransacao(&dono);
+    TDataSet ds(QStringLiteral("select doccod, docempparcod, docnum, docv, docv as valor_pag, current_date as docdpag, docdescb, docjurosb,"
+                               " docbancod, docag, doccc, doc_conta_id, doc_cc_id, doctccod, docsta, doc_notafiscal, docobs"
+                               " from doc where doccod = any(cast(:0 as integer[])) order by doccod"));
+    ds.definirParametros(ListaCodigos(n));
+    ds.abrir();
+    auto t = std::chrono::steady_clock::now();
+    TDMDoc().BaixarDocumentos(ds, Caixa, QStringLiteral("RECEBER"), false, false, false);
+    const double a = Segundos(t);
+    TControleTransacao::CancelarTransacao(&dono);
+    TControleTransacao::IniciarTransacao(&dono);
+    t = std::chrono::steady_clock::now();
+    ExecutarComando(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), Caixa);
+    for (int i = 0; i < n; ++i) {
+        const int doc = Primeiro + i;
+        ExecutarComando(QStringLiteral("select doccod from doc where doccod = :0 and docempparcod = :1 for update"), {doc, Empresa});
+        ExecutarComando(QStringLiteral("update doc set docsta = 'BA', docdbai = localtimestamp, docdpag = current_date, docdonocxcod = :0"
+                                       " where doccod = :1 and docempparcod = :2"),
+                        {Caixa, doc, Empresa});
+        ExecutarComando(QStringLiteral("insert into docs values (:0, :1, 'BA', localtimestamp, 0)"), {Empresa, doc});
+        const int mov = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('seq_cxmv')")));
+        ExecutarComando(QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvtipo, cxmvcxcod, cxmvv, cxmvsta, cxmvdoccod, cxmv_d_conc)"
+                                       " values (:0, :1, 'C', :2, 100, 'B', :3, current_date)"),
+                        {Empresa, mov, Caixa, doc});
+        ExecutarComando(QStringLiteral("insert into cxmvs (cxmvscxmvempparcod, cxmvscxmvcod, cxmvscxmvsta, cxmvsdhi) values (:0, :1, 'B', localtimestamp)"),
+                        {Empresa, mov});
     }
-    if (chamadas > 0) g_baixa[n] = {servico / chamadas, nuas / chamadas};
+    const double b = Segundos(t);
+    TControleTransacao::CancelarTransacao(&dono);
+    return {a, b};
+}
+
+// The two sizes timed in turns, the service and the bare statements of each (the size that goes
+// first alternates): as cases a few seconds apart, what ran beside each decided the linearity
+// (5.37x against 5.5 in a run of every program). Each side's figure is the median of its runs.
+void Baixas(benchmark::State &s)
+{
+    const std::vector<int64_t> tamanhos = zvbench::Tamanhos({100, 500});
+    std::map<int64_t, std::pair<std::vector<double>, std::vector<double>>> tempos;
+    size_t vez = 0;
+    for (auto _ : s) {
+        for (size_t k = 0; k < tamanhos.size(); ++k) {
+            const int64_t n = tamanhos[(vez + k) % tamanhos.size()];
+            const auto [servico, nuas] = UmaBaixa(int(n));
+            tempos[n].first.push_back(servico);
+            tempos[n].second.push_back(nuas);
+        }
+        ++vez;
+    }
+    for (const auto &[n, t] : tempos) g_baixa[n] = {zvbench::Mediana(t.first), zvbench::Mediana(t.second)};
 }
 
 void Lista(benchmark::State &s)
@@ -139,8 +151,7 @@ int main(int argc, char **argv)
     ParceiroUsuarioLogado = 0;
     if (zvbench::Fumaca()) g_abertos = 200;
     Preparar();
-    for (int64_t n : zvbench::Tamanhos({100, 500}))
-        zvbench::Caso("BaixarDocumentos", Baixa)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+    zvbench::Caso("BaixarDocumentos", Baixas)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
     for (int64_t j : {0, 1}) zvbench::Caso("ListaAbertos", Lista)->Arg(j)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
     int status = zvbench::Executar(argc, argv);
     for (const auto &[n, tempos] : g_baixa)

@@ -255,7 +255,10 @@ int main(int argc, char **argv)
             },
             EsvaziarDerivado, CopiarLivro, {TurnoInsertSelect()})
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            // five turns: the copy of 100 000 moves between 4 and 5.4 s beside other programs,
+            // and of three runs one slow copy beside a quick bare turn made the median (2.04x in
+            // a run of every program, 1.35x-1.49x alone)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
         const double copia = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 100000, 100000)),
                      bruto = zvbench::Tempo("InsertSelect/100000"),

@@ -24,11 +24,12 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace {
 
 constexpr int EmpresaGravBench = 49830, FornecedorGravBench = 49831, OperacaoGravBench = 49832, PrimeiroProdutoGravBench = 498300000;
-std::map<int, double> g_gravar, g_nus, g_atualizar;
+std::map<int, double> g_atualizar;
 int g_produtos = 0, g_numero = 0;
 
 void Preparar(int quantidade)
@@ -97,34 +98,29 @@ void Digitar(TLancamentoEntrada &l, int n)
                      QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))});
 }
 
-void GravarEntrada(benchmark::State &s)
+// The entry of n items the next save writes, typed before its turn (untimed), with its service.
+struct EntradaDigitada {
+    TLancamentoEntrada lancamento{EmpresaGravBench, 0};
+    TServicoGravacaoEntrada servico{lancamento};
+};
+std::map<int, std::unique_ptr<EntradaDigitada>> g_digitadas;
+
+void DigitarEntrada(int n)
 {
-    const int n = int(s.range(0));
     Preparar(std::max(n, 500));
-    double total = 0;
-    for (auto _ : s) {
-        s.PauseTiming();
-        TLancamentoEntrada l(EmpresaGravBench, 0);
-        Digitar(l, n);
-        TServicoGravacaoEntrada g(l);
-        g.Conferir = false;
-        s.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        g.Gravar();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (s.iterations() > 0) g_gravar[n] = total / double(s.iterations());
+    auto e = std::make_unique<EntradaDigitada>();
+    Digitar(e->lancamento, n);
+    e->servico.Conferir = false;
+    g_digitadas[n] = std::move(e);
 }
 
+void GravarEntrada(int n) { g_digitadas.at(n)->servico.Gravar(); }
+
 // the same rows written by their bare statements
-void StatementsNus(benchmark::State &s)
+void StatementsNus(int n)
 {
-    const int n = int(s.range(0));
-    Preparar(std::max(n, 500));
-    double total = 0;
     static int codigo = 900000000;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
+    {
         const int nf = ++codigo;
         TControleTransacao::Executar(&codigo, [&] {
             ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfvl) values (:0, 49830, 49831, :1, '9', 49832, 'NA', :2)"),
@@ -144,9 +140,7 @@ void StatementsNus(benchmark::State &s)
             ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprvt, cprnfcod) values (49830, nextval('seq_cpr49830'), 'CPF', 49831, :0, :1)"),
                             {100 * n, nf});
         });
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    if (s.iterations() > 0) g_nus[n] = total / double(s.iterations());
 }
 
 // the update of n saved invoices of 50 items with future prices
@@ -193,10 +187,19 @@ int main(int argc, char **argv)
         EmpresaAtual = EmpresaGravBench;
         RegistrarRotinasPreco();
         DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
-        for (int64_t n : zvbench::Tamanhos({250, 500})) {
-            zvbench::Caso("GravarEntrada", GravarEntrada)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("StatementsNus", StatementsNus)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
+        // the saves of 250 and 500 items and the bare statements of each, timed in turns (each
+        // entry typed before its turn, untimed): as cases seconds apart, what ran beside each
+        // decided the ratios (2.65x against the bare statements in a run of every program,
+        // 1.27x-1.36x in others)
+        std::vector<zvbench::Turno> turnos;
+        const std::vector<int64_t> tamanhos = zvbench::Tamanhos({250, 500});
+        for (const int64_t n : tamanhos) {
+            turnos.push_back({"GravarEntrada_" + std::to_string(n), [n] { GravarEntrada(int(n)); }, [n] { DigitarEntrada(int(n)); }});
+            turnos.push_back({"StatementsNus_" + std::to_string(n), [n] { StatementsNus(int(n)); }});
         }
+        zvbench::CasoEmTurnos("Gravacao", tamanhos.back(), [](int64_t) { Preparar(500); }, std::move(turnos))
+            ->Iterations(zvbench::Fumaca() ? 1 : 5)
+            ->Unit(benchmark::kMillisecond);
         for (int64_t n : zvbench::Tamanhos({50, 100}))
             zvbench::Caso("AtualizarEntradas", AtualizarEntradas)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
@@ -204,8 +207,9 @@ int main(int argc, char **argv)
             const auto i = a.find(x), j = b.find(y);
             return i != a.end() && j != b.end() && j->second > 0 ? i->second / j->second : -1.0;
         };
-        if (!zvbench::Alvo("gravação de 500 itens / statements nus", razao(g_gravar, 500, g_nus, 500), 3.0)) status = 1;
-        if (!zvbench::Alvo("gravação de 500 / 250 itens", razao(g_gravar, 500, g_gravar, 250), 2.2)) status = 1;
+        const std::string maior = "/" + std::to_string(500);
+        if (!zvbench::AlvoRazao("gravação de 500 itens / statements nus", "GravarEntrada_500" + maior, "StatementsNus_500" + maior, 3.0)) status = 1;
+        if (!zvbench::AlvoRazao("gravação de 500 / 250 itens", "GravarEntrada_500" + maior, "GravarEntrada_250" + maior, 2.2)) status = 1;
         if (!zvbench::Alvo("atualização de 100 / 50 notas de 50 itens", razao(g_atualizar, 100, g_atualizar, 50), 2.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_gravacao_entrada: %s\n", e.what());

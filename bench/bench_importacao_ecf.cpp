@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -46,18 +47,23 @@ QString ArquivoSintegraBench(int64_t linhas)
     return caminho;
 }
 
-void Nosso_ImportarSintegra(benchmark::State &s)
+std::vector<int> g_importados;   // the files imported and not yet removed
+
+// The rows of every file imported before, removed: each import finds the tables as the first did.
+void RemoverImportados(int64_t)
 {
-    const QString arquivo = ArquivoSintegraBench(s.range(0));
-    const TConexaoServico conexao;
-    for (auto _ : s) {
-        const int numero = GravarArquivoSintegra(conexao, arquivo, 0);
-        s.PauseTiming();
+    for (const int numero : g_importados)
         for (const char *t : {"sint60m", "sint60i"})
             ExecutarComando(QStringLiteral("delete from %1 where %1_arqid = :0").arg(QString::fromLatin1(t)), numero);
-        s.ResumeTiming();
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    g_importados.clear();
+    // and their dead rows cleared, as the first import found none
+    ExecutarComando(QStringLiteral("vacuum sint60m, sint60i"));
+}
+
+void ImportarSintegra(int64_t n)
+{
+    const TConexaoServico conexao;
+    g_importados.push_back(GravarArquivoSintegra(conexao, ArquivoSintegraBench(n), 0));
 }
 
 } // namespace
@@ -71,10 +77,16 @@ int main(int argc, char **argv)
         const BancoBench banco;
         QTemporaryDir pasta;
         g_pastaECF = &pasta;
-        for (int64_t n : zvbench::Tamanhos({100000, 200000}))
-            zvbench::Caso("Nosso_ImportarSintegra", Nosso_ImportarSintegra)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+        // the two files imported in turns, each after the rows of the one before were removed
+        // (untimed): as cases apart, seconds of a neighbour's work fell on one size only
+        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_ImportarSintegra", zvbench::Tamanhos({100000, 200000}),
+                                                 [](int64_t n) { ArquivoSintegraBench(n); }, RemoverImportados, ImportarSintegra)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("arquivo de 200 000 / de 100 000 linhas", "Nosso_ImportarSintegra/200000", "Nosso_ImportarSintegra/100000", 2.2)) status = 1;
+        if (!zvbench::AlvoRazao("arquivo de 200 000 / de 100 000 linhas", zvbench::NomeTurnoTamanho("Nosso_ImportarSintegra", 200000, 200000),
+                                zvbench::NomeTurnoTamanho("Nosso_ImportarSintegra", 100000, 200000), 2.2))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_importacao_ecf: %s\n", e.what());
         status = 1;

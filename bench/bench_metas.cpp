@@ -6,9 +6,10 @@
 //    of nf/nfi with the same filters (company, representative, not cancelled, and the days the
 //    statement reads: the quarter window its average needs and the current month), target at
 //    most 3x at 5 000 000 lines; at each size the two are timed in turns (zvbench::CasoEmTurnos).
-// The goal's two sizes are timed as cases apart: the group list reads every representative of
-// the database, a size being how many of them are active, and one set of active ones stands at
-// a time.
+// The goal's two sizes are timed in turns (zvbench::CasoTamanhosEmTurnosRestaurados): the group
+// list reads every representative of the database, a size being how many of them are active,
+// and one set of active ones stands at a time, so each turn sets its own (untimed, with one
+// opening to warm the plans) and times twenty openings.
 //
 //   bench_metas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -58,9 +59,6 @@ void Base()
 // with a goal on 10 categories
 void PrepararMeta(int64_t m)
 {
-    static int64_t preparado = -1;
-    if (preparado == m) return;
-    preparado = m;
     Base();
     ExecutarComando(QStringLiteral("update par set parsit = case when parcod - 9980000 <= cast(:0 as integer) then 'A' else 'I' end "
                                    "where parcod between 9980001 and 9980500"),
@@ -76,18 +74,18 @@ void PrepararMeta(int64_t m)
     ExecutarComando(QStringLiteral("analyze par"));
 }
 
-void AbrirMeta(benchmark::State &s)
+// One opening of the goal: its header, stored items, group list and the first member's items.
+void AbrirMeta()
 {
-    PrepararMeta(s.range(0));
-    for (auto _ : s) {
-        const TCabecalhoMeta c = LerCabecalhoMeta(kMeta);
-        TItensMeta itens;
-        itens.iniciar(LerItensGravadosMetaAdiados(kMeta, TItensMeta::Medidas), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, kMeta, g); });
-        auto grupos = AbrirConsulta(MontarSQLGrupos(tgmVendedor, QStringLiteral(" and parsit = 'A'")), kMeta);
-        benchmark::DoNotOptimize(itens.membro(grupos->inteiro(QStringLiteral("grupocod"))).size());
-        benchmark::DoNotOptimize(c.codigo);
-    }
+    const TCabecalhoMeta c = LerCabecalhoMeta(kMeta);
+    TItensMeta itens;
+    itens.iniciar(LerItensGravadosMetaAdiados(kMeta, TItensMeta::Medidas), [](int g) { return LerItensMembroMeta(tgmVendedor, timCategoria, kMeta, g); });
+    auto grupos = AbrirConsulta(MontarSQLGrupos(tgmVendedor, QStringLiteral(" and parsit = 'A'")), kMeta);
+    benchmark::DoNotOptimize(itens.membro(grupos->inteiro(QStringLiteral("grupocod"))).size());
+    benchmark::DoNotOptimize(c.codigo);
 }
+
+constexpr int kAberturasPorTurno = 20;
 
 // n invoiced lines of the company: invoices of 5 lines over twelve months up to June 2025,
 // spread over 100 representatives and their 1 000 customers, 200 products of one supplier
@@ -181,10 +179,21 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t m : zvbench::Tamanhos({50, 500})) zvbench::Caso("AbrirMeta", AbrirMeta)->Arg(m);
+        zvbench::CasoTamanhosEmTurnosRestaurados(
+            "AbrirMeta", zvbench::Tamanhos({50, 500}), [](int64_t) { Base(); },
+            [](int64_t m) {
+                PrepararMeta(m);
+                AbrirMeta();
+            },
+            [](int64_t) {
+                for (int i = 0; i < kAberturasPorTurno; ++i) AbrirMeta();
+            })
+            ->Iterations(zvbench::Fumaca() ? 1 : 9)
+            ->Unit(benchmark::kMillisecond);
         for (int64_t n : zvbench::Tamanhos({50000, 5000000})) CasoHistorico(n);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("abrir meta 500 x 3 000 / 50 x 3 000", "AbrirMeta/500", "AbrirMeta/50", 2.0)) status = 1;
+        if (!zvbench::AlvoRazao("abrir meta 500 x 3 000 / 50 x 3 000", zvbench::NomeTurnoTamanho("AbrirMeta", 500, 500),
+                                zvbench::NomeTurnoTamanho("AbrirMeta", 50, 500), 2.0)) status = 1;
         if (!zvbench::AlvoRazao("histórico da meta / agregado puro, 5 000 000 linhas", "Nosso_Historico/5000000", "Puro_Agregado/5000000", 3.0))
             status = 1;
         // a database of its own is dropped whole (a minute of deletes of 5 000 000 lines spared)

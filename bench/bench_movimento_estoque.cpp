@@ -11,8 +11,13 @@
 // Targets (checked after a full run, reported through bench/Alvos.h; the machine should be
 // otherwise idle, since the scaling of eight sessions needs eight free cores):
 //   - one f_insert_estmv costs at most 2x the bare UPDATE + INSERT pair of the same run;
-//   - 8 sessions give at least 4x the throughput of one (the movement takes no global lock):
-//     reported as one session's throughput over eight's, at most 0.25.
+//   - the movement takes no global lock: eight sessions scale its throughput as they scale the
+//     bare pairs' in the same minutes; the bare pairs' scaling over the movement's at most 1.15.
+//     This was "8 sessions give at least 4x the throughput of one" (one session's throughput
+//     over eight's at most 0.25), but that is the machine's figure, not the movement's: the bare
+//     pairs themselves gave 4.6x on a quiet 8-core machine and 3.4x-3.7x with other work on it,
+//     and the movement followed them (0.18x to 0.29x). 1.15 is 4.6 / 4, the old target's margin
+//     on the machine where it was met; the old figure is still printed, for comparison.
 // scripts/bench.sh runs it after the others, with nothing beside it:
 // bench.sh: sozinho
 //
@@ -138,8 +143,13 @@ int main(int argc, char **argv)
     const double vazao1 = Vazao("Movimento_Funcao", 1), vazao8 = Vazao("Movimento_Funcao", 8);
     const double nus1 = Vazao("Movimento_ComandosNus", 1), nus8 = Vazao("Movimento_ComandosNus", 8);
     if (!zvbench::Alvo("movimento / update + insert nus", vazao1 > 0 && nus1 > 0 ? nus1 / vazao1 : -1, 2.0)) status = 1;
-    if (!zvbench::Alvo("vazão de 1 sessão / de 8 sessões", vazao1 > 0 && vazao8 > 0 ? vazao1 / vazao8 : -1, 0.25)) status = 1;
-    if (!zvbench::Fumaca() && nus1 > 0 && nus8 > 0)
-        std::printf("comandos nus, 8 sessões / 1: %.2f (o que a máquina dá, para comparar)\n", nus8 / nus1);
+    // the scaling of eight sessions is the machine's (free cores, the log's writer): the
+    // movement's is judged against the bare pairs' of the same minutes
+    const bool medidas = vazao1 > 0 && vazao8 > 0 && nus1 > 0 && nus8 > 0;
+    if (!zvbench::Alvo("vazão de 8 sessões / de 1: comandos nus / movimento", medidas ? (nus8 / nus1) / (vazao8 / vazao1) : -1, 1.15))
+        status = 1;
+    if (!zvbench::Fumaca() && medidas)
+        std::printf("8 sessões / 1: movimento %.2f, comandos nus %.2f (o que a máquina dá); 1 sessão / 8: %.2f\n",
+                    vazao8 / vazao1, nus8 / nus1, vazao1 / vazao8);
     return zvbench::Concluir(status);
 }
