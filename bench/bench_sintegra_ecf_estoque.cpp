@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -54,19 +55,24 @@ QString ArquivoECF(int64_t linhas)
     return caminho;
 }
 
-void Nosso_ImportarMesECF(benchmark::State &s)
+std::vector<int> g_importados;   // the months imported and not yet removed
+
+// The rows of every month imported before removed, and their dead rows cleared: each import
+// finds the tables (and the printer's last day) as the first did.
+void RemoverImportados(int64_t)
 {
-    const QString arquivo = ArquivoECF(s.range(0));
-    const TConexaoServico conexao;
-    const TGuardaImportacaoSintegra guarda{kEmpresaBench, QStringLiteral("BENCH0000099071"), QDate(2026, 2, 1)};
-    for (auto _ : s) {
-        const int numero = GravarArquivoSintegra(conexao, arquivo, 0, &guarda);
-        s.PauseTiming();
+    for (const int numero : g_importados)
         for (const char *t : {"sint60m", "sint60i"})
             ExecutarComando(QStringLiteral("delete from %1 where %1_arqid = :0").arg(QString::fromLatin1(t)), numero);
-        s.ResumeTiming();
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    g_importados.clear();
+    ExecutarComando(QStringLiteral("vacuum sint60m, sint60i"));
+}
+
+void ImportarMesECF(int64_t n)
+{
+    const TConexaoServico conexao;
+    const TGuardaImportacaoSintegra guarda{kEmpresaBench, QStringLiteral("BENCH0000099071"), QDate(2026, 2, 1)};
+    g_importados.push_back(GravarArquivoSintegra(conexao, ArquivoECF(n), 0, &guarda));
 }
 
 // The company's stock and a month of movements, once per size.
@@ -177,8 +183,13 @@ int main(int argc, char **argv)
         ExecutarComando(QStringLiteral("insert into emp (empparcod) values (:0) on conflict do nothing"), kEmpresaBench);
         ExecutarComando(QStringLiteral("insert into ecf (ecfempparcod, ecfserie) values (:0, 'BENCH0000099071') on conflict do nothing"), kEmpresaBench);
         const int it = zvbench::Fumaca() ? 1 : 3;
-        for (int64_t n : zvbench::Tamanhos({250000, 500000}))
-            zvbench::Caso("Nosso_ImportarMesECF", Nosso_ImportarMesECF)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it);
+        // the two reports imported in turns, each after the rows of the one before were removed
+        // (untimed): as cases apart, what ran beside each size decided the ratio (2.33x and
+        // 1.84x in two runs of every program)
+        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_ImportarMesECF", zvbench::Tamanhos({250000, 500000}),
+                                                 [](int64_t n) { ArquivoECF(n); }, RemoverImportados, ImportarMesECF)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(it);
         for (int64_t n : zvbench::Tamanhos({2000, 200000})) {
             zvbench::Caso("Base_InsertSelect", Base_InsertSelect)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it);
             zvbench::Caso("Nosso_FechamentoDiario", Nosso_FechamentoDiario)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(it);
@@ -187,7 +198,8 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_Retroativo30Dias", Nosso_Retroativo30Dias)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
         }
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("relatorio de 500 000 / de 250 000 linhas", "Nosso_ImportarMesECF/500000", "Nosso_ImportarMesECF/250000", 2.2))
+        if (!zvbench::AlvoRazao("relatorio de 500 000 / de 250 000 linhas", zvbench::NomeTurnoTamanho("Nosso_ImportarMesECF", 500000, 500000),
+                                zvbench::NomeTurnoTamanho("Nosso_ImportarMesECF", 250000, 500000), 2.2))
             status = 1;
         if (!zvbench::AlvoRazao("fechamento de 200 000 produtos / insert-select", "Nosso_FechamentoDiario/200000", "Base_InsertSelect/200000", 2.0))
             status = 1;
