@@ -25,9 +25,16 @@ trap '"$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"; rm -rf "$PASTA"' EXIT
 "$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
 # the log's checkpoints further apart (every 1 GB of log they came every minute or so under
 # four lanes): after each, the first change of every page writes the whole page to the log, a
-# cost that fell on whichever timed work came next
+# cost that fell on whichever timed work came next. And a buffer pool of a database server
+# (a quarter of the memory, at most 2 GB) instead of the package's 128 MB, which the four lanes
+# shared: each program's millions of rows pushed the others' pages out of it.
+MEMORIA_MB=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)
+BUFFERS_MB=$(( MEMORIA_MB / 4 )); [ "$BUFFERS_MB" -le 2048 ] || BUFFERS_MB=2048; [ "$BUFFERS_MB" -ge 128 ] || BUFFERS_MB=128
 psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres \
-  -c "alter system set max_wal_size = '8GB'" -c "alter system set checkpoint_timeout = '15min'" -c "select pg_reload_conf()" >/dev/null
+  -c "alter system set max_wal_size = '8GB'" -c "alter system set checkpoint_timeout = '15min'" \
+  -c "alter system set shared_buffers = '${BUFFERS_MB}MB'" >/dev/null
+"$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"
+"$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
 admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane -d postgres -c "$1" >/dev/null; }
 # ending a benchmark's sessions (the read-only login's too) and emptying its database: the superuser
 superadmin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres -c "$1" >/dev/null; }

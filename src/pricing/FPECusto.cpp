@@ -2,6 +2,7 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
+#include "pricing/RegrasFPELidas.h"
 
 namespace {
 bool Sim(const QVariant &v) { return ValorTexto(v) == QLatin1String("S"); }
@@ -10,6 +11,7 @@ bool Sim(const QVariant &v) { return ValorTexto(v) == QLatin1String("S"); }
 TFPECusto::TFPECusto(int produto, int fornecedor) : Produto(produto)
 {
     if (produto <= 0 || fornecedor <= 0) return;
+    if (TRegrasFPELidas::Aplicar(*this, produto, fornecedor)) return;
     const QVariantList conf = SelecionarValor(QStringLiteral(
         "select confusafretecustoentr, confusaipicustoentr, confusastcustoentr, confusaoutrasdespcustoentr, "
         "confusaoutrasdespforncustoentr from conf where confempparcod = :0"), EmpresaAtual).toList();

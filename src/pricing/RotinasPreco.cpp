@@ -5,6 +5,7 @@
 #include "pricing/FormDuvida.h"
 #include "pricing/PoliticaCusto.h"
 #include "pricing/PoliticaPreco.h"
+#include "pricing/RegrasFPELidas.h"
 #include "pricing/formation/FormPrecificacaoLivro.h"
 #include "pricing/formation/FormPreco.h"
 #include "pricing/promotions/RotinasPromocoes.h"
@@ -41,6 +42,9 @@ void RegistrarRotinasPreco()
         f.ValorOutrasDespesasFornecedor = l.outrasDespesasFornecedor;
         return TCustoUnitarioEntrada{f.FreteUnitario(), f.IPIUnitario(), f.STUnitario(), f.OutrasDespesasUnitario(),
                                      f.OutrasDespesasFornecedorUnitario()};
+    });
+    DefinirLeituraRegrasCustoEntrada([](int fornecedor, const QList<int> &produtos) -> std::shared_ptr<void> {
+        return std::make_shared<TRegrasFPELidas>(fornecedor, produtos);
     });
     RegistrarRotina<TFormCLP>(QStringLiteral("formclp"));
     RegistrarRotina<TFormLP>(QStringLiteral("formlp"));

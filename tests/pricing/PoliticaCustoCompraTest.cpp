@@ -5,6 +5,7 @@
 #include "pricing/CustoItemNF.h"
 #include "pricing/RotinasPreco.h"
 #include "pricing/PoliticaCusto.h"
+#include "pricing/RegrasFPELidas.h"
 #include "ImpressaoDecimal.h"
 #include "support/BancoTeste.h"
 
@@ -179,6 +180,48 @@ TEST_F(PoliticaCustoFornecedorTest, CustoDoItemDaNotaGravada)
     std::vector<Decimal> registrado;
     CalcularCustoItemNFRegistrado(nullptr, nullptr, 97001, 9711, QStringLiteral("T"), false, registrado);
     EXPECT_EQ(registrado, (std::vector<Decimal>{Dec("106.5"), Dec("84.9")}));
+}
+
+TEST_F(PoliticaCustoFornecedorTest, RegrasLidasDeUmaVezParaOsProdutosDaEntrada)
+{
+    const auto custo = [](int produto, int fornecedor) {
+        TPoliticaCusto p(produto, fornecedor);
+        p.ValorItem = Dec("20");
+        p.ValorFrete = Dec("4");
+        p.Quantidade = Dec("10");
+        return p.CustoCompra();
+    };
+    RegistrarRotinasPreco();
+    {
+        const std::shared_ptr<void> lidas = LerRegrasCustoEntradaRegistrada(9702, {9710, 9711, 9712});
+        ASSERT_TRUE(lidas);
+        // what was read answers, even after the tables change
+        ExecutarComando(QStringLiteral("update conf set confusafretecustoentr = 'S' where confempparcod = 9701"));
+        ExecutarComando(QStringLiteral("update fpe set fpefrete = 1 where fpeempparcod = 9701 and fpeprocod = 9711"));
+        EXPECT_EQ(custo(9710, 9702), Dec("21"));
+        EXPECT_EQ(custo(9711, 9702), Dec("23"));
+        // a product without a rule: the flags read, no rule
+        EXPECT_EQ(custo(9712, 9702), Dec("20"));
+        TFPECusto semRegra(9712, 9702);
+        EXPECT_TRUE(semRegra.UsaIPINF);
+        EXPECT_FALSE(semRegra.UsaFreteNF);
+        // a product not read, another supplier or another company read their own
+        EXPECT_EQ(custo(9713, 9702), Dec("24"));
+        EXPECT_EQ(custo(9711, 9703), Dec("24"));
+        EmpresaAtual = 9799;
+        EXPECT_FALSE(TFPECusto(9710, 9702).UsaIPINF);
+        EmpresaAtual = 9701;
+        {
+            // the innermost scope that read the product answers
+            const TRegrasFPELidas dentro(9702, {9711});
+            EXPECT_EQ(custo(9711, 9702), Dec("24"));
+            EXPECT_EQ(custo(9710, 9702), Dec("21"));
+        }
+        EXPECT_EQ(custo(9711, 9702), Dec("23"));
+    }
+    // once the reading is gone, each one reads again
+    EXPECT_EQ(custo(9710, 9702), Dec("24"));
+    EXPECT_EQ(custo(9711, 9702), Dec("24"));
 }
 
 } // namespace

@@ -18,7 +18,19 @@ CalculoCustoUnitarioEntrada &calculoCustoUnitario()
     static CalculoCustoUnitarioEntrada c;
     return c;
 }
+LeituraRegrasCustoEntrada &leituraRegras()
+{
+    static LeituraRegrasCustoEntrada l;
+    return l;
+}
 } // namespace
+
+void DefinirLeituraRegrasCustoEntrada(LeituraRegrasCustoEntrada leitura) { leituraRegras() = std::move(leitura); }
+
+std::shared_ptr<void> LerRegrasCustoEntradaRegistrada(int fornecedor, const QList<int> &produtos)
+{
+    return leituraRegras() ? leituraRegras()(fornecedor, produtos) : nullptr;
+}
 
 void DefinirCalculoCustoUnitarioEntrada(CalculoCustoUnitarioEntrada calculo) { calculoCustoUnitario() = std::move(calculo); }
 

@@ -5,8 +5,10 @@
 // start-up (RegistrarRotinasPreco); calling them before raises.
 #include "framework/core/Decimal.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TDataSet;
@@ -39,6 +41,13 @@ struct TCustoUnitarioEntrada {
 using CalculoCustoUnitarioEntrada = std::function<TCustoUnitarioEntrada(const TLinhaCustoEntrada &)>;
 void DefinirCalculoCustoUnitarioEntrada(CalculoCustoUnitarioEntrada calculo);
 TCustoUnitarioEntrada CalcularCustoUnitarioEntradaRegistrado(const TLinhaCustoEntrada &linha);
+// The supplier's standing cost rules for the products of one entry, read at once: while the
+// answer lives, the two calculations of an item's cost on this thread take them from it instead
+// of reading them for each item and each calculation. Null when no reading is registered (each
+// calculation then reads its own, as always).
+using LeituraRegrasCustoEntrada = std::function<std::shared_ptr<void>(int fornecedor, const QList<int> &produtos)>;
+void DefinirLeituraRegrasCustoEntrada(LeituraRegrasCustoEntrada leitura);
+std::shared_ptr<void> LerRegrasCustoEntradaRegistrada(int fornecedor, const QList<int> &produtos);
 TResultadoPoliticaPreco CalcularPoliticaPrecoRegistrada(const TEntradaPoliticaPreco &entrada);
 void CalcularCustoItemNFRegistrado(const TDataSet *notaFiscal, const TDataSet *item, int nfcod, int produto, const QString &tipo,
                                    bool flag, std::vector<Decimal> &resultado);

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -31,30 +32,52 @@ bool colunaValida(const QString &nome)
     return r.match(nome).hasMatch();
 }
 
-// the row's stored columns with a value (the dataset's own columns, never typed text)
-TLinhaTabela LerLinha(const TDataSet &ds, int posicao, const QStringList &excluir = {})
+// the dataset's stored columns (its own columns, never typed text), checked once for all its rows
+std::vector<const TCampo *> ColunasGravadas(const TDataSet &ds, const QStringList &excluir = {})
+{
+    std::vector<const TCampo *> colunas;
+    for (const TCampo *c : ds.campos())
+        if (!c->calculado() && !excluir.contains(c->nome()) && colunaValida(c->nome())) colunas.push_back(c);
+    return colunas;
+}
+
+// the row's stored columns with a value
+TLinhaTabela LerLinha(const TDataSet &ds, int posicao, const std::vector<const TCampo *> &colunas)
 {
     TLinhaTabela l;
-    for (TCampo *c : ds.campos()) {
-        if (c->calculado() || excluir.contains(c->nome()) || !colunaValida(c->nome())) continue;
+    for (const TCampo *c : colunas) {
         const QVariant v = posicao < 0 ? c->valor() : ds.valorNaPosicao(posicao, *c);
         if (v.isValid() && !v.isNull()) l.insert(c->nome(), v);
     }
     return l;
 }
 
+TLinhaTabela LerLinha(const TDataSet &ds, int posicao, const QStringList &excluir = {}) { return LerLinha(ds, posicao, ColunasGravadas(ds, excluir)); }
+
 int Inserir(const QString &tabela, const TLinhaTabela &l, const QString &sufixo = QString())
 {
-    QStringList colunas, marcas;
+    // the text built in one buffer (an item has some 60 columns, written once for each item)
+    QString sql, marcas;
+    sql.reserve(32 + tabela.size() + int(l.size()) * 32 + sufixo.size());
+    marcas.reserve(int(l.size()) * 6);
     QVariantList valores;
+    valores.reserve(l.size());
+    sql += QStringLiteral("insert into ") + tabela + QStringLiteral(" (");
     for (auto i = l.cbegin(); i != l.cend(); ++i) {
-        colunas << i.key();
-        marcas << QLatin1Char(':') + QString::number(valores.size());
+        if (!valores.isEmpty()) {
+            sql += QStringLiteral(", ");
+            marcas += QStringLiteral(", ");
+        }
+        sql += i.key();
+        marcas += QLatin1Char(':');
+        marcas += QString::number(valores.size());
         valores << i.value();
     }
-    return ExecutarComando(QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", ")) +
-                               QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")") + sufixo,
-                           valores);
+    sql += QStringLiteral(") values (");
+    sql += marcas;
+    sql += QLatin1Char(')');
+    sql += sufixo;
+    return ExecutarComando(sql, valores);
 }
 
 QString textoOperacao(const char *coluna, int operacao)
@@ -194,13 +217,20 @@ int TServicoGravacaoEntrada::Gravar()
         // items, in the typed order
         TDataSet &itens = m_l.QueryNFI;
         std::vector<TItemGravado> gravados;
+        QList<TItemSugestaoPreco> sugeridos;
+        const std::vector<const TCampo *> colunasItem = ColunasGravadas(itens);
+        // the supplier's cost rules for all the products at once, not twice for each item
+        QList<int> produtos;
+        for (int i = 0; i < itens.quantidadeRegistros(); ++i)
+            produtos << ValorInteiro(itens.valorNaPosicao(i, itens.campo(QStringLiteral("nfiprocod"))));
+        std::shared_ptr<void> regrasCusto = LerRegrasCustoEntradaRegistrada(parceiro, produtos);
         const qint64 marcador = itens.marcador();
         for (int i = 0; i < itens.quantidadeRegistros(); ++i) {
             avancar();
             itens.irParaPosicao(i);
             TItemGravado g;
             g.seq = i + 1;
-            g.linha = LerLinha(itens, i);
+            g.linha = LerLinha(itens, i, colunasItem);
             TLinhaTabela &l = g.linha;
             l[QStringLiteral("nfiseq")] = g.seq;
             l[QStringLiteral("nfinfcod")] = nfcod;
@@ -238,10 +268,13 @@ int TServicoGravacaoEntrada::Gravar()
                 l[QStringLiteral("nfivloutrasdespforncusto")] = gdec(u.outrasDespesasFornecedor.arredondado(4));
             }
             Inserir(QStringLiteral("nfi"), l);
-            sugestoes.LancarItem(g.seq, g.produto, g.embalagem, gpor(custoReal, g.qtde * g.mult), empresa);
+            sugeridos.append({g.seq, g.produto, g.embalagem, gpor(custoReal, g.qtde * g.mult)});
             gravados.push_back(std::move(g));
         }
         itens.irParaMarcador(marcador);
+        regrasCusto.reset();
+        // the price suggestions read the stock rows as they were before the entry
+        sugestoes.LancarItens(sugeridos, empresa);
 
         // stock: movements and the stock rows in product order, so two saves cannot deadlock
         if (movimenta) {

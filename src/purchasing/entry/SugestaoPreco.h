@@ -6,12 +6,21 @@
 // stock row, a price in book 1 or a price-formation row gets none.
 #include "framework/core/Decimal.h"
 
+#include <QList>
+
+struct TItemSugestaoPreco {
+    int seq = 0, produto = 0, embalagem = 0;
+    Decimal custoRealUnitario;
+};
+
 class TServicoLancarSugestaoPreco {
 public:
     explicit TServicoLancarSugestaoPreco(int nfcod);
     int Nota() const { return m_nfcod; }
     // the item's suggestion; the entry's unit real cost is nficustoreal / (quantity x multiplier)
     void LancarItem(int seq, int produto, int embalagem, const Decimal &custoRealUnitario, int empresa) const;
+    // the suggestions of several items in one statement, each as LancarItem would write it
+    void LancarItens(const QList<TItemSugestaoPreco> &itens, int empresa) const;
 
 private:
     int m_nfcod;

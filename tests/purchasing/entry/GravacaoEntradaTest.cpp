@@ -5,6 +5,7 @@
 #include "EntradaTeste.h"
 
 #include "finance/titles/model/LancamentoTitulosFinanceiro.h"
+#include "framework/business/CalculoPreco.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/BancoDados.h"
@@ -577,4 +578,35 @@ TEST_F(GravacaoEntradaTest, FreteGeralRateadoGeraSuaContaEOsCustosDoItem)
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estvloutrosultentr from est where estempparcod = 9830 and estprocod = 98301"))),
               ValorDecimal(SelecionarValor(QStringLiteral("select nfivloutrasdespcusto from nfi where nfinfcod = :0 and nfiprocod = 98301"), nfcod)));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0 and cprmodg = 'OD' and cprvt = 11"), nfcod), 1);
+}
+
+TEST_F(GravacaoEntradaTest, RegrasDeCustoDoFornecedorNosItens)
+{
+    // the company takes the freight from the supplier's rules: 0,50 a unit of 98301, 10 % of 98302's unit value
+    ExecutarComando(QStringLiteral("update conf set confusafretecustoentr = 'N' where confempparcod = 9830"));
+    ExecutarComando(QStringLiteral("update fpe set fpefrete = 0.5, fpefretetipovalor = 'V' where fpeforparcod = 9831 and fpeempparcod = 9830 and fpeprocod = 98301"));
+    ExecutarComando(QStringLiteral("update fpe set fpefrete = 10, fpefretetipovalor = 'P' where fpeforparcod = 9831 and fpeempparcod = 9830 and fpeprocod = 98302"));
+    ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf) values (1, 'TABELA PADRAO', 'SP') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into preco (precoprocod, precolpcod, precovlvendaatual) values (98301, 1, 0), (98302, 1, 0) on conflict do nothing"));
+    Digitar(OpCusto, 951);
+    const int nfcod = Gravar();
+    const auto item = [nfcod](const char *coluna, int produto) {
+        return ValorDecimal(SelecionarValor(QStringLiteral("select ") + QLatin1String(coluna) + QStringLiteral(" from nfi where nfinfcod = :0 and nfiprocod = :1"),
+                                            {nfcod, produto}));
+    };
+    // 100,00 over 120 units: 0,50 a unit; 10,00 over 5: 10 % of 2,00
+    EXPECT_EQ(item("nfivlfretecusto", 98301), Dg("0.5"));
+    EXPECT_EQ(item("nfivlfretecusto", 98302), Dg("0.2"));
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estvlfreteultentr from est where estempparcod = 9830 and estprocod = 98302"))), Dg("0.2"));
+    // each item's purchase cost is the one its stored row gives with the rules read again
+    for (const int produto : {98301, 98302}) {
+        std::vector<Decimal> custo;
+        CalcularCustoItemNFRegistrado(nullptr, nullptr, nfcod, produto, QStringLiteral("C"), false, custo);
+        ASSERT_EQ(custo.size(), 1u);
+        EXPECT_EQ(item("nficustocompra", produto), custo[0]) << produto;
+    }
+    EXPECT_GT(item("nficustocompra", 98301), item("nfivl", 98301) + Dg("59.99"));
+    // one price suggestion a item, in the items' order
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfisugpr where nfisugprnfcod = :0 and "
+                                    "(nfisugprseq, nfisugprprocod) in ((1, 98301), (2, 98302))"), nfcod), 2);
 }
