@@ -209,11 +209,13 @@ int main(int argc, char **argv)
             zvbench::Caso("Libpq_MesmaLista", Libpq_MesmaLista)->Arg(n)->Unit(benchmark::kMillisecond);
         }
         // the approval runs timed in turns (fumaca.h): timed as cases apart, minutes apart, their
-        // ratio followed what ran beside each; 25 is the smoke size only
+        // ratio followed what ran beside each; 25 is the smoke size only. 21 runs a size: each
+        // run is some 500 or 1 000 round trips, whose time follows the machine's load, and the
+        // median of 5 runs gave 1.79x–2.81x in programs alone on fresh copies, of 21 1.94x–2.20x
         const std::vector<int64_t> aprovar = zvbench::Fumaca() ? zvbench::Tamanhos({25, 250, 500}) : zvbench::Tamanhos({250, 500});
         zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_Aprovar", aprovar, ParcelasAprovar, PendentesAprovar, Nosso_Aprovar)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 5);
+            ->Iterations(zvbench::Fumaca() ? 1 : 21);
         status = zvbench::Executar(argc, argv);
         const bool lista = g_tempos.count("lista") && g_tempos.count("bare") && g_tempos["bare"] > 0;
         // the first baseline, printed for information: the list's own statement costs about 2.3x it

@@ -1,10 +1,11 @@
 // Cost of typing an other outgoing invoice item by item: each item is written to the user's
-// copy in typing (TDigitacaoOutraNota::GravarItem) and the totals of the shown items are
-// recomputed, as the window does after every item. Target: typing a 500-item invoice, the last
-// 50 items cost at most 1.5x the first 50 (an item never rewrites the whole invoice). Each
-// invoice is typed five times and the two windows summed over them (one pause of the machine in
-// a single typing made the figure). The counters give both times and their ratio; a full run
-// above the target is a MISS in the table of targets.
+// copy in typing (TDigitacaoOutraNota::GravarItem) and its share added to the totals of the
+// shown items (SomarItemOutraNota), as the window does after every item. Target: typing a
+// 500-item invoice, the last 50 items cost at most 1.5x the first 50 (an item never rewrites
+// the whole invoice nor sums every item again). Each invoice is typed nine times and a window's
+// figure is the median of its sums over the typings (their total over five typings followed
+// one pause of the machine in either window of one typing). The counters give both times and
+// their ratio; a full run above the target is a MISS in the table of targets.
 //
 //   bench_outras_notas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once with no timing asserted (see fumaca.h).
@@ -48,32 +49,44 @@ TItemOutraNota itemBench(int k)
 void DigitarNotaItemAItem(benchmark::State &s)
 {
     const int n = int(s.range(0));
-    const TDigitacaoOutraNota d(QStringLiteral("bench_outras_notas"), kEmpresaOutrasNotas);
-    double primeiros = 0, ultimos = 0;
+    std::vector<double> primeiros, ultimos;   // ms of the two windows, one of each a typing
+    int vez = 0;
     for (auto _ : s) {
         s.PauseTiming();
+        // each typing by a user of its own: the copy a typing before left, deleted, is then no
+        // part of the key ranges this one reads (its last item's order, its products' conflict
+        // check), where its dead rows, still visible to another session's snapshot, made the
+        // first items of the next typing the slow ones
+        const TDigitacaoOutraNota d(QStringLiteral("bench_outras_notas_%1_%2").arg(n).arg(++vez), kEmpresaOutrasNotas);
         TCabecalhoOutraNota c;
         c.operacao = 1260;
         d.Iniciar(c);
         std::vector<TItemOutraNota> mostrados;
+        TTotaisOutraNota totais;
         s.ResumeTiming();
         QElapsedTimer t;
+        double primeiros50 = 0, ultimos50 = 0;
         for (int k = 0; k < n; ++k) {
             t.start();
             const TItemOutraNota i = itemBench(k);
             d.GravarItem(i);
             mostrados.push_back(i);
-            benchmark::DoNotOptimize(TotalizarOutraNota(mostrados));
+            SomarItemOutraNota(totais, i);
+            benchmark::DoNotOptimize(totais);
             const double ms = double(t.nsecsElapsed()) / 1e6;
-            if (k < kJanela) primeiros += ms;
-            if (k >= n - kJanela) ultimos += ms;
+            if (k < kJanela) primeiros50 += ms;
+            if (k >= n - kJanela) ultimos50 += ms;
         }
+        primeiros.push_back(primeiros50);
+        ultimos.push_back(ultimos50);
+        s.PauseTiming();
+        d.Descartar();
+        s.ResumeTiming();
     }
-    d.Descartar();
-    const double vezes = s.iterations() > 0 ? double(s.iterations()) : 1;
-    s.counters["primeiros50_ms"] = primeiros / vezes;
-    s.counters["ultimos50_ms"] = ultimos / vezes;
-    s.counters["razao"] = primeiros > 0 ? ultimos / primeiros : 0;
+    const double p = zvbench::Mediana(primeiros), u = zvbench::Mediana(ultimos);
+    s.counters["primeiros50_ms"] = p;
+    s.counters["ultimos50_ms"] = u;
+    s.counters["razao"] = p > 0 ? u / p : 0;
 }
 
 } // namespace
@@ -88,7 +101,7 @@ int main(int argc, char **argv)
         ParceiroUsuarioLogado = 0;
         if (!ExisteRegistro(QStringLiteral("select 1 from emp where empparcod = :0"), kEmpresaOutrasNotas))
             throw std::runtime_error("a empresa 1 não existe: carregue os dados de demonstração (zorvane --carregar-demo)");
-        for (int64_t n : zvbench::Tamanhos({100, 500})) zvbench::Caso("DigitarNotaItemAItem", DigitarNotaItemAItem)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 5);
+        for (int64_t n : zvbench::Tamanhos({100, 500})) zvbench::Caso("DigitarNotaItemAItem", DigitarNotaItemAItem)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 9);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::Alvo("últimos 50 / primeiros 50 itens (500 itens)", zvbench::Contador("DigitarNotaItemAItem/500", "razao"), 1.5)) status = 1;
     } catch (const std::exception &e) {

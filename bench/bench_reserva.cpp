@@ -1,7 +1,9 @@
 // Cost of recomputing a company's reserved stock (f_tratar_reserva) against the bare
 // aggregate it is built on (served quantity x multiplier of the reserving orders, grouped by
 // product), over 50 000 and 500 000 reserving items of 1 000 products. Target: at most 1.5x
-// the bare aggregate, growing linearly with the items.
+// the bare aggregate, growing linearly with the items. At each size the call and the aggregate
+// are timed in turns (fumaca.h), each figure the median of its runs: timed as cases apart, each
+// met what ran beside it on its own (1.60x at 50 000 in a run of four lanes, 0.84x–0.92x alone).
 //
 //   bench_reserva [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -14,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -42,25 +46,23 @@ void PrepararItens(int64_t itens)
     g_itens = itens;
 }
 
-void Executar(benchmark::State &s, const char *sql)
+// One statement through libpq, its rows read and freed.
+void Executar(const char *sql)
 {
-    PrepararItens(s.range(0));
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
-    for (auto _ : s) {
-        PGresult *r = PQexec(c, sql);
-        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
-        PQclear(r);
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    PGresult *r = PQexec(TControleTransacao::ObterDatabase()->pg(), sql);
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string erro = ok ? std::string() : std::string(PQresultErrorMessage(r));
+    PQclear(r);
+    if (!ok) throw std::runtime_error(erro);
 }
 
-void Nosso_TratarReserva(benchmark::State &s) { Executar(s, "select f_tratar_reserva(9890)"); }
+void Nosso_TratarReserva() { Executar("select f_tratar_reserva(9890)"); }
 
-void Libpq_AgregadoNu(benchmark::State &s)
+void Libpq_AgregadoNu()
 {
-    Executar(s, "select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) from pvi i join pv p on p.pvcod = i.pvipvcod "
-                "where p.pvempparcod = 9890 and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') "
-                "and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = 'C') group by i.pviprocod");
+    Executar("select i.pviprocod, sum(i.pviqtdeate * i.pviuvemult) from pvi i join pv p on p.pvcod = i.pvipvcod "
+             "where p.pvempparcod = 9890 and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') "
+             "and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = 'C') group by i.pviprocod");
 }
 
 } // namespace
@@ -72,9 +74,13 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
+        // the call and the aggregate of a size in turns; their figures stay "Nosso_TratarReserva/n"
+        // and "Libpq_AgregadoNu/n"
         for (int64_t n : zvbench::Tamanhos({50000, 500000})) {
-            zvbench::Caso("Nosso_TratarReserva", Nosso_TratarReserva)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_AgregadoNu", Libpq_AgregadoNu)->Arg(n)->Unit(benchmark::kMillisecond);
+            auto *caso = zvbench::CasoEmTurnos("TratarReserva_AgregadoNu", n, PrepararItens,
+                                               {{"Nosso_TratarReserva", Nosso_TratarReserva}, {"Libpq_AgregadoNu", Libpq_AgregadoNu}})
+                             ->Unit(benchmark::kMillisecond);
+            if (!zvbench::Fumaca()) caso->Iterations(n < 500000 ? 40 : 8);
         }
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("f_tratar_reserva / agregado nu (50 000)", "Nosso_TratarReserva/50000", "Libpq_AgregadoNu/50000", 1.5)) status = 1;

@@ -536,26 +536,32 @@ QList<QStandardItem *> linhaOutrasNFEs(const TItemOutraNota &i)
 void TFormOutrasNFEs::mostrarItens()
 {
     m_lista = m_digitacao->Itens();
+    m_totais = TotalizarOutraNota(m_lista);
     m_itens->setRowCount(0);
     for (const auto &i : m_lista) m_itens->appendRow(linhaOutrasNFEs(i));
     atualizarTotais();
 }
 
-// One item written or removed: its row alone changes, the rest of the grid stays.
+// One item written or removed: its row alone changes, the rest of the grid stays, and the
+// totals take or give back its share alone.
 void TFormOutrasNFEs::mostrarItem(const TItemOutraNota &item, bool removido)
 {
     size_t k = 0;
     while (k < m_lista.size() && !(m_lista[k].produto == item.produto && m_lista[k].embalagem == item.embalagem)) ++k;
     if (removido) {
         if (k < m_lista.size()) {
+            SubtrairItemOutraNota(m_totais, m_lista[k]);
             m_lista.erase(m_lista.begin() + qsizetype(k));
             m_itens->removeRow(int(k));
         }
     } else if (k < m_lista.size()) {
+        SubtrairItemOutraNota(m_totais, m_lista[k]);
+        SomarItemOutraNota(m_totais, item);
         m_lista[k] = item;
         m_itens->removeRow(int(k));
         m_itens->insertRow(int(k), linhaOutrasNFEs(item));
     } else {
+        SomarItemOutraNota(m_totais, item);
         m_lista.push_back(item);
         m_itens->appendRow(linhaOutrasNFEs(item));
     }
@@ -564,7 +570,7 @@ void TFormOutrasNFEs::mostrarItem(const TItemOutraNota &item, bool removido)
 
 void TFormOutrasNFEs::atualizarTotais()
 {
-    const TTotaisOutraNota t = TotalizarOutraNota(m_lista);
+    const TTotaisOutraNota &t = m_totais;
     PainelItens->setText(QStringLiteral("Qtde. Itens: ") + QString::number(t.itens));
     PainelTotal->setText(QStringLiteral("Valor Total: ") + valorOutrasNFEs(t.custo));
 }

@@ -102,6 +102,7 @@ private:
     std::unique_ptr<TDigitacaoOutraNota> m_digitacao;
     QStandardItemModel *m_itens = nullptr;
     std::vector<TItemOutraNota> m_lista;   // the items shown, in the grid's order
+    TTotaisOutraNota m_totais;             // their totals, kept as items are written or removed
     RegistroOperacaoFiscal m_operacao;
     TModoBuscaProduto m_modo = TModoBuscaProduto::Codigo;
     bool m_editando = false;

@@ -8,15 +8,28 @@ Decimal centavosOutraNota(const Decimal &v) { return v.arredondadoPar(2); }
 TTotaisOutraNota TotalizarOutraNota(const std::vector<TItemOutraNota> &itens)
 {
     TTotaisOutraNota t;
-    for (const auto &i : itens) {
-        ++t.itens;
-        t.vlPro += i.vl;
-        t.bcICMS += i.bcICMS;
-        t.vlICMS += i.vlICMS;
-        t.vl += i.vlContabil();
-        t.custo += i.valorTotal();
-    }
+    for (const auto &i : itens) SomarItemOutraNota(t, i);
     return t;
+}
+
+void SomarItemOutraNota(TTotaisOutraNota &t, const TItemOutraNota &i)
+{
+    ++t.itens;
+    t.vlPro += i.vl;
+    t.bcICMS += i.bcICMS;
+    t.vlICMS += i.vlICMS;
+    t.vl += i.vlContabil();
+    t.custo += i.valorTotal();
+}
+
+void SubtrairItemOutraNota(TTotaisOutraNota &t, const TItemOutraNota &i)
+{
+    --t.itens;
+    t.vlPro -= i.vl;
+    t.bcICMS -= i.bcICMS;
+    t.vlICMS -= i.vlICMS;
+    t.vl -= i.vlContabil();
+    t.custo -= i.valorTotal();
 }
 
 Decimal RecalcularICMSOutraNota(const Decimal &qtde, const Decimal &pauta, const Decimal &base, const Decimal &aliquota)

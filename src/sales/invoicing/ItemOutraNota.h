@@ -55,6 +55,12 @@ struct TTotaisOutraNota {
     Decimal custo;      // the status bar's "Valor Total", Σ valorTotal
 };
 TTotaisOutraNota TotalizarOutraNota(const std::vector<TItemOutraNota> &itens);
+// The totals kept as items come and go: one item's share added or taken away, so the window
+// updates them after each item written or removed instead of summing every item again (typing
+// the 500th item summed all 500). Decimal sums are exact: the totals kept are those
+// TotalizarOutraNota gives for the same items.
+void SomarItemOutraNota(TTotaisOutraNota &t, const TItemOutraNota &item);
+void SubtrairItemOutraNota(TTotaisOutraNota &t, const TItemOutraNota &item);
 
 // The recomputations when a tax field is left; each result to the cent, a half to the even cent.
 // A pauta is an amount per unit: the value is quantity × pauta.

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -63,6 +64,60 @@ TEST(RecalculoOutraNotaTest, TabelaDeRecalculos)
     i.qtde = decON("3");
     i.mult = decON("1");
     EXPECT_EQ(i.valorTotal().paraTexto(), QStringLiteral("3.7")) << "cost total to the cent, not to the unit";
+}
+
+// The totals the window keeps as items are written, rewritten and removed are those of summing
+// the items shown, to the cent.
+TEST(RecalculoOutraNotaTest, TotaisMantidosItemAItem)
+{
+    const auto item = [](int produto, const char *custo, const char *qtde, const char *vl, const char *st, const char *ipi) {
+        TItemOutraNota i;
+        i.produto = produto;
+        i.embalagem = produto;
+        i.custo = decON(custo);
+        i.qtde = decON(qtde);
+        i.mult = decON("1");
+        i.vl = decON(vl);
+        i.bcICMS = decON(vl);
+        i.vlICMS = RecalcularICMSOutraNota(i.qtde, Decimal(), i.bcICMS, decON("18"));
+        i.vlST = decON(st);
+        i.vlIPI = decON(ipi);
+        return i;
+    };
+    std::vector<TItemOutraNota> mostrados;
+    TTotaisOutraNota mantidos;
+    const auto conferir = [&](const char *passo) {
+        const TTotaisOutraNota somados = TotalizarOutraNota(mostrados);
+        EXPECT_EQ(mantidos.itens, somados.itens) << passo;
+        for (const auto &[m, s] : {std::pair{mantidos.vlPro, somados.vlPro}, std::pair{mantidos.bcICMS, somados.bcICMS},
+                                   std::pair{mantidos.vlICMS, somados.vlICMS}, std::pair{mantidos.vl, somados.vl},
+                                   std::pair{mantidos.custo, somados.custo}})
+            EXPECT_EQ(m.paraTexto(), s.paraTexto()) << passo;
+    };
+    for (int k = 0; k < 7; ++k) {
+        const TItemOutraNota i = item(100 + k, "1.235", "3", "37.05", k % 2 ? "1.11" : "0", "0.50");
+        mostrados.push_back(i);
+        SomarItemOutraNota(mantidos, i);
+    }
+    conferir("seven items written");
+    EXPECT_EQ(mantidos.itens, 7);
+    EXPECT_EQ(mantidos.custo.paraTexto(), QStringLiteral("25.9")) << "each item's cost total to the cent (3.70) before the sum";
+    // an item written again replaces its share
+    const TItemOutraNota novo = item(103, "2.005", "7", "14.04", "0.33", "0");
+    SubtrairItemOutraNota(mantidos, mostrados[3]);
+    SomarItemOutraNota(mantidos, novo);
+    mostrados[3] = novo;
+    conferir("an item rewritten");
+    // an item removed takes its share away; the last one leaves every total at zero
+    SubtrairItemOutraNota(mantidos, mostrados[0]);
+    mostrados.erase(mostrados.begin());
+    conferir("an item removed");
+    while (!mostrados.empty()) {
+        SubtrairItemOutraNota(mantidos, mostrados.back());
+        mostrados.pop_back();
+    }
+    conferir("every item removed");
+    EXPECT_TRUE(mantidos.vl.ehZero() && mantidos.custo.ehZero() && mantidos.itens == 0);
 }
 
 class OutraNotaTest : public BaseFaturamento {
