@@ -34,8 +34,9 @@ TFiltrosPrecoMedio Mes()
     return f;
 }
 
-// 200 products in two packagings per company, and invoices of ten items each (a third of them
-// of the other company, spread over three months) up to `total` items.
+// 200 products in two packagings per company (each a code of its own, so every one carries its
+// weight), and invoices of ten items each (a third of them of the other company, spread over
+// three months) up to `total` items.
 void Preparar(int64_t total)
 {
     if (g_itens == 0) {
@@ -46,7 +47,7 @@ void Preparar(int64_t total)
         ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select 96100000 + g, 'PRODUTO BENCH ' || g from generate_series(1, 200) g "
                                        "on conflict do nothing"));
         ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uveestprocod, uveestempparcod, uvessegcod, uvemult, uvepesob) "
-                                       "select 96000 + e * 2 + k, 96100000 + g, 96100000 + g, e, 96000 + k, case k when 0 then 12 else 1 end, "
+                                       "select 96000000 + g * 4 + (e - 1) * 2 + k, 96100000 + g, 96100000 + g, e, 96000 + k, case k when 0 then 12 else 1 end, "
                                        "case k when 0 then 12.5 else 1.05 end "
                                        "from generate_series(1, 200) g, generate_series(1, 2) e, generate_series(0, 1) k on conflict do nothing"));
     }

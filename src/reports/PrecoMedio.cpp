@@ -68,30 +68,40 @@ TFiltroSQL SQLPrecoMedio(const TFiltrosPrecoMedio &f)
         condicoes += QStringLiteral(" and nfipprocod = ") + p(f.produto);
         condicoes += QStringLiteral(" and nfipuvessegcod = ") + p(f.embalagem);
     }
-    if (f.segmento > 0) condicoes += QStringLiteral(" and prosegcod = ") + p(f.segmento);
-    if (f.subcategoria > 0) condicoes += QStringLiteral(" and scatcod = ") + p(f.subcategoria);
-    if (f.categoria > 0) condicoes += QStringLiteral(" and catcod = ") + p(f.categoria);
-    if (f.secao > 0) condicoes += QStringLiteral(" and secpcod = ") + p(f.secao);
-    if (f.departamento > 0) condicoes += QStringLiteral(" and deppcod = ") + p(f.departamento);
-    const bool classificacao = f.subcategoria > 0 || f.categoria > 0 || f.secao > 0 || f.departamento > 0;
-    if (classificacao)
-        juncoes += QStringLiteral(" join scat on scatcod = proscatcod join cat on catcod = scatcatcod join secp on secpcod = catsecpcod "
-                                  "join depp on deppcod = secpdeppcod");
+    // the product's classification, the packaging's weight and the description depend on the
+    // product and packaging alone: read once per group of the sums, not once per item
+    const QString empresaPeso = p(f.empresa);
+    QString classificacao;
+    if (f.segmento > 0) classificacao += QStringLiteral(" and prosegcod = ") + p(f.segmento);
+    if (f.subcategoria > 0) classificacao += QStringLiteral(" and scatcod = ") + p(f.subcategoria);
+    if (f.categoria > 0) classificacao += QStringLiteral(" and catcod = ") + p(f.categoria);
+    if (f.secao > 0) classificacao += QStringLiteral(" and secpcod = ") + p(f.secao);
+    if (f.departamento > 0) classificacao += QStringLiteral(" and deppcod = ") + p(f.departamento);
+    const bool porClassificacao = f.subcategoria > 0 || f.categoria > 0 || f.secao > 0 || f.departamento > 0;
+    const QString juncoesClassificacao =
+        porClassificacao ? QStringLiteral(" join scat on scatcod = proscatcod join cat on catcod = scatcatcod join secp on secpcod = catsecpcod "
+                                          "join depp on deppcod = secpdeppcod")
+                         : QString();
 
+    // The weight: the packaging's of the filtered company (the items' own, nfempparcod being
+    // bound to it) times the group's quantity, the same exact sum as item by item.
     s.sql = QStringLiteral(
-                "select nfipprocod, nfipuvessegcod, "
+                "select g.nfipprocod, g.nfipuvessegcod, "
                 "cast(trim(coalesce(segdes, '') || ' ' || coalesce(marcasdes, '') || ' ' || coalesce(ssegdes, '')) as varchar(254)) as prodes, "
-                "sum(nfiqtde) as qtde, sum(nfivt) as valor, "
-                "coalesce(sum(nfivt) / nullif(sum(nfiqtde * nfipuvemult), 0), 0) as media, "
-                "sum(coalesce(u.uvepesob, 0) * nfiqtde) as peso, sum(nfiqtde * nfipuvemult) as qtdebase "
-                "from nf join opnf on opnfcod = nfopnfcod")
-            + QStringLiteral(" join nfi on nfinfcod = nfcod "
-                             "join pro on procod = nfipprocod")
-            + juncoes
-            + QStringLiteral(" left join lateral (select uvepesob from uve where uveestprocod = nfipprocod and uvessegcod = nfipuvessegcod "
-                             "and uveestempparcod = nfempparcod limit 1) u on true "
-                             "left join seg on segcod = prosegcod left join marcas on marcascod = promarcascod left join sseg on ssegcod = nfipuvessegcod")
-            + condicoes + QStringLiteral(" group by nfipprocod, nfipuvessegcod, 3");
+                "g.qtde, g.valor, coalesce(g.valor / nullif(g.qtdebase, 0), 0) as media, "
+                "coalesce(u.uvepesob, 0) * g.qtde as peso, g.qtdebase "
+                "from (select nfipprocod, nfipuvessegcod, sum(nfiqtde) as qtde, sum(nfivt) as valor, sum(nfiqtde * nfipuvemult) as qtdebase "
+                "from nf join opnf on opnfcod = nfopnfcod join nfi on nfinfcod = nfcod")
+            + juncoes + condicoes
+            + QStringLiteral(" group by nfipprocod, nfipuvessegcod) g "
+                             "join pro on procod = g.nfipprocod")
+            + juncoesClassificacao
+            + QStringLiteral(" left join lateral (select uvepesob from uve where uveestprocod = g.nfipprocod and uvessegcod = g.nfipuvessegcod "
+                             "and uveestempparcod = ")
+            + empresaPeso
+            + QStringLiteral(" limit 1) u on true "
+                             "left join seg on segcod = prosegcod left join marcas on marcascod = promarcascod left join sseg on ssegcod = g.nfipuvessegcod")
+            + (classificacao.isEmpty() ? QString() : QStringLiteral(" where") + classificacao.mid(4));
     static const char *const ordens[] = {"nfipprocod", "prodes", "qtde", "valor", "media"};
     if (f.ordem >= 0 && f.ordem < 5) {
         s.sql += QStringLiteral(" order by ") + QString::fromLatin1(ordens[f.ordem]) + (f.crescente ? QString() : QStringLiteral(" desc"));

@@ -53,8 +53,13 @@ protected:
             "insert into seg (segcod, segdes) values (91351, 'ARROZ') on conflict do nothing",
             "insert into marcas (marcascod, marcasdes) values (91351, 'BOM GRAO') on conflict do nothing",
             "insert into sseg (ssegcod, ssegdes) values (91351, 'CX 12X1KG'), (91352, 'PCT 1KG') on conflict do nothing",
+            "insert into depp (deppcod, deppdes) values (91351, 'ALIMENTOS') on conflict do nothing",
+            "insert into secp (secpcod, secpdes, secpdeppcod) values (91351, 'MERCEARIA', 91351) on conflict do nothing",
+            "insert into cat (catcod, catsecpcod, catdes) values (91351, 91351, 'GRAOS') on conflict do nothing",
+            "insert into scat (scatcod, scatdes, scatcatcod) values (91351, 'ARROZ', 91351) on conflict do nothing",
             "insert into pro (procod, prodes, prosegcod, promarcascod) values (91351, 'ARROZ BOM GRAO', 91351, 91351), "
             "(91352, 'ARROZ SEM MULT', 91351, 91351) on conflict do nothing",
+            "update pro set proscatcod = 91351 where procod = 91351",
             "insert into uve (uvecod, uveprocod, uveestprocod, uveestempparcod, uvessegcod, uvemult, uvepesob, uvecom) values "
             "(1, 91351, 91351, 9140, 91351, 12, 12.5, 'S'), (2, 91351, 91351, 9140, 91352, 1, 1.05, 'S'), "
             "(3, 91351, 91351, 9141, 91351, 12, 12.5, 'S'), (4, 91351, 91351, 9141, 91352, 1, 1.05, 'S'), "
@@ -156,6 +161,18 @@ TEST_F(PrecoMedioTest, SaidasDeMarcoDaEmpresa)
         {"UF maliciosa", [](TFiltrosPrecoMedio &f) { f.comparacaoUF = 1; f.uf = QStringLiteral("SP' or 'a'='a"); }, 0, "0.00"},
         {"produto e embalagem", [](TFiltrosPrecoMedio &f) { f.produto = 91351; f.embalagem = 91352; }, 1, "36.00"},
         {"segmento", [](TFiltrosPrecoMedio &f) { f.segmento = 91351; }, 2, "402.00"},
+        {"departamento", [](TFiltrosPrecoMedio &f) { f.departamento = 91351; }, 2, "402.00"},
+        {"outro departamento", [](TFiltrosPrecoMedio &f) { f.departamento = 91352; }, 0, "0.00"},
+        {"UF, produto, segmento e subcategoria",
+         [](TFiltrosPrecoMedio &f) {
+             f.comparacaoUF = 1;
+             f.uf = QStringLiteral("SP");
+             f.produto = 91351;
+             f.embalagem = 91351;
+             f.segmento = 91351;
+             f.subcategoria = 91351;
+         },
+         1, "240.00"},
         {"outra empresa", [](TFiltrosPrecoMedio &f) { f.empresa = 9141; }, 1, "9000.00"},
     };
     for (const Caso &c : casos) {

@@ -66,14 +66,24 @@ private:
     // An open-addressed table of 8-byte cells (the key's hash above, the entry's position + 1
     // below, 0 for a free cell), the keys themselves read from m_chaves: one block of memory
     // that doubles as it fills, so a month of entries allocates a few times and stays compact.
+    // A key's first cell follows its invoice number (casa): a month's entries are accumulated
+    // and looked up in the order of their numbers, so the cells visited run along the table
+    // instead of jumping over it (hashed all over, each visit of a month of 50 000 entries was
+    // a miss of the processor's cache, and the larger table missed more often).
     struct TTabela {
         std::vector<quint64> celulas;    // a power of two long, at most half full
         size_t ocupados = 0;
     };
+    static size_t casa(int numero, size_t largura, size_t desvio);
+    static size_t casaChave(int numero, quint32 h);
+    static size_t casaNumero(int numero);
     // The cell holding the key (igual tells an entry of that key), or the free cell for it.
     template <class Igual>
-    static size_t procurar(const TTabela &t, quint32 h, Igual igual);
-    static void crescer(TTabela &t);
+    static size_t procurar(const TTabela &t, size_t casa, quint32 h, Igual igual);
+    // Doubles the table when it would be over half full; casaDe(cell) tells an occupied cell's
+    // first cell.
+    template <class Casa>
+    static void crescer(TTabela &t, Casa casaDe);
 
     int niveis() const { return static_cast<int>(m_campos.size()); }
     TChave chave(const TLancamentoConfronto &l, unsigned campos, int serie) const;
@@ -121,9 +131,11 @@ private:
     };
     TBlocos m_itens;                                                  // oldest first
     std::vector<TChave> m_chaves;                                     // each entry's whole key, as m_itens
-    // The exact key (level 0) -> its entry. Every other level has the number among its fields:
-    // those lookups walk the entries of the number, newest first (one number, a few entries).
+    // One level (the exact key alone): the exact key -> its entry. Several levels: each has the
+    // number among its fields, so every lookup, the exact key's too, walks the entries of the
+    // number, newest first (one number, a few entries), and m_exata stays empty: a table less
+    // to fill and to visit for every entry.
     TTabela m_exata;
-    TTabela m_numeros;                                                // number -> its newest entry
+    TTabela m_numeros;                                                // number -> its newest entry (the number as the hash)
     std::vector<quint32> m_anterior;                                  // per entry: the next older of its number, + 1
 };

@@ -115,6 +115,69 @@ TEST(ListaLancamentosTest, MesInteiroAchadoPorChaveEPorNumero)
     EXPECT_EQ(lista.localizar(NotaConfronto(5001, "10"), true), nullptr);
 }
 
+// The inputs' listing: one number in the invoices of many suppliers, numbers far apart (every
+// 16th, every 4 096th) and a number of many keys; each key found and added up, the tables grown
+// many times over.
+TEST(ListaLancamentosTest, NumerosRepetidosEEspacadosAchadosPelaChave)
+{
+    TListaLancamentos lista(TTipoConfronto::EntradasPRN);
+    QList<TLancamentoConfronto> chaves;
+    for (int i = 0; i < 3000; ++i) {
+        TLancamentoConfronto l = NotaConfronto(i % 3 == 0 ? 7 : (i % 3 == 1 ? 16 * i : 4096 * i), "10");
+        l.parceiro = 800 + i;
+        chaves << l;
+    }
+    for (int cfop = 0; cfop < 40; ++cfop) {
+        TLancamentoConfronto l = NotaConfronto(99, "10");
+        l.cfop = 1100 + cfop;
+        chaves << l;
+    }
+    for (const auto &l : chaves) lista.acumular(l);
+    for (const auto &l : chaves) lista.acumular(l);
+    ASSERT_EQ(lista.tamanho(), int(chaves.size()));
+    for (const auto &l : chaves) {
+        const TLancamentoConfronto *e = lista.localizar(l, false);
+        ASSERT_NE(e, nullptr) << l.numero << " " << l.parceiro;
+        EXPECT_EQ(e->parceiro, l.parceiro);
+        EXPECT_EQ(e->cfop, l.cfop);
+        EXPECT_EQ(e->valorContabil, Decimal(20));
+    }
+    TLancamentoConfronto outro = chaves.first();
+    outro.parceiro = 1;
+    EXPECT_EQ(lista.localizar(outro, false), nullptr);
+}
+
+// The outputs by items: an invoice of many keys (CFOP and rate) among thousands of invoices;
+// each key added up on its own entry and found exactly, and the number alone finds its newest.
+TEST(ListaLancamentosTest, NotaDeMuitasChavesNaSaidaPorItens)
+{
+    TListaLancamentos lista(TTipoConfronto::SaidasRTFItens);
+    QList<TLancamentoConfronto> chaves;
+    for (int n = 1; n <= 4000; ++n) chaves << NotaConfronto(n, "10");
+    for (int k = 0; k < 60; ++k) {
+        TLancamentoConfronto l = NotaConfronto(2000, "10", k % 2 ? "12" : "18");
+        l.cfop = 5100 + k / 2;
+        chaves << l;
+    }
+    for (int vez = 0; vez < 3; ++vez)
+        for (const auto &l : chaves) lista.acumular(l);
+    ASSERT_EQ(lista.tamanho(), 4000 + 60);
+    for (const auto &l : chaves) {
+        const TLancamentoConfronto *e = lista.localizar(l, false);
+        ASSERT_NE(e, nullptr) << l.numero << " " << l.cfop;
+        EXPECT_EQ(e->cfop, l.cfop);
+        EXPECT_EQ(e->aliquota, l.aliquota);
+    }
+    EXPECT_EQ(lista.localizar(chaves.first(), false)->valorContabil, Decimal(30));
+    TLancamentoConfronto soNumero = NotaConfronto(2000, "0");
+    soNumero.serie = QStringLiteral("9");
+    soNumero.cfop = 1;
+    const TLancamentoConfronto *novo = lista.localizar(soNumero, true);
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(novo->cfop, 5129);                                   // the newest entry of the number
+    EXPECT_EQ(novo->aliquota, Decimal(12));
+}
+
 struct CasoComparacao {
     const char *nome;
     TTipoConfronto tipo;
