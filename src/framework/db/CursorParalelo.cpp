@@ -113,6 +113,14 @@ bool TCursorParalelo::proximo()
     }
 }
 
+bool TCursorParalelo::proximoSemEspera()
+{
+    if (m_fim || !m_estado) return true;
+    if (m_comLote && m_lote.restantes() > 1) return true;
+    std::lock_guard<std::mutex> l(m_estado->trava);
+    return !m_estado->lotes.empty() || m_estado->fim;
+}
+
 void TCursorParalelo::fechar() noexcept
 {
     if (m_estado) {

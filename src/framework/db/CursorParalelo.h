@@ -32,6 +32,8 @@ public:
     void abrir();
     // The next row (false at the end); waits for its batch.
     bool proximo();
+    // Whether proximo() will answer without waiting for the worker (a row or the end at hand).
+    bool proximoSemEspera();
     // Stops the worker (it ends its transaction and its connection) and waits for it.
     void fechar() noexcept;
 

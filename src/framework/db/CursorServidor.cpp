@@ -135,6 +135,13 @@ bool TCursorServidor::loteChegou()
     return !PQconsumeInput(c) || !PQisBusy(c);
 }
 
+bool TCursorServidor::proximoSemEspera()
+{
+    if (!m_aberto || m_fim) return true;
+    if (!m_inicio && (m_lote.restantes() > 1 || m_lote.quantidadeLinhas() < m_tamanhoLote)) return true;
+    return m_pedido && loteChegou();
+}
+
 TLoteServidor TCursorServidor::proximoLote()
 {
     if (!m_pedido) return buscarLote();

@@ -36,6 +36,8 @@ public:
     void primeiro() { m_linha = 0; }
     void proximo() { ++m_linha; }
     bool eof() const { return m_linha >= quantidadeLinhas(); }
+    // rows from the current one to the end of the batch
+    int restantes() const { return quantidadeLinhas() - m_linha; }
 
     bool nulo(int campo) const;
     // the cell's text; empty for a null
@@ -66,6 +68,9 @@ public:
     // Whether the batch asked for ahead is here, so the next row that needs it will not wait
     // (always, for a cursor that does not ask ahead).
     bool loteChegou();
+    // Whether proximo() will answer without waiting for the server: the next row is in the batch
+    // at hand, this short batch was the last, or the batch asked for ahead is here.
+    bool proximoSemEspera();
     // The next row (false at the end).
     bool proximo();
     // The next batch whole (fewer rows than the batch size: the last one); for a reader that

@@ -4,7 +4,7 @@
 // in the reader; a reader may stop early. The same reads on the
 // caller's own connection (TCursorServidor), also asking for each next batch ahead: another
 // statement on the connection meanwhile, an error in a later batch, a close with a batch on its
-// way.
+// way. Whether the next read would wait, for both.
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
@@ -175,6 +175,61 @@ TEST_F(CursorParaleloTest, LoteAdiantadoComErroEFechadoNoCaminho)
         EXPECT_NO_THROW(depois.abrir());
         b->cancelarTransacao();
     }
+}
+
+// The next read answers without waiting when its row is in the batch at hand, when the batch
+// asked for ahead (or handed over by the worker) is here, or at the end; a cursor that does not
+// ask ahead waits at the end of each full batch.
+TEST_F(CursorParaleloTest, ProximoSemEspera)
+{
+    auto b = leitura();
+    const auto esperar = [](auto &c) {
+        QElapsedTimer espera;
+        espera.start();
+        while (!c.proximoSemEspera() && espera.elapsed() < 10000) QThread::msleep(1);
+        return c.proximoSemEspera();
+    };
+    {
+        TCursorServidor a(kSerie, QVariant(QVariantList{10}), 4, b.get());
+        a.adiantarLotes();
+        a.abrir();
+        QList<int> vistos;
+        for (;;) {
+            // inside a batch, and after the last row of the short last one
+            if (!vistos.isEmpty() && vistos.size() % 4 != 0) {
+                EXPECT_TRUE(a.proximoSemEspera()) << vistos.size();
+            }
+            ASSERT_TRUE(esperar(a)) << vistos.size();
+            if (!a.proximo()) break;
+            vistos << a.inteiro(0);
+        }
+        EXPECT_EQ(vistos, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_TRUE(a.proximoSemEspera());
+        a.fechar();
+    }
+    {
+        TCursorServidor s(kSerie, QVariant(QVariantList{5}), 4, b.get());
+        s.abrir();
+        EXPECT_FALSE(s.proximoSemEspera());
+        ASSERT_TRUE(s.proximo());
+        EXPECT_TRUE(s.proximoSemEspera());
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.proximo());
+        EXPECT_FALSE(s.proximoSemEspera());
+        ASSERT_TRUE(s.proximo());
+        EXPECT_TRUE(s.proximoSemEspera());
+        EXPECT_FALSE(s.proximo());
+        EXPECT_TRUE(s.proximoSemEspera());
+        s.fechar();
+    }
+    {
+        TCursorParalelo c(kSerie, QVariant(QVariantList{10}), 4, b.get());
+        c.abrir();
+        int lidas = 0;
+        while (esperar(c) && c.proximo()) EXPECT_EQ(c.inteiro(0), ++lidas);
+        EXPECT_EQ(lidas, 10);
+        EXPECT_TRUE(c.proximoSemEspera());
+    }
+    b->cancelarTransacao();
 }
 
 } // namespace

@@ -15,7 +15,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -91,21 +94,39 @@ QString SqlTitulos(QVariantList &v, const TParametrosLancamentosDravel &p)
 enum { lancBEmp, lancBCod, lancBDoc, lancBBaixa, lancBConta, lancBHistorico, lancBComplemento, lancBData, lancBValor, lancBObs,
        lancXCaixa, lancXCentro, lancXLocal, lancXParceiro, lancXConta, lancXHistorico, lancXComplemento, lancXData, lancXValor, lancXObs };
 
-// The documents that settled each title (one row a document, in the order of their codes) with
-// the document itself when it is settled and its first cash row of a box with an accounting
-// account. Both are looked up in the title's own company, so the export of every company finds
-// them too. The document's account description falls back on the first of its titles with an
-// account, and the cash row's party is its document's first title's, else the document's
-// debtor, else the movement's own when it settles no document of the company.
+// The documents that settled each title (one row a document) with the document itself when it
+// is settled and its first cash row of a box with an accounting account. Both are looked up in
+// the title's own company, so the export of every company finds them too. The document's
+// account description falls back on the first of its titles with an account, and the cash
+// row's party is its document's first title's, else the document's debtor, else the movement's
+// own when it settles no document of the company.
 // Each document costs two ordered index lookups, taken only when the line needs them: its first
 // cash row (cxmv_documento_ordem, among the boxes with an account, listed once) and the code of
 // its first title (cde_documento_titulo, read from the index alone). That first title is most
-// often the row's own, whose party and account the row already carries; another one is read
-// from the titles, and the next title with an account only when the first has none.
+// often the row's own, whose party and account the row already carries: another one is read
+// from the titles inside a "case", so the row's own costs no further node, and the next title
+// with an account only when the line's description needs it.
+// The title–document pairs are put in the order of the titles while they are narrow (their
+// DISTINCT sorts them so); the lookups and joins after them keep that order in practice (they
+// run for each pair in turn, or the pairs probe their hashes), though the statement does not
+// promise it: the writer checks it. A sort of the whole rows at the end cost the server more
+// than the file's own work and kept the first row back until the last; an ORDER BY of the
+// fenced rows made the planner look each document up by its key instead of hashing them, 15 %
+// more for the statement.
 QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
 {
     const QString titulosDoDocumento = QStringLiteral("from cde join cpr t on t.cprcod = cde.cdecprpgcprcod and t.cprempparcod = cde.cdecprpgcprempparcod ");
     const QString filtro = FiltroTitulos(v, p);
+    // the document's first title's column when that title is not the row's own
+    const QString proprio = QStringLiteral("p1.cdecprpgcprcod = d.cprcod and p1.cdecprpgcprempparcod = d.cprempparcod");
+    // in the order of the titles (the company is one when it was typed)
+    const QString ordem = QStringLiteral(" order by t.cprcod, ") + (p.empresa != 0 ? QString() : QStringLiteral("t.cprempparcod, ")) + QStringLiteral("cde.cdedoccod");
+    const auto primeiroTitulo = [&](const QString &coluna, const QString &propria, const QString &nome) {
+        return QStringLiteral("case when ") + proprio + QStringLiteral(" then ") + propria + QStringLiteral(" when p1.cdecprpgcprcod is not null then (select ")
+               + coluna + u' ' + titulosDoDocumento
+               + QStringLiteral("left join conta ct on ct.conta_id = t.cpr_conta_id where cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) end as ")
+               + nome;
+    };
     // The rows that need a document's own lookups (its cash row, its first title) are gathered
     // first, fenced by "offset 0"; the small registers (boxes, accounts, parties) are then
     // joined once to the whole, not read again inside each document's lookups.
@@ -113,12 +134,14 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
         QStringLiteral("with d as (select distinct t.cprempparcod, t.cprcod, cde.cdedoccod, t.cprparcod, ct.conta_id, ct.conta_descricao from cpr t "
                        "join cde on cde.cdecprpgcprcod = t.cprcod and cde.cdecprpgcprempparcod = t.cprempparcod "
                        "left join conta ct on ct.conta_id = t.cpr_conta_id")
-        + filtro
+        + filtro + ordem
         + QStringLiteral(") select d.cprempparcod, d.cprcod, d.cdedoccod, o.doccod, o.docsta, o.docdevparcod, o.doc_notafiscal, o.docnum, o.docdemi, "
                          "o.docv, o.docjurosb, o.docdescb, o.docobs, cd.conta_descricao as doc_conta, m.cxmvdoccod, m.cxmvcxcod, m.cxmvparcod, "
-                         "m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, pt.parceiro, pt.conta_id as titulo_conta_id, "
-                         "pt.conta_descricao as titulo_conta, pc.conta_descricao as outra_conta from d "
-                         "left join doc o on o.doccod = d.cdedoccod and o.docempparcod = d.cprempparcod "
+                         "m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, m.cxmvobs, ")
+        + primeiroTitulo(QStringLiteral("t.cprparcod"), QStringLiteral("d.cprparcod"), QStringLiteral("parceiro")) + QStringLiteral(", ")
+        + primeiroTitulo(QStringLiteral("ct.conta_id"), QStringLiteral("d.conta_id"), QStringLiteral("titulo_conta_id")) + QStringLiteral(", ")
+        + primeiroTitulo(QStringLiteral("ct.conta_descricao"), QStringLiteral("d.conta_descricao"), QStringLiteral("titulo_conta"))
+        + QStringLiteral(" from d left join doc o on o.doccod = d.cdedoccod and o.docempparcod = d.cprempparcod "
                          "left join conta cd on cd.conta_id = o.doc_conta_id "
                          "left join lateral (select m.cxmvdoccod, m.cxmvcxcod, m.cxmvparcod, m.cxmvnumdoc, m.cxmv_conta_id, m.cxmv_d_conc, m.cxmvv, "
                          "m.cxmvobs from cxmv m where m.cxmvempparcod = d.cprempparcod and m.cxmvdoccod = d.cdedoccod and m.cxmvsta = 'B' "
@@ -126,24 +149,18 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
                          "order by m.cxmvcod limit 1) m on true "
                          "left join lateral (select p.cdecprpgcprcod, p.cdecprpgcprempparcod from cde p "
                          "where (m.cxmvdoccod is not null or cd.conta_descricao is null) and p.cdedoccod = o.doccod "
-                         "order by p.cdecprpgcprcod limit 1) p1 on true "
-                         "left join lateral (select d.cprparcod as parceiro, d.conta_id, d.conta_descricao "
-                         "where p1.cdecprpgcprcod = d.cprcod and p1.cdecprpgcprempparcod = d.cprempparcod "
-                         "union all (select t.cprparcod, ct.conta_id, ct.conta_descricao ")
-        + titulosDoDocumento
-        + QStringLiteral("left join conta ct on ct.conta_id = t.cpr_conta_id "
-                         "where (p1.cdecprpgcprcod <> d.cprcod or p1.cdecprpgcprempparcod <> d.cprempparcod) and cde.cdedoccod = o.doccod "
-                         "order by cde.cdecprpgcprcod limit 1)) pt on true "
-                         "left join lateral (select ct.conta_descricao ")
-        + titulosDoDocumento
-        + QStringLiteral("join conta ct on ct.conta_id = t.cpr_conta_id where pt.conta_id is null and cd.conta_descricao is null "
-                         "and cde.cdedoccod = o.doccod order by cde.cdecprpgcprcod limit 1) pc on true offset 0");
+                         "order by p.cdecprpgcprcod limit 1) p1 on true offset 0");
     const QString parceiroCaixa = QStringLiteral("case when b.doccod is null then b.cxmvparcod else coalesce(b.parceiro, b.docdevparcod) end");
+    // the first of the document's titles with an account, when neither the document nor its
+    // first title has one
+    const QString outraConta = QStringLiteral("(select ct.conta_descricao ") + titulosDoDocumento
+                               + QStringLiteral("join conta ct on ct.conta_id = t.cpr_conta_id where cde.cdedoccod = b.doccod order by cde.cdecprpgcprcod limit 1)");
     return QStringLiteral("select b.cprempparcod, b.cprcod, b.cdedoccod, case when b.docsta = 'BA' then true end, ")
            + ContaParceiro(QStringLiteral("fb"), QStringLiteral("cb")) + QStringLiteral(", ") + HistoricoParceiro(QStringLiteral("fb"), QStringLiteral("cb"))
            + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(b.doc_notafiscal), ''), b.docnum) || ' Conta:' || "
-                            "coalesce(b.doc_conta, case when b.titulo_conta_id is not null then b.titulo_conta else b.outra_conta end), "
-                            "cast(b.docdemi as date), b.docv + coalesce(b.docjurosb, 0) - coalesce(b.docdescb, 0), b.docobs, "
+                            "coalesce(b.doc_conta, case when b.titulo_conta_id is not null then b.titulo_conta when b.doccod is not null then ")
+           + outraConta
+           + QStringLiteral(" end), cast(b.docdemi as date), b.docv + coalesce(b.docjurosb, 0) - coalesce(b.docdescb, 0), b.docobs, "
                             "case when b.cxmvdoccod is not null then true end, '', '', '', nullif(trim(mx.cx_conta_contabil), ''), ")
            + HistoricoParceiro()
            + QStringLiteral(", 'NFe: ' || coalesce(nullif(trim(b.cxmvnumdoc), ''), b.docnum) || ' Conta:' || cm.conta_descricao, "
@@ -151,7 +168,7 @@ QString SqlBaixas(QVariantList &v, const TParametrosLancamentosDravel &p)
            + baixas + QStringLiteral(") b")
            + JuntarParceiro(QStringLiteral("case when b.docsta = 'BA' then b.docdevparcod end"), QStringLiteral("fb"), QStringLiteral("cb"))
            + QStringLiteral("left join cx mx on mx.cxcod = b.cxmvcxcod left join conta cm on cm.conta_id = b.cxmv_conta_id")
-           + JuntarParceiro(parceiroCaixa) + QStringLiteral("order by b.cprcod, b.cprempparcod, b.cdedoccod");
+           + JuntarParceiro(parceiroCaixa);
 }
 
 // The cells are appended to the line as bytes, from the server's text: plain ASCII texts,
@@ -272,19 +289,6 @@ void CamposFinaisLanc(QByteArray &linha, const Cursor &c, int complemento, int d
     linha += "N|";
 }
 
-// The settlements, read in the order of the titles, and the title and company of the row the
-// cursor stands on.
-struct TBaixasLanc {
-    TCursorServidor cursor;
-    bool ha = false;
-    int cod = 0, emp = 0;
-    void avancar()
-    {
-        ha = cursor.proximo();
-        if (ha) cod = cursor.inteiro(lancBCod), emp = cursor.inteiro(lancBEmp);
-    }
-};
-
 class TArquivoLancamentos {
 public:
     explicit TArquivoLancamentos(const QString &nome) : m_arquivo(nome)
@@ -294,23 +298,12 @@ public:
         m_bytes.reserve(kLoteBytes + 4096);
     }
     // A line is the LFPD writer's (LinhaLFPD): "|" after each field, separators inside a field
-    // made blanks, CP-1252. Its fields 1 to 13 are appended between iniciar() and concluir(),
-    // which adds the 14th, the line's number. Lines gather in one buffer written a batch at a
-    // time.
-    QByteArray &iniciar()
-    {
-        m_bytes += '|';
-        return m_bytes;
-    }
-    // A line whose fields 1 to 13 were made aside.
+    // made blanks, CP-1252. Its fields 1 to 13 are made aside; the writer adds the 14th, the
+    // line's number. Lines gather in one buffer written a batch at a time.
     void acrescentarLinha(QByteArrayView campos)
     {
         m_bytes += '|';
         m_bytes += campos;
-        concluir();
-    }
-    void concluir()
-    {
         // the number's digits written backwards into a small buffer, with no allocation
         char numero[16];
         char *fim = numero + sizeof numero, *p = fim;
@@ -359,99 +352,140 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
     QVariantList vt, vb;
     const QString sqlTitulos = SqlTitulos(vt, p);
     const QString sqlBaixas = SqlBaixas(vb, p);
-    // The titles and the documents that settled them are read side by side, both in the order
-    // of the titles. The settlements are the longer work: they run on this connection, whose
-    // catalogue is warm, while a connection of its own reads the titles in this read's snapshot
-    // (TCursorParalelo; a new connection's first statement pays for loading the catalogue, which
-    // the short title statement keeps small). The settlements are read to their end: planned for
-    // the whole result (a cursor's plan is otherwise made for its first rows), each next batch
-    // asked for as the one before arrives, so the server makes it while the file takes these
-    // rows; the titles keep the cursor's usual plan.
+    // The titles and the documents that settled them are read side by side. The settlements are
+    // the longer work: they run on this connection, whose catalogue is warm, while a connection
+    // of its own reads the titles in this read's snapshot (TCursorParalelo; a new connection's
+    // first statement pays for loading the catalogue, which the short title statement keeps
+    // small). The settlements are planned for their whole result (a cursor's plan is otherwise
+    // made for its first rows), each next batch asked for as the one before arrives, so the
+    // server makes it while the file takes these rows; the titles keep the cursor's usual plan.
     TCursorParalelo titulos(sqlTitulos, QVariant(vt), 1000, banco, QStringList{memoria});
     titulos.abrir();
     TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
-    TBaixasLanc baixas{TCursorServidor(sqlBaixas, QVariant(vb), 1000, banco)};
-    baixas.cursor.adiantarLotes();
-    baixas.cursor.abrir();
-    if (!titulos.proximo()) return r;
+    TCursorServidor baixas(sqlBaixas, QVariant(vb), 1000, banco);
+    baixas.adiantarLotes();
+    baixas.abrir();
 
-    const int total = titulos.inteiro(lancTTotal);
-    if (p.inicioProgresso) p.inicioProgresso(total);
+    // Fields 1 to 13 of every line are made aside as their rows arrive: the titles' in their
+    // order, the settlements' with their title and document.
+    struct TTituloPronto {
+        int cod, emp;
+        qsizetype fim;
+    };
+    QByteArray bytesTitulos;
+    std::vector<TTituloPronto> titulosProntos;
     QStringList semDebito, semCredito;
-    TArquivoLancamentos arquivo(r.arquivo);
-    // fields 1 to 13 of the title the cursor stands on
-    const auto linhaTitulo = [&](QByteArray &l) {
+    const auto linhaTitulo = [&] {
+        if (titulosProntos.empty() && p.inicioProgresso) p.inicioProgresso(titulos.inteiro(lancTTotal));
+        QByteArray &l = bytesTitulos;
         l += "|||";
         if (!CampoAparadoLanc(l, titulos, lancTDebito)) semDebito << QString::fromUtf8(titulos.texto(lancTParceiro));
         if (!CampoAparadoLanc(l, titulos, lancTCredito)) semCredito << QString::fromUtf8(titulos.texto(lancTParceiro));
         CampoAparadoLanc(l, titulos, lancTHistorico);
         CamposFinaisLanc(l, titulos, lancTComplemento, lancTData, lancTValor, lancTObs);
+        titulosProntos.push_back({titulos.inteiro(lancTCod), titulos.inteiro(lancTEmp), bytesTitulos.size()});
     };
-    // the lines of the title's documents, after its own
-    int feitos = 0;
-    const auto documentosDoTitulo = [&](int cod, int emp) {
-        TCursorServidor &b = baixas.cursor;
-        while (baixas.ha && std::pair(baixas.cod, baixas.emp) < std::pair(cod, emp)) baixas.avancar();
-        while (baixas.ha && baixas.cod == cod && baixas.emp == emp) {
-            if (!b.nulo(lancBBaixa)) {
-                QByteArray &linha = arquivo.iniciar();
-                linha += "|||";
-                CampoAparadoLanc(linha, b, lancBConta);
-                linha += '|';
-                CampoAparadoLanc(linha, b, lancBHistorico);
-                CamposFinaisLanc(linha, b, lancBComplemento, lancBData, lancBValor, lancBObs);
-                arquivo.concluir();
-            }
-            if (!b.nulo(lancXCaixa)) {
-                QByteArray &linha = arquivo.iniciar();
-                CampoTextoLanc(linha, b, lancXCentro);
-                CampoTextoLanc(linha, b, lancXLocal);
-                CampoTextoLanc(linha, b, lancXParceiro);
-                linha += '|';
-                CampoAparadoLanc(linha, b, lancXConta);
-                CampoAparadoLanc(linha, b, lancXHistorico);
-                CamposFinaisLanc(linha, b, lancXComplemento, lancXData, lancXValor, lancXObs);
-                arquivo.concluir();
-            }
-            baixas.avancar();
+    struct TLinhaBaixa {
+        int cod, emp, doc, ordem; // ordem: a document's settlement line before its cash line
+        qsizetype inicio, fim;
+        bool operator<(const TLinhaBaixa &o) const { return std::tie(cod, emp, doc, ordem) < std::tie(o.cod, o.emp, o.doc, o.ordem); }
+    };
+    QByteArray bytesBaixas;
+    std::vector<TLinhaBaixa> linhasBaixas;
+    // whether the settlements came so far in the order of the titles (TLinhaBaixa)
+    bool emOrdem = true;
+    const auto linhaBaixa = [&] {
+        const int cod = baixas.inteiro(lancBCod), emp = baixas.inteiro(lancBEmp), doc = baixas.inteiro(lancBDoc);
+        if (!linhasBaixas.empty() && std::tie(cod, emp, doc) < std::tie(linhasBaixas.back().cod, linhasBaixas.back().emp, linhasBaixas.back().doc))
+            emOrdem = false;
+        QByteArray &linha = bytesBaixas;
+        if (!baixas.nulo(lancBBaixa)) {
+            const qsizetype inicio = linha.size();
+            linha += "|||";
+            CampoAparadoLanc(linha, baixas, lancBConta);
+            linha += '|';
+            CampoAparadoLanc(linha, baixas, lancBHistorico);
+            CamposFinaisLanc(linha, baixas, lancBComplemento, lancBData, lancBValor, lancBObs);
+            linhasBaixas.push_back({cod, emp, doc, 0, inicio, linha.size()});
         }
-        if (p.progresso) p.progresso(++feitos);
+        if (!baixas.nulo(lancXCaixa)) {
+            const qsizetype inicio = linha.size();
+            CampoTextoLanc(linha, baixas, lancXCentro);
+            CampoTextoLanc(linha, baixas, lancXLocal);
+            CampoTextoLanc(linha, baixas, lancXParceiro);
+            linha += '|';
+            CampoAparadoLanc(linha, baixas, lancXConta);
+            CampoAparadoLanc(linha, baixas, lancXHistorico);
+            CamposFinaisLanc(linha, baixas, lancXComplemento, lancXData, lancXValor, lancXObs);
+            linhasBaixas.push_back({cod, emp, doc, 1, inicio, linha.size()});
+        }
     };
 
-    // While the server still computes the settlements' first batch, the titles that came are
-    // made into lines aside (asking whether the batch arrived every few titles, a few megabytes
-    // of lines at most); they are written with their documents once it is here.
-    struct TTituloPronto {
-        int cod, emp;
-        qsizetype fim;
+    // The file: each title's line, then its documents' lines in the order of their codes. While
+    // the settlements come in the order of the titles, a title is written as soon as a later
+    // title's settlement arrived (or the last one), so the file is written while the server
+    // still reads; should a settlement come out of that order, the file is made again from the
+    // lines kept aside once everything is read.
+    std::optional<TArquivoLancamentos> arquivo;
+    std::size_t escritos = 0, proximaBaixa = 0;
+    int feitos = 0;
+    bool fimBaixas = false;
+    const auto escreverTitulo = [&] {
+        if (!arquivo) arquivo.emplace(r.arquivo);
+        const TTituloPronto &t = titulosProntos[escritos];
+        const qsizetype inicio = escritos ? titulosProntos[escritos - 1].fim : 0;
+        arquivo->acrescentarLinha(QByteArrayView(bytesTitulos).sliced(inicio, t.fim - inicio));
+        ++escritos;
+        // a settlement of a title that is not in the file (one without an account) is passed over
+        for (; proximaBaixa < linhasBaixas.size(); ++proximaBaixa) {
+            const TLinhaBaixa &b = linhasBaixas[proximaBaixa];
+            if (std::pair(b.cod, b.emp) > std::pair(t.cod, t.emp)) break;
+            if (b.cod == t.cod && b.emp == t.emp) arquivo->acrescentarLinha(QByteArrayView(bytesBaixas).sliced(b.inicio, b.fim - b.inicio));
+        }
+        // each title once, though the file be made again
+        if (p.progresso && std::size_t(feitos) < escritos) p.progresso(++feitos);
     };
-    QByteArray prontos;
-    std::vector<TTituloPronto> indice;
-    bool haTitulo = true;
-    constexpr qsizetype kProntosBytes = 4 * 1024 * 1024;
-    for (int n = 0; haTitulo && prontos.size() < kProntosBytes && (n % 64 != 0 || !baixas.cursor.loteChegou()); ++n) {
-        linhaTitulo(prontos);
-        indice.push_back({titulos.inteiro(lancTCod), titulos.inteiro(lancTEmp), prontos.size()});
-        haTitulo = titulos.proximo();
+    // whether the next title's lines are all at hand
+    const auto tituloCompleto = [&] {
+        if (!emOrdem || escritos >= titulosProntos.size()) return false;
+        if (fimBaixas || linhasBaixas.empty()) return fimBaixas;
+        const TTituloPronto &t = titulosProntos[escritos];
+        return std::pair(t.cod, t.emp) < std::pair(linhasBaixas.back().cod, linhasBaixas.back().emp);
+    };
+
+    // The settlement rows are taken whenever they are at hand, so the server is never kept
+    // waiting for the next batch to be asked for; while it makes that batch, the titles that
+    // arrived are made into lines and the complete ones written, a few at a time.
+    bool haBaixa = true, haTitulo = true;
+    while (haBaixa) {
+        if (baixas.proximoSemEspera()) {
+            if ((haBaixa = baixas.proximo())) linhaBaixa();
+        } else if (haTitulo && titulos.proximoSemEspera()) {
+            for (int n = 0; n < 64 && haTitulo && titulos.proximoSemEspera(); ++n)
+                if ((haTitulo = titulos.proximo())) linhaTitulo();
+        } else if (tituloCompleto()) {
+            for (int n = 0; n < 64 && tituloCompleto(); ++n) escreverTitulo();
+        } else if ((haBaixa = baixas.proximo())) {
+            linhaBaixa();
+        }
     }
-    baixas.avancar();
-    qsizetype inicio = 0;
-    for (const TTituloPronto &t : indice) {
-        arquivo.acrescentarLinha(QByteArrayView(prontos).sliced(inicio, t.fim - inicio));
-        inicio = t.fim;
-        documentosDoTitulo(t.cod, t.emp);
+    fimBaixas = true;
+    baixas.fechar();
+    while (haTitulo) {
+        if ((haTitulo = titulos.proximo())) linhaTitulo();
+        while (tituloCompleto()) escreverTitulo();
     }
-    prontos = QByteArray();
-    for (; haTitulo; haTitulo = titulos.proximo()) {
-        const int emp = titulos.inteiro(lancTEmp);
-        const int cod = titulos.inteiro(lancTCod);
-        linhaTitulo(arquivo.iniciar());
-        arquivo.concluir();
-        documentosDoTitulo(cod, emp);
-    }
-    baixas.cursor.fechar();
     titulos.fechar();
     leitura.encerrar();
+    if (titulosProntos.empty()) return r;
+    if (!emOrdem) {
+        // made again in the order of the titles
+        std::sort(linhasBaixas.begin(), linhasBaixas.end());
+        arquivo.reset();
+        escritos = proximaBaixa = 0;
+        emOrdem = true;
+    }
+    while (tituloCompleto()) escreverTitulo();
 
     if (p.validacao) {
         p.validacao(QStringLiteral("** Validação"));
@@ -464,8 +498,8 @@ TResultadoLancamentosDravel ExportarLancamentosDravel(const TParametrosLancament
         p.validacao(QString());
         p.validacao(QStringLiteral("** Fim das validações"));
     }
-    arquivo.confirmar();
-    r.linhas = arquivo.linhas();
+    arquivo->confirmar();
+    r.linhas = arquivo->linhas();
     r.gerado = true;
     return r;
 }

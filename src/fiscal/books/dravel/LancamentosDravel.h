@@ -5,10 +5,10 @@
 // the parties whose titles lack a debit or a credit account.
 //
 // Everything is read in one read-only REPEATABLE READ snapshot, the titles and their
-// settlements through ordered server cursors (no query per title); the settlements are computed
-// by the server on connections of their own in that snapshot while the titles are written. The
-// file is written aside and put in place only when complete: an error leaves an earlier file
-// untouched.
+// settlements through server cursors (no query per title), side by side: the titles on a
+// connection of their own in that snapshot, the settlements on the export's; the file is
+// written while they are read. It is written aside and put in place only when complete: an
+// error leaves an earlier file untouched.
 #include <QDate>
 #include <QString>
 #include <QStringList>
