@@ -30,8 +30,8 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -43,15 +43,15 @@ constexpr int PrimeiroCar = 60000000;
 
 int g_carregamentos = 0;   // loadings created so far, from PrimeiroCar
 
-double Medir(const QString &sql, const QVariantList &valores)
+// Runs a statement and reads its rows through; answers how many.
+int Medir(const QString &sql, const QVariantList &valores)
 {
-    const auto t0 = std::chrono::steady_clock::now();
     TConsulta q(sql);
     q.definirParametros(QVariant(valores));
     q.abrir();
-    for (q.primeiro(); !q.eof(); q.proximo()) {
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    int linhas = 0;
+    for (q.primeiro(); !q.eof(); q.proximo()) ++linhas;
+    return linhas;
 }
 
 void PrepararCarregamentos(int total)
@@ -135,9 +135,14 @@ void CasoUmCarregamento(int64_t total)
                                 const int carregamento = PrimeiroCar + g_carregamentos / 2;
                                 TFiltrosDocumentosCarregamento f;
                                 f.carregamento = carregamento;
-                                Medir(SQLDocumentosCarregamento(), ValoresDocumentosCarregamento(f));
+                                // the loading's three invoices listed, each in the summaries by charge
+                                // type and by operation: a list that found nothing timed no work
+                                int linhas[4] = {Medir(SQLDocumentosCarregamento(), ValoresDocumentosCarregamento(f)), 0, 0, 0};
+                                int i = 1;
                                 for (const QString &sql : {SQLResumoCobrancaOriginal(), SQLResumoCobrancaDesdobrada(), SQLResumoOperacao()})
-                                    Medir(sql, {carregamento});
+                                    linhas[i++] = Medir(sql, {carregamento});
+                                if (linhas[0] != 3 || linhas[1] == 0 || linhas[3] == 0)
+                                    throw std::runtime_error("documentos do carregamento não encontrados");
                             }},
                            {"SelectsNus",
                             [] {
@@ -148,7 +153,7 @@ void CasoUmCarregamento(int64_t total)
                                                          " where n.nfcarcod = :0"),
                                           {carregamento});
                             }}})
-        ->Iterations(zvbench::Fumaca() ? 1 : 10)
+        ->Iterations(zvbench::Fumaca() ? 1 : 200)
         ->Unit(benchmark::kMillisecond);
 }
 

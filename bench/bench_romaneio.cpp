@@ -1,7 +1,7 @@
 // Delivery papers: the cost must grow with the work, not faster.
 //   resumos      the daily summaries (simple layout, read and written to memory) of 500 and
-//                1 000 loadings of two invoices each ('GC' and 'G', one instalment each):
-//                1 000 at most 2.2x 500;
+//                1 000 loadings of two invoices each ('GC' and 'G', one instalment each), the
+//                two timed in turns: 1 000 at most 2.2x 500;
 //   manifesto    the drawn delivery manifest of 2 000 and 4 000 invoices (40 a loading, two
 //                instalments each) read and drawn into a PDF, the two timed in turns: 4 000 at
 //                most 2.2x 2 000.
@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -30,7 +29,6 @@
 namespace {
 
 constexpr int EmpresaRomaneio = 39201;
-std::map<std::pair<std::string, int>, double> g_temposRomaneio;   // (case, size) -> seconds per call
 std::map<std::pair<int, int>, QList<int>> g_carregamentosRomaneio; // (loadings, invoices each) -> codes
 
 void GerarCadastrosRomaneio()
@@ -92,34 +90,14 @@ QList<int> CarregamentosRomaneio(int quantidade, int notas, int parcelas)
     return cars;
 }
 
-template <class F>
-void MedirRomaneio(benchmark::State &s, const char *caso, F passo)
+// The daily summaries of the first n loadings of two invoices each, read and written to memory.
+void Resumos(int64_t n)
 {
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        passo();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    if (s.iterations() > 0) g_temposRomaneio[{caso, int(s.range(0))}] = total / double(s.iterations());
-}
-
-void Resumos(benchmark::State &s)
-{
-    const QList<int> cars = CarregamentosRomaneio(int(s.range(0)), 2, 1);
-    MedirRomaneio(s, "resumos", [&cars] {
-        const TDadosRomaneioTexto d = LerDadosRomaneioTexto(false, EmpresaRomaneio, cars);
-        TSaidaMemoria saida(true);
-        EscreverRomaneioTexto(d, saida);
-        benchmark::DoNotOptimize(saida.dados().size());
-    });
-}
-
-bool RazaoRomaneio(const char *nome, const char *caso, int tamanho, int tamanhoBase, double limite)
-{
-    const auto a = g_temposRomaneio.find({caso, tamanho}), b = g_temposRomaneio.find({caso, tamanhoBase});
-    const bool medido = !(a == g_temposRomaneio.end() || b == g_temposRomaneio.end() || b->second <= 0);
-    return zvbench::Alvo(nome, medido ? a->second / b->second : -1, limite);
+    const QList<int> cars = CarregamentosRomaneio(int(n), 2, 1);
+    const TDadosRomaneioTexto d = LerDadosRomaneioTexto(false, EmpresaRomaneio, cars);
+    TSaidaMemoria saida(true);
+    EscreverRomaneioTexto(d, saida);
+    benchmark::DoNotOptimize(saida.dados().size());
 }
 
 } // namespace
@@ -135,7 +113,13 @@ int main(int argc, char **argv)
         EmpresaAtual = EmpresaRomaneio;
         UsuarioLogado = QStringLiteral("bench");
         GerarCadastrosRomaneio();
-        for (int64_t n : zvbench::Tamanhos({500, 1000})) zvbench::Caso("Resumos", Resumos)->Arg(n)->Unit(benchmark::kMillisecond);
+        // the two sizes of the summaries timed in turns, each its median: as cases apart, the 500
+        // timed before the 1 000 loadings were written and analysed, what ran beside each
+        // decided the ratio (1.37x to 2.51x in back-to-back runs of the same binary)
+        const std::vector<int64_t> cargas = zvbench::Tamanhos({500, 1000});
+        zvbench::CasoTamanhosEmTurnos("resumos", cargas, [](int64_t n) { CarregamentosRomaneio(int(n), 2, 1); }, Resumos)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 25);
         // the two manifests timed in turns (fumaca.h): timed as cases apart, a minute apart in a
         // run of every program, their ratio followed what ran beside each (2.56x, 1.52x alone)
         QTemporaryDir pasta;
@@ -151,7 +135,9 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
-        if (!RazaoRomaneio("resumos, 1 000 / 500 carregamentos", "resumos", 1000, 500, 2.2)) status = 1;
+        if (!zvbench::AlvoRazao("resumos, 1 000 / 500 carregamentos", zvbench::NomeTurnoTamanho("resumos", 1000, 1000),
+                                zvbench::NomeTurnoTamanho("resumos", 500, 1000), 2.2))
+            status = 1;
         if (!zvbench::AlvoRazao("manifesto, 4 000 / 2 000 notas", zvbench::NomeTurnoTamanho("manifesto", 4000, 4000),
                                 zvbench::NomeTurnoTamanho("manifesto", 2000, 4000), 2.2))
             status = 1;

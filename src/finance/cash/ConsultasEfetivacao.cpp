@@ -9,7 +9,9 @@ namespace {
 
 // The documents of loadings at document-and-title level, with their instalment figures.
 // `filtro` is the condition on the carrier invoice row `n` (the loading); `todasParcelas`
-// counts cancelled instalments ("X") too; `umCarregamento` says `filtro` picks one loading: its
+// counts cancelled instalments ("X") too; `protocolo` reads each document's authorisation
+// protocol (the one-loading list shows it; its summaries and the list of every loading do not,
+// so they leave its three lookups out); `umCarregamento` says `filtro` picks one loading: its
 // few documents are then gathered once (a materialized CTE) before the operations and the
 // instalments are joined, whatever the planner guesses of those tables (an opnf without
 // statistics once made a generic plan run the whole union again for every outgoing operation).
@@ -23,27 +25,25 @@ namespace {
 // The branches give each column the same type (the literals, the zero credit and the CT-e's
 // status cast as the union's), so the planner takes the union as an append of the three, with
 // the tables' own statistics and a parallel scan of the invoices.
-QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool umCarregamento)
+QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool umCarregamento, bool protocolo)
 {
     const QString parcelas = todasParcelas ? QString() : QStringLiteral(" and p.cprpgsta <> 'X'");
-    // one loading: the operation read for each of its documents (a lateral the planner keeps
-    // inside), never the documents gathered again for each operation
+    // one loading: the operation joined to its gathered documents (the materialized CTE is read,
+    // never run again, however the planner joins the operations: a lateral kept apart by
+    // "offset 0" added a subquery scan per document to each of the four statements)
     // every loading: the operation joined inside each branch, on the document's own column, whose
     // statistics give the planner the documents' true count (over the union's column it guessed a
     // few hundred of 300 000 and planned everything above for them, serially)
     const QString operacao = umCarregamento
-                                 ? QStringLiteral("join lateral (select o.opnftopnfcod, o.opnfcod, o.opnfsta, o.opnfesp from opnf o"
-                                                  " where o.opnfcod = d.opnfcod and o.opnfnat = 'S' offset 0) o on true")
+                                 ? QStringLiteral("join opnf o on o.opnfcod = d.opnfcod and o.opnfnat = 'S'")
                                  : QString();
     const auto operacaoRamo = [umCarregamento](const QString &coluna) {
         return umCarregamento ? QString() : QStringLiteral(" join opnf o on o.opnfcod = %1 and o.opnfnat = 'S'").arg(coluna);
     };
     const QString colunasOperacao = umCarregamento ? QString() : QStringLiteral(", o.opnftopnfcod, o.opnfsta, o.opnfesp");
     const QString operacaoDoc = umCarregamento ? QStringLiteral("o") : QStringLiteral("d");
-    // the authorisation protocol is shown for one loading's documents only: the list of every
-    // loading reads no protocol of each of its documents
-    const auto protocolo = [umCarregamento](const QString &leitura) {
-        return umCarregamento ? leitura : QStringLiteral("cast(null as varchar(254))");
+    const auto lerProtocolo = [protocolo](const QString &leitura) {
+        return protocolo ? leitura : QStringLiteral("cast(null as varchar(254))");
     };
     return (umCarregamento ? QStringLiteral("efdoc as materialized (") : QStringLiteral("efdoc as (")) + QStringLiteral(
                " select n.nfcarcod as carcod, cast('NF' as varchar(2)) as tipo, n.nfempparcod as empparcod, n.nfcod as codigo,"
@@ -84,18 +84,22 @@ QString DocumentosCarregamento(const QString &filtro, bool todasParcelas, bool u
                " coalesce(sum(p.cprpgv) filter (where p.cprpgsta = 'A'), 0) as vla"
                " from cprpg p where p.cprpgcprempparcod = d.empparcod and p.cprpgcprcod = d.titulo%2) g on true"
                ")")
-        .arg(filtro, parcelas, operacao, protocolo(QStringLiteral("(select e.nfe_infprot_nprot from nfe e where e.nfenfcod = n.nfcod)")),
-             protocolo(QStringLiteral("(select e.nfeserv_infprot_nprot from nfeserv e where e.nfeservservcod = s.servcod)")),
-             protocolo(QStringLiteral("(select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod)")), colunasOperacao,
+        .arg(filtro, parcelas, operacao, lerProtocolo(QStringLiteral("(select e.nfe_infprot_nprot from nfe e where e.nfenfcod = n.nfcod)")),
+             lerProtocolo(QStringLiteral("(select e.nfeserv_infprot_nprot from nfeserv e where e.nfeservservcod = s.servcod)")),
+             lerProtocolo(QStringLiteral("(select x.ctexml_infprot_nprot from ctexml x where x.ctexmlctecod = t.ctecod)")), colunasOperacao,
              operacaoRamo(QStringLiteral("n.nfopnfcod")), operacaoRamo(QStringLiteral("s.servopnfcod")), operacaoRamo(QStringLiteral("t.cteopnfcod")),
              operacaoDoc);
 }
 
-// The documents of one loading (the first parameter), for the summaries.
+// The condition of one loading's documents: the loading (the first parameter) bound in each
+// branch itself, not read from a CTE (an init plan and a scan of it per branch, on each of the
+// four statements that open a loading).
+const QString kFiltroUmCarregamento = QStringLiteral("and n.nfcarcod = cast(:0 as integer)");
+
+// The documents of one loading (the first parameter), for the summaries: no protocol.
 QString DocumentosDoCarregamento()
 {
-    return QStringLiteral("with prm as (select cast(:0 as integer) as car), ") +
-           DocumentosCarregamento(QStringLiteral("and n.nfcarcod = (select car from prm)"), false, true);
+    return QStringLiteral("with ") + DocumentosCarregamento(kFiltroUmCarregamento, false, true, false);
 }
 
 } // namespace
@@ -112,7 +116,7 @@ QString SQLCarregamentosEfetivacao()
     // prm is read twice: not materialized, so its values stay constants of the plan
     return QStringLiteral("with prm as not materialized (select cast(:0 as integer) as sit, cast(:1 as integer) as emp,"
                           " cast(:2 as integer) as nota, cast(:3 as integer) as cli), ") +
-           DocumentosCarregamento(QStringLiteral("and n.nfcarcod > 0 and coalesce(n.nfsta, '') <> 'EX'"), false, false) +
+           DocumentosCarregamento(QStringLiteral("and n.nfcarcod > 0 and coalesce(n.nfsta, '') <> 'EX'"), false, false, false) +
            // the documents summed by loading first, on the invoices' own loading column (its statistics
            // give the planner the loadings' count), and the loadings read once for those sums
            QStringLiteral(
@@ -139,9 +143,11 @@ QVariantList ValoresCarregamentosEfetivacao(const TFiltrosCarregamentos &f)
 
 QString SQLDocumentosCarregamento()
 {
+    // the values bind in the order their marks first appear: the loading's mark in each branch
+    // below repeats the first one here
     return QStringLiteral("with prm as (select cast(:0 as integer) as car, cast(:1 as integer) as sit, cast(:2 as integer) as tipo,"
                           " cast(:3 as integer) as tc, cast(:4 as integer) as emp), ") +
-           DocumentosCarregamento(QStringLiteral("and n.nfcarcod = (select car from prm)"), true, true) +
+           DocumentosCarregamento(kFiltroUmCarregamento, true, true, true) +
            QStringLiteral(
                ", lista as ("
                " select cast('' as varchar(1)) as chk, d.tipo, d.empparcod, d.dtemi, d.numero, d.natureza, t.tctdoc, d.parcod,"

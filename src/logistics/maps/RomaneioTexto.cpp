@@ -1,7 +1,7 @@
 #include "logistics/maps/RomaneioTexto.h"
 
 #include "finance/titles/model/ConexaoServico.h"
-#include "framework/data/FormatoCampo.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 
 namespace {
 
@@ -75,22 +76,24 @@ void LerRomaneio(TDadosRomaneioTexto &d, bool detalhado, int empresa, const QVar
     if (d.passos[0].carregamentos.isEmpty() && d.passos[1].carregamentos.isEmpty()) return;
 
     // header data: the invoicing date, the carrier recorded on the loading (the simple layout's
-    // "MOTORISTA"), and the driver and carrier of an invoice (the detailed layout's)
+    // "MOTORISTA"), and the driver and carrier of an invoice (the detailed layout's, looked up
+    // for that layout only)
     {
-        auto c = AbrirConsulta(
+        const QString cabecalho =
             QStringLiteral("select c.carcod,"
                            " (select min(carsdhi) from cars where carscarcod = c.carcod and carscarempparcod = c.carempparcod"
-                           "  and carscarsta = 'FT') as faturamento,"
-                           " coalesce(t.parcod, 0) as tcod, coalesce(t.pardes, '') as tdes,"
-                           " coalesce(m.parcod, 0) as mcod, coalesce(m.pardes, '') as mdes,"
-                           " coalesce(r.parcod, 0) as rcod, coalesce(r.pardes, '') as rdes"
-                           " from car c left join par t on t.parcod = c.carparcod"
-                           " left join lateral (select p.parcod, p.pardes from nf join par p on p.parcod = nf.nfmotcod"
-                           "  where nf.nfpvcarcod = c.carcod and nf.nfempparcod = c.carempparcod order by nf.nfnum, nf.nfserie limit 1) m on true"
-                           " left join lateral (select p.parcod, p.pardes from nf join par p on p.parcod = nf.nftranspcod"
-                           "  where nf.nfpvcarcod = c.carcod and nf.nfempparcod = c.carempparcod order by nf.nfnum, nf.nfserie limit 1) r on true"
-                           " where c.carcod = any(:0::integer[]) and c.carempparcod = :1"),
-            {lista, empresa});
+                           "  and carscarsta = 'FT') as faturamento,") +
+            (detalhado ? QStringLiteral(" coalesce(m.parcod, 0) as mcod, coalesce(m.pardes, '') as mdes,"
+                                        " coalesce(r.parcod, 0) as rcod, coalesce(r.pardes, '') as rdes"
+                                        " from car c"
+                                        " left join lateral (select p.parcod, p.pardes from nf join par p on p.parcod = nf.nfmotcod"
+                                        "  where nf.nfpvcarcod = c.carcod and nf.nfempparcod = c.carempparcod order by nf.nfnum, nf.nfserie limit 1) m on true"
+                                        " left join lateral (select p.parcod, p.pardes from nf join par p on p.parcod = nf.nftranspcod"
+                                        "  where nf.nfpvcarcod = c.carcod and nf.nfempparcod = c.carempparcod order by nf.nfnum, nf.nfserie limit 1) r on true")
+                       : QStringLiteral(" coalesce(t.parcod, 0) as tcod, coalesce(t.pardes, '') as tdes"
+                                        " from car c left join par t on t.parcod = c.carparcod")) +
+            QStringLiteral(" where c.carcod = any(:0::integer[]) and c.carempparcod = :1");
+        auto c = AbrirConsulta(cabecalho, {lista, empresa});
         for (; !c->eof(); c->proximo()) {
             for (int p = 0; p < 2; ++p) {
                 TCarregamentoRomaneioTexto *r = CarregamentoDaLinha(d, posicao, p, c->inteiro(QStringLiteral("carcod")));
@@ -168,6 +171,12 @@ public:
     TEscritaRomaneio(const TDadosRomaneioTexto &dados, TSaidaTexto &saida)
         : m_d(dados), m_saida(saida), m_impressora(saida.impressora()), m_limite(dados.detalhado ? 61 : 55)
     {
+        // the page header is the same on every page but for its number: its texts made once
+        m_empresa = so() + esq(m_d.nomeEmpresa, 35);
+        m_emissao = QStringLiteral(" Emissao:") + dir(m_d.emissao.date().toString(FormatoData), 10);
+        m_cabecalho = {so() + esq(QStringLiteral("Relatorio de faturamento diario"), 44) + dir(QStringLiteral("Hora...:"), 14) +
+                           dir(m_d.emissao.time().toString(FormatoHora), 10),
+                       so() + QString(48, u' ') + dir(QStringLiteral("Usuario:"), 10) + dir(m_d.usuario, 10), QString(137, u'=')};
     }
 
     void escrever()
@@ -205,7 +214,7 @@ public:
 private:
     static QString esq(const QString &t, int w, bool cortar = false) { return AlinharTexto(t, w, QStringLiteral("e"), cortar); }
     static QString dir(const QString &t, int w) { return AlinharTexto(t, w, QStringLiteral("d"), false); }
-    static QString valor(const Decimal &v) { return FormatarNumero(QStringLiteral("#,##0.00"), v); }
+    QString valor(const Decimal &v) const { return m_formatoValor.formatar(v); }
     QString so() const { return m_impressora ? QString(QChar(0x0E)) : QString(); }
     QString dc4() const { return m_impressora ? QString(QChar(0x14)) : QString(); }
 
@@ -225,19 +234,15 @@ private:
     void cabecalhoPagina()
     {
         ++m_pagina;
-        direta(so() + esq(m_d.nomeEmpresa, 35) + dir(QStringLiteral("Pagina: ") + FormatarNumero(QStringLiteral("0000"), m_pagina), 14) +
-               QStringLiteral(" Emissao:") + dir(m_d.emissao.date().toString(FormatoData), 10));
-        direta(so() + esq(QStringLiteral("Relatorio de faturamento diario"), 44) + dir(QStringLiteral("Hora...:"), 14) +
-               dir(m_d.emissao.time().toString(FormatoHora), 10));
-        direta(so() + QString(48, u' ') + dir(QStringLiteral("Usuario:"), 10) + dir(m_d.usuario, 10));
-        direta(QString(137, u'='));
+        direta(m_empresa + dir(QStringLiteral("Pagina: ") + m_formatoPagina.formatar(m_pagina), 14) + m_emissao);
+        for (const QString &l : m_cabecalho) direta(l);
         m_linhas = 4;
     }
 
     void cabecalhoCarregamento()
     {
         const QString data = m_car->faturamento.isValid() ? m_car->faturamento.toString(FormatoDataHora) : QString();
-        const QString primeira = so() + esq(QStringLiteral("CARREGAMENTO : ") + FormatarNumero(QStringLiteral("0000000"), m_car->carregamento), 28) +
+        const QString primeira = so() + esq(QStringLiteral("CARREGAMENTO : ") + m_formatoCarregamento.formatar(m_car->carregamento), 28) +
                                  QStringLiteral("DATA DO FATURAMENTO: ") + data;
         if (m_d.detalhado) {
             direta(primeira + dc4());
@@ -247,7 +252,7 @@ private:
                        100, true));
         } else {
             direta(primeira);
-            direta(QStringLiteral("MOTORISTA : ") + FormatarNumero(QStringLiteral("000000"), m_car->motorista) + QStringLiteral(" - ") +
+            direta(QStringLiteral("MOTORISTA : ") + m_formatoMotorista.formatar(m_car->motorista) + QStringLiteral(" - ") +
                    m_car->motoristaNome + dc4());
             direta(QString(137, u'-'));
         }
@@ -304,6 +309,10 @@ private:
     int m_linhas = 0;
     int m_pagina = 0;
     const TCarregamentoRomaneioTexto *m_car = nullptr;
+    const TFormatoNumero m_formatoValor{QStringLiteral("#,##0.00")}, m_formatoPagina{QStringLiteral("0000")},
+        m_formatoCarregamento{QStringLiteral("0000000")}, m_formatoMotorista{QStringLiteral("000000")};
+    QString m_empresa, m_emissao;   // the page header's first line around its page number
+    QStringList m_cabecalho;        // and its other three lines
 };
 
 void ImprimirRomaneioTexto(bool detalhado, const QList<int> &carregamentos, const QString &porta)
