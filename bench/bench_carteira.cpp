@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -101,24 +102,24 @@ void Lista(benchmark::State &s)
                             {1000}};
     LinhasCarteira(nossa);
     LinhasCarteira(juncao);
-    double tn = 0, tj = 0;
-    int n = 0;
+    // the two alternate; each side's figure is the median of its runs (one run beside a
+    // neighbour's burst moves it no more than any other)
+    std::vector<double> tn, tj;
     for (auto _ : s) {
         auto t0 = std::chrono::steady_clock::now();
         const int a = LinhasCarteira(nossa);
-        tn += SegundosCarteira(t0);
+        tn.push_back(SegundosCarteira(t0));
         t0 = std::chrono::steady_clock::now();
         const int b = LinhasCarteira(juncao);
-        tj += SegundosCarteira(t0);
+        tj.push_back(SegundosCarteira(t0));
         if (a != b || a == 0) {
             s.SkipWithError("lista da carteira incompleta");
-            break;
+            return;
         }
-        ++n;
     }
-    if (n > 0) {
-        g_lista = tn / n;
-        g_juncao = tj / n;
+    if (!tn.empty()) {
+        g_lista = zvbench::Mediana(tn);
+        g_juncao = zvbench::Mediana(tj);
     }
 }
 
