@@ -3,7 +3,6 @@
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/FiltroSQL.h"
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/devices/RetornoBematech.h"
 #include "framework/forms/Mensagem.h"
@@ -21,43 +20,65 @@ namespace {
 
 const QString kErroGravacaoECF = QStringLiteral("Erro ao escrever dados da impressora na Base de Dados.");
 
-// Rows of one table written many at a time: one parametrised insert of up to kLoteECF rows.
+// Rows of one table written many at a time: one parametrised insert of up to kLoteECF rows. The
+// values of the rows gather in one list kept from batch to batch, and the text of a full batch
+// is built once: every full batch runs the same prepared statement.
 class TLoteECF {
 public:
     static constexpr int kLoteECF = 500;
     TLoteECF(const TConexaoServico &conexao, QString tabela, const QStringList &colunas, QString chave)
         : m_conexao(conexao), m_tabela(std::move(tabela)), m_colunas(colunas), m_chave(std::move(chave))
     {
+        m_valores.reserve(kLoteECF * m_colunas.size());
     }
-    void adicionar(const QVariantList &valores)
+    // One row: the values of prefixo, then those of valores (together, one per column).
+    void adicionar(const QVariantList &prefixo, const QVariantList &valores)
     {
-        m_linhas << valores;
-        if (m_linhas.size() >= kLoteECF) gravar();
+        m_valores.append(prefixo);
+        m_valores.append(valores);
+        if (++m_linhas >= kLoteECF) gravar();
     }
     void gravar()
     {
-        if (m_linhas.isEmpty()) return;
-        QString sql = QStringLiteral("insert into ") + m_tabela + QStringLiteral(" (") +
-                      (m_chave.isEmpty() ? QString() : m_tabela + QStringLiteral("_id,")) + m_colunas.join(u',') + QStringLiteral(") values ");
-        QVariantList v;
-        v.reserve(m_linhas.size() * m_colunas.size());
-        for (int i = 0; i < m_linhas.size(); ++i) {
-            sql += i ? QStringLiteral(",(") : QStringLiteral("(");
-            if (!m_chave.isEmpty()) sql += QStringLiteral("nextval('") + m_chave + QStringLiteral("'),");
-            const QVariantList &l = m_linhas[i];
-            for (int c = 0; c < l.size(); ++c) sql += (c ? QStringLiteral(",") : QString()) + ParametroSQL(v, l[c]);
-            sql += u')';
-        }
-        m_linhas.clear();
-        m_conexao.executar(sql, v);
+        if (m_linhas == 0) return;
+        if (m_linhas == kLoteECF) {
+            if (m_textoCheio.isEmpty()) m_textoCheio = texto(kLoteECF);
+            m_conexao.executar(m_textoCheio, m_valores);
+        } else
+            m_conexao.executar(texto(m_linhas), m_valores);
+        m_valores.clear();   // keeps its room for the next batch
+        m_linhas = 0;
     }
 
 private:
+    // "insert into t (t_id,c1,c2) values (nextval('seq_t'),:0,:1),(nextval('seq_t'),:2,:3)" for linhas rows
+    QString texto(int linhas) const
+    {
+        QString sql = QStringLiteral("insert into ") + m_tabela + QStringLiteral(" (") +
+                      (m_chave.isEmpty() ? QString() : m_tabela + QStringLiteral("_id,")) + m_colunas.join(u',') + QStringLiteral(") values ");
+        const QString id = m_chave.isEmpty() ? QString() : QStringLiteral("nextval('") + m_chave + QStringLiteral("'),");
+        sql.reserve(sql.size() + linhas * (id.size() + 3 + m_colunas.size() * 7));
+        int parametro = 0;
+        for (int i = 0; i < linhas; ++i) {
+            sql += i ? QStringLiteral(",(") : QStringLiteral("(");
+            sql += id;
+            for (int c = 0; c < m_colunas.size(); ++c) {
+                if (c) sql += u',';
+                sql += u':';
+                sql += QString::number(parametro++);
+            }
+            sql += u')';
+        }
+        return sql;
+    }
+
     const TConexaoServico &m_conexao;
     QString m_tabela;
     QStringList m_colunas;
     QString m_chave;
-    QList<QVariantList> m_linhas;
+    QVariantList m_valores;   // the rows of the batch, one after another
+    int m_linhas = 0;
+    QString m_textoCheio;     // the text of a full batch, once built
 };
 
 // The batches of one file, one per table, written in the order the tables first appear.
@@ -66,15 +87,20 @@ public:
     explicit TGravacaoECF(const TConexaoServico &conexao, bool sequencia) : m_conexao(conexao), m_sequencia(sequencia) {}
     void adicionar(const TLinhaECF &l, const QVariantList &prefixo = {})
     {
-        auto it = m_lotes.find(l.tabela);
-        if (it == m_lotes.end()) {
-            QStringList colunas = *l.colunas;
-            if (!prefixo.isEmpty()) colunas.prepend(l.tabela + QStringLiteral("_arqid"));
-            m_ordem << l.tabela;
-            it = m_lotes.insert(l.tabela, std::make_shared<TLoteECF>(m_conexao, l.tabela, colunas,
-                                                                     m_sequencia ? QStringLiteral("seq_") + l.tabela : QString()));
+        // a file's lines mostly follow the line before in the same table (its columns, the same list)
+        if (l.colunas != m_ultimasColunas) {
+            auto it = m_lotes.find(l.tabela);
+            if (it == m_lotes.end()) {
+                QStringList colunas = *l.colunas;
+                if (!prefixo.isEmpty()) colunas.prepend(l.tabela + QStringLiteral("_arqid"));
+                m_ordem << l.tabela;
+                it = m_lotes.insert(l.tabela, std::make_shared<TLoteECF>(m_conexao, l.tabela, colunas,
+                                                                         m_sequencia ? QStringLiteral("seq_") + l.tabela : QString()));
+            }
+            m_ultimo = it->get();
+            m_ultimasColunas = l.colunas;
         }
-        (*it)->adicionar(prefixo.isEmpty() ? l.valores : prefixo + l.valores);
+        m_ultimo->adicionar(prefixo, l.valores);
         ++m_linhas;
     }
     void gravar()
@@ -88,6 +114,8 @@ private:
     bool m_sequencia;
     QHash<QString, std::shared_ptr<TLoteECF>> m_lotes;
     QStringList m_ordem;
+    const QStringList *m_ultimasColunas = nullptr;
+    TLoteECF *m_ultimo = nullptr;
     int m_linhas = 0;
 };
 
@@ -182,8 +210,8 @@ int GravarArquivoSPED(const TConexaoServico &conexao, const QString &arquivo, co
         TGravacaoECF gravacao(conexao, false);
         TContextoSPED contexto;
         QTextStream in(&f);
-        while (!in.atEnd()) {
-            const QString linha = in.readLine();
+        QString linha;   // one buffer for every line
+        while (in.readLineInto(&linha)) {
             if (const auto l = LerLinhaSPED(linha, contexto, periodo, cfop, arquivoExistente)) gravacao.adicionar(*l);
         }
         gravacao.gravar();
@@ -221,8 +249,8 @@ int GravarArquivoSintegra(const TConexaoServico &conexao, const QString &arquivo
     TGravacaoECF gravacao(conexao, true);
     const QVariantList prefixo{numero};
     QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString linha = in.readLine();
+    QString linha;   // one buffer for every line
+    while (in.readLineInto(&linha)) {
         if (const auto l = LerLinhaSintegra(linha)) gravacao.adicionar(*l, prefixo);
     }
     gravacao.gravar();

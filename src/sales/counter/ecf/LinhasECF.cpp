@@ -97,8 +97,24 @@ Decimal Milesimos(const QString &linha, int de, int ate) { return DecimalOuPadra
 // A tax code that is no number (F, I, N, CANC) is stored as 12.00.
 Decimal Aliquota(const QString &linha, int de, int ate) { return DecimalOuPadraoECF(Pos(linha, de, ate), Decimal(1200)) / Decimal(100); }
 
+// The value of n ASCII digits from position de (counted from 1), or -1 when any is no digit.
+int DigitosSintegra(const QString &linha, int de, int n)
+{
+    if (de - 1 + n > linha.size()) return -1;
+    int v = 0;
+    for (int i = de - 1; i < de - 1 + n; ++i) {
+        const char16_t c = linha[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
 QDate DataSintegra(const QString &linha, int ano, int mes, int dia)
 {
+    // eight digits, the usual case, read straight (a date of every line, the parser is costly)
+    const int a = DigitosSintegra(linha, ano, 4), m = DigitosSintegra(linha, mes, 2), di = DigitosSintegra(linha, dia, 2);
+    if (a > 0 && m >= 0 && di >= 0 && QDate::isValid(a, m, di)) return QDate(a, m, di);
     const QString texto = Pos(linha, dia, dia + 1) + u'/' + Pos(linha, mes, mes + 1) + u'/' + Pos(linha, ano, ano + 3);
     const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) throw Excecao(QStringLiteral("'%1' não é uma data válida").arg(texto));

@@ -165,6 +165,33 @@ TEST_F(ImportacaoECFTest, ArquivoInteiroOuNadaESobrescritaPerguntada)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60a where sint60a_dtemi = '2011-01-05'")), antes);
 }
 
+// A file of many batches, two tables mixed: every line lands once, with its own id, the last
+// partial batch included; a day that does not exist refuses the file.
+TEST_F(ImportacaoECFTest, SintegraDeMuitosLotesLinhaALinha)
+{
+    const TConexaoServico conexao;
+    QStringList linhas;
+    int quantos60M = 0;
+    for (int i = 1; i <= 1201; ++i) {
+        if (i % 100 == 1) {
+            linhas << Sintegra("60M", QStringLiteral("0012D000001000009000007001000000000020000000000000100000"));
+            ++quantos60M;
+        }
+        linhas << Sintegra("60A", QStringLiteral("1700") + QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')));
+    }
+    const int arquivo = GravarArquivoSintegra(conexao, Arquivo(QStringLiteral("lotes.txt"), linhas), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60a where sint60a_arqid = :0"), arquivo), 1201);
+    EXPECT_EQ(Contar(QStringLiteral("select count(distinct sint60a_id) from sint60a where sint60a_arqid = :0"), arquivo), 1201);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60a where sint60a_arqid = :0 and sint60a_dtemi = '2011-01-05'"), arquivo), 1201);
+    // 0.01 + 0.02 + ... + 12.01, in cents
+    EXPECT_EQ(Contar(QStringLiteral("select cast(sum(sint60a_totalparcial) * 100 as integer) from sint60a where sint60a_arqid = :0"), arquivo),
+              1201 * 1202 / 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from sint60m where sint60m_arqid = :0"), arquivo), quantos60M);
+
+    const QString ruim = Arquivo(QStringLiteral("dia.txt"), {QStringLiteral("60A20110230") + kSerieImp.leftJustified(20) + QStringLiteral("1700000000012345")});
+    EXPECT_THROW(GravarArquivoSintegra(conexao, ruim, 0), Excecao);
+}
+
 TEST_F(ImportacaoECFTest, CuponsDaImpressoraSimuladaVoltamPelosSeusArquivos)
 {
     TImpressoraFiscalSimulada ecf(pasta.filePath(QStringLiteral("ecf")));
