@@ -23,20 +23,8 @@ PASTA="$(mktemp -d /tmp/zorvane-bench.XXXXXX)"
 chmod 755 "$PASTA"
 trap '"$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"; rm -rf "$PASTA"' EXIT
 "$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
-# the log's checkpoints further apart (every 1 GB of log they came every minute or so under
-# four lanes): after each, the first change of every page writes the whole page to the log, a
-# cost that fell on whichever timed work came next. And a buffer pool of a database server
-# (a quarter of the memory, at most 2 GB) instead of the package's 128 MB, which the four lanes
-# shared: each program's millions of rows pushed the others' pages out of it.
-MEMORIA_MB=$(awk '/^MemTotal:/ { print int($2 / 1024) }' /proc/meminfo)
-BUFFERS_MB=$(( MEMORIA_MB / 4 )); [ "$BUFFERS_MB" -le 2048 ] || BUFFERS_MB=2048; [ "$BUFFERS_MB" -ge 128 ] || BUFFERS_MB=128
-psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres \
-  -c "alter system set max_wal_size = '8GB'" -c "alter system set checkpoint_timeout = '15min'" \
-  -c "alter system set shared_buffers = '${BUFFERS_MB}MB'" >/dev/null
-"$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"
-"$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
 admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane -d postgres -c "$1" >/dev/null; }
-# ending a benchmark's sessions (the read-only login's too) and emptying its database: the superuser
+# dropping a benchmark's database ends its sessions, the read-only login's too: the superuser
 superadmin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres -c "$1" >/dev/null; }
 admin "create database zorvane_demo"
 printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=zorvane_demo\n' "$PASTA/pg/sock" > "$PASTA/pg_service_demo.conf"
@@ -76,21 +64,7 @@ rodar() {
   echo "$st" > "$PASTA/status_$n"
   printf '%s\t%d\n' "$nome" $((SECONDS - t0)) > "$PASTA/duracao_$n.tsv"
   flock "$PASTA/saida.trava" cat "$PASTA/saida_$n.log"
-  esvaziar "$banco" || true
-}
-
-# A program's database emptied, not dropped: dropping a database makes the server write every
-# changed page at once (an immediate checkpoint), a burst the programs in the other lanes timed.
-# Its tables' files are cut to nothing when the drop of its schemas commits; the empty shells go
-# with the cluster at the end.
-esvaziar() {
-  local banco="$1" esquema
-  superadmin "select pg_terminate_backend(pid) from pg_stat_activity where datname = '$banco' and pid <> pg_backend_pid()"
-  for esquema in $(psql -X -A -t -h "$PASTA/pg/sock" -U zorvane_admin -d "$banco" \
-      -c "select quote_ident(nspname) from pg_namespace where nspname !~ '^pg_' and nspname <> 'information_schema'"); do
-    psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d "$banco" \
-      -c "set client_min_messages = warning" -c "drop schema $esquema cascade" >/dev/null
-  done
+  superadmin "drop database $banco with (force)" || true
 }
 
 # The programs run side by side in ZV_BENCH_VIAS lanes (one for every two processors unless
