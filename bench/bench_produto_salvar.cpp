@@ -44,6 +44,11 @@ void PrepararEmpresasEPendentes(int64_t semCodigo)
     ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes) select 97000000 + g, nextval('uve_uvecod_seq'), 'UN' "
                                    "from generate_series(1, :0) g where not exists (select 1 from uve where uveprocod = 97000000 + g)"),
                     int(semCodigo));
+    // the statistics a running database's autovacuum keeps, for the rows just written: planned on
+    // the demo's thousand products, the save's batch of reduced descriptions walked the key of
+    // every product for its window of pending ones (30 ms a save, 8x its bare statements, on a
+    // freshly loaded demo)
+    ExecutarComando(QStringLiteral("analyze pro, uve"));
 }
 
 void ApagarCodigosPendentes()
