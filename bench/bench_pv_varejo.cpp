@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 #include <cstdio>
 
 namespace {
@@ -77,53 +78,38 @@ TPedidoVarejo PedidoVarejoBench()
     return p;
 }
 
-void Nosso_GravarFinalizarFaturar(benchmark::State &s)
+// One retail order saved, finalised and invoiced by the service.
+void GravarFinalizarFaturar(TImpressoraFiscalSimulada &ecf, const TConfVarejo &conf)
 {
-    PrepararCadastrosVarejo();
-    QTemporaryDir pasta;
-    TImpressoraFiscalSimulada ecf(pasta.path());
-    TConfVarejo conf = LerConfVarejo(kEmpresaVarejo);
-    for (auto _ : s) {
-        TPedidoVarejo p = PedidoVarejoBench();
-        try {
-            const TResultadoVarejo r = GravarPedidoVarejo(p, conf, ecf, [](const QString &) { return false; });
-            if (!r.faturado) {
-                s.SkipWithError(r.erroFaturamento.toUtf8().constData());
-                break;
-            }
-        } catch (const std::exception &e) {
-            s.SkipWithError(e.what());
-            break;
-        }
-    }
+    TPedidoVarejo p = PedidoVarejoBench();
+    const TResultadoVarejo r = GravarPedidoVarejo(p, conf, ecf, [](const QString &) { return false; });
+    if (!r.faturado) throw std::runtime_error(r.erroFaturamento.toStdString());
 }
 
-// The same order written finalised by plain statements (not timed), then invoiced alone.
-void Nosso_FaturarPedidosNu(benchmark::State &s)
+// The same order written finalised by plain statements (untimed, before its turn), then
+// invoiced alone.
+int g_pedidoNu = 0;
+void GravarPedidoNu()
 {
-    PrepararCadastrosVarejo();
-    for (auto _ : s) {
-        s.PauseTiming();
-        const int pedido = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
-        ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvsta, pvsit, pvbloq, "
-                                       "pvcanal, pvcadhorario) values (:0, 9880, 9881, 9882, 9880, 9880, 9880, 'FN', 'APROVADO', 'N', 'BL', localtimestamp)"),
-                        pedido);
-        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, "
-                                       "pviuvemult, pvivltab, pvivlven) select :0, 9880, g, 98800000 + g, 98800000 + g, 3, 3, 3, 1, 10, 9.5 "
-                                       "from generate_series(1, 100) g"),
-                        pedido);
-        ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
-        s.ResumeTiming();
-        TContextoFaturamento c;
-        c.canal = QStringLiteral("balcao_pvvarejo");
-        c.empresa = kEmpresaVarejo;
-        c.efetivacaoAutomaticaPermitida = false;
-        TFaturamentoCliente f;
-        if (!f.FaturarPedidos(c, {pedido}) || f.notas().isEmpty()) {
-            s.SkipWithError(f.erro().toUtf8().constData());
-            break;
-        }
-    }
+    g_pedidoNu = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvsta, pvsit, pvbloq, "
+                                   "pvcanal, pvcadhorario) values (:0, 9880, 9881, 9882, 9880, 9880, 9880, 'FN', 'APROVADO', 'N', 'BL', localtimestamp)"),
+                    g_pedidoNu);
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviseq, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                   "pviuvemult, pvivltab, pvivlven) select :0, 9880, g, 98800000 + g, 98800000 + g, 3, 3, 3, 1, 10, 9.5 "
+                                   "from generate_series(1, 100) g"),
+                    g_pedidoNu);
+    ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), g_pedidoNu);
+}
+
+void FaturarPedidoNu()
+{
+    TContextoFaturamento c;
+    c.canal = QStringLiteral("balcao_pvvarejo");
+    c.empresa = kEmpresaVarejo;
+    c.efetivacaoAutomaticaPermitida = false;
+    TFaturamentoCliente f;
+    if (!f.FaturarPedidos(c, {g_pedidoNu}) || f.notas().isEmpty()) throw std::runtime_error(f.erro().toStdString());
 }
 
 } // namespace
@@ -136,10 +122,22 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         DefinirImpressoesVarejo({});
-        zvbench::Caso("Nosso_GravarFinalizarFaturar", Nosso_GravarFinalizarFaturar)->Unit(benchmark::kMillisecond);
-        zvbench::Caso("Nosso_FaturarPedidosNu", Nosso_FaturarPedidosNu)->Unit(benchmark::kMillisecond);
+        // the two timed in turns (fumaca.h), medians: as cases apart, a minute apart, their ratio
+        // followed what ran beside each (0.73x and 2.42x in two runs of every program)
+        QTemporaryDir pasta;
+        TImpressoraFiscalSimulada ecf(pasta.path());
+        TConfVarejo conf;
+        zvbench::CasoEmTurnos("Varejo", 1,
+                              [&conf](int64_t) {
+                                  PrepararCadastrosVarejo();
+                                  conf = LerConfVarejo(kEmpresaVarejo);
+                              },
+                              {{"Nosso_GravarFinalizarFaturar", [&ecf, &conf] { GravarFinalizarFaturar(ecf, conf); }},
+                               {"Nosso_FaturarPedidosNu", FaturarPedidoNu, GravarPedidoNu}})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 40);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("gravar, finalizar e faturar / faturar nu", "Nosso_GravarFinalizarFaturar", "Nosso_FaturarPedidosNu", 2.0)) status = 1;
+        if (!zvbench::AlvoRazao("gravar, finalizar e faturar / faturar nu", "Nosso_GravarFinalizarFaturar/1", "Nosso_FaturarPedidosNu/1", 2.0)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_pv_varejo: %s\n", e.what());
         status = 1;
