@@ -8,30 +8,56 @@ namespace {
 bool Sim(const QVariant &v) { return ValorTexto(v) == QLatin1String("S"); }
 } // namespace
 
+const QString TFPECusto::ColunasRegras = QStringLiteral(
+    "fpefrete, fpeipi, fpest, fpeoutrasdesp, fpeoutrasdespforn, fpefretetipovalor, fpeipitipovalor, fpesttipovalor, "
+    "fpeoutrasdesptipovalor, fpeoutrasdespforntipovalor");
+
+TFPECusto::Usos TFPECusto::LerUsos(int empresa)
+{
+    const QVariantList conf = SelecionarValor(QStringLiteral(
+        "select confusafretecustoentr, confusaipicustoentr, confusastcustoentr, confusaoutrasdespcustoentr, "
+        "confusaoutrasdespforncustoentr from conf where confempparcod = :0"), empresa).toList();
+    Usos usos{};
+    for (int i = 0; i < 5; ++i) usos[size_t(i)] = conf.size() > i && Sim(conf[i]);
+    return usos;
+}
+
+TFPECusto::Regras TFPECusto::LerRegras(const QVariantList &valores)
+{
+    Regras regras;
+    for (int i = 0; i < 5; ++i) {
+        regras[size_t(i)].valor = ValorDecimal(valores.value(i));
+        regras[size_t(i)].tipo = ValorTexto(valores.value(5 + i)).trimmed();
+    }
+    return regras;
+}
+
+void TFPECusto::usar(const Usos &usos)
+{
+    UsaFreteNF = usos[0];
+    UsaIPINF = usos[1];
+    UsaSTNF = usos[2];
+    UsaOutrasDespesasNF = usos[3];
+    UsaOutrasDespesasFornecedorNF = usos[4];
+}
+
+void TFPECusto::aplicar(const Regras &regras)
+{
+    TRegraFPE *destino[] = {&RegraFrete, &RegraIPI, &RegraST, &RegraOutrasDespesas, &RegraOutrasDespesasFornecedor};
+    for (size_t i = 0; i < 5; ++i) *destino[i] = regras[i];
+}
+
 TFPECusto::TFPECusto(int produto, int fornecedor) : Produto(produto)
 {
     if (produto <= 0 || fornecedor <= 0) return;
     if (TRegrasFPELidas::Aplicar(*this, produto, fornecedor)) return;
-    const QVariantList conf = SelecionarValor(QStringLiteral(
-        "select confusafretecustoentr, confusaipicustoentr, confusastcustoentr, confusaoutrasdespcustoentr, "
-        "confusaoutrasdespforncustoentr from conf where confempparcod = :0"), EmpresaAtual).toList();
-    UsaFreteNF = conf.size() > 0 && Sim(conf[0]);
-    UsaIPINF = conf.size() > 1 && Sim(conf[1]);
-    UsaSTNF = conf.size() > 2 && Sim(conf[2]);
-    UsaOutrasDespesasNF = conf.size() > 3 && Sim(conf[3]);
-    UsaOutrasDespesasFornecedorNF = conf.size() > 4 && Sim(conf[4]);
-
-    const QVariantList fpe = SelecionarValor(QStringLiteral(
-        "select fpeforparcod, fpefrete, fpeipi, fpest, fpeoutrasdesp, fpeoutrasdespforn, fpefretetipovalor, "
-        "fpeipitipovalor, fpesttipovalor, fpeoutrasdesptipovalor, fpeoutrasdespforntipovalor from fpe "
-        "where fpeforparcod = :0 and fpeempparcod = :1 and fpeprocod = :2"),
-        {fornecedor, EmpresaAtual, produto}).toList();
+    usar(LerUsos(EmpresaAtual));
+    const QVariantList fpe = SelecionarValor(QStringLiteral("select fpeforparcod, ") + ColunasRegras +
+                                                 QStringLiteral(" from fpe where fpeforparcod = :0 and fpeempparcod = :1 and fpeprocod = :2"),
+                                             {fornecedor, EmpresaAtual, produto})
+                                 .toList();
     if (fpe.size() < 11 || ValorInteiro(fpe[0]) <= 0) return;
-    TRegraFPE *regras[] = {&RegraFrete, &RegraIPI, &RegraST, &RegraOutrasDespesas, &RegraOutrasDespesasFornecedor};
-    for (int i = 0; i < 5; ++i) {
-        regras[i]->valor = ValorDecimal(fpe[1 + i]);
-        regras[i]->tipo = ValorTexto(fpe[6 + i]).trimmed();
-    }
+    aplicar(LerRegras(fpe.mid(1)));
 }
 
 Decimal TFPECusto::porUnidade(bool usaNF, const Decimal &valorNF, const TRegraFPE &regra) const

@@ -6,6 +6,7 @@
 #include "framework/core/Decimal.h"
 
 #include <QString>
+#include <QVariantList>
 #include <array>
 
 struct TRegraFPE {
@@ -31,6 +32,17 @@ public:
     bool UsaFreteNF = true, UsaIPINF = true, UsaSTNF = true, UsaOutrasDespesasNF = true,
          UsaOutrasDespesasFornecedorNF = true;
     TRegraFPE RegraFrete, RegraIPI, RegraST, RegraOutrasDespesas, RegraOutrasDespesasFornecedor;
+
+    // The company's five use flags (`conf`), in the order of the components above.
+    using Usos = std::array<bool, 5>;
+    static Usos LerUsos(int empresa);
+    // The supplier's rule columns of `fpe` (five values, then their five types) and the rules
+    // read from those columns' values, in the order of the components above.
+    using Regras = std::array<TRegraFPE, 5>;
+    static const QString ColunasRegras;
+    static Regras LerRegras(const QVariantList &valores);
+    void usar(const Usos &usos);
+    void aplicar(const Regras &regras);
 
     // raise std::domain_error when Quantidade x Multiplicador is 0
     Decimal FreteUnitario() const;

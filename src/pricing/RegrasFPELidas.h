@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <array>
 
 class TRegrasFPELidas {
 public:
@@ -24,8 +23,8 @@ public:
 
 private:
     int m_empresa = 0, m_fornecedor = 0;
-    bool m_usa[5] = {};
+    TFPECusto::Usos m_usos{};
     QSet<int> m_produtos;
-    QHash<int, std::array<TRegraFPE, 5>> m_regras;   // products without an fpe row are absent
+    QHash<int, TFPECusto::Regras> m_regras;   // products without an fpe row are absent
     TRegrasFPELidas *m_anterior = nullptr;
 };
