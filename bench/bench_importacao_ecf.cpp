@@ -5,6 +5,7 @@
 //   bench_importacao_ecf [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "SintegraImportados.h"
 #include "fumaca.h"
 
 #include "finance/titles/model/ConexaoServico.h"
@@ -47,23 +48,10 @@ QString ArquivoSintegraBench(int64_t linhas)
     return caminho;
 }
 
-std::vector<int> g_importados;   // the files imported and not yet removed
-
-// The rows of every file imported before, removed: each import finds the tables as the first did.
-void RemoverImportados(int64_t)
-{
-    for (const int numero : g_importados)
-        for (const char *t : {"sint60m", "sint60i"})
-            ExecutarComando(QStringLiteral("delete from %1 where %1_arqid = :0").arg(QString::fromLatin1(t)), numero);
-    g_importados.clear();
-    // and their dead rows cleared, as the first import found none
-    ExecutarComando(QStringLiteral("vacuum sint60m, sint60i"));
-}
-
 void ImportarSintegra(int64_t n)
 {
     const TConexaoServico conexao;
-    g_importados.push_back(GravarArquivoSintegra(conexao, ArquivoSintegraBench(n), 0));
+    zvbench::SintegraImportados().push_back(GravarArquivoSintegra(conexao, ArquivoSintegraBench(n), 0));
 }
 
 } // namespace
@@ -80,7 +68,7 @@ int main(int argc, char **argv)
         // the two files imported in turns, each after the rows of the one before were removed
         // (untimed): as cases apart, seconds of a neighbour's work fell on one size only
         zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_ImportarSintegra", zvbench::Tamanhos({100000, 200000}),
-                                                 [](int64_t n) { ArquivoSintegraBench(n); }, RemoverImportados, ImportarSintegra)
+                                                 [](int64_t n) { ArquivoSintegraBench(n); }, zvbench::RemoverSintegraImportados, ImportarSintegra)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);

@@ -11,6 +11,7 @@
 //   bench_sintegra_ecf_estoque [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "SintegraImportados.h"
 #include "fumaca.h"
 
 #include "finance/titles/model/ConexaoServico.h"
@@ -55,24 +56,11 @@ QString ArquivoECF(int64_t linhas)
     return caminho;
 }
 
-std::vector<int> g_importados;   // the months imported and not yet removed
-
-// The rows of every month imported before removed, and their dead rows cleared: each import
-// finds the tables (and the printer's last day) as the first did.
-void RemoverImportados(int64_t)
-{
-    for (const int numero : g_importados)
-        for (const char *t : {"sint60m", "sint60i"})
-            ExecutarComando(QStringLiteral("delete from %1 where %1_arqid = :0").arg(QString::fromLatin1(t)), numero);
-    g_importados.clear();
-    ExecutarComando(QStringLiteral("vacuum sint60m, sint60i"));
-}
-
 void ImportarMesECF(int64_t n)
 {
     const TConexaoServico conexao;
     const TGuardaImportacaoSintegra guarda{kEmpresaBench, QStringLiteral("BENCH0000099071"), QDate(2026, 2, 1)};
-    g_importados.push_back(GravarArquivoSintegra(conexao, ArquivoECF(n), 0, &guarda));
+    zvbench::SintegraImportados().push_back(GravarArquivoSintegra(conexao, ArquivoECF(n), 0, &guarda));
 }
 
 // The company's stock and a month of movements, once per size.
@@ -187,7 +175,7 @@ int main(int argc, char **argv)
         // (untimed): as cases apart, what ran beside each size decided the ratio (2.33x and
         // 1.84x in two runs of every program)
         zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_ImportarMesECF", zvbench::Tamanhos({250000, 500000}),
-                                                 [](int64_t n) { ArquivoECF(n); }, RemoverImportados, ImportarMesECF)
+                                                 [](int64_t n) { ArquivoECF(n); }, zvbench::RemoverSintegraImportados, ImportarMesECF)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(it);
         for (int64_t n : zvbench::Tamanhos({2000, 200000})) {
