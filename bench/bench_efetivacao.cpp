@@ -5,7 +5,8 @@
 // very rows the call wrote as bare INSERT/UPDATE statements through libpq (one statement per
 // table an instalment writes, as the service sent them before it wrote an instalment in one
 // statement; same tables and indexes, keys shifted, rolled back). The tables written are
-// vacuumed, untimed, before each call.
+// vacuumed, untimed, before each call. The two sizes are settled in turns, fifteen each, medians
+// kept.
 //
 // Targets (checked after a full run, reported always):
 //   - the call costs at most 3x its bare statements;
@@ -181,64 +182,74 @@ double EnviarNus(const std::vector<Reenvio> &comandos)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void Efetivacao(benchmark::State &s)
+// One settlement of `notas` fresh invoices: the call's seconds and its bare statements' seconds.
+std::pair<double, double> EfetivarUmaVez(benchmark::State &s, int notas)
 {
-    const int notas = int(s.range(0));
-    double servico = 0, nus = 0;
-    int chamadas = 0;
-    for (auto _ : s) {
-        s.PauseTiming();
-        const int primeira = g_proximaNota;
-        CriarNotas(notas);
-        const int ultima = g_proximaNota - 1;
-        auto ds = Parcelas(primeira, ultima);
-        TFonteDados fonte(ds.get());
-        const int ultimoDocumento = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(doccod), 0) from doc")));
-        // every call starts from tables without the earlier iterations' dead rows (the bare
-        // statements' rolled-back rows, nf's stamps: not HOT, 31 indexes): without it the last
-        // calls, the larger size, paid for the earlier ones as autovacuum happened to run
-        ExecutarComando(QStringLiteral("vacuum nf, cpr, cprpg, doc, docs, cxmv, cxmvs, cde"));
-        s.ResumeTiming();
+    const int primeira = g_proximaNota;
+    CriarNotas(notas);
+    const int ultima = g_proximaNota - 1;
+    auto ds = Parcelas(primeira, ultima);
+    TFonteDados fonte(ds.get());
+    const int ultimoDocumento = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(max(doccod), 0) from doc")));
+    // every call starts from tables without the earlier calls' dead rows (the bare statements'
+    // rolled-back rows, nf's stamps: not HOT, 31 indexes): without it the last calls paid for
+    // the earlier ones as autovacuum happened to run
+    ExecutarComando(QStringLiteral("vacuum nf, cpr, cprpg, doc, docs, cxmv, cxmvs, cde"));
 
-        const auto t0 = std::chrono::steady_clock::now();
-        TServicoEfetivacaoComContas(OrigemNotaFiscal).EfetivarConformeCobranca(Caixa, 0, &fonte);
-        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const auto t0 = std::chrono::steady_clock::now();
+    TServicoEfetivacaoComContas(OrigemNotaFiscal).EfetivarConformeCobranca(Caixa, 0, &fonte);
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
-        s.PauseTiming();
-        // the rows the call wrote, sent again as the bare statements it issued
-        const std::string novos = " > " + std::to_string(ultimoDocumento) + " and doccod < " + std::to_string(Deslocamento);
-        const std::string faixa = std::to_string(primeira) + " and " + std::to_string(ultima);
-        std::vector<Reenvio> comandos;
-        for (auto &&lote : {Reinsercoes("doc", Ler("select * from doc where doccod" + novos + " order by doccod"), {"doccod", "doccxmvcod"}, 1),
-                            Reinsercoes("docs", Ler("select docs.* from docs join doc on doccod = docsdoccod where doccod" + novos +
-                                                    " order by docsdoccod, docsdocsta = 'BA'"), {"docsdoccod"}, 2),
-                            Reinsercoes("cxmv", Ler("select cxmv.* from cxmv join doc on doccod = cxmvdoccod where cxmvcxcod = " + std::to_string(Caixa) + " and doccod" + novos), {"cxmvcod", "cxmvdoccod"}, 1),
-                            Reinsercoes("cxmvs", Ler("select s.* from cxmvs s join cxmv on cxmvcod = cxmvscxmvcod join doc on doccod = cxmvdoccod"
-                                                     " where cxmvcxcod = " + std::to_string(Caixa) + " and doccod" + novos), {"cxmvscxmvcod"}, 1),
-                            Reinsercoes("cde", Ler("select * from cde where cdedoccod" + std::string(" > ") + std::to_string(ultimoDocumento) +
-                                                   " and cdedoccod < " + std::to_string(Deslocamento)), {"cdedoccod"}, 1)})
-            comandos.insert(comandos.end(), lote.begin(), lote.end());
-        const Linhas parcelas = Ler("select cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgsta from cprpg where cprpgcprcod between " + faixa);
-        for (size_t i = 0; i < parcelas.valores.size(); ++i)
-            comandos.push_back({"update cprpg set cprpgsta = $4 where cprpgcprempparcod = $1 and cprpgcprcod = $2 and cprpgcod = $3",
-                                {parcelas.valores[i]}, {parcelas.nulos[i]}});
-        const Linhas carimbos = Ler("select nfcod, nfefetusuparcod, nfefetdt from nf where nfcod between " + faixa);
-        for (size_t i = 0; i < carimbos.valores.size(); ++i)
-            comandos.push_back({"update nf set nfefetusuparcod = $2, nfefetdt = $3 where nfcod = $1", {carimbos.valores[i]}, {carimbos.nulos[i]}});
-        if (comandos.size() != size_t(notas) * 3 * 6 + size_t(notas)) {
-            s.SkipWithError("a chamada não gravou o esperado");
-            break;
-        }
-        const double b = EnviarNus(comandos);
-        servico += t;
-        nus += b;
-        ++chamadas;
-        s.ResumeTiming();
+    // the rows the call wrote, sent again as the bare statements it issued
+    const std::string novos = " > " + std::to_string(ultimoDocumento) + " and doccod < " + std::to_string(Deslocamento);
+    const std::string faixa = std::to_string(primeira) + " and " + std::to_string(ultima);
+    std::vector<Reenvio> comandos;
+    for (auto &&lote : {Reinsercoes("doc", Ler("select * from doc where doccod" + novos + " order by doccod"), {"doccod", "doccxmvcod"}, 1),
+                        Reinsercoes("docs", Ler("select docs.* from docs join doc on doccod = docsdoccod where doccod" + novos +
+                                                " order by docsdoccod, docsdocsta = 'BA'"), {"docsdoccod"}, 2),
+                        Reinsercoes("cxmv", Ler("select cxmv.* from cxmv join doc on doccod = cxmvdoccod where cxmvcxcod = " + std::to_string(Caixa) + " and doccod" + novos), {"cxmvcod", "cxmvdoccod"}, 1),
+                        Reinsercoes("cxmvs", Ler("select s.* from cxmvs s join cxmv on cxmvcod = cxmvscxmvcod join doc on doccod = cxmvdoccod"
+                                                 " where cxmvcxcod = " + std::to_string(Caixa) + " and doccod" + novos), {"cxmvscxmvcod"}, 1),
+                        Reinsercoes("cde", Ler("select * from cde where cdedoccod" + std::string(" > ") + std::to_string(ultimoDocumento) +
+                                               " and cdedoccod < " + std::to_string(Deslocamento)), {"cdedoccod"}, 1)})
+        comandos.insert(comandos.end(), lote.begin(), lote.end());
+    const Linhas parcelas = Ler("select cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgsta from cprpg where cprpgcprcod between " + faixa);
+    for (size_t i = 0; i < parcelas.valores.size(); ++i)
+        comandos.push_back({"update cprpg set cprpgsta = $4 where cprpgcprempparcod = $1 and cprpgcprcod = $2 and cprpgcod = $3",
+                            {parcelas.valores[i]}, {parcelas.nulos[i]}});
+    const Linhas carimbos = Ler("select nfcod, nfefetusuparcod, nfefetdt from nf where nfcod between " + faixa);
+    for (size_t i = 0; i < carimbos.valores.size(); ++i)
+        comandos.push_back({"update nf set nfefetusuparcod = $2, nfefetdt = $3 where nfcod = $1", {carimbos.valores[i]}, {carimbos.nulos[i]}});
+    if (comandos.size() != size_t(notas) * 3 * 6 + size_t(notas)) {
+        s.SkipWithError("a chamada não gravou o esperado");
+        return {-1, -1};
     }
-    if (chamadas > 0) {
-        g_tempos[notas] = {servico / chamadas, nus / chamadas};
-        s.counters["razao_nus"] = servico / nus;
-        s.counters["parcelas"] = notas * 3;
+    return {t, EnviarNus(comandos)};
+}
+
+// The sizes settled in turns (each iteration settles every size once, in an order that rotates,
+// each on invoices made just before it), medians kept: timed as cases apart, a minute apart,
+// what ran beside each decided the 400 / 200 ratio (1.39x to 3.27x from run to run).
+void Efetivacao(benchmark::State &s, std::vector<int> tamanhos)
+{
+    std::map<int, std::pair<std::vector<double>, std::vector<double>>> medidas;
+    size_t vez = 0;
+    for (auto _ : s) {
+        double segundos = 0;
+        for (size_t k = 0; k < tamanhos.size(); ++k) {
+            const int notas = tamanhos[(vez + k) % tamanhos.size()];
+            const auto [servico, nus] = EfetivarUmaVez(s, notas);
+            if (servico < 0) return;
+            medidas[notas].first.push_back(servico);
+            medidas[notas].second.push_back(nus);
+            segundos += servico;
+        }
+        s.SetIterationTime(segundos);
+        ++vez;
+    }
+    for (const auto &[notas, m] : medidas) {
+        g_tempos[notas] = {zvbench::Mediana(m.first), zvbench::Mediana(m.second)};
+        s.counters["razao_nus_" + std::to_string(notas)] = g_tempos[notas].first / g_tempos[notas].second;
     }
 }
 
@@ -252,8 +263,10 @@ int main(int argc, char **argv)
     EmpresaAtual = Empresa;
     ParceiroUsuarioLogado = Funcionario;
     Preparar();
-    for (int64_t n : zvbench::Tamanhos({20, 200, 400}))
-        zvbench::Caso("EfetivarConformeCobranca", Efetivacao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
+    const std::vector<int> tamanhos = zvbench::Fumaca() ? std::vector<int>{20} : std::vector<int>{200, 400};
+    zvbench::CasoTempoManual("EfetivarConformeCobranca", [tamanhos](benchmark::State &s) { Efetivacao(s, tamanhos); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(zvbench::Fumaca() ? 1 : 15);
     int status = zvbench::Executar(argc, argv);
     for (const auto &[notas, tempos] : g_tempos)
         if (notas >= 200 && !zvbench::Alvo("efetivar " + std::to_string(notas) + " notas / comandos nus", tempos.second > 0 ? tempos.first / tempos.second : -1, 3.0))

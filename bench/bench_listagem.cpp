@@ -1,5 +1,5 @@
 // The printed listing of "Visualizar Impressão" drawn to PDF, the three drawings of a size timed
-// in turns, three times:
+// in turns, five times, medians compared:
 //  - the listing (rows read through the grid's callback, cells fitted,
 //    pages broken every 66 rows with their header) against drawing the same cell texts from
 //    memory at the same places; target at most 2x;
@@ -84,22 +84,22 @@ double msMemoria(int linhas)
 }
 
 // The drawings' own milliseconds (each measured by ms(), the PDF writer and the cells made
-// before it), summed per size over the iterations: the rows in memory, the listing, twice the rows.
-struct Somas {
-    double memoria = 0, listagem = 0, dobro = 0;
-    int vezes = 0;
+// before it), per size, one a run: the rows in memory, the listing, twice the rows. Their
+// medians are compared: one run that met a neighbour's burst moves them no more than another.
+struct Vezes {
+    std::vector<double> memoria, listagem, dobro;
 };
-std::map<int64_t, Somas> g_somas;
+std::map<int64_t, Vezes> g_vezes;
 
 // The three drawings of one size timed in turns (fumaca.h), several times: one run of each, a
 // few seconds apart, gave the ratio of the two listings whatever the machine did meanwhile.
 void CasoListagem(int64_t n)
 {
     zvbench::CasoEmTurnos("Nosso_Listagem", n, [](int64_t) {},
-                          {{"Memoria", [n] { g_somas[n].memoria += msMemoria(int(n)); }},
-                           {"Listagem", [n] { g_somas[n].listagem += msListagem(int(n)); ++g_somas[n].vezes; }},
-                           {"Dobro", [n] { g_somas[n].dobro += msListagem(int(2 * n)); }}})
-        ->Iterations(zvbench::Fumaca() ? 1 : 3)
+                          {{"Memoria", [n] { g_vezes[n].memoria.push_back(msMemoria(int(n))); }},
+                           {"Listagem", [n] { g_vezes[n].listagem.push_back(msListagem(int(n))); }},
+                           {"Dobro", [n] { g_vezes[n].dobro.push_back(msListagem(int(2 * n))); }}})
+        ->Iterations(zvbench::Fumaca() ? 1 : 5)
         ->Unit(benchmark::kMillisecond);
 }
 
@@ -112,8 +112,11 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     for (int64_t n : zvbench::Tamanhos({500, 100000})) CasoListagem(n);
     const int status = zvbench::Executar(argc, argv);
-    const Somas &t = g_somas[100000];
-    const auto razao = [&t](double a, double b) { return t.vezes > 0 && b > 0 ? a / b : -1.0; };
+    const Vezes &t = g_vezes[100000];
+    const auto razao = [](const std::vector<double> &a, const std::vector<double> &b) {
+        const double m = zvbench::Mediana(b);
+        return a.empty() || m <= 0 ? -1.0 : zvbench::Mediana(a) / m;
+    };
     zvbench::Alvo("listagem de 100 000 em PDF / as mesmas paginas da memoria", razao(t.listagem, t.memoria), 2.0);
     zvbench::Alvo("listagem de 200 000 / 100 000", razao(t.dobro, t.listagem), 2.2);
     return zvbench::Concluir(status);

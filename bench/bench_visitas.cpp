@@ -4,7 +4,8 @@
 // customers of one state, with each customer's sales total, performed-visit count and latest
 // date, days overdue and the order's value) over 2 000 000 visits of 200 000 customers, against
 // the bare join of customers, parties, municipalities and visits with the same filters.
-// Target: at most 3x the bare join.
+// Target: at most 3x the bare join. Both are run one after the other in every iteration, and
+// their medians compared (as the rescheduling's below).
 //
 // Rescheduling 5 000 checked open visits (one transaction, each kept open) against one bare
 // UPDATE of the same visits. Target: at most 2x the bare UPDATE.
@@ -99,25 +100,22 @@ void Lista(benchmark::State &s)
     const int esperado = (clientes - 1) / 200 + 1;
     Linhas(nossa);
     Linhas(juncao);
-    double tn = 0, tj = 0;
-    int n = 0;
+    std::vector<double> tn, tj;
     for (auto _ : s) {
         auto t0 = std::chrono::steady_clock::now();
         const int a = Linhas(nossa);
-        tn += Segundos(t0);
+        tn.push_back(Segundos(t0));
         t0 = std::chrono::steady_clock::now();
         const int b = Linhas(juncao);
-        tj += Segundos(t0);
+        tj.push_back(Segundos(t0));
         if (a != esperado || b != esperado) {
             s.SkipWithError("lista de visitas incompleta");
-            break;
+            return;
         }
-        ++n;
     }
-    if (n > 0) {
-        g_lista = tn / n;
-        g_juncao = tj / n;
-    }
+    // medians: one run that met a neighbour's burst moves them no more than any other
+    g_lista = zvbench::Mediana(tn);
+    g_juncao = zvbench::Mediana(tj);
 }
 
 void Reagendar(benchmark::State &s)
@@ -131,26 +129,23 @@ void Reagendar(benchmark::State &s)
                            {kPrimeiro, quantos});
     for (q->primeiro(); !q->eof(); q->proximo()) codigos << q->inteiro(QStringLiteral("visitas_cod"));
     const QString lista = ArrayInteirosSQL(codigos);
-    double tr = 0, tu = 0;
-    int n = 0, dia = 0;
+    std::vector<double> tr, tu;
+    int dia = 0;
     for (auto _ : s) {
         const QDateTime data(QDate(2026, 7, 1).addDays(++dia % 300), QTime(9, 0));
         auto t0 = std::chrono::steady_clock::now();
         const int movidas = ReagendarVisitas(codigos, data);
-        tr += Segundos(t0);
+        tr.push_back(Segundos(t0));
         t0 = std::chrono::steady_clock::now();
         ExecutarComando(QStringLiteral("update visitas set visitas_data_agendamento = :0 where visitas_cod = any(cast(:1 as integer[]))"), {data.addDays(1), lista});
-        tu += Segundos(t0);
+        tu.push_back(Segundos(t0));
         if (movidas != codigos.size()) {
             s.SkipWithError("reagendamento incompleto");
-            break;
+            return;
         }
-        ++n;
     }
-    if (n > 0) {
-        g_reagendar = tr / n;
-        g_update = tu / n;
-    }
+    g_reagendar = zvbench::Mediana(tr);
+    g_update = zvbench::Mediana(tu);
 }
 
 } // namespace
