@@ -29,6 +29,9 @@ inline std::map<std::string, double> g_tempos;   // case (with its arguments) ->
 inline std::map<std::string, double> g_itens;    // case -> units of work per iteration (Itens)
 inline std::map<std::string, std::map<std::string, double>> g_contadores;   // case -> its counters
 inline std::vector<LinhaAlvo> g_alvos;
+// "A|B" -> the median of A's time over B's in each iteration of a case timed in turns
+// (fumaca.h, CasoEmTurnos), A and B named as in g_tempos
+inline std::map<std::string, double> g_razoesPareadas;
 
 // The units of work (rows listed, items written) one iteration of a case did: a target per unit
 // then compares TempoPorItem. Call at the end of the case with the total over its iterations.
@@ -97,6 +100,15 @@ inline bool AlvoRazao(const std::string &caso, const std::string &numerador, con
     return Alvo(caso, a > 0 && b > 0 ? a / b : -1, limite);
 }
 
+// The ratio of two works timed in the same turns, taken iteration by iteration and its median:
+// a load that changes over the case's minutes weighs on both runs of an iteration, where the
+// two works' medians can each come from other minutes (the ECF import, one run: 2.61x by its
+// medians, 1.93x by its iterations).
+inline bool AlvoRazaoPareada(const std::string &caso, const std::string &numerador, const std::string &denominador, double limite)
+{
+    const auto it = g_razoesPareadas.find(numerador + "|" + denominador);
+    return Alvo(caso, it == g_razoesPareadas.end() ? -1 : it->second, limite);
+}
 // How the cost grows: the time per unit at the larger size against the time per unit at the
 // smaller one (1.0: linear) must not pass the limit.
 // The ratio of two cases' times per unit of work against its limit.

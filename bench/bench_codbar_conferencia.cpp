@@ -2,6 +2,16 @@
 // packagings: the packaging is found through the barcode index, so a million packagings
 // should cost at most twice ten thousand. The bare index probe is the reference.
 //
+// The two sizes are timed in turns (zvbench::CasoTamanhosEmTurnos), the median of thousands of
+// readings each: timed as cases minutes apart, what ran beside each decided the ratio (0.96x in
+// one run, 2.16x in the next). Each size has tables of its own, so the smaller looks among
+// 10 000 packagings indeed: the products, packagings, stock and the loading's order of a size
+// stand in a schema of their own (bench_codbar_<n>, tables made like the program's, with their
+// indexes), reached through a connection of the size whose search path puts that schema first.
+// Each connection keeps its own prepared statements, as a workstation's does; the turn of a size
+// makes its connection the program's (untimed). The bare probe runs in the same turns, at the
+// larger size.
+//
 //   bench_codbar_conferencia [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
@@ -13,70 +23,91 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kEmpresaCodBar = 9891;
 constexpr int kProdutoBase = 97000000;
-int64_t g_embalagens = -1;
-TConfCegaAtual g_conferencia;
+constexpr int kCarregamento = 98910001;
 
 QString CodigoBarras(int64_t i) { return QStringLiteral("0789%1").arg(i, 9, 10, QLatin1Char('0')); }
 
-// n products of one packaging each (the packaging's code is the product's), with their barcodes; one loading whose order holds every
-// hundredth of them.
+QString Esquema(int64_t n) { return QStringLiteral("bench_codbar_%1").arg(n); }
+
+// A size: its connection (search path: its schema, then the program's) and the readings made.
+struct Tamanho {
+    std::unique_ptr<TBancoDados> banco;
+    int64_t lidas = 0;
+};
+std::map<int64_t, Tamanho> g_tamanhos;
+
+TConfCegaAtual Conferencia()
+{
+    TConfCegaAtual c;
+    c.Empresa = kEmpresaCodBar;
+    c.PorCarregamento = true;
+    c.Carregamento = kCarregamento;
+    return c;
+}
+
+// The size's connection made the program's.
+void Usar(int64_t n) { TControleTransacao::DefinirDatabase(g_tamanhos.at(n).banco.get()); }
+
+// The size's schema with empty tables like the program's (indexes, defaults and checks
+// included), then n products of one packaging each (the packaging's code is the product's),
+// with their barcodes and stock; one loading whose order holds every hundredth of them.
 void PrepararEmbalagens(int64_t n)
 {
-    if (g_embalagens == n) return;
-    ExecutarComando(QStringLiteral("delete from pvi where pvipvempparcod = :0"), kEmpresaCodBar);
-    ExecutarComando(QStringLiteral("delete from pv where pvempparcod = :0"), kEmpresaCodBar);
-    ExecutarComando(QStringLiteral("delete from uve where uveprocod > :0 and uveprocod <= :1"), {kProdutoBase, kProdutoBase + 2000000});
-    ExecutarComando(QStringLiteral("delete from est where estempparcod = :0"), kEmpresaCodBar);
-    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select :0 + g, 'PRODUTO ' || g from generate_series(1, :1) g "
-                                   "on conflict do nothing"),
+    if (g_tamanhos.count(n)) return;
+    const QString esquema = Esquema(n);
+    ExecutarComando(QStringLiteral("drop schema if exists %1 cascade").arg(esquema));
+    ExecutarComando(QStringLiteral("create schema %1").arg(esquema));
+    for (const char *tabela : {"pro", "uve", "est", "pv", "pvi"})
+        ExecutarComando(QStringLiteral("create table %1.%2 (like public.%2 including all)").arg(esquema, QLatin1String(tabela)));
+
+    Tamanho t;
+    t.banco = std::make_unique<TBancoDados>(QStringLiteral("codbar_%1").arg(n));
+    t.banco->definirServico(QStringLiteral("zorvane"));
+    t.banco->conectar();
+    // the program's connection back afterwards, also when a statement below fails
+    struct Voltar {
+        TBancoDados *anterior = TControleTransacao::ObterDatabase();
+        ~Voltar() { TControleTransacao::DefinirDatabase(anterior); }
+    } voltar;
+    TControleTransacao::DefinirDatabase(t.banco.get());
+    ExecutarComando(QStringLiteral("select set_config('search_path', :0, false)"), esquema + QStringLiteral(", public"));
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select :0 + g, 'PRODUTO ' || g from generate_series(1, :1) g"),
                     {kProdutoBase, qlonglong(n)});
     ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes, uvecodbar, uvedispven) "
                                    "select :0 + g, :1 + g, 'UN', '0789' || lpad(g::text, 9, '0'), 'S' from generate_series(1, :2) g"),
                     {kProdutoBase, kProdutoBase, qlonglong(n)});
-    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) select :0, :1 + g, 'S' "
-                                   "from generate_series(1, :2) g on conflict do nothing"),
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) select :0, :1 + g, 'S' from generate_series(1, :2) g"),
                     {kEmpresaCodBar, kProdutoBase, qlonglong(n)});
-    const int carregamento = 98910001;
     ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcarcod, pvsta) values (98910001, :0, :1, 'MP')"),
-                    {kEmpresaCodBar, carregamento});
+                    {kEmpresaCodBar, kCarregamento});
     ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate) "
                                    "select 98910001, :0, :1 + g, :2 + g, 5, 5 from generate_series(1, :3, 100) g"),
                     {kEmpresaCodBar, kProdutoBase, kProdutoBase, qlonglong(n)});
-    ExecutarComando(QStringLiteral("analyze uve"));
-    ExecutarComando(QStringLiteral("analyze pvi"));
-    g_conferencia.Empresa = kEmpresaCodBar;
-    g_conferencia.PorCarregamento = true;
-    g_conferencia.Carregamento = carregamento;
-    g_embalagens = n;
+    for (const char *tabela : {"pro", "uve", "est", "pv", "pvi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QLatin1String(tabela));
+    g_tamanhos.emplace(n, std::move(t));
 }
 
-void Nosso_BuscarProdutoConferencia(benchmark::State &s)
+// One reading at the size: a product of the loading, a different one each time.
+int64_t ProximoCodigo(int64_t n) { return 1 + (g_tamanhos.at(n).lidas++ * 100) % n; }
+
+void BuscarProduto(int64_t n)
 {
-    PrepararEmbalagens(s.range(0));
-    int64_t k = 0;
-    for (auto _ : s) {
-        // a product of the loading, a different one each reading
-        const int64_t g = 1 + (k++ * 100) % s.range(0);
-        if (!BuscarProdutoConferencia(g_conferencia, CodigoBarras(g))) {
-            s.SkipWithError("barcode of the loading not found");
-            break;
-        }
-    }
+    if (!BuscarProdutoConferencia(Conferencia(), CodigoBarras(ProximoCodigo(n))))
+        throw std::runtime_error("barcode of the loading not found");
 }
 
-void Libpq_IndiceCodBar(benchmark::State &s)
+void IndiceCodBar(int64_t n)
 {
-    PrepararEmbalagens(s.range(0));
-    int64_t k = 0;
-    for (auto _ : s) {
-        const int64_t g = 1 + (k++ * 100) % s.range(0);
-        benchmark::DoNotOptimize(SelecionarValor(QStringLiteral("select uveprocod from uve where uvecodbar = :0 limit 1"), CodigoBarras(g)));
-    }
+    benchmark::DoNotOptimize(
+        SelecionarValor(QStringLiteral("select uveprocod from uve where uvecodbar = :0 limit 1"), CodigoBarras(ProximoCodigo(n))));
 }
 
 } // namespace
@@ -88,15 +119,21 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({10000, 1000000})) {
-            zvbench::Caso("Nosso_BuscarProdutoConferencia", Nosso_BuscarProdutoConferencia)->Arg(n)->Unit(benchmark::kMicrosecond);
-            zvbench::Caso("Libpq_IndiceCodBar", Libpq_IndiceCodBar)->Arg(n)->Unit(benchmark::kMicrosecond);
-        }
+        const std::vector<int64_t> tamanhos = zvbench::Tamanhos({10000, 1000000});
+        const int64_t maior = tamanhos.back();
+        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_BuscarProdutoConferencia", tamanhos, PrepararEmbalagens, Usar, BuscarProduto,
+                                                 {{"Libpq_IndiceCodBar", [maior] { IndiceCodBar(maior); }, [maior] { Usar(maior); }}})
+            ->Unit(benchmark::kMicrosecond);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("busca em 1 000 000 / em 10 000 embalagens", "Nosso_BuscarProdutoConferencia/1000000", "Nosso_BuscarProdutoConferencia/10000", 2.0)) status = 1;
+        TControleTransacao::DefinirDatabase(banco.banco());
+        if (!zvbench::AlvoRazao("busca em 1 000 000 / em 10 000 embalagens",
+                                zvbench::NomeTurnoTamanho("Nosso_BuscarProdutoConferencia", 1000000, 1000000),
+                                zvbench::NomeTurnoTamanho("Nosso_BuscarProdutoConferencia", 10000, 1000000), 2.0))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_codbar_conferencia: %s\n", e.what());
         status = 1;
     }
+    g_tamanhos.clear();
     return zvbench::Concluir(status);
 }

@@ -5,6 +5,16 @@
 // rows (TImportacaoCFrete: every cell checked, then the inserts) against its bare inserts.
 // Targets: at most 2x each; the bill's cost grows linearly with its items. Each work and its bare
 // statements are timed in turns (zvbench::CasoEmTurnos).
+// Every turn of the bill, the save's and the bare statements', meets the same tables: both leave
+// the bill linked to the same invoices with the same freight and costs, and the tables they write
+// are vacuumed before each turn, untimed. Without that each run paid for the dead versions of
+// the runs before it (each run rewrites every item and stock row it touches: the bare
+// statements took 3.1 s, 3.7 s, 4.1 s on three runs in a row), and autovacuum cleared them in
+// whichever turn it happened to start. The rows written are analysed once, before the turns, as
+// a running database's autovacuum would (its analyze of the 10 000 new items otherwise started
+// in whichever turn). The 200 invoices take nine turns, their medians compared (a turn is
+// seconds long, and a case timed by Google Benchmark's minimum time ran one: a single sample
+// each side, 0.33x to 2.30x in five runs alone).
 //
 //   bench_conhecimento_frete [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
@@ -72,7 +82,11 @@ void PrepararConhecimento(int64_t notas)
         g_bill.definir(QString::fromLatin1(c), QVariant::fromValue(Decimal()));
     for (int n = 1; n <= notas; ++n) g_bill.notas.append({9940000 + n, n, kFornecedorCF, kEmpresaCF, QStringLiteral("1"), QString()});
     s.Gravar(g_bill);
+    ExecutarComando(QStringLiteral("vacuum analyze nf, nfi, est, cfrete"));
 }
+
+// the dead versions of the turn before cleared, untimed (see the head of the file)
+void LimparVersoesMortas() { ExecutarComando(QStringLiteral("vacuum nf, nfi, est")); }
 
 // The rows' own statements: the bill updated, the links undone and written again, each item's
 // freight and costs and the stock rows' last-entry freight, in one transaction.
@@ -106,10 +120,10 @@ void CasoConhecimento(int64_t notas)
                               PrepararConhecimento(n);
                               *sql = ComandosNus(n);
                           },
-                          {{"Nosso_GravarConhecimento",
-                            [servico] { servico->Gravar(g_bill); }},
-                           {"Libpq_Comandos", [sql] { ExecutarNu(TControleTransacao::ObterDatabase()->pg(), *sql); }}})
-        ->Unit(benchmark::kMillisecond);
+                          {{"Nosso_GravarConhecimento", [servico] { servico->Gravar(g_bill); }, LimparVersoesMortas},
+                           {"Libpq_Comandos", [sql] { ExecutarNu(TControleTransacao::ObterDatabase()->pg(), *sql); }, LimparVersoesMortas}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(zvbench::Fumaca() ? 1 : (notas >= 200 ? 9 : 15));
 }
 
 // a carrier's sheet of n rows (.csv) whose receivers are registered

@@ -4,6 +4,9 @@
 // calls of the same entry in one transaction. Target: at most 3x the bare calls. And the
 // unblocking of a product's movements costs the same whether the product has 2 000 or
 // 200 000 earlier movements (target: at most 2x between the two sizes).
+// The entry and its bare calls are timed in turns (zvbench::CasoEmTurnos), each run finding the
+// order, the stock and the movements as prepared (undone before it, untimed); the unblocking's
+// two sizes are timed in turns too (zvbench::CasoTamanhosEmTurnosRestaurados).
 //
 //   bench_entrada_producao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -18,6 +21,9 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -53,30 +59,35 @@ void Preparar()
                     kOrdem);
 }
 
-void Nosso_EntradaProducao(benchmark::State &s)
+// The order, the stock and the movements as prepared, before every run: what an entry or the bare
+// calls wrote is taken away, the order open again with nothing produced, the stock back and the
+// materials' reservation recomputed for it (as the entry leaves it, less what it consumed).
+void Restaurar()
 {
-    Preparar();
-    EmpresaAtual = kEmpresa;
-    for (auto _ : s) {
-        s.PauseTiming();
-        TEntradaProducao e = EntradaProducao::Abrir(kOrdem, kEmpresa);
-        for (TItemEntradaProducao &i : e.itens) i.qtde = Decimal(1);
-        s.ResumeTiming();
-        try {
-            EntradaProducao::Gravar(e);
-        } catch (const std::exception &ex) {
-            s.SkipWithError(ex.what());
-            break;
-        }
-    }
-    s.SetItemsProcessed(s.iterations() * kItens * kMaterias);
+    for (const char *sql : {
+             "delete from estmv where estmvempparcod = 9881 and (estmvprocod between 98810001 and 98810020 "
+             "or estmvprocod between 98820001 and 98820300)",
+             "delete from opmv where opmvopcod = 98810001",
+             "update opi set opiqtdeate = 0, opiqtdeperda = 0 where opiopcod = 98810001 and (opiqtdeate <> 0 or opiqtdeperda <> 0)",
+             "update op set opsta = 'AA' where opcod = 98810001 and opsta <> 'AA'",
+             "update est set estqtde = 1000000 where estempparcod = 9881 and (estprocod between 98810001 and 98810020 "
+             "or estprocod between 98820001 and 98820300) and estqtde <> 1000000",
+             "select f_tratar_reserva(9881, null, 98810001)"})
+        ExecutarComando(QString::fromUtf8(sql));
+}
+
+// The entry as the window leaves it to save: the order loaded, one composition of each item.
+TEntradaProducao Carregar()
+{
+    TEntradaProducao e = EntradaProducao::Abrir(kOrdem, kEmpresa);
+    if (e.itens.size() != kItens) throw std::runtime_error("the order was not loaded with its items");
+    for (TItemEntradaProducao &i : e.itens) i.qtde = Decimal(1);
+    return e;
 }
 
 // The stock functions the entry calls, bare, in one transaction.
-void Libpq_FuncoesEstoque(benchmark::State &s)
+std::string ComandosNus()
 {
-    Preparar();
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
     std::string sql = "begin;";
     const std::string emp = std::to_string(kEmpresa), op = std::to_string(kOrdem);
     for (int i = 1; i <= kItens; ++i) {
@@ -86,35 +97,66 @@ void Libpq_FuncoesEstoque(benchmark::State &s)
             sql += "select f_insert_estmv(" + emp + ", " + std::to_string(98820000 + (i - 1) * kMaterias + m) +
                    ", 1, 'UNIDADE', 'UN', 1, 'S', 'G', 1, 'BENCH', 'BENCH', " + op + ", null, " + emp + ", 0, 'ENTRADA PRODUCAO');";
     }
-    sql += "commit;";
-    for (auto _ : s) {
-        PGresult *r = PQexec(c, sql.c_str());
-        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
-        PQclear(r);
-    }
-    s.SetItemsProcessed(s.iterations() * kItens * kMaterias);
+    return sql + "commit;";
+}
+
+int64_t Vezes(int64_t n) { return zvbench::Fumaca() ? 1 : n; }
+
+// The entry and its bare calls timed in turns; one run of each first, unmeasured, so the first
+// timed one finds the statements as the others do.
+void CasoEntradaEFuncoes()
+{
+    auto e = std::make_shared<TEntradaProducao>();
+    auto sql = std::make_shared<std::string>();
+    zvbench::CasoEmTurnos("EntradaEFuncoes", kItens * kMaterias,
+                          [e, sql](int64_t) {
+                              Preparar();
+                              EmpresaAtual = kEmpresa;
+                              *sql = ComandosNus();
+                              Restaurar();
+                              *e = Carregar();
+                              EntradaProducao::Gravar(*e);
+                              Restaurar();
+                              ExecutarNu(TControleTransacao::ObterDatabase()->pg(), *sql);
+                          },
+                          {{"Nosso_EntradaProducao", [e] { EntradaProducao::Gravar(*e); },
+                            [e] {
+                                Restaurar();
+                                *e = Carregar();
+                            }},
+                           {"Libpq_FuncoesEstoque", [sql] { ExecutarNu(TControleTransacao::ObterDatabase()->pg(), *sql); }, Restaurar}})
+        ->Iterations(Vezes(30))
+        ->Unit(benchmark::kMillisecond);
 }
 
 // The unblocking of one product's movements when it already has n movements unblocked and one
-// new blocked movement.
-void Nosso_DesbloquearMovimentos(benchmark::State &s)
+// new blocked movement (written before every run, untimed); the two sizes in turns.
+int ProdutoDesbloqueio(int64_t n) { return 98830000 + int(n / 1000); }
+
+void CasoDesbloqueio()
 {
-    const int produto = 98830000 + int(s.range(0) / 1000);
-    ExecutarComando(QStringLiteral("delete from estmv where estmvprocod = :0"), produto);
-    ExecutarComando(QStringLiteral("insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde, estmvbloqest) "
-                                   "select :0, :1, 'E', 1, 'N' from generate_series(1, :2)"),
-                    {produto, kEmpresa, qlonglong(s.range(0))});
-    ExecutarComando(QStringLiteral("analyze estmv"));
-    for (auto _ : s) {
-        s.PauseTiming();
-        ExecutarComando(QStringLiteral("insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde) values (:0, :1, 'E', 1)"),
-                        {produto, kEmpresa});
-        s.ResumeTiming();
-        // the entry's statement over the products it moved (here one)
-        ExecutarComando(QStringLiteral("update estmv set estmvbloqest = 'N' where estmvempparcod = :0 and estmvprocod = any(array(select cast(:1 as integer))) "
-                                       "and estmvbloqest is distinct from 'N'"),
-                        {kEmpresa, produto});
-    }
+    zvbench::CasoTamanhosEmTurnosRestaurados(
+        "Desbloquear", zvbench::Tamanhos({2000, 200000}),
+        [](int64_t n) {
+            const int produto = ProdutoDesbloqueio(n);
+            ExecutarComando(QStringLiteral("delete from estmv where estmvprocod = :0"), produto);
+            ExecutarComando(QStringLiteral("insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde, estmvbloqest) "
+                                           "select :0, :1, 'E', 1, 'N' from generate_series(1, :2)"),
+                            {produto, kEmpresa, qlonglong(n)});
+            ExecutarComando(QStringLiteral("analyze estmv"));
+        },
+        [](int64_t n) {
+            ExecutarComando(QStringLiteral("insert into estmv (estmvprocod, estmvempparcod, estmvnatcod, estmvqtde) values (:0, :1, 'E', 1)"),
+                            {ProdutoDesbloqueio(n), kEmpresa});
+        },
+        [](int64_t n) {
+            // the entry's statement over the products it moved (here one)
+            ExecutarComando(QStringLiteral("update estmv set estmvbloqest = 'N' where estmvempparcod = :0 and estmvprocod = any(array(select cast(:1 as integer))) "
+                                           "and estmvbloqest is distinct from 'N'"),
+                            {kEmpresa, ProdutoDesbloqueio(n)});
+        })
+        ->Iterations(Vezes(200))
+        ->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace
@@ -126,14 +168,13 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        zvbench::Caso("Nosso_EntradaProducao", Nosso_EntradaProducao)->Unit(benchmark::kMillisecond);
-        zvbench::Caso("Libpq_FuncoesEstoque", Libpq_FuncoesEstoque)->Unit(benchmark::kMillisecond);
-        for (int64_t n : zvbench::Tamanhos({2000, 200000}))
-            zvbench::Caso("Nosso_DesbloquearMovimentos", Nosso_DesbloquearMovimentos)->Arg(n)->Unit(benchmark::kMicrosecond);
+        CasoEntradaEFuncoes();
+        CasoDesbloqueio();
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("entrada 20 x 15 / funções de estoque nuas", "Nosso_EntradaProducao", "Libpq_FuncoesEstoque", 3.0)) status = 1;
-        if (!zvbench::AlvoRazao("desbloqueio com 200 000 / com 2 000 movimentos", "Nosso_DesbloquearMovimentos/200000",
-                                "Nosso_DesbloquearMovimentos/2000", 2.0))
+        const std::string n = "/" + std::to_string(kItens * kMaterias);
+        if (!zvbench::AlvoRazao("entrada 20 x 15 / funções de estoque nuas", "Nosso_EntradaProducao" + n, "Libpq_FuncoesEstoque" + n, 3.0)) status = 1;
+        if (!zvbench::AlvoRazao("desbloqueio com 200 000 / com 2 000 movimentos", zvbench::NomeTurnoTamanho("Desbloquear", 200000, 200000),
+                                zvbench::NomeTurnoTamanho("Desbloquear", 2000, 200000), 2.0))
             status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_entrada_producao: %s\n", e.what());

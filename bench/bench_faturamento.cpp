@@ -3,9 +3,10 @@
 //    transaction, f_realizar_faturamento and the reservation per order) over 200 and 400
 //    approved orders of two items, the two sizes timed in turns (fumaca.h), each run on
 //    orders made for it just before, untimed: timed as cases apart, a minute apart, what ran
-//    beside each decided the ratio. Targets: 400 orders cost at most 2.2x 200 orders, and at
-//    most 2x Libpq_ChamadasNuas, the same server calls sent bare in one transaction (the
-//    invoicing function per order, the reservation once).
+//    beside each decided the ratio. A turn of 200 orders is two runs, as long as one of 400.
+//    Targets: 400 orders cost at most 2.2x 200 orders, and at most 2x Libpq_ChamadasNuas, the
+//    same server calls sent bare in one transaction (the invoicing function per order, the
+//    reservation once).
 //  - Nosso_FaturarBalcao: the counter's invoicing in the client (TFaturamentoCliente) of one
 //    finalised order of 100 and of 2 000 items (one and three invoices), the two timed in
 //    turns, each on an order made just before it, untimed. Target: the time per item of 2 000
@@ -208,11 +209,13 @@ int main(int argc, char **argv)
         const BancoBench banco;
         PrepararEmpresaFat();
         const std::vector<int64_t> pedidos = zvbench::Tamanhos({200, 400});
-        // five runs of each size: alone a call of the invoicing function costs the same in either
-        // (7-9 ms), but with three runs one slow run of the smaller moved the ratio from 1.9 to 2.55
-        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_FaturarPedidos", pedidos, PrepararFaturarPedidos, CriarPedidosDaVez, FaturarPedidos)
+        // seven runs of each size: alone a call of the invoicing function costs the same in either
+        // (7-9 ms), but with three runs one slow run of the smaller moved the ratio from 1.9 to 2.55.
+        // A turn of 200 orders is two runs (their mean, each on orders made for it), as long as
+        // one of 400 (fumaca.h, CasoTamanhosEmTurnosIgualados)
+        zvbench::CasoTamanhosEmTurnosIgualados("Nosso_FaturarPedidos", pedidos, PrepararFaturarPedidos, CriarPedidosDaVez, FaturarPedidos)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 5);
+            ->Iterations(zvbench::Fumaca() ? 1 : 7);
         for (int64_t n : pedidos)
             zvbench::Caso("Libpq_ChamadasNuas", Libpq_ChamadasNuas)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         // the two counter orders timed in turns, five of each: as cases apart, the order of 100
@@ -226,7 +229,8 @@ int main(int argc, char **argv)
             zvbench::Caso("Nosso_ListaQualquerData", Nosso_ListaQualquerData)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
         const std::string faturar400 = zvbench::NomeTurnoTamanho("Nosso_FaturarPedidos", 400, 400);
-        if (!zvbench::AlvoRazao("faturar 400 / 200 pedidos", faturar400, zvbench::NomeTurnoTamanho("Nosso_FaturarPedidos", 200, 400), 2.2))
+        // the two sizes' ratio iteration by iteration (Alvos.h, AlvoRazaoPareada)
+        if (!zvbench::AlvoRazaoPareada("faturar 400 / 200 pedidos", faturar400, zvbench::NomeTurnoTamanho("Nosso_FaturarPedidos", 200, 400), 2.2))
             status = 1;
         if (!zvbench::AlvoRazao("faturar 400 pedidos / chamadas nuas", faturar400, "Libpq_ChamadasNuas/400", 2.0)) status = 1;
         if (!zvbench::AlvoLinear("balcão: tempo por item, 2 000 / 100", zvbench::NomeTurnoTamanho("Nosso_FaturarBalcao", 100, 2000), 100,

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <stdexcept>
@@ -66,14 +67,25 @@ int main(int argc, char **argv)
         QTemporaryDir pasta;
         g_pastaECF = &pasta;
         // the two files imported in turns, each after the rows of the one before were removed
-        // (untimed): as cases apart, seconds of a neighbour's work fell on one size only
-        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_ImportarSintegra", zvbench::Tamanhos({100000, 200000}),
-                                                 [](int64_t n) { ArquivoSintegraBench(n); }, zvbench::RemoverSintegraImportados, ImportarSintegra)
+        // (untimed): as cases apart, seconds of a neighbour's work fell on one size only. A turn
+        // of the smaller file imports it twice (their mean), as long as one of the larger
+        // (fumaca.h, CasoTamanhosEmTurnosIgualados). The larger file is imported once before the
+        // timing too, so the tables hold the pages of both sizes from the first timed import on
+        // (RemoverSintegraImportados keeps them).
+        const std::vector<int64_t> linhas = zvbench::Tamanhos({100000, 200000});
+        const int64_t maior = *std::max_element(linhas.begin(), linhas.end());
+        zvbench::CasoTamanhosEmTurnosIgualados("Nosso_ImportarSintegra", linhas,
+                                               [maior](int64_t n) {
+                                                   ArquivoSintegraBench(n);
+                                                   if (n == maior) ImportarSintegra(n);
+                                               },
+                                               zvbench::RemoverSintegraImportados, ImportarSintegra)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 5);
+            ->Iterations(zvbench::Fumaca() ? 1 : 7);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("arquivo de 200 000 / de 100 000 linhas", zvbench::NomeTurnoTamanho("Nosso_ImportarSintegra", 200000, 200000),
-                                zvbench::NomeTurnoTamanho("Nosso_ImportarSintegra", 100000, 200000), 2.2))
+        // the two sizes' ratio iteration by iteration (Alvos.h, AlvoRazaoPareada)
+        if (!zvbench::AlvoRazaoPareada("arquivo de 200 000 / de 100 000 linhas", zvbench::NomeTurnoTamanho("Nosso_ImportarSintegra", 200000, 200000),
+                                       zvbench::NomeTurnoTamanho("Nosso_ImportarSintegra", 100000, 200000), 2.2))
             status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_importacao_ecf: %s\n", e.what());

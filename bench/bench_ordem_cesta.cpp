@@ -4,7 +4,10 @@
 // libpq in one transaction; and of entering such an order (EntradaCestaServico::Efetivar: the
 // status, the produced quantities, 800 components out and 20 baskets in through f_insert_estmv,
 // the costs and the recompute) against its bare stock-function calls. Targets: at most 3x and
-// 2x.
+// 2x. Each work and its bare statements are timed in turns (zvbench::CasoEmTurnos), the median
+// of 30 turns: timed as cases apart, what ran beside each decided the ratio (the entry read
+// 2.00x in a full run), and so did the order of the cases: alone, the bare calls ran after every
+// entry, on stock rows the entries had rewritten three times each, and read 1.3x.
 //
 //   bench_ordem_cesta [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -20,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -79,90 +83,60 @@ OrdemCesta Ordem(int64_t cestas)
 // Orders of the benchmark no longer count: excluded, off the timing.
 void Excluir() { ExecutarComando(QStringLiteral("update op set opsta = 'EX' where opempparcod = :0 and opsta <> 'EX'"), kEmpresaCesta); }
 
-void Nosso_GravarOrdem(benchmark::State &s)
+// One save of a new order (Gravar), the orders before it excluded first (untimed).
+void GravarOrdem(int64_t cestas)
 {
-    Preparar(s.range(0));
-    for (auto _ : s) {
-        try {
-            OrdemCesta o = Ordem(s.range(0));
-            OrdemCestaServico::Gravar(o);
-        } catch (const std::exception &e) {
-            s.SkipWithError(e.what());
-            break;
-        }
-        s.PauseTiming();
-        Excluir();
-        s.ResumeTiming();
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    OrdemCesta o = Ordem(cestas);
+    OrdemCestaServico::Gravar(o);
 }
 
 // The same work as bare statements: the code, the header, the rows, the components from the
-// compositions and the recompute of the order's products.
-void Libpq_Gravar(benchmark::State &s)
+// compositions and the recompute of the order's products, in one transaction.
+std::string SqlGravar(int64_t cestas)
 {
-    Preparar(s.range(0));
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
     const std::string emp = std::to_string(kEmpresaCesta);
     std::string sql = "begin; insert into op (opcod, opempparcod, opsta, opcadhorario) values (nextval('op_opcod_seq'), " + emp +
                       ", 'AA', localtimestamp(0)); insert into opi (opiopcod, opiprocod, opiqtde, opiqtdeate) values ";
-    for (int k = 1; k <= s.range(0); ++k)
+    for (int k = 1; k <= cestas; ++k)
         sql += (k > 1 ? ", " : "") + std::string("(currval('op_opcod_seq'), ") + std::to_string(kCestaBase + k) + ", 10, 0)";
     sql += "; insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde) select currval('op_opcod_seq'), cbicbprocod, "
            "cbiitemprocod, cbiqtde from cbi where cbicbprocod between " + std::to_string(kCestaBase + 1) + " and " +
-           std::to_string(kCestaBase + s.range(0)) + "; select f_tratar_reserva(" + emp + ", null, currval('op_opcod_seq')::integer); commit;";
-    for (auto _ : s) {
-        PGresult *r = PQexec(c, sql.c_str());
-        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
-        PQclear(r);
-        s.PauseTiming();
-        Excluir();
-        s.ResumeTiming();
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+           std::to_string(kCestaBase + cestas) + "; select f_tratar_reserva(" + emp + ", null, currval('op_opcod_seq')::integer); commit;";
+    return sql;
 }
 
-void Nosso_Efetivar(benchmark::State &s)
+// An entry (Efetivar) of an order saved just before (untimed) with every basket produced.
+struct Entrada {
+    int opcod = 0;
+    QList<CestaEntrada> produzidas;
+};
+
+void PrepararEntrada(Entrada &e, int64_t cestas)
 {
-    Preparar(s.range(0));
-    for (auto _ : s) {
-        s.PauseTiming();
-        OrdemCesta o = Ordem(s.range(0));
-        OrdemCestaServico::Gravar(o);
-        QList<CestaEntrada> produzidas = EntradaCestaServico::Abrir(o.opcod).cestas;
-        for (CestaEntrada &c : produzidas) c.opiqtdeate = Decimal(10);
-        s.ResumeTiming();
-        try {
-            EntradaCestaServico::Efetivar(o.opcod, produzidas);
-        } catch (const std::exception &e) {
-            s.SkipWithError(e.what());
-            break;
-        }
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    OrdemCesta o = Ordem(cestas);
+    OrdemCestaServico::Gravar(o);
+    e.opcod = o.opcod;
+    e.produzidas = EntradaCestaServico::Abrir(o.opcod).cestas;
+    for (CestaEntrada &c : e.produzidas) c.opiqtdeate = Decimal(10);
 }
 
-// The bare stock-function calls of an entry: every component out and every basket in.
-void Libpq_Movimentos(benchmark::State &s)
+// The bare stock-function calls of an entry: every component out and every basket in, in one
+// transaction.
+std::string SqlMovimentos(int64_t cestas)
 {
-    Preparar(s.range(0));
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
     const std::string emp = std::to_string(kEmpresaCesta);
     std::string sql = "begin;";
-    for (int k = 1; k <= s.range(0) * kComponentes; ++k)
+    for (int k = 1; k <= cestas * kComponentes; ++k)
         sql += " select f_insert_estmv(" + emp + ", " + std::to_string(kComponenteBase + k) +
                ", 1, 'UN', 'UN', 1, 'S', 'G', 10, 'BENCH', 'SAIDA', 1, 1, " + emp + ", 0, 'ENTRADA PRODUCAO');";
-    for (int k = 1; k <= s.range(0); ++k)
+    for (int k = 1; k <= cestas; ++k)
         sql += " select f_insert_estmv(" + emp + ", " + std::to_string(kCestaBase + k) +
                ", 1, 'UN', 'UN', 1, 'E', 'G', 10, 'BENCH', 'ENTRADA', 1, 1, " + emp + ", 0, 'ENTRADA PRODUCAO');";
     sql += " commit;";
-    for (auto _ : s) {
-        PGresult *r = PQexec(c, sql.c_str());
-        if (Falhou(s, r, PGRES_COMMAND_OK)) break;
-        PQclear(r);
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
+    return sql;
 }
+
+PGconn *Conexao() { return TControleTransacao::ObterDatabase()->pg(); }
 
 } // namespace
 
@@ -173,11 +147,21 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
+        const int turnos = zvbench::Fumaca() ? 1 : 30;
         for (int64_t n : zvbench::Tamanhos({20})) {
-            zvbench::Caso("Nosso_GravarOrdem", Nosso_GravarOrdem)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_Gravar", Libpq_Gravar)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Nosso_Efetivar", Nosso_Efetivar)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_Movimentos", Libpq_Movimentos)->Arg(n)->Unit(benchmark::kMillisecond);
+            const std::string gravar = SqlGravar(n), movimentos = SqlMovimentos(n);
+            zvbench::CasoEmTurnos("Gravar", n, Preparar,
+                                  {{"Nosso_GravarOrdem", [n] { GravarOrdem(n); }, Excluir},
+                                   {"Libpq_Gravar", [gravar] { ExecutarNu(Conexao(), gravar); }, Excluir}})
+                ->Iterations(turnos)
+                ->Unit(benchmark::kMillisecond);
+            auto entrada = std::make_shared<Entrada>();
+            zvbench::CasoEmTurnos("Efetivar", n, Preparar,
+                                  {{"Nosso_Efetivar", [entrada] { EntradaCestaServico::Efetivar(entrada->opcod, entrada->produzidas); },
+                                    [entrada, n] { PrepararEntrada(*entrada, n); }},
+                                   {"Libpq_Movimentos", [movimentos] { ExecutarNu(Conexao(), movimentos); }}})
+                ->Iterations(turnos)
+                ->Unit(benchmark::kMillisecond);
         }
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("gravar ordem de 20 cestas x 40 itens / comandos nus", "Nosso_GravarOrdem/20", "Libpq_Gravar/20", 3.0)) status = 1;

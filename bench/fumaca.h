@@ -117,11 +117,13 @@ benchmark::internal::Benchmark *CasoTempoManual(const char *nome, Funcao funcao)
 
 // One piece of work of a case timed in turns (CasoEmTurnos): its name and one run of it; for a
 // work that uses up its state (pending rows it approves, changed prices it saves), `antes` sets
-// that state again before every run, untimed.
+// that state again before every run, untimed. `vezes` runs make one turn's time, their mean,
+// each after its own `antes` (see CasoTamanhosEmTurnosIgualados).
 struct Turno {
     std::string nome;
     std::function<void()> trabalho;
     std::function<void()> antes = {};
+    int vezes = 1;
 };
 
 // The median of a work's runs (the mean of the middle two for an even count): one run that met
@@ -153,14 +155,18 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
                for (auto _ : s) {
                    for (size_t k = 0; k < turnos.size(); ++k) {
                        const size_t i = (vez + k) % turnos.size();
-                       if (turnos[i].antes) {
-                           s.PauseTiming();
-                           turnos[i].antes();
-                           s.ResumeTiming();
+                       double soma = 0;
+                       for (int r = 0; r < turnos[i].vezes; ++r) {
+                           if (turnos[i].antes) {
+                               s.PauseTiming();
+                               turnos[i].antes();
+                               s.ResumeTiming();
+                           }
+                           const auto t0 = std::chrono::steady_clock::now();
+                           turnos[i].trabalho();
+                           soma += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                        }
-                       const auto t0 = std::chrono::steady_clock::now();
-                       turnos[i].trabalho();
-                       segundos[i].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+                       segundos[i].push_back(soma / turnos[i].vezes);
                    }
                    ++vez;
                }
@@ -170,6 +176,17 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
                    g_tempos[turnos[i].nome + "/" + std::to_string(n)] = porVez;
                    s.counters[turnos[i].nome] = benchmark::Counter(porVez);
                }
+               // every two works' ratio iteration by iteration (an iteration's runs lie
+               // seconds apart, the case's first and last minutes apart), its median:
+               // AlvoRazaoPareada
+               for (size_t i = 0; i < turnos.size(); ++i)
+                   for (size_t j = 0; j < turnos.size(); ++j) {
+                       if (i == j) continue;
+                       std::vector<double> razoes;
+                       for (size_t k = 0; k < segundos[i].size() && k < segundos[j].size(); ++k)
+                           if (segundos[j][k] > 0) razoes.push_back(segundos[i][k] / segundos[j][k]);
+                       g_razoesPareadas[turnos[i].nome + "/" + std::to_string(n) + "|" + turnos[j].nome + "/" + std::to_string(n)] = Mediana(razoes);
+                   }
            })
         ->Arg(n);
 }
@@ -183,20 +200,22 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
 // "nome_<n>/<largest>" (NomeTurnoTamanho). Every size but the last prepared runs once untimed
 // after the preparing: its data, written before the larger sizes', is read back into memory as
 // the last one's still is. `outros` are more works timed in the same turns (a baseline of the
-// largest size), named as given.
+// largest size), named as given; `igualados`: see CasoTamanhosEmTurnosIgualados.
 template <class Preparar, class Trabalho>
 benchmark::internal::Benchmark *CasoTamanhosEmTurnosRestaurados(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar,
                                                                 std::function<void(int64_t)> restaurar, Trabalho trabalho,
-                                                                std::vector<Turno> outros = {})
+                                                                std::vector<Turno> outros = {}, bool igualados = false)
 {
+    const int64_t maior = *std::max_element(tamanhos.begin(), tamanhos.end());
     std::vector<Turno> turnos;
     for (int64_t n : tamanhos) {
         Turno t{std::string(nome) + "_" + std::to_string(n), [trabalho, n] { trabalho(n); }};
         if (restaurar) t.antes = [restaurar, n] { restaurar(n); };
+        if (igualados && n > 0 && maior % n == 0) t.vezes = int(maior / n);
         turnos.push_back(std::move(t));
     }
     for (Turno &t : outros) turnos.push_back(std::move(t));
-    return CasoEmTurnos(nome, *std::max_element(tamanhos.begin(), tamanhos.end()),
+    return CasoEmTurnos(nome, maior,
                         [preparar, restaurar, trabalho, tamanhos](int64_t) {
                             for (int64_t n : tamanhos) preparar(n);
                             for (size_t i = 0; i + 1 < tamanhos.size(); ++i) {
@@ -205,6 +224,19 @@ benchmark::internal::Benchmark *CasoTamanhosEmTurnosRestaurados(const char *nome
                             }
                         },
                         std::move(turnos));
+}
+
+// The same, every size's turn as long as the largest's: a size that divides the largest runs
+// largest / n times a turn (each run after its own restaurar), its time their mean. For a target
+// on how a work grows with its size in a busy run: a neighbour's burst of a second or two falls
+// within a run in proportion to its length, so with one run a turn the shorter size's median
+// could leave out the bursts that the longer's took in (the ECF import, linear, about 1.9x alone
+// and 2.4x-2.5x in runs of every program); turns of the same length meet them alike.
+template <class Preparar, class Trabalho>
+benchmark::internal::Benchmark *CasoTamanhosEmTurnosIgualados(const char *nome, const std::vector<int64_t> &tamanhos, Preparar preparar,
+                                                              std::function<void(int64_t)> restaurar, Trabalho trabalho)
+{
+    return CasoTamanhosEmTurnosRestaurados(nome, tamanhos, preparar, std::move(restaurar), trabalho, {}, true);
 }
 
 // The same for a work that leaves its state as it found it: nothing restored between runs.

@@ -3,23 +3,29 @@
 -- operation blocks stock (opnfbloqest "S"); a product with none gets 0. A transfer passes the
 -- receiving branch. Run after a save that changes entry invoices; calls for one company queue
 -- on the reservation lock.
+-- The sums per product go into one map first, then each stock row of the company is read once,
+-- by its key, and written only when its figure changes: a join of the company's stock rows with
+-- themselves was planned as a loop over the rows for every row (a branch of a few hundred
+-- products read some 700 000 pages for one transfer).
 create or replace function f_tratar_bloqueada(p_empresa integer)
 returns void
 language plpgsql volatile as $$
+declare
+    v_mapa jsonb;
 begin
     perform pg_advisory_xact_lock(17104, p_empresa);
-    with bloqueado as (
-        select i.nfiprocod as procod, sum(i.nfiqtde * coalesce(nullif(i.nfiuvemult, 0), 1)) as qtde
-          from nf n
-          join opnf o on o.opnfcod = n.nfopnfcod
-          join nfi i on i.nfinfcod = n.nfcod
-         where n.nfempparcod = p_empresa and n.nfsta = 'NA' and o.opnfnat = 'E' and o.opnfbloqest = 'S'
-         group by i.nfiprocod
-    )
-    update est s set estqtdebloq = coalesce(b.qtde, 0)
-      from est e
-      left join bloqueado b on b.procod = e.estprocod
-     where e.estempparcod = p_empresa and s.estempparcod = e.estempparcod and s.estprocod = e.estprocod
-       and s.estqtdebloq is distinct from coalesce(b.qtde, 0);
+    select coalesce(jsonb_object_agg(b.procod::text, b.qtde), '{}')
+      into v_mapa
+      from (select i.nfiprocod as procod, sum(i.nfiqtde * coalesce(nullif(i.nfiuvemult, 0), 1)) as qtde
+              from nf n
+              join opnf o on o.opnfcod = n.nfopnfcod
+              join nfi i on i.nfinfcod = n.nfcod
+             where n.nfempparcod = p_empresa and n.nfsta = 'NA' and o.opnfnat = 'E' and o.opnfbloqest = 'S'
+               and i.nfiprocod is not null
+             group by i.nfiprocod) b;
+    update est e
+       set estqtdebloq = coalesce((v_mapa ->> e.estprocod::text)::numeric, 0)
+     where e.estempparcod = p_empresa
+       and e.estqtdebloq is distinct from coalesce((v_mapa ->> e.estprocod::text)::numeric, 0);
 end;
 $$;

@@ -79,6 +79,48 @@ TEST_F(EntradaProducaoTest, EntradasParciaisCompletamERevalorizam)
     EXPECT_EQ(Numero(QStringLiteral("select opiloteqtde from opilote where opiloteopcod = :0 and opilotelotecod = :1"), QVariantList{ordem, Lote(0)}), Decimal(8));
 }
 
+// An order of two items whose second item's product is a material of the first, and a material
+// both share, entered with compositions produced and lost: the movements come in the order of
+// the items, each item's product in before its materials out (produced, then lost), so each
+// movement finds the stock the ones before it left; the history and totals of each item, and
+// the materials' reservation as the open order leaves it.
+TEST_F(EntradaProducaoTest, DoisItensMovimentamNaOrdemDosItens)
+{
+    constexpr int A = 99861, B = 99862, M = 99863, O = 99860;
+    Produto(A, "BOLO A", "0", "1", "1");
+    Produto(B, "RECHEIO B", "100", "1", "1");
+    Produto(M, "MATERIAL M", "100", "1", "1");
+    ExecutarComando(QStringLiteral("insert into op (opcod, opempparcod, opsta) values (:0, :1, 'AA')"), {O, Empresa});
+    ExecutarComando(QStringLiteral("insert into opi (opiopcod, opiprocod, opiqtde, opiproacabqtde) values (:0, :1, 10, 1), (:2, :3, 10, 2)"), {O, A, O, B});
+    ExecutarComando(QStringLiteral("insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde) "
+                                   "values (:0, :1, :2, 1), (:3, :4, :5, 2), (:6, :7, :8, 3)"),
+                    {O, A, B, O, A, M, O, B, M});
+    TEntradaProducao x = EntradaProducao::Abrir(O, Empresa);
+    ASSERT_EQ(x.itens.size(), 2);
+    ASSERT_EQ(x.itens[0].procod, A);
+    x.itens[0].qtde = D("2");
+    x.itens[0].opiqtdeperda = D("1");
+    x.itens[1].qtde = D("3");
+    EXPECT_TRUE(Recusa(x).isEmpty()) << Recusa(x).toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(concat_ws(';', estmvprocod, estmvnatcod, estmvqtde::int, estmvestqtde::int, "
+                                                        "coalesce(estmvbloqest, '-')), '|' order by estmvcod) from estmv where estmvdoccod = :0"),
+                                         O)),
+              QStringLiteral("99861;E;2;0;N|99862;S;2;100;N|99863;S;4;100;N|99862;S;1;98;N|99863;S;2;96;N|99862;E;6;97;N|99863;S;9;94;N"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(estprocod || '=' || estqtde::int || '/' || estqtderes::int, ',' order by estprocod) "
+                                                        "from est where estempparcod = :0 and estprocod in (:1, :2, :3)"),
+                                         QVariantList{Empresa, A, B, M})),
+              QStringLiteral("99861=2/0,99862=103/7,99863=85/35"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(concat_ws(';', opiprocod, opiqtdeate::int, opiqtdeperda::int), '|' order by opiprocod) "
+                                                        "from opi where opiopcod = :0"),
+                                         O)),
+              QStringLiteral("99861;2;1|99862;3;0"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(concat_ws(';', opmvprocod, opmvqtde::int, opmvqtdeperda::int), '|' order by opmvcod) "
+                                                        "from opmv where opmvopcod = :0"),
+                                         O)),
+              QStringLiteral("99861;2;1|99862;3;0"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select opsta from op where opcod = :0"), O)), QStringLiteral("AA"));
+}
+
 TEST_F(EntradaProducaoTest, VerificacoesDaGravacao)
 {
     Digitar(e, "11", "0", {{0, "11"}});

@@ -96,6 +96,56 @@ TEST_F(TransferenciaEstoqueTest, EntradaDeEstoquePendenteAtualizaAEntrada)
 }
 
 // Refusals: the message in the system's words and nothing written.
+// Items typed out of product order, each with taxes of its own (a tax group for the product
+// alone, exempt; an IPI rate of the sender's stock row; a typed unit value), read for the whole
+// transfer at once: each item keeps its own values, the exits and entries follow the typed
+// order with the lots in their item's turn, and the receiving branch's blocked quantity is
+// its entry invoices' whole, a stale figure of a product outside the transfer included. Of two
+// refused items the first in product order is the one reported.
+TEST_F(TransferenciaEstoqueTest, ItensForaDeOrdemCadaUmComSeusTributos)
+{
+    for (const char *sql : {"insert into gt (gtcod, gtdes, gtaliqicms, gtcstcod, gtcfopcod, gtisento) values (93, 'ISENTO', 0, '040', 6152, 'S')",
+                            "insert into tribpro (tribprogtcod, tribproregtribcod, tribprouforig, tribproufdest, tribproprocod) values (93, 92, 'SP', 'RJ', 92001)",
+                            "update est set estaliqipi = 5, estcstipicod = '99' where estempparcod = 9201 and estprocod = 92002",
+                            "insert into pro (procod, prodes, proncm) values (92004, 'ACUCAR', '10063021')",
+                            "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtdebloq) values (9202, 92004, 0, 0, 7)"})
+        ExecutarComando(QString::fromLatin1(sql));
+    const TTransferenciaGravada g = GravarTransferencia(
+        Transferencia({{92003, 92031, QStringLiteral("8"), {}}, {92002, 92021, QStringLiteral("5"), QStringLiteral("3")}, {92001, 92012, QStringLiteral("2"), {}}}),
+        this);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws(';', nfvlpro::numeric(10,2), nfvl::numeric(10,2)) from nf where nfcod = :0"),
+                                         g.notaSaida)),
+              QStringLiteral("71.00;71.75"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(
+                  QStringLiteral("select string_agg(concat_ws(';', nfiseq, nfiprocod, nfiqtde::int, nfiuvemult::int, nfipqtde::int, nfipuvecod, "
+                                 "nfivl::numeric(10,2), nfipvlunit::numeric(10,2), nficstcod, nfibcicms::numeric(10,2), nfivlicms::numeric(10,2), "
+                                 "nfivlisento::numeric(10,2), nfivlipi::numeric(10,2), nficstipicod), '|' order by nfiseq) from nfi where nfinfcod = :0"),
+                  g.notaSaida)),
+              QStringLiteral("1;92003;8;1;8;92031;16.00;2.00;000;16.00;1.92;0.00;0.00;|2;92002;5;1;5;92021;15.00;3.00;000;15.00;1.80;0.00;0.75;99|"
+                             "3;92001;2;10;20;92011;40.00;2.00;040;0.00;0.00;40.00;0.00;"));
+    // the entry invoice's items are the outgoing ones
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi s join nfi e on e.nfinfcod = :1 and e.nfiseq = s.nfiseq and e.nfiprocod = s.nfiprocod "
+                                    "and e.nfivl = s.nfivl and e.nfivlipi = s.nfivlipi and e.nfivlisento = s.nfivlisento where s.nfinfcod = :0"),
+                     QVariantList{g.notaSaida, g.notaEntrada}),
+              3);
+    // the movements as written, with the stock each found
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(concat_ws(';', estmvempparcod, estmvprocod, estmvnatcod, estmvqtde::int, "
+                                                        "estmvuvemult::int, estmvestqtde::int, estmvparcod), '|' order by estmvcod) from estmv"))),
+              QStringLiteral("9201;92003;S;8;1;50;9202|9201;92002;S;5;1;50;9202|9201;92001;S;2;10;50;9202|"
+                             "9202;92003;E;8;1;0;9202|9202;92002;E;5;1;0;9202|9202;92001;E;2;10;0;9202"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from estlotemv where estlotemvempparcod = 9201")), 2);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(estempparcod || ':' || estprocod || '=' || estqtde::int || '/' || estqtdebloq::int, "
+                                                        "',' order by estempparcod, estprocod) from est"))),
+              QStringLiteral("9201:92001=30/0,9201:92002=45/0,9201:92003=42/0,9202:92001=20/20,9202:92002=5/5,9202:92003=8/8,9202:92004=0/0"));
+
+    SetUp();
+    ExecutarComando(QStringLiteral("update pro set proncm = '' where procod = 92001"));
+    const QString antes = Gravados();
+    EXPECT_EQ(Mensagem(Transferencia({{92002, 92021, QStringLiteral("999"), {}}, {92001, 92012, QStringLiteral("2"), {}}}), this),
+              QStringLiteral("NCM não cadastrado para o produto!"));
+    EXPECT_EQ(Gravados(), antes);
+}
+
 TEST_F(TransferenciaEstoqueTest, RecusasNaoGravamNada)
 {
     const struct {

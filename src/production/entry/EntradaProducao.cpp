@@ -4,6 +4,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 #include "purchasing/entry/AtualizacaoEntrada.h"
@@ -28,17 +29,17 @@ struct EmbalagemEntrada {
 };
 
 void MovimentarEstoque(int empresa, int produto, const EmbalagemEntrada &u, const QString &direcao, const Decimal &qtde, const QString &origem,
-                       const QString &historico, int documento)
+                       const QString &historico, int documento, const QVariant &funcionario)
 {
     ExecutarComando(kSqlEstmv, {empresa, produto, u.uvecod, u.uvedes, u.uveun, DecEntrada(u.uvemult), direcao, QStringLiteral("G"), DecEntrada(qtde), origem,
-                                historico, documento, CodigoOuNulo(FuncionarioUsuarioLogado()), empresa, 0, QStringLiteral("ENTRADA PRODUCAO")});
+                                historico, documento, funcionario, empresa, 0, QStringLiteral("ENTRADA PRODUCAO")});
 }
 
 void MovimentarLote(int empresa, int produto, const EmbalagemEntrada &u, int lote, const QString &direcao, const Decimal &qtde, const QString &origem,
-                    const QString &historico, int documento)
+                    const QString &historico, int documento, const QVariant &funcionario)
 {
     ExecutarComando(kSqlEstlotemv, {empresa, produto, u.uvecod, u.uvedes, u.uveun, DecEntrada(u.uvemult), lote, direcao, QStringLiteral("G"), DecEntrada(qtde),
-                                    origem, historico, documento, CodigoOuNulo(FuncionarioUsuarioLogado())});
+                                    origem, historico, documento, funcionario});
 }
 
 // The materials of an item with their packaging of type "P".
@@ -66,26 +67,61 @@ QList<MaterialItemEntrada> MateriasItem(int opcod, int produto)
     return lista;
 }
 
-// The materials of n compositions of the item out of stock, their reservation released: one
-// statement releases the reservation of every material of the item, one moves them all out
-// (the stock rows locked in product order by the stock function).
-void LancarSaidaMaterias(const TEntradaProducao &e, const TItemEntradaProducao &i, const Decimal &n, const QString &origem)
-{
-    if (n <= Decimal(0)) return;
-    const QString materiais = QStringLiteral(
-        "(select distinct on (m.opimpprocod) m.opimpprocod, m.opimpqtde, u.uvecod, u.uvedes, u.uveun, u.uvemult from opimp m "
-        "join uve u on u.uveprocod = m.opimpprocod and u.uvetipo = 'P' where m.opimpopiopcod = :%1 and m.opimpopiprocod = :%2 "
-        "and m.opimpqtde > 0 order by m.opimpprocod, u.uvecod) x");
-    ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes - cast(:0 as numeric) * x.opimpqtde from ") + materiais.arg(1).arg(2)
-                        + QStringLiteral(" where est.estprocod = x.opimpprocod and est.estempparcod = :3"),
-                    {DecEntrada(n), e.opcod, i.procod, e.empresa});
-    ExecutarComando(QStringLiteral("select f_insert_estmv(:0, x.opimpprocod, x.uvecod, cast(x.uvedes as text), cast(x.uveun as text), "
-                                   "cast(x.uvemult as numeric), 'S', 'G', cast(:1 as numeric) * x.opimpqtde, cast(:2 as text), cast(:3 as text), :4, :5, :6, 0, "
-                                   "'ENTRADA PRODUCAO') from ")
-                        + materiais.arg(7).arg(8) + QStringLiteral(" order by x.opimpprocod"),
-                    {e.empresa, DecEntrada(n), origem, QStringLiteral("LANCAMENTO ENTRADA DE PRODUCAO - Saida de Materia Prima"), e.opcod,
-                     CodigoOuNulo(FuncionarioUsuarioLogado()), e.empresa, e.opcod, i.procod});
-}
+// The stock movements of a run of items, in one statement and in the order the items would
+// post them one by one: per item its finished units in ("E", when it produced), then the
+// materials of the compositions produced now out, then those of the compositions lost now, each
+// list of materials by product (only those with a quantity, each with its first packaging of
+// type "P"). A material's reservation is not touched here: the save recomputes the reservation
+// of every material of the order at its end (f_tratar_reserva).
+class TMovimentosEntrada {
+public:
+    TMovimentosEntrada(const TEntradaProducao &e, const QString &origem, const QVariant &funcionario)
+        : m_e(e), m_origem(origem), m_funcionario(funcionario) {}
+    void adicionar(const TItemEntradaProducao &i)
+    {
+        const Decimal perdidas = i.opiqtdeperda - i.perdaAnterior;
+        if (i.qtde <= Decimal(0) && perdidas <= Decimal(0)) return;
+        m_produtos << QString::number(i.procod);
+        m_uvecod << QString::number(i.uvecod);
+        m_uvedes << i.uvedes;
+        m_uveun << i.uveun;
+        m_uvemult << i.uvemult.paraTexto();
+        m_entrada << (i.qtde > Decimal(0) ? (i.opiproacabqtde * i.qtde).paraTexto() : QStringLiteral("0"));
+        m_produzidas << i.qtde.paraTexto();
+        m_perdidas << perdidas.paraTexto();
+    }
+    // Posts the items added so far.
+    void lancar()
+    {
+        if (m_produtos.isEmpty()) return;
+        ExecutarComando(QStringLiteral(
+                            "with i as (select * from unnest(cast(:0 as integer[]), cast(:1 as integer[]), cast(:2 as text[]), cast(:3 as text[]), "
+                            "cast(:4 as numeric[]), cast(:5 as numeric[]), cast(:6 as numeric[]), cast(:7 as numeric[])) with ordinality "
+                            "as i (procod, uvecod, uvedes, uveun, uvemult, entrada, produzidas, perdidas, ordem)), "
+                            "m as (select i.ordem, 0 as passo, i.procod as produto, i.uvecod, i.uvedes, i.uveun, i.uvemult, 'E' as natureza, "
+                            "i.entrada as qtde, cast(:8 as text) as historico from i where i.entrada > 0 "
+                            "union all "
+                            "select i.ordem, c.passo, x.opimpprocod, x.uvecod, x.uvedes, x.uveun, x.uvemult, 'S', c.n * x.opimpqtde, cast(:9 as text) "
+                            "from i cross join lateral (values (1, i.produzidas), (2, i.perdidas)) as c (passo, n) "
+                            "cross join lateral (select distinct on (m.opimpprocod) m.opimpprocod, m.opimpqtde, u.uvecod, u.uvedes, u.uveun, u.uvemult "
+                            "from opimp m join uve u on u.uveprocod = m.opimpprocod and u.uvetipo = 'P' where m.opimpopiopcod = :10 "
+                            "and m.opimpopiprocod = i.procod and m.opimpqtde > 0 order by m.opimpprocod, u.uvecod) x where c.n > 0) "
+                            "select f_insert_estmv(:11, m.produto, m.uvecod, cast(m.uvedes as text), cast(m.uveun as text), cast(m.uvemult as numeric), "
+                            "m.natureza, 'G', m.qtde, cast(:12 as text), m.historico, :13, :14, :15, 0, 'ENTRADA PRODUCAO') "
+                            "from m order by m.ordem, m.passo, m.produto"),
+                        {ArrayTextosSQL(m_produtos), ArrayTextosSQL(m_uvecod), ArrayTextosSQL(m_uvedes), ArrayTextosSQL(m_uveun),
+                         ArrayTextosSQL(m_uvemult), ArrayTextosSQL(m_entrada), ArrayTextosSQL(m_produzidas), ArrayTextosSQL(m_perdidas),
+                         QStringLiteral("LANCAMENTO DE ENTRADA DE PRODUCAO"), QStringLiteral("LANCAMENTO ENTRADA DE PRODUCAO - Saida de Materia Prima"),
+                         m_e.opcod, m_e.empresa, m_origem, m_e.opcod, m_funcionario, m_e.empresa});
+        for (QStringList *l : {&m_produtos, &m_uvecod, &m_uvedes, &m_uveun, &m_uvemult, &m_entrada, &m_produzidas, &m_perdidas}) l->clear();
+    }
+
+private:
+    const TEntradaProducao &m_e;
+    QString m_origem;
+    QVariant m_funcionario;
+    QStringList m_produtos, m_uvecod, m_uvedes, m_uveun, m_uvemult, m_entrada, m_produzidas, m_perdidas;
+};
 
 void AtualizarCustoProduto(const TEntradaProducao &e, const TItemEntradaProducao &i)
 {
@@ -286,28 +322,33 @@ void Gravar(TEntradaProducao &e, const QString &origem)
             if (!gravado.contains(i.procod) || gravado.value(i.procod) != qMakePair(i.ateAnterior, i.perdaAnterior))
                 throw Excecao(kOrdemAlteradaOutroUsuario);
         const QDateTime agora = SelecionarValor(QStringLiteral("select localtimestamp(0)")).toDateTime();
+        const QVariant funcionario = CodigoOuNulo(FuncionarioUsuarioLogado());
         if (e.obs != e.obsCarregada) ExecutarComando(QStringLiteral("update op set opobsentrada = :0 where opcod = :1 "), {e.obs, e.opcod});
         bool todas = true;
+        TMovimentosEntrada movimentos(e, origem, funcionario);
+        QStringList produtos, ate, perda, produtosMv, qtdeMv, perdaMv;
         for (const TItemEntradaProducao &i : e.itens) {
-            // revalued when this entry completes the item
-            if (i.completa() && i.restante() > Decimal(0)) AtualizarCustoProduto(e, i);
-            const EmbalagemEntrada u{i.uvecod, i.uvedes, i.uveun, i.uvemult};
-            if (i.qtde > Decimal(0))
-                MovimentarEstoque(e.empresa, i.procod, u, QStringLiteral("E"), i.opiproacabqtde * i.qtde, origem,
-                                  QStringLiteral("LANCAMENTO DE ENTRADA DE PRODUCAO"), e.opcod);
-            LancarSaidaMaterias(e, i, i.qtde, origem);
-            LancarSaidaMaterias(e, i, i.opiqtdeperda - i.perdaAnterior, origem);
+            // revalued when this entry completes the item, reading the stock the movements of
+            // the items before it left
+            if (i.completa() && i.restante() > Decimal(0)) {
+                movimentos.lancar();
+                AtualizarCustoProduto(e, i);
+            }
+            movimentos.adicionar(i);
             todas = todas && i.completa();
-            ExecutarComando(QStringLiteral("update opi set opiqtdeate = :0, opiqtdeperda = :1 where opiopcod = :2 and opiprocod = :3"),
-                            {DecEntrada(i.ateAnterior + i.qtde), DecEntrada(i.opiqtdeperda), e.opcod, i.procod});
-            if (i.qtde > Decimal(0) || i.opiqtdeperda > Decimal(0))
-                ExecutarComando(QStringLiteral(" insert into opmv (opmvcadusuparcod,opmvcadhorario,opmvopcod,opmvprocod,opmvqtde,opmvqtdeperda)  "
-                                               "values (:0,:1,:2,:3,:4,:5) "),
-                                {CodigoOuNulo(FuncionarioUsuarioLogado()), agora, e.opcod, i.procod, DecEntrada(i.qtde), DecEntrada(i.opiqtdeperda)});
+            produtos << QString::number(i.procod);
+            ate << (i.ateAnterior + i.qtde).paraTexto();
+            perda << i.opiqtdeperda.paraTexto();
+            if (i.qtde > Decimal(0) || i.opiqtdeperda > Decimal(0)) {
+                produtosMv << QString::number(i.procod);
+                qtdeMv << i.qtde.paraTexto();
+                perdaMv << i.opiqtdeperda.paraTexto();
+            }
             for (const TLoteEntradaProducao &l : e.lotes) {
                 if (l.procod != i.procod || l.uvecod != i.uvecod || l.qtde <= Decimal(0)) continue;
+                movimentos.lancar();
                 MovimentarLote(e.empresa, l.procod, {l.uvecod, l.uvedes, l.uveun, l.uvemult}, l.lotecod, QStringLiteral("E"), l.qtde * i.opiproacabqtde,
-                               origem, QStringLiteral("ALIMENTANDO LOTE - ENTRADA DE PRODUÇÃO"), e.opcod);
+                               origem, QStringLiteral("ALIMENTANDO LOTE - ENTRADA DE PRODUÇÃO"), e.opcod, funcionario);
                 ExecutarComando(QStringLiteral(
                                     "insert into opilote (opilotecadusuparcod, opilotecadhorario, opiloteopempparcod, opiloteopcod, opiloteprocod, "
                                     "opiloteuvecod, opiloteuvedes, opiloteuveun, opiloteuvemult, opilotelotecod, opiloteqtde) "
@@ -315,10 +356,22 @@ void Gravar(TEntradaProducao &e, const QString &origem)
                                     "on conflict (opiloteopcod, opiloteprocod, opiloteuvecod, opilotelotecod) do update set "
                                     "opilotecadusuparcod = excluded.opilotecadusuparcod, opilotecadhorario = excluded.opilotecadhorario, "
                                     "opiloteqtde = opilote.opiloteqtde + :11"),
-                                {CodigoOuNulo(FuncionarioUsuarioLogado()), agora, e.empresa, e.opcod, l.procod, l.uvecod, l.uvedes, l.uveun,
+                                {funcionario, agora, e.empresa, e.opcod, l.procod, l.uvecod, l.uvedes, l.uveun,
                                  DecEntrada(l.uvemult), l.lotecod, DecEntrada(l.qtdeAnterior + l.qtde), DecEntrada(l.qtde)});
             }
         }
+        movimentos.lancar();
+        // every item's produced and lost totals, and the history of those that moved, in item order
+        ExecutarComando(QStringLiteral("update opi set opiqtdeate = v.ate, opiqtdeperda = v.perda "
+                                       "from unnest(cast(:0 as integer[]), cast(:1 as numeric[]), cast(:2 as numeric[])) as v (procod, ate, perda) "
+                                       "where opiopcod = :3 and opiprocod = v.procod"),
+                        {ArrayTextosSQL(produtos), ArrayTextosSQL(ate), ArrayTextosSQL(perda), e.opcod});
+        if (!produtosMv.isEmpty())
+            ExecutarComando(QStringLiteral("insert into opmv (opmvcadusuparcod, opmvcadhorario, opmvopcod, opmvprocod, opmvqtde, opmvqtdeperda) "
+                                           "select :0, :1, :2, v.procod, v.qtde, v.perda "
+                                           "from unnest(cast(:3 as integer[]), cast(:4 as numeric[]), cast(:5 as numeric[])) with ordinality as v (procod, qtde, perda, ordem) "
+                                           "order by v.ordem"),
+                            {funcionario, agora, e.opcod, ArrayTextosSQL(produtosMv), ArrayTextosSQL(qtdeMv), ArrayTextosSQL(perdaMv)});
         if (todas)
             ExecutarComando(QStringLiteral("update op set opsta='PD',opacao = :0 where opcod =:1 and opempparcod = :2"),
                             {kAcaoEntradaProducao, e.opcod, e.empresa});
@@ -336,6 +389,7 @@ void Estornar(int opcod, int empresa, const QString &origem)
     int dono = 0;
     TControleTransacao::Executar(&dono, [&] {
         auto s = AbrirConsulta(QStringLiteral("select opsta from op where opcod =:0 and opempparcod =:1 for update"), {opcod, empresa});
+        const QVariant funcionario = CodigoOuNulo(FuncionarioUsuarioLogado());
         if (s->eof() || s->texto(QStringLiteral("opsta")).trimmed() != QLatin1String("PD")) throw Excecao(kOrdemJaEstornada);
         if (!ExisteRegistro(QStringLiteral("select 1 from opmv where opmvopcod = :0 limit 1"), opcod))
             throw Excecao(QStringLiteral("Esta Ordem de Produção não tem entrada de produção a estornar."));
@@ -362,14 +416,14 @@ void Estornar(int opcod, int empresa, const QString &origem)
                 if (estoque < unidades * mult)
                     throw Excecao(QStringLiteral("Estoque insuficiente para estornar a entrada de produção.\nProduto: ") + q->texto(QStringLiteral("prodes"))
                                   + QStringLiteral("\nEstoque: ") + NumEntrada(estoque) + QStringLiteral("\nQtde. Produzida: ") + NumEntrada(unidades * mult));
-                MovimentarEstoque(empresa, produto, u, QStringLiteral("S"), unidades, origem, QStringLiteral("ESTORNO DE ENTRADA DE PRODUCAO"), opcod);
+                MovimentarEstoque(empresa, produto, u, QStringLiteral("S"), unidades, origem, QStringLiteral("ESTORNO DE ENTRADA DE PRODUCAO"), opcod, funcionario);
             }
             const Decimal consumidas = ate + perda;
             if (consumidas > Decimal(0))
                 for (const MaterialItemEntrada &m : MateriasItem(opcod, produto))
                     if (m.qtde > Decimal(0))
                         MovimentarEstoque(empresa, m.procod, m.u, QStringLiteral("E"), consumidas * m.qtde, origem,
-                                          QStringLiteral("ESTORNO DE ENTRADA DE PRODUCAO - Retorno de Materia Prima"), opcod);
+                                          QStringLiteral("ESTORNO DE ENTRADA DE PRODUCAO - Retorno de Materia Prima"), opcod, funcionario);
             auto l = AbrirConsulta(QStringLiteral("select * from opilote where opiloteopcod = :0 and opiloteprocod = :1 and opiloteqtde > 0"),
                                    {opcod, produto});
             for (; !l->eof(); l->proximo()) {
@@ -383,7 +437,7 @@ void Estornar(int opcod, int empresa, const QString &origem)
                 if (saldo < qtde * (ul.uvemult.ehZero() ? Decimal(1) : ul.uvemult))
                     throw Excecao(QStringLiteral("Estoque do lote insuficiente para estornar a entrada de produção.\nProduto: ")
                                   + q->texto(QStringLiteral("prodes")) + QStringLiteral("\nLote: ") + QString::number(lote));
-                MovimentarLote(empresa, produto, ul, lote, QStringLiteral("S"), qtde, origem, QStringLiteral("ESTORNO DE ENTRADA DE PRODUÇÃO - LOTE"), opcod);
+                MovimentarLote(empresa, produto, ul, lote, QStringLiteral("S"), qtde, origem, QStringLiteral("ESTORNO DE ENTRADA DE PRODUÇÃO - LOTE"), opcod, funcionario);
             }
             ExecutarComando(QStringLiteral("update opilote set opiloteqtde = 0 where opiloteopcod = :0 and opiloteprocod = :1"), {opcod, produto});
         }

@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/records/MovimentoEstoque.h"
@@ -12,6 +13,7 @@
 #include "stock/transfers/TributacaoTransferencia.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -37,38 +39,87 @@ struct TEmbalagemTransf {
     QString descricao, unidade;
     Decimal multiplicador;
 };
-TEmbalagemTransf LerEmbalagemTransf(int produto, int embalagem)
+
+// What the checks and the save read of an item: its packaging, what the sending branch has
+// free of the product in base units (read only when the checks need it), the sending branch's
+// real cost and lot control, the product's packaging of type "P" (its uvecod, uvedes, uveun,
+// uvemult, prouvenf; empty when it has none) and its tax data.
+struct TDadosItemTransf {
+    TEmbalagemTransf uve;
+    Decimal disponivel;
+    Decimal custoReal;
+    bool controlaLote = false;
+    QVariantList base;
+    TDadosTributacao tributacao;
+};
+
+// The data of every item in a few statements instead of several an item. With disponivel the
+// sending branch's stock rows are read for the availability, and with travar they stay locked
+// until the transaction ends, taken in product order (two transfers of the same products queue
+// instead of deadlocking).
+QHash<int, TDadosItemTransf> LerItensTransf(const TTransferencia &t, const QList<TItemTransferencia> &itens, bool disponivel, bool semPendente,
+                                            bool travar)
 {
-    const QVariantList v = SelecionarValor(QStringLiteral("select uvedes, uveun, uvemult from uve where uvecod = :0 and uveprocod = :1"),
-                                           {embalagem, produto}).toList();
-    TEmbalagemTransf e;
-    if (v.size() == 3) {
-        e.descricao = ValorTexto(v[0]);
-        e.unidade = ValorTexto(v[1]);
-        e.multiplicador = ValorDecimal(v[2]);
+    QHash<int, TDadosItemTransf> dados;
+    QStringList produtos, embalagens;
+    QList<int> lista;
+    for (const TItemTransferencia &i : itens) {
+        produtos << QString::number(i.produto);
+        embalagens << QString::number(i.embalagem);
+        lista << i.produto;
     }
-    return e;
+    if (disponivel) {
+        const auto q = AbrirConsulta(
+            QStringLiteral("select estprocod, coalesce(estqtde, 0) - coalesce(estqtderes, 0) - coalesce(estqtdebloq, 0) - coalesce(estqtdediverg, 0)"
+                           " - case when cast(:0 as boolean) then 0 else coalesce(estqtdepend, 0) end as disponivel"
+                           " from est where estempparcod = :1 and estprocod = any(cast(:2 as integer[])) order by estprocod")
+                + (travar ? QStringLiteral(" for update") : QString()),
+            {semPendente, t.origem, ArrayTextosSQL(produtos)});
+        for (; !q->eof(); q->proximo()) dados[q->inteiro(QStringLiteral("estprocod"))].disponivel = q->decimal(QStringLiteral("disponivel"));
+    }
+    const auto q = AbrirConsulta(
+        QStringLiteral("select x.produto, u.uvedes, u.uveun, u.uvemult, e.estcustoreal, e.estusacontrolelote, "
+                       "b.uvecod as buvecod, b.uvedes as buvedes, b.uveun as buveun, b.uvemult as buvemult, b.prouvenf as bprouvenf "
+                       "from unnest(cast(:0 as integer[]), cast(:1 as integer[])) as x (produto, embalagem) "
+                       "left join uve u on u.uvecod = x.embalagem and u.uveprocod = x.produto "
+                       "left join est e on e.estempparcod = :2 and e.estprocod = x.produto "
+                       "left join lateral (select uvecod, uvedes, uveun, uvemult, prouvenf from uve join pro on procod = uveprocod "
+                       "where uvetipo = 'P' and uveprocod = x.produto limit 1) b on true"),
+        {ArrayTextosSQL(produtos), ArrayTextosSQL(embalagens), t.origem});
+    const int colBase = q->indiceColuna(QStringLiteral("buvecod"));
+    for (; !q->eof(); q->proximo()) {
+        TDadosItemTransf &d = dados[q->inteiro(QStringLiteral("produto"))];
+        d.uve = {q->texto(QStringLiteral("uvedes")), q->texto(QStringLiteral("uveun")), q->decimal(QStringLiteral("uvemult"))};
+        d.custoReal = q->decimal(QStringLiteral("estcustoreal"));
+        d.controlaLote = q->texto(QStringLiteral("estusacontrolelote")) == QLatin1String("S");
+        d.base.clear();
+        if (q->inteiro(QStringLiteral("buvecod")) > 0)
+            for (int c = colBase; c < colBase + 5; ++c) d.base << q->valorOuVazio(c);
+    }
+    const QHash<int, TDadosTributacao> tributacao = LerDadosTributacao(t.origem, t.destino, lista);
+    for (auto it = tributacao.begin(); it != tributacao.end(); ++it) dados[it.key()].tributacao = it.value();
+    return dados;
 }
 
-// What the sending branch has free of the product, in base units; with travar its stock row
-// stays locked until the transaction ends.
-Decimal DisponivelTransf(int empresa, int produto, bool semPendente, bool travar)
-{
-    return ValorDecimal(SelecionarValor(
-        QStringLiteral("select coalesce(estqtde, 0) - coalesce(estqtderes, 0) - coalesce(estqtdebloq, 0) - coalesce(estqtdediverg, 0)"
-                       " - case when cast(:0 as boolean) then 0 else coalesce(estqtdepend, 0) end"
-                       " from est where estempparcod = :1 and estprocod = :2")
-            + (travar ? QStringLiteral(" for update") : QString()),
-        {semPendente, empresa, produto}));
-}
+// Whether the logged company takes fractional quantities, read once for a save.
+class TFracionadoTransf {
+public:
+    bool permitido()
+    {
+        if (m_lido < 0)
+            m_lido = ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_qtde_frac from conf where confempparcod = :0"), EmpresaAtual)) ==
+                     QLatin1String("S");
+        return m_lido > 0;
+    }
 
-bool FracionadoPermitido()
-{
-    return ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_qtde_frac from conf where confempparcod = :0"), EmpresaAtual)) ==
-           QLatin1String("S");
-}
+private:
+    int m_lido = -1;
+};
 
-void ValidarItemTransf(const TTransferencia &t, const TItemTransferencia &item, const RegistroOperacaoFiscal &op, bool travar)
+bool GerencialTransf(const RegistroOperacaoFiscal &op) { return op.status == QLatin1String("G") || op.status == QLatin1String("GC"); }
+
+void ValidarItemTransf(const TTransferencia &t, const TItemTransferencia &item, const RegistroOperacaoFiscal &op, const TDadosItemTransf &d,
+                       TFracionadoTransf &fracionado)
 {
     if (t.operacao <= 0) RecusarItem(QStringLiteral("Informe a operação da transferência."), TCampoTransferencia::Operacao);
     if (t.origem <= 0) RecusarItem(QStringLiteral("Informe a Empresa Origem."), TCampoTransferencia::EmpresaOrigem);
@@ -76,19 +127,17 @@ void ValidarItemTransf(const TTransferencia &t, const TItemTransferencia &item, 
     if (t.origem == t.destino) RecusarItem(kMensagemEmpresasIguais, TCampoTransferencia::EmpresaDestino);
     const Decimal qtde = TextoParaValor(item.quantidade);
     if (qtde <= Decimal(0)) RecusarItem(QStringLiteral("A quantidade do item deve ser maior que zero!"), TCampoTransferencia::Produto);
-    if (item.quantidade.contains(u',') && !FracionadoPermitido())
+    if (item.quantidade.contains(u',') && !fracionado.permitido())
         RecusarItem(QStringLiteral("O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores "
                                "fracionados!\r\nSe você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, "
                                "na aba Pedidos de venda e marque a opção \"usar quantidade fracionada.\" "),
                     TCampoTransferencia::Quantidade);
-    const TEmbalagemTransf e = LerEmbalagemTransf(item.produto, item.embalagem);
-    if (e.multiplicador <= Decimal(0)) RecusarItem(QStringLiteral("O multiplicador do item deve ser maior que zero!"), TCampoTransferencia::Produto);
-    const bool gerencial = op.status == QLatin1String("G") || op.status == QLatin1String("GC");
+    if (d.uve.multiplicador <= Decimal(0)) RecusarItem(QStringLiteral("O multiplicador do item deve ser maior que zero!"), TCampoTransferencia::Produto);
+    const bool gerencial = GerencialTransf(op);
     if (gerencial && op.flagPedido) RecusarItem(QStringLiteral("Informe o pedido deste item."), TCampoTransferencia::Nenhum);
-    if (gerencial && qtde * e.multiplicador > DisponivelTransf(t.origem, item.produto, op.estoquePendente == QLatin1String("S"), travar))
-        RecusarItem(kMensagemDisponivelMenor, TCampoTransferencia::Quantidade);
+    if (gerencial && qtde * d.uve.multiplicador > d.disponivel) RecusarItem(kMensagemDisponivelMenor, TCampoTransferencia::Quantidade);
     try {
-        VerificarDadosTributacao(t.origem, t.destino, item.produto);
+        ConferirDadosTributacao(d.tributacao);
     } catch (const ErroBanco &) {
         throw;
     } catch (const Excecao &e) {
@@ -143,7 +192,79 @@ struct TItemGravado {
     int produto = 0, embalagem = 0;
     TEmbalagemTransf uve;
     Decimal qtde, base;
+    bool controlaLote = false;   // at the sending branch
 };
+
+// The stock movements of a run of items of one side of the transfer, posted in one statement in
+// the order they were added (f_insert_estmv, each as LancarMovimentoEstoque posts one).
+class TMovimentosTransf {
+public:
+    TMovimentosTransf(int empresa, const QString &natureza, const QString &especie, const QString &historico, int documento, int parceiro,
+                      int operacao, const QString &tipo)
+        : m_valores{empresa, natureza, especie, kTituloTransferencia, historico, documento, CodigoOuNulo(ParceiroUsuarioLogado),
+                    CodigoOuNulo(parceiro), CodigoOuNulo(operacao), tipo}
+    {
+    }
+    void adicionar(const TItemGravado &i)
+    {
+        m_produtos << QString::number(i.produto);
+        m_embalagens << QString::number(i.embalagem);
+        m_descricoes << i.uve.descricao;
+        m_unidades << i.uve.unidade;
+        m_multiplicadores << i.uve.multiplicador.paraTexto();
+        m_quantidades << i.qtde.paraTexto();
+    }
+    void lancar()
+    {
+        if (m_produtos.isEmpty()) return;
+        QVariantList v = m_valores;
+        v << ArrayTextosSQL(m_produtos) << ArrayTextosSQL(m_embalagens) << ArrayTextosSQL(m_descricoes) << ArrayTextosSQL(m_unidades)
+          << ArrayTextosSQL(m_multiplicadores) << ArrayTextosSQL(m_quantidades);
+        ExecutarComando(QStringLiteral("select f_insert_estmv(:0, x.produto, x.embalagem, x.descricao, x.unidade, x.multiplicador, cast(:1 as text), "
+                                       "cast(:2 as text), x.qtde, cast(:3 as text), cast(:4 as text), :5, :6, :7, :8, cast(:9 as text)) "
+                                       "from unnest(cast(:10 as integer[]), cast(:11 as integer[]), cast(:12 as text[]), cast(:13 as text[]), "
+                                       "cast(:14 as numeric[]), cast(:15 as numeric[])) with ordinality "
+                                       "as x (produto, embalagem, descricao, unidade, multiplicador, qtde, ordem) order by x.ordem"),
+                        v);
+        for (QStringList *l : {&m_produtos, &m_embalagens, &m_descricoes, &m_unidades, &m_multiplicadores, &m_quantidades}) l->clear();
+    }
+
+private:
+    QVariantList m_valores;
+    QStringList m_produtos, m_embalagens, m_descricoes, m_unidades, m_multiplicadores, m_quantidades;
+};
+
+// Rows of program-named columns inserted by multi-row statements; a row without a value for a
+// column takes the column's default, as a one-row insert naming fewer columns did.
+void InserirLinhasTransf(const QString &tabela, const QList<QList<std::pair<QString, QVariant>>> &linhas)
+{
+    QStringList colunas;
+    for (const auto &l : linhas)
+        for (const auto &c : l)
+            if (!colunas.contains(c.first)) colunas << c.first;
+    if (colunas.isEmpty()) return;
+    const int porComando = std::max<int>(1, 30000 / int(colunas.size()));   // the bound values of one statement stay far below 65 535
+    for (int inicio = 0; inicio < linhas.size(); inicio += porComando) {
+        QStringList tuplas;
+        QVariantList valores;
+        for (int k = inicio; k < std::min<int>(int(linhas.size()), inicio + porComando); ++k) {
+            QHash<QString, QVariant> linha;
+            for (const auto &c : linhas[k]) linha.insert(c.first, c.second);
+            QStringList marcas;
+            for (const QString &c : colunas) {
+                const auto it = linha.constFind(c);
+                if (it == linha.constEnd()) {
+                    marcas << QStringLiteral("default");
+                } else {
+                    marcas << QStringLiteral(":%1").arg(valores.size());
+                    valores << *it;
+                }
+            }
+            tuplas << u'(' + marcas.join(u',') + u')';
+        }
+        ExecutarComando(QStringLiteral("insert into %1 (%2) values %3").arg(tabela, colunas.join(u','), tuplas.join(u',')), valores);
+    }
+}
 
 void LancarMovimento(int empresa, const TItemGravado &i, const QString &natureza, const QString &especie, const QString &historico,
                      int documento, int parceiro, int operacao, const QString &tipo)
@@ -191,9 +312,7 @@ void LancarLote(int empresa, int produto, int embalagem, const QVariant &des, co
 void LancarLotesSaida(const TTransferencia &t, const TItemGravado &i, const QString &especie, int nota, int numero, const QString &serie,
                       const QDateTime &horario)
 {
-    if (ValorTexto(SelecionarValor(QStringLiteral("select estusacontrolelote from est where estprocod = :0 and estempparcod = :1"),
-                                   {i.produto, t.origem})) != QLatin1String("S"))
-        return;
+    if (!i.controlaLote) return;
     const auto lotes = AbrirConsulta(QStringLiteral("select faplotecod, faploteqtdeate from f_apontar_lote(:0, :1, cast(:2 as numeric(14,4))) "
                                                     "where faploteqtdeate > 0"),
                                      {t.origem, i.produto, DecTransf(i.base)});
@@ -266,7 +385,9 @@ void ValidarItemTransferencia(const TTransferencia &t, const TItemTransferencia 
 {
     RegistroOperacaoFiscal op;
     CarregarOperacaoFiscal(t.operacao, op);
-    ValidarItemTransf(t, item, op, false);
+    TFracionadoTransf fracionado;
+    const auto dados = LerItensTransf(t, {item}, GerencialTransf(op), op.estoquePendente == QLatin1String("S"), false);
+    ValidarItemTransf(t, item, op, dados.value(item.produto), fracionado);
 }
 
 TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *dono)
@@ -283,7 +404,10 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
         // same products queue instead of deadlocking; then every item checked again
         QList<TItemTransferencia> ordem = t.itens;
         std::sort(ordem.begin(), ordem.end(), [](const auto &a, const auto &b) { return a.produto < b.produto; });
-        for (const TItemTransferencia &i : ordem) ValidarItemTransf(t, i, ops.saida, true);
+        const QHash<int, TDadosItemTransf> dados =
+            LerItensTransf(t, ordem, GerencialTransf(ops.saida), ops.saida.estoquePendente == QLatin1String("S"), true);
+        TFracionadoTransf fracionado;
+        for (const TItemTransferencia &i : ordem) ValidarItemTransf(t, i, ops.saida, dados.value(i.produto), fracionado);
 
         const QVariantList seq = SelecionarValor(QStringLiteral("select numero, serie from f_seqnf(:0, :1)"), {t.origem, t.operacao}).toList();
         g.numero = ValorInteiro(seq.value(0));
@@ -295,26 +419,27 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
         const QDateTime agora = SelecionarValor(QStringLiteral("select localtimestamp(0)")).toDateTime();
         g.notaSaida = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
 
-        // items with their taxes
+        // items with their taxes, all of them from one statement
         QList<TItemGravado> gravados;
-        QList<TTributosItem> tributos;
-        Decimal totalPro, total;
+        QList<TItemTributavel> tributaveis;
         for (const TItemTransferencia &i : t.itens) {
+            const TDadosItemTransf d = dados.value(i.produto);
             TItemGravado it;
             it.produto = i.produto;
             it.embalagem = i.embalagem;
-            it.uve = LerEmbalagemTransf(i.produto, i.embalagem);
+            it.uve = d.uve;
             it.qtde = TextoParaValor(i.quantidade);
             it.base = it.qtde * it.uve.multiplicador;
-            Decimal unitario = i.valorUnitario.trimmed().isEmpty()
-                                   ? ValorDecimal(SelecionarValor(QStringLiteral("select estcustoreal from est where estempparcod = :0 and estprocod = :1"),
-                                                                  {t.origem, i.produto}))
-                                   : TextoParaValor(i.valorUnitario);
-            TTributosItem tr = CalcularTributosItem(t.origem, t.destino, t.operacao, i.produto, it.qtde, it.uve.multiplicador, unitario);
+            it.controlaLote = d.controlaLote;
+            gravados << it;
+            tributaveis << TItemTributavel{i.produto, it.qtde, it.uve.multiplicador,
+                                           i.valorUnitario.trimmed().isEmpty() ? d.custoReal : TextoParaValor(i.valorUnitario)};
+        }
+        const QList<TTributosItem> tributos = CalcularTributosItens(t.origem, t.destino, t.operacao, tributaveis);
+        Decimal totalPro, total;
+        for (const TTributosItem &tr : tributos) {
             totalPro += tr.valor;
             total += tr.valor + tr.valorIcmsSt + tr.valorIpi;
-            gravados << it;
-            tributos << tr;
         }
 
         InserirTransf(QStringLiteral("nf"),
@@ -331,9 +456,9 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
                 {{QStringLiteral("nfecadusuparcod"), ParceiroUsuarioLogado}, {QStringLiteral("nfecadhorario"), agora},
                  {QStringLiteral("nfenfempparcod"), t.origem}, {QStringLiteral("nfenfparcod"), t.destino},
                  {QStringLiteral("nfenfnum"), g.numero}, {QStringLiteral("nfenfserie"), g.serie}, {QStringLiteral("nfenfcod"), g.notaSaida}});
+        QList<QList<std::pair<QString, QVariant>>> linhas;
         for (int k = 0; k < gravados.size(); ++k) {
             const TItemGravado &it = gravados[k];
-            const TTributosItem &tr = tributos[k];
             QList<std::pair<QString, QVariant>> c = {
                 {QStringLiteral("nfinfempparcod"), t.origem}, {QStringLiteral("nfinfparcod"), t.destino},
                 {QStringLiteral("nfinfnum"), g.numero}, {QStringLiteral("nfinfserie"), g.serie}, {QStringLiteral("nfinfcod"), g.notaSaida},
@@ -343,21 +468,28 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
                 {QStringLiteral("nficadusuparcod"), ParceiroUsuarioLogado}, {QStringLiteral("nfialtusuparcod"), ParceiroUsuarioLogado},
                 {QStringLiteral("nficadhorario"), agora}, {QStringLiteral("nfialthorario"), agora},
                 {QStringLiteral("nfiforparcod"), t.destino}};
-            const QVariantList base = SelecionarValor(QStringLiteral("select uvecod, uvedes, uveun, uvemult, prouvenf from uve join pro on procod = uveprocod "
-                                                                     "where uvetipo = 'P' and uveprocod = :0 limit 1"),
-                                                      it.produto).toList();
-            if (ValorInteiro(base.value(0)) > 0)
+            const QVariantList base = dados.value(it.produto).base;
+            if (!base.isEmpty())
                 c << std::pair{QStringLiteral("nfipuvecod"), base[0]} << std::pair{QStringLiteral("nfipuvedes"), base[1]}
                   << std::pair{QStringLiteral("nfipuveun"), base[2]} << std::pair{QStringLiteral("nfipuvemult"), base[3]}
                   << std::pair{QStringLiteral("nfiuvenf"), base[4]} << std::pair{QStringLiteral("nfipqtde"), DecTransf(it.base)};
-            PreencherColunasTributos(tr, c);
-            InserirTransf(QStringLiteral("nfi"), c);
-            LancarMovimento(t.origem, it, QStringLiteral("S"), ops.saida.status, kHistSaida, g.notaSaida, t.destino, t.operacao,
-                            QStringLiteral("SAIDA TRANSFERENCIA"));
-            if (ops.saida.estoquePendente == QLatin1String("S"))
-                LancarPendente(t.origem, it, QStringLiteral("S"), ops.saida.status, kHistSaida, g.notaSaida);
+            PreencherColunasTributos(tributos[k], c);
+            linhas << c;
+        }
+        InserirLinhasTransf(QStringLiteral("nfi"), linhas);
+        // the exits in item order, a run of them at a time: an item's pending stock or lots
+        // are posted right after its own exit, as one by one
+        TMovimentosTransf saidas(t.origem, QStringLiteral("S"), ops.saida.status, kHistSaida, g.notaSaida, t.destino, t.operacao,
+                                 QStringLiteral("SAIDA TRANSFERENCIA"));
+        const bool pendenteSaida = ops.saida.estoquePendente == QLatin1String("S");
+        for (const TItemGravado &it : gravados) {
+            saidas.adicionar(it);
+            if (!pendenteSaida && !it.controlaLote) continue;
+            saidas.lancar();
+            if (pendenteSaida) LancarPendente(t.origem, it, QStringLiteral("S"), ops.saida.status, kHistSaida, g.notaSaida);
             LancarLotesSaida(t, it, ops.saida.status, g.notaSaida, g.numero, g.serie, agora);
         }
+        saidas.lancar();
 
         // the entry invoice of the receiving branch
         const int e = ops.entrada.codigo;
@@ -380,13 +512,22 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
                                        "select :0, :1, :2, :3, nfinfnum, nfinfserie, :4, :5, :6, %1 from nfi where nfinfcod = :7 order by nfiseq")
                             .arg(copiadas),
                         {ParceiroUsuarioLogado, agora, t.destino, t.origem, g.notaEntrada, ops.cfopEntrada, ops.cstPisCofinsEntrada, g.notaSaida});
-        for (const TItemGravado &it : gravados) {
-            LancarMovimento(t.destino, it, QStringLiteral("E"), ops.entrada.status, kHistEntrada, g.notaEntrada, t.destino, e,
-                            QStringLiteral("ENTRADA TRANSFERENCIA"));
-            ExecutarComando(QStringLiteral("update est set estqtdebloq = coalesce(estqtdebloq, 0) + :0 where estempparcod = :1 and estprocod = :2"),
-                            {DecTransf(it.base), t.destino, it.produto});
-            if (ops.entrada.estoquePendente == QLatin1String("S"))
+        if (ops.entrada.estoquePendente == QLatin1String("S")) {
+            // the entry update below reads the blocked quantity each item adds
+            for (const TItemGravado &it : gravados) {
+                LancarMovimento(t.destino, it, QStringLiteral("E"), ops.entrada.status, kHistEntrada, g.notaEntrada, t.destino, e,
+                                QStringLiteral("ENTRADA TRANSFERENCIA"));
+                ExecutarComando(QStringLiteral("update est set estqtdebloq = coalesce(estqtdebloq, 0) + :0 where estempparcod = :1 and estprocod = :2"),
+                                {DecTransf(it.base), t.destino, it.produto});
                 LancarPendente(t.destino, it, QStringLiteral("E"), ops.entrada.status, kHistEntrada, g.notaEntrada);
+            }
+        } else {
+            // every entry in one statement; the blocked quantities are set whole at the end
+            // (f_tratar_bloqueada), which is all an item's own addition would come to
+            TMovimentosTransf entradas(t.destino, QStringLiteral("E"), ops.entrada.status, kHistEntrada, g.notaEntrada, t.destino, e,
+                                       QStringLiteral("ENTRADA TRANSFERENCIA"));
+            for (const TItemGravado &it : gravados) entradas.adicionar(it);
+            entradas.lancar();
         }
         // the entry lots, one per outgoing lot row
         const auto lotes = AbrirConsulta(QStringLiteral("select nfiloteprocod, nfiloteuvecod, nfiloteuvedes, nfiloteuveun, nfiloteuvemult, "

@@ -5,12 +5,24 @@
 // the item from its operation, the sending branch's stock row and the tax group.
 #include "framework/core/Decimal.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <utility>
 
+// What the check reads of a product: whether the pair of branches has the price book, the
+// product's NCM, the tax group and regime of the NCM's row, the sending branch's regime.
+struct TDadosTributacao {
+    bool encontrado = false;
+    QString ncm, empresa, nomeEmpresa;
+    int grupo = 0, regimeTributacao = 0, regimeEmpresa = 0;
+};
+// The tax data of each product of a list, read in one statement (a product without any is
+// absent or not "encontrado").
+QHash<int, TDadosTributacao> LerDadosTributacao(int origem, int destino, const QList<int> &produtos);
 // Raises the first missing piece of tax data, in the system's words.
+void ConferirDadosTributacao(const TDadosTributacao &dados);
 void VerificarDadosTributacao(int origem, int destino, int produto);
 
 struct TTributosItem {
@@ -26,6 +38,12 @@ struct TTributosItem {
 
 // The item's values: quantity in packagings, multiplier, unit value per base unit. Without a
 // tax row the values stand and the taxes stay 0.
+struct TItemTributavel {
+    int produto = 0;
+    Decimal qtde, multiplicador, unitario;
+};
+// Those of every item of a list, in its order, from one statement.
+QList<TTributosItem> CalcularTributosItens(int origem, int destino, int operacao, const QList<TItemTributavel> &itens);
 TTributosItem CalcularTributosItem(int origem, int destino, int operacao, int produto, const Decimal &qtde, const Decimal &multiplicador,
                                    const Decimal &unitario);
 

@@ -160,6 +160,79 @@ TEST_F(ConhecimentoFreteTest, AlteracaoDoNumeroCancelaOTituloAnteriorEObservacao
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc join cde on cdedoccod = doccod where cdecprpgcprcod = :0 and docsta = 'EX'"), titulo), 2);
 }
 
+// A bill over invoices of two suppliers, each with its standing cost rule for the product
+// (freight 0,25 a unit of 96402 from 9642; 10 % of the unit value of 96401 from 9644), one of
+// them with the same product and packaging twice; saved again keeping two of its invoices.
+TEST_F(ConhecimentoFreteTest, NovaGravacaoMantemAsNotasERateiaComAsRegrasDeCadaFornecedor)
+{
+    for (const char *sql : {
+             "insert into par (parcod, pardes, parcnpjcpf) values (9644, 'OUTRO FORNECEDOR', '') on conflict do nothing",
+             "insert into forn (forparcod) values (9644) on conflict do nothing",
+             "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpefrete, fpefretetipovalor) values (9640, 96402, 9642, 0.25, 'V'), "
+             "(9640, 96401, 9644, 10, 'P')",
+             "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvlpro, nfvl) values (96423, 9640, 9644, 2001, '1', 'SA', 1000, 1000)",
+             "insert into nfi (nfinfcod, nfinfnum, nfinfserie, nfinfparcod, nfinfempparcod, nfiprocod, nfiuvecod, nfiqtde, nfiuvemult, nfivl) values "
+             "(96423, 2001, '1', 9644, 9640, 96401, 96401, 5, 6, 750), (96423, 2001, '1', 9644, 9640, 96401, 96401, 2, 5, 250)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    const auto item = [](const char *coluna, const char *onde) {
+        return VF(QStringLiteral("select ") + QLatin1String(coluna) + QStringLiteral(" from nfi where ") + QLatin1String(onde));
+    };
+    TConhecimentoFrete c = Digitar();
+    c.definir(QStringLiteral("cfrete_comp_totalserv"), QVariant::fromValue(DF("200")));
+    c.notas.append({96423, 2001, 9644, Empresa, QStringLiteral("1"), QStringLiteral("OUTRO FORNECEDOR")});
+    s.Gravar(c);
+    // 200 over products of 2 000: 600 -> 60, 400 -> 40, 750 -> 75, 250 -> 25; each cost with its
+    // supplier's rule (none for 96401 from 9642; 0,25 x 40; 10 % of 25,00 a unit x 30 and x 10)
+    EXPECT_EQ(item("nfivlfreteconhecfrete", "nfinfcod = 96420"), DF("60"));
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96420"), DF("660"));
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96421"), DF("450"));
+    EXPECT_EQ(item("nficustoreal", "nfinfcod = 96421"), DF("450"));
+    // the two items of one product and packaging each with its own freight and cost
+    EXPECT_EQ(item("nfivlfreteconhecfrete", "nfinfcod = 96423 and nfiqtde = 5"), DF("75"));
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96423 and nfiqtde = 5"), DF("900"));
+    EXPECT_EQ(item("nfivlfreteconhecfrete", "nfinfcod = 96423 and nfiqtde = 2"), DF("25"));
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96423 and nfiqtde = 2"), DF("300"));
+    EXPECT_EQ(VF(QStringLiteral("select estvlfreteultentr from est where estempparcod = 9640 and estprocod = 96401")), DF("1"));
+
+    // saved again without 1002: it leaves the bill with its cost back to the rule's alone, the
+    // others stay and take the freight over products of 1 600
+    TConhecimentoFrete a = s.Carregar(c.id);
+    a.notas.removeIf([](const TNotaConhecimento &n) { return n.nfcod == 96421; });
+    s.Gravar(a);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfconhecfretecod = :0"), c.id), 2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfcod = 96421 and nfconhecfretecod is null")), 1);
+    EXPECT_EQ(item("nfivlfreteconhecfrete", "nfinfcod = 96421"), DF("0"));
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96421"), DF("410"));
+    EXPECT_EQ(item("nfivlfreteconhecfrete", "nfinfcod = 96420"), DF("75"));
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96420"), DF("675"));
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96423 and nfiqtde = 5"), DF("918.75"));
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96423 and nfiqtde = 2"), DF("306.25"));
+    EXPECT_EQ(VF(QStringLiteral("select estvlfreteultentr from est where estempparcod = 9640 and estprocod = 96401")), DF("1.25"));
+
+    // an invoice the bill keeps excluded since, and one taken by another bill: the first of the
+    // list that cannot be linked is named, and nothing changes
+    ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = 96423"));
+    ExecutarComando(QStringLiteral("update nf set nfconhecfretecod = 999999 where nfcod = 96422"));
+    TConhecimentoFrete b = s.Carregar(c.id);
+    b.notas = {{96420, 1001, Fornecedor, Empresa, QStringLiteral("1"), QString()}, {96422, 1003, Fornecedor, Empresa, QStringLiteral("1"), QString()},
+               {96423, 2001, 9644, Empresa, QStringLiteral("1"), QString()}};
+    try {
+        s.Gravar(b);
+        ADD_FAILURE() << "saved";
+    } catch (const ErroConhecimentoFrete &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A Nota Fiscal 1003 Série 1 já está vinculada a outro Conhecimento de Frete (ou foi excluída)."));
+    }
+    b.notas.removeAt(1);
+    try {
+        s.Gravar(b);
+        ADD_FAILURE() << "saved";
+    } catch (const ErroConhecimentoFrete &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A Nota Fiscal 2001 Série 1 já está vinculada a outro Conhecimento de Frete (ou foi excluída)."));
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfconhecfretecod = :0"), c.id), 2);
+    EXPECT_EQ(item("nficustocompra", "nfinfcod = 96420"), DF("675"));
+}
+
 TEST_F(ConhecimentoFreteTest, ExclusaoDesfazTudoEFalhaNaoDeixaNadaPelaMetade)
 {
     TConhecimentoFrete c = Digitar();

@@ -10,6 +10,9 @@
 #include "framework/db/FiltroSQL.h"
 #include "framework/data/DataSet.h"
 
+#include <QMap>
+#include <QSet>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -167,6 +170,7 @@ int TServicoConhecimentoFrete::Gravar(TConhecimentoFrete &c)
                                     QStringLiteral("Financeiro"));
     TConhecimentoFrete g = c;
     TControleTransacao::Executar(this, [&] {
+        const bool rateia = textoOperacaoFrete("opnfcv", g.operacao()) == QLatin1String("S");
         QStringList colunas;
         QVariantList valores;
         for (const TColunaFrete &col : ColunasConhecimentoFrete()) {
@@ -190,11 +194,11 @@ int TServicoConhecimentoFrete::Gravar(TConhecimentoFrete &c)
         } else {
             if (!ExisteRegistro(QStringLiteral("select cfrete_id from cfrete where cfrete_id = :0 and cfrete_empparcod = :1 for update"), {g.id, m_empresa}))
                 throw ErroConhecimentoFrete(QStringLiteral("Este Conhecimento de Frete não existe mais: foi excluído por outro usuário."));
-            // the invoices the save spreads the freight over get their costs there, once
-            QList<int> rateadas;
-            if (textoOperacaoFrete("opnfcv", g.operacao()) == QLatin1String("S"))
-                for (const TNotaConhecimento &n : g.notas) rateadas << n.nfcod;
-            desfazerVinculos(g.id, rateadas);
+            // the invoices the bill keeps stay linked; those the save spreads the freight over get
+            // their freight and costs there, once
+            QList<int> notas;
+            for (const TNotaConhecimento &n : g.notas) notas << n.nfcod;
+            desfazerVinculos(g.id, notas, rateia ? notas : QList<int>());
             QStringList sets;
             for (int i = 0; i < colunas.size(); ++i) sets << colunas[i] + QStringLiteral(" = :") + QString::number(i);
             valores << g.id;
@@ -204,7 +208,7 @@ int TServicoConhecimentoFrete::Gravar(TConhecimentoFrete &c)
         }
         gerarFinanceiro(g);
         vincularNotas(g);
-        if (textoOperacaoFrete("opnfcv", g.operacao()) == QLatin1String("S")) ratearFrete(g);
+        if (rateia) ratearFrete(g);
     });
     c.id = g.id;
     c.numeroLido = c.numero();
@@ -268,15 +272,24 @@ void TServicoConhecimentoFrete::cancelarTitulo(int numero, const QString &serie,
 
 void TServicoConhecimentoFrete::vincularNotas(const TConhecimentoFrete &c) const
 {
-    for (const TNotaConhecimento &n : c.notas) {
-        // an invoice belongs to one bill: the second of two bills saved at once finds it taken
-        if (ExecutarComando(QStringLiteral("update nf set nfconhecfretecod = :0 where nfcod = :1 and nfempparcod = :2 and nfsta is distinct from 'EX' "
-                                           "and (nfconhecfretecod is null or nfconhecfretecod = 0 or nfconhecfretecod = :0)"),
-                            {c.id, n.nfcod, m_empresa}) == 0)
+    // every invoice in one statement: those free taken, those the bill kept answered as they are;
+    // an invoice belongs to one bill, so the second of two bills saved at once finds it taken
+    QList<int> notas;
+    for (const TNotaConhecimento &n : c.notas) notas << n.nfcod;
+    const auto q = AbrirConsulta(QStringLiteral("with tomadas as (update nf set nfconhecfretecod = :0 where nfcod = any(cast(:1 as integer[])) "
+                                                "and nfempparcod = :2 and nfsta is distinct from 'EX' and (nfconhecfretecod is null or nfconhecfretecod = 0) "
+                                                "returning nfcod) "
+                                                "select nfcod from tomadas union select nfcod from nf where nfcod = any(cast(:1 as integer[])) "
+                                                "and nfempparcod = :2 and nfsta is distinct from 'EX' and nfconhecfretecod = :0"),
+                                 {c.id, ArrayInteirosSQL(notas), m_empresa});
+    QSet<int> vinculadas;
+    for (; !q->eof(); q->proximo()) vinculadas.insert(q->inteiro(0));
+    // the first invoice of the bill's list that is not linked to it is named
+    for (const TNotaConhecimento &n : c.notas)
+        if (!vinculadas.contains(n.nfcod))
             throw ErroConhecimentoFrete(QStringLiteral("A Nota Fiscal ") + QString::number(n.numero) + QStringLiteral(" Série ") + n.serie +
                                             QStringLiteral(" já está vinculada a outro Conhecimento de Frete (ou foi excluída)."),
                                         QStringLiteral("Notas Fiscais"), QStringLiteral("nota"));
-    }
 }
 
 namespace {
@@ -287,16 +300,17 @@ const QString kSqlItensConhecimento = QStringLiteral(
     "select nfi.*, nf.nfparcod, nf.nfnum, nf.nfserie from nfi join nf on nfinfcod = nfcod where nfconhecfretecod = :0 and nfempparcod = :1 "
     "and not (nfcod = any(cast(:2 as integer[]))) order by nf.nfnum, nf.nfserie, nfinfcod, nfiprocod, nfiuvecod");
 
-// The items' freight and costs written in one statement, and the stock rows' last-entry freight
-// in another (only where the invoice is the product's last entry).
+// The items' freight and costs written in one statement, each item by its own key (nficod), and
+// the stock rows' last-entry freight in another (only where the invoice is the product's last
+// entry).
 struct TEscritaItensFrete {
-    QList<int> nf, produto, embalagem;
+    QList<int> item, nf, produto;
     QStringList frete, compra, real, freteUnidade;
-    void acrescentar(int n, int p, int e, const Decimal &f, const Decimal &c, const Decimal &r, const Decimal &u)
+    void acrescentar(const TDataSet &itens, const Decimal &f, const Decimal &c, const Decimal &r, const Decimal &u)
     {
-        nf << n;
-        produto << p;
-        embalagem << e;
+        item << itens.campo(QStringLiteral("nficod")).inteiro();
+        nf << itens.campo(QStringLiteral("nfinfcod")).inteiro();
+        produto << itens.campo(QStringLiteral("nfiprocod")).inteiro();
         frete << f.paraTexto();
         compra << c.paraTexto();
         real << r.paraTexto();
@@ -304,13 +318,11 @@ struct TEscritaItensFrete {
     }
     void gravar(int empresa) const
     {
-        if (nf.isEmpty()) return;
+        if (item.isEmpty()) return;
         ExecutarComando(QStringLiteral("update nfi set nfivlfreteconhecfrete = x.f, nficustocompra = x.c, nficustoreal = x.r "
-                                       "from unnest(cast(:0 as integer[]), cast(:1 as integer[]), cast(:2 as integer[]), cast(:3 as numeric[]), "
-                                       "cast(:4 as numeric[]), cast(:5 as numeric[])) as x(nf, pro, uve, f, c, r) "
-                                       "where nfinfcod = x.nf and nfiprocod = x.pro and nfiuvecod = x.uve"),
-                        {ArrayInteirosSQL(nf), ArrayInteirosSQL(produto), ArrayInteirosSQL(embalagem), ArrayTextosSQL(frete), ArrayTextosSQL(compra),
-                         ArrayTextosSQL(real)});
+                                       "from unnest(cast(:0 as integer[]), cast(:1 as numeric[]), cast(:2 as numeric[]), cast(:3 as numeric[])) "
+                                       "as x(item, f, c, r) where nficod = x.item"),
+                        {ArrayInteirosSQL(item), ArrayTextosSQL(frete), ArrayTextosSQL(compra), ArrayTextosSQL(real)});
         ExecutarComando(QStringLiteral("update est set estvlfreteultentr = x.v from unnest(cast(:0 as integer[]), cast(:1 as integer[]), "
                                        "cast(:2 as numeric[])) as x(nf, pro, v) join nf on nf.nfcod = x.nf "
                                        "where estprocod = x.pro and estempparcod = :3 and estnfultentr = nf.nfnum "
@@ -320,32 +332,64 @@ struct TEscritaItensFrete {
     }
 };
 
+// The suppliers' standing cost rules for the products of the items read, one reading for each
+// supplier (the cost of each item read them again otherwise, two statements an item), held
+// while this lives; the readings end in the reverse of their order, as their scopes nest.
+class TRegrasCustoItens {
+public:
+    explicit TRegrasCustoItens(TDataSet &itens)
+    {
+        QMap<int, QList<int>> produtos;
+        for (itens.primeiro(); !itens.eof(); itens.proximo())
+            produtos[itens.campo(QStringLiteral("nfparcod")).inteiro()] << itens.campo(QStringLiteral("nfiprocod")).inteiro();
+        for (auto p = produtos.cbegin(); p != produtos.cend(); ++p) m_leituras.push_back(LerRegrasCustoEntradaRegistrada(p.key(), p.value()));
+    }
+    ~TRegrasCustoItens()
+    {
+        while (!m_leituras.empty()) m_leituras.pop_back();
+    }
+    TRegrasCustoItens(const TRegrasCustoItens &) = delete;
+    TRegrasCustoItens &operator=(const TRegrasCustoItens &) = delete;
+
+private:
+    std::vector<std::shared_ptr<void>> m_leituras;
+};
+
 } // namespace
 
-void TServicoConhecimentoFrete::desfazerVinculos(int id, const QList<int> &rateadasDepois) const
+void TServicoConhecimentoFrete::desfazerVinculos(int id, const QList<int> &mantidas, const QList<int> &rateadasDepois) const
 {
-    // the freight of every item and of the stock rows' last entries back to 0
+    // the freight of the items and of the stock rows' last entries back to 0, except on the
+    // invoices the save spreads it over again (written there)
+    const QString rateadas = ArrayInteirosSQL(rateadasDepois);
     ExecutarComando(QStringLiteral("update est set estvlfreteultentr = 0 from nf join nfi on nfinfcod = nfcod "
-                                   "where nfconhecfretecod = :0 and nfempparcod = :1 and estprocod = nfiprocod and estempparcod = :1 "
+                                   "where nfconhecfretecod = :0 and nfempparcod = :1 and not (nfcod = any(cast(:2 as integer[]))) "
+                                   "and estprocod = nfiprocod and estempparcod = :1 "
                                    "and estnfultentr = nfnum and trim(coalesce(estserieultentr, '')) = trim(coalesce(nfserie, '')) "
                                    "and (estforparcodultentr is null or estforparcodultentr = nfparcod)"),
-                    {id, m_empresa});
-    ExecutarComando(QStringLiteral("update nfi set nfivlfreteconhecfrete = 0 from nf where nfinfcod = nfcod and nfconhecfretecod = :0 and nfempparcod = :1"),
-                    {id, m_empresa});
+                    {id, m_empresa, rateadas});
+    ExecutarComando(QStringLiteral("update nfi set nfivlfreteconhecfrete = 0 from nf where nfinfcod = nfcod and nfconhecfretecod = :0 and nfempparcod = :1 "
+                                   "and not (nfcod = any(cast(:2 as integer[])))"),
+                    {id, m_empresa, rateadas});
     // the costs again without the freight, except for the invoices the save spreads it over anew
     TDataSet itens(kSqlItensConhecimento);
-    itens.definirParametros(QVariantList{id, m_empresa, ArrayInteirosSQL(rateadasDepois)});
+    itens.definirParametros(QVariantList{id, m_empresa, rateadas});
     itens.abrir();
     TEscritaItensFrete escrita;
-    for (itens.primeiro(); !itens.eof(); itens.proximo()) {
-        const int nfcod = itens.campo(QStringLiteral("nfinfcod")).inteiro(), produto = itens.campo(QStringLiteral("nfiprocod")).inteiro();
-        std::vector<Decimal> custos;
-        CalcularCustoItemNFRegistrado(&itens, &itens, nfcod, produto, QStringLiteral("T"), false, custos);
-        escrita.acrescentar(nfcod, produto, itens.campo(QStringLiteral("nfiuvecod")).inteiro(), Decimal(), custos.size() > 0 ? custos[0] : Decimal(),
-                            custos.size() > 1 ? custos[1] : Decimal(), Decimal());
+    {
+        const TRegrasCustoItens regras(itens);
+        for (itens.primeiro(); !itens.eof(); itens.proximo()) {
+            const int nfcod = itens.campo(QStringLiteral("nfinfcod")).inteiro(), produto = itens.campo(QStringLiteral("nfiprocod")).inteiro();
+            std::vector<Decimal> custos;
+            CalcularCustoItemNFRegistrado(&itens, &itens, nfcod, produto, QStringLiteral("T"), false, custos);
+            escrita.acrescentar(itens, Decimal(), custos.size() > 0 ? custos[0] : Decimal(), custos.size() > 1 ? custos[1] : Decimal(), Decimal());
+        }
     }
     escrita.gravar(m_empresa);
-    ExecutarComando(QStringLiteral("update nf set nfconhecfretecod = null where nfconhecfretecod = :0 and nfempparcod = :1"), {id, m_empresa});
+    // the invoices the bill keeps stay linked
+    ExecutarComando(QStringLiteral("update nf set nfconhecfretecod = null where nfconhecfretecod = :0 and nfempparcod = :1 "
+                                   "and not (nfcod = any(cast(:2 as integer[])))"),
+                    {id, m_empresa, ArrayInteirosSQL(mantidas)});
 }
 
 void TServicoConhecimentoFrete::ratearFrete(const TConhecimentoFrete &c) const
@@ -359,24 +403,27 @@ void TServicoConhecimentoFrete::ratearFrete(const TConhecimentoFrete &c) const
     itens.definirParametros(QVariantList{c.id, m_empresa, ArrayInteirosSQL({})});
     itens.abrir();
     TEscritaItensFrete escrita;
-    for (itens.primeiro(); !itens.eof(); itens.proximo()) {
-        const int nfcod = itens.campo(QStringLiteral("nfinfcod")).inteiro(), produto = itens.campo(QStringLiteral("nfiprocod")).inteiro();
-        const Decimal parte = (itens.campo(QStringLiteral("nfivl")).decimal() / base).arredondadoPar(6);
-        const Decimal frete = (total * parte).arredondadoPar(6);
-        const Decimal unidades = itens.campo(QStringLiteral("nfiuvemult")).decimal() * itens.campo(QStringLiteral("nfiqtde")).decimal();
-        if (unidades.ehZero())
-            throw ErroConhecimentoFrete(QStringLiteral("O produto ") + QString::number(produto) + QStringLiteral(" da Nota Fiscal ") +
-                                            QString::number(itens.campo(QStringLiteral("nfnum")).inteiro()) +
-                                            QStringLiteral(" não tem quantidade: o frete não pode ser rateado."),
-                                        QStringLiteral("Notas Fiscais"));
-        // the item's cost with its new freight (kind "C" purchase, "R" real)
-        itens.editar();
-        itens.campo(QStringLiteral("nfivlfreteconhecfrete")).definirValor(QVariant::fromValue(frete));
-        itens.gravar();
-        std::vector<Decimal> custos;
-        CalcularCustoItemNFRegistrado(&itens, &itens, nfcod, produto, QStringLiteral("T"), false, custos);
-        escrita.acrescentar(nfcod, produto, itens.campo(QStringLiteral("nfiuvecod")).inteiro(), frete, custos.size() > 0 ? custos[0] : Decimal(),
-                            custos.size() > 1 ? custos[1] : Decimal(), (frete / unidades).arredondadoPar(6));
+    {
+        const TRegrasCustoItens regras(itens);
+        for (itens.primeiro(); !itens.eof(); itens.proximo()) {
+            const int nfcod = itens.campo(QStringLiteral("nfinfcod")).inteiro(), produto = itens.campo(QStringLiteral("nfiprocod")).inteiro();
+            const Decimal parte = (itens.campo(QStringLiteral("nfivl")).decimal() / base).arredondadoPar(6);
+            const Decimal frete = (total * parte).arredondadoPar(6);
+            const Decimal unidades = itens.campo(QStringLiteral("nfiuvemult")).decimal() * itens.campo(QStringLiteral("nfiqtde")).decimal();
+            if (unidades.ehZero())
+                throw ErroConhecimentoFrete(QStringLiteral("O produto ") + QString::number(produto) + QStringLiteral(" da Nota Fiscal ") +
+                                                QString::number(itens.campo(QStringLiteral("nfnum")).inteiro()) +
+                                                QStringLiteral(" não tem quantidade: o frete não pode ser rateado."),
+                                            QStringLiteral("Notas Fiscais"));
+            // the item's cost with its new freight (kind "C" purchase, "R" real)
+            itens.editar();
+            itens.campo(QStringLiteral("nfivlfreteconhecfrete")).definirValor(QVariant::fromValue(frete));
+            itens.gravar();
+            std::vector<Decimal> custos;
+            CalcularCustoItemNFRegistrado(&itens, &itens, nfcod, produto, QStringLiteral("T"), false, custos);
+            escrita.acrescentar(itens, frete, custos.size() > 0 ? custos[0] : Decimal(), custos.size() > 1 ? custos[1] : Decimal(),
+                                (frete / unidades).arredondadoPar(6));
+        }
     }
     escrita.gravar(m_empresa);
 }
@@ -389,7 +436,7 @@ void TServicoConhecimentoFrete::Excluir(const TConhecimentoFrete &c)
         if (ExecutarComando(QStringLiteral("delete from cfrete where cfrete_id = :0 and cfrete_empparcod = :1"), {c.id, m_empresa}) == 0)
             throw ErroConhecimentoFrete(QStringLiteral("Este Conhecimento de Frete não existe mais: foi excluído por outro usuário."));
         ExecutarComando(QStringLiteral("delete from cfpg where cfpg_cfrete_id = :0"), c.id);
-        desfazerVinculos(c.id, {});
+        desfazerVinculos(c.id, {}, {});
         cancelarTitulo(c.numeroLido, c.serieLida, c.fornecedorLido);
     });
 }

@@ -38,9 +38,10 @@ public:
     }
 
 private:
-    // undoes the links and freight of the bill's last save; the costs of the invoices listed
-    // are left to the apportionment that follows
-    void desfazerVinculos(int id, const QList<int> &rateadasDepois) const;
+    // undoes the links and freight of the bill's last save: the invoices in `mantidas` stay
+    // linked, and the freight and costs of those in `rateadasDepois` are left to the
+    // apportionment that follows
+    void desfazerVinculos(int id, const QList<int> &mantidas, const QList<int> &rateadasDepois) const;
     void gerarFinanceiro(const TConhecimentoFrete &c) const;
     void cancelarTitulo(int numero, const QString &serie, int fornecedor) const;
     void vincularNotas(const TConhecimentoFrete &c) const;
