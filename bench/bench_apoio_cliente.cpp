@@ -10,11 +10,14 @@
 // The agenda ("Visitas", the operator's pending visits of one week) and the prospects to call
 // back ("Prospect - Retorno", every seller's pending visits of prospects scheduled in one week)
 // over 200 000 and 2 000 000 visits: the rows shown are the same, the rest is other sellers'
-// history. Target: each list over 2 000 000 visits at most 1.5x its time over 200 000.
+// history. Target: each list over 2 000 000 visits at most 1.5x its time over 200 000. Each size
+// has its own table of visits and connection (EsquemaPorTamanho.h), so the two sizes and both
+// lists are timed in turns, medians compared.
 //
 //   bench_apoio_cliente [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "EsquemaPorTamanho.h"
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -29,6 +32,8 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,7 +48,6 @@ constexpr int kVisitasOperador = 60;         // the operator's pending visits in
 constexpr int kVisitasProspect = 60;         // prospects' pending visits in the week shown
 const QDate kSemana(2026, 6, 1);
 
-std::map<int64_t, double> g_agenda, g_prospect;   // visits -> seconds per list
 double g_nosso = 0, g_nu = 0;                     // seconds per customer load
 
 double Segundos(std::chrono::steady_clock::time_point t0)
@@ -186,23 +190,32 @@ void CarregarCliente(benchmark::State &s)
     }
 }
 
-// The agenda's customers (a tenth of them prospects, sales area 1) and `visitas` visits: the
-// operator's and the prospects' pending visits of the week shown, every other visit another
-// seller's, scheduled and realised before it.
-int64_t g_visitas = 0;
+// The agenda's customers (a tenth of them prospects, sales area 1), once, in the program's tables.
+void PrepararClientesAgenda()
+{
+    static bool feito = false;
+    if (feito) return;
+    feito = true;
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parsit) select :0 + g, 'CLIENTE AGENDA ' || g, 'A' "
+                                   "from generate_series(0, :1) g on conflict do nothing"),
+                    {kPrimeiroCliente, kClientesAgenda - 1});
+    ExecutarComando(QStringLiteral("insert into cli (cliparcod, cli_av_codigo) select :0 + g, case when g % 10 = 0 then 1 else 2 end "
+                                   "from generate_series(0, :1) g on conflict (cliparcod) do update set cli_av_codigo = excluded.cli_av_codigo"),
+                    {kPrimeiroCliente, kClientesAgenda - 1});
+    ExecutarComando(QStringLiteral("analyze cli"));
+    ExecutarComando(QStringLiteral("analyze par"));
+}
+
+// The visits of a size (EsquemaPorTamanho.h: each size its own table of visits, the customers
+// the program's): the operator's and the prospects' pending visits of the week shown, every
+// other visit another seller's, scheduled and realised before it.
+std::unique_ptr<EsquemasPorTamanho> g_visitas;
 
 void PrepararVisitas(int64_t visitas)
 {
-    if (g_visitas == 0) {
-        ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parsit) select :0 + g, 'CLIENTE AGENDA ' || g, 'A' "
-                                       "from generate_series(0, :1) g on conflict do nothing"),
-                        {kPrimeiroCliente, kClientesAgenda - 1});
-        ExecutarComando(QStringLiteral("insert into cli (cliparcod, cli_av_codigo) select :0 + g, case when g % 10 = 0 then 1 else 2 end "
-                                       "from generate_series(0, :1) g on conflict (cliparcod) do update set cli_av_codigo = excluded.cli_av_codigo"),
-                        {kPrimeiroCliente, kClientesAgenda - 1});
-        ExecutarComando(QStringLiteral("analyze cli"));
-        ExecutarComando(QStringLiteral("analyze par"));
-        ExecutarComando(QStringLiteral("delete from visitas where visitas_cliparcod between :0 and :1"), {kPrimeiroCliente, kPrimeiroCliente + kClientesAgenda});
+    PrepararClientesAgenda();
+    if (g_visitas->existe(visitas)) return;
+    g_visitas->criar(visitas, [](int64_t visitas) {
         // the rows the lists show: the operator's week, the prospects' week
         ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_dlan, visitas_nat) "
                                        "select :0 + (g * 7) % :1, cast(:2 as timestamp) + make_interval(hours => g), :3, cast(:4 as timestamp) - interval '10 days', 'I' "
@@ -213,18 +226,14 @@ void PrepararVisitas(int64_t visitas)
                                        "from generate_series(1, :5) g"),
                         // the prospects sit in the upper half: one open visit per customer
                         {kPrimeiroCliente, kClientesAgenda, kClientesAgenda, QDateTime(kSemana, QTime(8, 0)), QDateTime(kSemana, QTime(8, 0)), kVisitasProspect});
-        g_visitas = kVisitasOperador + kVisitasProspect;
-    }
-    if (g_visitas >= visitas) return;
-    // the history: other sellers' visits, realised, spread over the years before the week
-    ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, visitas_cod_vendedor, "
-                                   "visitas_cod_vendedor_realizou, visitas_dlan, visitas_nat) "
-                                   "select :0 + g % :1, t, t + interval '1 hour', 9000 + g % 300, 9000 + g % 300, t - interval '5 days', 'I' "
-                                   "from (select g, cast(:2 as timestamp) - make_interval(mins => cast(g as integer)) as t from generate_series(cast(:3 as integer), cast(:4 as integer)) g) x"),
-                    {kPrimeiroCliente, kClientesAgenda, QDateTime(kSemana.addDays(-1), QTime(0, 0)), qlonglong(g_visitas + 1), qlonglong(visitas)});
-    // as the server's own upkeep leaves a table: statistics and the visibility map
-    ExecutarComando(QStringLiteral("vacuum (analyze) visitas"));
-    g_visitas = visitas;
+        // the history: other sellers' visits, realised, spread over the years before the week
+        ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, visitas_cod_vendedor, "
+                                       "visitas_cod_vendedor_realizou, visitas_dlan, visitas_nat) "
+                                       "select :0 + g % :1, t, t + interval '1 hour', 9000 + g % 300, 9000 + g % 300, t - interval '5 days', 'I' "
+                                       "from (select g, cast(:2 as timestamp) - make_interval(mins => cast(g as integer)) as t from generate_series(cast(:3 as integer), cast(:4 as integer)) g) x"),
+                        {kPrimeiroCliente, kClientesAgenda, QDateTime(kSemana.addDays(-1), QTime(0, 0)), qlonglong(kVisitasOperador + kVisitasProspect + 1),
+                         qlonglong(visitas)});
+    });
 }
 
 int AbrirLista(const TConsultaApoio &c)
@@ -235,49 +244,46 @@ int AbrirLista(const TConsultaApoio &c)
     return ds.quantidadeRegistros();
 }
 
-// Opens one list per iteration over `s.range(0)` visits; keeps its median time per list in `tempos`.
-// `confere` answers whether the rows listed are the expected ones.
-void MedirLista(benchmark::State &s, const TConsultaApoio &consulta, std::map<int64_t, double> &tempos, bool (*confere)(int), const char *erro)
+TConsultaApoio ConsultaAgenda()
 {
-    AbrirLista(consulta);   // planned and its pages read once, as a list a window reopens
-    // the median of the openings: the two sizes are timed a minute apart (the table grows in
-    // between), and a neighbour's burst of a few seconds moved the mean of one side alone
-    std::vector<double> t;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const int linhas = AbrirLista(consulta);
-        t.push_back(Segundos(t0));
-        if (!confere(linhas)) {
-            s.SkipWithError(erro);
-            break;
-        }
-    }
-    if (!t.empty()) tempos[s.range(0)] = zvbench::Mediana(t);
-}
-
-void Agenda(benchmark::State &s)
-{
-    PrepararVisitas(s.range(0));
     TFiltroAgendaApoio f;
     f.inicio = kSemana;
     f.fim = kSemana.addDays(6);
     f.operador = kOperador;
-    MedirLista(s, MontarAgendaApoio(f), g_agenda, [](int linhas) { return linhas == kVisitasOperador; }, "agenda do operador incompleta");
+    return MontarAgendaApoio(f);
 }
 
-void Prospects(benchmark::State &s)
+TConsultaApoio ConsultaProspects()
 {
-    PrepararVisitas(s.range(0));
     TFiltroProspectApoio f;
     f.data = DataProspectApoio::Agendamento;
     f.inicio = kSemana;
     f.fim = kSemana.addDays(6);
-    MedirLista(s, MontarProspectApoio(f), g_prospect, [](int linhas) { return linhas > 0; }, "nenhum prospect listado");
+    return MontarProspectApoio(f);
 }
 
-double Razao(const std::map<int64_t, double> &m, int64_t maior, int64_t menor)
+void AbrirAgenda()
 {
-    return m.count(maior) && m.count(menor) && m.at(menor) > 0 ? m.at(maior) / m.at(menor) : -1;
+    if (AbrirLista(ConsultaAgenda()) != kVisitasOperador) throw std::runtime_error("agenda do operador incompleta");
+}
+
+void AbrirProspects()
+{
+    if (AbrirLista(ConsultaProspects()) <= 0) throw std::runtime_error("nenhum prospect listado");
+}
+
+// Both lists at both sizes timed in turns (fumaca.h), each size on its own connection (made the
+// program's before its turn, untimed): timed as cases a minute apart, the table grown in
+// between, what ran beside each size moved the ratio (prospects 1.21x, 1.36x, 1.58x in three runs).
+std::vector<zvbench::Turno> TurnosListas(const std::vector<int64_t> &tamanhos)
+{
+    std::vector<zvbench::Turno> turnos;
+    for (int64_t n : tamanhos) {
+        const auto usar = [n] { g_visitas->usar(n); };
+        turnos.push_back({"Agenda_" + std::to_string(n), AbrirAgenda, usar});
+        turnos.push_back({"Prospects_" + std::to_string(n), AbrirProspects, usar});
+    }
+    return turnos;
 }
 
 } // namespace
@@ -291,14 +297,29 @@ int main(int argc, char **argv)
         const BancoBench banco;
         EmpresaAtual = kEmpresa;
         zvbench::Caso("CarregarCliente", CarregarCliente)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 20);
-        for (int64_t n : zvbench::Tamanhos({200000, 2000000})) {
-            zvbench::Caso("Agenda", Agenda)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 300);
-            zvbench::Caso("Prospects", Prospects)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 300);
-        }
+        g_visitas = std::make_unique<EsquemasPorTamanho>(QStringLiteral("bench_apoio_visitas"), QStringList{"visitas"});
+        const std::vector<int64_t> tamanhos = zvbench::Tamanhos({200000, 2000000});
+        const int64_t maior = tamanhos.back();
+        zvbench::CasoEmTurnos("Listas", maior,
+                              [tamanhos](int64_t) {
+                                  for (int64_t n : tamanhos) {
+                                      PrepararVisitas(n);
+                                      // planned and their pages read once, as lists a window reopens
+                                      g_visitas->usar(n);
+                                      AbrirAgenda();
+                                      AbrirProspects();
+                                  }
+                              },
+                              TurnosListas(tamanhos))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 300);
         status = zvbench::Executar(argc, argv);
+        TControleTransacao::DefinirDatabase(banco.banco());
+        g_visitas.reset();
         if (!zvbench::Alvo("carregar cliente de 5 000 notas e 2 000 títulos / selects nus", g_nu > 0 ? g_nosso / g_nu : -1, 2.0)) status = 1;
-        if (!zvbench::Alvo("agenda do operador 2 000 000 / 200 000 visitas", Razao(g_agenda, 2000000, 200000), 1.5)) status = 1;
-        if (!zvbench::Alvo("prospects a retornar 2 000 000 / 200 000 visitas", Razao(g_prospect, 2000000, 200000), 1.5)) status = 1;
+        if (!zvbench::AlvoRazao("agenda do operador 2 000 000 / 200 000 visitas", "Agenda_2000000/2000000", "Agenda_200000/2000000", 1.5)) status = 1;
+        if (!zvbench::AlvoRazao("prospects a retornar 2 000 000 / 200 000 visitas", "Prospects_2000000/2000000", "Prospects_200000/2000000", 1.5))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_apoio_cliente: %s\n", e.what());
         status = 1;

@@ -1,7 +1,8 @@
 // The payables approval over generated pending instalments of company 78: the approval list
 // as the window reads it (SQLAprovacaoContasPagar, names of partner, charge type and account
 // joined in) against the list's own statement prepared by hand through libpq, its values read
-// as the window reads them (the baseline of what the user sees), target at most 1.5x; beside
+// as the window reads them (the baseline of what the user sees), the two timed in turns with
+// medians, target at most 1.5x; beside
 // it, for information only, the first baseline: the bare SELECT of the same pending instalments
 // through libpq, which reads 8 of the list's 37 columns and none of its three names, so the
 // statement alone costs about 2.3x it, wherever it runs (docs/desempenho.md); and one
@@ -30,18 +31,12 @@
 #include <cstdio>
 #include <libpq-fe.h>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
 constexpr int kEmpresa = 78;
 constexpr int kPrimeiroTitulo = 780000000;
-std::map<std::string, double> g_tempos;
-
-double segundosAprov(std::chrono::steady_clock::time_point t0)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void GerarPendentes(int64_t n)
 {
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (78, 'EMPRESA BENCH CPAG'), (780001, 'FORNECEDOR BENCH CPAG')"
@@ -90,84 +85,76 @@ TFiltroAprovacaoCPag FiltroBench()
     return f;
 }
 
-void Nosso_ListaAprovacao(benchmark::State &s)
+// The list as the window reads it: its rows read, each value as the window reads it.
+void ListaAprovacao()
 {
-    GerarPendentes(s.range(0));
-    RestaurarPendentes();
     const TFiltroSQL sql = SQLAprovacaoContasPagar(FiltroBench());
-    double total = 0;
-    int linhas = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        TConsulta q(sql.sql);
-        q.definirParametros(sql.valores);
-        q.abrir();
-        Decimal soma;
-        for (q.primeiro(); !q.eof(); q.proximo()) soma += q.decimal(QStringLiteral("cprpgv"));
-        linhas = q.quantidadeLinhas();
-        total += segundosAprov(t0);
-        benchmark::DoNotOptimize(soma);
-    }
-    s.counters["linhas"] = linhas;
-    if (s.iterations() > 0) g_tempos["lista"] = total / double(s.iterations());
+    TConsulta q(sql.sql);
+    q.definirParametros(sql.valores);
+    q.abrir();
+    Decimal soma;
+    for (q.primeiro(); !q.eof(); q.proximo()) soma += q.decimal(QStringLiteral("cprpgv"));
+    if (q.quantidadeLinhas() <= 0) throw std::runtime_error("lista de aprovação vazia");
+    benchmark::DoNotOptimize(soma);
 }
 
-void Libpq_PendentesSemNomes(benchmark::State &s)
+PGresult *ExecutarNuAprov(PGresult *r)
 {
-    GerarPendentes(s.range(0));
-    RestaurarPendentes();
-    const QByteArray texto = QByteArrayLiteral(
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        const std::string erro = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error(erro);
+    }
+    return r;
+}
+
+const QByteArray &EmpresaTexto()
+{
+    static const QByteArray empresa = QByteArray::number(kEmpresa);
+    return empresa;
+}
+
+// The first baseline, for information: the bare SELECT of the same pending instalments.
+void PendentesSemNomes()
+{
+    static const QByteArray texto = QByteArrayLiteral(
         "select cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, cprpgtccod, cprdevparcod, cpr_conta_id from cprpg join cpr"
         " on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod where cprsta = 'P' and cprpgsta = 'P' and cprtipo in ('CPO','CPF')"
         " and cprempparcod = $1 order by cprpgdvenc, cprcod, cprpgcod");
-    const QByteArray empresa = QByteArray::number(kEmpresa);
-    const char *v[1] = {empresa.constData()};
-    PGconn *con = TControleTransacao::ObterDatabase()->pg();
-    double total = 0;
-    int linhas = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        PGresult *r = PQexecParams(con, texto.constData(), 1, nullptr, v, nullptr, nullptr, 0);
-        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
-        linhas = PQntuples(r);
-        PQclear(r);
-        total += segundosAprov(t0);
-    }
-    s.counters["linhas"] = linhas;
-    if (s.iterations() > 0) g_tempos["bare"] = total / double(s.iterations());
+    const char *v[1] = {EmpresaTexto().constData()};
+    PQclear(ExecutarNuAprov(PQexecParams(TControleTransacao::ObterDatabase()->pg(), texto.constData(), 1, nullptr, v, nullptr, nullptr, 0)));
 }
 
-// The list's own statement, prepared once by hand and executed through libpq, each row's value
-// read as the window reads it: what a hand-written client sends for the list the user sees.
-void Libpq_MesmaLista(benchmark::State &s)
+// The list's own statement, prepared once by hand (PrepararListas) and executed through libpq,
+// each row's value read as the window reads it: what a hand-written client sends for the list
+// the user sees.
+void MesmaLista()
 {
-    GerarPendentes(s.range(0));
-    RestaurarPendentes();
-    const QByteArray texto = ConverterParametros(SQLAprovacaoContasPagar(FiltroBench()).sql).sql.toUtf8();
-    const QByteArray empresa = QByteArray::number(kEmpresa);
-    const char *v[1] = {empresa.constData()};
-    PGconn *con = TControleTransacao::ObterDatabase()->pg();
-    PGresult *p = PQprepare(con, "bench_mesma_lista", texto.constData(), 1, nullptr);
-    if (Falhou(s, p, PGRES_COMMAND_OK)) return;
-    PQclear(p);
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        PGresult *r = PQexecPrepared(con, "bench_mesma_lista", 1, v, nullptr, nullptr, 0);
-        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
-        const int coluna = PQfnumber(r, "cprpgv");
-        Decimal soma;
-        for (int i = 0; i < PQntuples(r); ++i) {
-            Decimal d;
-            Decimal::tentarLer(QString::fromLatin1(PQgetvalue(r, i, coluna)), d);
-            soma += d;
-        }
-        benchmark::DoNotOptimize(soma);
-        PQclear(r);
-        total += segundosAprov(t0);
+    const char *v[1] = {EmpresaTexto().constData()};
+    PGresult *r = ExecutarNuAprov(PQexecPrepared(TControleTransacao::ObterDatabase()->pg(), "bench_mesma_lista", 1, v, nullptr, nullptr, 0));
+    const int coluna = PQfnumber(r, "cprpgv");
+    Decimal soma;
+    for (int i = 0; i < PQntuples(r); ++i) {
+        Decimal d;
+        Decimal::tentarLer(QString::fromLatin1(PQgetvalue(r, i, coluna)), d);
+        soma += d;
     }
-    PQclear(PQexec(con, "deallocate bench_mesma_lista"));
-    if (s.iterations() > 0) g_tempos["mesma"] = total / double(s.iterations());
+    benchmark::DoNotOptimize(soma);
+    PQclear(r);
+}
+
+void PrepararListas(int64_t n)
+{
+    GerarPendentes(n);
+    RestaurarPendentes();
+    PGconn *con = TControleTransacao::ObterDatabase()->pg();
+    PQclear(PQexec(con, "deallocate all"));
+    const QByteArray texto = ConverterParametros(SQLAprovacaoContasPagar(FiltroBench()).sql).sql.toUtf8();
+    PGresult *p = PQprepare(con, "bench_mesma_lista", texto.constData(), 1, nullptr);
+    const bool ok = PQresultStatus(p) == PGRES_COMMAND_OK;
+    const std::string erro = PQresultErrorMessage(p);
+    PQclear(p);
+    if (!ok) throw std::runtime_error(erro);
 }
 
 std::map<int64_t, QList<TParcelaAprovacao>> g_parcelas;   // size -> the instalments one run approves
@@ -203,11 +190,15 @@ int main(int argc, char **argv)
         const BancoBench banco;
         UsuarioLogado = QStringLiteral("zorvane");   // the built-in login may approve
         EmpresaAtual = kEmpresa;
-        for (int64_t n : zvbench::Tamanhos({100, 1000})) {
-            zvbench::Caso("Nosso_ListaAprovacao", Nosso_ListaAprovacao)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_PendentesSemNomes", Libpq_PendentesSemNomes)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_MesmaLista", Libpq_MesmaLista)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        // the list and its two baselines timed in turns (fumaca.h), medians: as cases apart,
+        // a minute apart, the ratio to the same list by libpq read 0.60x in one run and 1.64x in
+        // the next
+        const std::vector<int64_t> listas = zvbench::Tamanhos({100, 1000});
+        for (int64_t n : listas)
+            zvbench::CasoEmTurnos("Listas", n, PrepararListas,
+                                  {{"Nosso_ListaAprovacao", ListaAprovacao}, {"Libpq_PendentesSemNomes", PendentesSemNomes}, {"Libpq_MesmaLista", MesmaLista}})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(zvbench::Fumaca() ? 1 : 200);
         // the approval runs timed in turns (fumaca.h): timed as cases apart, minutes apart, their
         // ratio followed what ran beside each; 25 is the smoke size only. 21 runs a size: each
         // run is some 500 or 1 000 round trips, whose time follows the machine's load, and the
@@ -217,12 +208,12 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 21);
         status = zvbench::Executar(argc, argv);
-        const bool lista = g_tempos.count("lista") && g_tempos.count("bare") && g_tempos["bare"] > 0;
+        const std::string maior = "/" + std::to_string(listas.back());
+        const double lista = zvbench::Tempo("Nosso_ListaAprovacao" + maior), bare = zvbench::Tempo("Libpq_PendentesSemNomes" + maior),
+                     mesma = zvbench::Tempo("Libpq_MesmaLista" + maior);
         // the first baseline, printed for information: the list's own statement costs about 2.3x it
-        if (lista && !zvbench::Fumaca())
-            std::printf("  (informação) lista de aprovação / select sem nomes: %.2f\n", g_tempos["lista"] / g_tempos["bare"]);
-        const bool mesma = g_tempos.count("lista") && g_tempos.count("mesma") && g_tempos["mesma"] > 0;
-        if (!zvbench::Alvo("lista de aprovação / a mesma lista por libpq", mesma ? g_tempos["lista"] / g_tempos["mesma"] : -1, 1.5)) status = 1;
+        if (lista > 0 && bare > 0 && !zvbench::Fumaca()) std::printf("  (informação) lista de aprovação / select sem nomes: %.2f\n", lista / bare);
+        if (!zvbench::Alvo("lista de aprovação / a mesma lista por libpq", lista > 0 && mesma > 0 ? lista / mesma : -1, 1.5)) status = 1;
         if (!zvbench::AlvoRazao("aprovar 500 / aprovar 250", zvbench::NomeTurnoTamanho("Nosso_Aprovar", 500, 500),
                                 zvbench::NomeTurnoTamanho("Nosso_Aprovar", 250, 500), 2.2))
             status = 1;

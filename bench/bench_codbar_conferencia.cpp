@@ -6,15 +6,13 @@
 // readings each: timed as cases minutes apart, what ran beside each decided the ratio (0.96x in
 // one run, 2.16x in the next). Each size has tables of its own, so the smaller looks among
 // 10 000 packagings indeed: the products, packagings, stock and the loading's order of a size
-// stand in a schema of their own (bench_codbar_<n>, tables made like the program's, with their
-// indexes), reached through a connection of the size whose search path puts that schema first.
-// Each connection keeps its own prepared statements, as a workstation's does; the turn of a size
-// makes its connection the program's (untimed). The bare probe runs in the same turns, at the
-// larger size.
+// stand in a schema of their own reached through a connection of the size (EsquemaPorTamanho.h).
+// The bare probe runs in the same turns, at the larger size.
 //
 //   bench_codbar_conferencia [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "EsquemaPorTamanho.h"
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -35,14 +33,9 @@ constexpr int kCarregamento = 98910001;
 
 QString CodigoBarras(int64_t i) { return QStringLiteral("0789%1").arg(i, 9, 10, QLatin1Char('0')); }
 
-QString Esquema(int64_t n) { return QStringLiteral("bench_codbar_%1").arg(n); }
-
-// A size: its connection (search path: its schema, then the program's) and the readings made.
-struct Tamanho {
-    std::unique_ptr<TBancoDados> banco;
-    int64_t lidas = 0;
-};
-std::map<int64_t, Tamanho> g_tamanhos;
+// The sizes' tables and connections (EsquemaPorTamanho.h), and the readings made at each.
+std::unique_ptr<EsquemasPorTamanho> g_esquemas;
+std::map<int64_t, int64_t> g_lidas;
 
 TConfCegaAtual Conferencia()
 {
@@ -53,50 +46,31 @@ TConfCegaAtual Conferencia()
     return c;
 }
 
-// The size's connection made the program's.
-void Usar(int64_t n) { TControleTransacao::DefinirDatabase(g_tamanhos.at(n).banco.get()); }
+void Usar(int64_t n) { g_esquemas->usar(n); }
 
-// The size's schema with empty tables like the program's (indexes, defaults and checks
-// included), then n products of one packaging each (the packaging's code is the product's),
-// with their barcodes and stock; one loading whose order holds every hundredth of them.
+// The size's own tables, then n products of one packaging each (the packaging's code is the
+// product's), with their barcodes and stock; one loading whose order holds every hundredth of them.
 void PrepararEmbalagens(int64_t n)
 {
-    if (g_tamanhos.count(n)) return;
-    const QString esquema = Esquema(n);
-    ExecutarComando(QStringLiteral("drop schema if exists %1 cascade").arg(esquema));
-    ExecutarComando(QStringLiteral("create schema %1").arg(esquema));
-    for (const char *tabela : {"pro", "uve", "est", "pv", "pvi"})
-        ExecutarComando(QStringLiteral("create table %1.%2 (like public.%2 including all)").arg(esquema, QLatin1String(tabela)));
-
-    Tamanho t;
-    t.banco = std::make_unique<TBancoDados>(QStringLiteral("codbar_%1").arg(n));
-    t.banco->definirServico(QStringLiteral("zorvane"));
-    t.banco->conectar();
-    // the program's connection back afterwards, also when a statement below fails
-    struct Voltar {
-        TBancoDados *anterior = TControleTransacao::ObterDatabase();
-        ~Voltar() { TControleTransacao::DefinirDatabase(anterior); }
-    } voltar;
-    TControleTransacao::DefinirDatabase(t.banco.get());
-    ExecutarComando(QStringLiteral("select set_config('search_path', :0, false)"), esquema + QStringLiteral(", public"));
-    ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select :0 + g, 'PRODUTO ' || g from generate_series(1, :1) g"),
-                    {kProdutoBase, qlonglong(n)});
-    ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes, uvecodbar, uvedispven) "
-                                   "select :0 + g, :1 + g, 'UN', '0789' || lpad(g::text, 9, '0'), 'S' from generate_series(1, :2) g"),
-                    {kProdutoBase, kProdutoBase, qlonglong(n)});
-    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) select :0, :1 + g, 'S' from generate_series(1, :2) g"),
-                    {kEmpresaCodBar, kProdutoBase, qlonglong(n)});
-    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcarcod, pvsta) values (98910001, :0, :1, 'MP')"),
-                    {kEmpresaCodBar, kCarregamento});
-    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate) "
-                                   "select 98910001, :0, :1 + g, :2 + g, 5, 5 from generate_series(1, :3, 100) g"),
-                    {kEmpresaCodBar, kProdutoBase, kProdutoBase, qlonglong(n)});
-    for (const char *tabela : {"pro", "uve", "est", "pv", "pvi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QLatin1String(tabela));
-    g_tamanhos.emplace(n, std::move(t));
+    if (g_esquemas->existe(n)) return;
+    g_esquemas->criar(n, [](int64_t n) {
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select :0 + g, 'PRODUTO ' || g from generate_series(1, :1) g"),
+                        {kProdutoBase, qlonglong(n)});
+        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes, uvecodbar, uvedispven) "
+                                       "select :0 + g, :1 + g, 'UN', '0789' || lpad(g::text, 9, '0'), 'S' from generate_series(1, :2) g"),
+                        {kProdutoBase, kProdutoBase, qlonglong(n)});
+        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) select :0, :1 + g, 'S' from generate_series(1, :2) g"),
+                        {kEmpresaCodBar, kProdutoBase, qlonglong(n)});
+        ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcarcod, pvsta) values (98910001, :0, :1, 'MP')"),
+                        {kEmpresaCodBar, kCarregamento});
+        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate) "
+                                       "select 98910001, :0, :1 + g, :2 + g, 5, 5 from generate_series(1, :3, 100) g"),
+                        {kEmpresaCodBar, kProdutoBase, kProdutoBase, qlonglong(n)});
+    });
 }
 
 // One reading at the size: a product of the loading, a different one each time.
-int64_t ProximoCodigo(int64_t n) { return 1 + (g_tamanhos.at(n).lidas++ * 100) % n; }
+int64_t ProximoCodigo(int64_t n) { return 1 + (g_lidas[n]++ * 100) % n; }
 
 void BuscarProduto(int64_t n)
 {
@@ -119,6 +93,7 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
+        g_esquemas = std::make_unique<EsquemasPorTamanho>(QStringLiteral("bench_codbar"), QStringList{"pro", "uve", "est", "pv", "pvi"});
         const std::vector<int64_t> tamanhos = zvbench::Tamanhos({10000, 1000000});
         const int64_t maior = tamanhos.back();
         zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_BuscarProdutoConferencia", tamanhos, PrepararEmbalagens, Usar, BuscarProduto,
@@ -134,6 +109,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_codbar_conferencia: %s\n", e.what());
         status = 1;
     }
-    g_tamanhos.clear();
+    g_esquemas.reset();
     return zvbench::Concluir(status);
 }

@@ -209,13 +209,14 @@ int main(int argc, char **argv)
         const BancoBench banco;
         PrepararEmpresaFat();
         const std::vector<int64_t> pedidos = zvbench::Tamanhos({200, 400});
-        // seven runs of each size: alone a call of the invoicing function costs the same in either
+        // eleven turns of each size (seven gave 2.20x paired in a run of every program, 2.34x by
+        // medians, 1.85x-2.17x alone): alone a call of the invoicing function costs the same in either
         // (7-9 ms), but with three runs one slow run of the smaller moved the ratio from 1.9 to 2.55.
         // A turn of 200 orders is two runs (their mean, each on orders made for it), as long as
         // one of 400 (fumaca.h, CasoTamanhosEmTurnosIgualados)
         zvbench::CasoTamanhosEmTurnosIgualados("Nosso_FaturarPedidos", pedidos, PrepararFaturarPedidos, CriarPedidosDaVez, FaturarPedidos)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 7);
+            ->Iterations(zvbench::Fumaca() ? 1 : 11);
         for (int64_t n : pedidos)
             zvbench::Caso("Libpq_ChamadasNuas", Libpq_ChamadasNuas)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
         // the two counter orders timed in turns, five of each: as cases apart, the order of 100

@@ -145,16 +145,19 @@ int main(int argc, char **argv)
         // both sizes of the layout and the bare selects of the smaller timed in turns (fumaca.h),
         // over one month holding the larger size's invoices: as cases apart, each size generated
         // just before its own, the smaller was timed on a smaller month and the ratio followed
-        // what ran beside it
+        // what ran beside it. A turn of 500 invoices is two runs, as long as one of 1 000 (fumaca.h,
+        // CasoTamanhosEmTurnosIgualados), and the target takes the sizes' ratio turn by turn
+        // (AlvoRazaoPareada): with one run a turn the shorter dodged the bursts of a busy run that
+        // the longer took in (2.07x, 2.46x in two runs of every program)
         const int64_t menor = tamanhos.front();
-        zvbench::CasoTamanhosEmTurnos("Nosso_Layout2", tamanhos, [maior](int64_t) { PrepararNotasL2(maior); }, Layout2,
-                                      {{"Base_SelecoesNuas_" + std::to_string(menor), [menor] { SelecoesNuas(menor); }}})
+        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_Layout2", tamanhos, [maior](int64_t) { PrepararNotasL2(maior); }, {}, Layout2,
+                                                 {{"Base_SelecoesNuas_" + std::to_string(menor), [menor] { SelecoesNuas(menor); }}}, true)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 5);
+            ->Iterations(zvbench::Fumaca() ? 1 : 7);
         status = zvbench::Executar(argc, argv);
         const auto nome = [maior](const char *turno, int64_t n) { return zvbench::NomeTurnoTamanho(turno, n, maior); };
         zvbench::AlvoRazao("500 notas x 30 itens / selecoes nuas", nome("Nosso_Layout2", 500), nome("Base_SelecoesNuas", 500), 2.0);
-        zvbench::AlvoRazao("1 000 / 500 notas", nome("Nosso_Layout2", 1000), nome("Nosso_Layout2", 500), 2.2);
+        zvbench::AlvoRazaoPareada("1 000 / 500 notas", nome("Nosso_Layout2", 1000), nome("Nosso_Layout2", 500), 2.2);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_nota_layout2: %s\n", e.what());
         status = 1;

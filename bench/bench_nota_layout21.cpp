@@ -191,12 +191,16 @@ int main(int argc, char **argv)
         }
         // five turns of both sizes, some eleven seconds: the minimum time would make one, and the
         // ratio of three swung from 1.7x to 2.2x from one repetition to the next
-        zvbench::CasoTamanhosEmTurnos(
+        // A turn of 500 invoices is two runs, as long as one of 1 000 (fumaca.h,
+        // CasoTamanhosEmTurnosIgualados), and the target takes the sizes' ratio turn by turn
+        // (AlvoRazaoPareada): with one run a turn the shorter dodged the bursts of a busy run
+        zvbench::CasoTamanhosEmTurnosIgualados(
             "Nosso_Layout21", notas,
             [](int64_t n) {
                 NotasL21(n);
                 EmpresaAtual = kEmpresaL21;
             },
+            {},
             [](int64_t n) {
                 if (!EscreverNotasLayout(21, NotasL21(n), "CESTA L21")) throw std::runtime_error("no basket written");
             })
@@ -204,7 +208,7 @@ int main(int argc, char **argv)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
         zvbench::AlvoRazao("500 notas x 30 itens / selecoes nuas", "Nosso_Layout21/500", "Base_SelecoesNuas/500", 3.0);
-        zvbench::AlvoRazao("1 000 / 500 notas", zvbench::NomeTurnoTamanho("Nosso_Layout21", 1000, notas.back()),
+        zvbench::AlvoRazaoPareada("1 000 / 500 notas", zvbench::NomeTurnoTamanho("Nosso_Layout21", 1000, notas.back()),
                            zvbench::NomeTurnoTamanho("Nosso_Layout21", 500, notas.back()), 2.2);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_nota_layout21: %s\n", e.what());
