@@ -227,12 +227,8 @@ int main(int argc, char **argv)
         // the saves timed in turns (fumaca.h), five of each: one of 2 000 rows lasts a fraction of
         // a second, and timed as cases apart, the larger after the smaller, the ratio of the sizes
         // measured what the earlier saves left behind and what ran beside them
-        // A turn of 2 000 rows is ten saves (their mean, each on rows read again for it), as long
-        // as one of 20 000 (fumaca.h, CasoTamanhosEmTurnosIgualados): with one save a turn the
-        // short saves dodged the bursts of a busy run that the long ones took in (10.6x-12.2x
-        // from run to run); the target takes the two sizes' ratio turn by turn (AlvoRazaoPareada)
-        zvbench::CasoTamanhosEmTurnosIgualados(
-            "Gravar", zvbench::Fumaca() ? gravar : std::vector<int64_t>{2000, 20000}, [](int64_t) { Gerar(zvbench::Fumaca() ? 3000 : 30000); }, LinhasAlteradas, Gravar)
+        zvbench::CasoTamanhosEmTurnosRestaurados(
+            "Gravar", gravar, [](int64_t) { Gerar(zvbench::Fumaca() ? 3000 : 30000); }, LinhasAlteradas, Gravar)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
         for (int64_t n : zvbench::Tamanhos({3000, 30000})) {
@@ -244,7 +240,7 @@ int main(int argc, char **argv)
         const double gravar20000 = zvbench::Tempo(zvbench::NomeTurnoTamanho("Gravar", 20000, 20000));
         const double bruto20000 = Tempo("gravar bruto", 20000);
         zvbench::Alvo("gravar 20 000 linhas / comandos simples", gravar20000 > 0 && bruto20000 > 0 ? gravar20000 / bruto20000 : -1, 3.0);
-        zvbench::AlvoRazaoPareada("gravar 20 000 / 2 000 linhas", zvbench::NomeTurnoTamanho("Gravar", 20000, 20000),
+        zvbench::AlvoRazao("gravar 20 000 / 2 000 linhas", zvbench::NomeTurnoTamanho("Gravar", 20000, 20000),
                            zvbench::NomeTurnoTamanho("Gravar", 2000, 20000), 11.0);
         zvbench::Alvo("Ctrl+F8 em 50 000 pares / UPDATE simples", Razao("instantaneo", 30000, "instantaneo bruto", 30000), 2.0);
     } catch (const std::exception &e) {

@@ -183,12 +183,8 @@ int main(int argc, char **argv)
         for (int64_t n : gravar) zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
         // the saves timed in turns (fumaca.h), five of each: one of 2 000 rows lasts a fraction of
         // a second, and timed as cases apart the ratio of the sizes swung with what ran beside them
-        // A turn of 2 000 rows is ten saves (their mean, each on rows read again for it), as long
-        // as one of 20 000 (fumaca.h, CasoTamanhosEmTurnosIgualados): with one save a turn the
-        // short saves dodged the bursts of a busy run that the long ones took in (10.6x-12.2x
-        // from run to run); the target takes the two sizes' ratio turn by turn (AlvoRazaoPareada)
-        zvbench::CasoTamanhosEmTurnosIgualados(
-            "Gravar", zvbench::Fumaca() ? gravar : std::vector<int64_t>{2000, 20000}, [](int64_t) { Gerar(zvbench::Fumaca() ? 2000 : 50000); }, LivroAlterado, Gravar)
+        zvbench::CasoTamanhosEmTurnosRestaurados(
+            "Gravar", gravar, [](int64_t) { Gerar(zvbench::Fumaca() ? 2000 : 50000); }, LivroAlterado, Gravar)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
@@ -196,7 +192,7 @@ int main(int argc, char **argv)
         const double bruto20000 = Tempo("gravar bruto", 20000);
         zvbench::AlvoRazao("seleção de um livro de 50 000 produtos / SELECT simples", "Selecao/50000", "SelecaoBruta/50000", 1.5);
         zvbench::Alvo("gravar 20 000 linhas / comandos simples", gravar20000 > 0 && bruto20000 > 0 ? gravar20000 / bruto20000 : -1, 3.0);
-        zvbench::AlvoRazaoPareada("gravar 20 000 / 2 000 linhas", zvbench::NomeTurnoTamanho("Gravar", 20000, 20000),
+        zvbench::AlvoRazao("gravar 20 000 / 2 000 linhas", zvbench::NomeTurnoTamanho("Gravar", 20000, 20000),
                            zvbench::NomeTurnoTamanho("Gravar", 2000, 20000), 11.0);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_precificacao_livro: %s\n", e.what());
