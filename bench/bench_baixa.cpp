@@ -35,6 +35,7 @@ constexpr int Primeiro = 900001;   // the documents of this program
 int g_abertos = 50000;
 std::map<int64_t, std::pair<double, double>> g_baixa;   // documents -> (service s, bare s)
 std::map<bool, double> g_lista;                          // interest proposal -> s
+double g_linearidade = -1;                               // 500 / 100 documents, turn by turn
 
 double Segundos(const std::chrono::steady_clock::time_point &desde)
 {
@@ -104,21 +105,37 @@ std::pair<double, double> UmaBaixa(int n)
 // The two sizes timed in turns, the service and the bare statements of each (the size that goes
 // first alternates): as cases a few seconds apart, what ran beside each decided the linearity
 // (5.37x against 5.5 in a run of every program). Each side's figure is the median of its runs.
+// A turn of 100 documents is five settlements (their mean), as long as one of 500: with one a
+// turn the short settlements dodged the bursts of a busy run that the long ones took in (5.86x
+// in a run of every program); the linearity is the median of the turns' own ratios.
 void Baixas(benchmark::State &s)
 {
     const std::vector<int64_t> tamanhos = zvbench::Tamanhos({100, 500});
+    const int64_t maior = tamanhos.back();
     std::map<int64_t, std::pair<std::vector<double>, std::vector<double>>> tempos;
     size_t vez = 0;
     for (auto _ : s) {
         for (size_t k = 0; k < tamanhos.size(); ++k) {
             const int64_t n = tamanhos[(vez + k) % tamanhos.size()];
-            const auto [servico, nuas] = UmaBaixa(int(n));
-            tempos[n].first.push_back(servico);
-            tempos[n].second.push_back(nuas);
+            const int vezes = zvbench::Fumaca() ? 1 : int(maior / n);
+            double servico = 0, nuas = 0;
+            for (int r = 0; r < vezes; ++r) {
+                const auto [a, b] = UmaBaixa(int(n));
+                servico += a;
+                nuas += b;
+            }
+            tempos[n].first.push_back(servico / vezes);
+            tempos[n].second.push_back(nuas / vezes);
         }
         ++vez;
     }
     for (const auto &[n, t] : tempos) g_baixa[n] = {zvbench::Mediana(t.first), zvbench::Mediana(t.second)};
+    if (tempos.count(100) && tempos.count(500)) {
+        std::vector<double> razoes;
+        for (size_t i = 0; i < tempos[500].first.size() && i < tempos[100].first.size(); ++i)
+            if (tempos[100].first[i] > 0) razoes.push_back(tempos[500].first[i] / tempos[100].first[i]);
+        g_linearidade = zvbench::Mediana(razoes);
+    }
 }
 
 void Lista(benchmark::State &s)
@@ -151,14 +168,13 @@ int main(int argc, char **argv)
     ParceiroUsuarioLogado = 0;
     if (zvbench::Fumaca()) g_abertos = 200;
     Preparar();
-    zvbench::Caso("BaixarDocumentos", Baixas)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
+    zvbench::Caso("BaixarDocumentos", Baixas)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 9);
     for (int64_t j : {0, 1}) zvbench::Caso("ListaAbertos", Lista)->Arg(j)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
     int status = zvbench::Executar(argc, argv);
     for (const auto &[n, tempos] : g_baixa)
         if (!zvbench::Alvo("baixar " + std::to_string(n) + " documentos / comandos nus", tempos.second > 0 ? tempos.first / tempos.second : -1, 3.0))
             status = 1;
-    const bool linear = g_baixa.count(100) && g_baixa.count(500) && g_baixa[100].first > 0;
-    if (!zvbench::Alvo("baixar 500 / 100 documentos", linear ? g_baixa[500].first / g_baixa[100].first : -1, 5.5)) status = 1;
+    if (!zvbench::Alvo("baixar 500 / 100 documentos", g_linearidade > 0 ? g_linearidade : -1, 5.5)) status = 1;
     const bool lista = g_lista.count(false) && g_lista.count(true) && g_lista[false] > 0;
     if (!zvbench::Alvo("lista de 50 000 com juros / sem juros", lista ? g_lista[true] / g_lista[false] : -1, 2.0)) status = 1;
     return zvbench::Concluir(status);

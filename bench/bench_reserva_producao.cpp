@@ -3,7 +3,8 @@
 // multiplier of the reserving sales orders, and material per composition x compositions still
 // to produce of the open production orders, grouped by product). Sizes: 20 000 sales order
 // items with 2 000 production orders of 5 materials each, and ten times that. Target: at most
-// 1.5x the bare aggregate at both sizes (so it grows as the aggregate does, linearly).
+// 1.5x the bare aggregate at both sizes (so it grows as the aggregate does, linearly). At each
+// size the two are timed in turns, medians compared.
 //
 //   bench_reserva_producao [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -57,30 +58,34 @@ void Preparar(int64_t itens)
     g_itens = itens;
 }
 
-void Executar(benchmark::State &s, const char *sql)
-{
-    Preparar(s.range(0));
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
-    for (auto _ : s) {
-        PGresult *r = PQexec(c, sql);
-        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
-        PQclear(r);
-    }
-    s.SetItemsProcessed(s.iterations() * s.range(0));
-}
+const char *const kSqlTratarReserva = "select f_tratar_reserva(9891)";
+const char *const kSqlAgregadoNu =
+    "select r.procod, sum(r.qtde) from ("
+    "select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde from pvi i join pv p on p.pvcod = i.pvipvcod "
+    "where p.pvempparcod = 9891 and i.pvipvempparcod = 9891 and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') "
+    "and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = 'C') group by i.pviprocod "
+    "union all "
+    "select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) from op o "
+    "join opi i on i.opiopcod = o.opcod join opimp m on m.opimpopiopcod = i.opiopcod and m.opimpopiprocod = i.opiprocod "
+    "where o.opempparcod = 9891 and o.opsta in ('AA', 'SP') group by m.opimpprocod) r group by r.procod";
 
-void Nosso_TratarReservaProducao(benchmark::State &s) { Executar(s, "select f_tratar_reserva(9891)"); }
+void Rodar(const char *sql) { ExecutarNu(TControleTransacao::ObterDatabase()->pg(), sql, PGRES_TUPLES_OK); }
 
-void Libpq_AgregadoNuProducao(benchmark::State &s)
+// The recompute and the bare aggregate of a size timed in turns (fumaca.h), medians: as cases
+// apart, a minute apart, the ratio at 200 000 items read 0.53x, 0.82x and 1.68x in three runs of
+// every program. Both run once untimed first (the first recompute writes the reservations).
+void CasoReserva(int64_t n)
 {
-    Executar(s, "select r.procod, sum(r.qtde) from ("
-                "select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde from pvi i join pv p on p.pvcod = i.pvipvcod "
-                "where p.pvempparcod = 9891 and i.pvipvempparcod = 9891 and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') "
-                "and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = 'C') group by i.pviprocod "
-                "union all "
-                "select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) from op o "
-                "join opi i on i.opiopcod = o.opcod join opimp m on m.opimpopiopcod = i.opiopcod and m.opimpopiprocod = i.opiprocod "
-                "where o.opempparcod = 9891 and o.opsta in ('AA', 'SP') group by m.opimpprocod) r group by r.procod");
+    zvbench::CasoEmTurnos("Reserva", n,
+                          [](int64_t itens) {
+                              Preparar(itens);
+                              Rodar(kSqlTratarReserva);
+                              Rodar(kSqlAgregadoNu);
+                          },
+                          {{"Nosso_TratarReservaProducao", [] { Rodar(kSqlTratarReserva); }},
+                           {"Libpq_AgregadoNuProducao", [] { Rodar(kSqlAgregadoNu); }}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(zvbench::Fumaca() ? 1 : 15);
 }
 
 } // namespace
@@ -92,10 +97,7 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({20000, 200000})) {
-            zvbench::Caso("Nosso_TratarReservaProducao", Nosso_TratarReservaProducao)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_AgregadoNuProducao", Libpq_AgregadoNuProducao)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        for (int64_t n : zvbench::Tamanhos({20000, 200000})) CasoReserva(n);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("f_tratar_reserva / agregado nu (20 000 itens, 2 000 ordens)", "Nosso_TratarReservaProducao/20000",
                                 "Libpq_AgregadoNuProducao/20000", 1.5))
