@@ -150,8 +150,8 @@ QByteArray NotaXMLBench(int itens, int numero)
 }
 
 // "Capturar XML": the file checked, criticised and filled into a new entry. The two sizes are
-// timed in turns (zvbench::CasoTamanhosEmTurnosRestaurados): each run's new entry is made
-// before it, untimed.
+// timed in turns of equal length (zvbench::CasoTamanhosEmTurnosIgualados): each run's new entry
+// is made before it, untimed.
 struct ImportacaoFornecedorPronta {
     TLancamentoEntrada lancamento{EmpresaXMLBench, 0};
     std::optional<TImportacaoXMLFornecedor> importacao;
@@ -161,7 +161,7 @@ void CasoImportarXMLEntrada()
 {
     auto xml = std::make_shared<std::map<int64_t, QByteArray>>();
     auto pronta = std::make_shared<std::map<int64_t, std::unique_ptr<ImportacaoFornecedorPronta>>>();
-    zvbench::CasoTamanhosEmTurnosRestaurados(
+    zvbench::CasoTamanhosEmTurnosIgualados(
         "ImportarXMLEntrada", zvbench::Tamanhos({495, 990}), [xml](int64_t n) { (*xml)[n] = NotaXMLBench(int(n), 500000 + int(n)); },
         [pronta](int64_t n) {
             pronta->erase(n);   // the run before's entry freed first (fumaca.h)
@@ -176,9 +176,12 @@ void CasoImportarXMLEntrada()
             if (!p.importacao->Importar(xml->at(n)) || p.lancamento.QueryNFI.quantidadeRegistros() != n)
                 throw std::runtime_error("a importacao nao preencheu os itens");
         })
-        // six turns of each: with three, one fast or slow turn of the smaller file moved the
-        // ratio from 1.9 to 2.5 between runs of the same code
-        ->Iterations(zvbench::Fumaca() ? 1 : 6)
+        // nine turns of each: with three, one fast or slow turn of the smaller file moved the
+        // ratio from 1.9 to 2.5 between runs of the same code. A turn of 495 items is two
+        // imports, as long as one of 990 (fumaca.h, CasoTamanhosEmTurnosIgualados), and the target
+        // takes the turns' own ratios (AlvoRazaoPareada): with one import a turn the shorter
+        // dodged the bursts of a busy run that the longer took in (2.44x in a run of every program)
+        ->Iterations(zvbench::Fumaca() ? 1 : 9)
         ->Unit(benchmark::kMillisecond);
 }
 
@@ -302,7 +305,7 @@ int main(int argc, char **argv)
             const auto a = m.find(maior), b = m.find(menor);
             return a != m.end() && b != m.end() && b->second > 0 ? a->second / b->second : -1.0;
         };
-        if (!zvbench::AlvoRazao("XML do fornecedor criticado e preenchido, 990 / 495 itens", zvbench::NomeTurnoTamanho("ImportarXMLEntrada", 990, 990),
+        if (!zvbench::AlvoRazaoPareada("XML do fornecedor criticado e preenchido, 990 / 495 itens", zvbench::NomeTurnoTamanho("ImportarXMLEntrada", 990, 990),
                                 zvbench::NomeTurnoTamanho("ImportarXMLEntrada", 495, 990), 2.2))
             status = 1;
         if (!zvbench::AlvoRazao("XML contra o pedido criticado e confrontado, 300 / 150 itens", zvbench::NomeTurnoTamanho("ImportarXMLPedido", 300, 300),
