@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -80,24 +82,15 @@ TPedidoCesta PedidoBench()
     return p;
 }
 
-void Nosso_GravarPedidoCesta(benchmark::State &s)
+void GravarPedido()
 {
-    PrepararCesta(s.range(0));
-    for (auto _ : s) {
-        TPedidoCesta p = PedidoBench();
-        try {
-            GravarPedidoCesta(p, 1, 1);
-        } catch (const std::exception &e) {
-            s.SkipWithError(e.what());
-            break;
-        }
-    }
+    TPedidoCesta p = PedidoBench();
+    GravarPedidoCesta(p, 1, 1);
 }
 
 // The same statements with their values written in, one transaction.
-void Libpq_ComandosNus(benchmark::State &s)
+void ComandosNus()
 {
-    PrepararCesta(s.range(0));
     PGconn *c = TControleTransacao::ObterDatabase()->pg();
     const char *const comandos[] = {
         "begin",
@@ -117,21 +110,16 @@ void Libpq_ComandosNus(benchmark::State &s)
         "select f_tratar_reserva(9891, 98919999)",
         "commit",
     };
-    for (auto _ : s) {
-        bool erro = false;
-        for (const char *sql : comandos) {
-            PGresult *r = PQexec(c, sql);
-            const ExecStatusType st = PQresultStatus(r);
-            if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-                s.SkipWithError(PQresultErrorMessage(r));
-                PQclear(r);
-                PQclear(PQexec(c, "rollback"));
-                erro = true;
-                break;
-            }
+    for (const char *sql : comandos) {
+        PGresult *r = PQexec(c, sql);
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+            const std::string erro = PQresultErrorMessage(r);
             PQclear(r);
+            PQclear(PQexec(c, "rollback"));
+            throw std::runtime_error(erro);
         }
-        if (erro) break;
+        PQclear(r);
     }
 }
 
@@ -144,10 +132,12 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({500, 50000})) {
-            zvbench::Caso("Nosso_GravarPedidoCesta", Nosso_GravarPedidoCesta)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_ComandosNus", Libpq_ComandosNus)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        // the save and its bare statements timed in turns at each size (fumaca.h), medians: as
+        // cases apart, a minute apart, the ratio at 500 read 0.71x in one run and 2.10x in the next
+        for (int64_t n : zvbench::Tamanhos({500, 50000}))
+            zvbench::CasoEmTurnos("PedidoCesta", n, PrepararCesta, {{"Nosso_GravarPedidoCesta", GravarPedido}, {"Libpq_ComandosNus", ComandosNus}})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(zvbench::Fumaca() ? 1 : 40);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("gravar pedido cesta / comandos nus (500)", "Nosso_GravarPedidoCesta/500", "Libpq_ComandosNus/500", 2.0)) status = 1;
         if (!zvbench::AlvoRazao("gravar pedido cesta / comandos nus (50 000)", "Nosso_GravarPedidoCesta/50000", "Libpq_ComandosNus/50000", 2.0)) status = 1;
