@@ -195,43 +195,54 @@ struct TItemGravado {
     bool controlaLote = false;   // at the sending branch
 };
 
+// One item's movement on one side of the transfer.
+TMovimentoEstoque MovimentoTransf(int empresa, const TItemGravado &i, const QString &natureza, const QString &especie, const QString &historico,
+                                  int documento, int parceiro, int operacao, const QString &tipo)
+{
+    TMovimentoEstoque m;
+    m.empresa = empresa;
+    m.produto = i.produto;
+    m.embalagem = i.embalagem;
+    m.descricaoEmbalagem = i.uve.descricao;
+    m.unidade = i.uve.unidade;
+    m.multiplicador = i.uve.multiplicador;
+    m.natureza = natureza;
+    m.especie = especie;
+    m.quantidade = i.qtde;
+    m.origem = kTituloTransferencia;
+    m.historico = historico;
+    m.documento = documento;
+    m.funcionario = ParceiroUsuarioLogado;
+    m.parceiro = parceiro;
+    m.operacao = operacao;
+    m.tipo = tipo;
+    return m;
+}
+
 // The stock movements of a run of items of one side of the transfer, posted in one statement in
-// the order they were added (f_insert_estmv, each as LancarMovimentoEstoque posts one).
+// the order they were added (LancarMovimentosEstoque).
 class TMovimentosTransf {
 public:
     TMovimentosTransf(int empresa, const QString &natureza, const QString &especie, const QString &historico, int documento, int parceiro,
                       int operacao, const QString &tipo)
-        : m_valores{empresa, natureza, especie, kTituloTransferencia, historico, documento, CodigoOuNulo(ParceiroUsuarioLogado),
-                    CodigoOuNulo(parceiro), CodigoOuNulo(operacao), tipo}
+        : m_empresa(empresa), m_documento(documento), m_parceiro(parceiro), m_operacao(operacao), m_natureza(natureza), m_especie(especie),
+          m_historico(historico), m_tipo(tipo)
     {
     }
     void adicionar(const TItemGravado &i)
     {
-        m_produtos << QString::number(i.produto);
-        m_embalagens << QString::number(i.embalagem);
-        m_descricoes << i.uve.descricao;
-        m_unidades << i.uve.unidade;
-        m_multiplicadores << i.uve.multiplicador.paraTexto();
-        m_quantidades << i.qtde.paraTexto();
+        m_movimentos << MovimentoTransf(m_empresa, i, m_natureza, m_especie, m_historico, m_documento, m_parceiro, m_operacao, m_tipo);
     }
     void lancar()
     {
-        if (m_produtos.isEmpty()) return;
-        QVariantList v = m_valores;
-        v << ArrayTextosSQL(m_produtos) << ArrayTextosSQL(m_embalagens) << ArrayTextosSQL(m_descricoes) << ArrayTextosSQL(m_unidades)
-          << ArrayTextosSQL(m_multiplicadores) << ArrayTextosSQL(m_quantidades);
-        ExecutarComando(QStringLiteral("select f_insert_estmv(:0, x.produto, x.embalagem, x.descricao, x.unidade, x.multiplicador, cast(:1 as text), "
-                                       "cast(:2 as text), x.qtde, cast(:3 as text), cast(:4 as text), :5, :6, :7, :8, cast(:9 as text)) "
-                                       "from unnest(cast(:10 as integer[]), cast(:11 as integer[]), cast(:12 as text[]), cast(:13 as text[]), "
-                                       "cast(:14 as numeric[]), cast(:15 as numeric[])) with ordinality "
-                                       "as x (produto, embalagem, descricao, unidade, multiplicador, qtde, ordem) order by x.ordem"),
-                        v);
-        for (QStringList *l : {&m_produtos, &m_embalagens, &m_descricoes, &m_unidades, &m_multiplicadores, &m_quantidades}) l->clear();
+        LancarMovimentosEstoque(m_movimentos);
+        m_movimentos.clear();
     }
 
 private:
-    QVariantList m_valores;
-    QStringList m_produtos, m_embalagens, m_descricoes, m_unidades, m_multiplicadores, m_quantidades;
+    int m_empresa, m_documento, m_parceiro, m_operacao;
+    QString m_natureza, m_especie, m_historico, m_tipo;
+    QList<TMovimentoEstoque> m_movimentos;
 };
 
 // Rows of program-named columns inserted by multi-row statements; a row without a value for a
@@ -269,24 +280,7 @@ void InserirLinhasTransf(const QString &tabela, const QList<QList<std::pair<QStr
 void LancarMovimento(int empresa, const TItemGravado &i, const QString &natureza, const QString &especie, const QString &historico,
                      int documento, int parceiro, int operacao, const QString &tipo)
 {
-    TMovimentoEstoque m;
-    m.empresa = empresa;
-    m.produto = i.produto;
-    m.embalagem = i.embalagem;
-    m.descricaoEmbalagem = i.uve.descricao;
-    m.unidade = i.uve.unidade;
-    m.multiplicador = i.uve.multiplicador;
-    m.natureza = natureza;
-    m.especie = especie;
-    m.quantidade = i.qtde;
-    m.origem = kTituloTransferencia;
-    m.historico = historico;
-    m.documento = documento;
-    m.funcionario = ParceiroUsuarioLogado;
-    m.parceiro = parceiro;
-    m.operacao = operacao;
-    m.tipo = tipo;
-    LancarMovimentoEstoque(m);
+    LancarMovimentoEstoque(MovimentoTransf(empresa, i, natureza, especie, historico, documento, parceiro, operacao, tipo));
 }
 
 void LancarPendente(int empresa, const TItemGravado &i, const QString &natureza, const QString &especie, const QString &historico,

@@ -6,6 +6,7 @@
 // (nature, class, a quantity not above 0) is raised with nothing written.
 #include "framework/core/Decimal.h"
 
+#include <QList>
 #include <QString>
 
 struct TMovimentoEstoque {
@@ -29,3 +30,7 @@ struct TMovimentoEstoque {
 
 // Posts the movement (f_insert_estmv); answers the stock of the class after it.
 Decimal LancarMovimentoEstoque(const TMovimentoEstoque &m);
+
+// Posts the movements in one statement, in the list's order (each as LancarMovimentoEstoque
+// posts one: a movement finds the stock the ones before it left).
+void LancarMovimentosEstoque(const QList<TMovimentoEstoque> &movimentos);
