@@ -40,13 +40,19 @@ inline bool Falhou(benchmark::State &s, PGresult *r, ExecStatusType esperado)
 
 // A statement sent through libpq in a work timed in turns (zvbench::CasoEmTurnos): a status
 // other than the expected one raises the server's message, which ends the case as an error.
-inline void ExecutarNu(PGconn *c, const std::string &sql, ExecStatusType esperado = PGRES_COMMAND_OK)
+// The result of a statement sent through libpq in such a work: with another status than the
+// expected one it is cleared and the server's message raised; the caller clears it otherwise.
+inline PGresult *ResultadoNu(PGresult *r, ExecStatusType esperado)
 {
-    PGresult *r = PQexec(c, sql.c_str());
     if (PQresultStatus(r) != esperado) {
         const std::string erro = PQresultErrorMessage(r);
         PQclear(r);
         throw std::runtime_error(erro);
     }
-    PQclear(r);
+    return r;
+}
+
+inline void ExecutarNu(PGconn *c, const std::string &sql, ExecStatusType esperado = PGRES_COMMAND_OK)
+{
+    PQclear(ResultadoNu(PQexec(c, sql.c_str()), esperado));
 }

@@ -98,16 +98,6 @@ void ListaAprovacao()
     benchmark::DoNotOptimize(soma);
 }
 
-PGresult *ExecutarNuAprov(PGresult *r)
-{
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        const std::string erro = PQresultErrorMessage(r);
-        PQclear(r);
-        throw std::runtime_error(erro);
-    }
-    return r;
-}
-
 const QByteArray &EmpresaTexto()
 {
     static const QByteArray empresa = QByteArray::number(kEmpresa);
@@ -122,7 +112,7 @@ void PendentesSemNomes()
         " on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod where cprsta = 'P' and cprpgsta = 'P' and cprtipo in ('CPO','CPF')"
         " and cprempparcod = $1 order by cprpgdvenc, cprcod, cprpgcod");
     const char *v[1] = {EmpresaTexto().constData()};
-    PQclear(ExecutarNuAprov(PQexecParams(TControleTransacao::ObterDatabase()->pg(), texto.constData(), 1, nullptr, v, nullptr, nullptr, 0)));
+    PQclear(ResultadoNu(PQexecParams(TControleTransacao::ObterDatabase()->pg(), texto.constData(), 1, nullptr, v, nullptr, nullptr, 0), PGRES_TUPLES_OK));
 }
 
 // The list's own statement, prepared once by hand (PrepararListas) and executed through libpq,
@@ -131,7 +121,7 @@ void PendentesSemNomes()
 void MesmaLista()
 {
     const char *v[1] = {EmpresaTexto().constData()};
-    PGresult *r = ExecutarNuAprov(PQexecPrepared(TControleTransacao::ObterDatabase()->pg(), "bench_mesma_lista", 1, v, nullptr, nullptr, 0));
+    PGresult *r = ResultadoNu(PQexecPrepared(TControleTransacao::ObterDatabase()->pg(), "bench_mesma_lista", 1, v, nullptr, nullptr, 0), PGRES_TUPLES_OK);
     const int coluna = PQfnumber(r, "cprpgv");
     Decimal soma;
     for (int i = 0; i < PQntuples(r); ++i) {
@@ -150,11 +140,7 @@ void PrepararListas(int64_t n)
     PGconn *con = TControleTransacao::ObterDatabase()->pg();
     PQclear(PQexec(con, "deallocate all"));
     const QByteArray texto = ConverterParametros(SQLAprovacaoContasPagar(FiltroBench()).sql).sql.toUtf8();
-    PGresult *p = PQprepare(con, "bench_mesma_lista", texto.constData(), 1, nullptr);
-    const bool ok = PQresultStatus(p) == PGRES_COMMAND_OK;
-    const std::string erro = PQresultErrorMessage(p);
-    PQclear(p);
-    if (!ok) throw std::runtime_error(erro);
+    PQclear(ResultadoNu(PQprepare(con, "bench_mesma_lista", texto.constData(), 1, nullptr), PGRES_COMMAND_OK));
 }
 
 std::map<int64_t, QList<TParcelaAprovacao>> g_parcelas;   // size -> the instalments one run approves
