@@ -226,6 +226,50 @@ TEST_F(FormacaoPrecosTest, RegraDoFornecedorPorTipo)
               QStringLiteral("0.00"));
 }
 
+// The stock rows and supplier rules of a save are written together: each product takes its own
+// values (its first row's when it stands in two books), and only a product with a last entry
+// gets its rule.
+TEST_F(FormacaoPrecosTest, CadaProdutoGravaSeuEstoqueESuaRegra)
+{
+    ExecutarComando(QStringLiteral("insert into fpe (fpeforparcod, fpeempparcod, fpeprocod, fpefrete, fpefretetipovalor) "
+                                   "values (96610, 96601, 96602, 0, 'P'), (96610, 96601, 96603, 7, 'V') on conflict do nothing"));
+    auto ls = LerPrecosPrecificacao(departamento({kLivroA, kLivroA2}), {96601, 96602, 96603});
+    TLinhaPrecificacao a = linha(ls, kLivroA, 96601), a2 = linha(ls, kLivroA2, 96601), b = linha(ls, kLivroA, 96602),
+                       c = linha(ls, kLivroA, 96603);
+    a.estcustoreal = Decimal(201);
+    a2.estcustoreal = Decimal(999);   // the product's second row: its stock values are the first's
+    b.estvlnfultentr = Decimal(100);
+    b.estvlfreteultentr = Decimal(3);
+    b.estforparcodultentr = kForn;
+    b.chkGravaPercFrete = QStringLiteral("N");
+    b.estcustoreal = Decimal::deTexto(u"77.125");
+    c.estvlnfultentr = Decimal(0);    // no entry: the rule stays as it is
+    c.estcustoreal = Decimal(5);
+    std::vector<TLinhaPrecificacao> alteradas;
+    for (TLinhaPrecificacao *l : {&a, &b, &a2, &c}) {
+        l->precovlvendafuturo += Decimal(1);
+        alteradas.push_back(*l);
+    }
+    const TResultadoGravacao r = GravarPrecificacao(this, alteradas, kUsuario);
+    EXPECT_EQ(r.estoques, 3);
+    EXPECT_EQ(r.regrasFornecedor, 2);
+    const auto estoque = [](int produto) {
+        return SelecionarValor(QStringLiteral("select estcustoreal::numeric(15,4)::text || '/' || coalesce(estvlnfultentr, 0)::numeric(15,2)::text "
+                                              "from est where estprocod = :0 and estempparcod = 96601"),
+                               produto)
+            .toString();
+    };
+    EXPECT_EQ(estoque(96601), QStringLiteral("201.0000/240.00"));
+    EXPECT_EQ(estoque(96602), QStringLiteral("77.1250/100.00"));
+    EXPECT_EQ(estoque(96603), QStringLiteral("5.0000/0.00"));
+    const auto regra = [](int produto) {
+        return SelecionarValor(QStringLiteral("select fpefrete || fpefretetipovalor from fpe where fpeprocod = :0"), produto).toString();
+    };
+    EXPECT_EQ(regra(96601), QStringLiteral("5.0000P"));
+    EXPECT_EQ(regra(96602), QStringLiteral("3.0000V"));
+    EXPECT_EQ(regra(96603), QStringLiteral("7.0000V"));
+}
+
 TEST_F(FormacaoPrecosTest, FalhaNaTerceiraLinhaNaoGravaNada)
 {
     auto ls = LerPrecosPrecificacao(departamento({kLivroA}), {96601, 96602, 96603});

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <charconv>
 
 void ExigirColunaFiltro(const QString &coluna)
 {
@@ -37,13 +38,28 @@ QString ParametroSQL(QVariantList &valores, const QVariant &valor)
 
 QString ArrayTextosSQL(const QStringList &valores)
 {
-    QStringList partes;
-    partes.reserve(valores.size());
-    for (QString t : valores) {
-        t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-        partes << u'"' + t + u'"';
+    // written in place into one text (arrays of tens of thousands of values are bound so)
+    qsizetype tamanho = 2;
+    for (const QString &t : valores) tamanho += t.size() + 3;
+    QString r;
+    r.reserve(tamanho);
+    r += u'{';
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (i > 0) r += u',';
+        r += u'"';
+        const QString &t = valores[i];
+        if (t.contains(u'\\') || t.contains(u'"')) {
+            for (const QChar c : t) {
+                if (c == u'\\' || c == u'"') r += u'\\';
+                r += c;
+            }
+        } else {
+            r += t;
+        }
+        r += u'"';
     }
-    return u'{' + partes.join(u',') + u'}';
+    r += u'}';
+    return r;
 }
 
 QString EscritasEmEtapas(const QStringList &escritas)
@@ -57,8 +73,15 @@ QString EscritasEmEtapas(const QStringList &escritas)
 
 QString ArrayInteirosSQL(const QList<int> &valores)
 {
-    QStringList partes;
-    partes.reserve(valores.size());
-    for (int v : valores) partes << QString::number(v);
-    return u'{' + partes.join(u',') + u'}';
+    QString r;
+    r.reserve(valores.size() * 11 + 2);
+    r += u'{';
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (i > 0) r += u',';
+        char numero[16];
+        const auto fim = std::to_chars(numero, numero + sizeof numero, valores[i]).ptr;
+        r += QLatin1StringView(numero, fim - numero);
+    }
+    r += u'}';
+    return r;
 }

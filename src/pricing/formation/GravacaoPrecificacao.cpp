@@ -10,9 +10,11 @@
 #include <QSet>
 #include <QVariant>
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
-QVariant dec(const Decimal &d) { return QVariant::fromValue(d.arredondadoPar(4)); }
 bool igual4(const Decimal &a, const Decimal &b) { return a.arredondadoPar(4) == b.arredondadoPar(4); }
 
 // The stored values a save compares a row with (the columns the update writes).
@@ -57,6 +59,13 @@ struct TLotePrecos {
     QStringList despFixa;                    // "0" where null
     QStringList despFixaNula, mudaDespFixa;  // "t" / "f"
     bool vazio() const { return livros.isEmpty(); }
+    void reservar(qsizetype n)
+    {
+        livros.reserve(n), produtos.reserve(n);
+        for (QStringList *l : {&disp, &comissao, &comercial, &margem, &futuro, &atual, &desconto, &aumento, &outras, &ncontr, &markup, &anterior,
+                               &despFixa, &despFixaNula, &mudaDespFixa})
+            l->reserve(n);
+    }
     void acrescentar(const TLinhaPrecificacao &l, const QString &d, bool mudaDesp)
     {
         const auto t = [](const Decimal &v) { return v.arredondadoPar(4).paraTexto(); };
@@ -73,30 +82,48 @@ struct TLotePrecos {
     }
 };
 
-// The columns of a batch as "unnest(...) as v(...)", their values appended after those bound.
-QString unnestLote(QVariantList &v, const TLotePrecos &b)
-{
+// Columns bound as arrays and read back as rows: "unnest(cast(:n as tipo[]), ...) as v(nomes)".
+// One mark per column a statement: the values bind in the order their marks stand, so the text
+// is built where it stands in the statement.
+class TColunasUnnest {
+public:
+    void inteiros(const char *nome, const QList<int> &valores) { m_colunas.push_back({nome, "integer", ArrayInteirosSQL(valores)}); }
+    void textos(const char *nome, const char *tipo, const QStringList &valores) { m_colunas.push_back({nome, tipo, ArrayTextosSQL(valores)}); }
+    QString sql(QVariantList &v) const
+    {
+        QString sql = QStringLiteral("unnest("), nomes;
+        for (const TColuna &c : m_colunas) {
+            if (!nomes.isEmpty()) sql += QStringLiteral(", "), nomes += QStringLiteral(", ");
+            sql += QStringLiteral("cast(") + ParametroSQL(v, c.valores) + QStringLiteral(" as ") + QString::fromLatin1(c.tipo) + QStringLiteral("[])");
+            nomes += QString::fromLatin1(c.nome);
+        }
+        return sql + QStringLiteral(") as v(") + nomes + u')';
+    }
+
+private:
     struct TColuna {
         const char *nome, *tipo;
-        const QStringList *valores;
+        QString valores;
     };
-    const TColuna colunas[] = {{"disp", "text", &b.disp},           {"comissao", "numeric", &b.comissao}, {"comercial", "numeric", &b.comercial},
-                               {"margem", "numeric", &b.margem},     {"futuro", "numeric", &b.futuro},     {"atual", "numeric", &b.atual},
-                               {"desconto", "numeric", &b.desconto}, {"aumento", "numeric", &b.aumento},   {"outras", "numeric", &b.outras},
-                               {"ncontr", "numeric", &b.ncontr},     {"markup", "numeric", &b.markup},     {"anterior", "numeric", &b.anterior},
-                               {"despfixa", "numeric", &b.despFixa}, {"despnula", "boolean", &b.despFixaNula},
-                               {"mudadesp", "boolean", &b.mudaDespFixa}};
-    // one mark a statement: the values bind in the order their marks stand
-    QString sql = QStringLiteral("unnest(cast(") + ParametroSQL(v, ArrayInteirosSQL(b.livros));
-    sql += QStringLiteral(" as integer[]), cast(") + ParametroSQL(v, ArrayInteirosSQL(b.produtos));
-    sql += QStringLiteral(" as integer[])");
-    QString nomes = QStringLiteral("lp, pro");
-    for (const TColuna &c : colunas) {
-        sql += QStringLiteral(", cast(") + ParametroSQL(v, ArrayTextosSQL(*c.valores)) + QStringLiteral(" as ") + QString::fromLatin1(c.tipo)
-               + QStringLiteral("[])");
-        nomes += QStringLiteral(", ") + QString::fromLatin1(c.nome);
-    }
-    return sql + QStringLiteral(") as v(") + nomes + u')';
+    std::vector<TColuna> m_colunas;
+};
+
+// The columns of a batch of price rows as "unnest(...) as v(...)", their values appended after
+// those bound.
+QString unnestLote(QVariantList &v, const TLotePrecos &b)
+{
+    TColunasUnnest u;
+    u.inteiros("lp", b.livros);
+    u.inteiros("pro", b.produtos);
+    const std::pair<const char *, const QStringList *> numericas[] = {
+        {"comissao", &b.comissao}, {"comercial", &b.comercial}, {"margem", &b.margem}, {"futuro", &b.futuro},
+        {"atual", &b.atual},       {"desconto", &b.desconto},   {"aumento", &b.aumento}, {"outras", &b.outras},
+        {"ncontr", &b.ncontr},     {"markup", &b.markup},       {"anterior", &b.anterior}, {"despfixa", &b.despFixa}};
+    u.textos("disp", "text", b.disp);
+    for (const auto &[nome, valores] : numericas) u.textos(nome, "numeric", *valores);
+    u.textos("despnula", "boolean", b.despFixaNula);
+    u.textos("mudadesp", "boolean", b.mudaDespFixa);
+    return u.sql(v);
 }
 
 void inserirPrecos(const TLotePrecos &b, int usuario, const QDateTime &agora, const TOpcoesGravacao &opcoes)
@@ -135,45 +162,92 @@ void alterarPrecos(const TLotePrecos &b, int usuario, const QDateTime &agora, co
     ExecutarComando(sql, QVariant(v));
 }
 
-void gravarEstoque(const TLinhaPrecificacao &l)
+// The names of the value columns of a batch ("c0", "c1", ...), as the statements read them.
+const char *const kNomesValores[] = {"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10", "c11", "c12", "c13", "c14"};
+
+// The stock columns a save writes, in the order of the statement's "set".
+const char *const kColunasEstoque[] = {"estvlnfultentr",        "estvlfreteultentr",           "estvlipiultentr",       "estvlstultentr",
+                                       "estvloutrosultentr",    "estvloutrosdespfornultentr",  "estcustocompra",        "estvlcredicmsultentr",
+                                       "estperccredicmsultentr", "estvlcredpiscofinsultentr",  "estperccredpiscofinsultentr", "estvldescultentr",
+                                       "estcustoreal",          "estvlcredipiultentr",         "estperccredipiultentr"};
+
+QList<Decimal> valoresEstoque(const TLinhaPrecificacao &l)
 {
-    ExecutarComando(QStringLiteral("update est set estvlnfultentr = :0, estaprovcredicms = :1, estvlfreteultentr = :2, estvlipiultentr = :3,"
-                                   " estvlstultentr = :4, estvloutrosultentr = :5, estvloutrosdespfornultentr = :6, estcustocompra = :7,"
-                                   " estvlcredicmsultentr = :8, estperccredicmsultentr = :9, estvlcredpiscofinsultentr = :10,"
-                                   " estperccredpiscofinsultentr = :11, estvldescultentr = :12, estcustoreal = :13,"
-                                   " estvlcredipiultentr = :14, estperccredipiultentr = :15"
-                                   " where estprocod = :16 and estempparcod = :17"),
-                    QVariant(QVariantList{dec(l.estvlnfultentr), l.estaprovcredicms == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"),
-                                          dec(l.estvlfreteultentr), dec(l.estvlipiultentr), dec(l.estvlstultentr),
-                                          dec(l.estvloutrosultentr), dec(l.estvloutrosdespfornultentr), dec(l.estcustocompra),
-                                          dec(l.estvlcredicmsultentr), dec(l.estperccredicmsultentr),
-                                          dec(l.estvlcredpiscofinsultentr), dec(l.estperccredpiscofinsultentr),
-                                          dec(l.estvldescultentr), dec(l.estcustoreal), dec(l.estvlcredipiultentr),
-                                          dec(l.estperccredipiultentr), l.procod, l.lpempparcod}));
+    return {l.estvlnfultentr,        l.estvlfreteultentr,           l.estvlipiultentr,          l.estvlstultentr,
+            l.estvloutrosultentr,    l.estvloutrosdespfornultentr,  l.estcustocompra,           l.estvlcredicmsultentr,
+            l.estperccredicmsultentr, l.estvlcredpiscofinsultentr,  l.estperccredpiscofinsultentr, l.estvldescultentr,
+            l.estcustoreal,          l.estvlcredipiultentr,         l.estperccredipiultentr};
+}
+
+QString texto4(const Decimal &d) { return d.arredondadoPar(4).paraTexto(); }
+
+// The stock rows of the save (one line per product and company) in one statement.
+void gravarEstoques(const std::vector<const TLinhaPrecificacao *> &linhas)
+{
+    constexpr int n = int(std::size(kColunasEstoque));
+    QList<int> produtos, empresas;
+    QStringList aprovacao;
+    std::vector<QStringList> valores(n);
+    for (const TLinhaPrecificacao *l : linhas) {
+        produtos << l->procod, empresas << l->lpempparcod;
+        aprovacao << (l->estaprovcredicms == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
+        const QList<Decimal> d = valoresEstoque(*l);
+        for (int i = 0; i < n; ++i) valores[size_t(i)] << texto4(d[i]);
+    }
+    TColunasUnnest u;
+    u.inteiros("pro", produtos);
+    u.inteiros("emp", empresas);
+    u.textos("aprov", "text", aprovacao);
+    QString sql = QStringLiteral("update est e set estaprovcredicms = v.aprov");
+    for (int i = 0; i < n; ++i) {
+        sql += QStringLiteral(", ") + QLatin1String(kColunasEstoque[i]) + QStringLiteral(" = v.c") + QString::number(i);
+        u.textos(kNomesValores[i], "numeric", valores[size_t(i)]);
+    }
+    QVariantList v;
+    sql += QStringLiteral(" from ") + u.sql(v) + QStringLiteral(" where e.estprocod = v.pro and e.estempparcod = v.emp");
+    ExecutarComando(sql, QVariant(v));
 }
 
 // one component of the supplier rule: a percentage of the invoice value ("P") or an amount ("V")
-std::pair<QVariant, QString> componente(const Decimal &valor, const Decimal &nota, const QString &gravaPerc)
+std::pair<QString, QString> componente(const Decimal &valor, const Decimal &nota, const QString &gravaPerc)
 {
-    if (gravaPerc == QLatin1String("N")) return {dec(valor), QStringLiteral("V")};
-    return {dec(valor * Decimal(100) / nota), QStringLiteral("P")};
+    if (gravaPerc == QLatin1String("N")) return {texto4(valor), QStringLiteral("V")};
+    return {texto4(valor * Decimal(100) / nota), QStringLiteral("P")};
 }
 
-bool gravarRegraFornecedor(const TLinhaPrecificacao &l)
+// The supplier rules of the last entry of the save's products that have one (an entry with a
+// value), in one statement; answers how many were written.
+int gravarRegrasFornecedor(const std::vector<const TLinhaPrecificacao *> &linhas)
 {
-    if (!(l.estvlnfultentr > Decimal(0))) return false;
-    const auto fr = componente(l.estvlfreteultentr, l.estvlnfultentr, l.chkGravaPercFrete);
-    const auto ip = componente(l.estvlipiultentr, l.estvlnfultentr, l.chkGravaPercIPI);
-    const auto st = componente(l.estvlstultentr, l.estvlnfultentr, l.chkGravaPercST);
-    const auto od = componente(l.estvloutrosultentr, l.estvlnfultentr, l.chkGravaPercOutrasDesp);
-    const auto of = componente(l.estvloutrosdespfornultentr, l.estvlnfultentr, l.chkGravaPercOutrasDespForn);
-    return ExecutarComando(QStringLiteral("update fpe set fpefrete = :0, fpefretetipovalor = :1, fpeipi = :2, fpeipitipovalor = :3,"
-                                          " fpest = :4, fpesttipovalor = :5, fpeoutrasdesp = :6, fpeoutrasdesptipovalor = :7,"
-                                          " fpeoutrasdespforn = :8, fpeoutrasdespforntipovalor = :9"
-                                          " where fpeforparcod = :10 and fpeprocod = :11 and fpeempparcod = :12"),
-                           QVariant(QVariantList{fr.first, fr.second, ip.first, ip.second, st.first, st.second, od.first, od.second,
-                                                 of.first, of.second, l.estforparcodultentr, l.procod, l.lpempparcod}))
-           > 0;
+    QList<int> fornecedores, produtos, empresas;
+    std::vector<QStringList> valores(10);
+    for (const TLinhaPrecificacao *l : linhas) {
+        if (!(l->estvlnfultentr > Decimal(0))) continue;
+        fornecedores << l->estforparcodultentr, produtos << l->procod, empresas << l->lpempparcod;
+        const std::pair<QString, QString> c[] = {componente(l->estvlfreteultentr, l->estvlnfultentr, l->chkGravaPercFrete),
+                                                 componente(l->estvlipiultentr, l->estvlnfultentr, l->chkGravaPercIPI),
+                                                 componente(l->estvlstultentr, l->estvlnfultentr, l->chkGravaPercST),
+                                                 componente(l->estvloutrosultentr, l->estvlnfultentr, l->chkGravaPercOutrasDesp),
+                                                 componente(l->estvloutrosdespfornultentr, l->estvlnfultentr, l->chkGravaPercOutrasDespForn)};
+        for (int i = 0; i < 5; ++i) valores[size_t(2 * i)] << c[i].first, valores[size_t(2 * i + 1)] << c[i].second;
+    }
+    if (produtos.isEmpty()) return 0;
+    TColunasUnnest u;
+    u.inteiros("forn", fornecedores);
+    u.inteiros("pro", produtos);
+    u.inteiros("emp", empresas);
+    static const char *const colunas[] = {"fpefrete", "fpeipi", "fpest", "fpeoutrasdesp", "fpeoutrasdespforn"};
+    QString sql = QStringLiteral("update fpe f set ");
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) sql += QStringLiteral(", ");
+        sql += QLatin1String(colunas[i]) + QStringLiteral(" = v.c") + QString::number(2 * i) + QStringLiteral(", ") + QLatin1String(colunas[i])
+               + QStringLiteral("tipovalor = v.c") + QString::number(2 * i + 1);
+        u.textos(kNomesValores[2 * i], "numeric", valores[size_t(2 * i)]);
+        u.textos(kNomesValores[2 * i + 1], "text", valores[size_t(2 * i + 1)]);
+    }
+    QVariantList v;
+    sql += QStringLiteral(" from ") + u.sql(v) + QStringLiteral(" where f.fpeforparcod = v.forn and f.fpeprocod = v.pro and f.fpeempparcod = v.emp");
+    return ExecutarComando(sql, QVariant(v));
 }
 
 } // namespace
@@ -196,22 +270,27 @@ TResultadoGravacao GravarPrecificacao(const void *dono, const std::vector<TLinha
         // The stock rows and supplier rules first, one per product and company (their values are
         // the same in every book's row): the price history written with the price rows keeps
         // the costs the prices were formed on.
+        // Each in one statement: one per row was 40 000 round trips for a book of 20 000
+        // products.
         QSet<QPair<int, int>> estoques;
+        std::vector<const TLinhaPrecificacao *> primeiras;
         for (int i = 0; i < int(alteradas.size()); ++i) {
             const TLinhaPrecificacao &l = alteradas[size_t(i)];
             if (progresso) progresso(i, int(alteradas.size()), l);
             const QPair<int, int> chave{l.procod, l.lpempparcod};
             if (estoques.contains(chave)) continue;
             estoques.insert(chave);
-            gravarEstoque(l);
-            ++r.estoques;
-            if (gravarRegraFornecedor(l)) ++r.regrasFornecedor;
+            primeiras.push_back(&l);
         }
+        gravarEstoques(primeiras);
+        r.estoques = int(primeiras.size());
+        r.regrasFornecedor = gravarRegrasFornecedor(primeiras);
 
         // The price rows in one insert and one update: the refresh of the channel tables and the
         // history run once for all of them (triggers on preco, per statement). Rows whose stored
         // values equal the row's at the stored precision are left untouched.
         TLotePrecos novos, mudados;
+        mudados.reservar(qsizetype(precos.size()));
         for (const TLinhaPrecificacao *p : precos) {
             const TLinhaPrecificacao &l = *p;
             const QString disp = l.chk.trimmed() == QLatin1String("X") ? QStringLiteral("S") : QStringLiteral("N");

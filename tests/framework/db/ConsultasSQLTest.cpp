@@ -1,5 +1,6 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/db/ParametrosSQL.h"
 #include "support/BancoTeste.h"
 
@@ -116,6 +117,26 @@ TEST_F(ConsultasSQLTest, ParametroComAspasEhSoUmValor)
     EXPECT_FALSE(ExisteRegistro(QStringLiteral("select 1 from par where pardes = :0"), malicioso));
     EXPECT_EQ(SelecionarValor(QStringLiteral("select :0::text"), malicioso).toString(), malicioso);
     EXPECT_TRUE(ExisteRegistro(QStringLiteral("select 1 from pg_tables where tablename = 'par'")));
+}
+
+// Arrays bound as one text come back from the server element by element, whatever the texts
+// hold: quotes, backslashes, commas, braces, empty texts, NULL as a word, accents.
+TEST_F(ConsultasSQLTest, ArraysVoltamElementoAElemento)
+{
+    const QStringList textos{QStringLiteral("a\"b"), QStringLiteral("c\\d"), QStringLiteral("e,f"), QStringLiteral("{g}"), QString(),
+                             QStringLiteral("NULL"), QStringLiteral("ação \\\""), QStringLiteral("x'); drop table par; --")};
+    const QString lidos = SelecionarValor(QStringLiteral("select string_agg(t, '|' order by n) from unnest(cast(:0 as text[])) with ordinality as u(t, n)"),
+                                          ArrayTextosSQL(textos))
+                              .toString();
+    EXPECT_EQ(lidos, textos.join(u'|'));
+    EXPECT_EQ(SelecionarValor(QStringLiteral("select cardinality(cast(:0 as text[]))"), ArrayTextosSQL({})).toInt(), 0);
+
+    QList<int> inteiros{0, -1, 2147483647, -2147483647 - 1};
+    for (int i = 0; i < 20000; ++i) inteiros << i * 7;
+    EXPECT_EQ(SelecionarValor(QStringLiteral("select cast(sum(x) as text) || '/' || count(*) from unnest(cast(:0 as integer[])) x"),
+                              ArrayInteirosSQL(inteiros))
+                  .toString(),
+              QStringLiteral("%1/%2").arg(-2 + 7LL * 19999 * 20000 / 2).arg(inteiros.size()));
 }
 
 TEST_F(ConsultasSQLTest, ConvencaoDeArgumentos)
