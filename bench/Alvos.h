@@ -7,6 +7,8 @@
 // by tabs: program, case, limit, measured, ok | MISS | sem medida. scripts/bench.sh gathers them
 // into one table. Smoke mode (--fumaca) records no target: no timing is asserted there.
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstddef>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,8 @@ inline std::vector<LinhaAlvo> g_alvos;
 // "A|B" -> the median of A's time over B's in each iteration of a case timed in turns
 // (fumaca.h, CasoEmTurnos), A and B named as in g_tempos
 inline std::map<std::string, double> g_razoesPareadas;
+// every iteration's seconds of a work timed in turns, in order, named as in g_tempos
+inline std::map<std::string, std::vector<double>> g_segundosPorIteracao;
 
 // The units of work (rows listed, items written) one iteration of a case did: a target per unit
 // then compares TempoPorItem. Call at the end of the case with the total over its iterations.
@@ -104,10 +108,45 @@ inline bool AlvoRazao(const std::string &caso, const std::string &numerador, con
 // a load that changes over the case's minutes weighs on both runs of an iteration, where the
 // two works' medians can each come from other minutes (the ECF import, one run: 2.61x by its
 // medians, 1.93x by its iterations).
-inline bool AlvoRazaoPareada(const std::string &caso, const std::string &numerador, const std::string &denominador, double limite)
+inline double RazaoPareada(const std::string &numerador, const std::string &denominador)
 {
     const auto it = g_razoesPareadas.find(numerador + "|" + denominador);
-    return Alvo(caso, it == g_razoesPareadas.end() ? -1 : it->second, limite);
+    return it == g_razoesPareadas.end() ? -1 : it->second;
+}
+inline bool AlvoRazaoPareada(const std::string &caso, const std::string &numerador, const std::string &denominador, double limite)
+{
+    return Alvo(caso, RazaoPareada(numerador, denominador), limite);
+}
+// The median of a work's runs (the mean of the middle two for an even count): one run that met
+// a neighbour's burst, or a checkpoint, moves it no more than any other run.
+inline double Mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    const size_t m = v.size() / 2;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(m), v.end());
+    if (v.size() % 2) return v[m];
+    const double alto = v[m];
+    return (*std::max_element(v.begin(), v.begin() + std::ptrdiff_t(m)) + alto) / 2;
+}
+
+// How a work grows from a smaller size to a larger one against how its bare statements grow
+// between the same sizes, all four timed in the same turns: each iteration's
+// (maior / menor) / (maiorNu / menorNu), their median; 1.0 grows as the bare statements do. For
+// linearity on a machine whose cost per row itself grows with the rows one statement handles
+// (the processor's caches), where the bare ratio of the sizes measures the machine as much as the
+// work; an iteration's four runs lie seconds apart, so what runs beside them weighs on all four.
+inline bool AlvoCrescimentoSobreNus(const std::string &caso, const std::string &maior, const std::string &menor, const std::string &maiorNu,
+                                    const std::string &menorNu, double limite)
+{
+    const auto serie = [](const std::string &nome) {
+        const auto it = g_segundosPorIteracao.find(nome);
+        return it == g_segundosPorIteracao.end() ? std::vector<double>{} : it->second;
+    };
+    const std::vector<double> a = serie(maior), b = serie(menor), c = serie(maiorNu), d = serie(menorNu);
+    std::vector<double> razoes;
+    for (size_t k = 0; k < a.size() && k < b.size() && k < c.size() && k < d.size(); ++k)
+        if (b[k] > 0 && c[k] > 0 && d[k] > 0) razoes.push_back((a[k] / b[k]) / (c[k] / d[k]));
+    return Alvo(caso, razoes.empty() ? -1 : Mediana(razoes), limite);
 }
 // How the cost grows: the time per unit at the larger size against the time per unit at the
 // smaller one (1.0: linear) must not pass the limit.

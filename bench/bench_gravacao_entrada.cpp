@@ -190,15 +190,19 @@ int main(int argc, char **argv)
         // the saves of 250 and 500 items and the bare statements of each, timed in turns (each
         // entry typed before its turn, untimed): as cases seconds apart, what ran beside each
         // decided the ratios (2.65x against the bare statements in a run of every program,
-        // 1.27x-1.36x in others)
+        // 1.27x-1.36x in others). A turn of 250 items saves two entries, so that both sizes'
+        // turns last alike and meet a neighbour's burst alike (fumaca.h,
+        // CasoTamanhosEmTurnosIgualados: 1.86x and 2.40x in two runs of every program with
+        // one save a turn), and the targets take the ratio iteration by iteration.
         std::vector<zvbench::Turno> turnos;
         const std::vector<int64_t> tamanhos = zvbench::Tamanhos({250, 500});
         for (const int64_t n : tamanhos) {
-            turnos.push_back({"GravarEntrada_" + std::to_string(n), [n] { GravarEntrada(int(n)); }, [n] { DigitarEntrada(int(n)); }});
-            turnos.push_back({"StatementsNus_" + std::to_string(n), [n] { StatementsNus(int(n)); }});
+            const int vezes = int(tamanhos.back() / n);
+            turnos.push_back({"GravarEntrada_" + std::to_string(n), [n] { GravarEntrada(int(n)); }, [n] { DigitarEntrada(int(n)); }, vezes});
+            turnos.push_back({"StatementsNus_" + std::to_string(n), [n] { StatementsNus(int(n)); }, {}, vezes});
         }
         zvbench::CasoEmTurnos("Gravacao", tamanhos.back(), [](int64_t) { Preparar(500); }, std::move(turnos))
-            ->Iterations(zvbench::Fumaca() ? 1 : 5)
+            ->Iterations(zvbench::Fumaca() ? 1 : 9)
             ->Unit(benchmark::kMillisecond);
         for (int64_t n : zvbench::Tamanhos({50, 100}))
             zvbench::Caso("AtualizarEntradas", AtualizarEntradas)->Arg(n)->Iterations(zvbench::Fumaca() ? 1 : 3)->Unit(benchmark::kMillisecond);
@@ -208,8 +212,9 @@ int main(int argc, char **argv)
             return i != a.end() && j != b.end() && j->second > 0 ? i->second / j->second : -1.0;
         };
         const std::string maior = "/" + std::to_string(500);
-        if (!zvbench::AlvoRazao("gravação de 500 itens / statements nus", "GravarEntrada_500" + maior, "StatementsNus_500" + maior, 3.0)) status = 1;
-        if (!zvbench::AlvoRazao("gravação de 500 / 250 itens", "GravarEntrada_500" + maior, "GravarEntrada_250" + maior, 2.2)) status = 1;
+        if (!zvbench::AlvoRazaoPareada("gravação de 500 itens / statements nus", "GravarEntrada_500" + maior, "StatementsNus_500" + maior, 3.0))
+            status = 1;
+        if (!zvbench::AlvoRazaoPareada("gravação de 500 / 250 itens", "GravarEntrada_500" + maior, "GravarEntrada_250" + maior, 2.2)) status = 1;
         if (!zvbench::Alvo("atualização de 100 / 50 notas de 50 itens", razao(g_atualizar, 100, g_atualizar, 50), 2.2)) status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_gravacao_entrada: %s\n", e.what());

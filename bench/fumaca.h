@@ -33,6 +33,8 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -126,18 +128,6 @@ struct Turno {
     int vezes = 1;
 };
 
-// The median of a work's runs (the mean of the middle two for an even count): one run that met
-// a neighbour's burst, or a checkpoint, moves it no more than any other run.
-inline double Mediana(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    const size_t m = v.size() / 2;
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(m), v.end());
-    if (v.size() % 2) return v[m];
-    const double alto = v[m];
-    return (*std::max_element(v.begin(), v.begin() + std::ptrdiff_t(m)) + alto) / 2;
-}
-
 // Works of one size timed in turns: each iteration runs every one of them once, in an order that
 // rotates, and times each apart. Whatever runs beside the program then weighs on all of them
 // alike, where cases timed a minute apart can each meet another neighbour (a ratio of two
@@ -174,6 +164,7 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
                for (size_t i = 0; i < turnos.size(); ++i) {
                    const double porVez = Mediana(segundos[i]);
                    g_tempos[turnos[i].nome + "/" + std::to_string(n)] = porVez;
+                   g_segundosPorIteracao[turnos[i].nome + "/" + std::to_string(n)] = segundos[i];
                    s.counters[turnos[i].nome] = benchmark::Counter(porVez);
                }
                // every two works' ratio iteration by iteration (an iteration's runs lie
@@ -237,6 +228,19 @@ benchmark::internal::Benchmark *CasoTamanhosEmTurnosIgualados(const char *nome, 
                                                               std::function<void(int64_t)> restaurar, Trabalho trabalho)
 {
     return CasoTamanhosEmTurnosRestaurados(nome, tamanhos, preparar, std::move(restaurar), trabalho, {}, true);
+}
+
+// Which part of its data the next run of a size takes, for turns of equal length over parts
+// apart (CasoTamanhosEmTurnosIgualados): the largest size's data cut into maior / n parts, taken
+// one after another, so that a turn of the smaller size works once over the same rows as a run
+// of the largest, and not largest / n times over the same few rows (which the cache then keeps
+// and a save may find already as it writes them).
+// `trabalho` tells apart works of one size that take their parts each in its own order.
+inline int ProximaParte(int64_t n, int64_t maior, int trabalho = 0)
+{
+    static std::map<std::pair<int, int64_t>, int64_t> proximas;
+    const int64_t partes = n > 0 && maior >= n ? maior / n : 1;
+    return int(proximas[{trabalho, n}]++ % partes);
 }
 
 // The same for a work that leaves its state as it found it: nothing restored between runs.
