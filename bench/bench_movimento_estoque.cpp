@@ -148,7 +148,11 @@ int main(int argc, char **argv)
     // the scaling of eight sessions is the machine's (free cores, the log's writer): the
     // movement's is judged against the bare pairs' of the same minutes
     const bool medidas = vazao1 > 0 && vazao8 > 0 && nus1 > 0 && nus8 > 0;
-    if (!zvbench::Alvo("vazão de 8 sessões / de 1: comandos nus / movimento", medidas ? (nus8 / nus1) / (vazao8 / vazao1) : -1, 1.15))
+    // taken turn by turn (the four rounds of a turn lie seconds apart), the median of the turns:
+    // (nus8 / nus1) / (vazao8 / vazao1) is, in seconds, (movement 8 / movement 1) over (bare 8 /
+    // bare 1); by the medians of each round apart it gave 1.17x and 1.67x in two runs
+    if (!zvbench::AlvoCrescimentoSobreNus("vazão de 8 sessões / de 1: comandos nus / movimento", "Movimento_Funcao_8/8", "Movimento_Funcao_1/8",
+                                          "Movimento_ComandosNus_8/8", "Movimento_ComandosNus_1/8", 1.15))
         status = 1;
     if (!zvbench::Fumaca() && medidas)
         std::printf("8 sessões / 1: movimento %.2f, comandos nus %.2f (o que a máquina dá); 1 sessão / 8: %.2f\n",

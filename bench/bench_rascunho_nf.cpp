@@ -1,7 +1,8 @@
 // Draft invoices: the one selection and the data of every invoice read, then lay0001 built in
 // memory, for 150 and 300 invoices of 30 items (two consecutive invoices per customer): 300 at
-// most 2.2x 150, and the customer read once per pair. The two sizes are timed in turns
-// (zvbench::CasoTamanhosEmTurnos): both read the same 300 invoices, the smaller the first 150.
+// most 2.2x 150, and the customer read once per pair. The two sizes are timed in turns of equal
+// length (zvbench::CasoTamanhosEmTurnosIgualados): both read the same 300 invoices, the smaller
+// the first 150.
 // The rows are generated for company 39301 and stay in the database; run it on a database of
 // its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
@@ -64,17 +65,19 @@ void RascunhosRasc(const TSelecaoRascunhoNF &selecao, int notas)
     if (lidas.size() != notas) throw std::runtime_error("invoices missing");
 }
 
-// The sizes in turns, each size's selection made before, untimed.
+// The sizes in turns of equal length (150 invoices twice a turn), each size's selection made
+// before, untimed; the target takes the ratio turn by turn: with one run a turn the 300 met a
+// neighbour's burst the 150 missed (2.21x in a run of every program).
 void CasoRascunhosRasc()
 {
     auto selecoes = std::make_shared<std::map<int64_t, TSelecaoRascunhoNF>>();
-    zvbench::CasoTamanhosEmTurnos("Rascunhos", zvbench::Tamanhos({150, 300}),
+    zvbench::CasoTamanhosEmTurnosIgualados("Rascunhos", zvbench::Tamanhos({150, 300}),
                                   [selecoes](int64_t n) {
                                       QList<int> codigos;
                                       for (int i = 0; i < n; ++i) codigos << PrimeiraNotaRasc + i;
                                       (*selecoes)[n] = TSelecaoRascunhoNF::Notas(EmpresaRasc, codigos);
                                   },
-                                  [selecoes](int64_t n) { RascunhosRasc(selecoes->at(n), int(n)); })
+                                  {}, [selecoes](int64_t n) { RascunhosRasc(selecoes->at(n), int(n)); })
         ->Unit(benchmark::kMillisecond);
 }
 
@@ -96,7 +99,7 @@ int main(int argc, char **argv)
             std::printf("  %d notas: cliente lido %d vezes%s\n", notas, leituras, leituras == (notas + 1) / 2 ? " (ok)" : " (ESPERADO UMA VEZ POR PAR)");
             if (leituras != (notas + 1) / 2) status = 1;
         }
-        if (!zvbench::AlvoRazao("rascunhos, 300 / 150 notas", zvbench::NomeTurnoTamanho("Rascunhos", 300, 300),
+        if (!zvbench::AlvoRazaoPareada("rascunhos, 300 / 150 notas", zvbench::NomeTurnoTamanho("Rascunhos", 300, 300),
                                 zvbench::NomeTurnoTamanho("Rascunhos", 150, 300), 2.2))
             status = 1;
     } catch (const std::exception &e) {

@@ -113,18 +113,23 @@ int main(int argc, char **argv)
         EmpresaAtual = EmpresaRomaneio;
         UsuarioLogado = QStringLiteral("bench");
         GerarCadastrosRomaneio();
-        // the two sizes of the summaries timed in turns, each its median: as cases apart, the 500
-        // timed before the 1 000 loadings were written and analysed, what ran beside each
-        // decided the ratio (1.37x to 2.51x in back-to-back runs of the same binary)
+        // the two sizes of the summaries timed in turns of equal length (the 500 twice a turn),
+        // the ratio turn by turn: as cases apart, the 500 timed before the 1 000 loadings were
+        // written and analysed, what ran beside each decided the ratio (1.37x to 2.51x in
+        // back-to-back runs of the same binary; 1.93x in turns of one run each)
         const std::vector<int64_t> cargas = zvbench::Tamanhos({500, 1000});
-        zvbench::CasoTamanhosEmTurnos("resumos", cargas, [](int64_t n) { CarregamentosRomaneio(int(n), 2, 1); }, Resumos)
+        zvbench::CasoTamanhosEmTurnosIgualados("resumos", cargas, [](int64_t n) { CarregamentosRomaneio(int(n), 2, 1); }, {}, Resumos)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 25);
         // the two manifests timed in turns (fumaca.h): timed as cases apart, a minute apart in a
-        // run of every program, their ratio followed what ran beside each (2.56x, 1.52x alone)
+        // run of every program, their ratio followed what ran beside each (2.56x, 1.52x alone).
+        // The turns are of equal length (the manifest of 2 000 invoices drawn twice a turn) and
+        // the ratio is taken turn by turn: with one drawing a turn, a second of drawing of 4 000
+        // invoices met a neighbour's burst that the half second of 2 000 missed (2.77x in a run of
+        // every program, 1.39x-2.01x in the runs before)
         QTemporaryDir pasta;
         const std::vector<int64_t> notas = zvbench::Tamanhos({2000, 4000});
-        zvbench::CasoTamanhosEmTurnos("manifesto", notas, [](int64_t n) { CarregamentosRomaneio(int(n) / 40, 40, 2); },
+        zvbench::CasoTamanhosEmTurnosIgualados("manifesto", notas, [](int64_t n) { CarregamentosRomaneio(int(n) / 40, 40, 2); }, {},
                                       [arquivo = pasta.filePath(QStringLiteral("manifesto.pdf"))](int64_t n) {
                                           const QList<int> cars = CarregamentosRomaneio(int(n) / 40, 40, 2);
                                           const QStringList itens{QStringLiteral("%1-%2").arg(cars.first()).arg(cars.last())};
@@ -133,12 +138,12 @@ int main(int argc, char **argv)
                                                                                       [&d](TPaginaDesenhada &p) { DesenharManifesto(d, p); }));
                                       })
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 5);
+            ->Iterations(zvbench::Fumaca() ? 1 : 7);
         status = zvbench::Executar(argc, argv);
-        if (!zvbench::AlvoRazao("resumos, 1 000 / 500 carregamentos", zvbench::NomeTurnoTamanho("resumos", 1000, 1000),
+        if (!zvbench::AlvoRazaoPareada("resumos, 1 000 / 500 carregamentos", zvbench::NomeTurnoTamanho("resumos", 1000, 1000),
                                 zvbench::NomeTurnoTamanho("resumos", 500, 1000), 2.2))
             status = 1;
-        if (!zvbench::AlvoRazao("manifesto, 4 000 / 2 000 notas", zvbench::NomeTurnoTamanho("manifesto", 4000, 4000),
+        if (!zvbench::AlvoRazaoPareada("manifesto, 4 000 / 2 000 notas", zvbench::NomeTurnoTamanho("manifesto", 4000, 4000),
                                 zvbench::NomeTurnoTamanho("manifesto", 2000, 4000), 2.2))
             status = 1;
     } catch (const std::exception &e) {
