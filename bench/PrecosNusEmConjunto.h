@@ -8,6 +8,8 @@
 // the save's growth from 2 000 to 20 000 rows is judged against the growth the server and the
 // machine give the same statements (a working set ten times larger no longer fits the
 // processor's caches, and every statement's cost per row grows with it).
+#include "fumaca.h"
+
 #include "framework/core/Decimal.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
@@ -17,7 +19,9 @@
 
 #include <QSet>
 #include <QStringList>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -121,4 +125,17 @@ inline void GravarPrecosNusEmConjunto(const std::vector<TLinhaPrecificacao> &lin
                                        "and fpeempparcod = :1"),
                         {ArrayInteirosSQL(estoques), empresa});
     });
+}
+
+// The target of the saves of 2 000 and 20 000 rows ("Gravar_<n>") timed in turns with these
+// statements ("GravarNu_<n>"): how the save grows over how they grow, at most 1.1 (the old
+// target, 20 000 rows at most 11x 2 000 by themselves, and both growths are printed).
+inline bool AlvoGravarPrecosLinear()
+{
+    const std::string maior = zvbench::NomeTurnoTamanho("Gravar", 20000, 20000), menor = zvbench::NomeTurnoTamanho("Gravar", 2000, 20000);
+    if (!zvbench::Fumaca())
+        std::printf("gravar 20 000 / 2 000 linhas: %.2fx; comandos nus em conjunto: %.2fx\n", zvbench::RazaoPareada(maior, menor),
+                    zvbench::RazaoPareada("GravarNu_20000/20000", "GravarNu_2000/20000"));
+    return zvbench::AlvoCrescimentoSobreNus("gravar 20 000 / 2 000 linhas, sobre os comandos nus em conjunto", maior, menor, "GravarNu_20000/20000",
+                                            "GravarNu_2000/20000", 1.1);
 }

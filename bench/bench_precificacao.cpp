@@ -276,16 +276,7 @@ int main(int argc, char **argv)
         const double gravar20000 = zvbench::Tempo(zvbench::NomeTurnoTamanho("Gravar", 20000, 20000));
         const double bruto20000 = Tempo("gravar bruto", 20000);
         zvbench::Alvo("gravar 20 000 linhas / comandos simples", gravar20000 > 0 && bruto20000 > 0 ? gravar20000 / bruto20000 : -1, 3.0);
-        // how the save grows from 2 000 to 20 000 rows over how the bare statements of the same rows
-        // in one set grow (the old target, 20 000 at most 11x 2 000 by itself, and the two
-        // ratios are printed below)
-        zvbench::AlvoCrescimentoSobreNus("gravar 20 000 / 2 000 linhas, sobre os comandos nus em conjunto",
-                                         zvbench::NomeTurnoTamanho("Gravar", 20000, 20000), zvbench::NomeTurnoTamanho("Gravar", 2000, 20000),
-                                         "GravarNu_20000/20000", "GravarNu_2000/20000", 1.1);
-        if (!zvbench::Fumaca())
-            std::printf("gravar 20 000 / 2 000 linhas: %.2fx; comandos nus em conjunto: %.2fx\n",
-                        zvbench::RazaoPareada(zvbench::NomeTurnoTamanho("Gravar", 20000, 20000), zvbench::NomeTurnoTamanho("Gravar", 2000, 20000)),
-                        zvbench::RazaoPareada("GravarNu_20000/20000", "GravarNu_2000/20000"));
+        AlvoGravarPrecosLinear();
         zvbench::Alvo("Ctrl+F8 em 50 000 pares / UPDATE simples", Razao("instantaneo", 30000, "instantaneo bruto", 30000), 2.0);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_precificacao: %s\n", e.what());

@@ -224,16 +224,7 @@ int main(int argc, char **argv)
         const double bruto20000 = Tempo("gravar bruto", 20000);
         zvbench::AlvoRazao("seleção de um livro de 50 000 produtos / SELECT simples", "Selecao/50000", "SelecaoBruta/50000", 1.5);
         zvbench::Alvo("gravar 20 000 linhas / comandos simples", gravar20000 > 0 && bruto20000 > 0 ? gravar20000 / bruto20000 : -1, 3.0);
-        // how the save grows from 2 000 to 20 000 rows over how the bare statements of the same rows
-        // in one set grow (the old target, 20 000 at most 11x 2 000 by itself, and the two
-        // ratios are printed below)
-        zvbench::AlvoCrescimentoSobreNus("gravar 20 000 / 2 000 linhas, sobre os comandos nus em conjunto",
-                                         zvbench::NomeTurnoTamanho("Gravar", 20000, 20000), zvbench::NomeTurnoTamanho("Gravar", 2000, 20000),
-                                         "GravarNu_20000/20000", "GravarNu_2000/20000", 1.1);
-        if (!zvbench::Fumaca())
-            std::printf("gravar 20 000 / 2 000 linhas: %.2fx; comandos nus em conjunto: %.2fx\n",
-                        zvbench::RazaoPareada(zvbench::NomeTurnoTamanho("Gravar", 20000, 20000), zvbench::NomeTurnoTamanho("Gravar", 2000, 20000)),
-                        zvbench::RazaoPareada("GravarNu_20000/20000", "GravarNu_2000/20000"));
+        AlvoGravarPrecosLinear();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_precificacao_livro: %s\n", e.what());
         status = 1;
