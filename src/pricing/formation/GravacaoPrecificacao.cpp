@@ -87,22 +87,23 @@ struct TLotePrecos {
 // is built where it stands in the statement.
 class TColunasUnnest {
 public:
-    void inteiros(const char *nome, const QList<int> &valores) { m_colunas.push_back({nome, "integer", ArrayInteirosSQL(valores)}); }
-    void textos(const char *nome, const char *tipo, const QStringList &valores) { m_colunas.push_back({nome, tipo, ArrayTextosSQL(valores)}); }
+    void inteiros(const QString &nome, const QList<int> &valores) { m_colunas.push_back({nome, "integer", ArrayInteirosSQL(valores)}); }
+    void textos(const QString &nome, const char *tipo, const QStringList &valores) { m_colunas.push_back({nome, tipo, ArrayTextosSQL(valores)}); }
     QString sql(QVariantList &v) const
     {
         QString sql = QStringLiteral("unnest("), nomes;
         for (const TColuna &c : m_colunas) {
             if (!nomes.isEmpty()) sql += QStringLiteral(", "), nomes += QStringLiteral(", ");
             sql += QStringLiteral("cast(") + ParametroSQL(v, c.valores) + QStringLiteral(" as ") + QString::fromLatin1(c.tipo) + QStringLiteral("[])");
-            nomes += QString::fromLatin1(c.nome);
+            nomes += c.nome;
         }
         return sql + QStringLiteral(") as v(") + nomes + u')';
     }
 
 private:
     struct TColuna {
-        const char *nome, *tipo;
+        QString nome;
+        const char *tipo;
         QString valores;
     };
     std::vector<TColuna> m_colunas;
@@ -113,16 +114,16 @@ private:
 QString unnestLote(QVariantList &v, const TLotePrecos &b)
 {
     TColunasUnnest u;
-    u.inteiros("lp", b.livros);
-    u.inteiros("pro", b.produtos);
+    u.inteiros(QStringLiteral("lp"), b.livros);
+    u.inteiros(QStringLiteral("pro"), b.produtos);
     const std::pair<const char *, const QStringList *> numericas[] = {
         {"comissao", &b.comissao}, {"comercial", &b.comercial}, {"margem", &b.margem}, {"futuro", &b.futuro},
         {"atual", &b.atual},       {"desconto", &b.desconto},   {"aumento", &b.aumento}, {"outras", &b.outras},
         {"ncontr", &b.ncontr},     {"markup", &b.markup},       {"anterior", &b.anterior}, {"despfixa", &b.despFixa}};
-    u.textos("disp", "text", b.disp);
-    for (const auto &[nome, valores] : numericas) u.textos(nome, "numeric", *valores);
-    u.textos("despnula", "boolean", b.despFixaNula);
-    u.textos("mudadesp", "boolean", b.mudaDespFixa);
+    u.textos(QStringLiteral("disp"), "text", b.disp);
+    for (const auto &[nome, valores] : numericas) u.textos(QLatin1String(nome), "numeric", *valores);
+    u.textos(QStringLiteral("despnula"), "boolean", b.despFixaNula);
+    u.textos(QStringLiteral("mudadesp"), "boolean", b.mudaDespFixa);
     return u.sql(v);
 }
 
@@ -162,46 +163,40 @@ void alterarPrecos(const TLotePrecos &b, int usuario, const QDateTime &agora, co
     ExecutarComando(sql, QVariant(v));
 }
 
-// The names of the value columns of a batch ("c0", "c1", ...), as the statements read them.
-const char *const kNomesValores[] = {"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10", "c11", "c12", "c13", "c14"};
-
-// The stock columns a save writes, in the order of the statement's "set".
-const char *const kColunasEstoque[] = {"estvlnfultentr",        "estvlfreteultentr",           "estvlipiultentr",       "estvlstultentr",
-                                       "estvloutrosultentr",    "estvloutrosdespfornultentr",  "estcustocompra",        "estvlcredicmsultentr",
-                                       "estperccredicmsultentr", "estvlcredpiscofinsultentr",  "estperccredpiscofinsultentr", "estvldescultentr",
-                                       "estcustoreal",          "estvlcredipiultentr",         "estperccredipiultentr"};
-
-QList<Decimal> valoresEstoque(const TLinhaPrecificacao &l)
-{
-    return {l.estvlnfultentr,        l.estvlfreteultentr,           l.estvlipiultentr,          l.estvlstultentr,
-            l.estvloutrosultentr,    l.estvloutrosdespfornultentr,  l.estcustocompra,           l.estvlcredicmsultentr,
-            l.estperccredicmsultentr, l.estvlcredpiscofinsultentr,  l.estperccredpiscofinsultentr, l.estvldescultentr,
-            l.estcustoreal,          l.estvlcredipiultentr,         l.estperccredipiultentr};
-}
+// The stock columns a save writes and the row's values for them.
+using L = TLinhaPrecificacao;
+const std::pair<const char *, Decimal L::*> kColunasEstoque[] = {
+    {"estvlnfultentr", &L::estvlnfultentr},           {"estvlfreteultentr", &L::estvlfreteultentr},
+    {"estvlipiultentr", &L::estvlipiultentr},         {"estvlstultentr", &L::estvlstultentr},
+    {"estvloutrosultentr", &L::estvloutrosultentr},   {"estvloutrosdespfornultentr", &L::estvloutrosdespfornultentr},
+    {"estcustocompra", &L::estcustocompra},           {"estvlcredicmsultentr", &L::estvlcredicmsultentr},
+    {"estperccredicmsultentr", &L::estperccredicmsultentr}, {"estvlcredpiscofinsultentr", &L::estvlcredpiscofinsultentr},
+    {"estperccredpiscofinsultentr", &L::estperccredpiscofinsultentr}, {"estvldescultentr", &L::estvldescultentr},
+    {"estcustoreal", &L::estcustoreal},               {"estvlcredipiultentr", &L::estvlcredipiultentr},
+    {"estperccredipiultentr", &L::estperccredipiultentr}};
 
 QString texto4(const Decimal &d) { return d.arredondadoPar(4).paraTexto(); }
 
 // The stock rows of the save (one line per product and company) in one statement.
 void gravarEstoques(const std::vector<const TLinhaPrecificacao *> &linhas)
 {
-    constexpr int n = int(std::size(kColunasEstoque));
     QList<int> produtos, empresas;
     QStringList aprovacao;
-    std::vector<QStringList> valores(n);
+    std::vector<QStringList> valores(std::size(kColunasEstoque));
     for (const TLinhaPrecificacao *l : linhas) {
         produtos << l->procod, empresas << l->lpempparcod;
         aprovacao << (l->estaprovcredicms == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
-        const QList<Decimal> d = valoresEstoque(*l);
-        for (int i = 0; i < n; ++i) valores[size_t(i)] << texto4(d[i]);
+        for (size_t i = 0; i < std::size(kColunasEstoque); ++i) valores[i] << texto4(l->*kColunasEstoque[i].second);
     }
     TColunasUnnest u;
-    u.inteiros("pro", produtos);
-    u.inteiros("emp", empresas);
-    u.textos("aprov", "text", aprovacao);
+    u.inteiros(QStringLiteral("pro"), produtos);
+    u.inteiros(QStringLiteral("emp"), empresas);
+    u.textos(QStringLiteral("aprov"), "text", aprovacao);
     QString sql = QStringLiteral("update est e set estaprovcredicms = v.aprov");
-    for (int i = 0; i < n; ++i) {
-        sql += QStringLiteral(", ") + QLatin1String(kColunasEstoque[i]) + QStringLiteral(" = v.c") + QString::number(i);
-        u.textos(kNomesValores[i], "numeric", valores[size_t(i)]);
+    for (size_t i = 0; i < std::size(kColunasEstoque); ++i) {
+        const QLatin1String coluna(kColunasEstoque[i].first);
+        sql += QStringLiteral(", ") + coluna + QStringLiteral(" = v.") + coluna;
+        u.textos(coluna, "numeric", valores[i]);
     }
     QVariantList v;
     sql += QStringLiteral(" from ") + u.sql(v) + QStringLiteral(" where e.estprocod = v.pro and e.estempparcod = v.emp");
@@ -233,17 +228,18 @@ int gravarRegrasFornecedor(const std::vector<const TLinhaPrecificacao *> &linhas
     }
     if (produtos.isEmpty()) return 0;
     TColunasUnnest u;
-    u.inteiros("forn", fornecedores);
-    u.inteiros("pro", produtos);
-    u.inteiros("emp", empresas);
+    u.inteiros(QStringLiteral("forn"), fornecedores);
+    u.inteiros(QStringLiteral("pro"), produtos);
+    u.inteiros(QStringLiteral("emp"), empresas);
     static const char *const colunas[] = {"fpefrete", "fpeipi", "fpest", "fpeoutrasdesp", "fpeoutrasdespforn"};
     QString sql = QStringLiteral("update fpe f set ");
     for (int i = 0; i < 5; ++i) {
+        const QLatin1String valor(colunas[i]);
+        const QString tipo = valor + QStringLiteral("tipovalor");
         if (i > 0) sql += QStringLiteral(", ");
-        sql += QLatin1String(colunas[i]) + QStringLiteral(" = v.c") + QString::number(2 * i) + QStringLiteral(", ") + QLatin1String(colunas[i])
-               + QStringLiteral("tipovalor = v.c") + QString::number(2 * i + 1);
-        u.textos(kNomesValores[2 * i], "numeric", valores[size_t(2 * i)]);
-        u.textos(kNomesValores[2 * i + 1], "text", valores[size_t(2 * i + 1)]);
+        sql += valor + QStringLiteral(" = v.") + valor + QStringLiteral(", ") + tipo + QStringLiteral(" = v.") + tipo;
+        u.textos(valor, "numeric", valores[size_t(2 * i)]);
+        u.textos(tipo, "text", valores[size_t(2 * i + 1)]);
     }
     QVariantList v;
     sql += QStringLiteral(" from ") + u.sql(v) + QStringLiteral(" where f.fpeforparcod = v.forn and f.fpeprocod = v.pro and f.fpeempparcod = v.emp");
