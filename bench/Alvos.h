@@ -97,9 +97,14 @@ inline bool Alvo(const std::string &caso, double medido, double limite)
     return medido <= 0 || medido <= limite;
 }
 
-// The ratio of two cases' times against its limit.
+inline double RazaoPareada(const std::string &numerador, const std::string &denominador);   // below
+
+// The ratio of two cases' times against its limit. Two works timed in the same turns give their
+// ratio turn by turn (RazaoPareada): the ratio of their medians could take each from other
+// minutes of a busy run.
 inline bool AlvoRazao(const std::string &caso, const std::string &numerador, const std::string &denominador, double limite)
 {
+    if (const double pareada = RazaoPareada(numerador, denominador); pareada > 0) return Alvo(caso, pareada, limite);
     const double a = Tempo(numerador), b = Tempo(denominador);
     return Alvo(caso, a > 0 && b > 0 ? a / b : -1, limite);
 }

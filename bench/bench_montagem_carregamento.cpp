@@ -9,7 +9,8 @@
 //              at most 2x. The baseline was the grouped SELECT of the candidates' count and
 //              value alone, which left out the weight and volume sums and the joins the tree
 //              needs (docs/desempenho.md, Baselines); its ratio is still printed, for
-//              information.
+//              information. The three are timed in the same rounds, fifteen of them, and the
+//              target takes the tree's ratio round by round (its median).
 //   gravar     TGravacaoCarregamento::gravar of 1 000 candidates (the number, the loading, the
 //              conditional attach of each order) against the bare UPDATE of the same orders and
 //              the loading insert: at most 3x.
@@ -140,66 +141,57 @@ void MedirMontagem(benchmark::State &s, const char *caso, F trabalho)
     if (s.iterations() > 0) g_temposMontagem[{caso, int(s.range(0))}] = total / double(s.iterations());
 }
 
-void Arvore(benchmark::State &s)
+void Arvore()
 {
-    GerarPedidosArvore(int(s.range(0)));
-    MedirMontagem(s, "arvore", [] {
-        TArvoreCarregamento a;
-        a.montar(PedidosArvoreCarregamento(FiltroMontagem()));
-        return a.pedidos().size();
-    });
+    TArvoreCarregamento a;
+    a.montar(PedidosArvoreCarregamento(FiltroMontagem()));
+    benchmark::DoNotOptimize(a.pedidos().size());
 }
 
-void AgrupadoPuro(benchmark::State &s)
+void AgrupadoPuro()
 {
-    GerarPedidosArvore(int(s.range(0)));
-    MedirMontagem(s, "agrupado puro", [] {
-        auto q = AbrirConsulta(QStringLiteral("select pv.pvcod, count(*), sum(i.pviqtdeatecar * i.pvivlven) from pv "
-                                              "join pvi i on i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0 "
-                                              "where pv.pvempparcod = :0 and pv.pvsta = 'AA' and (pv.pvcarcod is null or pv.pvcarcod = 0) "
-                                              "and pv.pvbloq = 'N' group by pv.pvcod order by pv.pvcod"),
-                               EmpresaMontagem);
-        int n = 0;
-        for (q->primeiro(); !q->eof(); q->proximo()) ++n;
-        return n;
-    });
+    auto q = AbrirConsulta(QStringLiteral("select pv.pvcod, count(*), sum(i.pviqtdeatecar * i.pvivlven) from pv "
+                                          "join pvi i on i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0 "
+                                          "where pv.pvempparcod = :0 and pv.pvsta = 'AA' and (pv.pvcarcod is null or pv.pvcarcod = 0) "
+                                          "and pv.pvbloq = 'N' group by pv.pvcod order by pv.pvcod"),
+                           EmpresaMontagem);
+    int n = 0;
+    for (q->primeiro(); !q->eof(); q->proximo()) ++n;
+    benchmark::DoNotOptimize(n);
 }
 
 // The tree's rows as a hand-written client asks for them: the same candidates, the lines summed
 // per order as in the grouped SELECT above with the weight and volume of their packaging, the
 // descriptions joined on the grouped orders and the tree's order; then the invoice numbers of
 // the orders read, in one statement.
-void ArvoreNua(benchmark::State &s)
+void ArvoreNua()
 {
-    GerarPedidosArvore(int(s.range(0)));
-    MedirMontagem(s, "arvore nua", [] {
-        auto q = AbrirConsulta(QStringLiteral(
-                                   "select g.pvcod, g.pvempparcod, g.pvcliparcod, cast(g.pvcadhorario as date) as pvdlanc, r.rotacod, r.rotades,"
-                                   " l.loccod, l.locdes, p.pardes, p.parfan, o.opnfcod, o.opnftopnfcod, g.itens, g.valor, g.peso, g.volume"
-                                   " from (select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, pv.pvcliendcod, pv.pvopnfcod, pv.pvcadhorario,"
-                                   "              count(*) as itens, sum(i.pviqtdeatecar * i.pvivlven) as valor,"
-                                   "              sum(u.uvepesobruto * i.pviqtdeatecar) as peso, sum(u.uvevolume * i.pviqtdeatecar) as volume"
-                                   "         from pv join pvi i on i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0"
-                                   "         left join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod"
-                                   "        where pv.pvempparcod = :0 and pv.pvsta = 'AA' and (pv.pvcarcod is null or pv.pvcarcod = 0)"
-                                   "          and pv.pvbloq = 'N' group by pv.pvcod) as g"
-                                   " join par p on p.parcod = g.pvcliparcod"
-                                   " left join cli cl on cl.cliparcod = g.pvcliparcod"
-                                   " left join cliend e on e.cliendcod = g.pvcliendcod"
-                                   " left join loc l on l.loccod = coalesce(e.cliendloccod, cl.cliloccod)"
-                                   " left join rota r on r.rotacod = l.locrotacod"
-                                   " left join opnf o on o.opnfcod = g.pvopnfcod"
-                                   " order by r.rotacod, l.loccod, g.pvcliparcod, g.pvcod"),
-                               EmpresaMontagem);
-        QList<int> pedidos;
-        pedidos.reserve(q->quantidadeLinhas());
-        for (q->primeiro(); !q->eof(); q->proximo()) pedidos << q->inteiro(0);
-        auto n = AbrirConsulta(QStringLiteral("select nfpvcod, max(nfnum) from nf where nfpvcod = any(:0::integer[]) group by nfpvcod"),
-                               ArrayInteirosSQL(pedidos));
-        int notas = 0;
-        for (n->primeiro(); !n->eof(); n->proximo()) ++notas;
-        return pedidos.size() + notas;
-    });
+    auto q = AbrirConsulta(QStringLiteral(
+                               "select g.pvcod, g.pvempparcod, g.pvcliparcod, cast(g.pvcadhorario as date) as pvdlanc, r.rotacod, r.rotades,"
+                               " l.loccod, l.locdes, p.pardes, p.parfan, o.opnfcod, o.opnftopnfcod, g.itens, g.valor, g.peso, g.volume"
+                               " from (select pv.pvcod, pv.pvempparcod, pv.pvcliparcod, pv.pvcliendcod, pv.pvopnfcod, pv.pvcadhorario,"
+                               "              count(*) as itens, sum(i.pviqtdeatecar * i.pvivlven) as valor,"
+                               "              sum(u.uvepesobruto * i.pviqtdeatecar) as peso, sum(u.uvevolume * i.pviqtdeatecar) as volume"
+                               "         from pv join pvi i on i.pvipvcod = pv.pvcod and i.pviqtdeatecar > 0"
+                               "         left join uve u on u.uveprocod = i.pviprocod and u.uvecod = i.pviuvecod"
+                               "        where pv.pvempparcod = :0 and pv.pvsta = 'AA' and (pv.pvcarcod is null or pv.pvcarcod = 0)"
+                               "          and pv.pvbloq = 'N' group by pv.pvcod) as g"
+                               " join par p on p.parcod = g.pvcliparcod"
+                               " left join cli cl on cl.cliparcod = g.pvcliparcod"
+                               " left join cliend e on e.cliendcod = g.pvcliendcod"
+                               " left join loc l on l.loccod = coalesce(e.cliendloccod, cl.cliloccod)"
+                               " left join rota r on r.rotacod = l.locrotacod"
+                               " left join opnf o on o.opnfcod = g.pvopnfcod"
+                               " order by r.rotacod, l.loccod, g.pvcliparcod, g.pvcod"),
+                           EmpresaMontagem);
+    QList<int> pedidos;
+    pedidos.reserve(q->quantidadeLinhas());
+    for (q->primeiro(); !q->eof(); q->proximo()) pedidos << q->inteiro(0);
+    auto n = AbrirConsulta(QStringLiteral("select nfpvcod, max(nfnum) from nf where nfpvcod = any(:0::integer[]) group by nfpvcod"),
+                           ArrayInteirosSQL(pedidos));
+    int notas = 0;
+    for (n->primeiro(); !n->eof(); n->proximo()) ++notas;
+    benchmark::DoNotOptimize(pedidos.size() + notas);
 }
 
 // The save of n fresh candidates each iteration (their generation is not timed).
@@ -284,21 +276,23 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         PrepararMontagem();
-        for (int64_t n : zvbench::Tamanhos({50000, 5000000})) {
-            zvbench::Caso("AgrupadoPuro", AgrupadoPuro)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("ArvoreNua", ArvoreNua)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Arvore", Arvore)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        // the tree, its bare statements and the grouped SELECT in turns, a fixed number of rounds:
+        // timed as cases apart, one round of the tree that met a stall (2.2 s, against some
+        // 100 ms in every other run) was the case's only iteration and its whole figure
+        for (int64_t n : zvbench::Tamanhos({50000, 5000000}))
+            zvbench::CasoEmTurnos("Arvore", n, [](int64_t q) { GerarPedidosArvore(int(q)); },
+                                  {{"AgrupadoPuro", AgrupadoPuro}, {"ArvoreNua", ArvoreNua}, {"Arvore", Arvore}})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(zvbench::Fumaca() ? 1 : 15);
         const int64_t gravados = zvbench::Fumaca() ? 50 : 1000;
         zvbench::Caso("UpdatePuro", UpdatePuro)->Arg(gravados)->Unit(benchmark::kMillisecond);
         zvbench::Caso("Gravar", Gravar)->Arg(gravados)->Unit(benchmark::kMillisecond);
         for (int64_t n : zvbench::Tamanhos({10000, 100000}))
             zvbench::Caso("Motorista", Motorista)->Arg(n)->Unit(benchmark::kMicrosecond);
         status = zvbench::Executar(argc, argv);
-        if (!RazaoMontagem("arvore / arvore nua, 5 000 000 pedidos (<= 2)", "arvore", 5000000, "arvore nua", 5000000, 2.0)) status = 1;
-        if (const auto a = g_temposMontagem.find({"arvore", 5000000}), b = g_temposMontagem.find({"agrupado puro", 5000000});
-            a != g_temposMontagem.end() && b != g_temposMontagem.end() && b->second > 0)
-            std::printf("  (informação) arvore / agrupado puro, 5 000 000 pedidos: %.2f\n", a->second / b->second);
+        if (!zvbench::AlvoRazaoPareada("arvore / arvore nua, 5 000 000 pedidos (<= 2)", "Arvore/5000000", "ArvoreNua/5000000", 2.0)) status = 1;
+        if (const double r = zvbench::RazaoPareada("Arvore/5000000", "AgrupadoPuro/5000000"); r > 0)
+            std::printf("  (informação) arvore / agrupado puro, 5 000 000 pedidos: %.2f\n", r);
         if (!RazaoMontagem("gravar 1 000 pedidos (<= 3)", "gravar", 1000, "update puro", 1000, 3.0)) status = 1;
         if (!RazaoMontagem("motorista 100 000 / 10 000 (<= 1,5)", "motorista", 100000, "motorista", 10000, 1.5)) status = 1;
     } catch (const std::exception &e) {

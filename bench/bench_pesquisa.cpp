@@ -1,24 +1,28 @@
 // The search dialog over the parties: its first page must take the same time over 1 000 000
 // parties as over 10 000. Each case runs at both sizes; targets: the ratio 1 000 000 / 10 000
 // of the first page and of the rare search at most 1.5x (the same time, within the noise of a
-// shared machine).
+// shared machine). The two sizes of the first page and of the rare search are timed in the
+// same turns, twenty searches a turn, and each target takes its ratio turn by turn (its
+// median): timed a minute apart, searches of a fraction of a millisecond each met other
+// neighbours (the rare search 1.04x-1.22x in three runs of every program, then 1.89x).
 //   primeira pagina  the listing as the dialog opens it (name order, "%"): the name index;
 //   busca rara       two words of a party's name typed in the name column, found in a few
 //                    rows at any size: the trigram index;
 //   busca comum      two common words ("MARIA JOSE", 1% of the table): its cost follows the
 //                    number of matching rows, so it grows with the table; shown for reference.
 //
-// The rows are generated into "par" with names made of a first name, a second name, a surname
-// and a number (codes from 50 000 101 on), plus twenty distinctive ones (50 000 001 to 50 000 020).
-// A party is never deleted (the database refuses it), so the generated rows grow with the
-// sizes: the larger size adds what it lacks to the rows of the smaller one, and they stay in
-// the database. Run it on a database of its own (scripts/bench.sh and bench/fumaca.sh create one).
+// Each size has a table "par" of its own (EsquemaPorTamanho.h: schema bench_pesquisa_<n>, made
+// like the program's, indexes included), its rows names made of a first name, a second name, a
+// surname and a number (codes from 50 000 101 on), plus twenty distinctive ones (50 000 001 to
+// 50 000 020), and a connection of its own whose dialogs read it. The schemas stay in the
+// database; run it on a database of its own (scripts/bench.sh and bench/fumaca.sh create one).
 //
 //   bench_pesquisa [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, every case once on the 10 000 rows only, no timing asserted and no
 // ratio; exits non-zero when a case fails (see fumaca.h). The tests run it so through
 // bench/fumaca.sh.
 #include "BancoBench.h"
+#include "EsquemaPorTamanho.h"
 #include "fumaca.h"
 
 #include "framework/db/BancoDados.h"
@@ -34,32 +38,22 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
 namespace {
 
-int g_linhas = -1;                                          // generated rows in "par"; -1: not counted yet
-std::map<std::pair<std::string, int>, double> g_tempos;   // (case, rows) -> seconds per search
-
 constexpr int PrimeiroCodigo = 50000000;                   // the distinctive rows follow it
 constexpr int PrimeiroGerado = PrimeiroCodigo + 100;       // the generated rows follow it
-constexpr int MaximoLinhas = 10000000;
+constexpr int BuscasPorTurno = 20;
 
 // The lookup SQL of a party code edit, as the windows write it.
 const QString SqlLista = QStringLiteral("select parcod, pardes as Descricao, parfan as Fantasia from par where pardes like :0 order by pardes");
 
-void GerarPartes(int linhas)
+// The rows of one size, written into the size's own "par" (its connection is the program's).
+void GerarPartes(int64_t linhas)
 {
-    if (g_linhas < 0)
-        g_linhas = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from par where parcod > :0 and parcod <= :1"),
-                                                {PrimeiroGerado, PrimeiroGerado + MaximoLinhas}));
-    if (g_linhas == linhas) return;
-    if (g_linhas > linhas)
-        throw Excecao(QStringLiteral("O banco já tem %1 partes geradas, mais que as %2 deste caso: as partes não se excluem, "
-                                     "rode o benchmark num banco novo, com os tamanhos em ordem crescente.")
-                          .arg(g_linhas)
-                          .arg(linhas));
     ExecutarComando(QStringLiteral(
                         "insert into par (parcod, pardes, parfan) "
                         "select :0 + i, "
@@ -68,17 +62,16 @@ void GerarPartes(int linhas)
                         "  (array['SILVA','SOUZA','COSTA','SANTOS','OLIVEIRA','PEREIRA','LIMA','CARVALHO','FERREIRA','ALMEIDA',"
                         "         'RIBEIRO','GOMES','MARTINS','ROCHA','DIAS'])[1 + (i / 100) % 15] || ' ' || i, "
                         "  'FANTASIA ' || i "
-                        "from generate_series(cast(:1 as integer), cast(:2 as integer)) as g(i)"),
-                    {PrimeiroGerado, g_linhas + 1, linhas});
+                        "from generate_series(1, cast(:1 as integer)) as g(i)"),
+                    {PrimeiroGerado, int(linhas)});
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan) select :0 + k, 'COMERCIAL ZORVANE NORTE ' || k, 'ZN' "
-                                   "from generate_series(1, 20) as g(k) on conflict (parcod) do nothing"),
+                                   "from generate_series(1, 20) as g(k)"),
                     PrimeiroCodigo);
-    ExecutarComando(QStringLiteral("vacuum analyze par"));
-    g_linhas = linhas;
 }
 
 // The dialog as PesquisarCodigo leaves it before it is shown: the list SQL with its limit,
-// "%" bound, opened, the name column selected.
+// "%" bound, opened, the name column selected. It reads through the connection that is the
+// program's when it is made.
 struct Dialogo {
     TFormL form;
     Dialogo()
@@ -95,58 +88,72 @@ struct Dialogo {
         form.definirColunas(colunas);
         form.selecionarColuna(1);
     }
+
+    // The listing as the dialog opens it (name order, "%").
+    void abrir()
+    {
+        form.QueryLoc->fechar();
+        form.QueryLoc->definirParametro(0, QStringLiteral("%"));
+        AbrirTabela(*form.QueryLoc);
+        benchmark::DoNotOptimize(form.QueryLoc->quantidadeRegistros());
+    }
+
+    // Two texts in turn, so every search runs (the dialog skips a repeated one).
+    void buscar(const QString (&textos)[2])
+    {
+        form.StatusBar1->definirTextoPainel(1, textos[m_vez++ % 2]);
+        form.ExecutarBusca(true);
+        benchmark::DoNotOptimize(form.QueryLoc->quantidadeRegistros());
+    }
+
+private:
+    int m_vez = 0;
 };
 
-void Registrar(benchmark::State &s, const char *caso, double total)
+const QString TextosRaros[2] = {QStringLiteral("ZORVANE NORTE"), QStringLiteral("ZORVANE NORT")};
+const QString TextosComuns[2] = {QStringLiteral("MARIA JOSE"), QStringLiteral("ANA LUIZ")};
+
+// Each size's table and connection, and its dialogs (one a work: a search rewrites its dialog's
+// SQL); the dialogs go before the connections they read through.
+std::unique_ptr<EsquemasPorTamanho> g_partes;
+struct DialogosTamanho {
+    std::unique_ptr<Dialogo> pagina, rara, comum;
+};
+std::map<int64_t, DialogosTamanho> g_dialogos;
+
+void PrepararTamanho(int64_t n)
 {
-    if (s.iterations() > 0) g_tempos[{caso, int(s.range(0))}] = total / double(s.iterations());
+    if (g_partes->existe(n)) return;
+    g_partes->criar(n, GerarPartes);
+    g_partes->usar(n);
+    DialogosTamanho &d = g_dialogos[n];
+    d.pagina = std::make_unique<Dialogo>();
+    d.rara = std::make_unique<Dialogo>();
+    d.comum = std::make_unique<Dialogo>();
+    // each work planned and its pages read once, as a dialog reopened
+    d.pagina->abrir();
+    d.rara->buscar(TextosRaros);
 }
 
-void PrimeiraPagina(benchmark::State &s)
+std::vector<zvbench::Turno> TurnosPesquisa(const std::vector<int64_t> &tamanhos)
 {
-    GerarPartes(int(s.range(0)));
-    Dialogo d;
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        d.form.QueryLoc->fechar();
-        d.form.QueryLoc->definirParametro(0, QStringLiteral("%"));
-        AbrirTabela(*d.form.QueryLoc);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        benchmark::DoNotOptimize(d.form.QueryLoc->quantidadeRegistros());
+    std::vector<zvbench::Turno> turnos;
+    for (int64_t n : tamanhos) {
+        const auto usar = [n] { g_partes->usar(n); };
+        turnos.push_back({"PrimeiraPagina_" + std::to_string(n), [n] { g_dialogos.at(n).pagina->abrir(); }, usar, BuscasPorTurno});
+        turnos.push_back({"BuscaRara_" + std::to_string(n), [n] { g_dialogos.at(n).rara->buscar(TextosRaros); }, usar, BuscasPorTurno});
     }
-    s.counters["linhas"] = d.form.QueryLoc->quantidadeRegistros();
-    Registrar(s, "primeira pagina", total);
+    return turnos;
 }
 
-void Buscar(benchmark::State &s, const char *caso, const QString (&textos)[2])
-{
-    GerarPartes(int(s.range(0)));
-    Dialogo d;
-    // two texts in turn, so every search runs (the dialog skips a repeated one)
-    int k = 0;
-    double total = 0;
-    for (auto _ : s) {
-        d.form.StatusBar1->definirTextoPainel(1, textos[k++ % 2]);
-        const auto t0 = std::chrono::steady_clock::now();
-        d.form.ExecutarBusca(true);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        benchmark::DoNotOptimize(d.form.QueryLoc->quantidadeRegistros());
-    }
-    s.counters["linhas"] = d.form.QueryLoc->quantidadeRegistros();
-    Registrar(s, caso, total);
-}
-
-void BuscaRara(benchmark::State &s)
-{
-    static const QString textos[2] = {QStringLiteral("ZORVANE NORTE"), QStringLiteral("ZORVANE NORT")};
-    Buscar(s, "busca rara", textos);
-}
-
+// The common search grows with the matching rows (a second at 1 000 000): a case of each size.
 void BuscaComum(benchmark::State &s)
 {
-    static const QString textos[2] = {QStringLiteral("MARIA JOSE"), QStringLiteral("ANA LUIZ")};
-    Buscar(s, "busca comum", textos);
+    const int64_t n = s.range(0);
+    PrepararTamanho(n);
+    g_partes->usar(n);
+    Dialogo &d = *g_dialogos.at(n).comum;
+    for (auto _ : s) d.buscar(TextosComuns);
 }
 
 } // namespace
@@ -159,26 +166,34 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        // All cases at one size, then at the next (the rows grow once per size).
-        for (int64_t linhas : zvbench::Tamanhos({10000, 1000000})) {
-            zvbench::Caso("PrimeiraPagina", PrimeiraPagina)->Arg(linhas)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("BuscaRara", BuscaRara)->Arg(linhas)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("BuscaComum", BuscaComum)->Arg(linhas)->Unit(benchmark::kMillisecond);
-        }
+        g_partes = std::make_unique<EsquemasPorTamanho>(QStringLiteral("bench_pesquisa"), QStringList{"par"});
+        const std::vector<int64_t> tamanhos = zvbench::Tamanhos({10000, 1000000});
+        const int64_t maior = tamanhos.back();
+        zvbench::CasoEmTurnos("Pesquisa", maior, [tamanhos](int64_t) { for (int64_t n : tamanhos) PrepararTamanho(n); },
+                              TurnosPesquisa(tamanhos))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 300);
+        for (int64_t n : tamanhos) zvbench::Caso("BuscaComum", BuscaComum)->Arg(n)->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
-        for (const char *caso : {"primeira pagina", "busca rara"}) {
-            const auto a = g_tempos.find({caso, 10000}), b = g_tempos.find({caso, 1000000});
-            const bool medido = a != g_tempos.end() && b != g_tempos.end() && a->second > 0;
-            if (!zvbench::Alvo(std::string(caso) + ", 1 000 000 / 10 000 partes", medido ? b->second / a->second : -1, 1.5)) status = 1;
+        TControleTransacao::DefinirDatabase(banco.banco());
+        g_dialogos.clear();
+        g_partes.reset();
+        const std::string m = std::to_string(maior);
+        for (const char *caso : {"PrimeiraPagina", "BuscaRara"}) {
+            const std::string nome = std::string(std::strcmp(caso, "BuscaRara") == 0 ? "busca rara" : "primeira pagina");
+            if (!zvbench::AlvoRazaoPareada(nome + ", 1 000 000 / 10 000 partes", std::string(caso) + "_1000000/" + m,
+                                           std::string(caso) + "_10000/" + m, 1.5))
+                status = 1;
         }
         if (!zvbench::Fumaca()) {
-            const auto a = g_tempos.find({"busca comum", 10000}), b = g_tempos.find({"busca comum", 1000000});
-            if (a != g_tempos.end() && b != g_tempos.end() && a->second > 0)
-                std::printf("(informação) busca comum, 1 000 000 / 10 000 partes: %.2f\n", b->second / a->second);
+            const double a = zvbench::Tempo("BuscaComum/10000"), b = zvbench::Tempo("BuscaComum/1000000");
+            if (a > 0 && b > 0) std::printf("(informação) busca comum, 1 000 000 / 10 000 partes: %.2f\n", b / a);
         }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_pesquisa: %s\n", e.what());
         status = 1;
     }
+    g_dialogos.clear();
+    g_partes.reset();
     return zvbench::Concluir(status);
 }
