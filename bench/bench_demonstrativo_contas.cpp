@@ -1,7 +1,8 @@
 // The statement of management accounts for one account group and one month, over generated
 // cash movements: the statement as the window runs it (SelecionarDemonstrativoContas: the
 // rows into the grid's dataset, count and total) against the bare filtered SELECT of the same
-// rows through libpq on the same connection. Target, measured in one run: at most 2x.
+// rows through libpq on the same connection. Target, measured in one run: at most 2x at
+// 5 000 000 movements, the two timed in the same turns.
 //
 // The movements go to company 77 (codes from 80 000 001), spread over 20 generated groups of
 // 10 accounts each and five years of reconciliation dates, one in ten not settled. They are
@@ -19,10 +20,10 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <libpq-fe.h>
-#include <map>
+#include <memory>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -32,7 +33,6 @@ constexpr int kPrimeiroMov = 80000000;
 constexpr int kPrimeiroGrupo = 970000;
 constexpr int kPrimeiraConta = 970000;
 constexpr int kGrupo = kPrimeiroGrupo + 7;
-std::map<std::string, double> g_tempos;   // case -> seconds per statement
 
 FiltroDemContas filtroMes()
 {
@@ -68,55 +68,44 @@ void GerarMovimentos(int64_t n)
     ExecutarComando(QStringLiteral("analyze cxmv"));
 }
 
-double segundos(std::chrono::steady_clock::time_point t0)
+// The statement as the window runs it: into the grid's dataset, with its count and total.
+std::unique_ptr<TDataSet> g_grade;   // the grid's dataset, kept from one run to the next as the window's
+
+void Nosso_Demonstrativo()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    g_grade->fechar();
+    const ResumoDemContas r = SelecionarDemonstrativoContas(*g_grade, filtroMes());
+    benchmark::DoNotOptimize(r.quantidade);
 }
 
-void Nosso_Demonstrativo(benchmark::State &s)
-{
-    GerarMovimentos(s.range(0));
-    TDataSet ds;
-    const FiltroDemContas f = filtroMes();
-    double total = 0;
-    ResumoDemContas r;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        ds.fechar();
-        r = SelecionarDemonstrativoContas(ds, f);
-        total += segundos(t0);
-        benchmark::DoNotOptimize(r.quantidade);
+// The same text through libpq's own placeholders and call, on the same connection.
+class SelectFiltrado {
+public:
+    SelectFiltrado()
+    {
+        const ConsultaDemContas c = MontarDemonstrativoContas(filtroMes());
+        QString sql = c.sql;
+        for (int i = int(c.parametros.size()) - 1; i >= 0; --i)
+            sql.replace(QStringLiteral(":") + QString::number(i), QStringLiteral("$") + QString::number(i + 1));
+        m_texto = sql.toUtf8();
+        m_valores = {QByteArray::number(kGrupo), filtroMes().inicio.toString(Qt::ISODate).toUtf8(),
+                     filtroMes().fim.toString(Qt::ISODate).toUtf8()};
     }
-    s.counters["linhas"] = r.quantidade;
-    if (s.iterations() > 0) g_tempos["nosso"] = total / double(s.iterations());
-}
-
-void Libpq_SelectFiltrado(benchmark::State &s)
-{
-    GerarMovimentos(s.range(0));
-    const ConsultaDemContas c = MontarDemonstrativoContas(filtroMes());
-    // the same text with libpq's placeholders
-    QString sql = c.sql;
-    for (int i = int(c.parametros.size()) - 1; i >= 0; --i)
-        sql.replace(QStringLiteral(":") + QString::number(i), QStringLiteral("$") + QString::number(i + 1));
-    const QByteArray texto = sql.toUtf8();
-    const QByteArray grupo = QByteArray::number(kGrupo);
-    const QByteArray inicio = filtroMes().inicio.toString(Qt::ISODate).toUtf8(), fim = filtroMes().fim.toString(Qt::ISODate).toUtf8();
-    const char *v[3] = {grupo.constData(), inicio.constData(), fim.constData()};
-    PGconn *con = TControleTransacao::ObterDatabase()->pg();
-    double total = 0;
-    int linhas = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        PGresult *r = PQexecParams(con, texto.constData(), 3, nullptr, v, nullptr, nullptr, 0);
-        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
-        linhas = PQntuples(r);
+    void operator()() const
+    {
+        const char *v[3] = {m_valores[0].constData(), m_valores[1].constData(), m_valores[2].constData()};
+        PGresult *r = PQexecParams(TControleTransacao::ObterDatabase()->pg(), m_texto.constData(), 3, nullptr, v, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+        const QString erro = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(r));
+        benchmark::DoNotOptimize(PQntuples(r));
         PQclear(r);
-        total += segundos(t0);
+        if (!ok) throw std::runtime_error(erro.toStdString());
     }
-    s.counters["linhas"] = linhas;
-    if (s.iterations() > 0) g_tempos["libpq"] = total / double(s.iterations());
-}
+
+private:
+    QByteArray m_texto;
+    std::vector<QByteArray> m_valores;
+};
 
 } // namespace
 
@@ -127,16 +116,24 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({20000, 5000000})) {
-            zvbench::Caso("Nosso_Demonstrativo", Nosso_Demonstrativo)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_SelectFiltrado", Libpq_SelectFiltrado)->Arg(n)->Unit(benchmark::kMillisecond);
-        }
+        // the two in turns at each size, the target on their ratio turn by turn (Alvos.h,
+        // AlvoRazao): timed as cases apart, each met other neighbours (1.24x-2.07x in full runs)
+        for (int64_t n : zvbench::Tamanhos({20000, 5000000}))
+            zvbench::CasoEmTurnos("Demonstrativo", n,
+                                  [](int64_t q) {
+                                      GerarMovimentos(q);
+                                      if (!g_grade) g_grade = std::make_unique<TDataSet>();
+                                  },
+                                  {{"Nosso_Demonstrativo", Nosso_Demonstrativo}, {"Libpq_SelectFiltrado", SelectFiltrado()}})
+                ->Unit(benchmark::kMillisecond);
         status = zvbench::Executar(argc, argv);
-        const bool medido = g_tempos.count("nosso") && g_tempos.count("libpq") && g_tempos["libpq"] > 0;
-        if (!zvbench::Alvo("demonstrativo / select filtrado", medido ? g_tempos["nosso"] / g_tempos["libpq"] : -1, 2.0)) status = 1;
+        g_grade.reset();
+        if (!zvbench::AlvoRazao("demonstrativo / select filtrado", "Nosso_Demonstrativo/5000000", "Libpq_SelectFiltrado/5000000", 2.0))
+            status = 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_demonstrativo_contas: %s\n", e.what());
         status = 1;
     }
+    g_grade.reset();
     return zvbench::Concluir(status);
 }

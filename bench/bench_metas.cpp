@@ -6,15 +6,19 @@
 //    of nf/nfi with the same filters (company, representative, not cancelled, and the days the
 //    statement reads: the quarter window its average needs and the current month), target at
 //    most 3x at 5 000 000 lines; at each size the two are timed in turns (zvbench::CasoEmTurnos).
-// The goal's two sizes are timed in turns (zvbench::CasoTamanhosEmTurnosRestaurados): the group
-// list reads every representative of the database, a size being how many of them are active,
-// and one set of active ones stands at a time, so each turn sets its own (untimed, with one
-// opening to warm the plans) and times twenty openings.
+// The goal's two sizes are timed in turns, one opening a turn (zvbench::CasoEmTurnos): the group
+// list reads every representative of the database, a size being how many of them are active, so
+// each size has its own representatives and goal rows (EsquemaPorTamanho.h: tables par, rca and
+// metai of its own, read through a connection of its own), and the turns only switch connection.
+// They set one size's representatives and rows again before each turn of twenty openings at
+// first: under the load of a run of every program those writes and the fresh rows they left
+// weighed on the larger size (1.48x-2.70x, 1.40x alone).
 //
 //   bench_metas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
 #include "CargaNotas.h"
+#include "EsquemaPorTamanho.h"
 #include "fumaca.h"
 
 #include "commercial/goals/GravacaoMeta.h"
@@ -55,23 +59,33 @@ void Base()
     for (const char *tabela : {"par", "rca", "cat"}) ExecutarComando(QStringLiteral("analyze %1").arg(QLatin1String(tabela)));
 }
 
-// m representatives in the goal (the others left out of the group list by their status), each
-// with a goal on 10 categories
-void PrepararMeta(int64_t m)
+// Each size's tables and connection (par, rca and metai of its own).
+std::unique_ptr<EsquemasPorTamanho> g_metas;
+TBancoDados *g_bancoPrograma = nullptr;   // the program's own connection (the goal's turns leave a size's)
+
+// The goal's header, in the program's tables; its rows are each size's.
+void PrepararCabecalhoMeta()
 {
-    Base();
-    ExecutarComando(QStringLiteral("update par set parsit = case when parcod - 9980000 <= cast(:0 as integer) then 'A' else 'I' end "
-                                   "where parcod between 9980001 and 9980500"),
-                    qlonglong(m));
     ExecutarComando(QStringLiteral("delete from metai where metaimetacod = 99800"));
     ExecutarComando(QStringLiteral("delete from meta where metacod = 99800"));
     ExecutarComando(QStringLiteral("insert into meta (metacod, metades, metasta, metagrupo, metaitem) values (99800, 'BENCH', 'A', 'VENDEDOR', 'CATEGORIA')"));
-    ExecutarComando(QStringLiteral("insert into metai (metaimetacod, metaigrupocod, metaiitemcod, metaiobjvl) "
-                                   "select 99800, 9980000 + r, 99800000 + (r * 7 + k) % 3000 + 1, 100 from generate_series(1, cast(:0 as integer)) r, "
-                                   "generate_series(1, 10) k on conflict do nothing"),
-                    qlonglong(m));
-    ExecutarComando(QStringLiteral("vacuum analyze metai"));
-    ExecutarComando(QStringLiteral("analyze par"));
+}
+
+// The size's tables: the 500 representatives, m of them active in the goal (the others left out
+// of the group list by their status), each with a goal on 10 categories.
+void PrepararMeta(int64_t m)
+{
+    if (g_metas->existe(m)) return;
+    g_metas->criar(m, [](int64_t m) {
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parsit) select 9980000 + i, 'RCA BENCH ' || lpad(i::text, 4, '0'), "
+                                       "case when i <= cast(:0 as integer) then 'A' else 'I' end from generate_series(1, 500) i"),
+                        qlonglong(m));
+        ExecutarComando(QStringLiteral("insert into rca (rcaparcod) select 9980000 + i from generate_series(1, 500) i"));
+        ExecutarComando(QStringLiteral("insert into metai (metaimetacod, metaigrupocod, metaiitemcod, metaiobjvl) "
+                                       "select 99800, 9980000 + r, 99800000 + (r * 7 + k) % 3000 + 1, 100 from generate_series(1, cast(:0 as integer)) r, "
+                                       "generate_series(1, 10) k on conflict do nothing"),
+                        qlonglong(m));
+    });
 }
 
 // One opening of the goal: its header, stored items, group list and the first member's items.
@@ -84,8 +98,6 @@ void AbrirMeta()
     benchmark::DoNotOptimize(itens.membro(grupos->inteiro(QStringLiteral("grupocod"))).size());
     benchmark::DoNotOptimize(c.codigo);
 }
-
-constexpr int kAberturasPorTurno = 20;
 
 // n invoiced lines of the company: invoices of 5 lines over twelve months up to June 2025,
 // spread over 100 representatives and their 1 000 customers, 200 products of one supplier
@@ -159,7 +171,11 @@ void CasoHistorico(int64_t linhas)
 {
     const QVariantList valores = ValoresHistoricoMeta(ParametrosBench());
     const std::pair<QDate, QDate> janela = JanelaHistorico();
-    zvbench::CasoEmTurnos("HistoricoMeta", linhas, PrepararNotas,
+    zvbench::CasoEmTurnos("HistoricoMeta", linhas,
+                          [](int64_t n) {
+                              TControleTransacao::DefinirDatabase(g_bancoPrograma);
+                              PrepararNotas(n);
+                          },
                           {{"Nosso_Historico",
                             [valores] { benchmark::DoNotOptimize(AbrirConsulta(SQLHistoricoMeta(), valores)->quantidadeLinhas()); }},
                            {"Puro_Agregado", [janela] {
@@ -179,19 +195,29 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        zvbench::CasoTamanhosEmTurnosRestaurados(
-            "AbrirMeta", zvbench::Tamanhos({50, 500}), [](int64_t) { Base(); },
-            [](int64_t m) {
-                PrepararMeta(m);
-                AbrirMeta();
-            },
-            [](int64_t) {
-                for (int i = 0; i < kAberturasPorTurno; ++i) AbrirMeta();
-            })
-            ->Iterations(zvbench::Fumaca() ? 1 : 9)
+        g_bancoPrograma = banco.banco();
+        g_metas = std::make_unique<EsquemasPorTamanho>(QStringLiteral("bench_metas"), QStringList{"par", "rca", "metai"});
+        const std::vector<int64_t> tamanhos = zvbench::Tamanhos({50, 500});
+        std::vector<zvbench::Turno> turnos;
+        for (int64_t m : tamanhos) turnos.push_back({"AbrirMeta_" + std::to_string(m), AbrirMeta, [m] { g_metas->usar(m); }});
+        zvbench::CasoEmTurnos("AbrirMeta", tamanhos.back(),
+                              [tamanhos](int64_t) {
+                                  Base();
+                                  PrepararCabecalhoMeta();
+                                  for (int64_t m : tamanhos) {
+                                      PrepararMeta(m);
+                                      // planned and read once, as a window opened before
+                                      g_metas->usar(m);
+                                      AbrirMeta();
+                                  }
+                              },
+                              turnos)
+            ->Iterations(zvbench::Fumaca() ? 1 : 400)
             ->Unit(benchmark::kMillisecond);
         for (int64_t n : zvbench::Tamanhos({50000, 5000000})) CasoHistorico(n);
         status = zvbench::Executar(argc, argv);
+        TControleTransacao::DefinirDatabase(banco.banco());
+        g_metas.reset();
         if (!zvbench::AlvoRazao("abrir meta 500 x 3 000 / 50 x 3 000", zvbench::NomeTurnoTamanho("AbrirMeta", 500, 500),
                                 zvbench::NomeTurnoTamanho("AbrirMeta", 50, 500), 2.0)) status = 1;
         if (!zvbench::AlvoRazao("histórico da meta / agregado puro, 5 000 000 linhas", "Nosso_Historico/5000000", "Puro_Agregado/5000000", 3.0))
@@ -205,5 +231,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_metas: %s\n", e.what());
         status = 1;
     }
+    g_metas.reset();
     return zvbench::Concluir(status);
 }
