@@ -261,10 +261,12 @@ int main(int argc, char **argv)
             ->Iterations(zvbench::Fumaca() ? 1 : 5);
         status = zvbench::Executar(argc, argv);
         const double copia = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 100000, 100000)),
-                     bruto = zvbench::Tempo("InsertSelect/100000"),
-                     metade = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 50000, 100000));
-        zvbench::Alvo("f_copiar_livro de 100 000 / INSERT ... SELECT", copia > 0 && bruto > 0 ? copia / bruto : -1, 2.0);
-        zvbench::Alvo("f_copiar_livro de 100 000 / 50 000", copia > 0 && metade > 0 ? copia / metade : -1, 2.2);
+                     bruto = zvbench::Tempo("InsertSelect/100000");
+        // both ratios turn by turn (the three works take the same turns; Alvos.h, AlvoRazao)
+        zvbench::AlvoRazao("f_copiar_livro de 100 000 / INSERT ... SELECT", zvbench::NomeTurnoTamanho("CopiarLivro", 100000, 100000),
+                           "InsertSelect/100000", 2.0);
+        zvbench::AlvoRazao("f_copiar_livro de 100 000 / 50 000", zvbench::NomeTurnoTamanho("CopiarLivro", 100000, 100000),
+                           zvbench::NomeTurnoTamanho("CopiarLivro", 50000, 100000), 2.2);
         // the bare statements' own growth in the same run: what the machine's memory and disk do
         // with twice the rows, with no program in between
         const double brutoMetade = Tempo("insert select", 50000);

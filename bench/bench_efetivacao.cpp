@@ -46,6 +46,7 @@ constexpr int Deslocamento = 100000000;   // keys of the replayed rows
 
 int g_proximaNota = 0;
 std::map<int64_t, std::pair<double, double>> g_tempos;   // invoices -> (service s, bare s) per call
+double g_razaoTamanhos = -1;   // the largest size over the smallest, the median of the turns' ratios
 
 PGconn *pg() { return TControleTransacao::ObterDatabase()->pg(); }
 
@@ -228,8 +229,9 @@ std::pair<double, double> EfetivarUmaVez(benchmark::State &s, int notas)
 }
 
 // The sizes settled in turns (each iteration settles every size once, in an order that rotates,
-// each on invoices made just before it), medians kept: timed as cases apart, a minute apart,
-// what ran beside each decided the 400 / 200 ratio (1.39x to 3.27x from run to run).
+// each on invoices made just before it), medians kept and the sizes' ratio taken turn by turn:
+// timed as cases apart, a minute apart, what ran beside each decided the 400 / 200 ratio (1.39x
+// to 3.27x from run to run).
 void Efetivacao(benchmark::State &s, std::vector<int> tamanhos)
 {
     std::map<int, std::pair<std::vector<double>, std::vector<double>>> medidas;
@@ -250,6 +252,14 @@ void Efetivacao(benchmark::State &s, std::vector<int> tamanhos)
     for (const auto &[notas, m] : medidas) {
         g_tempos[notas] = {zvbench::Mediana(m.first), zvbench::Mediana(m.second)};
         s.counters["razao_nus_" + std::to_string(notas)] = g_tempos[notas].first / g_tempos[notas].second;
+    }
+    // the largest size over the smallest, turn by turn (the sizes of a turn settle seconds apart)
+    if (tamanhos.size() > 1) {
+        const std::vector<double> &maior = medidas[tamanhos.back()].first, &menor = medidas[tamanhos.front()].first;
+        std::vector<double> razoes;
+        for (size_t k = 0; k < maior.size() && k < menor.size(); ++k)
+            if (menor[k] > 0) razoes.push_back(maior[k] / menor[k]);
+        if (!razoes.empty()) g_razaoTamanhos = zvbench::Mediana(razoes);
     }
 }
 
@@ -272,7 +282,7 @@ int main(int argc, char **argv)
         if (notas >= 200 && !zvbench::Alvo("efetivar " + std::to_string(notas) + " notas / comandos nus", tempos.second > 0 ? tempos.first / tempos.second : -1, 3.0))
             status = 1;
     const bool medido = g_tempos.count(200) && g_tempos.count(400) && g_tempos[200].first > 0;
-    if (!zvbench::Alvo("efetivar 400 / 200 notas", medido ? g_tempos[400].first / g_tempos[200].first : -1, 2.2)) status = 1;
+    if (!zvbench::Alvo("efetivar 400 / 200 notas", medido ? g_razaoTamanhos : -1, 2.2)) status = 1;
     // the bare statements are twice as many at 400: their own ratio is what the machine did meanwhile
     if (medido && g_tempos[200].second > 0)
         std::printf("comandos nus 400 / 200 notas: %.2fx (sem alvo)\n", g_tempos[400].second / g_tempos[200].second);

@@ -84,8 +84,9 @@ double msMemoria(int linhas)
 }
 
 // The drawings' own milliseconds (each measured by ms(), the PDF writer and the cells made
-// before it), per size, one a run: the rows in memory, the listing, twice the rows. Their
-// medians are compared: one run that met a neighbour's burst moves them no more than another.
+// before it), per size, one a run: the rows in memory, the listing, twice the rows. Each turn's
+// ratio is taken and their median compared: one run that met a neighbour's burst moves it no
+// more than another, and a turn's runs lie seconds apart.
 struct Vezes {
     std::vector<double> memoria, listagem, dobro;
 };
@@ -113,9 +114,12 @@ int main(int argc, char **argv)
     for (int64_t n : zvbench::Tamanhos({500, 100000})) CasoListagem(n);
     const int status = zvbench::Executar(argc, argv);
     const Vezes &t = g_vezes[100000];
+    // each turn's ratio, their median (as Alvos.h's RazaoPareada)
     const auto razao = [](const std::vector<double> &a, const std::vector<double> &b) {
-        const double m = zvbench::Mediana(b);
-        return a.empty() || m <= 0 ? -1.0 : zvbench::Mediana(a) / m;
+        std::vector<double> r;
+        for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+            if (b[k] > 0) r.push_back(a[k] / b[k]);
+        return r.empty() ? -1.0 : zvbench::Mediana(r);
     };
     zvbench::Alvo("listagem de 100 000 em PDF / as mesmas paginas da memoria", razao(t.listagem, t.memoria), 2.0);
     zvbench::Alvo("listagem de 200 000 / 100 000", razao(t.dobro, t.listagem), 2.2);
