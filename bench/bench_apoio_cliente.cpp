@@ -11,8 +11,9 @@
 // back ("Prospect - Retorno", every seller's pending visits of prospects scheduled in one week)
 // over 200 000 and 2 000 000 visits: the rows shown are the same, the rest is other sellers'
 // history. Target: each list over 2 000 000 visits at most 1.5x its time over 200 000. Each size
-// has its own table of visits and connection (EsquemaPorTamanho.h), so the two sizes and both
-// lists are timed in turns, medians compared.
+// has its own tables of visits and of the customers' realised-visit counts, and a connection of
+// its own (EsquemaPorTamanho.h), so the two sizes and both lists are timed in turns, their
+// ratios taken turn by turn.
 //
 //   bench_apoio_cliente [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
@@ -233,6 +234,10 @@ void PrepararVisitas(int64_t visitas)
                                        "from (select g, cast(:2 as timestamp) - make_interval(mins => cast(g as integer)) as t from generate_series(cast(:3 as integer), cast(:4 as integer)) g) x"),
                         {kPrimeiroCliente, kClientesAgenda, QDateTime(kSemana.addDays(-1), QTime(0, 0)), qlonglong(kVisitasOperador + kVisitasProspect + 1),
                          qlonglong(visitas)});
+        // the customers' counts of realised visits, as the visits' triggers keep them in the
+        // program's tables (the size's copies have no trigger)
+        ExecutarComando(QStringLiteral("insert into visitas_realizadas_cli (vrc_cliparcod, vrc_qtde) select visitas_cliparcod, count(*) from visitas "
+                                       "where visitas_data_realizacao is not null group by visitas_cliparcod"));
     });
 }
 
@@ -297,7 +302,7 @@ int main(int argc, char **argv)
         const BancoBench banco;
         EmpresaAtual = kEmpresa;
         zvbench::Caso("CarregarCliente", CarregarCliente)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 20);
-        g_visitas = std::make_unique<EsquemasPorTamanho>(QStringLiteral("bench_apoio_visitas"), QStringList{"visitas"});
+        g_visitas = std::make_unique<EsquemasPorTamanho>(QStringLiteral("bench_apoio_visitas"), QStringList{"visitas", "visitas_realizadas_cli"});
         const std::vector<int64_t> tamanhos = zvbench::Tamanhos({200000, 2000000});
         const int64_t maior = tamanhos.back();
         zvbench::CasoEmTurnos("Listas", maior,

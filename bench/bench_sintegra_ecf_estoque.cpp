@@ -173,9 +173,11 @@ int main(int argc, char **argv)
         const int it = zvbench::Fumaca() ? 1 : 3;
         // the two reports imported in turns, each after the rows of the one before were removed
         // (untimed): as cases apart, what ran beside each size decided the ratio (2.33x and
-        // 1.84x in two runs of every program)
-        zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_ImportarMesECF", zvbench::Tamanhos({250000, 500000}),
-                                                 [](int64_t n) { ArquivoECF(n); }, zvbench::RemoverSintegraImportados, ImportarMesECF)
+        // 1.84x in two runs of every program). The turns are of equal length (the 250 000 lines
+        // imported twice a turn), as the Sintegra import's: with one import a turn the ratio
+        // still went 1.70x-2.28x between runs of every program
+        zvbench::CasoTamanhosEmTurnosIgualados("Nosso_ImportarMesECF", zvbench::Tamanhos({250000, 500000}),
+                                               [](int64_t n) { ArquivoECF(n); }, zvbench::RemoverSintegraImportados, ImportarMesECF)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(it);
         for (int64_t n : zvbench::Tamanhos({2000, 200000})) {

@@ -301,6 +301,52 @@ TEST_F(VisitasTest, ContadoresDaLista)
     EXPECT_EQ(TextosTotaisVisitas(u).last(), QStringLiteral("R$ 1.234,00"));
 }
 
+// Each customer's count of realised visits (visitas_realizadas_cli, kept by the visits' triggers)
+// against a count of the rows, after every kind of change a visit goes through.
+TEST_F(VisitasTest, RealizadasContadasPorClienteAcadaAlteracao)
+{
+    const auto divergentes = [] {
+        return Contar(QStringLiteral(
+            "select count(*) from (select visitas_cliparcod as c, count(*) as n from visitas where visitas_data_realizacao is not null "
+            "and visitas_cliparcod between 94001 and 94006 group by visitas_cliparcod) v "
+            "full join (select vrc_cliparcod as c, vrc_qtde as n from visitas_realizadas_cli where vrc_cliparcod between 94001 and 94006 "
+            "and vrc_qtde <> 0) k on k.c = v.c where v.n is distinct from k.n"));
+    };
+    const auto qtde = [](int cliente) {
+        return Contar(QStringLiteral("select coalesce((select vrc_qtde from visitas_realizadas_cli where vrc_cliparcod = :0), 0)"), cliente);
+    };
+    ASSERT_EQ(divergentes(), 0) << "the fixture's ten visits";
+    EXPECT_EQ(qtde(94002), 2);
+    EXPECT_EQ(qtde(94001), 1);
+    const struct {
+        const char *caso;
+        QString sql;
+        QVariantList valores;
+        int cliente, esperado;
+    } passos[] = {
+        {"several customers in one statement",
+         QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, visitas_cod_vendedor, visitas_nat) values "
+                        "(94001, localtimestamp, localtimestamp, 94010, 'I'), (94001, localtimestamp, localtimestamp, 94010, 'I'), "
+                        "(94004, localtimestamp, localtimestamp, 94010, 'I'), (94004, localtimestamp, null, 94010, 'I')"),
+         {}, 94001, 3},
+        {"an open visit realised", QStringLiteral("update visitas set visitas_data_realizacao = localtimestamp where visitas_cod = :0"), {m_visitas[4]}, 94003, 2},
+        {"a realised visit reopened", QStringLiteral("update visitas set visitas_data_realizacao = null where visitas_cod = :0"), {m_visitas[9]}, 94006, 0},
+        {"a realised visit moved to another customer", QStringLiteral("update visitas set visitas_cliparcod = 94005 where visitas_cod = :0"), {m_visitas[6]},
+         94005, 2},
+        {"another column changed", QStringLiteral("update visitas set visitas_obs = 'OUTRO', visitas_data_realizacao = visitas_data_realizacao + interval '1 hour' "
+                                                   "where visitas_cliparcod = 94002"),
+         {}, 94002, 2},
+        {"a realised visit deleted", QStringLiteral("delete from visitas where visitas_cod = :0"), {m_visitas[0]}, 94001, 2},
+        {"an open visit deleted", QStringLiteral("delete from visitas where visitas_cod = :0"), {m_visitas[7]}, 94005, 2},
+    };
+    for (const auto &p : passos) {
+        ExecutarComando(p.sql, p.valores);
+        EXPECT_EQ(divergentes(), 0) << p.caso;
+        EXPECT_EQ(qtde(p.cliente), p.esperado) << p.caso;
+    }
+    EXPECT_EQ(qtde(94004), 1) << "the one inserted; the fixture's moved to 94005";
+}
+
 TEST_F(VisitasTest, AgendamentoDosClientesMarcadosNumaTransacao)
 {
     const int aberta = m_visitas[1];

@@ -54,8 +54,8 @@ TConsultaApoio MontarProspectApoio(const TFiltroProspectApoio &f)
     c.sql = QStringLiteral("select cast(visitas_data_agendamento as date) as data_agendamento, p.parcod as cliente, p.pardes as razao, visitas_cod, ") + kTipo
             + QStringLiteral(", visitas_cod_vendedor, v.pardes as vendedor, visitas_data_realizacao, visitas_cod_vendedor_realizou, "
                              "r.pardes as vendedor_realizou, visitas_cod_pedido, cast(visitas_obs as varchar(254)) as obs, visitas_dlan, "
-                             "coalesce((select cast(count(*) as numeric(14,4)) from visitas vr where vr.visitas_cliparcod = cliparcod "
-                             "and vr.visitas_data_realizacao is not null), 0) as qtdev, visitas_nat, ")
+                             "coalesce((select cast(vrc_qtde as numeric(14,4)) from visitas_realizadas_cli where vrc_cliparcod = cliparcod), 0) "
+                             "as qtdev, visitas_nat, ")
             + kTentativa + QStringLiteral(" from cli join par p on cliparcod=p.parcod and (p.parsit<>'I') and cli_av_codigo = 1 ");
     if (f.cidade > 0) {
         c.sql += QStringLiteral("join mun on muncod = climuncodent and muncod = :%1 ").arg(c.parametros.size());
@@ -72,7 +72,8 @@ TConsultaApoio MontarProspectApoio(const TFiltroProspectApoio &f)
     c.sql += QStringLiteral("and %1 between :%2 and :%3 ").arg(coluna).arg(c.parametros.size()).arg(c.parametros.size() + 1);
     c.parametros << inicioDia(f.inicio) << fimDia(f.fim);
     c.sql += f.realizadas ? QStringLiteral("and (visitas_data_realizacao is not null) ") : QStringLiteral("and (visitas_data_realizacao is null) ");
-    // the realised visits of each listed customer are counted for its row only (select list)
+    // the realised visits of each listed customer: the count the visits' triggers keep, one row
+    // a customer (select list)
     c.sql += QStringLiteral("left join par v on v.parcod=visitas_cod_vendedor left join par r on r.parcod=visitas_cod_vendedor_realizou order by ")
              + coluna + QStringLiteral(", razao");
     return c;
