@@ -31,11 +31,9 @@
 #include "framework/data/DataSet.h"
 #include "framework/search/FormL.h"
 #include "framework/crud/BarraStatus.h"
-#include "framework/core/Excecao.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
