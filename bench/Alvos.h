@@ -134,6 +134,16 @@ inline double Mediana(std::vector<double> v)
     return (*std::max_element(v.begin(), v.begin() + std::ptrdiff_t(m)) + alto) / 2;
 }
 
+// The median of a[k] / b[k] over the runs both series have: two works timed in the same turns
+// compared turn by turn (0 when no run has both).
+inline double MedianaDasRazoes(const std::vector<double> &a, const std::vector<double> &b)
+{
+    std::vector<double> razoes;
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+        if (b[k] > 0) razoes.push_back(a[k] / b[k]);
+    return Mediana(razoes);
+}
+
 // How a work grows from a smaller size to a larger one against how its bare statements grow
 // between the same sizes, all four timed in the same turns: each iteration's
 // (maior / menor) / (maiorNu / menorNu), their median; 1.0 grows as the bare statements do. For

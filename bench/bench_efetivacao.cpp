@@ -255,11 +255,8 @@ void Efetivacao(benchmark::State &s, std::vector<int> tamanhos)
     }
     // the largest size over the smallest, turn by turn (the sizes of a turn settle seconds apart)
     if (tamanhos.size() > 1) {
-        const std::vector<double> &maior = medidas[tamanhos.back()].first, &menor = medidas[tamanhos.front()].first;
-        std::vector<double> razoes;
-        for (size_t k = 0; k < maior.size() && k < menor.size(); ++k)
-            if (menor[k] > 0) razoes.push_back(maior[k] / menor[k]);
-        if (!razoes.empty()) g_razaoTamanhos = zvbench::Mediana(razoes);
+        const double r = zvbench::MedianaDasRazoes(medidas[tamanhos.back()].first, medidas[tamanhos.front()].first);
+        if (r > 0) g_razaoTamanhos = r;
     }
 }
 

@@ -116,10 +116,8 @@ int main(int argc, char **argv)
     const Vezes &t = g_vezes[100000];
     // each turn's ratio, their median (as Alvos.h's RazaoPareada)
     const auto razao = [](const std::vector<double> &a, const std::vector<double> &b) {
-        std::vector<double> r;
-        for (size_t k = 0; k < a.size() && k < b.size(); ++k)
-            if (b[k] > 0) r.push_back(a[k] / b[k]);
-        return r.empty() ? -1.0 : zvbench::Mediana(r);
+        const double r = zvbench::MedianaDasRazoes(a, b);
+        return r > 0 ? r : -1.0;
     };
     zvbench::Alvo("listagem de 100 000 em PDF / as mesmas paginas da memoria", razao(t.listagem, t.memoria), 2.0);
     zvbench::Alvo("listagem de 200 000 / 100 000", razao(t.dobro, t.listagem), 2.2);

@@ -173,10 +173,8 @@ benchmark::internal::Benchmark *CasoEmTurnos(const char *nome, int64_t n, Prepar
                for (size_t i = 0; i < turnos.size(); ++i)
                    for (size_t j = 0; j < turnos.size(); ++j) {
                        if (i == j) continue;
-                       std::vector<double> razoes;
-                       for (size_t k = 0; k < segundos[i].size() && k < segundos[j].size(); ++k)
-                           if (segundos[j][k] > 0) razoes.push_back(segundos[i][k] / segundos[j][k]);
-                       g_razoesPareadas[turnos[i].nome + "/" + std::to_string(n) + "|" + turnos[j].nome + "/" + std::to_string(n)] = Mediana(razoes);
+                       g_razoesPareadas[turnos[i].nome + "/" + std::to_string(n) + "|" + turnos[j].nome + "/" + std::to_string(n)] =
+                           MedianaDasRazoes(segundos[i], segundos[j]);
                    }
            })
         ->Arg(n);
