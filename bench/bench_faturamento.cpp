@@ -180,7 +180,10 @@ void PrepararLista(int64_t n)
                                    "select 60000000 + g, :0, 98801, 9880, 9880, case when g <= 500 then 'AA' else 'FT' end, 'APROVADO', 'N', 10, 10, localtimestamp "
                                    "from generate_series(1, cast(:1 as integer)) g"),
                     {kEmpresaLista, qlonglong(n)});
-    ExecutarComando(QStringLiteral("analyze pv"));
+    // vacuumed as well as analysed: the autovacuum of the two million rows just written would
+    // otherwise run under the timed lists (a run of every program once saw the larger list at
+    // 898 ms a time, 0.75 ms alone)
+    ExecutarComando(QStringLiteral("vacuum analyze pv"));
     g_listados = n;
 }
 

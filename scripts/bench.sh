@@ -21,11 +21,17 @@ cmake --build "$BUILD" -j "${ZV_BENCH_JOBS:-$(nproc)}"
 COMMIT="$(git -C "$RAIZ" rev-parse --short HEAD 2>/dev/null || echo '?')"   # what was built
 PASTA="$(mktemp -d /tmp/zorvane-bench.XXXXXX)"
 chmod 755 "$PASTA"
-trap '"$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"; rm -rf "$PASTA"' EXIT
+# the server's log outlives the run (statements of half a second or more, each phase of the
+# extended protocol apart: a slow bind is planning, a slow execute is the plan's run)
+LOG_SERVIDOR="$BUILD/bench-postgres.log"
+trap '"$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"; cp "$PASTA/pg/postgres.log" "$LOG_SERVIDOR" 2>/dev/null; rm -rf "$PASTA"' EXIT
 "$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
 admin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane -d postgres -c "$1" >/dev/null; }
 # dropping a benchmark's database ends its sessions, the read-only login's too: the superuser
 superadmin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres -c "$1" >/dev/null; }
+psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres \
+  -c "alter system set log_min_duration_statement = 500" -c "alter system set log_parameter_max_length = 64" \
+  -c "alter system set log_autovacuum_min_duration = 0" -c "select pg_reload_conf()" >/dev/null
 admin "create database zorvane_demo"
 printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=zorvane_demo\n' "$PASTA/pg/sock" > "$PASTA/pg_service_demo.conf"
 PGSERVICEFILE="$PASTA/pg_service_demo.conf" "$BUILD/bin/zorvane" --carregar-demo
@@ -150,6 +156,7 @@ if [ -f "$DOC" ] && grep -q '^<!-- tabela:início -->$' "$DOC" && grep -q '^<!--
     !dentro { print }' "$DOC" > "$PASTA/doc.md"
   cp "$PASTA/doc.md" "$DOC"
   echo "Tabela gravada em docs/desempenho.md"
+  echo "Log do servidor: $LOG_SERVIDOR"
 fi
 
 faltas="$(awk -F'\t' '$5 == "MISS" { print $1 " " $2 }' "$ZV_BENCH_RELATORIO")"
