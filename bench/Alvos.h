@@ -173,9 +173,11 @@ inline bool AlvoRazaoPorItem(const std::string &caso, const std::string &numerad
     return Alvo(caso, a > 0 && b > 0 ? a / b : -1, limite);
 }
 
+// Two sizes timed in the same turns give the ratio turn by turn, as AlvoRazao does.
 inline bool AlvoLinear(const std::string &caso, const std::string &menor, double nMenor, const std::string &maior,
                        double nMaior, double limite)
 {
+    if (const double pareada = RazaoPareada(maior, menor); pareada > 0) return Alvo(caso, pareada * nMenor / nMaior, limite);
     const double a = Tempo(menor), b = Tempo(maior);
     return Alvo(caso, a > 0 && b > 0 ? (b / nMaior) / (a / nMenor) : -1, limite);
 }

@@ -180,10 +180,14 @@ void PrepararLista(int64_t n)
                                    "select 60000000 + g, :0, 98801, 9880, 9880, case when g <= 500 then 'AA' else 'FT' end, 'APROVADO', 'N', 10, 10, localtimestamp "
                                    "from generate_series(1, cast(:1 as integer)) g"),
                     {kEmpresaLista, qlonglong(n)});
-    // vacuumed as well as analysed: the autovacuum of the two million rows just written would
-    // otherwise run under the timed lists (a run of every program once saw the larger list at
-    // 898 ms a time, 0.75 ms alone)
+    // vacuumed as well as analysed, so that no autovacuum of the rows just written runs under the
+    // timed lists; and the registers the orders name analysed with them. Their customer and
+    // operation were written after the statistics of the demo's registers were taken, and with
+    // statistics that ended below the customer's code the planner took a merge join on the
+    // customer for one that stops early: it read every order of the customer through its index,
+    // 550-1 000 ms a list, in runs of every program (0.75 ms alone, where another plan won)
     ExecutarComando(QStringLiteral("vacuum analyze pv"));
+    ExecutarComando(QStringLiteral("analyze par, cli, opnf, plpg, tc"));
     g_listados = n;
 }
 

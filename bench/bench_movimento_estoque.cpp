@@ -123,16 +123,17 @@ int main(int argc, char **argv)
             Sessao(0, zvbench::Fumaca() ? 1 : kProdutos, false, erro);
             if (!erro.empty()) throw std::runtime_error(erro);
         }
-        // one session and eight, the movements and the bare pairs, timed in turns five times
+        // one session and eight, the movements and the bare pairs, timed in turns nine times
         // (zvbench::CasoEmTurnos): a round of a second or two measured once swung with the machine,
         // and with three turns one bare round of one session twice as slow as the others (2.78 s
-        // against 1.36 s for the movements, 1.65 s alone) made the median and a scaling of 1.67x
+        // against 1.36 s for the movements, 1.65 s alone) made the median and a scaling of 1.67x;
+        // with five the turns' median went from 0.84x to 1.15x between runs
         std::vector<zvbench::Turno> turnos;
         for (const int sessoes : {1, 8})
             for (const bool nus : {false, true})
                 turnos.push_back({std::string(nus ? "Movimento_ComandosNus_" : "Movimento_Funcao_") + std::to_string(sessoes),
                                   [sessoes, nus] { Rodada(sessoes, nus); }});
-        zvbench::CasoEmTurnos("Movimentos", 8, [](int64_t) {}, turnos)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 5);
+        zvbench::CasoEmTurnos("Movimentos", 8, [](int64_t) {}, turnos)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 9);
         status = zvbench::Executar(argc, argv);
         ExecutarComando(QStringLiteral("delete from estmv where estmvprocod between :0 and :1"),
                         QVariantList{kPrimeiroProduto, kPrimeiroProduto + kProdutos - 1});

@@ -1,7 +1,9 @@
 // The wholesale price formation at the pricing manager's sizes:
 //  - the selection of one department (5 000 products x 10 books) over a catalogue of 300 000
 //    products costs at most 1.5x the same over 30 000 (the product list is read in pages and
-//    every filter is bound, so the catalogue's size should hardly count);
+//    every filter is bound, so the catalogue's size should hardly count); each catalogue lives
+//    in tables of its own (pro, uve, est, preco in schema bench_precificacao_<n>, read through a
+//    connection of its own), and the two are timed in the same turns;
 //  - saving 20 000 changed rows (price row, stock row, supplier rule) costs at most 3x their bare
 //    UPDATE statements in one transaction, and grows from 2 000 to 20 000 rows at most 1.1x as
 //    much as the bare statements of the same rows in one set (linear; the target was "20 000 at
@@ -14,6 +16,7 @@
 //
 //   bench_precificacao [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
+#include "EsquemaPorTamanho.h"
 #include "fumaca.h"
 #include "PrecosNusEmConjunto.h"
 
@@ -28,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -40,23 +44,22 @@ int g_catalogo = 0, g_departamento = 0;
 int departamentoPara(int catalogo) { return catalogo >= 30000 ? 5000 : catalogo / 6; }
 
 // The catalogue of "PRODUTO PRECO nnnnnnnnnn", one stock packaging and one stock row of the
-// company each; its first products form the department, priced in the ten books.
-void Gerar(int catalogo)
+// company each; its first products form the department, priced in the ten books. Writes the
+// tables the search path names first: the program's, or a size's own (EsquemaPorTamanho.h).
+void EscreverCatalogo(int catalogo, int existentes)
 {
     const int departamento = departamentoPara(catalogo);
-    if (g_catalogo >= catalogo && g_departamento == departamento) return;
     ExecutarComando(QStringLiteral("insert into depp (deppcod, deppdes) values (398, 'DEPTO BENCH PRECO') on conflict do nothing"));
     for (int l = 0; l < Livros; ++l)
         ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpsta, lpempparcod) values (:0, :1, 'SP', 'A', :2) on conflict do nothing"),
                         {PrimeiroLivro + l, QStringLiteral("LIVRO BENCH %1").arg(l), Empresa});
-    const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pro where procod > :0 and procod <= :1"),
-                                                        {PrimeiroProduto, PrimeiroProduto + 1000000}));
     if (existentes < catalogo) {
         const QVariantList faixa{PrimeiroProduto + existentes + 1, PrimeiroProduto + catalogo};
         ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm) select g, 'PRODUTO PRECO ' || lpad(cast(g as varchar), 10, '0'), '10063021' "
                                        "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
                         faixa);
-        ExecutarComando(QStringLiteral("select setval('uve_uvecod_seq', greatest((select max(uvecod) from uve), (select last_value from uve_uvecod_seq)))"));
+        ExecutarComando(QStringLiteral("select setval('uve_uvecod_seq', greatest((select max(uvecod) from public.uve), (select max(uvecod) from uve), "
+                                       "(select last_value from uve_uvecod_seq)))"));
         ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvedes, uveun, uvemult, uvedispven, uvetipo) select g, 'UNIDADE', 'UN', 1, 'S', 'P' "
                                        "from generate_series(cast(:0 as integer), cast(:1 as integer)) g"),
                         faixa);
@@ -71,6 +74,16 @@ void Gerar(int catalogo)
                                    "select l, p, 10, 11, 20 from generate_series(cast(:0 as integer), cast(:1 as integer)) l, "
                                    "generate_series(cast(:2 as integer), cast(:3 as integer)) p"),
                     {PrimeiroLivro, PrimeiroLivro + Livros - 1, PrimeiroProduto + 1, PrimeiroProduto + departamento});
+}
+
+// The catalogue in the program's tables, for the saves and the instant changes.
+void Gerar(int catalogo)
+{
+    const int departamento = departamentoPara(catalogo);
+    if (g_catalogo >= catalogo && g_departamento == departamento) return;
+    const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pro where procod > :0 and procod <= :1"),
+                                                        {PrimeiroProduto, PrimeiroProduto + 1000000}));
+    EscreverCatalogo(catalogo, existentes);
     for (const char *t : {"pro", "uve", "est", "preco"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(t));
     g_catalogo = catalogo;
     g_departamento = departamento;
@@ -90,25 +103,22 @@ void Registrar(benchmark::State &s, const char *caso, int n, double total)
 }
 
 // The whole department: its count, every page of products and their price rows.
-void Selecao(benchmark::State &s)
+void SelecionarDepartamento(int64_t catalogo)
 {
-    Gerar(int(s.range(0)));
     const TFiltrosPrecificacao f = filtros();
-    double total = 0;
-    for (auto _ : s) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const int n = ContarProdutosPrecificacao(f, Empresa);
-        size_t linhas = 0;
-        for (int desde = 0; desde < n; desde += 500) {
-            QList<int> codigos;
-            for (const auto &p : LerProdutosPrecificacao(f, Empresa, 500, desde)) codigos << p.procod;
-            linhas += LerPrecosPrecificacao(f, codigos).size();
-        }
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (linhas != size_t(g_departamento) * Livros) s.SkipWithError("seleção incompleta");
+    const int n = ContarProdutosPrecificacao(f, Empresa);
+    size_t linhas = 0;
+    for (int desde = 0; desde < n; desde += 500) {
+        QList<int> codigos;
+        for (const auto &p : LerProdutosPrecificacao(f, Empresa, 500, desde)) codigos << p.procod;
+        linhas += LerPrecosPrecificacao(f, codigos).size();
     }
-    Registrar(s, "selecao", int(s.range(0)), total);
+    if (linhas != size_t(departamentoPara(int(catalogo))) * Livros) throw std::runtime_error("seleção incompleta");
 }
+
+// Each catalogue size in tables of its own (pro, uve, est, preco) with a connection of its own,
+// so that the sizes' selections are timed in the same turns (EsquemaPorTamanho.h).
+std::unique_ptr<EsquemasPorTamanho> g_catalogos;
 
 // The rows of the products from the (desde + 1)-th on, ten books each, the first `quantidade`.
 std::vector<TLinhaPrecificacao> linhasAlteradas(int quantidade, int desde = 0)
@@ -243,8 +253,26 @@ int main(int argc, char **argv)
     int status = 0;
     try {
         const BancoBench banco;
-        for (int64_t n : zvbench::Tamanhos({3000, 30000, 300000}))
-            zvbench::Caso("Selecao", Selecao)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
+        // the department's selection over each catalogue, the sizes in the same turns, nine of
+        // them: timed as cases apart, three selections of each size minutes apart, the ratio went
+        // from 1.21x to 1.49x between runs with what ran beside each
+        g_catalogos = std::make_unique<EsquemasPorTamanho>(QStringLiteral("bench_precificacao"), QStringList{"pro", "uve", "est", "preco"});
+        const std::vector<int64_t> catalogos = zvbench::Fumaca() ? std::vector<int64_t>{3000} : std::vector<int64_t>{30000, 300000};
+        std::vector<zvbench::Turno> selecoes;
+        for (int64_t n : catalogos)
+            selecoes.push_back({"Selecao_" + std::to_string(n), [n] { SelecionarDepartamento(n); }, [n] { g_catalogos->usar(n); }});
+        zvbench::CasoEmTurnos("Selecoes", catalogos.back(),
+                              [catalogos](int64_t) {
+                                  for (int64_t n : catalogos) {
+                                      g_catalogos->criar(n, [](int64_t c) { EscreverCatalogo(int(c), 0); });
+                                      // its pages read once, as a window's first selection
+                                      g_catalogos->usar(n);
+                                      SelecionarDepartamento(n);
+                                  }
+                              },
+                              std::move(selecoes))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 9);
         const std::vector<int64_t> gravar = zvbench::Tamanhos({200, 2000, 20000});
         // once: one row a statement, 20 000 rows take over a minute, and saving is a small
         // fraction of it
@@ -272,7 +300,9 @@ int main(int argc, char **argv)
             zvbench::Caso("Instantaneo", Instantaneo)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
         }
         status = zvbench::Executar(argc, argv);
-        zvbench::Alvo("seleção de um departamento: catálogo de 300 000 / 30 000", Razao("selecao", 300000, "selecao", 30000), 1.5);
+        TControleTransacao::DefinirDatabase(banco.banco());
+        g_catalogos.reset();
+        zvbench::AlvoRazaoPareada("seleção de um departamento: catálogo de 300 000 / 30 000", "Selecao_300000/300000", "Selecao_30000/300000", 1.5);
         const double gravar20000 = zvbench::Tempo(zvbench::NomeTurnoTamanho("Gravar", 20000, 20000));
         const double bruto20000 = Tempo("gravar bruto", 20000);
         zvbench::Alvo("gravar 20 000 linhas / comandos simples", gravar20000 > 0 && bruto20000 > 0 ? gravar20000 / bruto20000 : -1, 3.0);
@@ -282,5 +312,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_precificacao: %s\n", e.what());
         status = 1;
     }
+    g_catalogos.reset();
     return zvbench::Concluir(status);
 }

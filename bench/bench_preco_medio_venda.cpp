@@ -4,8 +4,9 @@
 //    packaging, descriptions joined after the sums), against the bare aggregate of the same
 //    items by operation and product (AgregadoNu). Target: at most 2x.
 //  - Planilha: 10 000 and 100 000 rows of the listing's columns read through the export's
-//    server cursor into an .xlsx workbook. Targets: the time per row at 100 000 at most 1.3x the
-//    time per row at 10 000 (linear), and the peak memory of a 100 000-row export (each size in
+//    server cursor into an .xlsx workbook, the two sizes timed in turns of equal length.
+//    Targets: the time per row at 100 000 at most 1.3x the time per row at 10 000 (linear, the
+//    median of the turns' own ratios), and the peak memory of a 100 000-row export (each size in
 //    a process of its own, this program started again with --memoria N) at most 1.2x that of a
 //    10 000-row one (flat).
 //
@@ -133,12 +134,10 @@ void ExportarPlanilhaPMV(int linhas, const QString &arquivo)
     GravarPlanilhaExcel(cursor, arquivo);
 }
 
-void Planilha(benchmark::State &s)
+QString ArquivoPlanilha()
 {
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("PrecoMedio.xlsx"));
-    for (auto _ : s) ExportarPlanilhaPMV(int(s.range(0)), arquivo);
-    zvbench::Itens(s, double(s.range(0)) * double(s.iterations()));
+    static QTemporaryDir pasta;
+    return pasta.filePath(QStringLiteral("PrecoMedio.xlsx"));
 }
 
 } // namespace
@@ -160,12 +159,20 @@ int main(int argc, char **argv)
             zvbench::Caso("PrecoMedioVenda_AgregadoNu", PrecoMedioVenda_AgregadoNu)->Arg(n)->Iterations(1)->Unit(benchmark::kMillisecond);
             zvbench::Caso("PrecoMedioVenda_Ano", PrecoMedioVenda_Ano)->Arg(n)->Iterations(1)->Unit(benchmark::kMillisecond);
         }
-        for (int64_t n : zvbench::Tamanhos({10000, 100000})) zvbench::Caso("Planilha", Planilha)->Arg(n)->Iterations(1)->Unit(benchmark::kMillisecond);
+        // the two sizes in turns of equal length (ten exports of 10 000 rows beside one of 100 000,
+        // fumaca.h), seven turns: one export of each, a minute apart, went 0.87x-1.33x with what
+        // ran beside each
+        const std::vector<int64_t> linhas = zvbench::Tamanhos({10000, 100000});
+        zvbench::CasoTamanhosEmTurnosIgualados("Planilha", linhas, [](int64_t) {}, {}, [](int64_t n) { ExportarPlanilhaPMV(int(n), ArquivoPlanilha()); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 7);
         status = zvbench::Executar(argc, argv);
         if (!zvbench::AlvoRazao("preço médio do ano / agregado nu, 5 000 000 itens", "PrecoMedioVenda_Ano/5000000",
                                 "PrecoMedioVenda_AgregadoNu/5000000", 2.0))
             status = 1;
-        if (!zvbench::AlvoLinear("planilha por linha, 100 000 / 10 000", "Planilha/10000", 10000, "Planilha/100000", 100000, 1.3)) status = 1;
+        if (!zvbench::AlvoLinear("planilha por linha, 100 000 / 10 000", zvbench::NomeTurnoTamanho("Planilha", 10000, linhas.back()), 10000,
+                                 zvbench::NomeTurnoTamanho("Planilha", 100000, linhas.back()), 100000, 1.3))
+            status = 1;
         if (!zvbench::Fumaca()) {
             const double menor = zvbench::PicoEmProcesso(10000), maior = zvbench::PicoEmProcesso(100000);
             if (!zvbench::Alvo("memória da planilha, 100 000 / 10 000", menor > 0 && maior > 0 ? maior / menor : -1, 1.2)) status = 1;

@@ -32,6 +32,11 @@ superadmin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admi
 psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres \
   -c "alter system set log_min_duration_statement = 500" -c "alter system set log_parameter_max_length = 64" \
   -c "alter system set log_autovacuum_min_duration = 0" -c "select pg_reload_conf()" >/dev/null
+# and the plan of each statement of 400 ms or more (auto_explain, without timing its nodes: a
+# plan a run of every program took and a run alone did not), where the server has the module
+psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres -c "load 'auto_explain'" \
+  -c "alter system set session_preload_libraries = 'auto_explain'" -c "alter system set auto_explain.log_min_duration = 400" \
+  -c "select pg_reload_conf()" >/dev/null 2>&1 || echo "bench.sh: sem auto_explain no servidor; os planos lentos não vão para o log" >&2
 admin "create database zorvane_demo"
 printf '[zorvane]\nhost=%s\nuser=zorvane\ndbname=zorvane_demo\n' "$PASTA/pg/sock" > "$PASTA/pg_service_demo.conf"
 PGSERVICEFILE="$PASTA/pg_service_demo.conf" "$BUILD/bin/zorvane" --carregar-demo

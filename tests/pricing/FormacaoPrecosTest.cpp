@@ -5,6 +5,8 @@
 // rule as a percentage or an amount; a failure writes nothing), the instant bulk changes on the
 // selection's pairs only, and the book copy with its mirror and its rollback.
 #include "framework/core/Excecao.h"
+#include "framework/db/BancoDados.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 #include "pricing/formation/AtualizacaoInstantaneaPreco.h"
 #include "pricing/formation/CopiaLivroPreco.h"
@@ -67,11 +69,18 @@ protected:
 
 TEST_F(FormacaoPrecosTest, SelecaoPorDepartamentoEDoisLivros)
 {
+    const auto paralelos = [] { return SelecionarValor(QStringLiteral("select current_setting('max_parallel_workers_per_gather')")).toString(); };
+    const QString antes = paralelos();
     const TFiltrosPrecificacao f = departamento();
     EXPECT_EQ(selecionados(f), (QList<int>{96601, 96602, 96603, 96604}));
     EXPECT_EQ(ContarProdutosPrecificacao(f, kEmpA), 4);
     // paging by description: ARROZ, FEIJAO | MILHO, SEM GRUPO
     EXPECT_EQ(codigos(LerProdutosPrecificacao(f, kEmpA, 2, 2)), (QList<int>{96603, 96604}));
+    // the page and the count read without parallel workers in a transaction of their own, which
+    // ends with them: neither the setting nor an open transaction stays behind
+    EXPECT_EQ(paralelos(), antes);
+    EXPECT_EQ(TControleTransacao::Dono(), nullptr);
+    EXPECT_FALSE(TControleTransacao::ObterDatabase()->emTransacao());
 
     const auto ls = LerPrecosPrecificacao(f, {96601, 96602, 96603, 96604});
     // book A (company A) for the four; book B (company B) only where company B stocks the product

@@ -2,6 +2,7 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -260,6 +261,26 @@ TFiltroSQL ConsultaProdutosPrecificacao(const TFiltrosPrecificacao &f, int empre
     return r;
 }
 
+namespace {
+
+// A page of the product list, and its count, read the filtered products of a department or
+// so (a few thousand rows) and sort them: once the catalogue passed a few hundred thousand
+// products the planner gave that read to parallel workers, whose start (45 ms on a busy server)
+// cost more than the read itself, so the same department's page cost 1.3x-1.5x what it did over
+// a tenth of the catalogue. These reads run without them, in a transaction of their own (or the
+// caller's) that the setting ends with.
+template <class Leitura>
+void semTrabalhadoresParalelos(Leitura leitura)
+{
+    static const char dono = 0;
+    TControleTransacao::Executar(&dono, [&] {
+        ExecutarComando(QStringLiteral("set local max_parallel_workers_per_gather = 0"));
+        leitura();
+    });
+}
+
+} // namespace
+
 std::vector<TProdutoPrecificacao> LerProdutosPrecificacao(const TFiltrosPrecificacao &f, int empresaAtual, int limite,
                                                           int deslocamento)
 {
@@ -267,7 +288,8 @@ std::vector<TProdutoPrecificacao> LerProdutosPrecificacao(const TFiltrosPrecific
     c.sql += QStringLiteral(" limit ") + ParametroSQL(c.valores, limite);
     c.sql += QStringLiteral(" offset ") + ParametroSQL(c.valores, deslocamento);
     std::vector<TProdutoPrecificacao> r;
-    auto q = AbrirConsulta(c.sql, QVariant(c.valores));
+    std::unique_ptr<TConsulta> q;
+    semTrabalhadoresParalelos([&] { q = AbrirConsulta(c.sql, QVariant(c.valores)); });
     for (; !q->eof(); q->proximo()) {
         TProdutoPrecificacao p;
         p.procod = q->inteiro(QStringLiteral("procod"));
@@ -286,7 +308,9 @@ std::vector<TProdutoPrecificacao> LerProdutosPrecificacao(const TFiltrosPrecific
 int ContarProdutosPrecificacao(const TFiltrosPrecificacao &f, int empresaAtual)
 {
     const TFiltroSQL c = ConsultaProdutosPrecificacao(f, empresaAtual);
-    return ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from (") + c.sql + QStringLiteral(") x"), QVariant(c.valores)));
+    QVariant total;
+    semTrabalhadoresParalelos([&] { total = SelecionarValor(QStringLiteral("select count(*) from (") + c.sql + QStringLiteral(") x"), QVariant(c.valores)); });
+    return ValorInteiro(total);
 }
 
 std::vector<TLinhaPrecificacao> LerPrecosPrecificacao(const TFiltrosPrecificacao &f, const QList<int> &produtos)
