@@ -107,7 +107,8 @@ std::pair<double, double> UmaBaixa(int n)
 // (5.37x against 5.5 in a run of every program). Each side's figure is the median of its runs.
 // A turn of 100 documents is five settlements (their mean), as long as one of 500: with one a
 // turn the short settlements dodged the bursts of a busy run that the long ones took in (5.86x
-// in a run of every program); the linearity is the median of the turns' own ratios.
+// in a run of every program); the linearity is the median of the turns' own ratios, over fifteen
+// turns (with nine it went from 4.68x to 5.56x between runs of every program).
 void Baixas(benchmark::State &s)
 {
     const std::vector<int64_t> tamanhos = zvbench::Tamanhos({100, 500});
@@ -168,7 +169,7 @@ int main(int argc, char **argv)
     ParceiroUsuarioLogado = 0;
     if (zvbench::Fumaca()) g_abertos = 200;
     Preparar();
-    zvbench::Caso("BaixarDocumentos", Baixas)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 9);
+    zvbench::Caso("BaixarDocumentos", Baixas)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 15);
     for (int64_t j : {0, 1}) zvbench::Caso("ListaAbertos", Lista)->Arg(j)->Unit(benchmark::kMillisecond)->Iterations(zvbench::Fumaca() ? 1 : 3);
     int status = zvbench::Executar(argc, argv);
     for (const auto &[n, tempos] : g_baixa)

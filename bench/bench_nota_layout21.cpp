@@ -189,9 +189,9 @@ int main(int argc, char **argv)
             zvbench::Caso("Base_SelecoesNuas", Base_SelecoesNuas)->Arg(n)->Unit(benchmark::kMillisecond);
             if (n == notas.front()) zvbench::Caso("Nosso_Layout21", Nosso_Layout21)->Arg(n)->Unit(benchmark::kMillisecond);
         }
-        // nine turns of both sizes, some twenty-five seconds: the minimum time would make one, the
-        // ratio of three swung from 1.7x to 2.2x from one repetition to the next, and the median
-        // of five from 1.72x to 2.31x
+        // thirteen turns of both sizes, some thirty-five seconds: the minimum time would make one,
+        // the ratio of three swung from 1.7x to 2.2x from one repetition to the next, the median
+        // of five from 1.72x to 2.31x, and that of nine from 1.91x to 2.31x
         // A turn of 500 invoices is two runs, as long as one of 1 000 (fumaca.h,
         // CasoTamanhosEmTurnosIgualados), and the target takes the sizes' ratio turn by turn
         // (AlvoRazaoPareada): with one run a turn the shorter dodged the bursts of a busy run
@@ -206,7 +206,7 @@ int main(int argc, char **argv)
                 if (!EscreverNotasLayout(21, NotasL21(n), "CESTA L21")) throw std::runtime_error("no basket written");
             })
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 9);
+            ->Iterations(zvbench::Fumaca() ? 1 : 13);
         status = zvbench::Executar(argc, argv);
         zvbench::AlvoRazao("500 notas x 30 itens / selecoes nuas", "Nosso_Layout21/500", "Base_SelecoesNuas/500", 3.0);
         zvbench::AlvoRazaoPareada("1 000 / 500 notas", zvbench::NomeTurnoTamanho("Nosso_Layout21", 1000, notas.back()),

@@ -9,7 +9,7 @@
 //    much as the bare statements of the same rows in one set (linear; the target was "20 000 at
 //    most 11x 2 000", a figure of the machine too: see docs/desempenho.md);
 //  - the instant Ctrl+F8 over the 50 000 pairs of the selection costs at most 2x the bare UPDATE
-//    of those rows.
+//    of those rows, the two timed in the same turns.
 // The products, books and prices are generated (codes from 398000001, books 39800 to 39809 of
 // the demo's company 1) and stay in the database; run it on a database of its own
 // (scripts/bench.sh and bench/fumaca.sh create one).
@@ -76,7 +76,7 @@ void EscreverCatalogo(int catalogo, int existentes)
                     {PrimeiroLivro, PrimeiroLivro + Livros - 1, PrimeiroProduto + 1, PrimeiroProduto + departamento});
 }
 
-// The catalogue in the program's tables, for the saves and the instant changes.
+// The catalogue in the program's tables, for the saves and the instant changes (GerarTabelas).
 void Gerar(int catalogo)
 {
     const int departamento = departamentoPara(catalogo);
@@ -88,6 +88,10 @@ void Gerar(int catalogo)
     g_catalogo = catalogo;
     g_departamento = departamento;
 }
+
+// The program's tables as the saves and the instant changes have been measured on: a catalogue
+// of 300 000 products (the department of 5 000 priced in the ten books).
+void GerarTabelas() { Gerar(zvbench::Fumaca() ? 3000 : 300000); }
 
 TFiltrosPrecificacao filtros()
 {
@@ -175,7 +179,7 @@ void Gravar(int64_t n)
 // The same rows by bare statements: the price row, the stock row once per product, the rule.
 void GravarBruto(benchmark::State &s)
 {
-    Gerar(zvbench::Fumaca() ? 3000 : 30000);
+    GerarTabelas();
     auto linhas = linhasAlteradas(int(s.range(0)));
     double total = 0;
     for (auto _ : s) {
@@ -200,48 +204,40 @@ void GravarBruto(benchmark::State &s)
     Registrar(s, "gravar bruto", int(s.range(0)), total);
 }
 
-void Instantaneo(benchmark::State &s)
+// Every future price of the books raised, untimed, before each instant change and its bare
+// UPDATE, so that both write every pair.
+void ElevarFuturos()
 {
-    Gerar(int(s.range(0)));
-    const TFiltroSQL pares = ConsultaParesPrecificacao(filtros(), Empresa);
-    double total = 0;
-    static const int dono = 0;
-    for (auto _ : s) {
-        ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = precovlvendafuturo + 1 where precolpcod between :0 and :1"),
-                        {PrimeiroLivro, PrimeiroLivro + Livros - 1});
-        const auto t0 = std::chrono::steady_clock::now();
-        AtribuirFuturoAoAtual(&dono, pares, 1);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    Registrar(s, "instantaneo", int(s.range(0)), total);
+    ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = precovlvendafuturo + 1 where precolpcod between :0 and :1"),
+                    {PrimeiroLivro, PrimeiroLivro + Livros - 1});
 }
 
-void InstantaneoBruto(benchmark::State &s)
+// Ctrl+F8 over the department's pairs of the ten books and the bare UPDATE of those rows, timed
+// in the same turns (as cases apart, three runs each a minute apart, the ratio went from 1.13x to
+// 2.08x between runs).
+std::vector<zvbench::Turno> TurnosInstantaneo()
 {
-    Gerar(int(s.range(0)));
-    double total = 0;
-    for (auto _ : s) {
-        ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = precovlvendafuturo + 1 where precolpcod between :0 and :1"),
-                        {PrimeiroLivro, PrimeiroLivro + Livros - 1});
-        const auto t0 = std::chrono::steady_clock::now();
-        ExecutarComando(QStringLiteral("update preco set precovlvendaatual = precovlvendafuturo, precoalthorario = now(), precoaltusuparcod = 1 "
-                                       "where precolpcod between :0 and :1 and precoprocod in (select procod from pro where prodeppcod = 398)"),
-                        {PrimeiroLivro, PrimeiroLivro + Livros - 1});
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    Registrar(s, "instantaneo bruto", int(s.range(0)), total);
+    auto pares = std::make_shared<TFiltroSQL>();
+    return {{"Instantaneo",
+             [pares] {
+                 static const int dono = 0;
+                 if (pares->sql.isEmpty()) *pares = ConsultaParesPrecificacao(filtros(), Empresa);
+                 AtribuirFuturoAoAtual(&dono, *pares, 1);
+             },
+             ElevarFuturos},
+            {"InstantaneoBruto",
+             [] {
+                 ExecutarComando(QStringLiteral("update preco set precovlvendaatual = precovlvendafuturo, precoalthorario = now(), precoaltusuparcod = 1 "
+                                                "where precolpcod between :0 and :1 and precoprocod in (select procod from pro where prodeppcod = 398)"),
+                                 {PrimeiroLivro, PrimeiroLivro + Livros - 1});
+             },
+             ElevarFuturos}};
 }
 
 double Tempo(const char *caso, int n)
 {
     const auto i = g_tempos.find({caso, n});
     return i == g_tempos.end() ? 0 : i->second;
-}
-
-double Razao(const char *a, int na, const char *b, int nb)
-{
-    const double x = Tempo(a, na), y = Tempo(b, nb);
-    return x > 0 && y > 0 ? x / y : -1;
 }
 
 } // namespace
@@ -292,13 +288,16 @@ int main(int argc, char **argv)
         for (int64_t n : turnos)
             nus.push_back({"GravarNu_" + std::to_string(n), [n] { GravarNus(n); }, [n] { LinhasNus(n); }, int(turnos.back() / n)});
         zvbench::CasoTamanhosEmTurnosRestaurados(
-            "Gravar", turnos, [](int64_t) { Gerar(zvbench::Fumaca() ? 3000 : 30000); }, LinhasAlteradas, Gravar, std::move(nus), true)
+            "Gravar", turnos, [](int64_t) { GerarTabelas(); }, LinhasAlteradas, Gravar, std::move(nus), true)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(zvbench::Fumaca() ? 1 : 11);
-        for (int64_t n : zvbench::Tamanhos({3000, 30000})) {
-            zvbench::Caso("InstantaneoBruto", InstantaneoBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
-            zvbench::Caso("Instantaneo", Instantaneo)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(3);
-        }
+        for (int64_t n : zvbench::Tamanhos({3000, 30000}))
+            zvbench::CasoEmTurnos("Instantaneos", n, [](int64_t c) {
+                GerarTabelas();
+                Gerar(int(c));
+            }, TurnosInstantaneo())
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(zvbench::Fumaca() ? 1 : 7);
         status = zvbench::Executar(argc, argv);
         TControleTransacao::DefinirDatabase(banco.banco());
         g_catalogos.reset();
@@ -307,7 +306,7 @@ int main(int argc, char **argv)
         const double bruto20000 = Tempo("gravar bruto", 20000);
         zvbench::Alvo("gravar 20 000 linhas / comandos simples", gravar20000 > 0 && bruto20000 > 0 ? gravar20000 / bruto20000 : -1, 3.0);
         AlvoGravarPrecosLinear();
-        zvbench::Alvo("Ctrl+F8 em 50 000 pares / UPDATE simples", Razao("instantaneo", 30000, "instantaneo bruto", 30000), 2.0);
+        zvbench::AlvoRazaoPareada("Ctrl+F8 em 50 000 pares / UPDATE simples", "Instantaneo/30000", "InstantaneoBruto/30000", 2.0);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_precificacao: %s\n", e.what());
         status = 1;

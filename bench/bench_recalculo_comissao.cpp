@@ -108,36 +108,42 @@ void PrepararItens(int64_t itensPedido)
     g_itens = itensPedido;
 }
 
+// Another percentage each time, untimed: every item is rewritten by the run that follows.
+void MudarPercentual()
+{
+    ++g_rodada;
+    ExecutarNu(TControleTransacao::ObterDatabase()->pg(),
+               "update comissao set comissperccom = " + std::to_string(1 + g_rodada % 2) + " where comisscatcomcod = 9892");
+}
+
+// One run of `sql`, %P standing for the percentage MudarPercentual set.
+void Rodar(const char *sql)
+{
+    const QByteArray comando = QByteArray(sql).replace("%P", QByteArray::number(1 + g_rodada % 2));
+    PQclear(ResultadoNu(PQexec(TControleTransacao::ObterDatabase()->pg(), comando.constData()), PGRES_TUPLES_OK));
+}
+
 void Executar(benchmark::State &s, const char *sql)
 {
     PrepararItens(s.range(0));
-    PGconn *c = TControleTransacao::ObterDatabase()->pg();
     for (auto _ : s) {
         s.PauseTiming();
-        ++g_rodada;
-        // another percentage each time: every item is rewritten
-        const QByteArray muda = QByteArray("update comissao set comissperccom = ") + QByteArray::number(1 + g_rodada % 2)
-                                + " where comisscatcomcod = 9892";
-        PQclear(PQexec(c, muda.constData()));
-        const QByteArray comando = QByteArray(sql).replace("%P", QByteArray::number(1 + g_rodada % 2));
+        MudarPercentual();
         s.ResumeTiming();
-        PGresult *r = PQexec(c, comando.constData());
-        if (Falhou(s, r, PGRES_TUPLES_OK)) break;
-        PQclear(r);
+        Rodar(sql);
     }
     s.SetItemsProcessed(s.iterations() * s.range(0) * 3);
 }
 
-void Nosso_Recalculo(benchmark::State &s) { Executar(s, "select codigo, mens from f_recalcular_comissao(9892, '2025-01-01', '2025-12-31')"); }
-
-void Libpq_UpdateNu(benchmark::State &s)
-{
-    Executar(s, "with p as (update pvi i set pvicrceperccom = %P, pvicrcecrcod = 9892, pvicecod = 9892 from pv "
+const char *const kRecalculo = "select codigo, mens from f_recalcular_comissao(9892, '2025-01-01', '2025-12-31')";
+const char *const kUpdateNu = "with p as (update pvi i set pvicrceperccom = %P, pvicrcecrcod = 9892, pvicecod = 9892 from pv "
                 "where pv.pvcod = i.pvipvcod and pv.pvempparcod = 9892 and pv.pvcadhorario >= '2025-01-01' and pv.pvcadhorario < '2026-01-01' "
                 "returning 1), n as (update nfi i set nfipcrceperccom = %P, nfipcrcecrcod = 9892, nficecod = 9892 from nf "
                 "where nf.nfcod = i.nfinfcod and nf.nfempparcod = 9892 and nf.nfcadhorario >= '2025-01-01' and nf.nfcadhorario < '2026-01-01' "
-                "returning 1) select (select count(*) from p), (select count(*) from n)");
-}
+                "returning 1) select (select count(*) from p), (select count(*) from n)";
+
+void Nosso_Recalculo(benchmark::State &s) { Executar(s, kRecalculo); }
+void Libpq_UpdateNu(benchmark::State &s) { Executar(s, kUpdateNu); }
 
 // One invoice of the company in the recalculated period, saved in one transaction on the
 // program's connection; its time alone or while another session runs the recalculation. The
@@ -214,9 +220,17 @@ int main(int argc, char **argv)
     try {
         const BancoBench banco;
         const std::vector<int64_t> tamanhos = zvbench::Tamanhos({2000, 1000000});
-        for (int64_t n : tamanhos) {
-            zvbench::Caso("Nosso_Recalculo", Nosso_Recalculo)->Arg(n)->Unit(benchmark::kMillisecond);
-            zvbench::Caso("Libpq_UpdateNu", Libpq_UpdateNu)->Arg(n)->Unit(benchmark::kMillisecond);
+        // the smaller size's run and bare update in the same turns, fifteen of them (as cases
+        // apart, a second each, the ratio went from 1.23x to 2.03x between runs); the larger's,
+        // a minute and a half each, once as cases
+        zvbench::CasoEmTurnos("Recalculos", tamanhos.front(), PrepararItens,
+                              {{"Nosso_Recalculo", [] { Rodar(kRecalculo); }, MudarPercentual},
+                               {"Libpq_UpdateNu", [] { Rodar(kUpdateNu); }, MudarPercentual}})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(zvbench::Fumaca() ? 1 : 15);
+        for (size_t i = 1; i < tamanhos.size(); ++i) {
+            zvbench::Caso("Nosso_Recalculo", Nosso_Recalculo)->Arg(tamanhos[i])->Unit(benchmark::kMillisecond);
+            zvbench::Caso("Libpq_UpdateNu", Libpq_UpdateNu)->Arg(tamanhos[i])->Unit(benchmark::kMillisecond);
         }
         // the invoice saved alone and during a run over the largest size
         const int64_t maior = tamanhos.back();
