@@ -148,12 +148,13 @@ int main(int argc, char **argv)
         // what ran beside it. A turn of 500 invoices is two runs, as long as one of 1 000 (fumaca.h,
         // CasoTamanhosEmTurnosIgualados), and the target takes the sizes' ratio turn by turn
         // (AlvoRazaoPareada): with one run a turn the shorter dodged the bursts of a busy run that
-        // the longer took in (2.07x, 2.46x in two runs of every program)
+        // the longer took in (2.07x, 2.46x in two runs of every program); eleven turns (with seven
+        // the median went from 1.87x to 2.33x between runs)
         const int64_t menor = tamanhos.front();
         zvbench::CasoTamanhosEmTurnosRestaurados("Nosso_Layout2", tamanhos, [maior](int64_t) { PrepararNotasL2(maior); }, {}, Layout2,
                                                  {{"Base_SelecoesNuas_" + std::to_string(menor), [menor] { SelecoesNuas(menor); }}}, true)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 7);
+            ->Iterations(zvbench::Fumaca() ? 1 : 11);
         status = zvbench::Executar(argc, argv);
         const auto nome = [maior](const char *turno, int64_t n) { return zvbench::NomeTurnoTamanho(turno, n, maior); };
         zvbench::AlvoRazao("500 notas x 30 itens / selecoes nuas", nome("Nosso_Layout2", 500), nome("Base_SelecoesNuas", 500), 2.0);
