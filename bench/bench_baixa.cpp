@@ -132,10 +132,7 @@ void Baixas(benchmark::State &s)
     }
     for (const auto &[n, t] : tempos) g_baixa[n] = {zvbench::Mediana(t.first), zvbench::Mediana(t.second)};
     if (tempos.count(100) && tempos.count(500)) {
-        std::vector<double> razoes;
-        for (size_t i = 0; i < tempos[500].first.size() && i < tempos[100].first.size(); ++i)
-            if (tempos[100].first[i] > 0) razoes.push_back(tempos[500].first[i] / tempos[100].first[i]);
-        g_linearidade = zvbench::Mediana(razoes);
+        g_linearidade = zvbench::MedianaDasRazoes(tempos[500].first, tempos[100].first);
     }
 }
 

@@ -217,12 +217,11 @@ void ElevarFuturos()
 // 2.08x between runs).
 std::vector<zvbench::Turno> TurnosInstantaneo()
 {
-    auto pares = std::make_shared<TFiltroSQL>();
+    const TFiltroSQL pares = ConsultaParesPrecificacao(filtros(), Empresa);
     return {{"Instantaneo",
              [pares] {
                  static const int dono = 0;
-                 if (pares->sql.isEmpty()) *pares = ConsultaParesPrecificacao(filtros(), Empresa);
-                 AtribuirFuturoAoAtual(&dono, *pares, 1);
+                 AtribuirFuturoAoAtual(&dono, pares, 1);
              },
              ElevarFuturos},
             {"InstantaneoBruto",
