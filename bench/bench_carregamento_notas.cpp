@@ -55,14 +55,18 @@ void GerarNotas(int quantidade)
     if (geradas >= quantidade) return;
     // set-based, with the row triggers off (CargaNotas.h): 2 000 000 invoices in a minute or so
     CarregarNotasSemGatilhos([&] {
-        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfdemi, nfvl, nfvc,"
-                                       " nfcarcod, nfpvcarcod, nfcadhorario, nfdlan, nfhlan, %1)"
-                                       " select nextval('nf_nfcod_seq'), :0, :1, n, '1', 'FT', 39100, current_date, current_date, 100, 100,"
-                                       " case when n % 200 = 0 then null else 39100000 end, case when n % 200 = 0 then null else 39100000 end,"
-                                       " localtimestamp, cast(localtimestamp as date), cast(localtimestamp as time), %2"
-                                       " from generate_series(cast(:2 as integer), cast(:3 as integer)) as g(n)")
-                            .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
-                        {EmpresaNotas, ClienteNotas, geradas + 1, quantidade});
+        // nf's indexes built again after the load (CargaNotas.h: keeping some thirty of them row
+        // by row took most of the two million)
+        CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
+            ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfdemi, nfvl, nfvc,"
+                                           " nfcarcod, nfpvcarcod, nfcadhorario, nfdlan, nfhlan, %1)"
+                                           " select nextval('nf_nfcod_seq'), :0, :1, n, '1', 'FT', 39100, current_date, current_date, 100, 100,"
+                                           " case when n % 200 = 0 then null else 39100000 end, case when n % 200 = 0 then null else 39100000 end,"
+                                           " localtimestamp, cast(localtimestamp as date), cast(localtimestamp as time), %2"
+                                           " from generate_series(cast(:2 as integer), cast(:3 as integer)) as g(n)")
+                                .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
+                            {EmpresaNotas, ClienteNotas, geradas + 1, quantidade});
+        });
         ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfippcod, nfiprocod, nfipprocod,"
                                        " nfiqtde, nfivl, nfivt, %1)"
                                        " select nfcod, nfempparcod, nfparcod, nfnum, nfserie, 39100000, 1, 1, 1, 100, 100, %2 from nf"

@@ -20,6 +20,7 @@
 //   bench_efetivacao_carregamento [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, 500 loadings, one iteration, no target checked (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "finance/cash/ConsultasEfetivacao.h"
@@ -42,6 +43,13 @@ constexpr int CobrancaCar = 4861;
 constexpr int PrimeiroCar = 60000000;
 
 int g_carregamentos = 0;   // loadings created so far, from PrimeiroCar
+
+// The loadings' invoices: their own columns and values over loadings c from :4 to :5, three
+// each (i), registered at one fixed time (the lists never read it).
+const char *const kColunasNfCar = "nfcod, nfempparcod, nfparcod, nfnum, nfvl, nfcarcod, nfopnfcod, nftccod, nfsta, nfcadhorario";
+const char *const kCadastroNfCar = "timestamp '2026-12-01 08:00'";
+QString ValoresNfCar() { return QStringLiteral("c * 3 + i - 100000000, :0, :1, c * 3 + i - 100000000, 100, c, :2, :3, 'A', %1").arg(QLatin1String(kCadastroNfCar)); }
+const char *const kSelecaoNfCar = "from generate_series(:4::integer, :5::integer) as g(c), generate_series(0, 2) as h(i)";
 
 // Runs a statement and reads its rows through; answers how many.
 int Medir(const QString &sql, const QVariantList &valores)
@@ -69,11 +77,24 @@ void PrepararCarregamentos(int total)
     ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carnum, carsta, carcadhorario) select c, :0, c, 'ET', localtimestamp"
                                    " from generate_series(:1::integer, :2::integer) as g(c)"),
                     {EmpresaCar, de, ate});
-    // three invoices a loading: codes carcod * 3 + 0..2 shifted off the demo's
-    ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfvl, nfcarcod, nfopnfcod, nftccod, nfsta)"
-                                   " select c * 3 + i - 100000000, :0, :1, c * 3 + i - 100000000, 100, c, :2, :3, 'A'"
-                                   " from generate_series(:4::integer, :5::integer) as g(c), generate_series(0, 2) as h(i)"),
-                    {EmpresaCar, ClienteCar, OperacaoCar, CobrancaCar, de, ate});
+    // three invoices a loading: codes carcod * 3 + 0..2 shifted off the demo's; set-based with
+    // nf's row triggers off and its indexes built again after the load (CargaNotas.h), the twins
+    // the trigger fills written by the statement (the value's nfvc, the loading's nfpvcarcod,
+    // the registration's date and time, the money twins defaulting to 0); a loading's invoices
+    // are then written again through the trigger and must come out the same
+    CarregarNotasSemGatilhos([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
+            ExecutarComando(QStringLiteral("insert into nf (%1, nfvc, nfpvcarcod, nfdlan, nfhlan, %2) select %3, 100, c, cast(%4 as date), "
+                                           "cast(%4 as time), %5 %6")
+                                .arg(QLatin1String(kColunasNfCar), QLatin1String(kNfGemeasZero), ValoresNfCar(),
+                                     QLatin1String(kCadastroNfCar), ZerosGemeas(kNfGemeasZero), QLatin1String(kSelecaoNfCar)),
+                            {EmpresaCar, ClienteCar, OperacaoCar, CobrancaCar, de, ate});
+        });
+    });
+    ConferirNotasSemGatilhos(QStringLiteral("nfcarcod = :0"), {de}, [&] {
+        ExecutarComando(QStringLiteral("insert into nf (%1) select %2 %3").arg(QLatin1String(kColunasNfCar), ValoresNfCar(), QLatin1String(kSelecaoNfCar)),
+                        {EmpresaCar, ClienteCar, OperacaoCar, CobrancaCar, de, de});
+    });
     ExecutarComando(QStringLiteral("insert into cpr (cprempparcod, cprcod, cprtipo, cprparcod, cprdevparcod, cprnfcod, cprdemi, cprdlan,"
                                    " cprdocnum, cprsta) select :0, c * 3 + i - 100000000, 'CRC', :1, :2, c * 3 + i - 100000000, localtimestamp,"
                                    " localtimestamp, c * 3 + i - 100000000, 'A'"

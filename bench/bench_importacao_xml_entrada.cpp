@@ -10,6 +10,7 @@
 //
 //   bench_importacao_xml_entrada [--fumaca] [Google Benchmark arguments]
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "fiscal/edocs/nfe/EscritorNFe.h"
@@ -247,21 +248,39 @@ void CasoImportarXMLPedido()
         ->Unit(benchmark::kMillisecond);
 }
 
-// n entries of the supplier, all updated but the last 300.
+// The columns of the entries' invoices and items as an entry writes them.
+const char *const kColunasNfEntrada = "nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi, nfcadhorario, nfvl";
+const char *const kColunasNfiEntrada = "nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, nfiuvecod, nfiqtde, "
+                                       "nfiuvemult, nfivlunit, nfivl, nficustocompra, nficustoreal";
+
+// n entries of the supplier, all updated but the last 300: set-based with nf's and nfi's row
+// triggers off (CargaNotas.h), the columns they fill written by the statements (the invoice's
+// code, nfdemi, nfvc, the registration's date and time, the item's product, unit value, total and real
+// cost twins, the twins defaulting to 0); the first new invoice is then written again through
+// the triggers and must come out the same.
 void GerarEntradasBench(int n)
 {
     const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfempparcod = 39840 and nfnum between 1 and 400000")));
     if (existentes >= n) return;
     ExecutarComando(QStringLiteral("update nf set nfsta = 'SA' where nfempparcod = 39840 and nfnum between 1 and 400000 and nfsta = 'NA'"));
-    ExecutarComando(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfdtemi, nfcadhorario, nfvl) "
-                                   "select 39840, 39841, g, '1', 39842, case when g > cast(:0 as integer) then 'NA' else 'SA' end, 'T', current_date, "
-                                   "localtimestamp, 20 from generate_series(cast(:1 as integer), cast(:2 as integer)) g"),
-                    {n - 300, existentes + 1, n});
-    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, nfiuvecod, nfiqtde, "
-                                   "nfiuvemult, nfivlunit, nfivl, nficustocompra, nficustoreal) "
-                                   "select nfcod, 39840, 39841, nfnum, '1', 1, 398400001, (select min(uvecod) from uve where uveprocod = 398400001), "
-                                   "1, 12, 20, 20, 20, 20 from nf where nfempparcod = 39840 and nfnum between :0 and :1"),
-                    {existentes + 1, n});
+    CarregarNotasSemGatilhos([&] {
+        ExecutarComando(QStringLiteral("insert into nf (%1, nfcod, nfdemi, nfvc, nfdlan, nfhlan, %2) "
+                                       "select 39840, 39841, g, '1', 39842, case when g > cast(:0 as integer) then 'NA' else 'SA' end, 'T', current_date, "
+                                       "localtimestamp, 20, nextval('nf_nfcod_seq'), current_date, 20, cast(localtimestamp as date), cast(localtimestamp as time), %3 "
+                                       "from generate_series(cast(:1 as integer), cast(:2 as integer)) g")
+                            .arg(QLatin1String(kColunasNfEntrada), QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
+                        {n - 300, existentes + 1, n});
+        const QString zerosItem = ColunasSem(kNfiGemeasZero, {QStringLiteral("nficre")});
+        ExecutarComando(QStringLiteral("insert into nfi (%1, nfipprocod, nfivv, nfivt, nficre, %2) "
+                                       "select nfcod, 39840, 39841, nfnum, '1', 1, 398400001, (select min(uvecod) from uve where uveprocod = 398400001), "
+                                       "1, 12, 20, 20, 20, 20, 398400001, 20, 20, 20, %3 from nf where nfempparcod = 39840 and nfnum between :0 and :1")
+                            .arg(QLatin1String(kColunasNfiEntrada), zerosItem, ZerosGemeas(zerosItem)),
+                        {existentes + 1, n});
+    });
+    ConferirNotasSemGatilhos(QStringLiteral("nfempparcod = 39840 and nfnum = :0"), {existentes + 1}, [] {
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, %1) select nfcod, %1 from zv_conf_nf").arg(QLatin1String(kColunasNfEntrada)));
+        ExecutarComando(QStringLiteral("insert into nfi (%1) select %1 from zv_conf_nfi").arg(QLatin1String(kColunasNfiEntrada)));
+    });
     for (const char *tabela : {"nf", "nfi"}) ExecutarComando(QStringLiteral("vacuum analyze ") + QString::fromLatin1(tabela));
 }
 

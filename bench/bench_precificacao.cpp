@@ -28,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -55,9 +56,12 @@ void EscreverCatalogo(int catalogo, int existentes)
                         {PrimeiroLivro + l, QStringLiteral("LIVRO BENCH %1").arg(l), Empresa});
     if (existentes < catalogo) {
         const QVariantList faixa{PrimeiroProduto + existentes + 1, PrimeiroProduto + catalogo};
-        ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm) select g, 'PRODUTO PRECO ' || lpad(cast(g as varchar), 10, '0'), '10063021' "
-                                       "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
-                        faixa);
+        // the department's products written with it (an update of every product fires pro's row
+        // triggers a second time: a minute over 300 000)
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm, prodeppcod) select g, 'PRODUTO PRECO ' || lpad(cast(g as varchar), 10, '0'), "
+                                       "'10063021', case when g <= :0 then 398 end "
+                                       "from generate_series(cast(:1 as integer), cast(:2 as integer)) g on conflict do nothing"),
+                        {PrimeiroProduto + departamento, faixa[0], faixa[1]});
         ExecutarComando(QStringLiteral("select setval('uve_uvecod_seq', greatest((select max(uvecod) from public.uve), (select max(uvecod) from uve), "
                                        "(select last_value from uve_uvecod_seq)))"));
         ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvedes, uveun, uvemult, uvedispven, uvetipo) select g, 'UNIDADE', 'UN', 1, 'S', 'P' "
@@ -67,8 +71,10 @@ void EscreverCatalogo(int catalogo, int existentes)
                                        "select :0, g, 10, 1, 11 from generate_series(cast(:1 as integer), cast(:2 as integer)) g on conflict do nothing"),
                         QVariantList{Empresa, faixa[0], faixa[1]});
     }
-    ExecutarComando(QStringLiteral("update pro set prodeppcod = case when procod <= :0 then 398 else null end where procod > :1 and procod <= :2"),
-                    {PrimeiroProduto + departamento, PrimeiroProduto, PrimeiroProduto + catalogo});
+    // the products written before (a smaller catalogue's department) take this one's
+    ExecutarComando(QStringLiteral("update pro set prodeppcod = case when procod <= :0 then 398 else null end where procod > :1 and procod <= :2 "
+                                   "and prodeppcod is distinct from case when procod <= :0 then 398 else null end"),
+                    {PrimeiroProduto + departamento, PrimeiroProduto, PrimeiroProduto + std::min(existentes, catalogo)});
     ExecutarComando(QStringLiteral("delete from preco where precolpcod between :0 and :1"), {PrimeiroLivro, PrimeiroLivro + Livros - 1});
     ExecutarComando(QStringLiteral("insert into preco (precolpcod, precoprocod, precovlvendaatual, precovlvendafuturo, precomargideal) "
                                    "select l, p, 10, 11, 20 from generate_series(cast(:0 as integer), cast(:1 as integer)) l, "

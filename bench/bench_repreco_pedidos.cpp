@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -52,7 +53,10 @@ void GerarBaseRepreco()
         ExecutarComando(QString::fromLatin1(c));
 }
 
-void GerarPedidosRepreco(int quantidade)
+// Orders up to `quantidade`, 20 items each; with `comSondas` the new items point to a
+// quantity-discount policy and a promotion (those of the probes' items, GerarItensProbe), written
+// with them instead of by an update of every item afterwards (pvi's row triggers a second time).
+void GerarPedidosRepreco(int quantidade, bool comSondas = false)
 {
     if (g_pedidosGerados >= quantidade) return;
     GerarBaseRepreco();
@@ -61,11 +65,13 @@ void GerarPedidosRepreco(int quantidade)
                                    "select g, 39800, 39801, 39802, 39800, 39800, 'AA', now(), 5 "
                                    "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
                     faixa);
-    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pvivlven, pvivltab) "
-                                   "select g, 39800, 39800000 + k, 39800000 + k, k, 2, 2, 10, 10 "
-                                   "from generate_series(cast(:0 as integer), cast(:1 as integer)) g cross join generate_series(1, 20) k "
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pvivlven, pvivltab, "
+                                   "pvidescqtdecod, pvipromcod) "
+                                   "select g, 39800, 39800000 + k, 39800000 + k, k, 2, 2, 10, 10, "
+                                   "case when :0 then 1 + (k % 7) end, case when :1 then 1 + (g % 11) end "
+                                   "from generate_series(cast(:2 as integer), cast(:3 as integer)) g cross join generate_series(1, 20) k "
                                    "on conflict do nothing"),
-                    faixa);
+                    {comSondas, comSondas, faixa[0], faixa[1]});
     ExecutarComando(QStringLiteral("analyze pv"));
     ExecutarComando(QStringLiteral("analyze pvi"));
     g_pedidosGerados = quantidade;
@@ -115,9 +121,10 @@ void GerarItensProbe(int quantidade)
     if (g_itensProbe >= quantidade) return;
     GerarBaseRepreco();
     const int pedidos = quantidade / ItensPorPedido;
-    GerarPedidosRepreco(std::max(g_pedidosGerados, pedidos));
+    // the repricing's orders (written before) take them by an update, the others at insert
     ExecutarComando(QStringLiteral("update pvi set pvidescqtdecod = 1 + (pviseq % 7), pvipromcod = 1 + (pvipvcod % 11) "
                                    "where pvipvempparcod = 39800 and pvidescqtdecod is null"));
+    GerarPedidosRepreco(std::max(g_pedidosGerados, pedidos), true);
     ExecutarComando(QStringLiteral("analyze pvi"));
     g_itensProbe = quantidade;
 }

@@ -47,14 +47,17 @@ void PrepararSugestao(int64_t itens)
     const int existentes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nf where nfempparcod = :0"), kEmpresaSug));
     if (existentes < notas) {
         CarregarNotasSemGatilhos([&] {
-            ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfdemi, nfvl, nfvc, "
-                                           "nfcadhorario, nfdlan, nfhlan, %1) "
-                                           "select nextval('nf_nfcod_seq'), :0, n, '9', case when n % 50 = 0 then 'EX' else 'FT' end, :1, "
-                                           "current_date - n % 150, current_date - n % 150, 10, 10, localtimestamp, "
-                                           "cast(localtimestamp as date), cast(localtimestamp as time), %2 "
-                                           "from generate_series(cast(:2 as integer), cast(:3 as integer)) as g(n)")
-                                .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
-                            {kEmpresaSug, kOperacaoSug, existentes + 1, notas});
+            // nf's indexes built again after the load (CargaNotas.h)
+            CarregarComIndicesRefeitos(QStringLiteral("nf"), [&] {
+                ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfsta, nfopnfcod, nfdtemi, nfdemi, nfvl, nfvc, "
+                                               "nfcadhorario, nfdlan, nfhlan, %1) "
+                                               "select nextval('nf_nfcod_seq'), :0, n, '9', case when n % 50 = 0 then 'EX' else 'FT' end, :1, "
+                                               "current_date - n % 150, current_date - n % 150, 10, 10, localtimestamp, "
+                                               "cast(localtimestamp as date), cast(localtimestamp as time), %2 "
+                                               "from generate_series(cast(:2 as integer), cast(:3 as integer)) as g(n)")
+                                    .arg(QLatin1String(kNfGemeasZero), ZerosGemeas(kNfGemeasZero)),
+                                {kEmpresaSug, kOperacaoSug, existentes + 1, notas});
+            });
             ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfnum, nfinfserie, nfiprocod, nfipprocod, nfiqtde, "
                                            "nfiuvemult, nfivl, nfivt, %1) "
                                            "select nf.nfcod, nf.nfempparcod, nf.nfnum, nf.nfserie, p, p, 1 + j % 5, 1, 1, 1, %2 "
