@@ -18,6 +18,7 @@
 //   bench_apoio_cliente [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "EsquemaPorTamanho.h"
 #include "fumaca.h"
 
@@ -228,12 +229,18 @@ void PrepararVisitas(int64_t visitas)
                         // the prospects sit in the upper half: one open visit per customer
                         {kPrimeiroCliente, kClientesAgenda, kClientesAgenda, QDateTime(kSemana, QTime(8, 0)), QDateTime(kSemana, QTime(8, 0)), kVisitasProspect});
         // the history: other sellers' visits, realised, spread over the years before the week
-        ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, visitas_cod_vendedor, "
-                                       "visitas_cod_vendedor_realizou, visitas_dlan, visitas_nat) "
-                                       "select :0 + g % :1, t, t + interval '1 hour', 9000 + g % 300, 9000 + g % 300, t - interval '5 days', 'I' "
-                                       "from (select g, cast(:2 as timestamp) - make_interval(mins => cast(g as integer)) as t from generate_series(cast(:3 as integer), cast(:4 as integer)) g) x"),
-                        {kPrimeiroCliente, kClientesAgenda, QDateTime(kSemana.addDays(-1), QTime(0, 0)), qlonglong(kVisitasOperador + kVisitasProspect + 1),
-                         qlonglong(visitas)});
+        // (the size's indexes built again after the load, CargaNotas.h)
+        EmTransacao([&] {
+            CarregarComIndicesRefeitos(QStringLiteral("visitas"), [&] {
+                ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, visitas_cod_vendedor, "
+                                               "visitas_cod_vendedor_realizou, visitas_dlan, visitas_nat) "
+                                               "select :0 + g % :1, t, t + interval '1 hour', 9000 + g % 300, 9000 + g % 300, t - interval '5 days', 'I' "
+                                               "from (select g, cast(:2 as timestamp) - make_interval(mins => cast(g as integer)) as t "
+                                               "from generate_series(cast(:3 as integer), cast(:4 as integer)) g) x"),
+                                {kPrimeiroCliente, kClientesAgenda, QDateTime(kSemana.addDays(-1), QTime(0, 0)), qlonglong(kVisitasOperador + kVisitasProspect + 1),
+                                 qlonglong(visitas)});
+            });
+        });
         // the customers' counts of realised visits, as the visits' triggers keep them in the
         // program's tables (the size's copies have no trigger)
         ExecutarComando(QStringLiteral("insert into visitas_realizadas_cli (vrc_cliparcod, vrc_qtde) select visitas_cliparcod, count(*) from visitas "

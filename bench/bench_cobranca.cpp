@@ -7,6 +7,7 @@
 //   bench_cobranca [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, 2 000 documents, one iteration, no target checked.
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "finance/cash/SelecaoBaixa.h"
@@ -58,11 +59,16 @@ void PrepararCobranca()
     const int cliente = ValorInteiro(SelecionarValor(QStringLiteral("select min(cliparcod) from cli")));
     ExecutarComando(QStringLiteral("delete from doc where docempparcod = :0"), EmpresaCobranca);
     // set-based: one statement; a tenth of them settled, the rest open
-    ExecutarComando(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, docdlan, docdvenc, docdbai)"
-                                   " select :0, nextval('seq_doc'), 'CRC', case when i % 10 = 0 then 'BA' else 'LA' end, (i % 900) + 0.35, i::text,"
-                                   " (select min(tccod) from tc), :1, localtimestamp, current_date + (i % 60),"
-                                   " case when i % 10 = 0 then localtimestamp end from generate_series(1, cast(:2 as integer)) as g(i)"),
-                    {EmpresaCobranca, cliente, g_documentos});
+    // (doc's indexes built again after the load, CargaNotas.h)
+    EmTransacao([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("doc"), [&] {
+            ExecutarComando(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, docdlan, docdvenc, docdbai)"
+                                           " select :0, nextval('seq_doc'), 'CRC', case when i % 10 = 0 then 'BA' else 'LA' end, (i % 900) + 0.35, i::text,"
+                                           " (select min(tccod) from tc), :1, localtimestamp, current_date + (i % 60),"
+                                           " case when i % 10 = 0 then localtimestamp end from generate_series(1, cast(:2 as integer)) as g(i)"),
+                            {EmpresaCobranca, cliente, g_documentos});
+        });
+    });
     ExecutarComando(QStringLiteral("analyze doc"));
 }
 

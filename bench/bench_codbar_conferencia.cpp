@@ -12,6 +12,7 @@
 //   bench_codbar_conferencia [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "EsquemaPorTamanho.h"
 #include "fumaca.h"
 
@@ -54,11 +55,18 @@ void PrepararEmbalagens(int64_t n)
 {
     if (g_esquemas->existe(n)) return;
     g_esquemas->criar(n, [](int64_t n) {
-        ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select :0 + g, 'PRODUTO ' || g from generate_series(1, :1) g"),
-                        {kProdutoBase, qlonglong(n)});
-        ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes, uvecodbar, uvedispven) "
-                                       "select :0 + g, :1 + g, 'UN', '0789' || lpad(g::text, 9, '0'), 'S' from generate_series(1, :2) g"),
-                        {kProdutoBase, kProdutoBase, qlonglong(n)});
+        // (the size's indexes built again after the load, CargaNotas.h)
+        EmTransacao([&] {
+            CarregarComIndicesRefeitos(QStringLiteral("pro"), [&] {
+                ExecutarComando(QStringLiteral("insert into pro (procod, prodes) select :0 + g, 'PRODUTO ' || g from generate_series(1, :1) g"),
+                                {kProdutoBase, qlonglong(n)});
+            });
+            CarregarComIndicesRefeitos(QStringLiteral("uve"), [&] {
+                ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod, uvedes, uvecodbar, uvedispven) "
+                                               "select :0 + g, :1 + g, 'UN', '0789' || lpad(g::text, 9, '0'), 'S' from generate_series(1, :2) g"),
+                                {kProdutoBase, kProdutoBase, qlonglong(n)});
+            });
+        });
         ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) select :0, :1 + g, 'S' from generate_series(1, :2) g"),
                         {kEmpresaCodBar, kProdutoBase, qlonglong(n)});
         ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcarcod, pvsta) values (98910001, :0, :1, 'MP')"),

@@ -17,6 +17,7 @@
 //   bench_faturamento [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, the smallest size once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "framework/db/Consulta.h"
@@ -176,10 +177,15 @@ void PrepararLista(int64_t n)
 {
     if (g_listados == n) return;
     ExecutarComando(QStringLiteral("delete from pv where pvempparcod = :0"), kEmpresaLista);
-    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvsta, pvsit, pvbloq, pvvltotal, pvvltotalate, pvcadhorario) "
-                                   "select 60000000 + g, :0, 98801, 9880, 9880, case when g <= 500 then 'AA' else 'FT' end, 'APROVADO', 'N', 10, 10, localtimestamp "
-                                   "from generate_series(1, cast(:1 as integer)) g"),
-                    {kEmpresaLista, qlonglong(n)});
+    // (pv's indexes built again after the load, CargaNotas.h)
+    EmTransacao([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("pv"), [&] {
+            ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvsta, pvsit, pvbloq, pvvltotal, pvvltotalate, pvcadhorario) "
+                                           "select 60000000 + g, :0, 98801, 9880, 9880, case when g <= 500 then 'AA' else 'FT' end, 'APROVADO', 'N', 10, 10, localtimestamp "
+                                           "from generate_series(1, cast(:1 as integer)) g"),
+                            {kEmpresaLista, qlonglong(n)});
+        });
+    });
     // vacuumed as well as analysed, so that no autovacuum of the rows just written runs under the
     // timed lists; and the registers the orders name analysed with them. Their customer and
     // operation were written after the statistics of the demo's registers were taken, and with

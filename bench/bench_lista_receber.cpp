@@ -10,6 +10,7 @@
 //   bench_lista_receber [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, 3 600 documents, one iteration, no target checked.
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "finance/titles/receivables/ListaCReceb.h"
@@ -36,11 +37,16 @@ double SegundosLista(const std::chrono::steady_clock::time_point &desde)
 void PrepararLista()
 {
     ExecutarComando(QStringLiteral("delete from doc where docempparcod = :0"), Empresa);
-    ExecutarComando(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, docdlan, docdvenc)"
-                                   " select :0, nextval('seq_doc'), 'CRC', case when i % 5 = 0 then 'BA' else 'LA' end, (i % 900) + 0.35, i::text,"
-                                   " (select min(tccod) from tc), (select min(cliparcod) from cli), cast(:1 as date) + (i % 1095), cast(:2 as date) + (i % 1095)"
-                                   " from generate_series(1, cast(:3 as integer)) as g(i)"),
-                    {Empresa, Inicio, Inicio, g_documentos});
+    // millions of titles: doc's indexes built again after the load (CargaNotas.h)
+    EmTransacao([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("doc"), [&] {
+            ExecutarComando(QStringLiteral("insert into doc (docempparcod, doccod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, docdlan, docdvenc)"
+                                           " select :0, nextval('seq_doc'), 'CRC', case when i % 5 = 0 then 'BA' else 'LA' end, (i % 900) + 0.35, i::text,"
+                                           " (select min(tccod) from tc), (select min(cliparcod) from cli), cast(:1 as date) + (i % 1095), cast(:2 as date) + (i % 1095)"
+                                           " from generate_series(1, cast(:3 as integer)) as g(i)"),
+                            {Empresa, Inicio, Inicio, g_documentos});
+        });
+    });
     ExecutarComando(QStringLiteral("analyze doc"));
 }
 

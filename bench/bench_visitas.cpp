@@ -13,6 +13,7 @@
 //   bench_visitas [--fumaca] [Google Benchmark arguments]
 // --fumaca: smoke mode, a small database once with no timing asserted (see fumaca.h).
 #include "BancoBench.h"
+#include "CargaNotas.h"
 #include "fumaca.h"
 
 #include "commercial/visits/FiltroVisitas.h"
@@ -62,11 +63,16 @@ void Preparar(int clientes, int visitas)
     ExecutarComando(QStringLiteral("insert into cli (cliparcod, cli_av_codigo, cli_cabecas_gado, climuncodent) select :0 + g, case when g % 10 = 0 then 1 else 2 end, "
                                    "g % 300, :1 from generate_series(0, :2) g on conflict do nothing"),
                     {kPrimeiro, kMun, clientes - 1});
-    ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, visitas_cod_vendedor, "
-                                   "visitas_cod_vendedor_realizou, visitas_tipo, visitas_obs, visitas_nat, visitas_dlan) "
-                                   "select :0 + g % :1, t, t + interval '1 hour', cast(:2 as integer), cast(:3 as integer), 'N', 'VISITA', 'E', t - interval '2 days' "
-                                   "from (select g, timestamp '2026-06-01' - make_interval(mins => g) as t from generate_series(1, :4) g) x"),
-                    {kPrimeiro, clientes, kOutro, kOutro, visitas - clientes / 20});
+    // millions of visits: the table's indexes built again after the load (CargaNotas.h)
+    EmTransacao([&] {
+        CarregarComIndicesRefeitos(QStringLiteral("visitas"), [&] {
+            ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, visitas_cod_vendedor, "
+                                           "visitas_cod_vendedor_realizou, visitas_tipo, visitas_obs, visitas_nat, visitas_dlan) "
+                                           "select :0 + g % :1, t, t + interval '1 hour', cast(:2 as integer), cast(:3 as integer), 'N', 'VISITA', 'E', t - interval '2 days' "
+                                           "from (select g, timestamp '2026-06-01' - make_interval(mins => g) as t from generate_series(1, :4) g) x"),
+                            {kPrimeiro, clientes, kOutro, kOutro, visitas - clientes / 20});
+        });
+    });
     ExecutarComando(QStringLiteral("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_tipo, visitas_obs, visitas_nat) "
                                    "select :0 + g, timestamp '2026-06-10 08:00', case when g % 200 = 0 then cast(:1 as integer) else cast(:2 as integer) end, 'N', 'AGENDADA', 'E' "
                                    "from generate_series(0, :3, 20) g"),
