@@ -255,10 +255,11 @@ int main(int argc, char **argv)
             },
             EsvaziarDerivado, CopiarLivro, {TurnoInsertSelect()})
             ->Unit(benchmark::kMillisecond)
-            // five turns: the copy of 100 000 moves between 4 and 5.4 s beside other programs,
+            // seven turns: the copy of 100 000 moves between 4 and 5.4 s beside other programs,
             // and of three runs one slow copy beside a quick bare turn made the median (2.04x in
-            // a run of every program, 1.35x-1.49x alone)
-            ->Iterations(zvbench::Fumaca() ? 1 : 5);
+            // a run of every program, 1.35x-1.49x alone); with five, 100 000 / 50 000 went 1.71x
+            // and 2.33x, and the copy over its bare statements 2.31x, in runs of every program
+            ->Iterations(zvbench::Fumaca() ? 1 : 7);
         status = zvbench::Executar(argc, argv);
         const double copia = zvbench::Tempo(zvbench::NomeTurnoTamanho("CopiarLivro", 100000, 100000)),
                      bruto = zvbench::Tempo("InsertSelect/100000");

@@ -205,9 +205,10 @@ int main(int argc, char **argv)
         // once: one row a statement, 20 000 rows take over a minute, and saving is a small
         // fraction of it
         for (int64_t n : gravar) zvbench::Caso("GravarBruto", GravarBruto)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1);
-        // The saves of 2 000 and 20 000 rows timed in turns (fumaca.h), fifteen of each: timed as
+        // The saves of 2 000 and 20 000 rows timed in turns (fumaca.h), nineteen of each: timed as
         // cases apart the ratio of the sizes swung with what ran beside them (eleven turns gave
-        // 0.89x-1.13x from run to run). The turns are of
+        // 0.89x-1.13x from run to run, fifteen 0.93x-1.23x in the first minutes of runs of every
+        // program, 1.05x alone). The turns are of
         // equal length, each smaller save on rows of its own, and beside them the bare statements
         // of the same rows in one set (PrecosNusEmConjunto.h), as in the wholesale formation's
         // benchmark: the target is how the save grows over how they grow (9.74x to 12.39x by
@@ -220,7 +221,7 @@ int main(int argc, char **argv)
         zvbench::CasoTamanhosEmTurnosRestaurados(
             "Gravar", turnos, [](int64_t) { Gerar(zvbench::Fumaca() ? 2000 : 50000); }, LivroAlterado, Gravar, std::move(nus), true)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(zvbench::Fumaca() ? 1 : 15);
+            ->Iterations(zvbench::Fumaca() ? 1 : 19);
         status = zvbench::Executar(argc, argv);
         const double gravar20000 = zvbench::Tempo(zvbench::NomeTurnoTamanho("Gravar", 20000, 20000));
         const double bruto20000 = Tempo("gravar bruto", 20000);
