@@ -150,8 +150,10 @@ inline double MedianaDasRazoes(const std::vector<double> &a, const std::vector<d
 // linearity on a machine whose cost per row itself grows with the rows one statement handles
 // (the processor's caches), where the bare ratio of the sizes measures the machine as much as the
 // work; an iteration's four runs lie seconds apart, so what runs beside them weighs on all four.
+// `nuMinimo`: the bare statements' growth taken at least as this, where the limit was set on a
+// machine that grew them so much and a machine that grows them less must not ask the work for more.
 inline bool AlvoCrescimentoSobreNus(const std::string &caso, const std::string &maior, const std::string &menor, const std::string &maiorNu,
-                                    const std::string &menorNu, double limite)
+                                    const std::string &menorNu, double limite, double nuMinimo = 0)
 {
     const auto serie = [](const std::string &nome) {
         const auto it = g_segundosPorIteracao.find(nome);
@@ -160,7 +162,7 @@ inline bool AlvoCrescimentoSobreNus(const std::string &caso, const std::string &
     const std::vector<double> a = serie(maior), b = serie(menor), c = serie(maiorNu), d = serie(menorNu);
     std::vector<double> razoes;
     for (size_t k = 0; k < a.size() && k < b.size() && k < c.size() && k < d.size(); ++k)
-        if (b[k] > 0 && c[k] > 0 && d[k] > 0) razoes.push_back((a[k] / b[k]) / (c[k] / d[k]));
+        if (b[k] > 0 && c[k] > 0 && d[k] > 0) razoes.push_back((a[k] / b[k]) / std::max(c[k] / d[k], nuMinimo));
     return Alvo(caso, razoes.empty() ? -1 : Mediana(razoes), limite);
 }
 // How the cost grows: the time per unit at the larger size against the time per unit at the

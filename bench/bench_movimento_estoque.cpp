@@ -33,7 +33,6 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -109,28 +108,8 @@ double Vazao(const char *turno, int sessoes)
     return segundos > 0 ? sessoes * g_movimentos / segundos : 0;
 }
 
-// The bare pairs' scaling of eight sessions over the movement's, turn by turn (the four rounds
-// of a turn lie seconds apart), their median; the bare pairs' scaling taken at most at
-// kEscalaMaquinaQuieta. -1 when a round did not run.
-constexpr double kEscalaMaquinaQuieta = 4.6;   // the bare pairs' scaling on a quiet 8-core machine
-
-double EscalaNusSobreMovimento()
-{
-    const auto serie = [](const char *nome) {
-        const auto it = zvbench::g_segundosPorIteracao.find(nome);
-        return it == zvbench::g_segundosPorIteracao.end() ? std::vector<double>{} : it->second;
-    };
-    const std::vector<double> m1 = serie("Movimento_Funcao_1/8"), m8 = serie("Movimento_Funcao_8/8");
-    const std::vector<double> n1 = serie("Movimento_ComandosNus_1/8"), n8 = serie("Movimento_ComandosNus_8/8");
-    std::vector<double> razoes;
-    for (size_t k = 0; k < m1.size() && k < m8.size() && k < n1.size() && k < n8.size(); ++k) {
-        if (m1[k] <= 0 || m8[k] <= 0 || n1[k] <= 0 || n8[k] <= 0) continue;
-        // eight sessions post eight times the movements of one
-        const double movimento = 8 * m1[k] / m8[k], nus = std::min(8 * n1[k] / n8[k], kEscalaMaquinaQuieta);
-        razoes.push_back(nus / movimento);
-    }
-    return razoes.empty() ? -1 : zvbench::Mediana(razoes);
-}
+// The bare pairs' scaling on a quiet 8-core machine, where the limit of 1.15 was set (4.6 / 4).
+constexpr double kEscalaMaquinaQuieta = 4.6;
 
 } // namespace
 
@@ -176,8 +155,15 @@ int main(int argc, char **argv)
     // the scaling of eight sessions is the machine's (free cores, the log's writer): the
     // movement's is judged against the bare pairs' of the same minutes
     const bool medidas = vazao1 > 0 && vazao8 > 0 && nus1 > 0 && nus8 > 0;
-    // taken turn by turn (by the medians of each round apart it gave 1.17x and 1.67x in two runs)
-    if (!zvbench::Alvo("vazão de 8 sessões / de 1: comandos nus (até 4,6x) / movimento", EscalaNusSobreMovimento(), 1.15)) status = 1;
+    // taken turn by turn (the four rounds of a turn lie seconds apart), the median of the turns:
+    // (nus8 / nus1) / (vazao8 / vazao1) is, in seconds, (movement 8 / movement 1) over (bare 8 /
+    // bare 1); by the medians of each round apart it gave 1.17x and 1.67x in two runs. The bare
+    // pairs' scaling counts at most as kEscalaMaquinaQuieta: eight sessions post eight times the
+    // movements of one, so their seconds grow at least 8 / 4.6 times
+    if (!zvbench::AlvoCrescimentoSobreNus("vazão de 8 sessões / de 1: comandos nus (até 4,6x) / movimento", "Movimento_Funcao_8/8",
+                                          "Movimento_Funcao_1/8", "Movimento_ComandosNus_8/8", "Movimento_ComandosNus_1/8", 1.15,
+                                          8 / kEscalaMaquinaQuieta))
+        status = 1;
     if (!zvbench::Fumaca() && medidas)
         std::printf("8 sessões / 1: movimento %.2f, comandos nus %.2f (o que a máquina dá); 1 sessão / 8: %.2f\n",
                     vazao8 / vazao1, nus8 / nus1, vazao1 / vazao8);
