@@ -32,17 +32,6 @@ superadmin() { psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admi
 psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres \
   -c "alter system set log_min_duration_statement = 500" -c "alter system set log_parameter_max_length = 64" \
   -c "alter system set log_autovacuum_min_duration = 0" -c "select pg_reload_conf()" >/dev/null
-# The server's shared buffers sized as a server for such loads is (an eighth of the memory, at
-# most 2 GB): with the default 128 MB a copy of 100 000 prices (nine tables and their indexes)
-# no longer fit where one of 50 000 did, and the larger wrote back its own dirty pages as it
-# went, more in some turns than in others, by what the other lanes had left there.
-MEM_MB=$(( $(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) / 1024 / 8 ))
-[ "$MEM_MB" -gt 2048 ] && MEM_MB=2048
-if [ "$MEM_MB" -gt 128 ]; then
-  psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres -c "alter system set shared_buffers = '${MEM_MB}MB'" >/dev/null
-  "$RAIZ/scripts/cluster.sh" parar "$PASTA/pg"
-  "$RAIZ/scripts/cluster.sh" iniciar "$PASTA/pg"
-fi
 # and the plan of each statement of 400 ms or more (auto_explain, without timing its nodes: a
 # plan a run of every program took and a run alone did not), where the server has the module
 psql -X -q -v ON_ERROR_STOP=1 -h "$PASTA/pg/sock" -U zorvane_admin -d postgres -c "load 'auto_explain'" \
