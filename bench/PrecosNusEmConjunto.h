@@ -130,12 +130,16 @@ inline void GravarPrecosNusEmConjunto(const std::vector<TLinhaPrecificacao> &lin
 // The target of the saves of 2 000 and 20 000 rows ("Gravar_<n>") timed in turns with these
 // statements ("GravarNu_<n>"): how the save grows over how they grow, at most 1.1 (the old
 // target, 20 000 rows at most 11x 2 000 by themselves, and both growths are printed).
+// The bare statements' growth counts at least as the rows' (10x): where the machine grows them
+// less (their fixed costs, a commit's flush among them, weigh more on 2 000 rows: 7.90x in a
+// run of every program), the save is not asked to grow less than linearly, and the target is
+// never stricter than the old 11x.
 inline bool AlvoGravarPrecosLinear()
 {
     const std::string maior = zvbench::NomeTurnoTamanho("Gravar", 20000, 20000), menor = zvbench::NomeTurnoTamanho("Gravar", 2000, 20000);
     if (!zvbench::Fumaca())
         std::printf("gravar 20 000 / 2 000 linhas: %.2fx; comandos nus em conjunto: %.2fx\n", zvbench::RazaoPareada(maior, menor),
                     zvbench::RazaoPareada("GravarNu_20000/20000", "GravarNu_2000/20000"));
-    return zvbench::AlvoCrescimentoSobreNus("gravar 20 000 / 2 000 linhas, sobre os comandos nus em conjunto", maior, menor, "GravarNu_20000/20000",
-                                            "GravarNu_2000/20000", 1.1);
+    return zvbench::AlvoCrescimentoSobreNus("gravar 20 000 / 2 000 linhas, sobre os comandos nus em conjunto (ao menos 10x)", maior, menor,
+                                            "GravarNu_20000/20000", "GravarNu_2000/20000", 1.1, 20000.0 / 2000.0);
 }

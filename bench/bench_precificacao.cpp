@@ -6,8 +6,9 @@
 //    connection of its own), and the two are timed in the same turns;
 //  - saving 20 000 changed rows (price row, stock row, supplier rule) costs at most 3x their bare
 //    UPDATE statements in one transaction, and grows from 2 000 to 20 000 rows at most 1.1x as
-//    much as the bare statements of the same rows in one set (linear; the target was "20 000 at
-//    most 11x 2 000", a figure of the machine too: see docs/desempenho.md);
+//    much as the bare statements of the same rows in one set, their growth counted at least as
+//    the rows' 10x (linear; the target was "20 000 at most 11x 2 000", a figure of the machine
+//    too: see docs/desempenho.md);
 //  - the instant Ctrl+F8 over the 50 000 pairs of the selection costs at most 2x the bare UPDATE
 //    of those rows, the two timed in the same turns.
 // The products, books and prices are generated (codes from 398000001, books 39800 to 39809 of

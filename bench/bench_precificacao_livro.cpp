@@ -3,9 +3,9 @@
 //    costs at most 1.5x its bare SELECT of the same pairs;
 //  - saving 20 000 changed rows (price row with its markup and previous price, stock row,
 //    supplier rule) in one transaction costs at most 3x their bare statements, and grows from
-//    2 000 to 20 000 rows at most 1.1x as much as the bare statements of the same rows in one set
-//    (linear; the target was "20 000 at most 11x 2 000", a figure of the machine too: see
-//    docs/desempenho.md).
+//    2 000 to 20 000 rows at most 1.1x as much as the bare statements of the same rows in one set,
+//    their growth counted at least as the rows' 10x (linear; the target was "20 000 at most 11x
+//    2 000", a figure of the machine too: see docs/desempenho.md).
 // The products and the book are generated (codes from 398500001, book 39850 of the demo's
 // company 1) and stay in the database; run it on a database of its own (scripts/bench.sh and
 // bench/fumaca.sh create one).
