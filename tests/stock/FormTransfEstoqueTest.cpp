@@ -281,4 +281,78 @@ TEST_F(FormTransfEstoqueTest, TransportadoraEVeiculoPelosLookups)
     j->close();
 }
 
+// A carrier or vehicle code typed and saved at once (the toolbar button takes no focus, so the
+// edit's exit never runs) is refused with the field's name, the focus stays there and nothing
+// is written; known codes then save. The consultation's list buttons open the companies.
+TEST_F(FormTransfEstoqueTest, CodigoDigitadoEGravadoDeImediatoEBotoesDaConsulta)
+{
+    ExecutarComando(QStringLiteral("insert into tforn (tforcod) values ('TR') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parfan, parmuncod) values (9291, 'TRANSPORTES RAPIDO', 'RAPIDO', 9201), "
+                                   "(9293, 'ATACADO AMIGO', 'AMIGO', 9201) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into forn (forparcod, fortforcod) values (9291, 'TR'), (9293, null) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into vei (veicod, veides, veiplaca) values (9281, 'CAMINHAO BAU', 'ABC1D23') on conflict do nothing"));
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    Cabecalho(j);
+    Item(j, QStringLiteral("92002"), QStringLiteral("5"));
+    ASSERT_EQ(j->DBGrid2->rowCount(), 1);
+    const auto teclar = [&](QLineEdit *e, const QString &codigo) {
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, codigo);
+    };
+    const struct {
+        const char *caso;
+        QLineEdit *TFormTransfEstoque::*edit;
+        const char *codigo, *rotulo;
+    } casos[] = {
+        {"transportadora inexistente", &TFormTransfEstoque::DBEditTranspCod, "9299", "Transportadora"},
+        {"fornecedor que não é transportadora", &TFormTransfEstoque::DBEditTranspCod, "9293", "Transportadora"},
+        {"veículo inexistente", &TFormTransfEstoque::DBEditVeiCod, "9299", "Veículo"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QLineEdit *e = j.data()->*c.edit;
+        teclar(e, QString::fromLatin1(c.codigo));
+        resp.responder(QStringLiteral("OK"));
+        QTest::mouseClick(j->tbGravar, Qt::LeftButton);
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("\nCódigo \"%1\" inexistente!").arg(QString::fromUtf8(c.rotulo))))
+            << resp.ultimoTexto().toStdString();
+        EXPECT_TRUE(j->Editando());
+        Reativar(j);
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(Contar(QStringLiteral("select (select count(*) from nf) + (select count(*) from nfi) + (select count(*) from estmv)")), 0);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Backspace);
+    }
+    // existing codes typed and saved at once
+    teclar(j->DBEditTranspCod, QStringLiteral("9291"));
+    j->DBEditVeiCod->setFocus();
+    EXPECT_EQ(j->EditTranspDes->text(), QStringLiteral("TRANSPORTES RAPIDO"));
+    teclar(j->DBEditVeiCod, QStringLiteral("9281"));
+    resp.responder(QStringLiteral("OK"));
+    QTest::mouseClick(j->tbGravar, Qt::LeftButton);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Transferência gravada: Nota 101"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nftranspcod || '/' || nfveicod from nf where nfempparcod = 9201 and nfnum = 101"))),
+              QStringLiteral("9291/9281"));
+    Reativar(j);
+
+    // the consultation's branches from their list buttons (by trade name)
+    j->PageControl->setCurrentIndex(1);
+    resp.responderCom(EscolherNaLista(QStringLiteral("MATRIZ"), 1));
+    QTest::mouseClick(j->bbOrig, Qt::LeftButton);
+    EXPECT_EQ(j->EditOrigCod->text(), QStringLiteral("9201"));
+    EXPECT_EQ(j->EditOrigDes->text(), QStringLiteral("MATRIZ"));
+    Reativar(j);
+    resp.responderCom(EscolherNaLista(QStringLiteral("FILIAL"), 1));
+    QTest::mouseClick(j->bbDest, Qt::LeftButton);
+    EXPECT_EQ(j->EditDestCod->text(), QStringLiteral("9202"));
+    EXPECT_EQ(j->EditDestDes->text(), QStringLiteral("FILIAL"));
+    Reativar(j);
+    QTest::mouseClick(j->bbSelAb, Qt::LeftButton);
+    EXPECT_EQ(j->StatusLanc->text(), QStringLiteral("Número de registros: 1"));
+    EXPECT_EQ(resp.naoEsperados(), 0) << resp.textos().join(u'|').toStdString();
+    j->close();
+}
+
 } // namespace

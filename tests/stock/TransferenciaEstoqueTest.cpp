@@ -154,6 +154,7 @@ TEST_F(TransferenciaEstoqueTest, RecusasNaoGravamNada)
         int destino, operacao;
         TItemTransferencia item;
         QString mensagem;
+        int transportadora = 0, veiculo = 0;
     } casos[] = {
         {"mesma filial", "", Origem, 51, {92002, 92021, QStringLiteral("1"), {}}, kMensagemEmpresasIguais},
         {"sem operacao de entrada", "", Destino, 53, {92002, 92021, QStringLiteral("1"), {}},
@@ -173,6 +174,12 @@ TEST_F(TransferenciaEstoqueTest, RecusasNaoGravamNada)
          QStringLiteral("Usuário sem acesso à Empresa Origem: 9201.")},
         {"contagem aberta no destino", "insert into inventario (inv_id, inv_empparcod, inv_sta, inv_parcial) values (9201, 9202, 'AB', 'N')",
          Destino, 51, {92002, 92021, QStringLiteral("1"), {}}, kMensagemContagemAberta},
+        // carrier and vehicle checked under the save, whatever the window let through
+        {"transportadora inexistente", "", Destino, 51, {92002, 92021, QStringLiteral("1"), {}},
+         QStringLiteral("Código \"Transportadora\" inexistente!"), 9299, 0},
+        {"fornecedor que nao e transportadora", "insert into forn (forparcod) values (9210) on conflict do nothing", Destino, 51,
+         {92002, 92021, QStringLiteral("1"), {}}, QStringLiteral("Código \"Transportadora\" inexistente!"), 9210, 0},
+        {"veiculo inexistente", "", Destino, 51, {92002, 92021, QStringLiteral("1"), {}}, QStringLiteral("Código \"Veículo\" inexistente!"), 0, 9299},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
@@ -181,6 +188,8 @@ TEST_F(TransferenciaEstoqueTest, RecusasNaoGravamNada)
         const QString antes = Gravados();
         TTransferencia t = Transferencia({c.item}, c.operacao);
         t.destino = c.destino;
+        t.transportadora = c.transportadora;
+        t.veiculo = c.veiculo;
         EXPECT_EQ(Mensagem(t, this), c.mensagem);
         EXPECT_EQ(Gravados(), antes);
         EXPECT_EQ(Contar(QStringLiteral("select elseq from el where elempparcod = 9201")), 100);

@@ -8,6 +8,7 @@
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/RegistroWindows.h"
@@ -33,6 +34,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -87,6 +89,10 @@ const QString kListaOperacaoTransf = QStringLiteral(
     "join tribtransf on opnfcod in (tribtransfprincopnfcod, tribtransfalternopnfcod, tribtransfalter2nopnfcod) "
     "where cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254)) like :0 and tribtransforigempparcod = :1 "
     "and tribtransfdestempparcod = :2 and opnfsit = 'A' and opnfnat = 'S' and opnftopnfcod in ('TF') order by 2");
+// the consultation's branches, by trade name
+const QString kListaEmpresaConsultaTransf = QStringLiteral(
+    "select parcod as Código, parfan as Fantasia, parcnpjcpf as CNPJ from emp "
+    "join par on parcod = empparcod where cast(parfan as varchar(254)) like :0 order by parcod");
 const QString kSqlTranspTransf = QStringLiteral(
     "select pardes from forn join par on forparcod = parcod where forparcod = :0 and fortforcod = 'TR' and parsit <> 'I'");
 const QString kListaTranspTransf = QStringLiteral(
@@ -216,19 +222,24 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     EditOrigDes = EditTransf(this, "EditOrigDes", true);
     EditDestCod = EditTransf(this, "EditDestCod", false);
     EditDestDes = EditTransf(this, "EditDestDes", true);
+    bbOrig = BotaoTransf(this, "bbOrig", QStringLiteral("..."));
+    bbDest = BotaoTransf(this, "bbDest", QStringLiteral("..."));
+    for (QToolButton *b : {bbOrig, bbDest}) b->setFocusPolicy(Qt::NoFocus);
     f->addWidget(new QLabel(QStringLiteral("Período"), this), 0, 0);
     f->addWidget(DTP1, 0, 1);
-    f->addWidget(DTP2, 0, 2);
+    f->addWidget(DTP2, 0, 3);
     f->addWidget(new QLabel(QStringLiteral("Filial origem"), this), 1, 0);
     f->addWidget(EditOrigCod, 1, 1);
-    f->addWidget(EditOrigDes, 1, 2);
+    f->addWidget(bbOrig, 1, 2);
+    f->addWidget(EditOrigDes, 1, 3);
     f->addWidget(new QLabel(QStringLiteral("Filial destino"), this), 2, 0);
     f->addWidget(EditDestCod, 2, 1);
-    f->addWidget(EditDestDes, 2, 2);
+    f->addWidget(bbDest, 2, 2);
+    f->addWidget(EditDestDes, 2, 3);
     bbSelAb = BotaoTransf(this, "bbSelAb", QStringLiteral("&Selecionar"));
     bbImprExtPro = BotaoTransf(this, "bbImprExtPro", QStringLiteral("&Imprimir"));
     f->addWidget(bbSelAb, 3, 1);
-    f->addWidget(bbImprExtPro, 3, 2);
+    f->addWidget(bbImprExtPro, 3, 3);
     vc->addWidget(GroupFiltro);
     DBGrid1 = GradeTransf(this, "DBGrid1",
                           {QStringLiteral("Cód.Pro"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Un"),
@@ -253,6 +264,8 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     connect(bbEmpOrig, &QToolButton::clicked, this, [this] { AbrirLista(EditEmpOrigCod); });
     connect(bbEmpDest, &QToolButton::clicked, this, [this] { AbrirLista(DBEditEmpDestCod); });
     connect(bbOpNF, &QToolButton::clicked, this, [this] { AbrirLista(DBEdit9); });
+    connect(bbOrig, &QToolButton::clicked, this, [this] { AbrirLista(EditOrigCod); });
+    connect(bbDest, &QToolButton::clicked, this, [this] { AbrirLista(EditDestCod); });
     // the branches and the operation refuse before their lists (their buttons are the window's)
     // and are left through the window; a blank opens their lists through the binder
     m_lookupEmpOrig = VincularLookupCodigo(EditEmpOrigCod, bbEmpOrig, {}, kListaEmpresaTransf, {});
@@ -266,6 +279,8 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     declararSemGravacao(bbSelAb);
     declararSemGravacao(bbImprExtPro);
     declararSemGravacao(Image3);
+    declararSemGravacao(bbOrig);
+    declararSemGravacao(bbDest);
     ajustarEstado(false);
     mostrarItens();
 }
@@ -567,6 +582,20 @@ void TFormTransfEstoque::tbGravarClick()
 
 bool TFormTransfEstoque::gravar()
 {
+    // the carrier or vehicle code still being typed (its exit has not run) must name a record
+    for (const auto &[edit, sql, rotulo] : {std::tuple{DBEditTranspCod, &kSqlTranspTransf, QStringLiteral("Transportadora")},
+                                            std::tuple{DBEditVeiCod, &kSqlVeiTransf, QStringLiteral("Veículo")}}) {
+        const QString codigo = edit->text().trimmed();
+        if (focusWidget() != edit || codigo.isEmpty()) continue;
+        bool ok = false;
+        const int n = codigo.toInt(&ok);
+        if (!ok || !ExisteRegistro(*sql, n)) {
+            MostrarMensagem(MensagemCodigoInexistente(rotulo), tmAdvertencia);
+            edit->setFocus();
+            edit->selectAll();
+            return false;
+        }
+    }
     lerCabecalho();
     try {
         const TTransferenciaGravada g = GravarTransferencia(m_t, this);
@@ -624,7 +653,7 @@ void TFormTransfEstoque::AbrirLista(QLineEdit *edit)
         TCriadorLookup *l = edit == EditEmpOrigCod ? m_lookupEmpOrig : m_lookupEmpDest;
         if (l->Pesquisar(l->Botao)) SairEmpresa(edit == EditEmpOrigCod);
     } else if (edit == EditOrigCod || edit == EditDestCod) {
-        if (PesquisarCodigoSemFonte({edit}, {}, kListaEmpresaTransf, false))
+        if (PesquisarCodigoSemFonte({edit}, {}, kListaEmpresaConsultaTransf, false))
             (edit == EditOrigCod ? EditOrigDes : EditDestDes)->setText(ValorTexto(NomesEmpresaTransf(edit->text().toInt()).value(1)));
     } else if (edit == DBEdit9) {
         QLineEdit *foco = nullptr;

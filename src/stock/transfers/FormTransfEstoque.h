@@ -52,6 +52,7 @@ public:
     // page "Consulta"
     QDateEdit *DTP1 = nullptr, *DTP2 = nullptr;
     QLineEdit *EditOrigCod = nullptr, *EditOrigDes = nullptr, *EditDestCod = nullptr, *EditDestDes = nullptr;
+    QToolButton *bbOrig = nullptr, *bbDest = nullptr;   // the branch lists
     QToolButton *bbSelAb = nullptr, *bbImprExtPro = nullptr;
     QToolButton *Image3 = nullptr;    // shows or hides the filter group
     QWidget *GroupFiltro = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/db/FiltroSQL.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/records/MovimentoEstoque.h"
@@ -394,6 +395,15 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
 
     TTransferenciaGravada g;
     TControleTransacao::Executar(dono, [&] {
+        // the carrier (a supplier of type "TR", not inactive) and the vehicle, when given, exist;
+        // their rows are held until the commit
+        if (t.transportadora != 0 &&
+            !ExisteRegistro(QStringLiteral("select 1 from forn join par on forparcod = parcod where forparcod = :0 and fortforcod = 'TR' "
+                                           "and parsit <> 'I' for key share"),
+                            t.transportadora))
+            RecusarTransferencia(MensagemCodigoInexistente(QStringLiteral("Transportadora")));
+        if (t.veiculo != 0 && !ExisteRegistro(QStringLiteral("select 1 from vei where veicod = :0 for key share"), t.veiculo))
+            RecusarTransferencia(MensagemCodigoInexistente(QStringLiteral("Veículo")));
         // the stock rows of the sending branch locked in one order, so two transfers of the
         // same products queue instead of deadlocking; then every item checked again
         QList<TItemTransferencia> ordem = t.itens;
