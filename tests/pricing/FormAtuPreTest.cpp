@@ -3,7 +3,9 @@
 #include "registers/parties/CadastroTeste.h"
 
 #include "pricing/updates/FormAtuPre.h"
+#include "support/Usuario.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -55,6 +57,43 @@ TEST_F(FormAtuPreTest, NadaDiferenteNadaOferecido)
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
     QTRY_VERIFY(j.isNull() || !j->isVisible());
     delete j;
+}
+
+// The arrows walk the controls: Down leaves the company edit for the next control, Up comes
+// back; Esc asks and closes only on Yes.
+TEST_F(FormAtuPreTest, SetasMovemOFocoEEscSoFechaComSim)
+{
+    linha(97991, 1, "10", "10", "9", "10");
+    for (const char *resposta : {"Não", "Sim"}) {
+        SCOPED_TRACE(resposta);
+        QPointer<TFormAtuPre> j = abrir<TFormAtuPre>();
+        ASSERT_TRUE(j->tbAtualizar->isEnabled());
+        Usuario u(j);
+        u.focar(QStringLiteral("EditEmpDes"));
+        ASSERT_EQ(Usuario::foco(), j->EditEmpDes);
+        u.tecla(Qt::Key_Down);
+        QWidget *proximo = Usuario::foco();
+        ASSERT_NE(proximo, nullptr);
+        EXPECT_NE(proximo, j->EditEmpDes);
+        EXPECT_TRUE(j->isAncestorOf(proximo));
+        u.tecla(Qt::Key_Up);
+        EXPECT_EQ(Usuario::foco(), j->EditEmpDes);
+        EXPECT_TRUE(resp.textos().isEmpty());
+        EXPECT_EQ(j->EditEmpDes->text(), QStringLiteral("EMPRESA DOS PRECOS")) << "the arrows change nothing";
+        resp.limpar();
+        resp.responder(QString::fromUtf8(resposta));
+        u.esc();
+        EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?")));
+        if (QString::fromUtf8(resposta) == QLatin1String("Sim")) {
+            QTRY_VERIFY(j.isNull() || !j->isVisible());
+        } else {
+            QTest::qWait(20);
+            ASSERT_FALSE(j.isNull());
+            EXPECT_TRUE(j->isVisible());
+        }
+        resp.limpar();
+        delete j;
+    }
 }
 
 TEST_F(FormAtuPreTest, DiferencaEmOutraEmpresaDoUsuarioOferece)

@@ -252,6 +252,46 @@ TEST_F(FormPrecoTest, ConsultaTeclasSemEfeitoEDialogoEmSimulacao)
     delete j;
 }
 
+// The item dialog explains its summary and price lines by their hints, and keeps the new
+// taxes, with the boxes that take them into the price, in the box " IBS / CBS ".
+TEST_F(FormPrecoTest, DialogoDicasDoResumoECaixaIBSCBS)
+{
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    bool visto = false;
+    resp.responderCom([&visto](QWidget *d) {
+        auto *f = qobject_cast<TFormPrecoItemBase *>(d);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->objectName(), QStringLiteral("FormPrecoItem"));
+        struct Dica {
+            const char *edit, *texto;
+        };
+        for (const Dica &h : {Dica{"EditPIPercCCom", "Despesas de Venda + Impostos"}, Dica{"EditPIVlCCom", "Despesas de Venda + Impostos"},
+                              Dica{"EditPICMV", "Custo Contábil + Custo de Comercialização"},
+                              Dica{"EditPIPercProv", "Despesas Operacionais + IRPJ/CSLL"}, Dica{"EditPIVlProv", "Despesas Operacionais + IRPJ/CSLL"},
+                              Dica{"EditPIPMZ", "Custo Contabil + Custo Com. + Provisões"}, Dica{"EditPIVl", "PMZ + Margem"}}) {
+            ASSERT_NE(f->Edit(QString::fromLatin1(h.edit)), nullptr) << h.edit;
+            EXPECT_EQ(f->Edit(QString::fromLatin1(h.edit))->toolTip(), QString::fromUtf8(h.texto)) << h.edit;
+        }
+        QGroupBox *caixa = nullptr;
+        for (QGroupBox *g : f->findChildren<QGroupBox *>())
+            if (g->title() == QStringLiteral(" IBS / CBS ")) caixa = g;
+        ASSERT_NE(caixa, nullptr);
+        EXPECT_TRUE(caixa->isAncestorOf(f->cbCalcIBS));
+        EXPECT_TRUE(caixa->isAncestorOf(f->cbCalcCBS));
+        EXPECT_TRUE(f->cbCalcIBS->isChecked() && f->cbCalcCBS->isChecked());
+        for (const char *e : {"EditPIPercIBSMun", "EditPIVlIBSMun", "EditPAPercIBSMun", "EditPAVlIBSMun", "EditPIPercIBSUF", "EditPIVlIBSUF",
+                              "EditPAPercIBSUF", "EditPAVlIBSUF", "EditPIPercCBS", "EditPIVlCBS", "EditPAPercCBS", "EditPAVlCBS"})
+            EXPECT_TRUE(caixa->isAncestorOf(f->Edit(QString::fromLatin1(e)))) << e;
+        for (const char *e : {"EditPIVlPrecoFinal", "EditPIVlIPIVenda", "EditPIPMZ"}) EXPECT_FALSE(caixa->isAncestorOf(f->Edit(QString::fromLatin1(e)))) << e;
+        visto = true;
+        f->close();
+    });
+    tecla(j, Qt::Key_F2);
+    EXPECT_TRUE(visto);
+    delete j;
+}
+
 TEST_F(FormPrecoTest, DialogoAceitoDevolveALinhaOuRecusaSemTributacao)
 {
     TFormPreco *j = selecionarDepartamento();

@@ -114,23 +114,26 @@ QJsonObject TDocumentoECF::paraJson() const
                                {QStringLiteral("cancelado"), i.cancelado}});
     for (const TPagamentoDocumentoECF &p : pagamentos)
         pags.append(QJsonObject{{QStringLiteral("forma"), p.forma}, {QStringLiteral("valor"), DecimalJsonECF(p.valor)}});
-    return QJsonObject{{QStringLiteral("tipo"), tipo},
-                       {QStringLiteral("coo"), coo},
-                       {QStringLiteral("ccf"), ccf},
-                       {QStringLiteral("data"), data.toString(Qt::ISODate)},
-                       {QStringLiteral("movimento"), movimento.toString(Qt::ISODate)},
-                       {QStringLiteral("hora"), hora.toString(QStringLiteral("HH:mm:ss"))},
-                       {QStringLiteral("cpfcnpj"), cpfCnpj},
-                       {QStringLiteral("itens"), its},
-                       {QStringLiteral("pagamentos"), pags},
-                       {QStringLiteral("desconto"), DecimalJsonECF(desconto)},
-                       {QStringLiteral("acrescimo"), DecimalJsonECF(acrescimo)},
-                       {QStringLiteral("cancelado"), cancelado},
-                       {QStringLiteral("crz"), crz},
-                       {QStringLiteral("cro"), cro},
-                       {QStringLiteral("cooinicial"), cooInicial},
-                       {QStringLiteral("gt"), DecimalJsonECF(grandeTotal)},
-                       {QStringLiteral("vendabruta"), DecimalJsonECF(vendaBruta)}};
+    QJsonObject o{{QStringLiteral("tipo"), tipo},
+                  {QStringLiteral("coo"), coo},
+                  {QStringLiteral("ccf"), ccf},
+                  {QStringLiteral("data"), data.toString(Qt::ISODate)},
+                  {QStringLiteral("movimento"), movimento.toString(Qt::ISODate)},
+                  {QStringLiteral("hora"), hora.toString(QStringLiteral("HH:mm:ss"))},
+                  {QStringLiteral("cpfcnpj"), cpfCnpj},
+                  {QStringLiteral("itens"), its},
+                  {QStringLiteral("pagamentos"), pags},
+                  {QStringLiteral("desconto"), DecimalJsonECF(desconto)},
+                  {QStringLiteral("acrescimo"), DecimalJsonECF(acrescimo)},
+                  {QStringLiteral("cancelado"), cancelado},
+                  {QStringLiteral("crz"), crz},
+                  {QStringLiteral("cro"), cro},
+                  {QStringLiteral("cooinicial"), cooInicial},
+                  {QStringLiteral("gt"), DecimalJsonECF(grandeTotal)},
+                  {QStringLiteral("vendabruta"), DecimalJsonECF(vendaBruta)}};
+    // written only when there is one: the tapes written before keep their lines
+    if (!textoSubtotal.isEmpty()) o.insert(QStringLiteral("textosubtotal"), textoSubtotal);
+    return o;
 }
 
 TDocumentoECF TDocumentoECF::deJson(const QJsonObject &o)
@@ -167,6 +170,7 @@ TDocumentoECF TDocumentoECF::deJson(const QJsonObject &o)
     d.cooInicial = o.value(QStringLiteral("cooinicial")).toInt();
     d.grandeTotal = JsonDecimalECF(o.value(QStringLiteral("gt")));
     d.vendaBruta = JsonDecimalECF(o.value(QStringLiteral("vendabruta")));
+    d.textoSubtotal = o.value(QStringLiteral("textosubtotal")).toString();
     return d;
 }
 

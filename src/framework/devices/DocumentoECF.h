@@ -37,6 +37,7 @@ struct TDocumentoECF {
     std::vector<TItemDocumentoECF> itens;
     std::vector<TPagamentoDocumentoECF> pagamentos;
     Decimal desconto, acrescimo;  // of the subtotal
+    QString textoSubtotal;        // the text printed with the subtotal ("" when none)
     bool cancelado = false;
     // Z reduction
     int crz = 0, cro = 0, cooInicial = 0;

@@ -85,6 +85,9 @@ public:
     virtual int CancelaItemAnterior() = 0;
     // acrescimoDesconto "A" or "D", tipo "%" or "$"
     virtual int IniciaFechamentoCupom(const QString &acrescimoDesconto, const QString &tipo, const Decimal &valor) = 0;
+    // the driver's subtotal of the open coupon: the same adjustment, with a text the coupon
+    // prints at its subtotal ("SubTotal Cupom")
+    virtual int SubtotalizaCupom(const QString &acrescimoDesconto, const QString &tipo, const Decimal &valor, const QString &texto) = 0;
     virtual int EfetuaFormaPagamento(const QString &forma, const Decimal &valor) = 0;
     virtual int TerminaFechamentoCupom(const QString &mensagem) = 0;
     // the open coupon, or the last one when none is open

@@ -93,6 +93,7 @@ QStringList TextoDocumentoECF(const TDocumentoECF &d)
                  .arg(i.quantidade.paraTextoBR(3, false), i.unidade, i.valorUnitario.paraTextoBR(2, false), i.totalizador,
                       i.total().paraTextoBR(2, false), i.cancelado ? QStringLiteral(" CANCELADO") : QString());
     if (d.tipo == QLatin1String("CF")) {
+        if (!d.textoSubtotal.isEmpty()) l << d.textoSubtotal + QLatin1Char(' ') + d.subtotal().paraTextoBR(2, false);
         if (!d.desconto.ehZero()) l << QStringLiteral("DESCONTO  ") + d.desconto.paraTextoBR(2, false);
         if (!d.acrescimo.ehZero()) l << QStringLiteral("ACRÉSCIMO ") + d.acrescimo.paraTextoBR(2, false);
         l << QStringLiteral("TOTAL R$  ") + d.total().paraTextoBR(2, false);
@@ -618,6 +619,11 @@ int TImpressoraFiscalSimulada::CancelaItemAnterior()
 
 int TImpressoraFiscalSimulada::IniciaFechamentoCupom(const QString &acrescimoDesconto, const QString &tipo, const Decimal &valor)
 {
+    return SubtotalizaCupom(acrescimoDesconto, tipo, valor, QString());
+}
+
+int TImpressoraFiscalSimulada::SubtotalizaCupom(const QString &acrescimoDesconto, const QString &tipo, const Decimal &valor, const QString &texto)
+{
     if (const int c = podeImprimir(); c != kOkECF) return c;
     QJsonObject e = lerEstado();
     if (e.value(QStringLiteral("cupom")).toObject().isEmpty() || e.value(QStringLiteral("fase")).toString() != QLatin1String("itens"))
@@ -635,6 +641,7 @@ int TImpressoraFiscalSimulada::IniciaFechamentoCupom(const QString &acrescimoDes
     } else {
         d.acrescimo = ajuste;
     }
+    d.textoSubtotal = texto.trimmed();
     e[QStringLiteral("cupom")] = d.paraJson();
     e[QStringLiteral("fase")] = QStringLiteral("pagamento");
     return concluir(e);

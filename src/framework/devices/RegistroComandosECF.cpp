@@ -142,6 +142,12 @@ int TRegistroComandosECF::IniciaFechamentoCupom(const QString &acrescimoDesconto
                      m_impressora.IniciaFechamentoCupom(acrescimoDesconto, tipo, valor));
 }
 
+int TRegistroComandosECF::SubtotalizaCupom(const QString &acrescimoDesconto, const QString &tipo, const Decimal &valor, const QString &texto)
+{
+    return registrar("SubtotalizaCupom", {acrescimoDesconto, tipo, TextoDecimalECF(valor), texto},
+                     m_impressora.SubtotalizaCupom(acrescimoDesconto, tipo, valor, texto));
+}
+
 int TRegistroComandosECF::EfetuaFormaPagamento(const QString &forma, const Decimal &valor)
 {
     return registrar("EfetuaFormaPagamento", {forma, TextoDecimalECF(valor)}, m_impressora.EfetuaFormaPagamento(forma, valor));

@@ -42,6 +42,7 @@ public:
                   const Decimal &valorUnitario, const Decimal &desconto) override;
     int CancelaItemAnterior() override;
     int IniciaFechamentoCupom(const QString &acrescimoDesconto, const QString &tipo, const Decimal &valor) override;
+    int SubtotalizaCupom(const QString &acrescimoDesconto, const QString &tipo, const Decimal &valor, const QString &texto) override;
     int EfetuaFormaPagamento(const QString &forma, const Decimal &valor) override;
     int TerminaFechamentoCupom(const QString &mensagem) override;
     int CancelaCupom() override;

@@ -416,9 +416,15 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
     linha(g, QStringLiteral("Valor Com."), {QString(), QStringLiteral("EditPICMV")});
     linha(g, QStringLiteral("+ Provisões"), {QStringLiteral("EditPIPercProv"), QStringLiteral("EditPIVlProv")});
     linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditPIPMZ")});
+    const std::pair<const char *, const char *> dicas[] = {
+        {"EditPIPercCCom", "Despesas de Venda + Impostos"},           {"EditPIVlCCom", "Despesas de Venda + Impostos"},
+        {"EditPICMV", "Custo Contábil + Custo de Comercialização"},  {"EditPIPercProv", "Despesas Operacionais + IRPJ/CSLL"},
+        {"EditPIVlProv", "Despesas Operacionais + IRPJ/CSLL"},       {"EditPIPMZ", "Custo Contabil + Custo Com. + Provisões"}};
+    for (const auto &[nome, dica] : dicas) Edit(QString::fromLatin1(nome))->setToolTip(QString::fromUtf8(dica));
     g = grupo(QStringLiteral("Preço"), direita);
     linha(g, QStringLiteral("Informações sobre o Preço Ideal | Informações sobre o Preço Atual"), {});
     linha(g, QStringLiteral("Preço Ideal | Preço Atual"), {QString(), QStringLiteral("EditPIVl"), QString(), QStringLiteral("EditVlPrecoAtual")});
+    Edit(QStringLiteral("EditPIVl"))->setToolTip(QStringLiteral("PMZ + Margem"));
     linha(g, QStringLiteral("IRPJ"), {QStringLiteral("EditPercIRPJ"), QStringLiteral("EditVlIRPJ"), QStringLiteral("EditPercIRPJAtual"),
                                       QStringLiteral("EditVlIRPJAtual")});
     linha(g, QStringLiteral("CSLL"), {QStringLiteral("EditPercCSLL"), QStringLiteral("EditVlCSLL"), QStringLiteral("EditPercCSLLAtual"),
@@ -433,16 +439,22 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
                                        QStringLiteral("EditPAVlIPIVenda")});
     linha(g, QStringLiteral("+ ST"), {QStringLiteral("EditPIPercSTVenda"), QStringLiteral("EditPIVlSTVenda"), QStringLiteral("EditPAPercSTVenda"),
                                       QStringLiteral("EditPAVlSTVenda")});
-    cbCalcIBS = caixa(this, "cbCalcIBS", QStringLiteral("Calcular IBS"));
-    cbCalcCBS = caixa(this, "cbCalcCBS", QStringLiteral("Calcular CBS"));
-    linha(g, QStringLiteral("+ IBS Mun"), {QStringLiteral("EditPIPercIBSMun"), QStringLiteral("EditPIVlIBSMun"), QStringLiteral("EditPAPercIBSMun"),
-                                           QStringLiteral("EditPAVlIBSMun")},
-          cbCalcIBS);
-    linha(g, QStringLiteral("+ IBS UF"), {QStringLiteral("EditPIPercIBSUF"), QStringLiteral("EditPIVlIBSUF"), QStringLiteral("EditPAPercIBSUF"),
-                                          QStringLiteral("EditPAVlIBSUF")});
-    linha(g, QStringLiteral("+ CBS"), {QStringLiteral("EditPIPercCBS"), QStringLiteral("EditPIVlCBS"), QStringLiteral("EditPAPercCBS"),
-                                       QStringLiteral("EditPAVlCBS")},
-          cbCalcCBS);
+    // the new taxes in a box of their own, with the check boxes that take them into the price
+    auto *gradePreco = static_cast<QGridLayout *>(g->layout());
+    auto *ibsCbs = new QGroupBox(QStringLiteral(" IBS / CBS "), g);
+    ibsCbs->setObjectName(QStringLiteral("gbIBSCBS"));
+    auto *gradeIbsCbs = new QGridLayout(ibsCbs);
+    gradePreco->addWidget(ibsCbs, gradePreco->rowCount(), 0, 1, -1);
+    cbCalcIBS = caixa(ibsCbs, "cbCalcIBS", QStringLiteral("IBS"));
+    cbCalcCBS = caixa(ibsCbs, "cbCalcCBS", QStringLiteral("CBS"));
+    gradeIbsCbs->addWidget(cbCalcIBS, 0, 1);
+    gradeIbsCbs->addWidget(cbCalcCBS, 0, 2);
+    linha(ibsCbs, QStringLiteral("+ IBS Mun"), {QStringLiteral("EditPIPercIBSMun"), QStringLiteral("EditPIVlIBSMun"), QStringLiteral("EditPAPercIBSMun"),
+                                                QStringLiteral("EditPAVlIBSMun")});
+    linha(ibsCbs, QStringLiteral("+ IBS UF"), {QStringLiteral("EditPIPercIBSUF"), QStringLiteral("EditPIVlIBSUF"), QStringLiteral("EditPAPercIBSUF"),
+                                               QStringLiteral("EditPAVlIBSUF")});
+    linha(ibsCbs, QStringLiteral("+ CBS"), {QStringLiteral("EditPIPercCBS"), QStringLiteral("EditPIVlCBS"), QStringLiteral("EditPAPercCBS"),
+                                            QStringLiteral("EditPAVlCBS")});
     linha(g, QStringLiteral("Preço Final"), {QString(), QStringLiteral("EditPIVlPrecoFinal"), QString(), QStringLiteral("EditPAVlPrecoFinal")});
     g = grupo(QStringLiteral("Flexível"), direita);
     linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});

@@ -4,6 +4,7 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/session/NomeEmpresa.h"
 #include "framework/session/Sessao.h"
 #include "pricing/updates/AtualizacaoPrecosCanais.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFormAtuPre::TFormAtuPre(QWidget *pai) : TFormBase(pai)
@@ -24,6 +26,8 @@ TFormAtuPre::TFormAtuPre(QWidget *pai) : TFormBase(pai)
                                            BotaoAjuda, BotaoSair}));
     tbAtualizar = BotaoBarra(this, QStringLiteral("tbAtualizar"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
+    // the window's one field is read-only: its buttons are reached from the keyboard too
+    for (QToolButton *b : {tbAtualizar, tbSair}) b->setFocusPolicy(Qt::TabFocus);
     PanelCodigo = new QLabel(this);
     PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
     v->addWidget(PanelCodigo);
@@ -77,6 +81,12 @@ void TFormAtuPre::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
     if (tecla == Qt::Key_Escape) {
         tecla = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) close();
+        return;
+    }
+    // the arrows walk the controls as Tab and Shift+Tab do
+    if (tecla == Qt::Key_Up || tecla == Qt::Key_Down) {
+        FocarProximoControle(this, tecla == Qt::Key_Down);
+        tecla = 0;
         return;
     }
     TFormBase::FormKeyDown(sender, tecla, shift);

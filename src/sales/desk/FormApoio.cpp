@@ -1117,6 +1117,8 @@ void TFrmApoio::cancelarAtendimento()
 
 void TFrmApoio::FormKeyPress(QObject *sender, QChar &tecla)
 {
+    // an Esc that reaches this point was left to a reference grid that is being typed
+    if (tecla == QChar(char16_t(27))) return;
     // a blank in the product key applies the typed product again
     if (tecla == QLatin1Char(' ') && focusWidget() == Editcodpro) {
         tecla = QChar();
@@ -1140,6 +1142,17 @@ void TFrmApoio::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers s
         tecla = 0;
         const bool chamada = m_estado != Estado::Navegando;
         if (PageControlPV->currentIndex() == 0) {
+            // a reference row being typed: the grid gives up its own typing
+            if (referenciaEmEdicao()) {
+                tecla = Qt::Key_Escape;
+                return;
+            }
+            // the customer being typed: only the customer goes back to what is stored; the
+            // call and its order stay as typed
+            if (DM->Editando()) {
+                if (MostrarMensagem(QStringLiteral("DESEJA CANCELAR ALTERAÇÃO DESTE CLIENTE?"), tmConfirmacao) == mrYes) DM->Cancelar();
+                return;
+            }
             if (chamada) {
                 if (MostrarMensagem(QStringLiteral("DESEJA CANCELAR ALTERAÇÕES DESTE ATENDIMENTO?"), tmConfirmacao) == mrYes) cancelarAtendimento();
                 return;

@@ -171,6 +171,9 @@ private:
     void incluirLinhaReferencia(QTableView *grade);
     // Enter in a reference grid: the next column; past the last one the row is posted.
     void avancarColunaReferencia(QTableView *grade, QChar &tecla);
+    // The "Referências" sub-tab shows a reference or bank reference being typed (a cell editor
+    // open or its row not posted): Esc is then the grid's.
+    bool referenciaEmEdicao() const;
     // The document field's mask follows its digits (none while it has the focus).
     void mascararDocumento();
     // Deletes the grid's row after the question; nothing unless the party is being typed.

@@ -491,11 +491,31 @@ void TFrmApoio::montarReferencias(QWidget *pagina)
 void TFrmApoio::avancarColunaReferencia(QTableView *grade, QChar &tecla)
 {
     if (tecla.isNull()) return;
+    // Esc gives up the row being typed (a new row goes away, a changed one is as stored)
+    if (tecla == QChar(char16_t(27))) {
+        tecla = QChar();
+        TDataSet *ds = DataSetDaGrade(grade);
+        if (ds && ds->editando()) ds->cancelar();
+        return;
+    }
     const bool ultima = tecla == QChar(Tecla::Enter) && grade->currentIndex().column() == grade->model()->columnCount() - 1;
     AvancarColunaGrade(grade, tecla);
     // past the last column the row is posted, with its checks
     TDataSet *ds = DataSetDaGrade(grade);
     if (ultima && ds && ds->editando()) ExecutarGravacao([ds] { ds->gravar(); });
+}
+
+bool TFrmApoio::referenciaEmEdicao() const
+{
+    if (!PageControlCli || PageControlCli->currentIndex() != 2) return false;
+    const QWidget *foco = focusWidget();
+    for (QTableView *g : {DBGridCliR, DBGridCliBan}) {
+        // a cell editor open in the grid, or its row being typed
+        if (foco && foco != g && g->isAncestorOf(foco)) return true;
+        const TDataSet *ds = DataSetDaGrade(g);
+        if (ds && ds->editando()) return true;
+    }
+    return false;
 }
 
 void TFrmApoio::incluirLinhaReferencia(QTableView *grade)

@@ -6,6 +6,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/session/Sessao.h"
+#include "sales/desk/LinhasApoio.h"
 #include "sales/orders/RelatorioPV.h"
 
 #include <QTextDocument>
@@ -78,21 +79,28 @@ std::unique_ptr<QTextDocument> DocumentoPedido(const TParametrosRAV &p)
     html += linhaRotulos({{"C.E.P.:", t("clicepcob")}, {"Fone:", t("clifonecob")}, {"Contato:", t("clicontcob")}});
     html += QStringLiteral("</table><p><b>Referência:</b> %1</p><hr/>").arg(multilinha(v("RefCob")));
 
-    // the order's lines
+    // the order's lines with the values of the window's grid: the unit value is the sale value
+    // of the packaging over its units, the total the ordered quantity at the sale value and the
+    // served total, a column of its own, the served quantity at it; the totals add up to pvvt
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"2\"><tr><th align=\"left\">Código</th><th align=\"left\">Descrição</th>"
                            "<th align=\"left\">Un</th><th align=\"right\">Qtde</th><th align=\"right\">Qtde Ate</th><th align=\"right\">Vl. Unit.</th>"
-                           "<th align=\"right\">Vl. Total</th></tr>");
-    auto itens = AbrirConsulta(QStringLiteral("select pviprocod, prodes, coalesce(pviuveun, '') as un, pviqtde, coalesce(pviqtdeate, 0) as ate, "
-                                              "coalesce(pvivlven, 0) as unitario, round(coalesce(pvivlven, 0) * coalesce(pviqtdeate, 0), 2) as total "
+                           "<th align=\"right\">Vl. Total</th><th align=\"right\">Vl. Total Ate.</th></tr>");
+    auto itens = AbrirConsulta(QStringLiteral("select pviprocod, prodes, coalesce(pviuveun, '') as un, coalesce(pviqtde, 0) as qtde, "
+                                              "coalesce(pviqtdeate, 0) as ate, coalesce(pvivlven, 0) as venda, coalesce(pviuvemult, 0) as mult "
                                               "from pvi left join pro on procod = pviprocod where pvipvcod = :0 order by pviseq"),
                                pedido);
-    for (; !itens->eof(); itens->proximo())
+    for (; !itens->eof(); itens->proximo()) {
+        TLinhaApoio l;
+        l.multiplicador = itens->decimal(QStringLiteral("mult"));
+        l.quantidade = itens->decimal(QStringLiteral("qtde"));
+        l.atendida = itens->decimal(QStringLiteral("ate"));
+        l.venda = itens->decimal(QStringLiteral("venda"));
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td align=\"right\">%4</td><td align=\"right\">%5</td><td align=\"right\">%6</td>"
-                               "<td align=\"right\">%7</td></tr>")
+                               "<td align=\"right\">%7</td><td align=\"right\">%8</td></tr>")
                     .arg(QString::number(itens->inteiro(QStringLiteral("pviprocod"))), h(itens->texto(QStringLiteral("prodes"))),
-                         h(itens->texto(QStringLiteral("un"))), itens->decimal(QStringLiteral("pviqtde")).paraTextoBR(2, false),
-                         itens->decimal(QStringLiteral("ate")).paraTextoBR(2, false), dinheiro(itens->decimal(QStringLiteral("unitario"))),
-                         dinheiro(itens->decimal(QStringLiteral("total"))));
+                         h(itens->texto(QStringLiteral("un"))), l.quantidade.paraTextoBR(2, false), l.atendida.paraTextoBR(2, false),
+                         dinheiro(l.valorUnitario()), dinheiro(l.valorTotal().arredondado(2)), dinheiro(l.valorTotalAtendido().arredondado(2)));
+    }
     html += QStringLiteral("</table><p align=\"right\">Frete: %1 &nbsp; Seguro: %2 &nbsp; <b>Valor Total: %3 &nbsp; Valor Atendido: %4</b></p><hr/>")
                 .arg(dinheiro(cab->decimal(QStringLiteral("pvfrete"))), dinheiro(cab->decimal(QStringLiteral("pv_seguro"))),
                      dinheiro(cab->decimal(QStringLiteral("pvvt"))), dinheiro(cab->decimal(QStringLiteral("pvvtate"))));

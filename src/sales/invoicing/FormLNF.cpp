@@ -92,7 +92,9 @@ TFormLNF::TFormLNF(QWidget *pai) : QDialog(pai), m_nf(std::make_unique<TDataSet>
             [this](const QModelIndex &atual) { entrarColuna(atual.column()); });
     // a click on a title looks a value up in that column, which then takes the focus
     connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        BuscarNaColuna(DBGridNF, coluna);
+        // the future-sale picker names its search after the invoices it lists
+        if (VendaFutura) BuscarNaColuna(DBGridNF, coluna, QStringLiteral("Busca de Notas"), QStringLiteral("Nota não encontrada."));
+        else BuscarNaColuna(DBGridNF, coluna);
         const QModelIndex atual = DBGridNF->currentIndex();
         DBGridNF->setCurrentIndex(DBGridNF->model()->index(atual.isValid() ? atual.row() : 0, coluna));
         DBGridNF->setFocus();

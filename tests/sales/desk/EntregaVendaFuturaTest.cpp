@@ -3,9 +3,17 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 #include "sales/desk/EntregaVendaFutura.h"
+#include "sales/desk/FormLNFVF.h"
 #include "sales/invoicing/FiscalDevolucao.h"
 #include "sales/invoicing/ListaNotasDevolucao.h"
 #include "support/BancoTeste.h"
+#include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
+
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QTableView>
+#include <QTest>
 
 #include <atomic>
 #include <thread>
@@ -334,6 +342,73 @@ TEST_F(EntregaVendaFuturaTest, ListasDeVendasEEntregas)
     }
     ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfcod = :0"), entrega);
     EXPECT_EQ(listar(QLatin1Char('L')), QString());
+}
+
+// A click on a title of the picker's invoice grid asks in "Busca de Notas" and moves to the
+// first invoice whose column starts with the text; none found tells "Nota não encontrada.".
+// The return list (the same window outside its future-sale modes) keeps "Busca" and
+// "Registro não encontrado.".
+TEST_F(EntregaVendaFuturaTest, BuscaPeloTituloDoSeletorDeVendas)
+{
+    const int outra = ValorInteiro(SelecionarValor(QStringLiteral(
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfopnfcod, nfsta, nfnum, nfserie, nfdtemi, nfvl, nfespecie, nftipoemissao, nfcadhorario) "
+        "values (nextval('nf_nfcod_seq'), 900, 901, 9101, 'FT', 777, 'UNI', date '2026-11-30', 20, 'NF', 'P', localtimestamp - interval '1 hour') "
+        "returning nfcod")));
+    ExecutarComando(QStringLiteral("insert into nfe (nfenfcod, nfenfempparcod, nfenfnum, nfenfserie, nfenfparcod) values (:0, 900, 777, 'UNI', 901)"), outra);
+    auto &r = RespondedorDialogos::instancia();
+    struct Caso {
+        const char *nome;
+        bool vendaFutura;
+        const char *digitado;
+        int nota;                       // the invoice current afterwards (0: the first one stays)
+        const char *caixa, *aviso;      // aviso nullptr: found
+    };
+    const Caso casos[] = {
+        {"venda futura, encontrada", true, "un", outra, "Busca de Notas", nullptr},
+        {"venda futura, nenhuma", true, "999", 0, "Busca de Notas", "Nota não encontrada."},
+        {"devolução, nenhuma", false, "999", 0, "Busca", "Registro não encontrado."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<TFormLNF> j(c.vendaFutura ? new TFormLNFVF : new TFormLNF);
+        j->Modo = QLatin1Char('N');
+        r.limpar();
+        int primeira = 0;
+        // the picker, shown as its caller shows it: the user clicks the title "Série"
+        r.responderCom([&primeira](QWidget *d) {
+            auto *f = qobject_cast<TFormLNF *>(d);
+            ASSERT_TRUE(f);
+            ASSERT_EQ(f->QueryNF().quantidadeRegistros(), 2);
+            primeira = f->QueryNF().campo(QStringLiteral("nfcod")).inteiro();
+            QHeaderView *titulos = f->DBGridNF->horizontalHeader();
+            int coluna = -1;
+            for (int i = 0; i < f->DBGridNF->model()->columnCount(); ++i)
+                if (f->DBGridNF->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Série")) coluna = i;
+            ASSERT_GE(coluna, 0);
+            Usuario::clicarEm(titulos->viewport(), QPoint(titulos->sectionViewportPosition(coluna) + titulos->sectionSize(coluna) / 2, titulos->height() / 2));
+            f->reject();
+        });
+        r.responderCom([&c](QWidget *d) {
+            auto *caixa = qobject_cast<QInputDialog *>(d);
+            ASSERT_TRUE(caixa);
+            caixa->setTextValue(QString::fromLatin1(c.digitado));
+            caixa->accept();
+        });
+        if (c.aviso) r.responder(QStringLiteral("OK"));
+        j->exec();
+        EXPECT_EQ(r.pendentes(), 0);
+        EXPECT_EQ(r.naoEsperados(), 0);
+        ASSERT_GE(r.titulos().size(), 2) << r.textos().join(u'|').toStdString();
+        EXPECT_EQ(r.titulos()[1], QString::fromUtf8(c.caixa));
+        if (c.aviso) {
+            ASSERT_EQ(r.textos().size(), 3) << r.textos().join(u'|').toStdString();
+            EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.aviso))) << r.ultimoTexto().toStdString();
+        } else {
+            EXPECT_EQ(r.textos().size(), 2) << r.textos().join(u'|').toStdString();
+        }
+        EXPECT_EQ(j->QueryNF().campo(QStringLiteral("nfcod")).inteiro(), c.nota ? c.nota : primeira);
+        r.limpar();
+    }
 }
 
 } // namespace

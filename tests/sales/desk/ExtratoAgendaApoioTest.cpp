@@ -14,7 +14,11 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -183,6 +187,66 @@ TEST_F(ExtratoAgendaApoioTest, PedidoImpressoEmPDF)
     resp.responder(QStringLiteral("OK"));
     EXPECT_EQ(DocumentoPedidoApoio(TImpressaoPedidoApoio()), nullptr);
     EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Nestas condições não há o que ser impresso.")));
+}
+
+// The order's lines print the values of the window's grid: "Vl. Unit." the sale value over the
+// packaging's units, "Vl. Total" the ordered quantity at the sale value, the served total in a
+// column of its own; the lines add up to "Valor Total" whether nothing or half was served.
+TEST_F(ExtratoAgendaApoioTest, LinhasDoPedidoImpressoComOsValoresDaTela)
+{
+    RegistrarRelatorioPedidoApoio();
+    ExecutarComando(QStringLiteral("delete from pv where pvcod = 960020"));
+    pedido(960020, 7000, "NC", 0);
+    ExecutarTodos({QStringLiteral("update pv set pvvt = 55, pvvtate = 0 where pvcod = 960020"),
+                   // 2 boxes of 6 at 12,50 the box; 1 unit at 30,00
+                   QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviuveun, pviseq, pviqtde, pviqtdeate, pviuvemult, "
+                                  "pvivlven, pvivltab) values (960020, 7000, 7100, 71001, 'CX', 1, 2, 0, 6, 12.50, 12.50), "
+                                  "(960020, 7000, 7101, 71011, 'UN', 2, 1, 0, 1, 30, 30)")});
+    // the rows of the lines' table, cells joined by "|"
+    const auto linhas = [] {
+        TImpressaoPedidoApoio p;
+        p.pedido = 960020;
+        p.cliente = 7001;
+        auto doc = DocumentoPedidoApoio(p);
+        QStringList r;
+        if (!doc) return r;
+        for (QTextFrame *f : doc->rootFrame()->childFrames()) {
+            auto *t = qobject_cast<QTextTable *>(f);
+            if (!t || t->columns() < 8 || t->cellAt(0, 5).firstCursorPosition().block().text() != QLatin1String("Vl. Unit.")) continue;
+            for (int l = 0; l < t->rows(); ++l) {
+                QStringList c;
+                for (int col = 3; col < t->columns(); ++col) {
+                    QTextCursor cur = t->cellAt(l, col).firstCursorPosition();
+                    cur.setPosition(t->cellAt(l, col).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    c << cur.selectedText();
+                }
+                r << c.join(u'|');
+            }
+        }
+        const QString texto = doc->toPlainText();
+        const qsizetype i = texto.indexOf(QStringLiteral("Valor Total: "));
+        r << (i < 0 ? QString() : texto.mid(i, texto.indexOf(QStringLiteral("Valor Atendido"), i) - i).trimmed());
+        return r;
+    };
+    struct Caso {
+        const char *nome, *status, *servido, *servidoTotal;
+        QStringList esperado;
+    };
+    const Caso casos[] = {
+        {"orçamento, nada servido", "NC", "0", "0",
+         {QStringLiteral("Qtde|Qtde Ate|Vl. Unit.|Vl. Total|Vl. Total Ate."), QStringLiteral("2,00|0,00|2,08|25,00|0,00"),
+          QStringLiteral("1,00|0,00|30,00|30,00|0,00"), QStringLiteral("Valor Total: 55,00")}},
+        {"aprovado, a primeira linha servida pela metade", "AA", "1", "12.50",
+         {QStringLiteral("Qtde|Qtde Ate|Vl. Unit.|Vl. Total|Vl. Total Ate."), QStringLiteral("2,00|1,00|2,08|25,00|12,50"),
+          QStringLiteral("1,00|0,00|30,00|30,00|0,00"), QStringLiteral("Valor Total: 55,00")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("update pv set pvsta = :0, pvvtate = :1 where pvcod = 960020"),
+                        {QString::fromLatin1(c.status), QString::fromLatin1(c.servidoTotal)});
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = :0 where pvipvcod = 960020 and pviseq = 1"), QString::fromLatin1(c.servido));
+        EXPECT_EQ(linhas().join(u'\n').toStdString(), c.esperado.join(u'\n').toStdString());
+    }
 }
 
 } // namespace

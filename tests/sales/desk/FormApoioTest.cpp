@@ -9,6 +9,7 @@
 #include "support/DireitosTeste.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/TabelaPesquisa.h"
+#include "support/Usuario.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -376,6 +377,134 @@ TEST_F(FormApoioTest, NovoClienteRegistradoNaChamada)
     j->selecionarVisitas();
     EXPECT_TRUE(j->stVisita->text().startsWith(QStringLiteral("Total de visitas: ")));
     delete j;
+}
+
+// Esc on the desk gives up only what is being typed where it is pressed: a reference cell is
+// left to its grid, a customer being typed asks about the customer alone (the call, its lines,
+// notes and visit status stay), and only then the call or the order; with no call the window
+// closes.
+TEST_F(FormApoioTest, EscDesisteSoDoQueEstaEmEdicao)
+{
+    const QString nomeGravado = ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod = 7001"))).trimmed();
+    struct Caso {
+        const char *nome;
+        int aba, subaba;
+        bool chamada, cliente, referencia;
+        const char *resposta;   // nullptr: no question expected
+        const char *pergunta;
+        bool clienteCancelado, chamadaCancelada, fecha;
+    };
+    const char *perguntaCliente = "DESEJA CANCELAR ALTERAÇÃO DESTE CLIENTE?";
+    const char *perguntaChamada = "DESEJA CANCELAR ALTERAÇÕES DESTE ATENDIMENTO?";
+    const Caso casos[] = {
+        {"cliente em alteração: Sim", 0, 0, true, true, false, "Sim", perguntaCliente, true, false, false},
+        {"cliente em alteração: Não", 0, 0, true, true, false, "Não", perguntaCliente, false, false, false},
+        {"célula de referência em edição", 0, 2, true, true, true, nullptr, nullptr, false, false, false},
+        {"aba de referências sem edição", 0, 2, true, true, false, "Sim", perguntaCliente, true, false, false},
+        {"chamada sem cliente em edição", 0, 0, true, false, false, "Sim", perguntaChamada, false, true, false},
+        {"pedido com cliente em edição", 1, 0, true, true, false, "Não", "DESEJA CANCELAR ALTERAÇÕES NESTE PEDIDO?", false, false, false},
+        {"cliente sem chamada", 0, 0, false, false, false, nullptr, nullptr, false, false, true},
+        {"pedido sem chamada", 1, 0, false, false, false, nullptr, nullptr, false, false, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPointer<TFrmApoio> j = abrirApoio();
+        if (c.chamada) {
+            j->tbNovo->click();
+            j->EditCli->setText(QStringLiteral("7001"));
+            j->escolherCliente(7001);
+            j->ComboAtend->setCurrentIndex(0);
+            j->ComboStatus->setCurrentIndex(1);
+            j->MemoObsVisita->setPlainText(QStringLiteral("LIGAR DE NOVO"));
+            j->MemoObs->setPlainText(QStringLiteral("ENTREGAR CEDO"));
+            j->EditTc->setText(QStringLiteral("7011"));
+            j->EditPp->setText(QStringLiteral("7020"));
+            j->escolherPlano();
+            item(j, QStringLiteral("7100"), QStringLiteral("2"));
+            item(j, QStringLiteral("7101"), QStringLiteral("3"));
+            ASSERT_EQ(j->DBGrid1->rowCount(), 2) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+        }
+        Reativar(j);
+        j->PageControlPV->setCurrentIndex(0);
+        if (c.cliente) {
+            j->tbclialterar->click();
+            ASSERT_TRUE(j->DM->Editando());
+            j->DBEditParDes->setFocus();
+            j->DBEditParDes->selectAll();
+            QTest::keyClicks(j->DBEditParDes, QStringLiteral("NOME DIGITADO"));
+            j->ComboAtend->setFocus();
+            ASSERT_EQ(j->DM->QueryPar.campo(QStringLiteral("pardes")).texto().trimmed(), QStringLiteral("NOME DIGITADO"));
+        }
+        j->PageControlPV->setCurrentIndex(c.aba);
+        j->PageControlCli->setCurrentIndex(c.subaba);
+        if (c.referencia) j->bbIncluirRef->click();   // a new reference, its first cell being edited
+        else if (c.aba == 0 && c.subaba == 2) j->DBGridCliR->setFocus();
+        else if (c.aba == 0) (c.cliente ? static_cast<QWidget *>(j->DBEditParDes) : j->EditCli)->setFocus();
+        else j->Editcodpro->setFocus();
+        Usuario u(j);
+        QWidget *foco = Usuario::foco();
+        ASSERT_NE(foco, nullptr);
+        if (c.referencia) ASSERT_TRUE(j->DBGridCliR->isAncestorOf(foco) && foco != j->DBGridCliR) << "a cell editor";
+        resp.limpar();
+        if (c.resposta) resp.responder(QString::fromUtf8(c.resposta));
+        u.esc();
+        if (c.pergunta) {
+            ASSERT_EQ(resp.textos().size(), 1) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.pergunta))) << resp.ultimoTexto().toStdString();
+        } else {
+            EXPECT_TRUE(resp.textos().isEmpty()) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+        }
+        if (c.fecha) {
+            QTRY_VERIFY(j.isNull() || !j->isVisible());
+            delete j;
+            continue;
+        }
+        ASSERT_FALSE(j.isNull());
+        EXPECT_TRUE(j->isVisible());
+        if (c.cliente) {
+            EXPECT_EQ(j->DM->Editando(), !c.clienteCancelado);
+            EXPECT_EQ(j->DM->QueryPar.campo(QStringLiteral("pardes")).texto().trimmed(),
+                      c.clienteCancelado ? nomeGravado : QStringLiteral("NOME DIGITADO"));
+            if (c.clienteCancelado) EXPECT_EQ(j->DBEditParDes->text().trimmed(), nomeGravado);
+        }
+        if (c.chamadaCancelada) {
+            EXPECT_EQ(j->estado(), TFrmApoio::Estado::Navegando);
+            EXPECT_EQ(j->DBGrid1->rowCount(), 0);
+        } else {
+            // the call as typed: its lines, notes and visit status
+            EXPECT_EQ(j->estado(), TFrmApoio::Estado::Inserindo);
+            EXPECT_EQ(j->DBGrid1->rowCount(), 2);
+            EXPECT_EQ(j->MemoObsVisita->toPlainText(), QStringLiteral("LIGAR DE NOVO"));
+            EXPECT_EQ(j->MemoObs->toPlainText(), QStringLiteral("ENTREGAR CEDO"));
+            EXPECT_EQ(j->ComboStatus->currentIndex(), 1);
+        }
+        if (c.referencia) {
+            // the grid gave up its cell; a second Esc in the grid drops the new row, still no question
+            EXPECT_EQ(j->DBGridCliR->model()->rowCount(), 1);
+            Reativar(j);
+            j->DBGridCliR->setFocus();
+            u.esc();
+            EXPECT_TRUE(resp.textos().isEmpty()) << resp.textos().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_EQ(j->DBGridCliR->model()->rowCount(), 0);
+            EXPECT_TRUE(j->DM->Editando());
+        }
+        if (c.clienteCancelado) {
+            // nothing typed any more but the call: the next Esc asks about the call
+            Reativar(j);
+            resp.limpar();
+            resp.responder(QStringLiteral("Não"));
+            u.esc();
+            EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(perguntaChamada)))
+                << resp.textos().join(u'|').toStdString() << " foco: " << Usuario::nomeFoco().toStdString();
+            EXPECT_EQ(j->estado(), TFrmApoio::Estado::Inserindo);
+        }
+        resp.limpar();
+        if (j->estado() != TFrmApoio::Estado::Navegando) {
+            resp.responder(QStringLiteral("Não"));   // "Deseja salvar alterações antes de sair?"
+            j->close();
+        }
+        delete j;
+    }
 }
 
 // The register's count field is labelled by the company: animals or employees.

@@ -23,6 +23,8 @@
 #include "framework/text/TextoParaValor.h"
 #include "shell/DespachoRotinas.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -392,7 +394,12 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
         if (col == 2) r.valor = TextoParaValor(DBGrid1->item(l, 2)->text());
         else r.obs = DBGrid1->item(l, 3)->text();
         // every row's share follows its value, so the shares add up as the values do
-        for (auto &x : m_titulo.rateio) x.percentual = PercentualRateioPagar(x.valor, TextoParaValor(DBEdit8->text()));
+        SeguirPercentuaisRateio(true);
+        MostrarRateio();
+    });
+    // a new title value gives the shares in use their new size
+    connect(DBEdit8, &QLineEdit::editingFinished, this, [this] {
+        if (!m_editando || !SeguirPercentuaisRateio(false)) return;
         MostrarRateio();
     });
     VigiarDataEmissaoTitulo(DBEdit6, {DBEdit4, DBEdit9, DBEdit5}, [this] { return m_inserindo; }, [this] { return m_titulo.lancamento.date(); });
@@ -717,6 +724,15 @@ void TFormCPRPag::MostrarParcelas()
     if (m_inserindo) EditQtdePar->setText(QString::number(m_titulo.parcelas.size()));
 }
 
+bool TFormCPRPag::SeguirPercentuaisRateio(bool sempre)
+{
+    const bool emUso = sempre || std::any_of(m_titulo.rateio.cbegin(), m_titulo.rateio.cend(), [](const TRateioPagar &r) { return !r.percentual.ehZero(); });
+    if (!emUso) return false;
+    const Decimal total = TextoParaValor(DBEdit8->text());
+    for (auto &r : m_titulo.rateio) r.percentual = PercentualRateioPagar(r.valor, total);
+    return true;
+}
+
 void TFormCPRPag::MostrarRateio()
 {
     const QSignalBlocker bloqueio(DBGrid1);
@@ -810,6 +826,7 @@ bool TFormCPRPag::IncluirRateio()
             existia = true;
         }
     if (!existia) m_titulo.rateio << r;
+    SeguirPercentuaisRateio(false);
     MostrarRateio();
     LimparPaineis();
     EditRatCCCod->setFocus();

@@ -97,6 +97,9 @@ private:
     void MostrarTitulo();
     void MostrarParcelas();
     void MostrarRateio();
+    // Every apportionment row's share (rc_perc) = its value x 100 / the title value; only when
+    // shares are in use (some row has one) unless sempre. True when they were recomputed.
+    bool SeguirPercentuaisRateio(bool sempre);
     void DescreverParceiro();
     void DescreverConta();
     void DescreverCentroCusto();

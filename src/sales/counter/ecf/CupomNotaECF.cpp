@@ -101,21 +101,31 @@ QList<int> ImprimirCuponsNotasECF(IImpressoraFiscal &impressora, const TConexaoS
         const QString documento = nf->texto(QStringLiteral("documento")).remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
         escrever(QStringLiteral("Nota %1: cupom aberto").arg(numero));
         ExigirRetornoECF(impressora.AbreCupom(ValidarCPFCNPJ(documento, u'A') ? documento : QString()));
-        for (const ItemCupomECF &i : itens) {
-            ExigirRetornoECF(impressora.VendeItem(i.codigo, i.descricao, i.aliquota, i.unidade, i.quantidade, i.valorUnitario, Decimal()));
-            escrever(QStringLiteral("  %1 %2 %3 x %4").arg(i.codigo, i.descricao, i.quantidade.paraTextoBR(3, false), i.valorUnitario.paraTextoBR(2, false)));
+        // a refusal while the coupon is open cancels it: the printer is not left with a coupon
+        // no invoice will own, and the invoice stays without one
+        try {
+            for (const ItemCupomECF &i : itens) {
+                ExigirRetornoECF(impressora.VendeItem(i.codigo, i.descricao, i.aliquota, i.unidade, i.quantidade, i.valorUnitario, Decimal()));
+                escrever(QStringLiteral("  %1 %2 %3 x %4").arg(i.codigo, i.descricao, i.quantidade.paraTextoBR(3, false), i.valorUnitario.paraTextoBR(2, false)));
+            }
+            // the coupon totals the invoice: what the items leave over or under it (the
+            // invoice's discount, freight or taxes) goes in at the subtotal, none when they
+            // add up to it
+            Decimal itensTotal;
+            for (const ItemCupomECF &i : itens) itensTotal += (i.quantidade.arredondado(3) * i.valorUnitario.arredondado(2)).arredondado(2);
+            const Decimal valorNota = nf->decimal(QStringLiteral("nfvl")).arredondado(2);
+            const QString textoSubtotal = QStringLiteral("SubTotal Cupom");
+            if (itensTotal > valorNota)
+                ExigirRetornoECF(impressora.SubtotalizaCupom(QStringLiteral("D"), QStringLiteral("$"), itensTotal - valorNota, textoSubtotal));
+            else
+                ExigirRetornoECF(impressora.SubtotalizaCupom(QStringLiteral("A"), QStringLiteral("$"), valorNota - itensTotal, textoSubtotal));
+            ExigirRetornoECF(impressora.EfetuaFormaPagamento(formas[indiceForma], valorNota));
+            ExigirRetornoECF(impressora.TerminaFechamentoCupom(QStringLiteral("Obrigado pela preferencia")));
+        } catch (...) {
+            impressora.CancelaCupom();
+            escrever(QStringLiteral("Nota %1: cupom cancelado").arg(numero));
+            throw;
         }
-        // the coupon totals the invoice: what the items leave over or under it (the invoice's
-        // discount, freight or taxes) goes in at the subtotal
-        Decimal itensTotal;
-        for (const ItemCupomECF &i : itens) itensTotal += (i.quantidade.arredondado(3) * i.valorUnitario.arredondado(2)).arredondado(2);
-        const Decimal valorNota = nf->decimal(QStringLiteral("nfvl")).arredondado(2);
-        if (itensTotal > valorNota)
-            ExigirRetornoECF(impressora.IniciaFechamentoCupom(QStringLiteral("D"), QStringLiteral("$"), itensTotal - valorNota));
-        else
-            ExigirRetornoECF(impressora.IniciaFechamentoCupom(QStringLiteral("A"), QStringLiteral("$"), valorNota - itensTotal));
-        ExigirRetornoECF(impressora.EfetuaFormaPagamento(formas[indiceForma], valorNota));
-        ExigirRetornoECF(impressora.TerminaFechamentoCupom(QStringLiteral("Obrigado pela preferencia")));
         QString cupom(TamanhoNumeroCupomECF, u' ');
         ExigirRetornoECF(impressora.NumeroCupom(cupom));
         const int coo = cupom.trimmed().toInt();

@@ -5,6 +5,7 @@
 #include "framework/session/DireitosMenu.h"
 #include "framework/session/ParametrosSessao.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace documento_teste::contas_pagar {
 namespace {
@@ -270,6 +273,90 @@ TEST_F(JanelasContasPagarTest, CodigosPorCNPJEContaContabilEParcelaExistente)
     r.limpar();
     EXPECT_EQ(PercentualRateioPagar(D("1"), D("3")), D("33.3333"));
     EXPECT_EQ(PercentualRateioPagar(D("1"), Decimal(0)), Decimal(0));
+}
+
+// The apportionment's shares follow its values over two rows: the value typed in the grid
+// stays and gives every row its share; the title value changed gives the shares their new
+// size; a row changed in the panel follows too. No share is ever typed.
+TEST_F(JanelasContasPagarTest, RateioPercentuaisSeguemOsValores)
+{
+    ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (4241, 'OUTRO CENTRO', 1) on conflict do nothing"));
+    UsarAutorizacao(false);
+    const int nivel = NivelMaximoCentroCusto;
+    NivelMaximoCentroCusto = 1;
+    TAberturaPorChave chave(QStringLiteral("formcprpag"));
+    TFormCPRPag janela;
+    NivelMaximoCentroCusto = nivel;
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.tbNovo->click();
+    ASSERT_TRUE(janela.Editando());
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    const auto digitar = [](QLineEdit *e, const char *texto) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(texto));
+    };
+    digitar(janela.DBEdit8, "100,00");
+    for (const auto &[centro, valor] : {std::pair{CentroCusto, "60,00"}, std::pair{4241, "40,00"}}) {
+        digitar(janela.EditRatCCCod, QString::number(centro).toLatin1().constData());
+        digitar(janela.EditRatVl, valor);
+        janela.MemoRcObs->setFocus();
+        QTest::keyClick(janela.MemoRcObs, Qt::Key_Return);
+    }
+    ASSERT_EQ(janela.Titulo().rateio.size(), 2) << r.textos().join(u'|').toStdString();
+    QStringList titulos;
+    for (int c = 0; c < janela.DBGrid1->columnCount(); ++c) titulos << janela.DBGrid1->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(titulos, (QStringList{"C.Custo", "Descrição", "Valor", "Obs."})) << "no share column to type";
+
+    struct Passo {
+        const char *nome;
+        std::function<void()> acao;
+        const char *valores, *percentuais, *rodape;
+    };
+    const auto rateio = [&janela](bool percentual) {
+        QStringList l;
+        for (const auto &x : janela.Titulo().rateio) l << (percentual ? x.percentual : x.valor).paraTextoBR(2, false);
+        return l.join(u' ');
+    };
+    const Passo passos[] = {
+        {"linhas do painel: sem percentual", [] {}, "60,00 40,00", "0,00 0,00", "0,00"},
+        {"valor digitado na grade", [&] {
+             janela.DBGrid1->setFocus();
+             janela.DBGrid1->setCurrentCell(0, 2);
+             janela.DBGrid1->editItem(janela.DBGrid1->item(0, 2));
+             QWidget *editor = QApplication::focusWidget();
+             ASSERT_TRUE(editor && janela.DBGrid1->isAncestorOf(editor));
+             QTest::keyClick(editor, Qt::Key_End);
+             for (int i = 0; i < 8; ++i) QTest::keyClick(editor, Qt::Key_Backspace);
+             QTest::keyClicks(editor, QStringLiteral("30,00"));
+             QTest::keyClick(editor, Qt::Key_Return);
+             Usuario::processar();   // the grid takes the typed cell when its editor closes
+         }, "30,00 40,00", "30,00 40,00", "70,00"},
+        {"valor do título alterado", [&] {
+             digitar(janela.DBEdit8, "200,00");
+             janela.EditRatCCCod->setFocus();
+         }, "30,00 40,00", "15,00 20,00", "35,00"},
+        {"linha alterada no painel", [&] {
+             r.responder(QStringLiteral("Alterar"));   // "Registro já existente. O que deseja fazer?"
+             digitar(janela.EditRatCCCod, "4241");
+             janela.EditRatVl->setFocus();
+             digitar(janela.EditRatVl, "170,00");
+             janela.MemoRcObs->setFocus();
+             QTest::keyClick(janela.MemoRcObs, Qt::Key_Return);
+         }, "30,00 170,00", "15,00 85,00", "100,00"},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.nome);
+        p.acao();
+        EXPECT_EQ(rateio(false).toStdString(), p.valores);
+        EXPECT_EQ(rateio(true).toStdString(), p.percentuais);
+        EXPECT_EQ(janela.LblRateio->text().toStdString(), p.rodape);
+        EXPECT_EQ(r.pendentes(), 0);
+    }
+    r.limpar();
 }
 
 TEST_F(JanelasContasPagarTest, EspacoVoltaAoCodigoDoSistema)

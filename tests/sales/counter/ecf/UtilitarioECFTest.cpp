@@ -5,17 +5,21 @@
 #include "framework/db/Consulta.h"
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "framework/devices/ProgramacaoECF.h"
+#include "framework/devices/RegistroComandosECF.h"
 #include "framework/session/Sessao.h"
 #include "sales/counter/ecf/CupomNotaECF.h"
 #include "sales/counter/ecf/DemonstracaoECF.h"
 #include "sales/counter/ecf/FormECFUtil.h"
 #include "sales/counter/ecf/UtilitarioECF.h"
 #include "support/BancoTeste.h"
+#include "support/Gabarito.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 #include "support/DireitosTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -333,6 +338,105 @@ TEST_F(UtilitarioECFTest, ImpressoraDaDemonstracaoComUmMesDeCupons)
     EXPECT_TRUE(ImpressoraDaEmpresaECF(conexao, 5401, serie));
     EXPECT_EQ(PrepararImpressoraDemonstracao(ecf, conexao, 5401), 0);
     EXPECT_EQ(ecf.AbreCupom(QString()), 1);
+}
+
+// One invoice whose items add up to its value (6,00 at 17 % + 2,50 with ST + 1,50 exempt =
+// 10,00), paid by its charge type; its pv and nfecf rows come with it.
+class CupomSubtotalECFTest : public UtilitarioECFTest {
+protected:
+    void SetUp() override
+    {
+        UtilitarioECFTest::SetUp();
+        EmpresaAtual = 5401;
+        for (const char *sql : {"insert into pro (procod, prodes) values (54101, 'ARROZ 5KG'), (54102, 'REFRIGERANTE'), (54103, 'LEITE') "
+                                "on conflict do nothing",
+                                "insert into tc (tccod, tcdes, tctdoc, tccom) values (5402, 'DINHEIRO LOJA', 'DI', 'S') on conflict do nothing",
+                                "update par set parcnpjcpf = '11144477735' where parcod = 5410"})
+            ExecutarComando(QString::fromLatin1(sql));
+        for (int nota : {54061, 54062}) {
+            ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod) values (:0, 5401, 5410) on conflict do nothing"), nota);
+            ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfvl, nfpvcod, nftccod, "
+                                           "nfcadhorario) values (:0, 5401, 5410, :1, 'ECF', 5401, 'FT', 10, :0, 5402, localtimestamp) on conflict do nothing"),
+                            {nota, nota - 54000});
+            ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiqtde, nfivlunit, nfivl, nfialiqicms, nficstcod, nfiuveun) "
+                                           "select :0, s, p, q, u, q * u, a, c, 'UN' from (values (1, 54101, 2, 3.00, 17, '000'), (2, 54102, 1, 2.50, 0, '060'), "
+                                           "(3, 54103, 1, 1.50, 0, '041')) as i (s, p, q, u, a, c) "
+                                           "where not exists (select 1 from nfi where nfinfcod = :0)"),
+                            nota);
+        }
+    }
+    // a simulated printer of the company with the rate 17 programmed
+    static void prepararImpressora(TImpressoraFiscalSimulada &ecf)
+    {
+        ASSERT_EQ(ecf.ProgramaAliquota(QStringLiteral("1700"), 0), 1);
+        QString serie;
+        ecf.NumeroSerie(serie);
+        ExecutarComando(QStringLiteral("insert into ecf (ecfempparcod, ecfserie) values (5401, :0)"), serie.trimmed());
+    }
+};
+
+// The printer refuses the subtotal (and passes every other call on).
+class ImpressoraRecusaSubtotalECF : public TRegistroComandosECF {
+public:
+    using TRegistroComandosECF::TRegistroComandosECF;
+    int SubtotalizaCupom(const QString &, const QString &, const Decimal &, const QString &) override { return -1; }
+};
+
+// The coupon's commands as the printer's command log records them: the items, the subtotal
+// with no adjustment and "SubTotal Cupom", the payment of nfvl in the form found for the charge
+// type, the close with its message.
+TEST_F(CupomSubtotalECFTest, ComandosDoCupomDaNotaComoGabarito)
+{
+    QTemporaryDir pasta;
+    TImpressoraFiscalSimulada ecf(pasta.filePath(QStringLiteral("ecf")));
+    prepararImpressora(ecf);
+    const QString log = pasta.filePath(QStringLiteral("comandos.txt"));
+    TRegistroComandosECF registro(ecf, log);
+    EXPECT_EQ(ImprimirCuponsNotasECF(registro, TConexaoServico(), 5401, {54061}), (QList<int>{54061}));
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList comandos;
+    // "dd/MM/yyyy hh:mm:ss.zzz " before each command
+    for (const QString &l : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) comandos << l.mid(24);
+    CompararComGabarito((comandos.join(u'\n') + u'\n').toUtf8(), CaminhoGabarito(__FILE__, QStringLiteral("CupomNotaECF.txt")));
+    const std::vector<TDocumentoECF> docs = ecf.Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs.front().textoSubtotal, QStringLiteral("SubTotal Cupom"));
+    EXPECT_EQ(docs.front().total(), Decimal(10));
+    EXPECT_EQ(Contar(QStringLiteral("select nfecfcupom from nfecf where nfecfnfcod = 54061")), docs.front().coo);
+}
+
+// A printer that refuses the subtotal: the window shows the refusal, the coupon opened for the
+// invoice is cancelled, the invoice keeps no coupon and stays in the list; the next run prints it.
+TEST_F(CupomSubtotalECFTest, ImpressoraQueRecusaOSubtotalNaoMarcaANota)
+{
+    QTemporaryDir pasta;
+    TImpressoraFiscalSimulada ecf(pasta.filePath(QStringLiteral("ecf")));
+    prepararImpressora(ecf);
+    ImpressoraRecusaSubtotalECF recusa(ecf, pasta.filePath(QStringLiteral("comandos.txt")));
+    DireitosDaChave direitos(QStringLiteral("formecfutil"), QStringLiteral("gerente"));
+    auto *j = new TFormECFUtil(recusa, nullptr);
+    Usuario u(j);
+    j->CheckQData->setChecked(true);
+    j->Editnfnum->setText(QStringLiteral("62"));
+    j->bbSelecionarClick();
+    ASSERT_EQ(j->NotasSelecionadas, (QList<int>{54062}));
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    resp.responder(QStringLiteral("OK"));
+    ASSERT_TRUE(j->bbImprimir->isVisible() && j->bbImprimir->isEnabled());
+    EXPECT_TRUE(u.clicar(QStringLiteral("Imprimir Cupom Fiscal")));
+    EXPECT_EQ(resp.pendentes(), 0);
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Erro de Execução na Função. Verifique!"))) << resp.textos().join(u'|').toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfecf where nfecfnfcod = 54062 and nfecfcupom is null and nfecfnumserie is null")), 1);
+    EXPECT_EQ(j->NotasSelecionadas, (QList<int>{54062})) << "still waiting for its coupon";
+    const std::vector<TDocumentoECF> docs = ecf.Documentos();
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_TRUE(docs.front().cancelado) << "the coupon left open is cancelled";
+    // the printer takes the next coupon: the invoice gets its own
+    EXPECT_EQ(ImprimirCuponsNotasECF(ecf, TConexaoServico(), 5401, {54062}), (QList<int>{54062}));
+    EXPECT_GT(Contar(QStringLiteral("select nfecfcupom from nfecf where nfecfnfcod = 54062")), 0);
+    delete j;
 }
 
 } // namespace
