@@ -80,6 +80,27 @@ void validarGravacao(const TPedidoCesta &p)
                               QStringLiteral("EditVlDesc"));
 }
 
+// The production order a basket order takes, checked under the production order's row lock
+// inside the save's transaction: stations importing it at once queue here, and each finds what
+// the one before it committed. A new order takes only an order still "PD"; no other order that
+// is not excluded may hold it.
+void travarOrdemProducaoCesta(const TPedidoCesta &p, bool novo)
+{
+    const QVariant status =
+        SelecionarValor(QStringLiteral("select opsta from op where opcod = :0 and opempparcod = :1 for update"), {p.producao, p.empresa});
+    if (status.isNull())
+        throw ErroPedidoCesta(QStringLiteral("A ordem de produção %1 não existe nesta empresa.").arg(p.producao));
+    const int outro = ValorInteiro(SelecionarValor(QStringLiteral("select pvcod from pv where pvcbopcod = :0 and pvsta <> 'EX' and pvcod <> :1 "
+                                                                  "order by pvcod limit 1"),
+                                                   {p.producao, p.codigo}));
+    if (outro > 0)
+        throw ErroPedidoCesta(QStringLiteral("A ordem de produção %1 já foi importada pelo pedido %2: uma ordem de produção só pode ser importada por um pedido.")
+                                  .arg(p.producao)
+                                  .arg(outro));
+    if (novo && ValorTexto(status).trimmed() != QLatin1String("PD"))
+        throw ErroPedidoCesta(QStringLiteral("A ordem de produção %1 não está mais pendente de importação.").arg(p.producao));
+}
+
 void gravarCabecalho(TPedidoCesta &p, bool novo, int funcionario, const QDateTime &agora)
 {
     const int supervisor =
@@ -426,6 +447,7 @@ void GravarPedidoCesta(TPedidoCesta &pedido, int usuario, int funcionario)
             // another session moved it on while it was being altered here
             throw ErroPedidoCesta(QStringLiteral("Este pedido não mais está disponível para alteração."));
         }
+        if (p.producao >= 1) travarOrdemProducaoCesta(p, novo);
         gravarCabecalho(p, novo, funcionario, agora);
         explodirItens(p, usuario, agora);
         gravarLinhas(p, novo, funcionario, agora);

@@ -118,7 +118,8 @@ void RatearDescontoPedido(TPedidoCesta &pedido, const Decimal &percentual);
 
 // "Gravar": the checks of the save (the order still alterable, a charge type, the line, the
 // customer's credit on the order's total, the company's maximum discount), then one
-// transaction. usuario is the logged user's party, funcionario his employee code. On success
+// transaction. An order imported from a production order locks it there and is refused when
+// another order (not excluded) already holds it or, for a new order, when it is no longer "PD". usuario is the logged user's party, funcionario his employee code. On success
 // the order has its code and its observations count as saved; on failure nothing is written
 // and the order keeps what it had.
 void GravarPedidoCesta(TPedidoCesta &pedido, int usuario, int funcionario);

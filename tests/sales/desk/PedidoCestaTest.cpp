@@ -6,6 +6,7 @@
 
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/session/Sessao.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -344,6 +347,103 @@ TEST_F(PedidoCestaTest, ClienteSemRCAPrincipalRecusaAImportacao)
     } catch (const Excecao &e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("RCA principal não informado no cadastro do cliente."));
     }
+}
+
+// One production order goes into one basket order: two stations saving its import at once
+// queue on it and the second is refused, as is an import saved after the first; the refused
+// save writes no order, no item and no reservation. The order that holds it saves again, and an
+// excluded order gives it back.
+TEST_F(PedidoCestaTest, OrdemDeProducaoImportadaPorUmSoPedido)
+{
+    const QString recusa = QStringLiteral("A ordem de produção 7300 já foi importada pelo pedido %1: uma ordem de produção só pode ser importada por um pedido.");
+    struct Caso {
+        const char *caso;
+        bool aoMesmoTempo;
+    } casos[] = {{"two stations at once", true}, {"one after the other", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        PrepararCesta();
+        PrepararPropostaCesta();
+        const auto importacao = [] {
+            TPedidoCesta p = PedidoCestaTeste(LinhaCestaTeste(7200, 72001, "CB", 12, "20", "19"));
+            p.producao = 7300;
+            return p;
+        };
+        TPedidoCesta primeiro = importacao(), segundo = importacao();
+        QString recusaSegundo;
+        const auto gravarSegundo = [&] {
+            try {
+                GravarPedidoCesta(segundo, 7009, 7009);
+            } catch (const ErroPedidoCesta &e) {
+                recusaSegundo = e.mensagem();
+            }
+        };
+        if (c.aoMesmoTempo) {
+            TBancoDados *principal = TControleTransacao::ObterDatabase();
+            auto a = BancoTeste::novaConexao(QStringLiteral("cesta_a"));
+            TControleTransacao::DefinirDatabase(a.get());
+            a->iniciarTransacao();
+            GravarPedidoCesta(primeiro, 7009, 7009);   // A holds the production order until it commits
+            std::atomic<int> pidB{0};
+            std::thread estacaoB([&] {
+                auto b = BancoTeste::novaConexao(QStringLiteral("cesta_b"));
+                TControleTransacao::DefinirDatabase(b.get());
+                TConsulta pid(QStringLiteral("select pg_backend_pid()"), b.get());
+                pid.abrir();
+                pidB = pid.valor(0).toInt();
+                gravarSegundo();
+                TControleTransacao::DefinirDatabase(nullptr);
+            });
+            const bool esperou = BancoTeste::aguardarBloqueio(pidB);
+            a->confirmarTransacao();
+            estacaoB.join();
+            TControleTransacao::DefinirDatabase(principal);
+            EXPECT_TRUE(esperou);
+        } else {
+            GravarPedidoCesta(primeiro, 7009, 7009);
+            gravarSegundo();
+        }
+        ASSERT_GT(primeiro.codigo, 0);
+        EXPECT_EQ(recusaSegundo, recusa.arg(primeiro.codigo));
+        EXPECT_EQ(segundo.codigo, 0);
+        EXPECT_EQ(InteirosDaConsulta(QStringLiteral("select pvcod from pv where pvempparcod = 7000"), {}, QStringLiteral("pvcod")), QList<int>{primeiro.codigo});
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvempparcod = 7000")), 2);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvicb where pvipvempparcod = 7000")), 1);
+        // the raw materials reserved once: 12 baskets of 2 and of 1
+        EXPECT_EQ(ReservaProduto(7000, 7201), Decimal(24));
+        EXPECT_EQ(ReservaProduto(7000, 7202), Decimal(12));
+    }
+
+    // the order holding it saves again; a third import is refused as well
+    TPedidoCesta dono = CarregarPedidoCesta(InteirosDaConsulta(QStringLiteral("select pvcod from pv where pvempparcod = 7000"), {}, QStringLiteral("pvcod")).value(0), 7000);
+    ASSERT_EQ(dono.producao, 7300);
+    EXPECT_NO_THROW(GravarPedidoCesta(dono, 7009, 7009));
+    TPedidoCesta terceiro = PedidoCestaTeste(LinhaCestaTeste(7200, 72001, "CB", 12, "20", "19"));
+    terceiro.producao = 7300;
+    EXPECT_THROW(GravarPedidoCesta(terceiro, 7009, 7009), ErroPedidoCesta);
+    // the database refuses a second holder whatever the road
+    try {
+        ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvcbopcod) values (97598, 7000, 'AA', 7300)"));
+        ADD_FAILURE() << "a second order holds the production order";
+    } catch (const ErroBanco &e) {
+        EXPECT_EQ(e.sqlstate(), QStringLiteral("23505")) << e.mensagem().toStdString();
+    }
+    // excluded, the order gives the production order back
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'EX', pvcbopcod = null where pvcod = :0"), dono.codigo);
+    EXPECT_NO_THROW(GravarPedidoCesta(terceiro, 7009, 7009));
+    EXPECT_GT(terceiro.codigo, 0);
+    // a production order no longer "PD" is not imported
+    ExecutarComando(QStringLiteral("update pv set pvsta = 'EX', pvcbopcod = null where pvcod = :0"), terceiro.codigo);
+    ExecutarComando(QStringLiteral("update op set opsta = 'EX' where opcod = 7300"));
+    TPedidoCesta tardio = PedidoCestaTeste(LinhaCestaTeste(7200, 72001, "CB", 12, "20", "19"));
+    tardio.producao = 7300;
+    try {
+        GravarPedidoCesta(tardio, 7009, 7009);
+        ADD_FAILURE() << "saved";
+    } catch (const ErroPedidoCesta &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A ordem de produção 7300 não está mais pendente de importação."));
+    }
+    EXPECT_EQ(tardio.codigo, 0);
 }
 
 // The window's road: "Novo", the customer typed (his plan and first charge type come with
