@@ -294,6 +294,18 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
                     a.NumeroAdicao.toInt(&inteiro);
                     if (!inteiro)
                         throw Excecao(QStringLiteral("Número de adição inválido no nó: numeroAdicao: \"") + a.NumeroAdicao.left(20) + QStringLiteral("\""));
+                    // no value of a declaration is negative: one would cancel another good's cost
+                    const auto positivo = [&a](const TElementoDI &el, const QString &campo, int casas, const QString &onde) {
+                        const Decimal v = el.numero(campo, casas);
+                        if (v < Decimal())
+                            throw Excecao(QStringLiteral("Valor negativo no nó: ") + campo + onde + QStringLiteral(" da adição ") + a.NumeroAdicao +
+                                          QStringLiteral(": a declaração de importação não pode ser usada."));
+                        return v;
+                    };
+                    for (const char *campo : {"pisCofinsBaseCalculoValor", "pisPasepAliquotaAdValorem", "pisPasepAliquotaValorRecolher", "cofinsAliquotaAdValorem",
+                                              "cofinsAliquotaValorRecolher", "iiBaseCalculo", "iiAliquotaAdValorem", "iiAliquotaValorRecolher",
+                                              "ipiAliquotaAdValorem", "ipiAliquotaValorRecolher"})
+                        positivo(e, QLatin1String(campo), 2, QString());
                     a.BasePisCofins = e.numero(QStringLiteral("pisCofinsBaseCalculoValor"), 2);
                     a.AliquotaPis = e.numero(QStringLiteral("pisPasepAliquotaAdValorem"), 2);
                     a.ValorPisRecolher = e.numero(QStringLiteral("pisPasepAliquotaValorRecolher"), 2);
@@ -307,8 +319,8 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
                     TCotacao cotacao;
                     Decimal taxa;
                     if (!e.mercadorias.isEmpty()) {
-                        cotacao.ValorMoeda = e.numero(QStringLiteral("condicaoVendaValorMoeda"), 2);
-                        cotacao.ValorReais = e.numero(QStringLiteral("condicaoVendaValorReais"), 2);
+                        cotacao.ValorMoeda = positivo(e, QStringLiteral("condicaoVendaValorMoeda"), 2, QString());
+                        cotacao.ValorReais = positivo(e, QStringLiteral("condicaoVendaValorReais"), 2, QString());
                         taxa = cotacao.Taxa();
                     }
                     for (const TElementoDI &m : e.mercadorias) {
@@ -316,9 +328,10 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
                         p.Cotacao = cotacao;
                         p.Descricao = m.texto(QStringLiteral("descricaoMercadoria"));
                         p.NumeroItem = m.inteiro(QStringLiteral("numeroSequencialItem"));
-                        p.Quantidade = m.numero(QStringLiteral("quantidade"), 5);
+                        const QString mercadoria = QStringLiteral(" da mercadoria ") + QString::number(p.NumeroItem) + QStringLiteral(" - ") + apararDI(p.Descricao).left(60);
+                        p.Quantidade = positivo(m, QStringLiteral("quantidade"), 5, mercadoria);
                         p.Unidade = m.texto(QStringLiteral("unidadeMedida"));
-                        p.ValorUnitario = m.numero(QStringLiteral("valorUnitario"), 7);
+                        p.ValorUnitario = positivo(m, QStringLiteral("valorUnitario"), 7, mercadoria);
                         if (p.Quantidade <= Decimal())
                             throw Excecao(QStringLiteral("A mercadoria ") + QString::number(p.NumeroItem) + QStringLiteral(" - ") + apararDI(p.Descricao).left(60) +
                                           QStringLiteral(" da adição ") + a.NumeroAdicao +
