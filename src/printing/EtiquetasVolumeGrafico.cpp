@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/output/ArquivoGerado.h"
 #include "sales/invoicing/EtiquetasVolume.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -87,7 +87,7 @@ int DesenharEtiquetasVolume(QPagedPaintDevice &dispositivo, const QList<TEtiquet
 
 void GravarEtiquetasVolumePDF(const QList<TEtiquetaVolume> &etiquetas, const QString &arquivo)
 {
-    QSaveFile saida(arquivo);
+    TArquivoGerado saida(arquivo);
     if (!saida.open(QIODevice::WriteOnly)) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("."));
     {
         QPdfWriter pdf(&saida);

@@ -4,6 +4,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/net/RequisicaoHTTP.h"
+#include "framework/text/LeituraExterna.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,13 +74,21 @@ QStringList EnderecosNovidades()
     return r;
 }
 
-bool LerNovidades(const QByteArray &json, TNewsItemArray &itens)
+bool LerNovidades(const QByteArray &json, TNewsItemArray &itens, QString *motivo)
 {
     itens.clear();
     if (json.trimmed().isEmpty()) return true;
+    const QString profundidade = ConferirJSONExterno(json);
+    if (!profundidade.isEmpty()) {
+        if (motivo) *motivo = QStringLiteral("Resposta inválida do servidor de novidades: ") + profundidade + u'.';
+        return false;
+    }
     QJsonParseError erro;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &erro);
-    if (erro.error != QJsonParseError::NoError || !doc.isArray()) return false;
+    if (erro.error != QJsonParseError::NoError || !doc.isArray()) {
+        if (motivo) *motivo = QStringLiteral("Resposta inválida do servidor de novidades: não é uma lista de novidades.");
+        return false;
+    }
     for (const QJsonValue &v : doc.array()) {
         if (!v.isObject()) continue;
         const QJsonObject o = v.toObject();

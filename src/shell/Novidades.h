@@ -29,10 +29,10 @@ inline constexpr int TempoLimitePadraoNovidades = 5000;
 // The configured addresses to try, in order.
 QStringList EnderecosNovidades();
 
-// Reads the maker's JSON array. False when the text is not a JSON array (nothing may be
-// written then). Items whose "id_news" is not an integer, or whose date cannot be read,
+// Reads the maker's JSON array. False when the text is not a JSON array or nests deeper than
+// the limit of outside answers (nothing may be written then; `motivo` says why). Items whose "id_news" is not an integer, or whose date cannot be read,
 // are left out; "ativo" true or 1 (also as text) is active, anything else inactive.
-bool LerNovidades(const QByteArray &json, TNewsItemArray &itens);
+bool LerNovidades(const QByteArray &json, TNewsItemArray &itens, QString *motivo = nullptr);
 
 // Inserts or updates the items in one transaction; raises on a database failure (then
 // nothing was written).

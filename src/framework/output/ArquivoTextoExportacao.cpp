@@ -5,9 +5,9 @@
 #include "framework/output/FonteConsulta.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/SaidaTexto.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class TEscritorTexto {
 public:
     explicit TEscritorTexto(const QString &arquivo, TCodificacaoArquivoTexto codificacao = TCodificacaoArquivoTexto::Utf8ComBom)
-        : m_arquivo(arquivo), m_saida(arquivo), m_utf8(QStringEncoder::Utf8, QStringEncoder::Flag::WriteBom), m_codificacao(codificacao)
+        : m_saida(arquivo), m_utf8(QStringEncoder::Utf8, QStringEncoder::Flag::WriteBom), m_codificacao(codificacao)
     {
         if (!m_saida.open(QIODevice::WriteOnly)) falhar();
     }
@@ -51,11 +51,10 @@ private:
     {
         const QString erro = m_saida.errorString();
         m_saida.cancelWriting();
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(m_arquivo), erro));
+        throw Excecao(erro);
     }
 
-    QString m_arquivo;
-    QSaveFile m_saida;   // an unfinished file is discarded, never left in place
+    TArquivoGerado m_saida;   // an unfinished file is discarded, never left in place
     QStringEncoder m_utf8;
     TCodificacaoArquivoTexto m_codificacao;
 };

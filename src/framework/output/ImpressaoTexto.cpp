@@ -4,15 +4,12 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/output/FormExportaArq.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDesktopServices>
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QUrl>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 QString &programaDefinido()
@@ -77,17 +74,8 @@ QString GravarArquivoTexto(const QString &arquivo, const QByteArray &dados)
     // written aside in the same folder and renamed over the name, so a reader finds the earlier
     // file or the new one whole; a printout is not flushed to the disk first (unlike the
     // system's data files): one lost to a power cut is printed again
-    const auto falha = [&arquivo](const QString &motivo) {
-        return Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, motivo));
-    };
-    QTemporaryFile f(arquivo + QStringLiteral(".XXXXXX"));
-    if (!f.open()) throw falha(f.errorString());
-    if (f.write(dados) != dados.size() || !f.flush()) throw falha(f.errorString());
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    f.close();
-    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(arquivo).constData()) != 0)
-        throw falha(QString::fromLocal8Bit(std::strerror(errno)));
-    f.setAutoRemove(false);
+    TArquivoGerado f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) throw Excecao(f.errorString());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)))
         MostrarMensagem(QStringLiteral("Arquivo gravado em: %1").arg(arquivo), tmInformacao);
     return arquivo;

@@ -21,9 +21,9 @@
 #include "framework/output/LayoutTexto.h"
 #include "framework/output/SaidaTexto.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDesktopServices>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <memory>
@@ -349,9 +349,9 @@ bool ImprimirNotaFiscalLayoutTexto(int codigo, const QList<int> &notas, const QS
     if (destino == PortaArquivo && abrirDepois && !layout.editorAntesMensagem) {
         // written whole now, opened after the closing message
         const QString arquivo = PastaAreaTrabalho() + QLatin1Char('/') + layout.arquivo;
-        QSaveFile f(arquivo);
+        TArquivoGerado f(arquivo);
         if (!f.open(QIODevice::WriteOnly) || f.write(memoria.dados()) != memoria.dados().size() || !f.commit())
-            throw Excecao(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, f.errorString()));
+            throw Excecao(f.errorString());
         *abrirDepois = arquivo;
     } else {
         auto saida = AbrirSaidaTexto(destino, layout.arquivo);

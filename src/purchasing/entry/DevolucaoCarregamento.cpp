@@ -9,10 +9,12 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/output/LayoutTexto.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/LeituraExterna.h"
 #include "registers/products/records/MovimentoEstoque.h"
 #include "sales/invoicing/DevolucaoFornecedor.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -151,42 +153,66 @@ TMapaCarregamento LerMapaCarregamento(const QByteArray &xml)
     };
     TMapaCarregamento m;
     QXmlStreamReader r(xml);
+    TGuardaXML guarda;
+    QString motivo;
     bool raiz = false;
+    // read token by token: the children of MAPA (depth 2) and a product's fields (depth 3),
+    // each with the text of all its descendants
+    QString nome, texto, campo, valor;
+    TProdutoMapa p;
+    bool temFilhos = false;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isDTD()) throw invalido(QStringLiteral("O arquivo não pode ter declaração de tipo (DTD)."));
-        if (!r.isStartElement()) continue;
-        if (r.name() != QLatin1String("MAPA")) throw invalido(QStringLiteral("O elemento principal deve ser MAPA, não ") + r.name().toString() + QLatin1Char('.'));
-        raiz = true;
-        // the children of MAPA
-        while (r.readNextStartElement()) {
-            const QString nome = r.name().toString();
-            if (nome == QLatin1String("NUMCAR")) m.carregamento = r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            else if (nome == QLatin1String("DTSAIDA")) m.saida = r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            else if (nome == QLatin1String("DTEMISS")) m.emissao = r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            else {
-                // a product: PRODUTO, or any other element with children
-                TProdutoMapa p;
-                bool temFilhos = false;
-                while (r.readNextStartElement()) {
-                    temFilhos = true;
-                    const QString campo = r.name().toString();
-                    const QString valor = r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-                    if (campo == QLatin1String("CODPROD")) p.codigo = valor;
-                    else if (campo == QLatin1String("NOMEPROD")) p.nome = valor;
-                    else if (campo == QLatin1String("QUANT")) p.quantidade = valor;
-                }
-                if (temFilhos || nome == QLatin1String("PRODUTO")) {
+        if (!guarda.aceitar(r, &motivo)) throw invalido(motivo.left(1).toUpper() + motivo.mid(1) + u'.');
+        const int nivel = guarda.profundidade();
+        if (r.isStartElement()) {
+            if (nivel == 1) {
+                if (r.name() != QLatin1String("MAPA"))
+                    throw invalido(QStringLiteral("O elemento principal deve ser MAPA, não ") + r.name().toString() + QLatin1Char('.'));
+                raiz = true;
+            } else if (nivel == 2) {
+                nome = r.name().toString();
+                texto.clear();
+                p = TProdutoMapa();
+                temFilhos = false;
+            } else if (nivel == 3) {
+                temFilhos = true;
+                campo = r.name().toString();
+                valor.clear();
+            }
+        } else if (r.isCharacters()) {
+            if (nivel >= 2) texto += r.text();
+            if (nivel >= 3) valor += r.text();
+        } else if (r.isEndElement()) {
+            if (nivel == 2) {
+                const QString v = valor.trimmed();
+                if (campo == QLatin1String("CODPROD")) p.codigo = v;
+                else if (campo == QLatin1String("NOMEPROD")) p.nome = v;
+                else if (campo == QLatin1String("QUANT")) p.quantidade = v;
+            } else if (nivel == 1) {
+                if (nome == QLatin1String("NUMCAR")) m.carregamento = texto.trimmed();
+                else if (nome == QLatin1String("DTSAIDA")) m.saida = texto.trimmed();
+                else if (nome == QLatin1String("DTEMISS")) m.emissao = texto.trimmed();
+                else if (temFilhos || nome == QLatin1String("PRODUTO")) {
+                    // a product: PRODUTO, or any other element with children
                     p.qtdeValida = LerQuantidadeBR(p.quantidade, p.qtde);
                     m.produtos.push_back(p);
                 }
+            } else if (nivel == 0) {
+                break;
             }
         }
-        break;
     }
     if (r.hasError() && r.error() != QXmlStreamReader::PrematureEndOfDocumentError) throw invalido(r.errorString());
     if (r.hasError() || !raiz) throw invalido(QStringLiteral("O arquivo não tem o elemento MAPA."));
     return m;
+}
+
+TMapaCarregamento LerArquivoMapaCarregamento(const QString &caminho)
+{
+    if (!QFileInfo(caminho).isFile()) throw Excecao(QStringLiteral("Não foi possível abrir o arquivo: ") + caminho);
+    return LerMapaCarregamento(LerArquivoExterno(caminho, TamanhoMaximoMapaCarregamento));
 }
 
 TImportacaoMapa ImportarMapaCarregamento(const TMapaCarregamento &mapa, int fornecedor, int empresa)

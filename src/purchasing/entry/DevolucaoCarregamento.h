@@ -29,9 +29,15 @@ struct TMapaCarregamento {
     std::vector<TProdutoMapa> produtos;
 };
 
+// The largest loading map file read: a map of thousands of products is far below it.
+inline constexpr qint64 TamanhoMaximoMapaCarregamento = 16 * 1024 * 1024;
+
 // Reads a loading map (root "MAPA"); raises "Arquivo de mapa de carregamento inválido." with
-// the reason for another root, a DTD or a broken file.
+// the reason for another root, a DTD, a nesting past the limit of outside files or a broken file.
 TMapaCarregamento LerMapaCarregamento(const QByteArray &xml);
+// The loading map file read (never more than TamanhoMaximoMapaCarregamento) and then as above;
+// raises with the file's name when it cannot be opened or is larger.
+TMapaCarregamento LerArquivoMapaCarregamento(const QString &caminho);
 
 // A quantity in the Brazilian form only: "1.000" is 1000, "12,5" is 12.5, "1.250,5" is
 // 1250.5; anything else ("10.5" included) is refused.

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -397,10 +396,8 @@ void TFormDevFornCar::CapturarXML()
 
 void TFormDevFornCar::ImportarArquivo(const QString &caminho)
 {
-    QFile f(caminho);
     try {
-        if (!f.open(QIODevice::ReadOnly)) throw Excecao(QStringLiteral("Não foi possível abrir o arquivo: ") + caminho);
-        const TMapaCarregamento mapa = LerMapaCarregamento(f.readAll());
+        const TMapaCarregamento mapa = LerArquivoMapaCarregamento(caminho);
         const TImportacaoMapa r = ImportarMapaCarregamento(mapa, EditFornCod->text().toInt(), EmpresaAtual);
         MemoLog->setPlainText(r.log.join(QLatin1Char('\n')));
         if (!mapa.carregamento.isEmpty()) EditCarCod->setText(mapa.carregamento);

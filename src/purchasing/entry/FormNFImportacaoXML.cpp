@@ -63,6 +63,7 @@ void TFormNF::ImportarXMLFornecedor()
     RichEditXML->clear();
     importacao.Registrar = [this](const QString &t, int k) { RegistrarLogXML(t, k); };
     importacao.Avisar = [](const QString &t) { MostrarMensagem(t, tmAdvertencia); };
+    importacao.Confirmar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };
     LigarProgressoImportacao(pBImportar, importacao);
     struct EsconderProgresso {
         QProgressBar *p;

@@ -609,6 +609,7 @@ bool TFormNFPedCompra::ImportarArquivoXML(const QString &nome)
     pBImportar->setVisible(true);
     struct EsconderProgresso {
         QProgressBar *p;
+    importacao.Confirmar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };
         ~EsconderProgresso() { p->setVisible(false); }
     } esconde{pBImportar};
     bool importado = false;

@@ -87,6 +87,14 @@ bool TImportacaoXMLFornecedor::criticar(const QByteArray &xml)
         critica(recusa);
         return false;
     }
+    if (!m_nota.avisoCertificado.isEmpty()) {
+        const QString aviso = QStringLiteral("! ASSINATURA: ") + m_nota.avisoCertificado;
+        if (!Confirmar || !Confirmar(m_nota.avisoCertificado + QStringLiteral("\r\nDeseja importar o XML assim mesmo?"))) {
+            critica(aviso);
+            return false;
+        }
+        registrar(aviso, tlAviso);
+    }
     if (IniciarProgresso) IniciarProgresso(int(m_nota.itens.size()) + 1);
     // a file of an invoice already entered or destined to another company goes no further:
     // nothing of it is created

@@ -27,6 +27,9 @@ public:
 
     std::function<void(const QString &texto, int tipo)> Registrar;   // one log line
     TAvisoEntrada Avisar;                                             // a warning box
+    // A yes/no question on a finding the user decides (the signing certificate not shown to be
+    // the issuer's); without it the finding is a critique.
+    std::function<bool(const QString &pergunta)> Confirmar;
     std::function<void(int passos)> IniciarProgresso;
     std::function<void()> AvancarProgresso;
     QString PastaSchemas;   // the layout's schemas (the program's "Schemas" by default)

@@ -153,6 +153,15 @@ bool TImportacaoXMLPedido::criticar(const QByteArray &xml)
         linha(Texto(Esc(recusa), true, kVermelhoXMLPed));
         return false;
     }
+    if (!m_nota.avisoCertificado.isEmpty()) {
+        const QString aviso = QStringLiteral("! ASSINATURA: ") + m_nota.avisoCertificado;
+        if (!Confirmar || !Confirmar(m_nota.avisoCertificado + QStringLiteral("\r\nDeseja importar o XML assim mesmo?"))) {
+            critica();
+            linha(Texto(Esc(aviso), true, kVermelhoXMLPed));
+            return false;
+        }
+        linha(Texto(Esc(aviso), true, kPretoXMLPed));
+    }
     if (IniciarProgresso) IniciarProgresso(int(m_nota.itens.size()) + 1);
     if (!conferirNotaJaCadastrada() || !conferirDestinatario()) return false;
     linha(Separador());

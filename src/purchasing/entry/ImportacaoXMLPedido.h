@@ -26,6 +26,9 @@ public:
     explicit TImportacaoXMLPedido(TEntradaPedidoCompra &entrada);
 
     TAvisoEntrada Avisar;   // the dialog of an XML destined to another company
+    // A yes/no question on a finding the user decides (the signing certificate not shown to be
+    // the issuer's); without it the finding is a critique.
+    std::function<bool(const QString &pergunta)> Confirmar;
     std::function<void(int passos)> IniciarProgresso;
     std::function<void()> AvancarProgresso;
     QString PastaSchemas;   // the layout's schemas (the program's "Schemas" by default)

@@ -1,11 +1,12 @@
 #include "reports/custom/DadosRelatorioJasper.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/output/ArquivoGerado.h"
 #include "framework/output/SaidaTexto.h"
+#include "framework/text/LeituraExterna.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -19,6 +20,34 @@ struct NoXML {
     QString nome;
     QString bytes;
     std::vector<NoXML> filhos;
+
+    NoXML() = default;
+    NoXML(QString n, QString b, std::vector<NoXML> f) : nome(std::move(n)), bytes(std::move(b)), filhos(std::move(f)) {}
+    NoXML(const NoXML &) = default;
+    NoXML(NoXML &&) noexcept = default;
+    NoXML &operator=(const NoXML &) = default;
+    NoXML &operator=(NoXML &&outro) noexcept
+    {
+        if (this != &outro) {
+            NoXML antigo(std::move(*this));   // the old subtree freed the way the destructor does
+            nome = std::move(outro.nome);
+            bytes = std::move(outro.bytes);
+            filhos = std::move(outro.filhos);
+        }
+        return *this;
+    }
+    // the subtree freed one element at a time: no destructor goes deeper than one level
+    ~NoXML()
+    {
+        std::vector<NoXML> pendentes;
+        pendentes.swap(filhos);
+        while (!pendentes.empty()) {
+            std::vector<NoXML> netos;
+            netos.swap(pendentes.back().filhos);
+            pendentes.pop_back();
+            for (NoXML &n : netos) pendentes.push_back(std::move(n));
+        }
+    }
 
     NoXML *filho(const QString &n)
     {
@@ -144,8 +173,12 @@ NoXML LerArvore(const QByteArray &xml)
     NoXML raiz;
     std::vector<NoXML *> pilha;
     bool temRaiz = false;
+    TGuardaXML guarda;
+    QString motivo;
     while (!r.atEnd()) {
         r.readNext();
+        if (!guarda.aceitar(r, &motivo))
+            throw Excecao(QStringLiteral("Definição do relatório inválida (linha %1): %2.").arg(r.lineNumber()).arg(motivo));
         if (r.isStartElement()) {
             if (pilha.empty()) {
                 if (temRaiz) break;
@@ -353,11 +386,11 @@ void TDadosRelatorioJasper::SalvarArquivo(const QString &arquivo) const
     QFile existente(arquivo);
     if (existente.exists()) {
         if (!existente.open(QIODevice::ReadOnly)) throw Excecao(QStringLiteral("Não foi possível ler o arquivo %1.").arg(arquivo));
-        anterior = existente.readAll();
+        // an earlier file past the limit is not a definition: it is written anew
+        if (existente.size() <= TamanhoMaximoDefinicaoRelatorio) anterior = existente.read(TamanhoMaximoDefinicaoRelatorio);
     }
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(GerarXML(anterior)) < 0 || !f.commit())
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));
+    TArquivoGerado f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(GerarXML(anterior)) < 0 || !f.commit()) throw Excecao(f.errorString());
 }
 
 void TDadosRelatorioJasper::CarregarArquivo(const QString &arquivo, QStringList *ignorados)
@@ -368,5 +401,6 @@ void TDadosRelatorioJasper::CarregarArquivo(const QString &arquivo, QStringList 
         return;
     }
     if (!f.open(QIODevice::ReadOnly)) throw Excecao(QStringLiteral("Não foi possível ler o arquivo %1.").arg(arquivo));
-    LerXML(f.readAll(), ignorados);
+    f.close();
+    LerXML(LerArquivoExterno(arquivo, TamanhoMaximoDefinicaoRelatorio), ignorados);
 }

@@ -85,6 +85,9 @@ protected:
     }
 };
 
+// The largest definition file read: a definition of many filters and long SQL texts is far below it.
+inline constexpr qint64 TamanhoMaximoDefinicaoRelatorio = 16 * 1024 * 1024;
+
 class TDadosRelatorioJasper {
 public:
     TDadosRelatorioJasper() = default;
@@ -121,10 +124,11 @@ public:
     // values are written in place: foreign elements stay, items beyond the new count go.
     QByteArray GerarXML(const QByteArray &anterior = {}) const;
     // Reads the XML text: an empty text gives an empty definition. Items of a class that is
-    // not one of the six, or without a class, are left out and named in `ignorados`.
+    // not one of the six, or without a class, are left out and named in `ignorados`. A text
+    // nested past the limit of outside files, or declaring a document type, raises.
     void LerXML(const QByteArray &xml, QStringList *ignorados = nullptr);
 
-    // The file written whole (QSaveFile) and read; a missing file gives an empty definition.
+    // The file written whole (the generated files' writer) and read; a missing file gives an empty definition.
     // Failures raise with the file's name.
     void SalvarArquivo(const QString &arquivo) const;
     void CarregarArquivo(const QString &arquivo, QStringList *ignorados = nullptr);

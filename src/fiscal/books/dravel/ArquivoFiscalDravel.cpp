@@ -5,10 +5,10 @@
 #include "fiscal/books/dravel/VerificacaoCFOPDravel.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString ArquivoDravel(const QString &pasta, const QDate &inicio, const QDate &fim)
 {
@@ -47,7 +47,7 @@ TResultadoDravel GerarArquivoFiscalDravel(const TParametrosDravel &entrada)
     TConsulta(QStringLiteral("set local work_mem = '64MB'"), banco).executar();
     if (!VerificarCFOPsAtoCotepe(banco, p.inicio, p.fim, p.empresa, p.confirmarCFOPs)) return r;
 
-    QSaveFile arquivo(r.arquivo);
+    TArquivoGerado arquivo(r.arquivo);
     TEscritorLFPD escritor(arquivo);
     TContextoDravel ctx(p, banco, escritor);
     ctx.memo(QStringLiteral("Exportando ATO COTEPE ADAPTADO para Dravel no período %1 a %2...")

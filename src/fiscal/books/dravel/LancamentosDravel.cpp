@@ -10,11 +10,11 @@
 #include "framework/db/CursorServidor.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/output/SaidaTexto.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -294,7 +294,7 @@ public:
     explicit TArquivoLancamentos(const QString &nome) : m_arquivo(nome)
     {
         if (!m_arquivo.open(QIODevice::WriteOnly))
-            throw Excecao(QStringLiteral("Não foi possível criar o arquivo ") + nome + QStringLiteral(": ") + m_arquivo.errorString());
+            throw Excecao(m_arquivo.errorString());
         m_bytes.reserve(kLoteBytes + 4096);
     }
     // A line is the LFPD writer's (LinhaLFPD): "|" after each field, separators inside a field
@@ -315,7 +315,7 @@ public:
     void confirmar()
     {
         descarregar();
-        if (!m_arquivo.commit()) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + m_arquivo.fileName() + QStringLiteral(": ") + m_arquivo.errorString());
+        if (!m_arquivo.commit()) throw Excecao(m_arquivo.errorString());
     }
     int linhas() const { return m_linhas; }
 
@@ -327,7 +327,7 @@ private:
         if (m_arquivo.write(m_bytes) != m_bytes.size()) throw Excecao(m_arquivo.errorString());
         m_bytes.resize(0);
     }
-    QSaveFile m_arquivo;
+    TArquivoGerado m_arquivo;
     QByteArray m_bytes;
     int m_linhas = 0;
 };

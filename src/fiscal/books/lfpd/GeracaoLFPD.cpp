@@ -13,11 +13,11 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/db/FiltroSQL.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 QString MensagemDatasLFPD() { return QStringLiteral("A data inicial deve ser anterior ou igual a data final."); }
@@ -120,7 +120,7 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
     TConsulta(QStringLiteral("set local plan_cache_mode = force_custom_plan"), banco).executar();
     TConsulta(QStringLiteral("set local work_mem = '64MB'"), banco).executar();
     TConsulta(QStringLiteral("set local cursor_tuple_fraction = 1"), banco).executar();
-    QSaveFile arquivo(r.arquivo);
+    TArquivoGerado arquivo(r.arquivo);
     TEscritorLFPD escritor(arquivo);
     TContextoLFPD ctx(p, banco, escritor);
     ctx.inicio = QDateTime(p.inicio, QTime(0, 0));
@@ -154,7 +154,7 @@ TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p)
     return r;
 }
 
-int GravarArquivoAsideLFPD(QSaveFile &arquivo, TEscritorLFPD &escritor, TLeituraFiscal &leitura, const std::function<void()> &blocos,
+int GravarArquivoAsideLFPD(TArquivoGerado &arquivo, TEscritorLFPD &escritor, TLeituraFiscal &leitura, const std::function<void()> &blocos,
                            const std::function<void(const QString &linha)> &memo)
 {
     auto m = [&](const QString &l) {

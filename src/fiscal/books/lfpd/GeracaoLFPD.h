@@ -73,11 +73,11 @@ QString MensagemFornecedorIncompleto(const TDadosFornecedorSistema &d);
 // nothing was written under the file's name.
 TResultadoLFPD GerarLivroEletronico(const TParametrosLFPD &p);
 
-class QSaveFile;
+class TArquivoGerado;
 class TEscritorLFPD;
 class TLeituraFiscal;
 // Writes a "|"-record file aside: opens it, writes the blocks given, then block 9 with its
 // progress lines, ends the read and puts the file in place only when complete ("ok!" and the
 // success message follow); on an error nothing takes the file's name. The lines written.
-int GravarArquivoAsideLFPD(QSaveFile &arquivo, TEscritorLFPD &escritor, TLeituraFiscal &leitura, const std::function<void()> &blocos,
+int GravarArquivoAsideLFPD(TArquivoGerado &arquivo, TEscritorLFPD &escritor, TLeituraFiscal &leitura, const std::function<void()> &blocos,
                            const std::function<void(const QString &linha)> &memo);

@@ -7,8 +7,8 @@
 #include "framework/text/Acentos.h"
 #include "framework/text/TextoParaValor.h"
 #include "framework/text/TratamentoTexto.h"
+#include "framework/output/ArquivoGerado.h"
 
-#include <QSaveFile>
 #include <array>
 
 namespace {
@@ -119,7 +119,7 @@ QByteArray GerarTerceirosProsoft(int empresa, const QDate &inicio, const QDate &
 
 void GravarTerceirosProsoft(const QString &arquivo, const QByteArray &dados)
 {
-    QSaveFile f(arquivo);
+    TArquivoGerado f(arquivo);
     if (!f.open(QIODevice::WriteOnly)) throw Excecao(f.errorString());
     if (f.write(dados) != dados.size()) throw Excecao(f.errorString());
     if (!f.commit()) throw Excecao(f.errorString());

@@ -8,10 +8,10 @@
 #include "framework/db/FiltroSQL.h"
 #include "framework/text/FormulaSelecao.h"
 #include "framework/text/TratamentoTexto.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <map>
 #include <vector>
 
@@ -43,7 +43,7 @@ QString CNPJComoGuardado(const QString &cnpj)
 
 class TGeracaoROI {
 public:
-    TGeracaoROI(const TParametrosROI &p, TBancoDados *banco, QSaveFile &arquivo) : p(p), m_banco(banco), m_arquivo(arquivo) {}
+    TGeracaoROI(const TParametrosROI &p, TBancoDados *banco, TArquivoGerado &arquivo) : p(p), m_banco(banco), m_arquivo(arquivo) {}
 
     void escrever(const TLeiauteFixo &l, std::initializer_list<TValorFixo> valores)
     {
@@ -136,7 +136,7 @@ public:
 
 private:
     TBancoDados *m_banco;
-    QSaveFile &m_arquivo;
+    TArquivoGerado &m_arquivo;
 };
 
 const char *const kCondSaidas = "opnf.opnfnat = 'S' and opnf.opnfsta in ('GC', 'C') and coalesce(opnf.opnftopnfcod, '') not in ('DC', 'AJ')";
@@ -347,7 +347,7 @@ TResultadoROI GerarArquivoROI(const TParametrosROI &p)
     TResultadoROI r;
     // the CNPJ without its punctuation: a "/" cannot be part of a file name
     r.arquivo = ArquivoROI(p.pasta, cnpj.vazia() ? QString() : CNPJComoGuardado(ValorTexto(cnpj.valor(0))), momento);
-    QSaveFile arquivo(r.arquivo);
+    TArquivoGerado arquivo(r.arquivo);
     if (!arquivo.open(QIODevice::WriteOnly)) throw Excecao(arquivo.errorString());
     try {
         TGeracaoROI g(p, banco, arquivo);

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-class QSaveFile;
+class TArquivoGerado;
 class TBancoDados;
 struct TLeiauteFixo;
 struct TInventarioSintegra;
@@ -77,7 +77,7 @@ struct TContadoresSintegra {
 
 class TContextoSintegra {
 public:
-    TContextoSintegra(const TParametrosSintegra &parametros, QSaveFile &arquivo, TBancoDados *banco)
+    TContextoSintegra(const TParametrosSintegra &parametros, TArquivoGerado &arquivo, TBancoDados *banco)
         : p(parametros), banco(banco), m_arquivo(arquivo) {}
 
     const TParametrosSintegra &p;
@@ -101,5 +101,5 @@ public:
     void escreverLinha(const TLeiauteFixo &leiaute, const QString &linha);
 
 private:
-    QSaveFile &m_arquivo;
+    TArquivoGerado &m_arquivo;
 };

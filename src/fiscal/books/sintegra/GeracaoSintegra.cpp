@@ -9,11 +9,11 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 QString MensagemMesNaoFinalizado() { return QStringLiteral("O arquivo somente pode ser gerado para um mês finalizado."); }
@@ -128,7 +128,7 @@ TResultadoSintegra GerarArquivoSintegra(const TParametrosSintegra &p)
 
     TResultadoSintegra r;
     r.arquivo = ArquivoSintegra(p.pasta, p.inicio, p.fim);
-    QSaveFile arquivo(r.arquivo);
+    TArquivoGerado arquivo(r.arquivo);
     if (!arquivo.open(QIODevice::WriteOnly)) throw Excecao(arquivo.errorString());
     try {
         TContextoSintegra ctx(p, arquivo, banco);

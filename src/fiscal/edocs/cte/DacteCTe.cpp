@@ -5,6 +5,7 @@
 #include "fiscal/edocs/xml/ArvoreXML.h"
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -12,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 namespace {
@@ -32,10 +32,12 @@ CamposDacte lerCamposDacte(const QByteArray &xml)
     CamposDacte c;
     QXmlStreamReader r(xml);
     QStringList pilha;
+    TGuardaXML guarda;
+    QString motivo;
     while (!r.atEnd()) {
         r.readNext();
+        if (!guarda.aceitar(r, &motivo)) throw Excecao(QStringLiteral("O arquivo não contém um CT-e: ") + motivo + u'.');
         if (r.isStartElement()) {
-            if (pilha.size() >= ProfundidadeMaximaXML) throw Excecao(QStringLiteral("O arquivo não contém um CT-e: ") + MensagemProfundidadeXML() + u'.');
             if (r.name() == QLatin1String("infCte")) c.id = r.attributes().value(QStringLiteral("Id")).toString();
             pilha << r.name().toString();
         } else if (r.isEndElement()) {
@@ -182,7 +184,7 @@ void DesenharDacte(QPagedPaintDevice &dispositivo, const QByteArray &xmlCTe, con
 void SalvarDactePDF(const QByteArray &xmlCTe, const QString &protocolo, const QString &arquivo)
 {
     lerCamposDacte(xmlCTe);   // not a CT-e: nothing is written
-    QSaveFile destino(arquivo);
+    TArquivoGerado destino(arquivo);
     if (!destino.open(QIODevice::WriteOnly)) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
     {
         QPdfWriter pdf(&destino);

@@ -5,18 +5,20 @@
 #include "fiscal/edocs/cte/ServicoCTeCancelamento.h"
 #include "fiscal/edocs/cte/ServicoCTeFaturar.h"
 #include "fiscal/edocs/cte/ServicoSefazCTe.h"
+#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/LeituraExterna.h"
 #include "framework/text/TratamentoTexto.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -295,7 +297,7 @@ bool TServicoCTe::GerarXML()
             if (!erros.isEmpty()) throw Excecao(QStringLiteral("CT-e %1 fora do leiaute:\r\n").arg(g.ctecod) + erros.join(QStringLiteral("\r\n")));
             const QString arquivo = ArquivoXML(g.chave, docs[i].dhEmi.date());
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
-            QSaveFile f(arquivo);
+            TArquivoGerado f(arquivo);
             if (!f.open(QIODevice::WriteOnly) || f.write(g.xml) != g.xml.size() || !f.commit())
                 throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
         }
@@ -394,10 +396,9 @@ QStringList TServicoCTe::Imprimir()
                                          codigo.toInt());
             if (q->vazia()) throw Excecao(QStringLiteral("Não foi possível encontrar o CT-e Código: ") + codigo);
             const QString arquivo = ArquivoXML(q->texto(QStringLiteral("chave")), q->data(QStringLiteral("ctedtemi")));
-            QFile f(arquivo);
-            if (q->texto(QStringLiteral("chave")).trimmed().isEmpty() || !f.open(QIODevice::ReadOnly))
+            if (q->texto(QStringLiteral("chave")).trimmed().isEmpty() || !QFile::exists(arquivo))
                 throw Excecao(QStringLiteral("Não foi possível carregar o arquivo do CT-e: ") + arquivo);
-            const QByteArray xml = f.readAll();
+            const QByteArray xml = LerArquivoExterno(arquivo, TamanhoMaximoNFeFornecedor);
             const QString nprot = q->texto(QStringLiteral("nprot")).trimmed();
             const QString protocolo = nprot.isEmpty() ? QString() : nprot + QLatin1Char(' ') + q->texto(QStringLiteral("dh")).trimmed();
             Notificar(QStringLiteral("Imprimindo CTe:") + arquivo, 0);

@@ -24,22 +24,16 @@ QString raizConferida(const QByteArray &xml, QString &erro)
         }
     QXmlStreamReader r(xml);
     QString raiz;
-    int profundidade = 0;
+    TGuardaXML guarda;
     while (!r.atEnd()) {
         const auto t = r.readNext();
-        if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference) {
-            erro = QStringLiteral("O arquivo XML contém declarações de tipo de documento ou de entidades, que uma NF-e não tem.");
+        if (!guarda.aceitar(r, &erro)) {
+            erro = t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference
+                       ? QStringLiteral("O arquivo XML contém declarações de tipo de documento ou de entidades, que uma NF-e não tem.")
+                       : QStringLiteral("O arquivo XML não pode ser lido: ") + erro + u'.';
             return {};
         }
-        if (t == QXmlStreamReader::StartElement) {
-            if (raiz.isEmpty()) raiz = r.name().toString();
-            if (++profundidade > ProfundidadeMaximaXML) {
-                erro = MensagemProfundidadeXML();
-                return {};
-            }
-        } else if (t == QXmlStreamReader::EndElement) {
-            --profundidade;
-        }
+        if (t == QXmlStreamReader::StartElement && raiz.isEmpty()) raiz = r.name().toString();
     }
     if (r.hasError()) {
         erro = QStringLiteral("O arquivo XML está incompleto ou mal formado: ") + r.errorString();
@@ -49,6 +43,16 @@ QString raizConferida(const QByteArray &xml, QString &erro)
 }
 
 } // namespace
+
+QString AvisoCertificadoEmitente(const QString &cnpjCertificado, const QString &emitente)
+{
+    const QString doEmitente = ApenasNumeros(emitente);
+    if (cnpjCertificado.isEmpty()) return {};   // a certificate that names no CNPJ binds to no one
+    // the company's certificate signs for all its establishments: the CNPJ's root is the company
+    if (doEmitente.size() != 14 || cnpjCertificado.left(8) != doEmitente.left(8))
+        return QStringLiteral("O XML foi assinado pelo certificado do CNPJ %1, que não é do emitente %2.").arg(cnpjCertificado, emitente);
+    return {};
+}
 
 QString ConferirNFeFornecedor(const QByteArray &xml, const QString &pastaSchemas, TNotaLidaNFe &saida)
 {
@@ -75,7 +79,9 @@ QString ConferirNFeFornecedor(const QByteArray &xml, const QString &pastaSchemas
     if (chave.mid(6, 14) != ApenasNumeros(nota.emitDocumento).rightJustified(14, u'0') || chave.mid(20, 2) != nota.modelo ||
         serieChave != QString::number(nota.serie.toInt()) || chave.mid(25, 9).toInt() != nota.numero)
         return QStringLiteral("A chave de acesso %1 não é a desta nota (CNPJ, modelo, série ou número diferentes).").arg(chave);
-    if (!TAssinadorXML::Verificar(xml, QStringLiteral("infNFe"), &erro)) return QStringLiteral("Assinatura digital do XML inválida: ") + erro;
+    if (!TAssinadorXML::Verificar(xml, QStringLiteral("infNFe"), &erro, &nota.cnpjCertificado))
+        return QStringLiteral("Assinatura digital do XML inválida: ") + erro;
+    nota.avisoCertificado = AvisoCertificadoEmitente(nota.cnpjCertificado, nota.emitDocumento);
     if (nota.temProtocolo && nota.chNFe != chave) return QStringLiteral("O protocolo do XML é de outra nota: ") + nota.chNFe + u'.';
     if (nota.temProtocolo && nota.cStat != QLatin1String("100") && nota.cStat != QLatin1String("150"))
         return QStringLiteral("O protocolo do XML não autoriza a nota ") + chave + QStringLiteral(" (situação ") + nota.cStat + QStringLiteral(").");

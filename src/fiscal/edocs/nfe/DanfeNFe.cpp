@@ -1,6 +1,7 @@
 #include "fiscal/edocs/nfe/DanfeNFe.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <zint.h>
 
@@ -294,7 +294,7 @@ int DesenharDanfe(QPagedPaintDevice &dispositivo, const TNotaNFe &nota, const TD
 
 void SalvarDanfePDF(const TNotaNFe &nota, const TDadosDanfe &dados, const QString &arquivo)
 {
-    QSaveFile destino(arquivo);
+    TArquivoGerado destino(arquivo);
     if (!destino.open(QIODevice::WriteOnly)) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
     {
         QPdfWriter pdf(&destino);

@@ -1,5 +1,6 @@
 #include "fiscal/edocs/nfe/ImportacaoComplementoXML.h"
 
+#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "fiscal/edocs/nfe/LeitorNFeFornecedor.h"
 #include "fiscal/edocs/xml/AssinadorXML.h"
 #include "framework/core/Excecao.h"
@@ -9,6 +10,7 @@
 #include "framework/forms/Processamento.h"
 #include "framework/output/LayoutTexto.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/LeituraExterna.h"
 #include "framework/text/TratamentoTexto.h"
 #include "sales/invoicing/FormComplICMS.h"
 
@@ -163,9 +165,8 @@ void RegistrarImportacaoComplementoXML()
         const QString arquivo = QFileDialog::getOpenFileName(janela, QStringLiteral("Selecione o arquivo a importar"), QString(),
                                                              QStringLiteral("NFe (*.XML *.xml)"));
         if (arquivo.isEmpty()) return false;
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly)) throw Excecao(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo);
-        const QByteArray xml = f.readAll();
+        if (!QFile::exists(arquivo)) throw Excecao(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo);
+        const QByteArray xml = LerArquivoExterno(arquivo, TamanhoMaximoNFeFornecedor);
         bool ok = false;
         TProcessamento p(
             [&] {

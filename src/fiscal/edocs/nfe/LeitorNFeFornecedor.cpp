@@ -36,13 +36,11 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
     QStringList caminho;   // names of the open elements
     TItemLidoNFe *item = nullptr;
     const auto dentro = [&](const char *nome) { return caminho.contains(QString::fromLatin1(nome)); };
+    TGuardaXML guarda;
     while (!r.atEnd()) {
         const auto t = r.readNext();
+        if (!guarda.aceitar(r, erro)) return false;
         if (t == QXmlStreamReader::StartElement) {
-            if (caminho.size() >= ProfundidadeMaximaXML) {
-                if (erro) *erro = MensagemProfundidadeXML();
-                return false;
-            }
             const QString nome = r.name().toString();
             caminho << nome;
             if (nome == QLatin1String("infNFe") && n.id.isEmpty()) n.id = r.attributes().value(QStringLiteral("Id")).toString();

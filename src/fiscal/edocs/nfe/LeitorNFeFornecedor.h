@@ -47,6 +47,9 @@ struct TNotaLidaNFe {
     Decimal vNF, vProd, vBC, vICMS, vBCST, vST, vIPI, vFrete, vSeg, vDesc, vOutro;
     bool temProtocolo = false;
     QString chNFe, nProt, dhRecbto, xMotivo, tpAmb, verAplic, digVal, cStat;
+    // Set by the file's check: the CNPJ the signing certificate carries ("" when none) and,
+    // when that certificate is not shown to be the issuer's, why (the user decides on it).
+    QString cnpjCertificado, avisoCertificado;
 
     QString chave() const;        // the 44 digits of the Id
 };

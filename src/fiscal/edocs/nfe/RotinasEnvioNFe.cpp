@@ -4,16 +4,16 @@
 #include "fiscal/edocs/nfe/DanfeNFe.h"
 #include "fiscal/edocs/nfe/ServicoSefazNFe.h"
 #include "framework/core/Excecao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 void GravarArquivoNFe(const QString &caminho, const QByteArray &dados)
 {
-    QSaveFile f(caminho);
+    TArquivoGerado f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
         throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(caminho));
 }

@@ -1,5 +1,6 @@
 #include "fiscal/edocs/nfe/ServicoPVServNFe.h"
 
+#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "fiscal/edocs/nfe/DanfeNFe.h"
 #include "fiscal/edocs/nfe/EscritorNFe.h"
 #include "fiscal/edocs/nfe/LeitorNFe.h"
@@ -14,6 +15,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/documents/RotinasNFe.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/LeituraExterna.h"
 #include "sales/invoicing/ServicoPVServ.h"
 
 #include <QDir>
@@ -229,9 +231,7 @@ void TServicoPVServNFe::Imprimir()
     const QString digitos = r->vazia() ? QString() : digitosChaveServico(r->texto(QStringLiteral("nfeservchave")));
     const QString arquivo = QDir(m_cfg.pastaXml).filePath(digitos + QStringLiteral("-nfe.xml"));
     if (digitos.isEmpty() || !QFile::exists(arquivo)) throw Excecao(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral(" não encontrado"));
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw Excecao(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral(" não encontrado"));
-    const TNotaNFe nota = LerNotaNFe(f.readAll());
+    const TNotaNFe nota = LerNotaNFe(LerArquivoExterno(arquivo, TamanhoMaximoNFeFornecedor));
     Notificar(QStringLiteral("Carregando Arquivo XML"), 0);
     if (nota.chave() != digitos) throw Excecao(QStringLiteral("O arquivo %1 não é o da chave gravada na nota.").arg(arquivo));
     TProtocoloNFe p;

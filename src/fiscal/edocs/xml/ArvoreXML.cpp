@@ -3,11 +3,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-QString MensagemProfundidadeXML()
-{
-    return QStringLiteral("o XML tem mais de %1 níveis de elementos aninhados").arg(ProfundidadeMaximaXML);
-}
-
 TNoXML::~TNoXML()
 {
     // the children are taken out before each element dies, so no destructor goes deeper than one level
@@ -91,13 +86,11 @@ std::shared_ptr<TNoXML> LerArvoreXML(const QByteArray &xml, QString *erro)
     QXmlStreamReader r(xml);
     std::shared_ptr<TNoXML> raiz;
     QList<TNoXML *> pilha;
+    TGuardaXML guarda;
     while (!r.atEnd()) {
         r.readNext();
+        if (!guarda.aceitar(r, erro)) return {};
         if (r.isStartElement()) {
-            if (pilha.size() >= ProfundidadeMaximaXML) {
-                if (erro) *erro = MensagemProfundidadeXML();
-                return {};
-            }
             auto no = std::make_shared<TNoXML>();
             no->nome = r.name().toString();
             no->ns = r.namespaceUri().toString();

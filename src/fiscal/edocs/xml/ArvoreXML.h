@@ -2,8 +2,10 @@
 // An XML document read into a small tree of elements: enough to find tags by name, read
 // their texts and write an element back (the answers of the authority, the checks of the
 // documents we write). The tree is searched, written and freed without recursion, and a
-// document nested deeper than ProfundidadeMaximaXML is refused while it is read, so no
-// answer or file can exhaust the stack.
+// document nested deeper than ProfundidadeMaximaXML, or with a document type declaration, is
+// refused while it is read, so no answer or file can exhaust the stack.
+#include "framework/text/LeituraExterna.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,13 +13,6 @@
 #include <memory>
 
 class QXmlStreamWriter;
-
-// The deepest nesting of elements accepted in a document read. The documents of layout 4.00
-// with their events and protocols nest at most 10 levels (13 inside a SOAP envelope); CT-e
-// alike: the limit leaves ample room and still refuses a hostile nesting at once.
-inline constexpr int ProfundidadeMaximaXML = 128;
-// Why such a document is refused, in the system's words.
-QString MensagemProfundidadeXML();
 
 struct TNoXML {
     QString nome, ns;
@@ -43,7 +38,7 @@ struct TNoXML {
 };
 
 // The tree of the document; nullptr (and erro set) when it is not well formed or nests
-// deeper than ProfundidadeMaximaXML.
+// deeper than ProfundidadeMaximaXML (or declares a document type or entities).
 std::shared_ptr<TNoXML> LerArvoreXML(const QByteArray &xml, QString *erro);
 // The element written back as XML.
 QByteArray EscreverNoXML(const TNoXML &no);

@@ -10,7 +10,9 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
+#include <openssl/objects.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <xmlsec/base64.h>
 #include <xmlsec/openssl/app.h>
 #include <xmlsec/openssl/crypto.h>
@@ -151,8 +153,56 @@ QByteArray TAssinadorXML::Assinar(const QByteArray &xml, const QString &elemento
     return serializar(d.doc);
 }
 
-bool TAssinadorXML::Verificar(const QByteArray &xml, const QString &elemento, QString *erro)
+namespace {
+
+// The CNPJ a certificate carries: the ICP-Brasil field of the company's CNPJ in the alternative
+// names (otherName 2.16.76.1.3.3), else the 14 digits after ":" at the end of the holder's
+// name ("RAZAO SOCIAL:CNPJ"); "" when neither.
+QString cnpjDoCertificado(X509 *cert)
 {
+    const auto digitos = [](const QByteArray &t) {
+        QString r;
+        for (const char c : t)
+            if (c >= '0' && c <= '9') r += QLatin1Char(c);
+        return r;
+    };
+    QString cnpj;
+    auto *nomes = static_cast<GENERAL_NAMES *>(X509_get_ext_d2i(cert, NID_subject_alt_name, nullptr, nullptr));
+    if (nomes) {
+        ASN1_OBJECT *oidCNPJ = OBJ_txt2obj("2.16.76.1.3.3", 1);
+        for (int i = 0; i < sk_GENERAL_NAME_num(nomes) && cnpj.isEmpty(); ++i) {
+            const GENERAL_NAME *n = sk_GENERAL_NAME_value(nomes, i);
+            if (n->type != GEN_OTHERNAME || !oidCNPJ || OBJ_cmp(n->d.otherName->type_id, oidCNPJ) != 0) continue;
+            const ASN1_TYPE *v = n->d.otherName->value;
+            if (!v) continue;
+            const ASN1_STRING *texto = nullptr;
+            if (v->type == V_ASN1_OCTET_STRING || v->type == V_ASN1_UTF8STRING || v->type == V_ASN1_PRINTABLESTRING || v->type == V_ASN1_IA5STRING)
+                texto = v->value.asn1_string;
+            if (!texto) continue;
+            const QString d = digitos(QByteArray(reinterpret_cast<const char *>(ASN1_STRING_get0_data(texto)), ASN1_STRING_length(texto)));
+            if (d.size() == 14) cnpj = d;
+        }
+        if (oidCNPJ) ASN1_OBJECT_free(oidCNPJ);
+        GENERAL_NAMES_free(nomes);
+    }
+    if (!cnpj.isEmpty()) return cnpj;
+    char nome[512] = {};
+    if (X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_commonName, nome, sizeof nome) > 0) {
+        const QByteArray cn(nome);
+        const qsizetype dois = cn.lastIndexOf(':');
+        if (dois >= 0) {
+            const QByteArray resto = cn.mid(dois + 1).trimmed();
+            if (resto.size() == 14 && digitos(resto).size() == 14) return QString::fromLatin1(resto);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool TAssinadorXML::Verificar(const QByteArray &xml, const QString &elemento, QString *erro, QString *cnpjCertificado)
+{
+    if (cnpjCertificado) cnpjCertificado->clear();
     auto falha = [erro](const QString &m) {
         if (erro) *erro = m;
         return false;
@@ -182,6 +232,7 @@ bool TAssinadorXML::Verificar(const QByteArray &xml, const QString &elemento, QS
     const unsigned char *p = reinterpret_cast<const unsigned char *>(der.constData());
     X509 *cert = d2i_X509(nullptr, &p, long(der.size()));
     if (!cert) return falha(QStringLiteral("Certificado da assinatura ilegível."));
+    const QString cnpj = cnpjDoCertificado(cert);
     EVP_PKEY *publica = X509_get_pubkey(cert);
     X509_free(cert);
     xmlSecKeyDataPtr dados = publica ? xmlSecOpenSSLEvpKeyAdopt(publica) : nullptr;
@@ -200,5 +251,6 @@ bool TAssinadorXML::Verificar(const QByteArray &xml, const QString &elemento, QS
     c.ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
     if (xmlSecDSigCtxVerify(c.ctx, assinatura) < 0) return falha(QStringLiteral("Assinatura ilegível."));
     if (c.ctx->status != xmlSecDSigStatusSucceeded) return falha(QStringLiteral("Assinatura não confere com o documento."));
+    if (cnpjCertificado) *cnpjCertificado = cnpj;
     return true;
 }

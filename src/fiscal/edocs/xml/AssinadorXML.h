@@ -18,6 +18,7 @@ public:
 
     // True when the document's signature is sound: its reference names the element's Id,
     // the digest of that element matches and the signature value verifies with the
-    // certificate carried in KeyInfo. erro (when given) gets why not.
-    static bool Verificar(const QByteArray &xml, const QString &elemento, QString *erro = nullptr);
+    // certificate carried in KeyInfo. erro (when given) gets why not; cnpjCertificado (when
+    // given) the 14 digits of the CNPJ that certificate carries ("" when it carries none).
+    static bool Verificar(const QByteArray &xml, const QString &elemento, QString *erro = nullptr, QString *cnpjCertificado = nullptr);
 };

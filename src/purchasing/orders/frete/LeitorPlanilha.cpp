@@ -1,6 +1,7 @@
 #include "purchasing/orders/frete/LeitorPlanilha.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/text/LeituraExterna.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,29 +19,75 @@ QString mensagemNaoPlanilha(const QString &arquivo)
            QStringLiteral("\" não é uma planilha que o sistema leia (.xlsx ou .csv separado por ponto e vírgula).");
 }
 
-// one part of the zip, empty when absent
+[[noreturn]] void recusarPlanilha(const QString &motivo)
+{
+    throw Excecao(QStringLiteral("A planilha não pode ser importada: ") + motivo);
+}
+
+// one part of the zip, empty when absent; a part that inflates past the limit is refused as
+// soon as it is seen (the size its header announces) or as it is read (the bytes it really gives)
 QByteArray lerParteZip(unzFile zip, const QString &nome)
 {
     if (unzLocateFile(zip, nome.toUtf8().constData(), 2) != UNZ_OK) return {};
+    const auto excede = [&nome] {
+        recusarPlanilha(QStringLiteral("a parte \"%1\" descompactada passa de %2 MB.").arg(nome).arg(TamanhoMaximoPartePlanilha / (1024 * 1024)));
+    };
+    unz_file_info64 info;
+    const bool comInfo = unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK;
+    if (comInfo && info.uncompressed_size > quint64(TamanhoMaximoPartePlanilha)) excede();
     if (unzOpenCurrentFile(zip) != UNZ_OK) return {};
+    struct FecharParte {
+        unzFile z;
+        ~FecharParte() { unzCloseCurrentFile(z); }
+    } fecharParte{zip};
     QByteArray dados;
+    if (comInfo) dados.reserve(qsizetype(info.uncompressed_size));
     char buffer[65536];
     int lidos = 0;
-    while ((lidos = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) dados.append(buffer, lidos);
-    unzCloseCurrentFile(zip);
+    while ((lidos = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) {
+        if (dados.size() + lidos > TamanhoMaximoPartePlanilha) excede();
+        dados.append(buffer, lidos);
+    }
     if (lidos < 0) return {};
+    const QString motivo = ConferirXMLExterno(dados);
+    if (!motivo.isEmpty()) recusarPlanilha(QStringLiteral("a parte \"%1\": ").arg(nome) + motivo + u'.');
     return dados;
 }
 
-// "B12" → column 2
+[[noreturn]] void recusarReferencia(const QString &ref)
+{
+    recusarPlanilha(QStringLiteral("a referência de célula \"%1\" passa do limite de uma planilha (coluna %2, linha %3).")
+                        .arg(ref.left(20), LetraColuna(ColunaMaximaPlanilha))
+                        .arg(LinhaMaximaPlanilha));
+}
+
+// "B12" → column 2 (the row is checked against the limit too); a reference past the sheet's
+// limits is refused before any number can overflow
 int colunaDaReferencia(const QString &ref)
 {
     int c = 0;
-    for (QChar ch : ref) {
-        if (!ch.isLetter()) break;
-        c = c * 26 + (ch.toUpper().unicode() - 'A' + 1);
+    qsizetype i = 0;
+    for (; i < ref.size() && ref[i].isLetter(); ++i) {
+        const QChar ch = ref[i].toUpper();
+        if (ch < u'A' || ch > u'Z') recusarReferencia(ref);
+        c = c * 26 + (ch.unicode() - 'A' + 1);
+        if (c > ColunaMaximaPlanilha) recusarReferencia(ref);
+    }
+    qint64 linha = 0;
+    for (; i < ref.size() && ref[i].isDigit(); ++i) {
+        linha = linha * 10 + ref[i].digitValue();
+        if (linha > LinhaMaximaPlanilha) recusarReferencia(ref);
     }
     return c;
+}
+
+// the number of a <row r="...">: 1 to the sheet's last row
+int linhaDaReferencia(const QString &n)
+{
+    bool ok = false;
+    const qlonglong l = n.size() > 12 ? -1 : n.toLongLong(&ok);
+    if (!ok || l < 1 || l > LinhaMaximaPlanilha) recusarPlanilha(QStringLiteral("o número de linha \"%1\" passa do limite de uma planilha (linha %2).").arg(n.left(20)).arg(LinhaMaximaPlanilha));
+    return int(l);
 }
 
 QStringList textosCompartilhados(const QByteArray &xml)
@@ -59,6 +106,8 @@ QStringList textosCompartilhados(const QByteArray &xml)
         } else if (r.isStartElement() && r.name() == QLatin1String("rPh")) {
             r.skipCurrentElement();   // phonetic runs are not the text
         } else if (r.isEndElement() && r.name() == QLatin1String("si")) {
+            if (textos.size() >= CelulasMaximasPlanilha)
+                recusarPlanilha(QStringLiteral("a planilha tem mais de %1 textos.").arg(CelulasMaximasPlanilha));
             textos << atual;
             dentro = false;
         }
@@ -109,17 +158,19 @@ TPlanilhaLida lerXlsx(const QString &arquivo)
     TPlanilhaLida p;
     QXmlStreamReader r(xml);
     int linha = 0, coluna = 0;
+    qint64 celulas = 0;
     QString tipo;
     while (!r.atEnd()) {
         r.readNext();
         if (!r.isStartElement()) continue;
         if (r.name() == QLatin1String("row")) {
             const QString n = r.attributes().value(QStringLiteral("r")).toString();
-            linha = n.isEmpty() ? linha + 1 : n.toInt();
+            linha = n.isEmpty() ? linhaDaReferencia(QString::number(linha + 1)) : linhaDaReferencia(n);
             coluna = 0;
         } else if (r.name() == QLatin1String("c")) {
             const QString ref = r.attributes().value(QStringLiteral("r")).toString();
             coluna = ref.isEmpty() ? coluna + 1 : colunaDaReferencia(ref);
+            if (coluna > ColunaMaximaPlanilha) recusarReferencia(LetraColuna(coluna) + QString::number(linha));
             tipo = r.attributes().value(QStringLiteral("t")).toString();
         } else if (r.name() == QLatin1String("v") || (r.name() == QLatin1String("t") && tipo == QLatin1String("inlineStr"))) {
             QString texto = r.readElementText();
@@ -131,6 +182,16 @@ TPlanilhaLida lerXlsx(const QString &arquivo)
                 texto = compartilhados[i];
             }
             if (linha <= 0 || coluna <= 0) continue;
+            // every row and cell slot the sheet makes us hold is counted before it is made
+            qint64 novas = qMax<qint64>(0, linha - p.linhas.size());
+            if (linha <= p.linhas.size()) novas += qMax<qint64>(0, coluna - p.linhas[linha - 1].size());
+            else novas += coluna;
+            if (celulas + novas > CelulasMaximasPlanilha)
+                recusarPlanilha(QStringLiteral("a planilha ocupa mais de %1 células (a célula %2%3 passa do limite).")
+                                    .arg(CelulasMaximasPlanilha)
+                                    .arg(LetraColuna(coluna))
+                                    .arg(linha));
+            celulas += novas;
             while (p.linhas.size() < linha) p.linhas << QStringList();
             QStringList &l = p.linhas[linha - 1];
             while (l.size() < coluna) l << QString();
@@ -143,9 +204,7 @@ TPlanilhaLida lerXlsx(const QString &arquivo)
 
 TPlanilhaLida lerCsv(const QString &arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw Excecao(QStringLiteral("Não foi possível abrir o arquivo \"") + arquivo + QStringLiteral("\": ") + f.errorString());
-    const QByteArray dados = f.readAll();
+    const QByteArray dados = LerArquivoExterno(arquivo, TamanhoMaximoPartePlanilha);
     if (dados.contains('\0')) throw Excecao(mensagemNaoPlanilha(arquivo));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString texto = utf8(dados);
@@ -155,6 +214,10 @@ TPlanilhaLida lerCsv(const QString &arquivo)
     QStringList linha;
     QString celula;
     bool aspas = false;
+    qint64 celulas = 0;
+    const auto contar = [&celulas] {
+        if (++celulas > CelulasMaximasPlanilha) recusarPlanilha(QStringLiteral("a planilha ocupa mais de %1 células.").arg(CelulasMaximasPlanilha));
+    };
     for (int i = 0; i < texto.size(); ++i) {
         const QChar c = texto[i];
         if (aspas) {
@@ -171,10 +234,13 @@ TPlanilhaLida lerCsv(const QString &arquivo)
         } else if (c == QLatin1Char('"') && celula.isEmpty()) {
             aspas = true;
         } else if (c == QLatin1Char(';')) {
+            contar();
             linha << celula;
             celula.clear();
         } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto[i + 1] == QLatin1Char('\n')) ++i;
+            contar();
+            contar();   // the row itself
             linha << celula;
             celula.clear();
             p.linhas << linha;

@@ -8,6 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+// The reader's limits, checked before memory is taken: the bytes of one part of the workbook
+// once inflated (and of a .csv file), the sheet format's own last row and column ("XFD"), and
+// the rows, cell slots and shared texts held for the first sheet (a bill of a few thousand rows of 24
+// columns is far below it). Past any of them the file is refused in words.
+inline constexpr qint64 TamanhoMaximoPartePlanilha = 16 * 1024 * 1024;
+inline constexpr int LinhaMaximaPlanilha = 1048576;
+inline constexpr int ColunaMaximaPlanilha = 16384;
+inline constexpr qint64 CelulasMaximasPlanilha = 500000;
+
 struct TPlanilhaLida {
     // rows from the first (row 1 at index 0); each row as long as its last filled cell
     QList<QStringList> linhas;

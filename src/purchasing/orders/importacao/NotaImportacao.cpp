@@ -1,6 +1,7 @@
 #include "purchasing/orders/importacao/NotaImportacao.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/text/LeituraExterna.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QFile>
@@ -247,6 +248,10 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
     if (conteudo.size() > TamanhoMaximo)
         throw Excecao(QStringLiteral("O arquivo excede o tamanho máximo de ") + QString::number(TamanhoMaximo / (1024 * 1024)) +
                       QStringLiteral(" MB de uma declaração de importação."));
+    // a DOCTYPE keeps its own message below; the nesting is judged before anything is read
+    const QString motivo = ConferirXMLExterno(conteudo);
+    if (!motivo.isEmpty() && motivo != MensagemDeclaracaoXML())
+        throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pôde ser lido: ") + motivo + u'.');
     try {
         QXmlStreamReader x(conteudo);
         // the top-level element

@@ -3,6 +3,7 @@
 #include "framework/net/ConfiguracaoServicos.h"
 #include "framework/core/Excecao.h"
 #include "framework/net/RequisicaoHTTP.h"
+#include "framework/text/LeituraExterna.h"
 #include "framework/text/TratamentoTexto.h"
 
 #include <QHash>
@@ -20,26 +21,31 @@ QString ValidarCEP(const QString &cep)
 TConsultaCEP LerRespostaCEP(const QByteArray &xml)
 {
     QXmlStreamReader leitor(xml);
+    TGuardaXML guarda;
     QHash<QString, QString> valores;
-    QString primeiro;
+    QString primeiro, nome, texto;
     bool temPrimeiro = false;
-    int nivel = 0;
+    QString motivo;
+    // each child of the root with the text of all its descendants, read token by token
     while (!leitor.atEnd()) {
         leitor.readNext();
+        if (!guarda.aceitar(leitor, &motivo)) throw Excecao(QStringLiteral("Resposta inválida do serviço de CEP: ") + motivo + u'.');
         if (leitor.isStartElement()) {
-            ++nivel;
-            if (nivel == 2) {
-                const QString nome = leitor.name().toString();
-                const QString texto = leitor.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-                --nivel;
-                if (!temPrimeiro) {
-                    primeiro = texto;
-                    temPrimeiro = true;
-                }
-                valores.insert(nome, texto);
+            if (guarda.profundidade() == 2) {
+                nome = leitor.name().toString();
+                texto.clear();
             }
-        } else if (leitor.isEndElement()) {
-            --nivel;
+        } else if (leitor.isCharacters()) {
+            if (guarda.profundidade() >= 2) texto += leitor.text();
+        } else if (leitor.isEndElement() && guarda.profundidade() == 1) {
+            if (nome.isEmpty()) continue;
+            const QString valor = texto.trimmed();
+            if (!temPrimeiro) {
+                primeiro = valor;
+                temPrimeiro = true;
+            }
+            valores.insert(nome, valor);
+            nome.clear();
         }
     }
     if (leitor.hasError() || !temPrimeiro)

@@ -3,6 +3,7 @@
 #include "framework/net/ConfiguracaoServicos.h"
 #include "framework/core/Excecao.h"
 #include "framework/net/RequisicaoHTTP.h"
+#include "framework/text/LeituraExterna.h"
 #include "framework/text/TratamentoTexto.h"
 
 #include <QJsonDocument>
@@ -36,6 +37,8 @@ QString texto(const QJsonObject &o, const char *chave)
 TDadosReceita LerRespostaCNPJ(const QByteArray &json)
 {
     if (json.trimmed().isEmpty()) throw Excecao(SemResposta);
+    const QString motivo = ConferirJSONExterno(json);
+    if (!motivo.isEmpty()) throw Excecao(QStringLiteral("Resposta inválida da ReceitaWS: ") + motivo + u'.');
     QJsonParseError erro;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &erro);
     if (erro.error != QJsonParseError::NoError || !doc.isObject()) throw Excecao(ErroGeral);

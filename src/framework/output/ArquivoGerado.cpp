@@ -1,0 +1,107 @@
+#include "framework/output/ArquivoGerado.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+TArquivoGerado::TArquivoGerado(const QString &nome, QObject *pai) : QIODevice(pai), m_nome(nome) {}
+
+TArquivoGerado::~TArquivoGerado()
+{
+    if (m_temporario) cancelWriting();
+}
+
+void TArquivoGerado::falha(const QString &motivo)
+{
+    setErrorString(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(m_nome), motivo));
+}
+
+bool TArquivoGerado::open(OpenMode modo)
+{
+    if (isOpen() || !(modo & WriteOnly) || (modo & (ReadOnly | Append))) {
+        falha(QStringLiteral("o arquivo gerado só pode ser aberto para ser escrito do início."));
+        return false;
+    }
+    const QFileInfo alvo(m_nome);
+    const QString pasta = alvo.absolutePath();   // the folder as chosen: links in the name are not followed
+    if (alvo.fileName().isEmpty() || (alvo.isDir() && !alvo.isSymLink())) {
+        falha(QStringLiteral("o nome escolhido é uma pasta."));
+        return false;
+    }
+    if (!QFileInfo(pasta).isDir()) {
+        falha(QStringLiteral("a pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(pasta)));
+        return false;
+    }
+    // created anew (never through an existing name) in the chosen folder itself
+    auto temporario = std::make_unique<QTemporaryFile>(QDir(pasta).filePath(u'.' + alvo.fileName() + QStringLiteral(".XXXXXX")));
+    if (!temporario->open()) {
+        falha(QStringLiteral("a pasta \"%1\" não permite gravar arquivos (%2).").arg(QDir::toNativeSeparators(pasta), temporario->errorString()));
+        return false;
+    }
+    // an existing file keeps its permissions; a new one is readable by all, written by its owner
+    const bool arquivoExistente = alvo.exists() && !alvo.isSymLink() && alvo.isFile();
+    temporario->setPermissions(arquivoExistente ? alvo.permissions()
+                                                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    m_temporario = std::move(temporario);
+    m_falhou = false;
+    return QIODevice::open(modo | Truncate);
+}
+
+qint64 TArquivoGerado::readData(char *, qint64)
+{
+    return -1;
+}
+
+qint64 TArquivoGerado::writeData(const char *dados, qint64 tamanho)
+{
+    if (!m_temporario || m_falhou) return -1;
+    const qint64 escritos = m_temporario->write(dados, tamanho);
+    if (escritos != tamanho) {
+        m_falhou = true;
+        falha(m_temporario->errorString());
+        return -1;
+    }
+    return escritos;
+}
+
+bool TArquivoGerado::commit()
+{
+    if (!m_temporario || !isOpen()) {
+        falha(QStringLiteral("o arquivo não está aberto."));
+        return false;
+    }
+    if (!m_falhou && !m_temporario->flush()) {
+        m_falhou = true;
+        falha(m_temporario->errorString());
+    }
+    if (m_falhou) {
+        const QString erro = errorString();
+        cancelWriting();
+        setErrorString(erro);
+        return false;
+    }
+    m_temporario->close();
+    // rename() replaces the name itself: a symbolic link there is replaced, never followed
+    if (std::rename(QFile::encodeName(m_temporario->fileName()).constData(), QFile::encodeName(m_nome).constData()) != 0) {
+        falha(QString::fromLocal8Bit(std::strerror(errno)));
+        const QString erro = errorString();
+        cancelWriting();
+        setErrorString(erro);
+        return false;
+    }
+    m_temporario->setAutoRemove(false);
+    m_temporario.reset();
+    QIODevice::close();
+    return true;
+}
+
+void TArquivoGerado::cancelWriting()
+{
+    m_temporario.reset();   // removes the unfinished file
+    m_falhou = false;
+    if (isOpen()) QIODevice::close();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The one writer of the files the system generates (fiscal files, accounting and text
+// exports, invoices printed to a file): the bytes go to a new file beside the chosen name and,
+// when complete, that file is renamed over the name. The name itself is replaced: when it is
+// a symbolic link, the link is replaced by the generated file and what it pointed to is never
+// touched, so nothing outside the chosen folder changes. An unfinished file is discarded; a
+// folder that cannot be written is refused in words before anything is generated.
+#include <QIODevice>
+#include <QString>
+#include <memory>
+
+class QTemporaryFile;
+
+class TArquivoGerado : public QIODevice {
+public:
+    explicit TArquivoGerado(const QString &nome, QObject *pai = nullptr);
+    ~TArquivoGerado() override;   // not committed: the unfinished file is removed
+
+    // Only for writing. False, with errorString() saying why in the system's words (the file's
+    // name included), when the folder is missing or cannot be written or the name is a folder.
+    bool open(OpenMode modo) override;
+    // Puts the complete file in place of the name; false (errorString() set, nothing left
+    // behind) when a write failed or the name cannot be replaced.
+    bool commit();
+    // Discards what was written; the name keeps what it had.
+    void cancelWriting();
+    QString fileName() const { return m_nome; }
+
+protected:
+    qint64 readData(char *dados, qint64 tamanho) override;
+    qint64 writeData(const char *dados, qint64 tamanho) override;
+
+private:
+    void falha(const QString &motivo);
+
+    QString m_nome;
+    std::unique_ptr<QTemporaryFile> m_temporario;
+    bool m_falhou = false;
+};
