@@ -74,6 +74,22 @@ private:
     int m_pagina = 0, m_linhas = 0;
 };
 
+// One line per item row, whichever road wrote it: the typed entry and the import entry write
+// the packaging code only (nfiuvecod, nfipuvecod), producer invoices and entries against an
+// order its sub-segment (nfipuvessegcod). The packaging text is that sub-segment, else the
+// sub-segment of the item's own packaging; every description join is outer, so an item whose
+// product, segment, brand or sub-segment is missing is still printed (with those parts empty).
+const char *const kSqlItensAutRec =
+    "select coalesce(nfiprocod, nfipprocod) as produto, "
+    "cast(coalesce(segdes, '')||' '||coalesce(marcasdes, '')||' '||coalesce(s.ssegdes, '') as varchar(254)) as descricao, "
+    "coalesce(s.ssegdes, '') as ssegdes "
+    "from nfi left join pro on procod = coalesce(nfiprocod, nfipprocod) "
+    "left join seg on segcod = prosegcod left join marcas on marcascod = promarcascod "
+    "left join lateral (select u.uvessegcod from uve u where u.uveprocod = coalesce(nfiprocod, nfipprocod) "
+    "  and u.uvecod = coalesce(nullif(nfiuvecod, 0), nfipuvecod) order by u.uvessegcod nulls last limit 1) emb on true "
+    "left join sseg s on s.ssegcod = coalesce(nullif(nfipuvessegcod, 0), emb.uvessegcod) "
+    "where nfinfcod = :0 order by 1, nfiseq";
+
 } // namespace
 
 QList<TNotaAutRec> SelecionarNotasAutRec(int empresa, int numero, const QString &serie, int fornecedor)
@@ -91,12 +107,9 @@ QList<TNotaAutRec> SelecionarNotasAutRec(int empresa, int numero, const QString 
         n.lancamento = q->valor(QStringLiteral("nfdlan")).toDate();
         n.fornecedor = q->inteiro(QStringLiteral("nfparcod"));
         n.nomeFornecedor = q->texto(QStringLiteral("fornecedor")).trimmed();
-        auto i = AbrirConsulta(QStringLiteral("select nfipprocod, cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254)) as descricao, ssegdes "
-                                              "from nfi join pro on nfinfcod = :0 and procod = nfipprocod join seg on segcod=prosegcod "
-                                              "join marcas on marcascod=promarcascod join sseg on ssegcod=coalesce(nfipuvessegcod, 0) order by nfipprocod"),
-                               q->inteiro(QStringLiteral("nfcod")));
+        auto i = AbrirConsulta(QString::fromLatin1(kSqlItensAutRec), q->inteiro(QStringLiteral("nfcod")));
         for (i->primeiro(); !i->eof(); i->proximo())
-            n.itens << TItemAutRec{i->inteiro(QStringLiteral("nfipprocod")), i->texto(QStringLiteral("descricao")).trimmed(),
+            n.itens << TItemAutRec{i->inteiro(QStringLiteral("produto")), i->texto(QStringLiteral("descricao")).trimmed(),
                                    i->texto(QStringLiteral("ssegdes")).trimmed()};
         r << n;
     }

@@ -26,6 +26,7 @@ public:
     bool Selecionar();
     // The printer dialog, then the copies; false when cancelled or nothing selected.
     bool Imprimir();
+    int topicoAjudaJanela() const override { return 56; }
 
 private:
     void fecharConsultas();

@@ -4,6 +4,7 @@
 #include "framework/crud/EstadoCRUD.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/ImpressaoRAV.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
 #include "purchasing/orders/servicos/FormProServ.h"
 #include "purchasing/orders/servicos/RelacaoProdutosServico.h"
