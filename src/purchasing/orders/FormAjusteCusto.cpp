@@ -6,6 +6,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -47,6 +48,21 @@ QPushButton *BotaoAjusteCusto(QWidget *pai, const char *nome)
 }
 
 QString CustoTexto(const std::optional<Decimal> &d) { return d ? d->paraTextoBR(4) : QString(); }
+
+// The NCMs the products use, as text (leading zeros kept), by the register's description.
+const char *const kSqlDescricaoNCMAjuste =
+    "select n.ncmdes from ncm n where n.ncmnum = cast(:0 as varchar(10)) and exists (select 1 from pro p where p.proncm = n.ncmnum)";
+const char *const kSqlListaNCMAjuste =
+    "select distinct n.ncmnum as Codigo, n.ncmdes as Descrição from ncm n join pro p on p.proncm = n.ncmnum "
+    "where n.ncmdes like :0 order by n.ncmdes";
+// The PIS/COFINS CSTs of the logged company's tax regime (":1" the company).
+const char *const kSqlDescricaoCstPisCofinsAjuste =
+    "select cast(c.cstpiscofins_descricao as varchar(254)) from cstpiscofins c join emp e on e.empregtribcod = c.cstpiscofins_regtribcod "
+    "where c.cstpiscofins_cod = cast(:0 as varchar(3)) and e.empparcod = :1";
+const char *const kSqlListaCstPisCofinsAjuste =
+    "select c.cstpiscofins_cod as Codigo, c.cstpiscofins_descricao as Descrição from cstpiscofins c "
+    "join emp e on e.empregtribcod = c.cstpiscofins_regtribcod where c.cstpiscofins_descricao like :0 and e.empparcod = :1 "
+    "order by c.cstpiscofins_descricao";
 
 } // namespace
 
@@ -116,13 +132,17 @@ TFormAjusteCusto::TFormAjusteCusto(QWidget *pai) : TFormBase(pai)
     ComboPossuiNCM->addItems({QStringLiteral("Indiferente"), QStringLiteral("Sim"), QStringLiteral("Não")});
     g->addRow(QStringLiteral("Possui NCM"), ComboPossuiNCM);
     EditNCM = EditAjusteCusto(filtro, "EditNCM");
-    g->addRow(QStringLiteral("NCM"), EditNCM);
+    EditNCMDes = EditAjusteCusto(filtro, "EditNCMDes", false);
+    BtnNCM = BotaoAjusteCusto(filtro, "BtnNCM");
+    g->addRow(QStringLiteral("NCM"), codigo(filtro, EditNCM, BtnNCM, EditNCMDes));
     EditGtCod = EditAjusteCusto(filtro, "EditGtCod");
     EditGtDes = EditAjusteCusto(filtro, "EditGtDes", false);
     BtnGt = BotaoAjusteCusto(filtro, "BtnGt");
     g->addRow(QStringLiteral("Grupo Trib."), codigo(filtro, EditGtCod, BtnGt, EditGtDes));
     EditCstPisCofins = EditAjusteCusto(filtro, "EditCstPisCofins");
-    g->addRow(QStringLiteral("CST Pis/Cofins"), EditCstPisCofins);
+    EditCstPisCofinsDes = EditAjusteCusto(filtro, "EditCstPisCofinsDes", false);
+    BtnCstPisCofins = BotaoAjusteCusto(filtro, "BtnCstPisCofins");
+    g->addRow(QStringLiteral("CST Pis/Cofins"), codigo(filtro, EditCstPisCofins, BtnCstPisCofins, EditCstPisCofinsDes));
     g = grupo(QStringLiteral("Outros"));
     EditCeCod = EditAjusteCusto(filtro, "EditCeCod");
     EditAppCod = EditAjusteCusto(filtro, "EditAppCod");
@@ -180,6 +200,10 @@ TFormAjusteCusto::TFormAjusteCusto(QWidget *pai) : TFormBase(pai)
                          QStringLiteral("select p.parcod as \"Código\", p.pardes as \"Nome\", coalesce(p.parfan, '') as \"Fantasia\" from par p "
                                         "where exists (select 1 from fpe where fpeforparcod = p.parcod) and p.pardes like :0 order by p.pardes"),
                          {EditForDes});
+    VincularLookupCodigo(EditNCM, BtnNCM, QString::fromUtf8(kSqlDescricaoNCMAjuste), QString::fromUtf8(kSqlListaNCMAjuste), {EditNCMDes});
+    VincularLookupCodigo(EditCstPisCofins, BtnCstPisCofins, QString::fromUtf8(kSqlDescricaoCstPisCofinsAjuste),
+                         QString::fromUtf8(kSqlListaCstPisCofinsAjuste), {EditCstPisCofinsDes})
+        ->ParametrosAdicionais = {EmpresaAtual};
     VincularLookupCodigo(EditGtCod, BtnGt, QStringLiteral("select gtdes from gt where gtcod = :0"),
                          QStringLiteral("select gtcod as \"Código\", gtdes as \"Descrição\" from gt where gtdes like :0 order by gtdes"), {EditGtDes});
     VincularLookupCodigo(EditEmpCod, BtnEmp, QStringLiteral("select p.pardes from emp e join par p on p.parcod = e.empparcod where e.empparcod = :0"),

@@ -24,8 +24,8 @@ public:
     QToolButton *tbSelecionar, *tbAjuda, *tbSair;
     QTabWidget *PageControl;
     QLineEdit *EditLimite, *EditForCod, *EditForDes, *EditDeppCod, *EditSecpCod, *EditCatCod, *EditScatCod, *EditNCM, *EditGtCod,
-        *EditGtDes, *EditCstPisCofins, *EditCeCod, *EditAppCod, *EditFamCod, *EditEmpCod, *EditEmpDes, *EditTrecho;
-    QPushButton *BtnFor, *BtnGt, *BtnEmp;
+        *EditGtDes, *EditCstPisCofins, *EditNCMDes, *EditCstPisCofinsDes, *EditCeCod, *EditAppCod, *EditFamCod, *EditEmpCod, *EditEmpDes, *EditTrecho;
+    QPushButton *BtnFor, *BtnGt, *BtnEmp, *BtnNCM, *BtnCstPisCofins;
     QComboBox *ComboPossuiNCM, *ComboCampo;
     QTableWidget *GridProdutos;
     QPushButton *bbAplicar;
