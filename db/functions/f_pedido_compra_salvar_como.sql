@@ -31,15 +31,15 @@ begin
       from pc where pccod = p_pedido;
     insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvedes, pciuveun, pciuvemult, pcimultentr, pciqtde,
                      pcivlun, pcivl, pcipercfrete, pcivlunfrete, pcivlfrete, pcipercipi, pcivlunipi, pcivlipi, pcipercst,
-                     pcivlunst, pcivlst, pcipercoutrasdesp, pcivlunoutrasdesp, pcivloutrasdesp, pcipercdespforn,
-                     pcivlundespforn, pcivldespforn, pcipercdesc, pcivlundesc, pcivldesc, pcipercicms, pcivlunicms,
-                     pcivlicms, pcipercpiscofins, pcivlunpiscofins, pcivlpiscofins, pcicustocompra, pcicustoreal,
+                     pcivlunst, pcivlst, pcipercoutrasdesp, pcivlunoutrasdesp, pcivloutrasdesp, pcipercoutrasdespforn,
+                     pcivlunoutrasdespforn, pcivloutrasdespforn, pcipercdesc, pcivlundesc, pcivldesc, pciperccredicms, pcivluncredicms,
+                     pcivlcredicms, pciperccredpiscofins, pcivluncredpiscofins, pcivlcredpiscofins, pcicustocompra, pcicustoreal,
                      pcivlvensug, pcipeso, pcicadusuparcod, pcicadhorario)
     select v_novo, pcipcempparcod, pciprocod, pciuvecod, pciuvedes, pciuveun, pciuvemult, pcimultentr, pciqtde,
            pcivlun, pcivl, pcipercfrete, pcivlunfrete, pcivlfrete, pcipercipi, pcivlunipi, pcivlipi, pcipercst,
-           pcivlunst, pcivlst, pcipercoutrasdesp, pcivlunoutrasdesp, pcivloutrasdesp, pcipercdespforn,
-           pcivlundespforn, pcivldespforn, pcipercdesc, pcivlundesc, pcivldesc, pcipercicms, pcivlunicms,
-           pcivlicms, pcipercpiscofins, pcivlunpiscofins, pcivlpiscofins, pcicustocompra, pcicustoreal,
+           pcivlunst, pcivlst, pcipercoutrasdesp, pcivlunoutrasdesp, pcivloutrasdesp, pcipercoutrasdespforn,
+           pcivlunoutrasdespforn, pcivloutrasdespforn, pcipercdesc, pcivlundesc, pcivldesc, pciperccredicms, pcivluncredicms,
+           pcivlcredicms, pciperccredpiscofins, pcivluncredpiscofins, pcivlcredpiscofins, pcicustocompra, pcicustoreal,
            pcivlvensug, pcipeso, p_funcionario, localtimestamp
       from pci where pcipccod = p_pedido;
     -- instalments: the source's amount (value + IPI) split by its plan from today, equal parts

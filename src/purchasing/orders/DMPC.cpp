@@ -17,10 +17,10 @@ const TColunasComponentePC kColunasItemPC[] = {
     {TComponenteCusto::IPI, "pcipercipi", "pcivlunipi", "pcivlipi"},
     {TComponenteCusto::ST, "pcipercst", "pcivlunst", "pcivlst"},
     {TComponenteCusto::OutrasDesp, "pcipercoutrasdesp", "pcivlunoutrasdesp", "pcivloutrasdesp"},
-    {TComponenteCusto::DespForn, "pcipercdespforn", "pcivlundespforn", "pcivldespforn"},
+    {TComponenteCusto::DespForn, "pcipercoutrasdespforn", "pcivlunoutrasdespforn", "pcivloutrasdespforn"},
     {TComponenteCusto::Desconto, "pcipercdesc", "pcivlundesc", "pcivldesc"},
-    {TComponenteCusto::CredICMS, "pcipercicms", "pcivlunicms", "pcivlicms"},
-    {TComponenteCusto::CredPisCofins, "pcipercpiscofins", "pcivlunpiscofins", "pcivlpiscofins"},
+    {TComponenteCusto::CredICMS, "pciperccredicms", "pcivluncredicms", "pcivlcredicms"},
+    {TComponenteCusto::CredPisCofins, "pciperccredpiscofins", "pcivluncredpiscofins", "pcivlcredpiscofins"},
 };
 
 } // namespace

@@ -50,7 +50,7 @@ const TColunaConsultaPC kColunasPedidosPC[] = {
 const TColunaConsultaPC kColunasItensPC[] = {
     {"Produto", "pciprocod"}, {"Referencia", "proref"},  {"Descrição", "prodes"},     {"Embalagem", "pciuvedes"},
     {"UN", "pciuveun"},       {"Mult", "pciuvemult"},    {"Mult. Entr.", "pcimultentr"}, {"Qtde", "pciqtde"},
-    {"Valor", "pcivl"},       {"Desconto", "pcivldesc"}, {"IPI", "pcivlipi"},        {"Cred. ICMS", "pcivlicms"},
+    {"Valor", "pcivl"},       {"Desconto", "pcivldesc"}, {"IPI", "pcivlipi"},        {"Cred. ICMS", "pcivlcredicms"},
     {"ST", "pcivlst"},        {"Frete", "pcivlfrete"},   {"Outras Desp.", "pcivloutrasdesp"}};
 const TColunaConsultaPC kColunasParcelasPC[] = {
     {"Parcela", "pcpgcod"}, {"Vencimento", "pcpgdtvenc"}, {"Documento", "tctdoc"}, {"Cobrança", "pcpgtccod"}, {"Descrição", "tcdes"},

@@ -114,8 +114,8 @@ void gravarItens(const TPedidoCompra &p)
             "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvedes, pciuveun, pciuvemult, pcimultentr, pciqtde, "
             "pcivlun, pcivl, pcivlvensug, pcicustocompra, pcicustoreal, pcicadusuparcod, pcicadhorario, "
             "pcipercfrete, pcivlunfrete, pcivlfrete, pcipercipi, pcivlunipi, pcivlipi, pcipercst, pcivlunst, pcivlst, "
-            "pcipercoutrasdesp, pcivlunoutrasdesp, pcivloutrasdesp, pcipercdespforn, pcivlundespforn, pcivldespforn, "
-            "pcipercdesc, pcivlundesc, pcivldesc, pcipercicms, pcivlunicms, pcivlicms, pcipercpiscofins, pcivlunpiscofins, pcivlpiscofins, "
+            "pcipercoutrasdesp, pcivlunoutrasdesp, pcivloutrasdesp, pcipercoutrasdespforn, pcivlunoutrasdespforn, pcivloutrasdespforn, "
+            "pcipercdesc, pcivlundesc, pcivldesc, pciperccredicms, pcivluncredicms, pcivlcredicms, pciperccredpiscofins, pcivluncredpiscofins, pcivlcredpiscofins, "
             "pcipeso, pciaprovcredicms) "
             "select :0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14, localtimestamp, "
             ":15, :16, :17, :18, :19, :20, :21, :22, :23, :24, :25, :26, :27, :28, :29, :30, :31, :32, :33, :34, :35, :36, :37, :38, "
@@ -129,12 +129,12 @@ void gravarItens(const TPedidoCompra &p)
             "pcipercipi = excluded.pcipercipi, pcivlunipi = excluded.pcivlunipi, pcivlipi = excluded.pcivlipi, "
             "pcipercst = excluded.pcipercst, pcivlunst = excluded.pcivlunst, pcivlst = excluded.pcivlst, "
             "pcipercoutrasdesp = excluded.pcipercoutrasdesp, pcivlunoutrasdesp = excluded.pcivlunoutrasdesp, "
-            "pcivloutrasdesp = excluded.pcivloutrasdesp, pcipercdespforn = excluded.pcipercdespforn, "
-            "pcivlundespforn = excluded.pcivlundespforn, pcivldespforn = excluded.pcivldespforn, "
+            "pcivloutrasdesp = excluded.pcivloutrasdesp, pcipercoutrasdespforn = excluded.pcipercoutrasdespforn, "
+            "pcivlunoutrasdespforn = excluded.pcivlunoutrasdespforn, pcivloutrasdespforn = excluded.pcivloutrasdespforn, "
             "pcipercdesc = excluded.pcipercdesc, pcivlundesc = excluded.pcivlundesc, pcivldesc = excluded.pcivldesc, "
-            "pcipercicms = excluded.pcipercicms, pcivlunicms = excluded.pcivlunicms, pcivlicms = excluded.pcivlicms, "
-            "pcipercpiscofins = excluded.pcipercpiscofins, pcivlunpiscofins = excluded.pcivlunpiscofins, "
-            "pcivlpiscofins = excluded.pcivlpiscofins, pcipeso = excluded.pcipeso, pciaprovcredicms = excluded.pciaprovcredicms"),
+            "pciperccredicms = excluded.pciperccredicms, pcivluncredicms = excluded.pcivluncredicms, pcivlcredicms = excluded.pcivlcredicms, "
+            "pciperccredpiscofins = excluded.pciperccredpiscofins, pcivluncredpiscofins = excluded.pcivluncredpiscofins, "
+            "pcivlcredpiscofins = excluded.pcivlcredpiscofins, pcipeso = excluded.pcipeso, pciaprovcredicms = excluded.pciaprovcredicms"),
                         QVariant(v));
     }
 }

@@ -205,7 +205,7 @@ TEST_F(FormPedCompraTest, CaminhoPrincipalDoFornecedorAoPedidoGravado)
               QStringLiteral("AA;9460;C;9453;9450;10;360.00;18.00;36.00;18.00;43.20"));
     // the nine sums are the items' components x quantity
     EXPECT_EQ(Texto(QStringLiteral("select (p.pcvlfrete = sum(i.pcivlfrete * i.pciqtde) and p.pcvlipi = sum(i.pcivlipi * i.pciqtde) "
-                                   "and p.pcvldesc = sum(i.pcivldesc * i.pciqtde) and p.pcvlicms = sum(i.pcivlicms * i.pciqtde) "
+                                   "and p.pcvldesc = sum(i.pcivldesc * i.pciqtde) and p.pcvlicms = sum(i.pcivlcredicms * i.pciqtde) "
                                    "and p.pcvltotal = sum(i.pcivl * i.pciqtde))::text from pc p join pci i on i.pcipccod = p.pccod "
                                    "where p.pccod = :0 group by p.pccod"),
                     codigo),
