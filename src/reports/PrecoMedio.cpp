@@ -149,7 +149,8 @@ void DefinirGanchoPrecoMedio(std::function<void()> gancho) { g_gancho = std::mov
 
 QString TextoTotaisPrecoMedio(const TTotaisPrecoMedio &t)
 {
-    return QStringLiteral("Totais             Qtde: ") + Num(t.qtde, 2) + QStringLiteral("             Valor: ") + Num(t.valor, 2)
+    // the base quantity as plain number text: no forced decimals, decimal comma ("42", "12,5")
+    return QStringLiteral("Totais             Qtde: ") + t.qtde.paraTexto().replace(u'.', u',') + QStringLiteral("             Valor: ") + Num(t.valor, 2)
            + QStringLiteral("             Média: ") + Num(t.media, 2) + QStringLiteral("                  Peso: ") + Num(t.peso, 2);
 }
 

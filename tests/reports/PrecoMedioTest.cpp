@@ -217,6 +217,28 @@ TEST_F(PrecoMedioTest, QuantidadeBaseZero)
     EXPECT_TRUE(TextoTotaisPrecoMedio(r.totais).contains(QStringLiteral("Média: 0,00")));
 }
 
+// The totals line: the base quantity as plain number text, the other three with two decimals.
+TEST(PrecoMedioTextoTest, TotaisComAQuantidadeBaseSemCasasForcadas)
+{
+    struct Caso {
+        const char *qtde, *valor, *media, *peso, *linha;
+    } casos[] = {
+        {"42", "402", "9.571428", "43.8", "Totais             Qtde: 42             Valor: 402,00             Média: 9,57                  Peso: 43,80"},
+        {"12.5", "1234.5", "98.76", "0.125",
+         "Totais             Qtde: 12,5             Valor: 1.234,50             Média: 98,76                  Peso: 0,13"},
+        {"0", "0", "0", "0", "Totais             Qtde: 0             Valor: 0,00             Média: 0,00                  Peso: 0,00"},
+        {"1234.75", "10", "0.005", "2", "Totais             Qtde: 1234,75             Valor: 10,00             Média: 0,01                  Peso: 2,00"},
+    };
+    for (const Caso &c : casos) {
+        TTotaisPrecoMedio t;
+        t.qtde = Decimal::deTexto(QString::fromLatin1(c.qtde));
+        t.valor = Decimal::deTexto(QString::fromLatin1(c.valor));
+        t.media = Decimal::deTexto(QString::fromLatin1(c.media));
+        t.peso = Decimal::deTexto(QString::fromLatin1(c.peso));
+        EXPECT_EQ(TextoTotaisPrecoMedio(t), QString::fromUtf8(c.linha)) << c.qtde;
+    }
+}
+
 // An invoice committed after the rows were read does not reach the totals.
 TEST_F(PrecoMedioTest, TotaisIguaisAsLinhas)
 {
@@ -276,7 +298,7 @@ TEST_F(PrecoMedioTest, JanelaSelecionaImprimeEExporta)
     f->ToolButton1->click();
     ASSERT_EQ(f->QRelEst->rowCount(), 2);
     EXPECT_EQ(f->QRelEst->item(0, 3)->text(), QStringLiteral("366,00"));
-    EXPECT_EQ(f->Panel1->text(), QStringLiteral("Totais             Qtde: 42,00             Valor: 402,00             Média: 9,57                  Peso: 43,80"));
+    EXPECT_EQ(f->Panel1->text(), QStringLiteral("Totais             Qtde: 42             Valor: 402,00             Média: 9,57                  Peso: 43,80"));
 
     // the print's pairs and its document
     QString documento;
