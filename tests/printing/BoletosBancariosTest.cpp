@@ -126,6 +126,52 @@ TEST_F(BoletosBancariosTest, RegrasPublicadasDoCodigoDeBarras)
     EXPECT_TRUE(RecusaBoleto(b).contains(QStringLiteral("000123-1/1")));
 }
 
+// What the layout gives a slip without due date (factor 0000), and what a bank cannot process:
+// a positive amount under one cent, a date between the base date and the first cycle.
+TEST_F(BoletosBancariosTest, SemVencimentoFatorZeroEValorAbaixoDeUmCentavo)
+{
+    const struct {
+        const char *caso;
+        QDate vencimento;
+        const char *valor;
+        int fator;
+        const char *recusa;   // empty: printed
+    } casos[] = {
+        {"no due date", QDate(), "10.00", 0, ""},
+        {"before the base date", QDate(1997, 10, 6), "10.00", 0, ""},
+        {"far before the base date", QDate(1990, 1, 1), "10.00", 0, ""},
+        {"the base date itself", QDate(1997, 10, 7), "10.00", 0, ""},
+        {"between the base date and the first cycle", QDate(1999, 1, 1), "10.00", -1,
+         "O boleto do documento 000123-1/1 não foi impresso: o vencimento 01/01/1999 está fora do período aceito pelo banco."},
+        {"one tenth of a cent", QDate(2027, 1, 10), "0.001", 1687, ""},
+        {"zero", QDate(2027, 1, 10), "0", 1687, ""},
+        {"one cent", QDate(2027, 1, 10), "0.01", 1687, ""},
+        {"half a cent, no due date", QDate(), "0.005", 0, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TDadosBoleto b;
+        b.banco = 237;
+        b.documento = QStringLiteral("000123-1/1");
+        b.vencimento = c.vencimento;
+        b.valor = Decimal::deTexto(QString::fromLatin1(c.valor));
+        EXPECT_EQ(FatorVencimentoBoleto(c.vencimento), c.fator);
+        const QString recusa = RecusaBoleto(b);
+        const bool abaixoDeUmCentavo = b.valor > Decimal() && b.valor < Decimal::deTexto(u"0.01");
+        if (abaixoDeUmCentavo)
+            EXPECT_EQ(recusa, QStringLiteral("O boleto do documento 000123-1/1 não foi impresso: o valor ") + QString::fromLatin1(c.valor).replace(u'.', u',') +
+                                  QStringLiteral(" é menor que um centavo e não pode ser cobrado pelo banco."));
+        else
+            EXPECT_EQ(recusa, QString::fromUtf8(c.recusa));
+        // a message never shows a blank date
+        EXPECT_FALSE(recusa.contains(QStringLiteral("vencimento  "))) << recusa.toStdString();
+    }
+    // the barcode of a slip without due date carries the factor 0000
+    const QString codigo = CodigoBarrasBoleto(1, FatorVencimentoBoleto(QDate()), Decimal(1), QStringLiteral("0500940144816060680935031"));
+    EXPECT_EQ(codigo.mid(5, 4), QStringLiteral("0000")) << codigo.toStdString();
+    EXPECT_EQ(codigo.size(), 44);
+}
+
 TEST_F(BoletosBancariosTest, OQueOBancoNaoProcessaNaoSaiEOsOutrosSaem)
 {
     ExecutarComando(QStringLiteral("update boleto set bolcodban = 9001 where bolcodban = 1 and bolcod in (4701, 4704)"));

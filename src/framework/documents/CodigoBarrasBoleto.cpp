@@ -17,7 +17,8 @@ bool SoDigitos(const QString &t)
 
 int FatorVencimentoBoleto(const QDate &vencimento)
 {
-    if (!vencimento.isValid()) return -1;
+    // no due date, or one before the base date: the layout's factor 0000 ("no due date")
+    if (!vencimento.isValid() || vencimento <= kBaseFator) return 0;
     if (vencimento < kReinicioFator) {
         const qint64 dias = kBaseFator.daysTo(vencimento);
         return dias >= 1000 && dias <= 9999 ? int(dias) : -1;

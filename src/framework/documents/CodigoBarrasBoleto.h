@@ -8,8 +8,10 @@
 #include <QDate>
 #include <QString>
 
-// Days since 1997-10-07, from 1000 to 9999; the count restarts at 1000 on 2025-02-22. A date
-// outside both cycles (before 2000-07-03, or beyond the second cycle) answers -1.
+// Days since 1997-10-07, from 1000 to 9999; the count restarts at 1000 on 2025-02-22. No due
+// date, or one on or before 1997-10-07, gives 0 (the layout's "0000": a slip without due date).
+// A date outside both cycles (after 1997-10-07 and before 2000-07-03, or beyond the second
+// cycle) answers -1.
 int FatorVencimentoBoleto(const QDate &vencimento);
 
 // The general check digit: weights 2 to 9 from the right over the 43 digits; 11 minus the

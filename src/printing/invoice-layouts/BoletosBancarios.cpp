@@ -323,8 +323,14 @@ QString RecusaBoleto(const TDadosBoleto &b)
 {
     const QString inicio = QStringLiteral("O boleto do documento ") + b.documento + QStringLiteral(" não foi impresso: ");
     if (CentavosBoleto(b.valor) < 0) return inicio + QStringLiteral("o valor ") + Dinheiro(b.valor) + QStringLiteral(" não cabe no código de barras do banco.");
+    // a positive amount under one cent would go as a slip of nothing
+    if (b.valor > Decimal() && b.valor < Decimal::deInteiroEscalado(1, 2))
+        return inicio + QStringLiteral("o valor ") + b.valor.paraTexto().replace(u'.', u',') +
+               QStringLiteral(" é menor que um centavo e não pode ser cobrado pelo banco.");
     if (FatorVencimentoBoleto(b.vencimento) < 0)
-        return inicio + QStringLiteral("o vencimento ") + b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" está fora do período aceito pelo banco.");
+        return inicio + QStringLiteral("o vencimento ") +
+               (b.vencimento.isValid() ? b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("não informado")) +
+               QStringLiteral(" está fora do período aceito pelo banco.");
     const int limite = LimiteNossoNumero(b.banco);
     if (limite > 0 && b.nossoNumero.size() > limite)
         return inicio + QStringLiteral("o nosso número ") + b.nossoNumero + QStringLiteral(" tem mais de %1 dígitos.").arg(limite);
