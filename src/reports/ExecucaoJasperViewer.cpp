@@ -6,10 +6,12 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/RegistroWindows.h"
+#include "shell/ConsultaSomenteLeitura.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -54,6 +56,39 @@ QString ServicoBancoRelatorios()
     return servico.isEmpty() ? QStringLiteral("zorvane") : servico;
 }
 
+QString ConexaoRelatorios()
+{
+    TBancoDados *banco = TControleTransacao::ObterDatabase();
+    if (!banco) throw ErroBanco(QStringLiteral("Banco de dados não definido."));
+    // the program's server and database, never its login nor a password: the password of the
+    // report login comes from the workstation's .pgpass
+    return banco->parametrosAtuais({QStringLiteral("user"), QStringLiteral("options")})
+           + QStringLiteral(" user='%1' options='-c default_transaction_read_only=on'").arg(UsuarioConsole);
+}
+
+QString PastaRelatorios() { return QDir::cleanPath(QDir(PastaPrograma()).filePath(QStringLiteral("relatorios"))); }
+
+bool NomeRelatorioNaPasta(const QString &nome)
+{
+    const QString n = nome.trimmed();
+    if (n.isEmpty() || QDir::isAbsolutePath(n) || n.startsWith(u'/') || n.startsWith(u'\\') || (n.size() > 1 && n[1] == u':')) return false;
+    for (const QString &parte : n.split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+        if (parte == QLatin1String("..")) return false;
+    return true;
+}
+
+QString ArquivoRelatorio(const QString &relatorio)
+{
+    const QString recusa = QStringLiteral("O relatório \"%1\" está fora da pasta de relatórios do programa (%2): não será executado.")
+                               .arg(relatorio, QDir::toNativeSeparators(PastaRelatorios()));
+    if (!NomeRelatorioNaPasta(relatorio)) throw Excecao(recusa);
+    const QString caminho = QDir::cleanPath(PastaRelatorios() + u'/' + relatorio.trimmed());
+    // a link inside the folder may not lead out of it either
+    const QString real = QFileInfo(caminho).canonicalFilePath(), pastaReal = QDir(PastaRelatorios()).canonicalPath();
+    if (!real.isEmpty() && !pastaReal.isEmpty() && !real.startsWith(pastaReal + u'/')) throw Excecao(recusa);
+    return caminho;
+}
+
 TComandoJasperViewer ComandoJasperViewer(const QString &relatorio, const QStringList &pares, const QString &formato, const QString &opcao)
 {
     TComandoJasperViewer c;
@@ -64,9 +99,8 @@ TComandoJasperViewer ComandoJasperViewer(const QString &relatorio, const QString
     const QString arquivo = ArquivoVisualizadorRelatorios();
     if (!QFileInfo(arquivo).isFile())
         throw Excecao(QStringLiteral("O visualizador de relatórios não foi encontrado: ") + QDir::toNativeSeparators(arquivo));
-    // a custom report's file chosen outside the program's report folder is stored with its path
-    const QString caminho = QDir::isAbsolutePath(relatorio) ? relatorio : QDir(PastaPrograma()).filePath(QStringLiteral("relatorios/") + relatorio);
-    c.argumentos << QStringLiteral("-jar") << arquivo << ServicoBancoRelatorios() << caminho << formato << opcao << pares;
+    const QString caminho = ArquivoRelatorio(relatorio);
+    c.argumentos << QStringLiteral("-jar") << arquivo << ConexaoRelatorios() << caminho << formato << opcao << pares;
     return c;
 }
 

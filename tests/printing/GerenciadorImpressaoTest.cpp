@@ -166,7 +166,7 @@ TEST_F(GerenciadorImpressaoTest, ExibeParametrosEViewerRecebeCadaParUmaVez)
     EXPECT_EQ(f.Parametros, QStringLiteral("P_PVCOD=5")) << "the caller's text is kept";
     ASSERT_TRUE(java.esperarChamadas(1));
     EXPECT_EQ(java.chamadas().front(),
-              (QStringList{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/zb_pedido", "VIS", "N", "P_PVCOD=5", "P_USU=7"}));
+              (QStringList{"-jar", java.arquivo(), ConexaoRelatorios(), java.pasta() + "/relatorios/zb_pedido", "VIS", "N", "P_PVCOD=5", "P_USU=7"}));
 }
 
 TEST(LerParametrosImpressaoTest, ValoresDecodificados)

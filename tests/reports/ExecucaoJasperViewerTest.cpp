@@ -77,7 +77,7 @@ TEST_F(JasperViewerBancoTest, ArgumentosEMensagemSoDepoisDoFim)
         r.Visualizar(c.formato);
         ASSERT_TRUE(java.esperarChamadas(1)) << c.caso;
         EXPECT_EQ(java.chamadas().front(),
-                  (QStringList{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/zb_teste", c.texto, "N", "P_USU=15",
+                  (QStringList{"-jar", java.arquivo(), ConexaoRelatorios(), java.pasta() + "/relatorios/zb_teste", c.texto, "N", "P_USU=15",
                                "P_NF=1 & del x | \"y\"", "P_OBS=$(touch x) `id` ; a b", "P_VAZIO=0"}))
             << c.caso;
         if (c.mensagem.isEmpty()) {
@@ -92,6 +92,18 @@ TEST_F(JasperViewerBancoTest, ArgumentosEMensagemSoDepoisDoFim)
         EXPECT_FALSE(QFile::exists(java.pasta() + "/x")) << c.caso;
         RespondedorDialogos::instancia().limpar();
     }
+}
+
+// The viewer reaches the database as the read-only login: the program's server and database,
+// never its own login nor a password.
+TEST_F(JasperViewerBancoTest, ConexaoDoVisualizadorSoDeLeitura)
+{
+    const QString conexao = ConexaoRelatorios();
+    EXPECT_TRUE(conexao.contains(QStringLiteral(" user='zorvane_consulta' "))) << conexao.toStdString();
+    EXPECT_TRUE(conexao.endsWith(QStringLiteral("options='-c default_transaction_read_only=on'"))) << conexao.toStdString();
+    EXPECT_FALSE(conexao.contains(QStringLiteral("password"))) << conexao.toStdString();
+    EXPECT_EQ(conexao.count(QStringLiteral("user=")), 1) << conexao.toStdString();
+    EXPECT_TRUE(conexao.contains(QStringLiteral("dbname='") + BancoTeste::nomeBanco() + u'\'')) << conexao.toStdString();
 }
 
 TEST_F(JasperViewerBancoTest, SemJavaOuSemArquivoNadaIniciado)

@@ -67,7 +67,7 @@ TEST_F(FormRelCRecebResumoTest, PadroesChegamComoUmArgumentoCadaNaOrdemDaLinha)
     ASSERT_TRUE(java.esperarChamadas(1));
     const QString d = hoje();
     EXPECT_EQ(java.chamadas().front(),
-              (QStringList{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/zb_creceb_resumo", "PDF", "N",
+              (QStringList{"-jar", java.arquivo(), ConexaoRelatorios(), java.pasta() + "/relatorios/zb_creceb_resumo", "PDF", "N",
                            "P_USU=9127", "P_DTQD1=N", "P_DTDE1=" + d, "P_DTATE1=" + d, "P_DTQD2=N", "P_DTDE2=" + d, "P_DTATE2=" + d,
                            "P_EMP=0", "P_CLI=0", "P_GRUPOCLI=0", "P_RCA=0", "P_NF=0", "P_DOCNUM=0", "P_NNUM=0", "P_POSICAO=0",
                            "P_TCTDOC=Todos", "P_CARCOD=0", "P_CARTCLI=0", "P_CRFORN=CRO", "P_CRVALE=CRV", "P_CRCLI=CRC", "P_COB=0",

@@ -1,9 +1,11 @@
 #pragma once
-// A stand-in for the Java program of the local report viewer: it writes each argument it got
+// A stand-in for the Java program of the local report viewer (its third argument is the
+// read-only connection, ConexaoRelatorios): it writes each argument it got
 // on a line of its own into "argumentos.txt" beside it (one run per block, ended by "--fim--")
 // and ends with the exit code and the error text of the folder's "saida" file, when there is one.
 #include "framework/db/AcessoServidor.h"
 #include "framework/session/RegistroWindows.h"
+#include "reports/ExecucaoJasperViewer.h"
 #include "shell/ProgramasTeste.h"
 #include "support/RespondedorDialogos.h"
 

@@ -174,7 +174,7 @@ TEST_F(RelatoriosEstoqueTest, CadaJanelaAbrePelaChaveEImprimeALinhaDoRelatorio)
             RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
             botao->click();
             ASSERT_TRUE(java.esperarChamadas(++impressos));
-            QStringList esperado{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/" + QString::fromLatin1(l.relatorio), "PDF", "N",
+            QStringList esperado{"-jar", java.arquivo(), ConexaoRelatorios(), java.pasta() + "/relatorios/" + QString::fromLatin1(l.relatorio), "PDF", "N",
                                  "P_USU=9127"};
             for (QString p : l.esperado) esperado << p.replace(QStringLiteral("$d"), hoje());
             EXPECT_EQ(java.chamadas().back(), esperado);

@@ -156,7 +156,7 @@ TEST_F(RelatoriosFinanceirosTest, CadaJanelaAbrePelaChaveEImprimeALinhaDoRelator
         RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
         f->bbImprimir->click();
         ASSERT_TRUE(java.esperarChamadas(++impressos));
-        QStringList esperado{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/" + QString::fromLatin1(l.relatorio), "PDF", "N",
+        QStringList esperado{"-jar", java.arquivo(), ConexaoRelatorios(), java.pasta() + "/relatorios/" + QString::fromLatin1(l.relatorio), "PDF", "N",
                              "P_USU=9127"};
         for (QString p : l.parametros) esperado << p.replace(QStringLiteral("$d"), d);
         EXPECT_EQ(java.chamadas().back(), esperado);

@@ -6,6 +6,8 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/Sessao.h"
+#include "reports/ExecucaoJasperViewer.h"
+#include "reports/JasperViewerTestes.h"
 #include "reports/VisualizadorRelatorios.h"
 #include "reports/custom/DadosRelatorioJasper.h"
 #include "reports/custom/FiltrosJasper.h"
@@ -29,6 +31,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -396,7 +400,9 @@ TEST_F(RelatoriosPersonalizadosTest, ChaveDoMenuAbreAJanelaEGeraOsParametros)
     QTest::mouseClick(janela->btGerar, Qt::LeftButton);
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_EQ(pedidos[0], QStringLiteral("zb_vendas_uf"));
-    EXPECT_EQ(formatos[0], int(frVisualizar));
+    // nothing chosen: the PDF on the desktop (the viewer's end and its message: below)
+    EXPECT_TRUE(janela->rbPDF->isChecked());
+    EXPECT_EQ(formatos[0], int(frPDF));
     EXPECT_EQ(parametros[0], (QStringList{QStringLiteral("P_USU=4321"), QStringLiteral("P_ORD=-1"), QStringLiteral("P_SIT=0"),
                                           QStringLiteral("P_QTD=0"),
                                           QStringLiteral("P_DT=") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
@@ -410,6 +416,176 @@ TEST_F(RelatoriosPersonalizadosTest, ChaveDoMenuAbreAJanelaEGeraOsParametros)
     int abertas = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) abertas += qobject_cast<TFormFiltroJasperArquivo *>(w) ? 1 : 0;
     EXPECT_EQ(abertas, 2);
+}
+
+// The custom-report window opens on "PDF" by both roads: from the designer's "Executar" as
+// "Filtro Arquivo", from the menu key named after its report. "&Gerar" at once starts the viewer
+// on "PDF", and the desktop message comes only after the viewer ended well.
+TEST_F(RelatoriosPersonalizadosTest, JanelaDoRelatorioAbreEmPDFPelosDoisCaminhos)
+{
+    TDadosRelatorioJasper d;
+    TItemRelatorioJasper *data = d.AdicionarCampoData();
+    data->AtribuirValor(QStringLiteral("Nome"), QStringLiteral("P_DIA"));
+    data->AtribuirValor(QStringLiteral("Rotulo"), QStringLiteral("Dia"));
+    TRegistroRelatorio r;
+    r.nome = QStringLiteral("VendasDoDia");
+    r.arquivoJasper = QStringLiteral("zb_vendas_dia");
+    TDMRelatorio::Salvar(r, d, pasta);
+    DefinirExibidorRelatorio(ExibirRelatorio);
+    RegistrarVisualizadorRelatorios();
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+
+    const auto janelaNova = [](const QList<QWidget *> &antes) -> TFormFiltroJasperArquivo * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<TFormFiltroJasperArquivo *>(w); f && !antes.contains(w)) return f;
+        return nullptr;
+    };
+    struct Caso {
+        const char *caso;
+        bool peloMenu;
+        bool viewerFalha;
+        QString titulo;
+    } casos[] = {
+        {"designer's Executar", false, false, QStringLiteral("Filtro Arquivo")},
+        {"menu key", true, false, QStringLiteral("VendasDoDia")},
+        {"menu key, the viewer fails", true, true, QStringLiteral("VendasDoDia")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        JavaTeste java;
+        if (c.viewerFalha) java.falhar("relatorio com erro\n");
+        const QList<QWidget *> antes = QApplication::topLevelWidgets();
+        QPointer<TFormCriacaoFiltrosJasper> projetista;
+        if (c.peloMenu) {
+            ASSERT_TRUE(AbrirRotinaPorChave(r.chave()));
+        } else {
+            projetista = new TFormCriacaoFiltrosJasper;
+            projetista->Abrir(r.codigo);
+            projetista->show();
+            AtivarJanela(projetista);
+            QTest::mouseClick(projetista->tbExecutar, Qt::LeftButton);
+        }
+        QPointer<TFormFiltroJasperArquivo> janela = janelaNova(antes);
+        ASSERT_TRUE(janela);
+        EXPECT_EQ(janela->windowTitle(), c.titulo);
+        EXPECT_EQ(janela->PanelTitulo->text(), c.titulo);
+        EXPECT_TRUE(janela->rbPDF->isChecked());
+        EXPECT_FALSE(janela->rbVisualizar->isChecked());
+        janela->show();
+        AtivarJanela(janela);
+        RespondedorDialogos::instancia().limpar();
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        QTest::mouseClick(janela->btGerar, Qt::LeftButton);
+        ASSERT_TRUE(java.esperarChamadas(1));
+        const QStringList argumentos = java.chamadas().front();
+        EXPECT_EQ(argumentos.mid(3), (QStringList{java.pasta() + QStringLiteral("/relatorios/zb_vendas_dia"), QStringLiteral("PDF"), QStringLiteral("N"),
+                                                  QStringLiteral("P_USU=4321"), QStringLiteral("P_DIA=") + hoje}));
+        ASSERT_TRUE(JavaTeste::esperarMensagens(1));
+        const QString mensagem = RespondedorDialogos::instancia().textos().front();
+        if (c.viewerFalha) {
+            EXPECT_TRUE(mensagem.contains(QStringLiteral("relatorio com erro"))) << mensagem.toStdString();
+            EXPECT_FALSE(mensagem.contains(QStringLiteral("Arquivo gerado com sucesso"))) << mensagem.toStdString();
+        } else {
+            EXPECT_TRUE(mensagem.endsWith(QStringLiteral("Arquivo gerado com sucesso na sua Área de trabalho."))) << mensagem.toStdString();
+        }
+        EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 1);
+        RespondedorDialogos::instancia().limpar();
+        delete janela.data();
+        delete projetista.data();
+    }
+    DefinirExecutorJasperViewer({});
+}
+
+// A report's body runs as the read-only login, never the program's: a report that deletes or
+// reads the password hashes fails on the database's rights and changes nothing, one that reads
+// what that login may read ends well. A report file outside the report folder is refused before
+// any viewer starts, and the designer stores no such name.
+TEST_F(RelatoriosPersonalizadosTest, CorpoDoRelatorioSoLeEArquivoFicaNaPasta)
+{
+    const QString psql = QStandardPaths::findExecutable(QStringLiteral("psql"));
+    if (psql.isEmpty()) GTEST_SKIP() << "psql is needed by the stand-in viewer";
+    // the stand-in viewer runs the report file as SQL on the connection it is handed
+    const QByteArray viewer = "#!/bin/sh\n"
+                              "saida=$(\"" + psql.toUtf8() + "\" \"$3\" -X -q -v ON_ERROR_STOP=1 -f \"$4\" 2>&1) || { printf '%s\\n' \"$saida\" >&2; exit 1; }\n"
+                              "exit 0\n";
+    DefinirExibidorRelatorio(ExibirRelatorio);
+    RegistrarVisualizadorRelatorios();
+    const int usuarios = Contar(QStringLiteral("select count(*) from usu"));
+    const QString senhas = ValorTexto(SelecionarValor(QStringLiteral("select string_agg(ususenha, ',' order by usuid) from usu")));
+    struct Caso {
+        const char *caso, *corpo;
+        bool termina;      // the viewer ends well
+        const char *erro;  // in its message otherwise (the database's words)
+    } casos[] = {
+        {"deletes the users", "delete from usu;", false, "read-only transaction|permission denied for table usu"},
+        {"reads the password hashes", "select ususenha from usu;", false, "permission denied for table usu"},
+        {"turns the read-only mode off", "set default_transaction_read_only = off; update usu set ususenha = '';", false, "permission denied for table usu"},
+        {"writes a table of its own", "create table zv_relatorio_escreve (a int);", false, "read-only transaction|permission denied for schema public"},
+        {"reads what it may", "select usulogin from usu;", true, ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        JavaTeste java;
+        CriarProgramaTeste(java.java(), viewer.constData());
+        QDir(java.pasta()).mkdir(QStringLiteral("relatorios"));
+        QFile corpo(java.pasta() + QStringLiteral("/relatorios/zb_corpo"));
+        ASSERT_TRUE(corpo.open(QIODevice::WriteOnly));
+        corpo.write(c.corpo);
+        corpo.close();
+        TRelatorioVisualizador relatorio(QStringLiteral("zb_corpo"));
+        RespondedorDialogos::instancia().limpar();
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        relatorio.Visualizar(frPDF);
+        ASSERT_TRUE(JavaTeste::esperarMensagens(1));
+        const QString mensagem = RespondedorDialogos::instancia().textos().front();
+        if (c.termina) {
+            EXPECT_TRUE(mensagem.endsWith(QStringLiteral("Arquivo gerado com sucesso na sua Área de trabalho."))) << mensagem.toStdString();
+        } else {
+            EXPECT_TRUE(mensagem.contains(QStringLiteral("O visualizador de relatórios terminou com erro"))) << mensagem.toStdString();
+            EXPECT_TRUE(mensagem.contains(QRegularExpression(QString::fromLatin1(c.erro)))) << mensagem.toStdString();
+        }
+        RespondedorDialogos::instancia().limpar();
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from usu")), usuarios);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(ususenha, ',' order by usuid) from usu"))), senhas);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pg_class where relname = 'zv_relatorio_escreve'")), 0);
+
+    // names that leave the report folder: nothing starts
+    JavaTeste java;
+    QDir(java.pasta()).mkdir(QStringLiteral("relatorios"));
+    QFile fora(java.pasta() + QStringLiteral("/fora"));
+    ASSERT_TRUE(fora.open(QIODevice::WriteOnly));
+    fora.close();
+    QFile::link(java.pasta() + QStringLiteral("/fora"), java.pasta() + QStringLiteral("/relatorios/atalho"));
+    for (const QString &nome : {QStringLiteral("../fora"), QStringLiteral("sub/../../fora"), java.pasta() + QStringLiteral("/fora"),
+                                QStringLiteral("/etc/passwd"), QStringLiteral("..\\fora"), QStringLiteral("atalho")}) {
+        SCOPED_TRACE(nome.toStdString());
+        try {
+            TRelatorioVisualizador(nome).Visualizar(frPDF);
+            ADD_FAILURE() << "started";
+        } catch (const Excecao &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("O relatório \"") + nome + QStringLiteral("\" está fora da pasta de relatórios do programa")))
+                << e.mensagem().toStdString();
+        }
+    }
+    QTest::qWait(100);
+    EXPECT_TRUE(java.chamadas().isEmpty());
+    // the designer's save refuses such a name before writing
+    for (const char *nome : {"../zb_fora", "/tmp/zb_fora", "a/../../b"}) {
+        TDadosRelatorioJasper d;
+        TRegistroRelatorio r;
+        r.nome = QStringLiteral("Fora");
+        r.arquivoJasper = QString::fromLatin1(nome);
+        const int relatorios = Contar(QStringLiteral("select count(*) from relatorio"));
+        try {
+            TDMRelatorio::Salvar(r, d, pasta);
+            ADD_FAILURE() << nome << ": saved";
+        } catch (const Excecao &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("O campo \"Arquivo Jasper\" deve ser o nome de um relatório da pasta"))) << e.mensagem().toStdString();
+        }
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from relatorio")), relatorios) << nome;
+    }
+    DefinirExecutorJasperViewer({});
 }
 
 TEST_F(RelatoriosPersonalizadosTest, BuscaDoFiltroSoLeNaConexaoDeConsulta)
@@ -528,17 +704,33 @@ TEST_F(RelatoriosPersonalizadosTest, ProjetistaCriaFiltrosGravaEReabre)
     EXPECT_EQ(f->vlParametros->topLevelItem(0)->text(0), QStringLiteral("P_DT"));
     EXPECT_FALSE(f->btSubir->isEnabled());
 
-    // "..." stores the plain name of a file of the program's report folder
-    // "..." stores the plain name of a file of the program's report folder, else the path
+    // "..." stores the plain name of a file of the program's report folder (a subfolder's
+    // name with it); a file outside it is refused in words and the field keeps its name
     QTemporaryDir programa;
     const QString pastaAntes = PastaPrograma();
     DefinirPastaPrograma(programa.path());
-    QDir(programa.path()).mkdir(QStringLiteral("relatorios"));
+    QDir(programa.path()).mkpath(QStringLiteral("relatorios/vendas"));
     const QString jasper = programa.filePath(QStringLiteral("relatorios/zb_vendas_uf.jasper"));
     QFile(jasper).open(QIODevice::WriteOnly);
-    f->escolherArquivo = [] { return QStringLiteral("/caminho/fora/zb_outro.jasper"); };
+    const QString naSubpasta = programa.filePath(QStringLiteral("relatorios/vendas/zb_mes.jasper"));
+    QFile(naSubpasta).open(QIODevice::WriteOnly);
+    const QString fora = programa.filePath(QStringLiteral("zb_outro.jasper"));
+    QFile(fora).open(QIODevice::WriteOnly);
+    f->escolherArquivo = [jasper] { return jasper; };
     f->ArquivoJasperClick();
-    EXPECT_EQ(f->EditArquivoJasper->text(), QStringLiteral("/caminho/fora/zb_outro.jasper"));
+    EXPECT_EQ(f->EditArquivoJasper->text(), QStringLiteral("zb_vendas_uf"));
+    f->escolherArquivo = [fora] { return fora; };
+    resp.responder(QStringLiteral("OK"));
+    f->ArquivoJasperClick();
+    EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("O arquivo escolhido está fora da pasta de relatórios do programa"))) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(f->EditArquivoJasper->text(), QStringLiteral("zb_vendas_uf"));
+    f->escolherArquivo = [] { return QStringLiteral("/caminho/fora/zb_outro.jasper"); };
+    resp.responder(QStringLiteral("OK"));
+    f->ArquivoJasperClick();
+    EXPECT_EQ(f->EditArquivoJasper->text(), QStringLiteral("zb_vendas_uf"));
+    f->escolherArquivo = [naSubpasta] { return naSubpasta; };
+    f->ArquivoJasperClick();
+    EXPECT_EQ(f->EditArquivoJasper->text(), QStringLiteral("vendas/zb_mes"));
     f->escolherArquivo = [jasper] { return jasper; };
     f->ArquivoJasperClick();
     EXPECT_EQ(f->EditArquivoJasper->text(), QStringLiteral("zb_vendas_uf"));

@@ -9,6 +9,7 @@
 #include "framework/input/CompCtrl.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "reports/ExecucaoJasperViewer.h"
 #include "reports/custom/FiltrosJasper.h"
 #include "reports/custom/FormFiltroJasperArquivo.h"
 #include "reports/custom/XMLRelatorio.h"
@@ -278,7 +279,7 @@ TFormCriacaoFiltrosJasper::TFormCriacaoFiltrosJasper(QWidget *pai) : TFormBase(p
     sgAtributos->installEventFilter(this);
 
     escolherArquivo = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o Arquivo Jasper"), PastaPrograma(),
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o Arquivo Jasper"), PastaRelatorios(),
                                             QStringLiteral("Arquivos Jasper (*.jasper);;Todos os Arquivos (*.*)"));
     };
     m_pasta = std::make_unique<TPastaTrabalhoRelatorio>();
@@ -448,7 +449,12 @@ void TFormCriacaoFiltrosJasper::ArquivoJasperClick()
 {
     if (m_estado == TEstado::Navegando) return;
     const QString escolhido = escolherArquivo ? escolherArquivo() : QString();
-    if (!escolhido.isEmpty()) EditArquivoJasper->setText(TDMRelatorio::NomeArquivoJasper(escolhido));
+    if (escolhido.isEmpty()) return;
+    try {
+        EditArquivoJasper->setText(TDMRelatorio::NomeArquivoJasper(escolhido));
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
 }
 
 // ---- filters

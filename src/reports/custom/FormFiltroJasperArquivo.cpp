@@ -9,6 +9,7 @@
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,11 +20,12 @@
 TFormFiltroJasperArquivo::TFormFiltroJasperArquivo(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormFiltroJasperArquivo"));
-    setWindowTitle(QStringLiteral("Relatório"));
+    // the menu's road names the window after its report; the designer's "Executar" keeps this
+    setWindowTitle(QStringLiteral("Filtro Arquivo"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(640, 480);
     auto *v = new QVBoxLayout(corpo());
-    PanelTitulo = new QLabel(QStringLiteral("RELATÓRIO"), corpo());
+    PanelTitulo = new QLabel(QStringLiteral("Filtro Arquivo"), corpo());
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     QFont f = PanelTitulo->font();
     f.setBold(true);
@@ -38,14 +40,14 @@ TFormFiltroJasperArquivo::TFormFiltroJasperArquivo(QWidget *pai) : TFormBase(pai
     auto *rodape = new QHBoxLayout;
     auto *rgFormato = new QGroupBox(QStringLiteral("Formato Saída"), corpo());
     rgFormato->setObjectName(QStringLiteral("rgFormato"));
-    auto *h = new QHBoxLayout(rgFormato);
+    auto *colunas = new QGridLayout(rgFormato);   // three columns, one choice each
     rbVisualizar = new QRadioButton(QStringLiteral("Visualizar"), rgFormato);
     rbPDF = new QRadioButton(QStringLiteral("PDF"), rgFormato);
     rbXLS = new QRadioButton(QStringLiteral("Excel(XLS)"), rgFormato);
-    rbVisualizar->setChecked(true);
-    h->addWidget(rbVisualizar);
-    h->addWidget(rbPDF);
-    h->addWidget(rbXLS);
+    rbPDF->setChecked(true);
+    colunas->addWidget(rbVisualizar, 0, 0);
+    colunas->addWidget(rbPDF, 0, 1);
+    colunas->addWidget(rbXLS, 0, 2);
     rodape->addWidget(rgFormato);
     rodape->addStretch();
     btGerar = new QPushButton(QStringLiteral("&Gerar"), corpo());

@@ -1,6 +1,7 @@
 #pragma once
-// The window of a custom report: the definition's filters on Panel2, the output format and
-// "&Gerar", which sends the report with P_USU first and one parameter per filter in order.
+// The window of a custom report ("Filtro Arquivo"): the definition's filters on Panel2, the
+// output format "Formato Saída" ("Visualizar", "PDF" checked when the window opens, "Excel(XLS)")
+// and "&Gerar", which sends the report with P_USU first and one parameter per filter in order.
 // Opened from the menu for a report's key ("rel<code>"), a new window at every click, or by
 // the designer's "Executar" on its working file.
 #include "framework/forms/FormBase.h"

@@ -5,6 +5,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "reports/ExecucaoJasperViewer.h"
 #include "reports/custom/XMLRelatorio.h"
 #include "shell/ConsultaSomenteLeitura.h"
 
@@ -70,6 +71,10 @@ void TDMRelatorio::Validar(const TRegistroRelatorio &registro, const TDadosRelat
     if (registro.nome.trimmed().isEmpty()) throw Excecao(QStringLiteral("É obrigatório o preenchimento do campo \"Nome\""));
     if (registro.arquivoJasper.trimmed().isEmpty())
         throw Excecao(QStringLiteral("É obrigatório o preenchimento do campo \"Arquivo Jasper\""));
+    if (!NomeRelatorioNaPasta(registro.arquivoJasper))
+        throw Excecao(QStringLiteral("O campo \"Arquivo Jasper\" deve ser o nome de um relatório da pasta de relatórios do programa, "
+                                     "sem caminho fora dela: \"%1\".")
+                          .arg(registro.arquivoJasper.trimmed()));
     for (const auto &i : definicao.Items) {
         const QString erro = ValidarNomeFiltro(definicao, i->Nome(), i.get());
         if (!erro.isEmpty()) throw Excecao(erro);
@@ -129,8 +134,14 @@ void TDMRelatorio::Excluir(int codigo)
 QString TDMRelatorio::NomeArquivoJasper(const QString &arquivoEscolhido)
 {
     const QFileInfo arquivo(arquivoEscolhido);
-    const QString pastaRelatorios = QDir(QDir(PastaPrograma()).filePath(QStringLiteral("relatorios"))).canonicalPath();
-    if (!pastaRelatorios.isEmpty() && QDir(arquivo.absolutePath()).canonicalPath() == pastaRelatorios)
-        return arquivo.suffix().compare(QLatin1String("jasper"), Qt::CaseInsensitive) == 0 ? arquivo.completeBaseName() : arquivo.fileName();
-    return arquivo.absoluteFilePath();
+    const QString pastaRelatorios = QDir(PastaRelatorios()).canonicalPath();
+    const QString real = arquivo.canonicalFilePath();
+    if (pastaRelatorios.isEmpty() || real.isEmpty() || !real.startsWith(pastaRelatorios + u'/'))
+        throw Excecao(QStringLiteral("O arquivo escolhido está fora da pasta de relatórios do programa (%1): copie-o para ela e escolha-o de lá.")
+                          .arg(QDir::toNativeSeparators(PastaRelatorios())));
+    // a subfolder of the report folder stays in the name
+    const QString relativo = QDir(pastaRelatorios).relativeFilePath(real);
+    const QFileInfo nome(relativo);
+    if (nome.suffix().compare(QLatin1String("jasper"), Qt::CaseInsensitive) != 0) return relativo;
+    return nome.path() == QLatin1String(".") ? nome.completeBaseName() : nome.path() + u'/' + nome.completeBaseName();
 }

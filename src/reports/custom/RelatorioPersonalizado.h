@@ -28,7 +28,8 @@ public:
     // subquery that returns no rows, in a read-only transaction of the console's login, before
     // anything is written. A refusal raises with the database's message.
     static void VerificarSelectBusca(const QString &nomeFiltro, const QString &sql);
-    // Every check of a save, before any row is written.
+    // Every check of a save, before any row is written ("Arquivo Jasper" a name inside the
+    // report folder: no absolute path, no "..").
     static void Validar(const TRegistroRelatorio &registro, const TDadosRelatorioJasper &definicao);
 
     // Writes the report row, its menu row and the definition (through the working file of
@@ -38,7 +39,7 @@ public:
     // Deletes the report and its menu entry in one transaction.
     static void Excluir(int codigo);
 
-    // "..." of the designer: the plain name (without ".jasper") of a file in the program's
-    // "relatorios" folder, otherwise the file's full path.
+    // "..." of the designer: the name (without ".jasper") of a file in the program's
+    // "relatorios" folder, relative to it; a file outside it (also through a link) raises.
     static QString NomeArquivoJasper(const QString &arquivoEscolhido);
 };

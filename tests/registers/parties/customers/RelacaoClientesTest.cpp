@@ -422,7 +422,7 @@ TEST_F(RelacaoClientesTest, FichaDoClienteNoVisualizador)
     // the viewer gets the report and its parameters, one argument each
     Clicar(j, "tbFicha");
     ASSERT_TRUE(java.esperarChamadas(1));
-    EXPECT_EQ(java.chamadas().front(), (QStringList{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/zb_ficha_cliente", "VIS", "N",
+    EXPECT_EQ(java.chamadas().front(), (QStringList{"-jar", java.arquivo(), ConexaoRelatorios(), java.pasta() + "/relatorios/zb_ficha_cliente", "VIS", "N",
                                                     "P_USU=850", "P_PARCOD=8001"}));
     QTest::qWait(200);
     EXPECT_EQ(resp.naoEsperados(), 0);
