@@ -32,7 +32,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,7 +200,7 @@ TEST_F(RelatoriosVendasTest, CadaJanelaAbrePelaChaveEImprimeALinhaDoRelatorio)
             RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
             f->bbImprimir->click();
             ASSERT_TRUE(java.esperarChamadas(++impressos));
-            QStringList esperado{"-jar", java.arquivo(), "zorvane", java.pasta() + "/relatorios/" + QString::fromLatin1(l.relatorio), "PDF", "N",
+            QStringList esperado{"-jar", java.arquivo(), ConexaoRelatorios(), java.pasta() + "/relatorios/" + QString::fromLatin1(l.relatorio), "PDF", "N",
                                  "P_USU=9127"};
             for (QString p : l.esperado) esperado << p.replace(QStringLiteral("$d"), hoje());
             EXPECT_EQ(java.chamadas().back(), esperado);
@@ -620,6 +622,70 @@ TEST_F(RelatoriosVendasTest, ProdutoSemVendaAgrupamentoAoMostrarEEstoque)
     EXPECT_TRUE(secoes.contains(QStringLiteral("Parâmetros para seleção de Venda")));
     f.Controle<QCheckBox>(QStringLiteral("P_EST"))->setChecked(true);
     EXPECT_EQ(Valor(f.Parametros(), "P_EST"), QStringLiteral("0"));
+}
+
+// Sales relation: each date group on one row of its own (type, "De", "Até", "Qualquer data"),
+// its caption shown once, though both "Qualquer data" boxes are sent first. Products without
+// sales: "Agrupamento" on the command row beside "Formato", not among the filters.
+TEST_F(RelatoriosVendasTest, GruposDeDataNumaLinhaEAgrupamentoNaLinhaDeComando)
+{
+    TFormRelatorioParametros f(DefinicaoRelRelacaoVenda());
+    f.show();
+    AtivarJanela(&f);
+    const auto centro = [&f](QWidget *w) { return w->mapTo(&f, w->rect().center()); };
+    struct Grupo {
+        const char *rotulo;
+        QStringList parametros;   // in the order shown, left to right
+    } grupos[] = {
+        {"Data", {QStringLiteral("P_TPDT"), QStringLiteral("P_DTDE"), QStringLiteral("P_DTATE"), QStringLiteral("P_DTQD")}},
+        {"Data 2", {QStringLiteral("P_TPDT2"), QStringLiteral("P_DTDE2"), QStringLiteral("P_DTATE2"), QStringLiteral("P_DTQD2")}},
+    };
+    QList<int> linhas;
+    for (const Grupo &g : grupos) {
+        SCOPED_TRACE(g.rotulo);
+        QList<QLabel *> rotulos;
+        for (QLabel *l : f.GroupBoxFiltros->findChildren<QLabel *>())
+            if (l->text() == QString::fromUtf8(g.rotulo) && l->isVisible()) rotulos << l;
+        ASSERT_EQ(rotulos.size(), 1);
+        const int y = centro(rotulos.front()).y();
+        int x = centro(rotulos.front()).x();
+        for (const QString &p : g.parametros) {
+            QWidget *c = f.ControleFiltro(f.IndiceFiltro(p));
+            ASSERT_TRUE(c) << p.toStdString();
+            EXPECT_TRUE(c->isVisible()) << p.toStdString();
+            EXPECT_NEAR(centro(c).y(), y, 6) << p.toStdString();
+            EXPECT_GT(centro(c).x(), x) << p.toStdString();
+            x = centro(c).x();
+        }
+        EXPECT_EQ(qobject_cast<QCheckBox *>(f.ControleFiltro(f.IndiceFiltro(g.parametros.last())))->text(), QStringLiteral("Qualquer data"));
+        linhas << y;
+    }
+    EXPECT_LT(linhas[0], linhas[1]);
+    // the send order stays: both boxes first
+    QStringList nomes;
+    for (const auto &[nome, valor] : f.Parametros()) nomes << nome;
+    EXPECT_EQ(nomes.mid(0, 8), (QStringList{"P_DTQD", "P_DTQD2", "P_TPDT", "P_DTDE", "P_DTATE", "P_TPDT2", "P_DTDE2", "P_DTATE2"}));
+    // a check typed on the row goes to its own parameter
+    QTest::mouseClick(qobject_cast<QCheckBox *>(f.ControleFiltro(f.IndiceFiltro(QStringLiteral("P_DTQD2")))), Qt::LeftButton);
+    EXPECT_EQ(Valor(f.Parametros(), "P_DTQD2"), QStringLiteral("S"));
+    EXPECT_EQ(Valor(f.Parametros(), "P_DTQD"), QStringLiteral("N"));
+
+    TFormRelProdutoSemVenda semVenda;
+    semVenda.show();
+    AtivarJanela(&semVenda);
+    auto *agrupamento = semVenda.Controle<QComboBox>(QStringLiteral("P_AGRUP"));
+    ASSERT_TRUE(agrupamento);
+    EXPECT_FALSE(semVenda.GroupBoxFiltros->isAncestorOf(agrupamento));
+    auto *caixa = qobject_cast<QGroupBox *>(agrupamento->parentWidget());
+    ASSERT_TRUE(caixa);
+    EXPECT_EQ(caixa->title(), QStringLiteral("Agrupamento"));
+    EXPECT_EQ(semVenda.LayoutComando->indexOf(caixa), semVenda.LayoutComando->indexOf(semVenda.rgFormato) + 1);
+    EXPECT_NEAR(caixa->mapTo(&semVenda, caixa->rect().center()).y(), semVenda.rgFormato->mapTo(&semVenda, semVenda.rgFormato->rect().center()).y(), 10);
+    for (QLabel *l : semVenda.GroupBoxFiltros->findChildren<QLabel *>()) EXPECT_NE(l->text(), QStringLiteral("Agrupamento"));
+    // chosen by the user on that row, sent as before
+    agrupamento->setFocus();
+    QTest::keyClick(agrupamento, Qt::Key_Down);
+    EXPECT_EQ(Valor(semVenda.Parametros(), "P_AGRUP"), QStringLiteral("1"));
 }
 
 // Products without sales and the product cut: the four classification edits bound by the

@@ -19,10 +19,17 @@ TDefinicaoJanelaRelatorio DefinicaoRelRelacaoVenda()
     d.escolhaRelatorio = QStringLiteral("Visão");
     d.itensEscolha = {QStringLiteral("Financeiro"), QStringLiteral("Carregamento")};
     const QString data = QStringLiteral("Data"), data2 = QStringLiteral("Data 2");
-    TFiltroRelatorio tipoData = Opcoes(QStringLiteral("Tipo data"), "P_TPDT",
-                                       {QStringLiteral("Dt.Emissão"), QStringLiteral("Dt.Saída"), QStringLiteral("Dt.Pedido")}, 1);
+    // each date on one row: its type, "De", "Até" and "Qualquer data", though both "Qualquer
+    // data" boxes are sent first
+    TFiltroRelatorio tipoData = Opcoes(data, "P_TPDT", {QStringLiteral("Dt.Emissão"), QStringLiteral("Dt.Saída"), QStringLiteral("Dt.Pedido")}, 1);
+    tipoData.rotulo = QStringLiteral("Tipo data");
     tipoData.itemInicial = 2;
-    TFiltroRelatorio tipoData2 = Opcoes(QStringLiteral("Tipo data 2"), "P_TPDT2", {QStringLiteral("Dt.Vencimento"), QStringLiteral("Dt.Pagamento")}, 1);
+    TFiltroRelatorio tipoData2 = Opcoes(data2, "P_TPDT2", {QStringLiteral("Dt.Vencimento"), QStringLiteral("Dt.Pagamento")}, 1);
+    tipoData2.rotulo = QStringLiteral("Tipo data 2");
+    TFiltroRelatorio qualquerData = Filtro(data, TTipoFiltro::QualquerData, "P_DTQD");
+    qualquerData.aposFiltro = QStringLiteral("P_DTATE");
+    TFiltroRelatorio qualquerData2 = Filtro(data2, TTipoFiltro::QualquerData, "P_DTQD2");
+    qualquerData2.aposFiltro = QStringLiteral("P_DTATE2");
     TFiltroRelatorio veiculo = Lookup(QStringLiteral("Veículo"), "P_PLACA", VeiculoPlaca());
     veiculo.somenteNumeros = false;
     TFiltroRelatorio operacoes = Filtro(QStringLiteral("Operação"), TTipoFiltro::Operacoes, "P_OPNF");
@@ -31,8 +38,8 @@ TDefinicaoJanelaRelatorio DefinicaoRelRelacaoVenda()
     TFiltroRelatorio valor = Filtro(QStringLiteral("Valor (R$)"), TTipoFiltro::Texto, "P_VL");
     valor.virgulaParaPonto = true;
     d.filtros = {
-        Filtro(data, TTipoFiltro::QualquerData, "P_DTQD"),
-        Filtro(data2, TTipoFiltro::QualquerData, "P_DTQD2"),
+        qualquerData,
+        qualquerData2,
         tipoData,
         Filtro(data, TTipoFiltro::Data, "P_DTDE", QStringLiteral("De")),
         Filtro(data, TTipoFiltro::Data, "P_DTATE", QStringLiteral("Até")),

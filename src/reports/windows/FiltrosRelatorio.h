@@ -90,6 +90,12 @@ struct TFiltroRelatorio {
     bool vincularLookup = true;
     // ListaBanco: every blank of the chosen text turned into "_" by the database
     bool espacoParaSublinhado = false;
+    // Shown right after the filter of this parameter (on its row when they share the caption),
+    // wherever it stands in the send order; empty or an unknown parameter: at its own place
+    QString aposFiltro;
+    // Shown on the window's bottom row beside "Formato", in a box of its caption, instead of
+    // among the filters (its place in the send order stays)
+    bool linhaComando = false;
 };
 
 // A filter's value as the window's controls hold it.

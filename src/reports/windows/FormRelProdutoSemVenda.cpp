@@ -32,8 +32,11 @@ TDefinicaoJanelaRelatorio DefinicaoRelProdutoSemVenda()
         Lookup(QStringLiteral("Fornecedor"), "P_FORN", FornecedorCompleto()),
     };
     d.filtros << FiltrosClassificacao(QStringLiteral("Departamento"), QStringLiteral("Seção"), QStringLiteral("Categoria"), QStringLiteral("Subcategoria"));
-    d.filtros << Opcoes(QStringLiteral("Agrupamento"), "P_AGRUP", {QStringLiteral("Clientes"), QStringLiteral("Grupo de Clientes"), QStringLiteral("Produtos")})
-              << semEstoque;
+    // "Agrupamento" stands on the command row beside "Formato"
+    TFiltroRelatorio agrupamento =
+        Opcoes(QStringLiteral("Agrupamento"), "P_AGRUP", {QStringLiteral("Clientes"), QStringLiteral("Grupo de Clientes"), QStringLiteral("Produtos")});
+    agrupamento.linhaComando = true;
+    d.filtros << agrupamento << semEstoque;
     // the customer's filters, then the sale's (the date heads the sale's)
     for (int i = 0; i < d.filtros.size(); ++i) {
         const QString &p = d.filtros.at(i).parametro;

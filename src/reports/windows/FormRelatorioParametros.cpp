@@ -28,6 +28,7 @@
 
 #include <limits>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,13 +88,25 @@ void TFormRelatorioParametros::criarFiltros()
 {
     auto *grade = new QGridLayout(GroupBoxFiltros);
     const QDateTime hoje = DataHoraServidor();
+    const QList<int> ordem = OrdemTelaFiltros(m_definicao.filtros);
     // the rows (consecutive filters of one caption share a row) fill two columns
     int linhas = 0;
-    for (int i = 0; i < m_definicao.filtros.size(); ++i) {
-        const TFiltroRelatorio &f = m_definicao.filtros.at(i);
-        if (!f.secao.isEmpty() && (i == 0 || f.secao != m_definicao.filtros.at(i - 1).secao)) ++linhas;
-        if (i == 0 || f.grupo != m_definicao.filtros.at(i - 1).grupo) ++linhas;
+    QList<int> naGrade;
+    for (const int i : ordem)
+        if (!m_definicao.filtros.at(i).linhaComando) naGrade << i;
+    for (int k = 0; k < naGrade.size(); ++k) {
+        const TFiltroRelatorio &f = m_definicao.filtros.at(naGrade.at(k));
+        if (!f.secao.isEmpty() && (k == 0 || f.secao != m_definicao.filtros.at(naGrade.at(k - 1)).secao)) ++linhas;
+        if (k == 0 || f.grupo != m_definicao.filtros.at(naGrade.at(k - 1)).grupo) ++linhas;
     }
+    // the controls are kept in the send order, whatever the order they are shown in
+    const int n = m_definicao.filtros.size();
+    m_controles = QList<QWidget *>(n, nullptr);
+    m_descricoes = QList<QWidget *>(n, nullptr);
+    m_botoes = QList<QAbstractButton *>(n, nullptr);
+    m_lookups = QList<TCriadorLookup *>(n, nullptr);
+    m_grupos = QList<QButtonGroup *>(n, nullptr);
+    m_caixas = QList<QList<QCheckBox *>>(n);
     const int metade = linhas > 12 ? (linhas + 1) / 2 : linhas;
     int linha = -1;
     QString grupoAtual, secaoAtual;
@@ -113,9 +126,19 @@ void TFormRelatorioParametros::criarFiltros()
         grade->addLayout(topo, 0, 0, 1, 4);
     }
     const int inicio = cbEscolha ? 1 : 0;
-    for (int i = 0; i < m_definicao.filtros.size(); ++i) {
+    for (const int i : ordem) {
         const TFiltroRelatorio &f = m_definicao.filtros.at(i);
-        if (!f.secao.isEmpty() && f.secao != secaoAtual) {
+        // a filter of the bottom row: its own box beside "Formato", the grid's row left as it was
+        QHBoxLayout *const linhaDaGrade = linhaAtual;
+        const auto voltarAGrade = qScopeGuard([&] {
+            if (f.linhaComando) linhaAtual = linhaDaGrade;
+        });
+        if (f.linhaComando) {
+            auto *caixa = new QGroupBox(f.grupo, corpo());
+            caixa->setObjectName(QStringLiteral("gb") + f.parametro);
+            linhaAtual = new QHBoxLayout(caixa);
+            LayoutComando->insertWidget(LayoutComando->indexOf(rgFormato) + 1, caixa);
+        } else if (!f.secao.isEmpty() && f.secao != secaoAtual) {
             // a section's title on a row of its own
             secaoAtual = f.secao;
             ++linha;
@@ -127,7 +150,7 @@ void TFormRelatorioParametros::criarFiltros()
             grade->addWidget(titulo, (linha < metade ? linha : linha - metade) + inicio, linha < metade ? 0 : 2, 1, 2);
             linhaAtual = nullptr;
         }
-        if (!linhaAtual || f.grupo != grupoAtual) {
+        if (!f.linhaComando && (!linhaAtual || f.grupo != grupoAtual)) {
             ++linha;
             grupoAtual = f.grupo;
             const int l = (linha < metade ? linha : linha - metade) + inicio;
@@ -274,23 +297,15 @@ void TFormRelatorioParametros::criarFiltros()
         case TTipoFiltro::LookupVazio:
             break;   // they read the control of another filter (controleDe)
         }
-        if (!controle) {
-            m_controles << nullptr;
-            m_descricoes << nullptr;
-            m_botoes << nullptr;
-            m_lookups << nullptr;
-            m_grupos << nullptr;
-            m_caixas << caixas;
-            continue;
-        }
+        m_caixas[i] = caixas;
+        if (!controle) continue;
         controle->setObjectName(f.parametro);
         if (!f.radio && !lookup && caixas.isEmpty()) linhaAtual->addWidget(controle);
-        m_caixas << caixas;
-        m_controles << controle;
-        m_descricoes << descricao;
-        m_botoes << botao;
-        m_lookups << lookup;
-        m_grupos << grupo;
+        m_controles[i] = controle;
+        m_descricoes[i] = descricao;
+        m_botoes[i] = botao;
+        m_lookups[i] = lookup;
+        m_grupos[i] = grupo;
     }
     for (QHBoxLayout *l : linhasCriadas) l->addStretch(1);
     grade->setRowStretch(metade + inicio, 1);
@@ -306,6 +321,32 @@ void TFormRelatorioParametros::criarFiltros()
         m_grupos[i] = m_grupos.at(j);
         m_caixas[i] = m_caixas.at(j);
     }
+}
+
+QList<int> OrdemTelaFiltros(const QList<TFiltroRelatorio> &filtros)
+{
+    const auto indice = [&filtros](const QString &parametro) {
+        for (int i = 0; i < filtros.size(); ++i)
+            if (filtros.at(i).parametro == parametro) return i;
+        return -1;
+    };
+    QList<int> ordem;
+    QList<bool> posto(filtros.size(), false);
+    // a filter, then the ones shown after it (and theirs)
+    const std::function<void(int)> colocar = [&](int i) {
+        if (posto.at(i)) return;
+        posto[i] = true;
+        ordem << i;
+        for (int j = 0; j < filtros.size(); ++j)
+            if (!filtros.at(j).aposFiltro.isEmpty() && filtros.at(j).aposFiltro == filtros.at(i).parametro) colocar(j);
+    };
+    for (int i = 0; i < filtros.size(); ++i) {
+        const QString &apos = filtros.at(i).aposFiltro;
+        const int j = apos.isEmpty() ? -1 : indice(apos);
+        if (j < 0 || j == i) colocar(i);
+    }
+    for (int i = 0; i < filtros.size(); ++i) colocar(i);   // a circle of "after" goes to the end
+    return ordem;
 }
 
 int TFormRelatorioParametros::IndiceFiltro(const QString &parametro) const

@@ -54,6 +54,10 @@ struct TDefinicaoJanelaRelatorio {
     bool cascataClassificacao = false;
 };
 
+// The order the filters are shown in: the send order, each filter followed by the ones placed
+// after it (aposFiltro).
+QList<int> OrdemTelaFiltros(const QList<TFiltroRelatorio> &filtros);
+
 class TFormRelatorioParametros : public TFormBase {
     Q_OBJECT
 public:
