@@ -25,13 +25,37 @@ protected:
                               "insert into emp (empparcod) values (9781) on conflict do nothing",
                               "insert into uf (ufsigla, ufdes) values ('SP', 'SAO PAULO') on conflict do nothing",
                               "insert into pro (procod, prodes, proncm, proref) values (97801, 'ARROZ', '10063021', 'R-97801'), "
-                              "(97802, 'FEIJAO', '07133319', 'R-97802') on conflict do nothing"})
+                              "(97802, 'FEIJAO', '07133319', 'R-97802') on conflict do nothing",
+                              "insert into clp (clpcod, clpdes, clpqtdedias) values (97900, 'A VISTA DOS LIVROS', 0) on conflict do nothing"})
             ExecutarComando(QString::fromLatin1(c));
     }
-    static void livro(int codigo, int base = 0)
+    // A book with its fixture column offered (a book is never saved without a column).
+    static void livro(int codigo, int base = 0, bool comColuna = true)
     {
         ExecutarComando(QStringLiteral("insert into lp (lpcod, lpdes, lpuf, lpempparcod, lplpcod) values (:0, :1, 'SP', 9781, :2)"),
                         {codigo, QStringLiteral("LIVRO %1").arg(codigo), base > 0 ? QVariant(base) : QVariant()});
+        if (comColuna) ExecutarComando(QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod) values (:0, 97900)"), codigo);
+    }
+    static int linhaColuna(TFormLP *j, int coluna)
+    {
+        for (int i = 0; i < j->GradeColunas->rowCount(); ++i)
+            if (j->GradeColunas->item(i, 1)->text().toInt() == coluna) return i;
+        return -1;
+    }
+    // The user clicks the column's row and ticks or unticks "Oferece" with the space bar.
+    static void oferecerColuna(TFormLP *j, int coluna, bool oferece)
+    {
+        const int linha = linhaColuna(j, coluna);
+        ASSERT_GE(linha, 0) << coluna;
+        QTableWidgetItem *item = j->GradeColunas->item(linha, 0);
+        if ((item->checkState() == Qt::Checked) == oferece) return;
+        const QRect celula = j->GradeColunas->visualItemRect(j->GradeColunas->item(linha, 2));
+        QTest::mouseClick(j->GradeColunas->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::keyClick(j->GradeColunas, Qt::Key_Left);
+        QTest::keyClick(j->GradeColunas, Qt::Key_Left);
+        ASSERT_EQ(j->GradeColunas->currentColumn(), 0);
+        QTest::keyClick(j->GradeColunas, Qt::Key_Space);
+        ASSERT_EQ(item->checkState() == Qt::Checked, oferece) << coluna;
     }
     static int base(int livro) { return Contar(QStringLiteral("select coalesce(lplpcod, 0) from lp where lpcod = :0"), livro); }
     void alterarBase(TFormLP *j, int livro, const QString &novaBase)
@@ -62,6 +86,7 @@ TEST_F(FormLPTest, LivroNovoELivroDerivado)
     EXPECT_EQ(j->Empresa.descricoes[0]->text(), QStringLiteral("EMPRESA DOS LIVROS"));
     j->DBEdit2->selectAll();
     Digitar(j->DBEdit2, QStringLiteral("1a,5"));
+    oferecerColuna(j, 97900, true);
     j->DBEdit1->setFocus();
     Clicar(j, "tbGravar");
     ASSERT_EQ(resp.textos().size(), 0) << resp.ultimoTexto().toStdString();
@@ -219,7 +244,7 @@ TEST_F(FormLPTest, ExclusaoDoLivro)
 
 TEST_F(FormLPTest, ColunasGravadasComOLivro)
 {
-    livro(97931);
+    livro(97931, 0, false);
     ExecutarComando(QStringLiteral("insert into clp (clpcod, clpdes, clpqtdedias) values (97932, 'PRAZO 28 LIVRO', 28), "
                                    "(97931, 'A VISTA LIVRO', 0) on conflict do nothing"));
     ExecutarComando(QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod, lpclpperc) values (97931, 97931, -3)"));
@@ -272,6 +297,66 @@ TEST_F(FormLPTest, FalhaAoCopiarOLivroBaseNaoGravaOLivro)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from preco where precolpcod = 97942")), 0);
     resp.responder(QStringLiteral("Sim"));
     QTest::keyClick(j, Qt::Key_Escape);
+    delete j;
+}
+
+// A book cannot be saved without a column: the warning comes before anything is written, and
+// the book stays as typed; with one column ticked the save goes through with that column only.
+TEST_F(FormLPTest, LivroSemColunasNaoEGravado)
+{
+    ExecutarComando(QStringLiteral("insert into clp (clpcod, clpdes, clpqtdedias) values (97952, 'PRAZO 28 SEM COLUNA', 28) "
+                                   "on conflict do nothing"));
+    livro(97951);
+    ExecutarComando(QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod) values (97951, 97952)"));
+    const QString livros = QStringLiteral("select count(*) from lp");
+    const QString colunas = QStringLiteral("select count(*) from lpclp where lpclplpcod = 97951");
+    QPointer<TFormLP> j = abrir<TFormLP>();
+    const struct {
+        const char *caso;
+        bool novo;
+    } casos[] = {{"livro gravado", false}, {"livro novo", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Reativar(j);
+        MostrarRegistro(j, 97951);
+        const int livrosAntes = Contar(livros), colunasAntes = Contar(colunas);
+        ASSERT_EQ(colunasAntes, 2);
+        Clicar(j, c.novo ? "tbNovo" : "tbAlterar");
+        if (c.novo) {
+            j->UF.codigo->setFocus();
+            Digitar(j->UF.codigo, QStringLiteral("SP"));
+            j->Empresa.codigo->setFocus();
+            Digitar(j->Empresa.codigo, QStringLiteral("9781"));
+        }
+        for (int coluna : {97900, 97952}) oferecerColuna(j, coluna, false);
+        j->DBEdit1->setFocus();
+        j->DBEdit1->selectAll();
+        Digitar(j->DBEdit1, QStringLiteral("livro sem colunas"));
+        resp.limpar();
+        resp.responder(QStringLiteral("OK"));
+        Clicar(j, "tbGravar");
+        ASSERT_EQ(resp.textos().size(), 1);
+        EXPECT_TRUE(resp.textos()[0].endsWith(QStringLiteral("\nInforme as colunas do livro de preços."))) << resp.textos()[0].toStdString();
+        EXPECT_EQ(Contar(livros), livrosAntes) << "no book written";
+        EXPECT_EQ(Contar(colunas), colunasAntes) << "its columns untouched";
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from lp where lpdes = 'LIVRO SEM COLUNAS'")), 0);
+        EXPECT_TRUE(j->dataSet()->editando());
+        EXPECT_EQ(j->dataSet()->estado() == EstadoDataSet::Insercao, c.novo);
+        EXPECT_EQ(j->DBEdit1->text(), QStringLiteral("LIVRO SEM COLUNAS"));
+        resp.responder(QStringLiteral("Sim"));
+        QTest::keyClick(j, Qt::Key_Escape);
+    }
+
+    // one column ticked: saved, and only that column stays
+    Reativar(j);
+    MostrarRegistro(j, 97951);
+    Clicar(j, "tbAlterar");
+    oferecerColuna(j, 97900, false);
+    resp.limpar();
+    Clicar(j, "tbGravar");
+    EXPECT_EQ(resp.textos().size(), 0) << resp.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from lpclp where lpclplpcod = 97951 and lpclpclpcod = 97952")), 1);
+    EXPECT_EQ(Contar(colunas), 1);
     delete j;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/ControleCRUD.h"
 #include "framework/crud/EstadoCRUD.h"
+#include "framework/crud/ExcecaoEdit.h"
 #include "framework/crud/PainelCadastro.h"
 #include "framework/crud/TratamentoGravacao.h"
 #include "framework/db/ControleTransacao.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 const QString kDescricoes = QStringLiteral(
@@ -174,6 +176,9 @@ void TFormLP::tbGravarClick()
                 c.prorrogacao = GradeColunas->item(i, 7)->text().trimmed().toInt();
                 colunas.push_back(c);
             }
+            // a book without a column has no payment term to price an item with
+            if (std::none_of(colunas.cbegin(), colunas.cend(), [](const TColunaLivro &c) { return c.oferecida; }))
+                throw TExcecaoEdit(QStringLiteral("Informe as colunas do livro de preços."), GradeColunas, false);
             TControleTransacao::Executar(this, [&] {
                 controle()->Gravar();
                 const int livro = q.campo(QStringLiteral("lpcod")).inteiro();
