@@ -4,6 +4,7 @@
 #include "framework/input/VinculoCampo.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,30 @@ QLineEdit *TPainelCadastro::adicionarCampo(const QString &nome, const QString &r
     vincular(edit, campo);
     adicionarLinha(rotulo, QList<QWidget *>{edit} + extras);
     return edit;
+}
+
+QGroupBox *TPainelCadastro::agruparLinhas(const QString &nome, const QString &legenda, const QList<QWidget *> &controles)
+{
+    auto *grupo = new QGroupBox(legenda, this);
+    grupo->setObjectName(nome);
+    auto *linhas = new QFormLayout(grupo);
+    int lugar = -1;
+    for (QWidget *controle : controles) {
+        for (int i = 0; i < m_campos->rowCount(); ++i) {
+            QLayoutItem *campo = m_campos->itemAt(i, QFormLayout::FieldRole);
+            if (!campo || (campo->widget() != controle && !(campo->layout() && campo->layout()->indexOf(controle) >= 0))) continue;
+            if (lugar < 0) lugar = i;
+            const QFormLayout::TakeRowResult linha = m_campos->takeRow(i);
+            QWidget *rotulo = linha.labelItem ? linha.labelItem->widget() : nullptr;
+            if (QWidget *w = linha.fieldItem->widget()) rotulo ? linhas->addRow(rotulo, w) : linhas->addRow(w);
+            else if (QLayout *l = linha.fieldItem->layout()) rotulo ? linhas->addRow(rotulo, l) : linhas->addRow(l);
+            delete linha.labelItem;
+            if (!linha.fieldItem->layout()) delete linha.fieldItem;   // a layout item is the layout itself, now in the box
+            break;
+        }
+    }
+    m_campos->insertRow(lugar < 0 ? m_campos->rowCount() : lugar, grupo);
+    return grupo;
 }
 
 QWidget *TPainelCadastro::vincular(QWidget *controle, const QString &campo)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -28,6 +29,9 @@ public:
     // the extra controls (list button, description).
     QLineEdit *adicionarCampo(const QString &nome, const QString &rotulo, const QString &campo, int maximo = 0,
                               const QList<QWidget *> &extras = {});
+    // Moves the rows of the controls (already added, in their order) into a captioned box
+    // that takes the first row's place.
+    QGroupBox *agruparLinhas(const QString &nome, const QString &legenda, const QList<QWidget *> &controles);
     // Any control bound to a field (memo, combo box, check box).
     QWidget *vincular(QWidget *controle, const QString &campo);
     // A list button ("..."), disabled and out of the tab order.

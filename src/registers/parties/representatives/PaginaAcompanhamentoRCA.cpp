@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -63,6 +64,12 @@ TPaginaAcompanhamentoRCA::TPaginaAcompanhamentoRCA(TPaginaRCA pagina, TDMRCA &dm
         layout->addWidget(SubPaginas, 1);
         connect(SubPaginas, &QTabWidget::currentChanged, this,
                 [this] { bbExportar->setEnabled(!NomeExportacaoRCA(paginaAtual()).isEmpty()); });
+    } else if (pagina == TPaginaRCA::Devolucoes) {
+        auto *grupo = new QGroupBox(QStringLiteral("N.Fiscais Devolvidas"), this);
+        grupo->setObjectName(QStringLiteral("GroupBoxNFDevolvidas"));
+        auto *l = new QVBoxLayout(grupo);
+        l->addWidget(criarGrade(pagina, dm.FontePagina(pagina)), 1);
+        layout->addWidget(grupo, 1);
     } else {
         layout->addWidget(criarGrade(pagina, dm.FontePagina(pagina)), 1);
     }

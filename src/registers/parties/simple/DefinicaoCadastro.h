@@ -47,6 +47,8 @@ struct TEntradaCadastro {
     // save's transaction, right after the row, only when it changed.
     QString sqlLeitura{};
     QString sqlGravacao{};
+    // Consecutive rows of one group sit in a box with this caption (empty: no box).
+    QString grupo{};
 };
 
 // A typed value no other record may hold: refused before the save (on a new record, or when

@@ -56,6 +56,7 @@ TFormCadastroSimples::TFormCadastroSimples(TDefinicaoCadastro definicao, QWidget
     QueryCadastro.definirSQL(selecao(d));
     for (const QString &k : d.chaves) QueryCadastro.definirCampo(k).definirRotulo(QStringLiteral("Código"));
     for (const TEntradaCadastro &e : d.entradas) criarEntrada(e);
+    agruparEntradas();
     m_modeloSimples = DefinirModelo<ModeloCadastroSimples>(m_definicao);
 
     connect(&DsCadastro, &TFonteDados::estadoMudou, this, [this] { atualizarControles(); });
@@ -129,6 +130,24 @@ void TFormCadastroSimples::criarEntrada(const TEntradaCadastro &e)
         m_codigos[e.campo] = AdicionarCampoCodigo(Painel, e.controle, e.rotulo, e.campo, e.tamanho, e.lookup);
         break;
     }
+}
+
+void TFormCadastroSimples::agruparEntradas()
+{
+    QList<QWidget *> controles;
+    QString grupo;
+    auto fechar = [&] {
+        if (!controles.isEmpty())
+            Painel->agruparLinhas(QStringLiteral("GroupBox") + controles.front()->objectName(), grupo, controles);
+        controles.clear();
+    };
+    for (const TEntradaCadastro &e : m_definicao.entradas) {
+        if (e.grupo != grupo) fechar();
+        grupo = e.grupo;
+        if (!grupo.isEmpty())
+            if (QWidget *w = controle(e.controle)) controles << w;
+    }
+    fechar();
 }
 
 QWidget *TFormCadastroSimples::controle(const QString &nome) const { return Painel->findChild<QWidget *>(nome); }

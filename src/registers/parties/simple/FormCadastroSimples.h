@@ -64,6 +64,8 @@ private:
     };
 
     void criarEntrada(const TEntradaCadastro &e);
+    // The rows of each group moved into their captioned box.
+    void agruparEntradas();
     // The save of a register with memos or unique values: one transaction owned by the window.
     void gravarEmTransacao();
     QVariant codigoRegistro() const;

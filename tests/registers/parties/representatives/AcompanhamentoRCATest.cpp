@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -294,6 +295,15 @@ TEST_F(AcompanhamentoRCATest, JanelaSelecionaImprimeEExporta)
     EXPECT_FALSE(titulos->bbExportar->isEnabled());
     titulos->SubPaginas->setCurrentIndex(2);
     EXPECT_TRUE(titulos->bbExportar->isEnabled());
+
+    // the returns page shows its grid under its caption
+    TPaginaAcompanhamentoRCA *devolucoes = j->Pagina(TPaginaRCA::Devolucoes);
+    ASSERT_TRUE(devolucoes);
+    j->PageControl1->setCurrentWidget(devolucoes);
+    auto *grupo = qobject_cast<QGroupBox *>(devolucoes->Grades.front()->parentWidget());
+    ASSERT_TRUE(grupo);
+    EXPECT_EQ(grupo->title(), QStringLiteral("N.Fiscais Devolvidas"));
+    EXPECT_TRUE(grupo->isVisible());
     delete j;
 }
 

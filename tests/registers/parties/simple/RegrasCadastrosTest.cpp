@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -63,9 +65,23 @@ TEST_F(RegrasCadastrosTest, CanalNasceAtivoEDataInicialEObrigatoria)
 {
     QPointer<TFormCanal_Atendimento> j = abrir<TFormCanal_Atendimento>();
     auto *ativo = qobject_cast<QCheckBox *>(j->controle(QStringLiteral("DBCheckBoxAtivo")));
+
+    // "Início" and "Fim" sit in their group, the description and "Ativo" outside it
+    auto *grupo = qobject_cast<QGroupBox *>(j->controle(QStringLiteral("DBEditInicio"))->parentWidget());
+    ASSERT_TRUE(grupo);
+    EXPECT_EQ(grupo->title(), QStringLiteral("Data de Vinculação"));
+    EXPECT_EQ(j->controle(QStringLiteral("DBEditFim"))->parentWidget(), grupo);
+    EXPECT_NE(j->controle(QStringLiteral("DBEdit1"))->parentWidget(), grupo);
+    EXPECT_NE(ativo->parentWidget(), grupo);
+    QStringList rotulos;
+    for (const QLabel *l : grupo->findChildren<QLabel *>()) rotulos << l->text();
+    EXPECT_EQ(rotulos, (QStringList{QStringLiteral("Início"), QStringLiteral("Fim")}));
+
     Clicar(j, "tbNovo");
     EXPECT_TRUE(ativo->isChecked());
     Digitar(j->controle(QStringLiteral("DBEdit1")), QStringLiteral("e-mail"));
+    QTest::keyClick(j->controle(QStringLiteral("DBEdit1")), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), j->controle(QStringLiteral("DBEditInicio"))) << "Tab goes on into the group";
     resp.responder(QStringLiteral("OK"));
     Clicar(j, "tbGravar");
     EXPECT_TRUE(resp.ultimoTexto().endsWith(QStringLiteral("É obrigatório o preenchimento do campo \"Data inicial do vínculo\"")))
