@@ -135,7 +135,8 @@ TCriadorLookupGrid::~TCriadorLookupGrid() = default;
 
 TColunaLookup &TCriadorLookupGrid::AdicionarColuna(int coluna, const QList<TCampo *> &camposDestino, TEventoSQLColuna provedor)
 {
-    Colunas.append(TColunaLookup{coluna, camposDestino, std::move(provedor)});
+    Colunas.append(TColunaLookup{
+        .Coluna = coluna, .CamposDestino = camposDestino, .ProvedorSQL = std::move(provedor), .ParametrosAdicionais = {}});
     return Colunas.last();
 }
 

@@ -151,7 +151,8 @@ bool PesquisarCodigoDestacando(TFonteDados *fonte, const QList<QWidget *> &contr
                                const QString &valorDestaque, const QColor &corDestaque, bool limitarLinhas,
                                const QVariantList &parametros)
 {
-    const TDestaqueLinha destaque{campoDestaque, valorDestaque, corDestaque};
+    const TDestaqueLinha destaque{
+        .campo = campoDestaque, .valor = valorDestaque, .cor = corDestaque, .valores = {}, .cores = {}};
     Opcoes o;
     o.fonte = fonte;
     o.parametros = parametros;
@@ -182,7 +183,7 @@ bool PesquisarCodigoMemorizado(TFonteDados *fonte, const QList<QWidget *> &contr
     colunas.fonte = fonte;
     colunas.larguraGrade = form.width();
     form.definirColunas(ColunasPesquisa(consulta, colunas));
-    form.definirDestaque({campoDestaque, valorDestaque, corDestaque});
+    form.definirDestaque({.campo = campoDestaque, .valor = valorDestaque, .cor = corDestaque, .valores = {}, .cores = {}});
     const QStringList antes = Textos(controles);
     form.exec();
     if (!form.escolhido() || !consulta.ativo() || consulta.vazio()) {
