@@ -129,6 +129,8 @@ void TFormCadastroSimples::criarEntrada(const TEntradaCadastro &e)
     case TipoEntrada::Codigo:
         m_codigos[e.campo] = AdicionarCampoCodigo(Painel, e.controle, e.rotulo, e.campo, e.tamanho, e.lookup);
         break;
+    case TipoEntrada::Memo:   // made above, apart from the record's fields
+        break;
     }
 }
 
