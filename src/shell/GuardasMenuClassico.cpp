@@ -17,7 +17,7 @@ bool ContagemEstoqueAberta(int empresa, bool parcial)
 bool LiberadoContagemEstoque(bool parcial, int tipoMensagem)
 {
     if (!ContagemEstoqueAberta(EmpresaAtual, parcial)) return true;
-    MostrarMensagem(QStringLiteral("Esta tela não pode ser aberta!\r\nEnquanto estiver aberto o processo de contagem de estoque."), tipoMensagem);
+    MostrarMensagem(kMensagemContagemEstoqueAberta, tipoMensagem);
     return false;
 }
 

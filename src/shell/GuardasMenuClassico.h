@@ -3,7 +3,13 @@
 // in progress, or, for the invoicing of loadings, an order window open.
 #include "framework/forms/Mensagem.h"
 
+#include <QString>
+
 #include <QStringList>
+
+// What a goods-moving window or save says while a stock count of the company is open.
+inline const QString kMensagemContagemEstoqueAberta =
+    QStringLiteral("Esta tela não pode ser aberta!\r\nEnquanto estiver aberto o processo de contagem de estoque.");
 
 // An open stock count of the company: a full one, or with parcial also a partial one.
 bool ContagemEstoqueAberta(int empresa, bool parcial);

@@ -165,6 +165,11 @@ void ExecutarProgramaPasta(const QString &subpasta, const QString &arquivo, cons
         throw Excecao(QStringLiteral("Não foi possível iniciar o programa \"") + arquivo + QStringLiteral("\"."));
 }
 
+bool ProgramaExternoPresente(const QString &arquivo)
+{
+    return nomeArquivoSimples(arquivo) && QFileInfo(QDir(PastaPrograma()).filePath(arquivo)).isFile();
+}
+
 bool ProgramaEmExecucao(const QString &arquivo)
 {
     if (arquivo.isEmpty()) return false;

@@ -35,6 +35,9 @@ void ExecutarProgramaExterno(const QString &arquivo, const QString &extra = QStr
 // names; the arguments go as they are. Raises when the file is not there or cannot start.
 void ExecutarProgramaPasta(const QString &subpasta, const QString &arquivo, const QStringList &argumentos);
 
+// Whether the program file is in the program's folder (a plain file name only).
+bool ProgramaExternoPresente(const QString &arquivo);
+
 // Whether a process of that executable runs, the file name compared without case (for a
 // script, the name it was started by).
 bool ProgramaEmExecucao(const QString &arquivo);

@@ -10,13 +10,19 @@
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraStatus.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/grid/GridCustomizado.h"
+#include "framework/output/FormExportaArq.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/FrameValorMinMax.h"
 #include "registers/parties/CadastroTeste.h"
+#include "support/LerArquivo.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -343,6 +349,148 @@ TEST_F(AdmCarteiraTest, JanelaSelecionaMarcaAplicaEImprime)
     j->EditFUF->setFocus();
     QTest::keyClick(j->EditFUF, Qt::Key_Y);
     EXPECT_FALSE(j->QueryCli.ativo());
+    j->close();
+}
+
+// EPSILON's period: one invoice of each kind of operation the list reads, and three it must
+// not read (an exchange, an excluded sale, a sale of a cancelled operation).
+class AdmCarteiraBonusTest : public AdmCarteiraTest {
+protected:
+    void SetUp() override
+    {
+        AdmCarteiraTest::SetUp();
+        for (const char *c : {
+                 "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod) values "
+                 "(31221, 'VENDA VI', 'G', 'VI'), (31222, 'VENDA VV', 'G', 'VV'), (31223, 'BONIFICACAO', 'G', 'BO'), "
+                 "(31224, 'DEVOLUCAO', 'G', 'DC'), (31225, 'TROCA', 'G', 'TR'), (31226, 'VENDA CANCELADA', 'C', 'VE') on conflict do nothing",
+                 "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfcadhorario) values "
+                 "(31220, 31200, 31205, 7020, '1', 'FT', 31200, localtimestamp(0)), "
+                 "(31221, 31200, 31205, 7021, '1', 'FT', 31221, localtimestamp(0)), "
+                 "(31222, 31200, 31205, 7022, '1', 'FT', 31222, localtimestamp(0)), "
+                 "(31223, 31200, 31205, 7023, '1', 'FT', 31223, localtimestamp(0)), "
+                 "(31224, 31200, 31205, 7024, '1', 'FT', 31224, localtimestamp(0)), "
+                 "(31225, 31200, 31205, 7025, '1', 'FT', 31225, localtimestamp(0)), "
+                 "(31226, 31200, 31205, 7026, '1', 'EX', 31200, localtimestamp(0)), "
+                 "(31227, 31200, 31205, 7027, '1', 'FT', 31226, localtimestamp(0)) on conflict do nothing",
+                 "insert into nfi (nfinfcod, nfiqtde, nfivl) select v.n, 1, v.vl from (values (31220, 10), (31221, 20), (31222, 30), "
+                 "(31223, 40), (31224, 5), (31225, 70), (31226, 500), (31227, 900)) v(n, vl) "
+                 "where not exists (select 1 from nfi where nfinfcod = v.n)",
+             })
+            ExecutarComando(QString::fromLatin1(c));
+    }
+
+    struct FigurasCliente {
+        Decimal fat, devol, acumulado, media;
+        int pedidos = 0;
+        bool listado = false;
+    };
+    static FigurasCliente figuras(const TFiltroCarteira &f, int cliente)
+    {
+        const TFiltroSQL s = SQLSelecaoCarteira(f, kEmpCarteira);
+        auto q = AbrirConsulta(s.sql, QVariant(s.valores));
+        FigurasCliente r;
+        for (; !q->eof(); q->proximo()) {
+            if (q->inteiro(QStringLiteral("cliparcod")) != cliente) continue;
+            r.listado = true;
+            r.acumulado = ValorDecimal(q->valor(QStringLiteral("acumulado")));
+            r.media = ValorDecimal(q->valor(QStringLiteral("med_venda")));
+            r.pedidos = q->inteiro(QStringLiteral("vc_qt_ped"));
+        }
+        return r;
+    }
+    static TFiltroCarteira porValor(const QString &minimo)
+    {
+        TFiltroCarteira f = hoje();
+        TFrameValorMinMax faixa;
+        faixa.EditVlIni->setText(minimo);
+        f.faixaAcumulado = faixa.GerarCondicao(ExpressaoAcumuladoCarteira(), ExpressoesFaixaCarteira(), TFrameValorMinMax::ValorDecimal);
+        f.ordem = TOrdemCarteira::ValorAcumulado;
+        f.crescente = false;
+        return f;
+    }
+};
+
+TEST_F(AdmCarteiraBonusTest, BonificacaoContaComoNaVisaoDoFaturamento)
+{
+    // the invoiced sales view under the list's filter, bonus read as "BO"
+    auto v = AbrirConsulta(QStringLiteral(
+        "select coalesce(sum(fat_vl),0) as fat, coalesce(sum(fat_vl_dc),0) as devol, count(distinct fat_nf_num) as pedidos "
+        "from sd.vw_fat where fat_par_cod = 31205 and fat_nf_sta <> 'EX' and fat_opnf_tipo in ('VE','VI','VV','BO','DC') "
+        "and fat_opnf_cod in (select opnfcod from opnf where opnfsta <> 'C')"));
+    const Decimal fat = ValorDecimal(v->valor(QStringLiteral("fat")));
+    const Decimal devol = ValorDecimal(v->valor(QStringLiteral("devol")));
+    ASSERT_EQ(fat, Decimal(100)) << "VE, VI, VV and BO; the exchange, the excluded and the cancelled left out";
+    ASSERT_EQ(devol, Decimal(5));
+    ASSERT_EQ(v->inteiro(QStringLiteral("pedidos")), 5);
+
+    // both statement forms: the figures read for the listed customers, and read before the
+    // limit when a figure filters or orders the list
+    struct Forma {
+        const char *descricao;
+        TFiltroCarteira filtro;
+    };
+    const Forma formas[] = {{"filtros padrão", hoje()}, {"ordenado e filtrado por valor", porValor(QStringLiteral("1"))}};
+    for (const Forma &forma : formas) {
+        const FigurasCliente f = figuras(forma.filtro, 31205);
+        ASSERT_TRUE(f.listado) << forma.descricao;
+        EXPECT_EQ(f.acumulado, fat - devol) << forma.descricao;
+        EXPECT_EQ(f.pedidos, 5) << forma.descricao;
+        EXPECT_EQ(f.media, Decimal(19)) << forma.descricao << ": 95,00 over 5 invoices";
+    }
+}
+
+TEST_F(AdmCarteiraBonusTest, FaixaDeValorAlcancadaSoComABonificacao)
+{
+    // 95,00 with the bonus, 55,00 without it
+    struct Caso {
+        const char *descricao;
+        const char *preparo;
+        bool listado;
+    };
+    const Caso casos[] = {
+        {"com a bonificação", nullptr, true},
+        {"bonificação excluída", "update nf set nfsta = 'EX' where nfcod = 31223", false},
+    };
+    for (const Caso &c : casos) {
+        if (c.preparo) ExecutarComando(QString::fromLatin1(c.preparo));
+        EXPECT_EQ(figuras(porValor(QStringLiteral("90")), 31205).listado, c.listado) << c.descricao;
+    }
+}
+
+TEST_F(AdmCarteiraBonusTest, JanelaSomaEExportaComABonificacao)
+{
+    QPointer<TFormAdmCarteira> j = abrir<TFormAdmCarteira>();
+    j->EditFCliCod->setFocus();
+    QTest::keyClicks(j->EditFCliCod, QStringLiteral("31205"));
+    Clicar(j, "tbSelecionar");
+    ASSERT_EQ(j->QueryCli.quantidadeRegistros(), 1);
+    EXPECT_EQ(TextoPainel(j, 2), QStringLiteral("Acumulado: 95,00"));
+
+    const QString base = NomeBaseExportacao(QStringLiteral("Carteira "));
+    resp.responderCom([](QWidget *d) {
+        for (auto *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QStringLiteral("Exportar para Arquivo de texto .txt")) b->setChecked(true);
+        for (auto *b : d->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Ok")) b->click();
+    });
+    resp.responder(QStringLiteral("OK"));
+    Clicar(j, "tbExportar");
+    Reativar(j);
+    QString arquivo;
+    for (const QFileInfo &i : QDir(PastaAreaTrabalho()).entryInfoList({QStringLiteral("Carteira *.txt")}, QDir::Files, QDir::Time))
+        if (arquivo.isEmpty()) arquivo = i.absoluteFilePath();
+    ASSERT_FALSE(arquivo.isEmpty()) << base.toStdString();
+    const QStringList linhas = QString::fromUtf8(LerArquivo(arquivo)).split(QStringLiteral("\r\n"));
+    const QStringList cabecalho = linhas.value(0).split(u';');
+    QStringList epsilon;
+    for (const QString &l : linhas)
+        if (l.contains(QStringLiteral("EPSILON 1005"))) epsilon = l.split(u';');
+    ASSERT_FALSE(epsilon.isEmpty());
+    const auto campo = [&](const char *nome) { return epsilon.value(cabecalho.indexOf(QString::fromLatin1(nome))); };
+    EXPECT_EQ(campo("vc_qt_ped"), QStringLiteral("5"));
+    EXPECT_EQ(campo("acumulado"), QStringLiteral("95,00"));
+    EXPECT_EQ(campo("med_venda"), QStringLiteral("19,00"));
+    QFile::remove(arquivo);
     j->close();
 }
 

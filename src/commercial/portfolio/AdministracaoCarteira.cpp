@@ -37,13 +37,12 @@ TFiltroSQL figurasCarteira(const QString &a, const QDate &de, const QDate &ate, 
     // the invoicing facts of sd.vw_fat read from their tables in one pass per customer: the
     // period's invoicing of every company and, of the same rows, the sales of the company
     m.texto(QStringLiteral(" left join lateral (select round(sum(case when opnftopnfcod = 'DC' then 0 else nfivl end),2) as fat_vl, "
-                           "round(sum(case when opnftopnfcod = 'BO' then nfivl else 0 end),2) as bonif_vl, "
                            "round(sum(case when opnftopnfcod = 'DC' then nfivl else 0 end),2) as devol_vl, count(distinct nfnum) as vc_qt_ped, "
                            "sum(round(nfivl,2)) filter (where opnftopnfcod = 'VE' and nfempparcod = "));
     m.condicao(QString(), empresa, QStringLiteral(") as vp_venda "));
     m.texto(QStringLiteral("from nf join nfi on nfinfcod = nfcod join opnf on opnfcod = nfopnfcod "
                            "where nfparcod = ") +
-            a + QStringLiteral(".cliparcod and nfsta <> 'EX' and opnftopnfcod in ('VE','VI','VV','BV','DC') and opnfsta <> 'C' "));
+            a + QStringLiteral(".cliparcod and nfsta <> 'EX' and opnftopnfcod in ('VE','VI','VV','BO','DC') and opnfsta <> 'C' "));
     m.condicao(QStringLiteral("and nfcadhorario >= "), de);
     m.condicao(QStringLiteral("and nfcadhorario < "), ate.addDays(1), QStringLiteral(") vc on true "));
     const QString vendas = QStringLiteral("from nf join nfi on nfinfcod = nfcod join opnf on opnfcod = nfopnfcod "
@@ -80,7 +79,7 @@ TFiltroSQL figurasListadasCarteira(const QDate &de, const QDate &ate, int empres
             operacoes("opnftopnfcod = 'VE'"));
     m.condicao(QStringLiteral(" and nfempparcod = "), empresa, QStringLiteral(") as vp_venda "));
     m.texto(QStringLiteral("from nf join nfi on nfinfcod = nfcod where nfparcod = any(array(select cliparcod from b)) and nfsta <> 'EX' and ") +
-            operacoes("opnftopnfcod in ('VE','VI','VV','BV','DC') and opnfsta <> 'C'") + u' ');
+            operacoes("opnftopnfcod in ('VE','VI','VV','BO','DC') and opnfsta <> 'C'") + u' ');
     m.condicao(QStringLiteral("and nfcadhorario >= "), de);
     m.condicao(QStringLiteral("and nfcadhorario < "), ate.addDays(1), QStringLiteral(" group by nfparcod) vc on vc_cliente = b.cliparcod "));
     m.texto(QStringLiteral(" full join (select docdevparcod as atr_cliente, max(f_atraso(docdbai, docdvenc, docdpag )) as diasatraso from doc "

@@ -2,6 +2,7 @@
 
 #include "framework/data/Campo.h"
 #include "framework/search/ColunasPesquisa.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/search/Descricoes.h"
 #include "framework/data/ErroDataSet.h"
@@ -9,6 +10,8 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/input/TextoControle.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QUrl>
 #include <QWidget>
@@ -30,6 +33,29 @@ bool ValidarCodigoExistente(QWidget *controle, const TEventoSQLLookup &provedor)
     }
     if (existe) return true;
     throw ErroDataSet(MensagemCodigoInexistente(campo->rotulo()), campo);
+}
+
+bool ValidarCodigoLookupExistente(QWidget *controle)
+{
+    auto *edit = qobject_cast<QLineEdit *>(controle);
+    if (!edit) return true;
+    auto *lookup = edit->findChild<TCriadorLookup *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!lookup || lookup->Controle != edit) return true;
+    const QString sql = SQLDoProvedor(lookup->ProvedorSQL, edit, slDescricao);
+    const QString texto = edit->text().trimmed();
+    if (sql.isEmpty() || texto.isEmpty()) return true;
+    bool existe = false;
+    try {
+        existe = ExisteRegistro(sql, QVariantList{texto} + lookup->ParametrosAdicionais);
+    } catch (const ErroBanco &e) {
+        if (e.sqlstate() != QLatin1String("22P02") && e.sqlstate() != QLatin1String("22003")) throw;
+    }
+    if (existe) return true;
+    QString rotulo = edit->objectName();
+    if (QWidget *janela = edit->window())
+        for (QLabel *l : janela->findChildren<QLabel *>())
+            if (l->buddy() == edit) rotulo = l->text().remove(u'&');
+    throw Excecao(MensagemCodigoInexistente(rotulo));
 }
 
 bool ConfirmarExcluirRegistro(TFonteDados *fonte, const QString &descricao, const QString &oQue)

@@ -21,6 +21,13 @@ QString MensagemCodigoInexistente(const QString &rotulo);
 // ErroDataSet 'Código "<field label>" inexistente!' carrying the field. True otherwise.
 bool ValidarCodigoExistente(QWidget *controle, const TEventoSQLLookup &provedor);
 
+// The same for a plain code edit bound to a code lookup (TCriadorLookup): its text, when not
+// empty, must name a record of the lookup's describe SELECT (with the lookup's additional
+// parameters). The label is the caption of the QLabel whose buddy the edit is (its object name
+// when it has none). Raises Excecao 'Código "<label>" inexistente!'; true otherwise, and for a
+// control that is no such edit.
+bool ValidarCodigoLookupExistente(QWidget *controle);
+
 // "tem certeza que deseja excluir <oQue>" / "<descricao>"? and, on Yes, deletes the current
 // record. A failing delete is shown as a warning. True when deleted.
 bool ConfirmarExcluirRegistro(TFonteDados *fonte, const QString &descricao, const QString &oQue);

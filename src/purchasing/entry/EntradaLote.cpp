@@ -1,10 +1,14 @@
 #include "purchasing/entry/EntradaLote.h"
 
 #include "framework/data/FormatoCampo.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/text/TextoParaValor.h"
+
+#include <QDateTime>
+#include <QHash>
 
 namespace {
 
@@ -218,14 +222,38 @@ void TEntradaLote::Gravar()
         for (const TLoteEntrada &l : lerLotesGravados(nfcod))
             if (l.Qtde > Decimal()) mover(l, "S", QStringLiteral("BAIXANDO LOTE - LANCAMENTO DE ENTRADA DE LOTE"));
         for (const TLoteEntrada &l : Lotes) mover(l, "E", QStringLiteral("ALIMENTANDO LOTE - LANCAMENTO DE ENTRADA DE LOTE"));
+        // a lot saved again as it was keeps who recorded it and when; one added or changed is
+        // stamped with the logged employee and the server time
+        struct TCarimboLote {
+            QVariant usuario, horario;
+            Decimal qtde, pend;
+        };
+        QHash<QString, TCarimboLote> carimbos;
+        const auto chaveLote = [](int produto, int embalagem, int lote) { return QStringLiteral("%1/%2/%3").arg(produto).arg(embalagem).arg(lote); };
+        auto gravados = AbrirConsulta(QStringLiteral("select nfiloteprocod, nfiloteuvecod, nfilotelotecod, nfiloteqtde, nfiloteqtdedevolpend, "
+                                                     "nfilotecadusuparcod, nfilotecadhorario from nfilote where nfilotenfcod = :0"),
+                                      nfcod);
+        for (gravados->primeiro(); !gravados->eof(); gravados->proximo())
+            carimbos.insert(chaveLote(gravados->inteiro(QStringLiteral("nfiloteprocod")), gravados->inteiro(QStringLiteral("nfiloteuvecod")),
+                                      gravados->inteiro(QStringLiteral("nfilotelotecod"))),
+                            {gravados->valor(QStringLiteral("nfilotecadusuparcod")), gravados->valor(QStringLiteral("nfilotecadhorario")),
+                             gravados->decimal(QStringLiteral("nfiloteqtde")), gravados->decimal(QStringLiteral("nfiloteqtdedevolpend"))});
+        const QDateTime agora = DataHoraServidor();
         ExecutarComando(QStringLiteral("delete from nfilote where nfilotenfcod = :0"), nfcod);
-        for (const TLoteEntrada &l : Lotes)
+        for (const TLoteEntrada &l : Lotes) {
+            QVariant usuario = m_funcionario, horario = agora;
+            const auto c = carimbos.constFind(chaveLote(l.Produto, l.Embalagem, l.Lote));
+            if (c != carimbos.constEnd() && c->qtde == l.Qtde && c->pend == l.QtdePend) {
+                usuario = c->usuario;
+                horario = c->horario;
+            }
             ExecutarComando(QStringLiteral("insert into nfilote (nfilotecadusuparcod, nfilotecadhorario, nfilotenfempparcod, nfilotenfparcod, "
                                            "nfilotenfnum, nfilotenfserie, nfilotenfcod, nfiloteprocod, nfiloteuvecod, nfiloteuvedes, nfiloteuveun, "
                                            "nfiloteuvemult, nfilotelotecod, nfiloteqtde, nfiloteqtdedevolpend) "
-                                           "values (:0, now(), :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13)"),
-                            {m_funcionario, empresa, nota->inteiro(QStringLiteral("nfparcod")), numero, nota->texto(QStringLiteral("nfserie")),
+                                           "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9, :10, :11, :12, :13, :14)"),
+                            {usuario, horario, empresa, nota->inteiro(QStringLiteral("nfparcod")), numero, nota->texto(QStringLiteral("nfserie")),
                              nfcod, l.Produto, l.Embalagem, l.EmbalagemDes, l.UN, decLote(l.Mult), l.Lote, decLote(l.Qtde), decLote(l.QtdePend)});
+        }
     });
     Carregar(nfcod);
 }

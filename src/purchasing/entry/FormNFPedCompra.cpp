@@ -12,6 +12,7 @@
 #include "framework/input/DestaqueCampo.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarReabrir.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -242,7 +243,9 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     int pd = 0;
     for (const auto &[rotulo, e, des, b] : campos) {
         const int l = pd / 4 * 2, c = pd % 4 * 3;
-        gpd->addWidget(new QLabel(QString::fromUtf8(rotulo), PainelDespesa), l, c);
+        auto *legenda = new QLabel(QString::fromUtf8(rotulo), PainelDespesa);
+        legenda->setBuddy(e);
+        gpd->addWidget(legenda, l, c);
         gpd->addWidget(e, l + 1, c);
         if (b) gpd->addWidget(b, l + 1, c + 1);
         if (des) gpd->addWidget(des, l + 1, c + 2);
@@ -269,6 +272,8 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
         lk->EntregarSaida();
         connect(lk->Controle, &QLineEdit::editingFinished, this, [this, lk] {
             RestaurarCorCampo(lk->Controle);
+            // a message or list opening over the window is no exit of the code
+            if (QWidget *foco = QApplication::focusWidget(); foco && foco->window() != window()) return;
             if (!m_e->inserindo() || lk->Controle->text().trimmed().isEmpty()) return;
             try {
                 lk->Pesquisar(lk->Controle);
@@ -362,7 +367,9 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     const std::pair<const char *, QWidget *> pe[] = {{"Parc.", Edit1}, {"Cobr.", EditTCCod}, {"", bbTC}, {"Descrição", EditTCDes}, {"Valor", Edit2}, {"Vencimento", MkVenc}};
     int k = 0;
     for (const auto &[r, e] : pe) {
-        gpag->addWidget(new QLabel(QString::fromUtf8(r), pag), 0, k);
+        auto *legenda = new QLabel(QString::fromUtf8(r), pag);
+        if (!legenda->text().isEmpty()) legenda->setBuddy(e);
+        gpag->addWidget(legenda, 0, k);
         gpag->addWidget(e, 1, k++);
     }
     VincularLookupCodigo(EditTCCod, bbTC, QStringLiteral("select tcdes from tc where tccod=:0"),
@@ -609,7 +616,6 @@ bool TFormNFPedCompra::ImportarArquivoXML(const QString &nome)
     pBImportar->setVisible(true);
     struct EsconderProgresso {
         QProgressBar *p;
-    importacao.Confirmar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };
         ~EsconderProgresso() { p->setVisible(false); }
     } esconde{pBImportar};
     bool importado = false;
@@ -627,6 +633,14 @@ bool TFormNFPedCompra::ImportarArquivoXML(const QString &nome)
 void TFormNFPedCompra::Gravar()
 {
     if (!exigirDireito(TDireito::Incluir) || !m_e->editando()) return;
+    // the save's shortcut leaves the focus in the code being typed, whose exit lookup has not
+    // run: that code must exist before anything is written
+    try {
+        ValidarCodigoLookupExistente(QApplication::focusWidget());
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return;
+    }
     lerCabecalho();
     if (m_e->ehAjuste()) m_e->CalcularTotaisAjuste();
     TServicoGravacaoEntradaPedido g(*m_e);

@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,9 +153,19 @@ TFormSugestao_Preco::TFormSugestao_Preco(QWidget *pai) : TFormBase(pai)
     acao(tbAjuda, [] { AbrirTopicoAjuda(47); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGridNF->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostrarItens(); });
-    // a click on the check column or the space bar marks the invoice
-    connect(DBGridNF, &QTableView::clicked, this, [this](const QModelIndex &i) {
-        if (i.column() == 0) MarcarNota(i.row(), m_notasModelo->item(i.row(), 0)->text() != QLatin1String("X"));
+    // a selection grid: a double click (or the space bar, eventFilter) in the check column
+    // toggles an invoice, a click on that column's title marks or unmarks every one; a plain
+    // click marks nothing
+    connect(DBGridNF, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (i.column() == 0) alternarNota(i.row());
+    });
+    DBGridNF->installEventFilter(this);
+    DBGridNF->horizontalHeader()->setSectionsClickable(true);
+    connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        if (coluna != 0 || m_notasModelo->rowCount() == 0) return;
+        bool todas = true;
+        for (int l = 0; l < m_notasModelo->rowCount(); ++l) todas = todas && m_notasModelo->item(l, 0)->text() == QLatin1String("X");
+        for (int l = 0; l < m_notasModelo->rowCount(); ++l) MarcarNota(l, !todas);
     });
     resize(1100, 650);
 }
@@ -166,17 +177,6 @@ void TFormSugestao_Preco::FormShow(QObject *sender)
     Dinicio->setDate(hoje);
     Dfim->setDate(hoje);
     Dinicio->setFocus();
-}
-
-void TFormSugestao_Preco::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
-{
-    if (tecla == Qt::Key_Space && DBGridNF->hasFocus() && DBGridNF->currentIndex().isValid()) {
-        const int l = DBGridNF->currentIndex().row();
-        MarcarNota(l, m_notasModelo->item(l, 0)->text() != QLatin1String("X"));
-        tecla = 0;
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
 TFiltroSugestaoPreco TFormSugestao_Preco::filtro() const
@@ -249,6 +249,23 @@ void TFormSugestao_Preco::mostrarItens()
         for (QStandardItem *c : linha) c->setForeground(i.destacar ? QColor(Qt::red) : QColor(Qt::black));
         m_itensModelo->appendRow(linha);
     }
+}
+
+bool TFormSugestao_Preco::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // the space bar in the check column toggles the current invoice (the grid would only select)
+    if (objeto == DBGridNF && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space &&
+        DBGridNF->currentIndex().isValid() && DBGridNF->currentIndex().column() == 0) {
+        alternarNota(DBGridNF->currentIndex().row());
+        return true;
+    }
+    return TFormBase::eventFilter(objeto, evento);
+}
+
+void TFormSugestao_Preco::alternarNota(int linha)
+{
+    if (linha < 0 || linha >= m_notasModelo->rowCount()) return;
+    MarcarNota(linha, m_notasModelo->item(linha, 0)->text() != QLatin1String("X"));
 }
 
 void TFormSugestao_Preco::MarcarNota(int linha, bool marcada)

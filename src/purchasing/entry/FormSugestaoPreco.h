@@ -34,10 +34,13 @@ public:
     const QList<TNotaSugestao> &NotasCarregadas() const { return m_notas; }
 
     void FormShow(QObject *sender) override;
-    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     int topicoAjudaJanela() const override { return 47; }
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
+    void alternarNota(int linha);
     void mostrarItens();
     TFiltroSugestaoPreco filtro() const;
     TCabecalhoSugestao cabecalho() const;

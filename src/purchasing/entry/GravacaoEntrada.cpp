@@ -11,7 +11,9 @@
 #include "purchasing/entry/LancamentoEntrada.h"
 #include "purchasing/entry/PedidoEntrada.h"
 #include "purchasing/entry/SugestaoPreco.h"
+#include "purchasing/entry/TravaPedidoCompra.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "shell/GuardasMenuClassico.h"
 
 #include <QMap>
 #include <QSaveFile>
@@ -127,6 +129,10 @@ int TServicoGravacaoEntrada::Gravar()
     };
     TControleTransacao::Executar(this, [&] {
         if (IniciarProgresso) IniciarProgresso(m_l.QueryNFI.quantidadeRegistros() + 2);
+        // a full stock count opened since the window was: nothing moves into the company
+        if (ContagemEstoqueAberta(empresa, false)) throw Excecao(kMensagemContagemEstoqueAberta);
+        // the order is received once: its row locked and its status read again under the lock
+        if (pedidoConfere) TravarPedidoCompraEmAberto(m_l.pedido(), empresa);
         const QDateTime t0 = DataHoraServidor();
         // code and own-issue number drawn here: a failed save consumes neither
         nfcod = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
@@ -137,9 +143,7 @@ int TServicoGravacaoEntrada::Gravar()
         if (h("nfcadusuparcod").nulo()) cab[QStringLiteral("nfcadusuparcod")] = funcionario;
         if (op.tipoEmissaoNF.trimmed() == QLatin1String("P")) {
             const QVariantList s = SelecionarValor(QStringLiteral("select numero, serie from f_seqnf(:0, :1)"), {empresa, m_l.operacao()}).toList();
-            if (ValorInteiro(s.value(0)) <= 0)
-                throw Excecao(QStringLiteral("Não foi encontrado um layout para esta operação ") + QString::number(m_l.operacao()) +
-                              QStringLiteral(" que esteja associado à empresa.\r\nContate o suporte técnico."));
+            if (ValorInteiro(s.value(0)) <= 0) throw Excecao(QStringLiteral("Layout de impressão não informado na operação."));
             cab[QStringLiteral("nfnum")] = ValorInteiro(s.value(0));
             cab[QStringLiteral("nfserie")] = ValorTexto(s.value(1)).trimmed();
         }
@@ -351,7 +355,7 @@ int TServicoGravacaoEntrada::Gravar()
 
         // the order invoiced; its products' quantity on order recomputed from the orders still open
         if (pedidoConfere) {
-            ExecutarComando(QStringLiteral("update pc set pcsta = 'FT' where pccod = :0"), m_l.pedido());
+            ExecutarComando(QStringLiteral("update pc set pcsta = 'FT' where pccod = :0 and pcempparcod = :1"), {m_l.pedido(), empresa});
             SelecionarValor(QStringLiteral("select f_tratar_estoquecompra(:0, :1)"), {empresa, m_l.pedido()});
         }
 

@@ -9,7 +9,9 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "purchasing/entry/EntradaPedidoCompra.h"
+#include "purchasing/entry/TravaPedidoCompra.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "shell/GuardasMenuClassico.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -90,14 +92,9 @@ void TServicoGravacaoEntradaPedido::Gravar()
         TControleTransacao::Executar(this, [&] {
             const QDateTime t0 = DataHoraServidor();
             etapa = QStringLiteral("pedido de compra");
+            if (ContagemEstoqueAberta(empresa, false)) throw Excecao(kMensagemContagemEstoqueAberta);
             // the order is served once: its row locked, its status read again under the lock
-            if (pedido > 0) {
-                const QString sta = ValorTexto(
-                    SelecionarValor(QStringLiteral("select pcsta from pc where pccod = :0 and pcempparcod = :1 for update"), {pedido, empresa}));
-                if (sta.trimmed() != QLatin1String("AA"))
-                    throw Excecao(QStringLiteral("O pedido de compra ") + QString::number(pedido) +
-                                  QStringLiteral(" não está mais em aberto: outra entrada já o atendeu."));
-            }
+            if (pedido > 0) TravarPedidoCompraEmAberto(pedido, empresa);
             etapa = QStringLiteral("cabeçalho");
             TLinhaNF cab = e.NF;
             cab.remove(QStringLiteral("nfcod"));

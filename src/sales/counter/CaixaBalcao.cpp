@@ -4,8 +4,11 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/Mensagem.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "shell/ProgramasExternos.h"
+
+#include <QSet>
 
 namespace {
 
@@ -348,8 +351,22 @@ void EncaminharNotaFiscal(const QString &especie, int notaFiscal, const QString 
 {
     const QString e = especie.trimmed();
     if (e == QLatin1String("NF") || e == QLatin1String("CF")) {
-        const QString programa = e == QLatin1String("NF") ? programaNFe : programaNFCe;
-        if (!ProgramaEmExecucao(programa)) ExecutarProgramaExterno(programa);
+        const bool nfe = e == QLatin1String("NF");
+        const QString programa = nfe ? programaNFe : programaNFCe;
+        if (ProgramaEmExecucao(programa)) return;
+        if (!ProgramaExternoPresente(programa)) {
+            // said once a session: every invoice after it goes to the same place
+            static QSet<QString> avisados;
+            if (avisados.contains(programa)) return;
+            avisados.insert(programa);
+            MostrarMensagem(QStringLiteral("A %1 das notas desta estação é emitida pelo programa \"%2\", que não está na pasta do programa.\r\n"
+                                           "A nota %3 foi gravada: emita a %1 dela numa estação que tenha o programa \"%2\".")
+                                .arg(nfe ? QStringLiteral("NF-e") : QStringLiteral("NFC-e"), programa)
+                                .arg(notaFiscal),
+                            tmInformacao);
+            return;
+        }
+        ExecutarProgramaExterno(programa);
     } else if (e == QLatin1String("G")) {
         AbrirGerenciadorImpressao(QStringLiteral("RASCUNHO_NF"), QStringLiteral("P_NFCOD=%1&P_CARCOD=0&P_PVCOD=0&P_STA=0").arg(notaFiscal));
     }

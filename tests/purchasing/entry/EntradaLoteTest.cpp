@@ -163,6 +163,45 @@ TEST_F(EntradaLoteTest, SegundaGravacaoEstornaOsLotesGravadosELancaOsAtuais)
     EXPECT_EQ(estoqueLote(9872), Ld("30"));
 }
 
+// Who recorded a lot and when: a lot saved again as it was keeps its stamps; one changed or
+// added is stamped with the employee of the save and the server time. The change columns are
+// the return windows'; this window leaves them empty.
+TEST_F(EntradaLoteTest, CarimbosDosLotesGravadosEAlterados)
+{
+    {
+        TEntradaLote e = carregada();
+        lancar(e, "9871", "6");
+        lancar(e, "9872", "4");
+        e.Gravar();
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfilote where nfilotenfcod = 99870 and nfilotecadusuparcod = 9834 "
+                                    "and nfilotecadhorario > localtimestamp - interval '1 hour'")),
+              2);
+    // stamps of an earlier day, to tell them apart
+    ExecutarComando(QStringLiteral("update nfilote set nfilotecadusuparcod = 1, nfilotecadhorario = '2026-01-02 10:00' where nfilotenfcod = 99870"));
+    TEntradaLote e(Empresa, 9835);
+    ASSERT_TRUE(e.Carregar(Nota));
+    e.ExcluirLote(98301, 98301, 9871);
+    lancar(e, "9871", "5");
+    lancar(e, "9873", "1");
+    e.Gravar();
+    struct Caso {
+        int lote;
+        int usuario;
+        bool dataAntiga;
+    };
+    for (const Caso &c : {Caso{9871, 9835, false}, Caso{9872, 1, true}, Caso{9873, 9835, false}}) {
+        auto q = AbrirConsulta(QStringLiteral("select nfilotecadusuparcod, nfilotecadhorario = '2026-01-02 10:00' as antiga, "
+                                              "nfilotealtusuparcod is null and nfilotealthorario is null as sem_alteracao "
+                                              "from nfilote where nfilotenfcod = 99870 and nfilotelotecod = :0"),
+                               c.lote);
+        ASSERT_FALSE(q->vazia()) << c.lote;
+        EXPECT_EQ(q->inteiro(QStringLiteral("nfilotecadusuparcod")), c.usuario) << c.lote;
+        EXPECT_EQ(q->valor(QStringLiteral("antiga")).toBool(), c.dataAntiga) << c.lote;
+        EXPECT_TRUE(q->valor(QStringLiteral("sem_alteracao")).toBool()) << c.lote;
+    }
+}
+
 TEST_F(EntradaLoteTest, DuasEstacoesGravandoEstornamOsLotesGravadosUmaVez)
 {
     {

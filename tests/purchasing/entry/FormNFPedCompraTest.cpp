@@ -12,9 +12,11 @@
 #include "purchasing/entry/FormNFPedCompra.h"
 #include "support/DireitosTeste.h"
 #include "support/EscolhaPesquisa.h"
+#include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,6 +192,68 @@ TEST_F(FormNFPedCompraTest, SemDireitoDeIncluirNaoHaNovaNota)
     EXPECT_FALSE(f->tbNovo->isEnabled());
     EXPECT_FALSE(f->tbGravar->isEnabled());
     f->close();
+}
+
+// "&Gravar" by its shortcut while a code is still being typed: the code's exit lookup has not
+// run, so the save checks the code itself and writes nothing when it names no record.
+TEST_F(FormNFPedCompraTest, GravarPeloAtalhoConfereOCodigoDigitado)
+{
+    struct Caso {
+        const char *aba;
+        QLineEdit *TFormNFPedCompra::*campo;
+        const char *codigo;
+        const char *mensagem;   // empty: the save goes on
+    };
+    const Caso casos[] = {
+        {"Despesas", &TFormNFPedCompra::Edit3, "987654", "Código \"Operação\" inexistente!"},
+        {"Despesas", &TFormNFPedCompra::Edit4, "987654", "Código \"Fornecedor\" inexistente!"},
+        {"Despesas", &TFormNFPedCompra::EditTCODCod, "987654", "Código \"Cobr.\" inexistente!"},
+        {"Pagamento", &TFormNFPedCompra::EditTCCod, "987654", "Código \"Cobr.\" inexistente!"},
+        {"Pagamento", &TFormNFPedCompra::EditTCCod, "9830", ""},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    const QString hoje = DataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.aba) + " " + c.mensagem);
+        auto *f = new TFormNFPedCompra;
+        f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+        AtivarJanela(f);
+        f->NovoDoPedido(98320);
+        f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
+        f->tbCalcular->click();
+        ASSERT_TRUE(f->tbGravar->isEnabled());
+        sair(f->Campos.value(QStringLiteral("nfnum")), QStringLiteral("778"));
+        sair(f->Campos.value(QStringLiteral("nfserie")), QStringLiteral("1"));
+        sair(f->Campos.value(QStringLiteral("nfdemi")), hoje);
+        sair(f->Campos.value(QStringLiteral("nfdsai")), hoje);
+        f->cbModelo->setCurrentIndex(1);
+        for (int i = 0; i < f->PageControl->count(); ++i)
+            if (f->PageControl->tabText(i) == QLatin1String(c.aba)) f->PageControl->setCurrentIndex(i);
+        QLineEdit *campo = f->*c.campo;
+        campo->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([campo] { return campo->hasFocus(); }));
+        QTest::keyClicks(campo, QString::fromLatin1(c.codigo));
+        if (*c.mensagem) r.responder(QStringLiteral("OK"));
+        QTest::keyClick(f->focusWidget(), Qt::Key_G, Qt::AltModifier);
+        // the shortcut presses the button and clicks it when it comes back up
+        ASSERT_TRUE(QTest::qWaitFor([f] { return !f->tbGravar->isDown(); }));
+        if (*c.mensagem) {
+            EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << r.ultimoTexto().toStdString();
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 778 and nfparcod = 9831")), 0);
+            EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pcsta from pc where pccod = 98320"))), QStringLiteral("AA"));
+            EXPECT_TRUE(f->Entrada().editando());
+            // the entry given up, as the user would
+            r.responder(QStringLiteral("Sim"));
+            QTest::keyClick(f->focusWidget(), Qt::Key_Escape);
+        } else {
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 778 and nfparcod = 9831")), 1);
+            EXPECT_FALSE(f->Entrada().editando());
+        }
+        f->close();
+        EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(r.pendentes(), 0);
+        r.limpar();
+    }
 }
 
 // The charge type of an instalment from its list, the lot number typed in capitals, the

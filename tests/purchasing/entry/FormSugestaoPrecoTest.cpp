@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -147,6 +148,55 @@ TEST_F(FormSugestaoPrecoTest, JanelaFiltrosMarcasEArquivo)
     EXPECT_TRUE(texto.contains("Total da Nota : 150,00"));
     EXPECT_TRUE(texto.contains("4321-1"));
     EXPECT_EQ(f->TipoImpressora, QStringLiteral("MATRICIAL"));
+    f->close();
+}
+
+// The invoice grid as a selection grid: a double click or the space bar in the check column
+// toggles one invoice, a click on that column's title marks every invoice and a second one
+// unmarks them, a plain click in a cell marks nothing.
+TEST_F(FormSugestaoPrecoTest, MarcasDaGradeDeNotas)
+{
+    for (int n : {98391, 98392}) {
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtemi, nfcadhorario, nfvl) "
+                                       "values (:0, 9830, 9831, :0 - 94000, '1', 98316, 'NA', current_date, localtimestamp, 150)"),
+                        {n});
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiseq, nfiprocod, nfiuvecod, "
+                                       "nfiuvedes, nfiqtde, nfiuvemult, nfivl, nficustoreal) values (:0, 9830, 9831, :0 - 94000, '1', 1, 98301, 98301, "
+                                       "'FARDO 6X5KG', 5, 6, 150, 15)"),
+                        {n});
+    }
+    auto *f = new TFormSugestao_Preco;
+    AtivarJanela(f);
+    auto &r = RespondedorDialogos::instancia();
+    f->EditLPCod->setText(QStringLiteral("983"));
+    f->tbSelecionar->click();
+    QTableView *g = f->DBGridNF;
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    const auto celula = [g](int linha, int coluna) { return g->visualRect(g->model()->index(linha, coluna)).center(); };
+    const auto titulo = [g] {
+        QHeaderView *h = g->horizontalHeader();
+        return QPoint(h->sectionViewportPosition(0) + h->sectionSize(0) / 2, h->height() / 2);
+    };
+    const auto marcadas = [f] { return f->NotasMarcadas().size(); };
+
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celula(0, 0));
+    EXPECT_EQ(marcadas(), 0) << "a plain click marks nothing";
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celula(0, 0));
+    EXPECT_EQ(marcadas(), 1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celula(1, 0));
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(marcadas(), 2);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(marcadas(), 1) << "the space bar toggles";
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, celula(2, 2));
+    EXPECT_EQ(marcadas(), 1) << "a double click outside the check column marks nothing";
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, titulo());
+    EXPECT_EQ(marcadas(), 3);
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, titulo());
+    EXPECT_EQ(marcadas(), 0);
+    r.responder(QStringLiteral("OK"));
+    f->tbImprimir->click();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Marque as notas que serão impressas."))) << r.ultimoTexto().toStdString();
     f->close();
 }
 

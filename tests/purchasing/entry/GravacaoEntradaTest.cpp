@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -70,12 +71,18 @@ public:
                  "(98320, 9830, 98302, 98302, 5, 2, 2, 0)",
                  "insert into est (estempparcod, estprocod, estqtde, estcustocompra, estcustoreal) values (9831, 98301, 0, 0, 0) on conflict do nothing"})
             ExecutarComando(QString::fromUtf8(sql));
-        l = std::make_unique<TLancamentoEntrada>(Empresa, 9834);
-        l->Perguntar = [this](const QString &t) {
+        l = novoLancamento();
+    }
+    // a station's entry window, with its questions answered by the fixture
+    std::unique_ptr<TLancamentoEntrada> novoLancamento()
+    {
+        auto n = std::make_unique<TLancamentoEntrada>(Empresa, 9834);
+        n->Perguntar = [this](const QString &t) {
             perguntas << t;
             return resposta;
         };
-        l->Informar = [this](const QString &t) { avisos << t; };
+        n->Informar = [this](const QString &t) { avisos << t; };
+        return n;
     }
     void TearDown() override { DefinirLancamentoTitulos(nullptr); }
 
@@ -555,6 +562,126 @@ TEST_F(GravacaoEntradaTest, NumeracaoPropriaSemBuracoDepoisDeFalha)
     EXPECT_THROW(Gravar(), Excecao);
     EXPECT_EQ(Contar(QStringLiteral("select elseq from el where elempparcod = 9830 and ellaycod = 9830")), 40);
     ExecutarComando(QStringLiteral("drop trigger t_recusa_item on nfi"));
+    const int nfcod = Gravar();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), nfcod)), QStringLiteral("41-2"));
+}
+
+TEST_F(GravacaoEntradaTest, PedidoRecebidoPorUmaEntradaSo)
+{
+    // entry 555 typed against the open order; then, while it is still on screen, the order is
+    // closed by another road. The save is refused and writes nothing (the
+    // cancelled order first: it leaves nothing behind for the next case).
+    struct Caso {
+        const char *nome;
+        std::function<void()> antes;
+        const char *mensagem;
+        int notas;   // entries of the supplier left, the other road's included
+    };
+    const Caso casos[] = {
+        {"pedido excluído", [] { ExecutarComando(QStringLiteral("update pc set pcsta = 'EX' where pccod = 98320")); },
+         "O pedido de compra 98320 não está mais em aberto.", 0},
+        {"outra entrada digitada ao mesmo tempo grava antes",
+         [this] {
+             auto primeira = std::move(l);
+             l = novoLancamento();
+             Digitar(OpPedido, 556);
+             ASSERT_GT(Gravar(), 0);
+             l = std::move(primeira);
+         },
+         "O pedido de compra 98320 não está mais em aberto: outra entrada já o atendeu.", 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("update pc set pcsta = 'AA' where pccod = 98320"));
+        l = novoLancamento();
+        Digitar(OpPedido, 555);
+        c.antes();
+        const int notasAntes = Contar(QStringLiteral("select count(*) from nf where nfempparcod = 9830 and nfsta <> 'EX'"));
+        const int movimentosAntes = Contar(QStringLiteral("select count(*) from estmv where estmvempparcod = 9830"));
+        try {
+            Gravar();
+            ADD_FAILURE() << "the order was received twice";
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfempparcod = 9830 and nfsta <> 'EX'")), notasAntes);
+        EXPECT_EQ(notasAntes, c.notas);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfempparcod = 9830 and nfnum = 555 and nfsta <> 'EX'")), 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvempparcod = 9830")), movimentosAntes);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprempparcod = 9830 and cprmodg = 'NF'")), c.notas);
+        EXPECT_TRUE(l->editando()) << "the entry stays as typed";
+    }
+}
+
+TEST_F(GravacaoEntradaTest, DuasEstacoesRecebemOMesmoPedido)
+{
+    Digitar(OpPedido, 555);
+    // another station's entry closes the order and holds its transaction open
+    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
+    TConsulta inicio(QStringLiteral("begin"), outra.get());
+    inicio.executar();
+    TConsulta fecha(QStringLiteral("update pc set pcsta = 'FT' where pccod = 98320"), outra.get());
+    fecha.executar();
+    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
+    pid.abrir();
+    std::atomic<int> meuPid{pid.valor(0).toInt()};
+    std::thread confirma([&] {
+        BancoTeste::aguardarBloqueio(meuPid);
+        TConsulta fim(QStringLiteral("commit"), outra.get());
+        fim.executar();
+    });
+    try {
+        Gravar();
+        ADD_FAILURE() << "the order was received twice";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("não está mais em aberto"))) << e.mensagem().toStdString();
+    }
+    confirma.join();
+    for (const char *tabela : {"nf where nfempparcod = 9830", "cpr where cprempparcod = 9830", "estmv where estmvempparcod = 9830"})
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from ") + QLatin1String(tabela)), 0) << tabela;
+}
+
+TEST_F(GravacaoEntradaTest, RecusasDaGravacaoNaoDeixamNada)
+{
+    struct Caso {
+        const char *nome;
+        const char *preparo;
+        bool depoisDeDigitar;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        // an own-issue operation with no print layout: f_seqnf answers no number
+        {"emissão própria sem layout", "update opnf set opnftipoemissaonf = 'P' where opnfcod = 98316", false,
+         "Layout de impressão não informado na operação."},
+        // a full stock count opened after the window was
+        {"contagem de estoque aberta", "insert into inventario (inv_empparcod, inv_parcial, inv_sta) values (9830, 'N', 'AB')", true,
+         "Esta tela não pode ser aberta!\r\nEnquanto estiver aberto o processo de contagem de estoque."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        l = novoLancamento();
+        if (!c.depoisDeDigitar) ExecutarComando(QString::fromUtf8(c.preparo));
+        Digitar(OpCusto, 0);
+        if (c.depoisDeDigitar) ExecutarComando(QString::fromUtf8(c.preparo));
+        try {
+            Gravar();
+            ADD_FAILURE() << "saved";
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
+        }
+        for (const char *tabela : {"nf where nfempparcod = 9830", "nfi where nfinfempparcod = 9830", "cpr where cprempparcod = 9830",
+                                   "estmv where estmvempparcod = 9830"})
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from ") + QLatin1String(tabela)), 0) << tabela;
+        EXPECT_TRUE(l->editando());
+        ExecutarComando(QStringLiteral("update opnf set opnftipoemissaonf = 'T' where opnfcod = 98316"));
+        ExecutarComando(QStringLiteral("delete from inventario where inv_empparcod = 9830"));
+    }
+    // with its layout, the own-issue operation numbers the entry and saves it
+    ExecutarComando(QStringLiteral("insert into el (elempparcod, ellaycod, elseq, elserie) values (9830, 9830, 40, '2')"));
+    ExecutarComando(QStringLiteral("insert into eol (eolempparcod, eolopnfcod, eollaycod) values (9830, 98316, 9830)"));
+    ExecutarComando(QStringLiteral("update opnf set opnftipoemissaonf = 'P' where opnfcod = 98316"));
+    l = novoLancamento();
+    Digitar(OpCusto, 0);
     const int nfcod = Gravar();
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), nfcod)), QStringLiteral("41-2"));
 }

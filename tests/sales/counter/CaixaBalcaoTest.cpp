@@ -438,6 +438,30 @@ TEST_F(CaixaBalcaoTest, NFIniciaOEmissorUmaVez)
 
 namespace {
 
+// With no issuing program in the folder, the first invoice says where its NF-e is issued and
+// the ones after it say nothing more (no missing-program warning after every invoice).
+TEST_F(CaixaBalcaoTest, SemEmissorNaPastaAvisaUmaVez)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    DefinirPastaPrograma(pasta.path());
+    auto &r = RespondedorDialogos::instancia();
+    const QString nome = QStringLiteral("nfe40ausente%1").arg(QCoreApplication::applicationPid() % 100000000);
+    r.responder(QStringLiteral("OK"));
+    EXPECT_NO_THROW(EncaminharNotaFiscal(QStringLiteral("NF"), 11, nome));
+    ASSERT_EQ(r.textos().size(), 1);
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A NF-e das notas desta estação é emitida pelo programa \"") + nome)) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A nota 11 foi gravada"))) << r.ultimoTexto().toStdString();
+    EXPECT_NO_THROW(EncaminharNotaFiscal(QStringLiteral("NF"), 12, nome));
+    EXPECT_EQ(r.textos().size(), 1);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    DefinirPastaPrograma(QString());
+}
+
+} // namespace
+
+namespace {
+
 // A new plan reprices from the book keeping the seller's ratio; a refused invoicing leaves the
 // cashier's plan and repriced items written.
 TEST_F(CaixaBalcaoTest, NovoPlanoRecalculaEFicaGravado)
