@@ -19,6 +19,7 @@
 #include "support/Gabarito.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
+#include "support/ArquivoForaTeste.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -793,6 +794,67 @@ TEST_F(DespachanteLayouts19a21Test, DuasEstacoesEFalhaAoMarcar)
         EXPECT_EQ(Status(nf), QStringLiteral("FT"));
         EXPECT_EQ(LinhasIM(nf, false), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The desktop folder taken from a user-dirs file of its own while the test runs.
+class PastaAreaTrabalhoLayouts19a21 {
+public:
+    explicit PastaAreaTrabalhoLayouts19a21(const QString &pasta) : m_anterior(qgetenv("XDG_CONFIG_HOME"))
+    {
+        QFile f(m_config.filePath(QStringLiteral("user-dirs.dirs")));
+        if (f.open(QIODevice::WriteOnly)) f.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(pasta) + "\"\n");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
+    ~PastaAreaTrabalhoLayouts19a21()
+    {
+        if (m_anterior.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", m_anterior);
+    }
+
+private:
+    QTemporaryDir m_config;
+    QByteArray m_anterior;
+};
+
+// The invoice printed to a file whose name on the desktop is a symbolic link to a file outside:
+// the link is replaced, the outside file untouched (written at once or opened after the
+// message); a desktop folder that cannot be written: refused in words.
+TEST_F(NotaFiscalLayouts19a21Test, ArquivoSobreLinkSimbolicoEPastaSemGravacao)
+{
+    const int nf = Nota(38119, 1951, 2, 1);
+    QTemporaryDir desktop;
+    ASSERT_TRUE(desktop.isValid());
+    const TArquivoForaTeste fora;
+    for (const bool abrirDepois : {false, true}) {
+        SCOPED_TRACE(abrirDepois ? "opened after the message" : "written at once");
+        const PastaAreaTrabalhoLayouts19a21 area(desktop.path());
+        ASSERT_EQ(PastaAreaTrabalho(), desktop.path());
+        const QString nome = desktop.filePath(LayoutNotaFiscalTexto(19).arquivo);
+        ASSERT_TRUE(fora.ligar(nome));
+        QString abrir;
+        DesktopTeste abertas(QStringLiteral("file"));
+        RespondedorDialogos::instancia().limpar();
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        EXPECT_TRUE(ImprimirNotaFiscalLayoutTexto(19, {nf}, PortaArquivo, nullptr, abrirDepois ? &abrir : nullptr));
+        RespondedorDialogos::instancia().limpar();
+        EXPECT_TRUE(TArquivoForaTeste::arquivoProprio(nome));
+        EXPECT_TRUE(LerArquivo(nome).contains("1951") || !LerArquivo(nome).isEmpty());
+        EXPECT_TRUE(fora.intocado());
+    }
+    const TPastaSemGravacaoTeste travada;
+    const PastaAreaTrabalhoLayouts19a21 area(travada.caminho());
+    try {
+        QString abrir;
+        ImprimirNotaFiscalLayoutTexto(19, {nf}, PortaArquivo, nullptr, &abrir);
+        ADD_FAILURE() << "written to a folder that cannot be written";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(travada.motivo())) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(travada.caminho()).filePath(LayoutNotaFiscalTexto(19).arquivo)));
 }
 
 } // namespace

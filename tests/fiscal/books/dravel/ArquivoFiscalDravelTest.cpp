@@ -6,6 +6,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "support/ArquivoForaTeste.h"
 
 namespace {
 
@@ -426,6 +427,32 @@ TEST(ArquivoDravelNome, PastaComSeparadorNoFim)
               QStringLiteral("/dados/DRAVEL_01032024_31032024.txt"));
     EXPECT_EQ(ArquivoDravel(QStringLiteral("/dados"), QDate(2024, 3, 1), QDate(2024, 3, 31)),
               QStringLiteral("/dados/DRAVEL_01032024_31032024.txt"));
+}
+
+} // namespace
+
+namespace {
+
+// The accounting file's name a symbolic link to a file outside the folder: the link is
+// replaced, the outside file untouched; a folder that cannot be written: refused in words.
+TEST_F(ArquivoFiscalDravelTest, LinkSimbolicoEPastaSemGravacao)
+{
+    const TArquivoForaTeste fora;
+    ASSERT_TRUE(fora.ligar(arquivo()));
+    EXPECT_EQ(GerarArquivoFiscalDravel(parametros()).arquivo, arquivo());
+    EXPECT_TRUE(TArquivoForaTeste::arquivoProprio(arquivo()));
+    EXPECT_TRUE(fora.intocado());
+
+    const TPastaSemGravacaoTeste travada;
+    TParametrosDravel p = parametros();
+    p.pasta = travada.caminho();
+    try {
+        GerarArquivoFiscalDravel(p);
+        ADD_FAILURE() << "generated in a folder that cannot be written";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(travada.motivo())) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(p.pasta).filePath(QStringLiteral("DRAVEL_01032024_31032024.txt"))));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "support/BancoTeste.h"
 #include "support/Gabarito.h"
+#include "support/ArquivoForaTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -277,6 +278,35 @@ TEST_F(LancamentosDravelTest, ErroMantemOArquivoAnterior)
     EXPECT_THROW(ExportarLancamentosDravel(p), Excecao);
     EXPECT_EQ(linhas(nome), (QList<QByteArray>{"anterior\r"}));
     EXPECT_EQ(QDir(m_pasta.path()).entryList(QDir::Files).size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The entries' export name a symbolic link to a file outside the folder: the link is replaced,
+// the outside file untouched; a folder that cannot be written: refused in words.
+TEST_F(LancamentosDravelTest, LinkSimbolicoEPastaSemGravacao)
+{
+    const TArquivoForaTeste fora;
+    const QString nome = m_pasta.filePath(QStringLiteral("Exportacao_01032024_31032024.txt"));
+    ASSERT_TRUE(fora.ligar(nome));
+    const TResultadoLancamentosDravel r = ExportarLancamentosDravel(marco());
+    ASSERT_TRUE(r.gerado);
+    EXPECT_EQ(r.arquivo, nome);
+    EXPECT_TRUE(TArquivoForaTeste::arquivoProprio(nome));
+    EXPECT_TRUE(fora.intocado());
+
+    const TPastaSemGravacaoTeste travada;
+    TParametrosLancamentosDravel p = marco();
+    p.pasta = travada.caminho();
+    try {
+        ExportarLancamentosDravel(p);
+        ADD_FAILURE() << "exported to a folder that cannot be written";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(travada.motivo())) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(p.pasta).filePath(QStringLiteral("Exportacao_01032024_31032024.txt"))));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "support/ArquivoForaTeste.h"
 
 namespace {
 
@@ -307,6 +308,32 @@ TEST_F(GeracaoLFPDTest, ObrigacoesVencemNoMesSeguinteAoPeriodo)
     ASSERT_EQ(e350.size(), 1);
     EXPECT_EQ(e350[0].left(38), QByteArray("|E350|002|8,40|21042024|1350|||0|ICMS "));
     EXPECT_TRUE(e350[0].endsWith("|000|"));
+}
+
+} // namespace
+
+namespace {
+
+// The book's name a symbolic link to a file outside the folder: the link is replaced, the
+// outside file untouched; a folder that cannot be written: refused in words, nothing written.
+TEST_F(GeracaoLFPDTest, LinkSimbolicoEPastaSemGravacao)
+{
+    const TArquivoForaTeste fora;
+    ASSERT_TRUE(fora.ligar(arquivoMarco()));
+    EXPECT_TRUE(GerarLivroEletronico(marco()).gerado);
+    EXPECT_TRUE(TArquivoForaTeste::arquivoProprio(arquivoMarco()));
+    EXPECT_TRUE(fora.intocado());
+
+    const TPastaSemGravacaoTeste travada;
+    TParametrosLFPD p = marco();
+    p.pasta = travada.caminho();
+    try {
+        GerarLivroEletronico(p);
+        ADD_FAILURE() << "generated in a folder that cannot be written";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(travada.motivo())) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(ArquivoLFPD(p.pasta, p.inicio, p.fim)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // failing export that leaves the earlier file whole and opens nothing.
 #include "fiscal/books/listings/FormProSoft.h"
 #include "fiscal/books/listings/TerceirosProsoft.h"
+#include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
 #include "framework/output/SaidaTexto.h"
@@ -12,6 +13,7 @@
 #include "support/DesktopTeste.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
+#include "support/ArquivoForaTeste.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -194,6 +196,35 @@ TEST_F(TerceirosProsoftTest, JanelaGravaArquivoInteiroOuDeixaOAnterior)
     EXPECT_TRUE(LerArquivo(arquivo).isEmpty());
     EXPECT_EQ(desktop.abertas.size(), 2);
     EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The export's name a symbolic link to a file outside the folder: the link is replaced, the
+// outside file untouched; a folder that cannot be written: refused in words.
+TEST(TerceirosProsoftArquivoTest, LinkSimbolicoEPastaSemGravacao)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const TArquivoForaTeste fora;
+    const QString nome = pasta.filePath(QStringLiteral("TERCEIROS.TXT"));
+    ASSERT_TRUE(fora.ligar(nome));
+    GravarTerceirosProsoft(nome, "REGISTRO\r\n");
+    EXPECT_TRUE(TArquivoForaTeste::arquivoProprio(nome));
+    EXPECT_EQ(LerArquivo(nome), QByteArray("REGISTRO\r\n"));
+    EXPECT_TRUE(fora.intocado());
+
+    const TPastaSemGravacaoTeste travada;
+    const QString naTravada = QDir(travada.caminho()).filePath(QStringLiteral("TERCEIROS.TXT"));
+    try {
+        GravarTerceirosProsoft(naTravada, "REGISTRO\r\n");
+        ADD_FAILURE() << "written in a folder that cannot be written";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(travada.motivo())) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(naTravada));
 }
 
 } // namespace

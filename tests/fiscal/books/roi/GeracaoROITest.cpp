@@ -13,6 +13,7 @@
 #include "support/RespondedorDialogos.h"
 #include "support/ServidorFTPTeste.h"
 
+#include "support/ArquivoForaTeste.h"
 #include <QLabel>
 #include <QListWidget>
 
@@ -344,6 +345,33 @@ TEST_F(GeracaoROITest, JanelaEnviaOsArquivosMarcados)
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_FALSE(ini.readAll().contains("segredo-roi"));
     EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The file's name a symbolic link to a file outside the folder: the link is replaced, the
+// outside file untouched; a folder that cannot be written: refused in words, nothing written.
+TEST_F(GeracaoROITest, LinkSimbolicoEPastaSemGravacao)
+{
+    const TArquivoForaTeste fora;
+    const QString nome = QDir(m_pasta.path()).filePath(QStringLiteral("ROI1122233300018101042024102030.txt"));
+    ASSERT_TRUE(fora.ligar(nome));
+    EXPECT_EQ(GerarArquivoROI(quinzena()).arquivo, nome);
+    EXPECT_TRUE(TArquivoForaTeste::arquivoProprio(nome));
+    EXPECT_TRUE(fora.intocado());
+
+    const TPastaSemGravacaoTeste travada;
+    TParametrosROI p = quinzena();
+    p.pasta = travada.caminho();
+    try {
+        GerarArquivoROI(p);
+        ADD_FAILURE() << "generated in a folder that cannot be written";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(travada.motivo())) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(QDir(p.pasta).filePath(QStringLiteral("ROI1122233300018101042024102030.txt"))));
 }
 
 } // namespace

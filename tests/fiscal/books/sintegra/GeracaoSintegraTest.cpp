@@ -7,6 +7,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ControleTransacao.h"
+#include "support/ArquivoForaTeste.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -386,6 +387,32 @@ TEST_F(GeracaoSintegraTest, CNPJDoRegistro54DaInstalacao)
     }
     EXPECT_EQ(CNPJEspecialRegistro54Instalacao(), QStringLiteral("11.222.333/0001-81"));
     DefinirPastaPrograma(QString());
+}
+
+} // namespace
+
+namespace {
+
+// The file's name a symbolic link to a file outside the folder: the link is replaced by the
+// file, the outside file untouched; a folder that cannot be written: refused in words.
+TEST_F(GeracaoSintegraTest, LinkSimbolicoEPastaSemGravacao)
+{
+    const TArquivoForaTeste fora;
+    ASSERT_TRUE(fora.ligar(arquivoMarco()));
+    EXPECT_EQ(GerarArquivoSintegra(marco()).arquivo, arquivoMarco());
+    EXPECT_TRUE(TArquivoForaTeste::arquivoProprio(arquivoMarco()));
+    EXPECT_TRUE(fora.intocado());
+
+    const TPastaSemGravacaoTeste travada;
+    TParametrosSintegra p = marco();
+    p.pasta = travada.caminho();
+    try {
+        GerarArquivoSintegra(p);
+        ADD_FAILURE() << "generated in a folder that cannot be written";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(travada.motivo())) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(ArquivoSintegra(p.pasta, p.inicio, p.fim)));
 }
 
 } // namespace
