@@ -153,9 +153,10 @@ QStringList ParesRelatorioServidor(const QString &parametros)
 
 QString ParametrosRelatorio(const QString &parametros)
 {
-    const int usuario = parceiroUsuario();
-    QString texto = parametros + QLatin1Char('&') + (usuario > 0 ? ParametroURL(QStringLiteral("P_USU"), QString::number(usuario)) : QString());
-    return texto.replace(u'&', u' ');
+    // the very pairs the viewer receives, each followed by a blank
+    QString texto;
+    for (const QString &par : ParesRelatorioServidor(parametros)) texto += par + u' ';
+    return texto;
 }
 
 bool ImprimirLayoutImpressao(const TLayoutImpressao &layout, const QString &parametros, int itemFormato)

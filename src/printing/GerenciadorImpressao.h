@@ -41,8 +41,8 @@ QString FormatoTextoSaida(int item);
 QStringList ParesRelatorioServidor(const QString &parametros);
 inline constexpr int SaidaPDF = 2;
 
-// The caller's text, "&", the logged user's party as "P_USU=<code>&" (nothing when the user
-// has no party row), every "&" turned into a blank: "P_PVCOD=5" -> "P_PVCOD=5 P_USU=7 ".
+// The report parameter text "Exibe parametros" shows: the pairs ParesRelatorioServidor hands
+// the viewer, in their order, each followed by a blank: "P_PVCOD=5" -> "P_PVCOD=5 P_USU=7 ".
 QString ParametrosRelatorio(const QString &parametros);
 
 // Prints the layout with the caller's parameter text; true when something printed. Bad

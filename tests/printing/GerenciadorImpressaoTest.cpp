@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 
 namespace {
@@ -167,6 +168,55 @@ TEST_F(GerenciadorImpressaoTest, ExibeParametrosEViewerRecebeCadaParUmaVez)
     ASSERT_TRUE(java.esperarChamadas(1));
     EXPECT_EQ(java.chamadas().front(),
               (QStringList{"-jar", java.arquivo(), ConexaoRelatorios(), java.pasta() + "/relatorios/zb_pedido", "VIS", "N", "P_PVCOD=5", "P_USU=7"}));
+}
+
+// "Exibe parametros" ticked and "Imprimir" clicked on a report row: the message names the very
+// pairs the viewer then receives, in their order, with P_USU once and the logged user's party.
+TEST_F(GerenciadorImpressaoTest, ExibeParametrosMostraOsParesQueOViewerRecebe)
+{
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (7, 'USUARIO SETE') on conflict do nothing"));
+    ParceiroUsuarioLogado = 7;
+    RegistrarVisualizadorRelatorios();
+    Layouts(QStringLiteral("PEDIDO_VENDA"), {{"PEDIDO", "zb_pedido", "J", "S"}});
+    const struct {
+        const char *caso;
+        const char *parametros;
+        QStringList pares;
+    } casos[] = {
+        {"one pair", "P_PVCOD=5", {"P_PVCOD=5", "P_USU=7"}},
+        {"the caller's P_USU gives way", "P_PVCOD=5&P_USU=9&P_EMP=1", {"P_PVCOD=5", "P_EMP=1", "P_USU=7"}},
+        {"an empty value", "P_PVCOD=5&P_RCA=", {"P_PVCOD=5", "P_RCA=0", "P_USU=7"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        JavaTeste java;
+        TFormGerImpr f;
+        f.Operacao = QStringLiteral("PEDIDO_VENDA");
+        f.Parametros = QString::fromLatin1(c.parametros);
+        // the manager on screen: the user ticks "Exibe parametros" and clicks "Imprimir"; the
+        // message that follows is read and answered
+        bool marcado = false;
+        RespondedorDialogos::instancia().limpar();
+        RespondedorDialogos::instancia().responderCom([&marcado](QWidget *d) {
+            auto *g = qobject_cast<TFormGerImpr *>(d);
+            ASSERT_NE(g, nullptr);
+            QTest::mouseClick(g->cbExibeParametros, Qt::LeftButton);
+            marcado = g->cbExibeParametros->isChecked();
+            QTest::mouseClick(g->bbImpr, Qt::LeftButton);
+        });
+        RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+        f.exec();
+        EXPECT_TRUE(marcado);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        ASSERT_TRUE(java.esperarChamadas(1));
+        const QStringList viewer = java.chamadas().front().mid(6);
+        ASSERT_EQ(RespondedorDialogos::instancia().textos().size(), 2);
+        const QString mensagem = RespondedorDialogos::instancia().textos().at(1).section(u'\n', -1);
+        EXPECT_EQ(mensagem.split(u' ', Qt::SkipEmptyParts), viewer) << mensagem.toStdString();
+        EXPECT_EQ(viewer, c.pares);
+        EXPECT_EQ(viewer.filter(QStringLiteral("P_USU=")).size(), 1);
+        EXPECT_EQ(f.Parametros, QString::fromLatin1(c.parametros)) << "the caller's text is kept";
+    }
 }
 
 TEST(LerParametrosImpressaoTest, ValoresDecodificados)
