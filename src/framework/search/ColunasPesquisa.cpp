@@ -10,6 +10,38 @@
 
 #include <QWidget>
 
+QString TituloColunaPesquisa(const QString &nome)
+{
+    // a quoted alias ("Descrição", "Cód.Cli") is the caller's caption
+    const QString n = nome.trimmed();
+    for (QChar c : n)
+        if (c.isUpper() || c.isSpace() || c.unicode() > 0x7f || c == u'.') return n;
+    struct Titulo {
+        const char *nome;
+        const char *titulo;
+    };
+    static const Titulo exatos[] = {
+        {"pardes", "Nome"},         {"parfan", "Fantasia"},      {"parcnpjcpf", "CNPJ/CPF"}, {"parierg", "Inscrição"},
+        {"parfone", "Telefone"},    {"mundes", "Município"},     {"munufsigla", "UF"},       {"ufsigla", "UF"},
+        {"uf", "UF"},               {"locdes", "Localidade"},    {"nome", "Nome"},           {"valor", "Valor"},
+        {"data", "Data"},           {"qtde", "Qtde"},            {"proun", "Unid."},         {"uveun", "Unid."},
+        {"cfop", "CFOP"},           {"cst", "CST"},              {"ncm", "NCM"},             {"proncm", "NCM"},
+    };
+    for (const Titulo &t : exatos)
+        if (n == QLatin1String(t.nome)) return QString::fromUtf8(t.titulo);
+    static const Titulo finais[] = {
+        {"codigo", "Código"}, {"cod", "Código"},  {"descricao", "Descrição"}, {"des", "Descrição"}, {"sigla", "Sigla"},
+        {"fan", "Fantasia"},  {"ref", "Referência"}, {"num", "Número"},    {"serie", "Série"},      {"sta", "Situação"},
+        {"sit", "Situação"},  {"perc", "%"},         {"dias", "Dias"},      {"placa", "Placa"},      {"fone", "Telefone"},
+    };
+    for (const Titulo &t : finais)
+        if (n.endsWith(QLatin1String(t.nome))) return QString::fromUtf8(t.titulo);
+    QString t = n;
+    t.replace(u'_', u' ');
+    if (!t.isEmpty()) t[0] = t[0].toUpper();
+    return t;
+}
+
 QList<TColunaGrade> ColunasPesquisa(const TDataSet &resultado, const TOpcoesColunas &opcoes)
 {
     QList<TColunaGrade> colunas;
@@ -18,7 +50,9 @@ QList<TColunaGrade> ColunasPesquisa(const TDataSet &resultado, const TOpcoesColu
         const TCampo *c = resultado.campo(i);
         TColunaGrade g;
         g.campo = c->nome();
+        // a label the caller gave its field stands; a bare column name gets a caption
         g.titulo = TituloCampo(opcoes.fonte, c->nome());
+        if (g.titulo == TituloCampo(static_cast<TFonteDados *>(nullptr), c->nome()) || g.titulo == c->nome()) g.titulo = TituloColunaPesquisa(c->nome());
         int caracteres = LarguraCampo(opcoes.fonte, c->nome());
         if (caracteres < 1) {
             caracteres = opcoes.regraTamanho && c->tamanho() >= 1 && c->tamanho() <= 29 ? c->tamanho() : LarguraPadraoTipoCampo(c->tipo());

@@ -23,8 +23,11 @@ struct TOpcoesColunas {
 };
 
 // One column per field of the open result: the title of the caller's field of that name (or
-// the name, capitalised), 7 pixels per character of its width.
+// TituloColunaPesquisa of the name), 7 pixels per character of its width.
 QList<TColunaGrade> ColunasPesquisa(const TDataSet &resultado, const TOpcoesColunas &opcoes);
+// The caption of a bare column name of a lookup's SELECT ("cliparcod": "Código", "tcdes":
+// "Descrição", "pardes": "Nome"); a quoted alias ("Cód.Cli") is kept as written.
+QString TituloColunaPesquisa(const QString &nome);
 
 // The field of a data-aware control, or nullptr for a plain control.
 TCampo *CampoDoControle(const QWidget *controle);

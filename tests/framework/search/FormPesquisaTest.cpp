@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/search/FormL.h"
+#include "framework/search/ColunasPesquisa.h"
 #include "framework/search/FormL2.h"
 #include "framework/search/FormL4.h"
 #include "framework/search/FormLAvanc.h"
@@ -428,6 +429,28 @@ TEST_F(FormPesquisaTest, BuscaRapidaGeraFiltroComParametros)
     EXPECT_TRUE(data.sql.contains(QStringLiteral("cast(to_char(dia,'dd/mm/yyyy') as varchar(20)) like :5")));
     auto q = AbrirConsulta(QStringLiteral("select cod from t_pesq where true ") + f.sql, QVariant(f.valores));
     EXPECT_EQ(q->quantidadeLinhas(), 1);
+}
+
+// A lookup's SELECT names bare columns: the list shows captions, never "Cliparcod" or
+// "Tcdes"; an alias the caller quoted stays as written.
+TEST_F(FormPesquisaTest, ColunasNuasDaListaGanhamLegenda)
+{
+    const struct {
+        const char *coluna;
+        const char *titulo;
+    } casos[] = {
+        {"cliparcod", "Código"}, {"tcdes", "Descrição"}, {"pccod", "Código"},   {"ppdes", "Descrição"},
+        {"clitctccod", "Código"}, {"pardes", "Nome"},    {"parfan", "Fantasia"}, {"munufsigla", "UF"},
+        {"nfnum", "Número"},     {"nfserie", "Série"},  {"Cód.Cli", "Cód.Cli"}, {"Descrição", "Descrição"},
+        {"data_venda", "Data venda"},
+    };
+    for (const auto &c : casos) EXPECT_EQ(TituloColunaPesquisa(QString::fromUtf8(c.coluna)), QString::fromUtf8(c.titulo)) << c.coluna;
+
+    TDataSet ds(QStringLiteral("select 1 as cliparcod, 'A' as pardes, 'B' as \"Cód.Ref\""));
+    ds.abrir();
+    QStringList titulos;
+    for (const TColunaGrade &g : ColunasPesquisa(ds, {})) titulos << g.titulo;
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Cód.Ref")}));
 }
 
 } // namespace
