@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr int LarguraJanela = 377;
@@ -171,11 +172,26 @@ int TFormMens::LinhasTexto() const
 
 void TFormMens::showEvent(QShowEvent *evento)
 {
-    Memo1->setVerticalScrollBarPolicy(LinhasTexto() < LinhasComBarra ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    const int linhas = LinhasTexto();
+    Memo1->setVerticalScrollBarPolicy(linhas < LinhasComBarra ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    ajustarAltura(linhas);
     if (!parentWidget())
         if (QScreen *tela = screen()) move(tela->availableGeometry().center() - rect().center());
     QDialog::showEvent(evento);
     if (BotaoFoco) BotaoFoco->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMens::ajustarAltura(int linhas)
+{
+    // a text longer than the box makes it taller (up to two thirds of the screen), so that it
+    // is read without scrolling; the buttons stay under it
+    const int texto = linhas * Memo1->fontMetrics().lineSpacing() + 2 * int(Memo1->document()->documentMargin()) + 6;
+    int altura = std::max(AlturaJanela, texto + 14 + (AlturaJanela - TopoBotoes));
+    if (const QScreen *tela = screen()) altura = std::min(altura, std::max(AlturaJanela, tela->availableGeometry().height() * 2 / 3));
+    setFixedSize(LarguraJanela, altura);
+    const int topo = altura - (AlturaJanela - TopoBotoes);
+    Memo1->setGeometry(52, 8, LarguraJanela - 60, topo - 14);
+    for (QPushButton *b : {bbSim, bbNao, bbCancel, bbOk}) b->move(b->x(), topo);
 }
 
 bool TFormMens::eventFilter(QObject *objeto, QEvent *evento)

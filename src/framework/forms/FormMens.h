@@ -47,6 +47,8 @@ protected:
 private:
     QPushButton *criarBotao(const char *nome, const QString &legenda, int resultado, int x);
     QLabel *criarImagem(const char *nome, int icone);
+    // The box tall enough for the text's lines (at most two thirds of the screen).
+    void ajustarAltura(int linhas);
 };
 
 // The dialog on screen, or nullptr: set while a message is shown.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +142,42 @@ TEST_F(FormMensTest, PrimeiraLinhaEOLoginEmMaiusculas)
     r.responder(QStringLiteral("OK"));
     MostrarMensagem(QStringLiteral("Sem login"), tmInformacao);
     EXPECT_EQ(r.ultimoTexto(), QStringLiteral("\nSem login"));
+}
+
+// A text longer than the box makes it taller, up to two thirds of the screen; the buttons stay
+// under the text and a short text keeps the box's own size.
+TEST_F(FormMensTest, CaixaCresceComOTexto)
+{
+    auto &r = RespondedorDialogos::instancia();
+    const struct {
+        int linhas;
+        bool cresce;
+        bool cabeInteiro;
+    } casos[] = {{2, false, true}, {12, true, true}, {200, true, false}};
+    for (const auto &c : casos) {
+        QSize tamanho;
+        int topoBotao = 0, baseMemo = 0, alturaTexto = 0, alturaMemo = 0, alturaTela = 0;
+        r.responderCom([&](QWidget *d) {
+            auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+            auto *ok = d->findChild<QPushButton *>(QStringLiteral("bbOk"));
+            tamanho = d->size();
+            topoBotao = ok->y();
+            baseMemo = memo->geometry().bottom();
+            alturaMemo = memo->viewport()->height();
+            alturaTexto = (c.linhas + 1) * memo->fontMetrics().lineSpacing();
+            alturaTela = d->screen()->availableGeometry().height();
+            ok->click();
+        });
+        QStringList linhas;
+        for (int i = 1; i <= c.linhas; ++i) linhas << QStringLiteral("linha %1").arg(i);
+        MostrarMensagem(linhas.join(QStringLiteral("\r\n")), tmAdvertencia);
+        SCOPED_TRACE(c.linhas);
+        EXPECT_EQ(tamanho.width(), 377);
+        EXPECT_EQ(tamanho.height() > 158, c.cresce);
+        EXPECT_LE(tamanho.height(), std::max(158, alturaTela * 2 / 3));
+        EXPECT_GT(topoBotao, baseMemo) << "the buttons under the text";
+        EXPECT_EQ(alturaMemo >= alturaTexto, c.cabeInteiro) << alturaMemo << " " << alturaTexto;
+    }
 }
 
 TEST_F(FormMensTest, BarraDeRolagemAPartirDeOitoLinhas)
