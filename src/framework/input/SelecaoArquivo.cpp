@@ -18,6 +18,23 @@ void EscolhaNoEdit(QLineEdit *edit, const QString &escolha)
 }
 } // namespace
 
+QString EscolherPasta(QWidget *pai, const QString &titulo, const QString &inicial)
+{
+    QFileDialog dialogo(pai, titulo, inicial);
+    dialogo.setObjectName(QStringLiteral("DialogoPasta"));
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly, true);
+    // the program's own chooser, so that every word of it is ours
+    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Examinar:"));
+    dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Pasta:"));
+    dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("Escolher"));
+    dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
+    return dialogo.selectedFiles().constFirst();
+}
+
 QString FiltroDialogoArquivo(const QString &filtro)
 {
     if (!filtro.contains(u'|')) return filtro;
@@ -35,7 +52,7 @@ void SelecionarDiretorioEdit(QLineEdit *edit)
 {
     if (!edit) return;
     QCoreApplication::processEvents();
-    const QString pasta = QFileDialog::getExistingDirectory(edit, QStringLiteral("Diretórios"), edit->text());
+    const QString pasta = EscolherPasta(edit, QStringLiteral("Diretórios"), edit->text());
     EscolhaNoEdit(edit, QDir::toNativeSeparators(pasta));
 }
 

@@ -3,6 +3,11 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
+
+// The folder chooser in the system's words ("Examinar:", "Pasta:", "Escolher", "Cancelar"):
+// the chosen folder, or an empty text when the user gave up.
+QString EscolherPasta(QWidget *pai, const QString &titulo, const QString &inicial);
 
 // The folder dialog "Diretórios"; a chosen folder goes into the edit, which gets the focus.
 void SelecionarDiretorioEdit(QLineEdit *edit);

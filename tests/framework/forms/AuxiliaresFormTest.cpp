@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -305,10 +306,32 @@ TEST_F(AuxiliaresFormTest, SelecionarArquivoNoEdit)
     EXPECT_EQ(r.titulos().value(0), QStringLiteral("Arquivo de notas"));
     EXPECT_EQ(edit->text(), arq.fileName());
 
-    r.responderCom([](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
+    // the folder chooser speaks the system's words
+    QStringList palavras;
+    r.responderCom([&palavras](QWidget *d) {
+        for (const QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->isVisible()) palavras << b->text().remove(u'&');
+        for (const QLabel *l : d->findChildren<QLabel *>())
+            if (l->isVisible() && !l->text().isEmpty()) palavras << l->text().remove(u'&');
+        static_cast<QDialog *>(d)->reject();
+    });
     SelecionarDiretorioEdit(edit);
     EXPECT_EQ(r.titulos().value(1), QStringLiteral("Diretórios"));
     EXPECT_EQ(edit->text(), arq.fileName());   // given up: the edit keeps its text
+    for (const char *p : {"Escolher", "Cancelar", "Examinar:", "Pasta:"})
+        EXPECT_TRUE(palavras.contains(QString::fromUtf8(p))) << p << ": " << palavras.join(u'|').toStdString();
+    for (const char *p : {"Choose", "Cancel", "Look in:", "Directory:", "Open"})
+        EXPECT_FALSE(palavras.contains(QString::fromUtf8(p))) << p;
+
+    // a folder chosen goes into the edit
+    r.responderCom([&pasta](QWidget *d) {
+        auto *fd = qobject_cast<QFileDialog *>(d);
+        ASSERT_NE(fd, nullptr);
+        fd->selectFile(pasta.path());
+        static_cast<QDialog *>(fd)->accept();
+    });
+    SelecionarDiretorioEdit(edit);
+    EXPECT_EQ(edit->text(), QDir::toNativeSeparators(pasta.path()));
 }
 
 TEST_F(AuxiliaresFormTest, ReativarENavegador)

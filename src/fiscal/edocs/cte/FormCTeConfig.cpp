@@ -3,10 +3,10 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/session/Sessao.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +35,7 @@ TFormCTeConfig::TFormCTeConfig(QWidget *pai) : QDialog(pai)
     fa->addRow(QStringLiteral("Arquivos Xml"), linhaXml);
     PageControl1->addTab(arquivos, QStringLiteral("Diretórios/Arquivos"));
     connect(bbDirArqXML, &QPushButton::clicked, this, [this] {
-        const QString d = QFileDialog::getExistingDirectory(this, QStringLiteral("Arquivos Xml"), DBEditDirArqXML->text());
+        const QString d = EscolherPasta(this, QStringLiteral("Arquivos Xml"), DBEditDirArqXML->text());
         if (!d.isEmpty()) DBEditDirArqXML->setText(d);
     });
 

@@ -2,9 +2,9 @@
 
 #include "framework/db/AcessoServidor.h"
 #include "framework/devices/DownloadCAT52.h"
+#include "framework/input/SelecaoArquivo.h"
 
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,7 +53,7 @@ TFormCat52::TFormCat52(IImpressoraFiscal &impressora, QWidget *pai) : QDialog(pa
     connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn7, &QPushButton::clicked, this, &TFormCat52::GerarArquivos);
     connect(bbRCA, &QPushButton::clicked, this, [this] {
-        const QString pasta = QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione uma pasta."), EditArquivos->text());
+        const QString pasta = EscolherPasta(this, QStringLiteral("Selecione uma pasta."), EditArquivos->text());
         if (!pasta.isEmpty()) EditArquivos->setText(pasta);
     });
 }
