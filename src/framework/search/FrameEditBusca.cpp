@@ -40,6 +40,10 @@ QString Condicao(const TCampo &campo, const QString &parametro)
 TFrameEditBusca::TFrameEditBusca(QWidget *pai) : QFrame(pai)
 {
     setObjectName(QStringLiteral("FrameEditBusca"));
+    // in a window's layout it keeps its height (the label over the rounded box) and follows
+    // the width it is given
+    setMinimumSize(160, 43);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     resize(367, 43);
     Label1 = new QLabel(QStringLiteral("Busca Rápida"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -62,6 +66,15 @@ TFrameEditBusca::TFrameEditBusca(QWidget *pai) : QFrame(pai)
         }
     });
     mostrarMarcador();
+}
+
+QSize TFrameEditBusca::sizeHint() const { return {367, 43}; }
+
+void TFrameEditBusca::resizeEvent(QResizeEvent *evento)
+{
+    QFrame::resizeEvent(evento);
+    Shape1->setGeometry(0, 15, width(), 27);
+    EditBusca->setGeometry(8, 19, width() - 16, 19);
 }
 
 void TFrameEditBusca::mostrarMarcador()

@@ -27,8 +27,11 @@ public:
     // empty when nothing was typed.
     TFiltroSQL GerarFiltro(const QList<TCampo *> &campos, int primeiroParametro = 0) const;
 
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void mostrarMarcador();

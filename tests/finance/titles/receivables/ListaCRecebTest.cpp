@@ -5,6 +5,7 @@
 #include "finance/titles/receivables/ListaCReceb.h"
 #include "framework/db/Consulta.h"
 #include "framework/search/CriadorLookup.h"
+#include "framework/search/FrameEditBusca.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -225,6 +226,25 @@ TEST_F(ListaCRecebTest, AntecipadosERecebidosDesabilitamAcoesESuasTeclas)
     EXPECT_EQ(janela.DocumentosMarcados(), QStringLiteral("44143"));
 }
 
+
+// "Busca Rápida" keeps its label over its whole box in the window's row of actions, and the
+// user types into it.
+TEST_F(ListaCRecebTest, BuscaRapidaMostradaInteira)
+{
+    TFormCReceb janela;
+    janela.resize(1366, 768);
+    AtivarJanela(&janela);
+    TFrameEditBusca *busca = janela.FrameEditBusca1;
+    ASSERT_TRUE(busca->isVisible());
+    EXPECT_GE(busca->height(), 43);
+    const QRect caixa = busca->EditBusca->geometry();
+    EXPECT_GE(caixa.height(), 19);
+    EXPECT_TRUE(busca->rect().contains(caixa)) << "the box inside its frame";
+    EXPECT_GT(busca->EditBusca->width(), 100);
+    QTest::mouseClick(busca->EditBusca, Qt::LeftButton);
+    QTest::keyClicks(busca->EditBusca, QStringLiteral("ab"));
+    EXPECT_EQ(busca->TextoBusca(), QStringLiteral("AB"));
+}
 
 TEST_F(ListaCRecebTest, FiltrosDeCodigoDescritosPelasSuasListas)
 {
