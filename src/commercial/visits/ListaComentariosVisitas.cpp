@@ -2,6 +2,7 @@
 
 #include "commercial/visits/FrmManVisitasVisu.h"
 #include "framework/core/Aplicacao.h"
+#include "framework/db/Consulta.h"
 #include "framework/session/Sessao.h"
 #include "shell/FormPrincipal.h"
 
@@ -40,7 +41,9 @@ void TListaComentariosVisitas::Atualizar()
         const int l = QComentarios->rowCount();
         QComentarios->insertRow(l);
         QComentarios->setItem(l, 0, new QTableWidgetItem(c.tipo == QLatin1String("C") ? QStringLiteral("Comentário") : QStringLiteral("Resposta")));
-        QComentarios->setItem(l, 1, new QTableWidgetItem(c.data.toString(QStringLiteral("dd/MM/yyyy hh:mm"))));
+        // a comment without its date shows none (not the empty date's 01/01/1500)
+        const bool semData = !c.data.isValid() || EhDataVazia(c.data.date());
+        QComentarios->setItem(l, 1, new QTableWidgetItem(semData ? QString() : c.data.toString(QStringLiteral("dd/MM/yyyy hh:mm"))));
         QComentarios->setItem(l, 2, new QTableWidgetItem(c.nomeCliente));
         QComentarios->setItem(l, 3, new QTableWidgetItem(c.texto.simplified()));
     }
