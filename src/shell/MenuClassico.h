@@ -33,6 +33,8 @@ struct ItemMenuClassico {
 const QList<ItemMenuClassico> &EstruturaMenuClassico();
 // Every entry that opens a routine, submenus walked in order.
 QList<const ItemMenuClassico *> ItensRotinaMenuClassico();
+// The entry of that component name ("venpvpvoa"), nullptr when the menu has none.
+const ItemMenuClassico *ItemMenuClassicoPorNome(const QString &nome);
 
 struct SituacaoItemMenuClassico {
     bool disponivel = false;
@@ -45,6 +47,10 @@ SituacaoItemMenuClassico SituacaoItemMenu(const ItemMenuClassico &item);
 // dispatcher. An entry that opens nothing shows why; a missing right is shown as a
 // warning; other errors go to the application's exception display.
 void ExecutarItemMenuClassico(const ItemMenuClassico &item);
+// A routine named either way the main window names one: a classic entry's component name
+// runs that entry's routine (its key's right and guard apply), anything else is opened as a
+// menu key by the dispatcher. False when neither names a routine.
+bool AbrirEntradaOuRotina(const QString &nome);
 
 // Texts shown for an entry that opens nothing.
 QString MotivoRotinaIndisponivel(const QString &chave);

@@ -7,6 +7,7 @@
 #include "shell/FormPrincipal.h"
 #include "shell/FrameMenuArvore.h"
 #include "shell/FrmAlterarSenha.h"
+#include "shell/MenuClassico.h"
 #include "shell/PainelNovidades.h"
 #include "shell/RegistroRotinas.h"
 #include "shell/RotinasConfiguracao.h"
@@ -30,7 +31,8 @@ void RegistrarRotinasShell()
     });
     DefinirCriadorMenuClassico([](TFormPrincipal *principal) { InstalarMenuClassico(principal); });
     DefinirCarregadorNovidades(&PreencherPainelNovidades);
+    // a start-page link names a menu key or, as the classic menu does, one of its entries
     DefinirAberturaRotinaPrincipal([](const QString &chave) {
-        if (!AbrirRotinaPorChave(chave)) MostrarMensagem(QStringLiteral("Tela não encontrada: ") + chave, tmAdvertencia);
+        if (!AbrirEntradaOuRotina(chave)) MostrarMensagem(QStringLiteral("Tela não encontrada: ") + chave, tmAdvertencia);
     });
 }

@@ -206,8 +206,8 @@ TEST_F(MenuClassicoTest, DisponibilidadeDecididaQuandoOMenuAparece)
     EXPECT_FALSE(notas->isEnabled());
 
     // an entry naming no routine, the hidden worksheet and the shell's own routines
-    EXPECT_FALSE(menu->acao(QStringLiteral("caban"))->isEnabled());
-    EXPECT_EQ(menu->acao(QStringLiteral("caban"))->toolTip(), MotivoSemRotina);
+    EXPECT_FALSE(menu->acao(QStringLiteral("coBenef"))->isEnabled());
+    EXPECT_EQ(menu->acao(QStringLiteral("coBenef"))->toolTip(), MotivoSemRotina);
     EXPECT_FALSE(menu->acao(QStringLiteral("tribinv1"))->isVisible());
     EXPECT_TRUE(SituacaoItemMenu(entrada(QStringLiteral("tribinv1"))).disponivel);
     EXPECT_TRUE(menu->acao(QStringLiteral("acealtsenha"))->isEnabled());
