@@ -47,7 +47,7 @@ bool ImprimirMapaCarregamentoTexto(const ParametrosImpressao &parametros, const 
     if (carregamento <= 0) throw Excecao(QStringLiteral("Informe o carregamento do mapa de separação."));
     const QString impressora = escolherImpressora(impressoraDada);
     if (impressora.isEmpty()) return false;
-    return ImprimirMapaSeparacaoLayout0(EmpresaAtual, carregamento, QString(), impressora, true) == TResultadoMapaTexto::Impresso;
+    return ImprimirMapaSeparacaoLayout0(EmpresaAtual, carregamento, QString(), impressora, true, true) == TResultadoMapaTexto::Impresso;
 }
 
 bool ImprimirMapaPedidoTexto(const QString &layout, const ParametrosImpressao &parametros, const QString &impressoraDada)
@@ -63,7 +63,7 @@ bool ImprimirMapaPedidoTexto(const QString &layout, const ParametrosImpressao &p
         if (codigos.isEmpty()) throw Excecao(QStringLiteral("Informe os pedidos do mapa de separação."));
         const QString impressora = escolherImpressora(impressoraDada);
         if (impressora.isEmpty()) return false;
-        return ImprimirMapaSeparacaoLayout0(EmpresaAtual, 0, QLatin1Char('(') + codigos.join(u',') + QLatin1Char(')'), impressora, true) ==
+        return ImprimirMapaSeparacaoLayout0(EmpresaAtual, 0, QLatin1Char('(') + codigos.join(u',') + QLatin1Char(')'), impressora, true, true) ==
                TResultadoMapaTexto::Impresso;
     }
     const QString impressora = escolherImpressora(impressoraDada);

@@ -15,6 +15,7 @@
 #include "support/BancoTeste.h"
 #include "support/DesktopTeste.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -53,7 +54,9 @@ protected:
     }
 };
 
-TEST_F(MapaCarregamentoGerenciadorTest, Layout1NoArquivoIgualAoGabaritoDoLayout0)
+// The manager's layout 1 on the file route is the loading windows' layout 0 with the item
+// count on heading line 5; the windows' own map keeps its heading (its golden unchanged).
+TEST_F(MapaCarregamentoGerenciadorTest, Layout1NoArquivoComQtdeItensNaLinha5)
 {
     RespondedorDialogos::instancia().limpar();
     DesktopTeste desktop(QStringLiteral("file"));
@@ -68,9 +71,51 @@ TEST_F(MapaCarregamentoGerenciadorTest, Layout1NoArquivoIgualAoGabaritoDoLayout0
     });
     EXPECT_TRUE(ExecutarLayoutTexto(QStringLiteral("MAPA_SEP_CAR"), QStringLiteral("zb_mapa_sep_car"),
                                     Pares(QStringLiteral("P_CARCOD=%1&P_EMP=35001").arg(carregamento))));
-    CompararGabarito(LerArquivo(ArquivoMapa()), "layout0-enderecos.txt");
+    const QByteArray mapa = LerArquivo(ArquivoMapa());
+    CompararGabarito(mapa, "layout1-gerenciador-carregamento.txt");
+    const QStringList linhas = QString::fromLatin1(mapa).split(QStringLiteral("\r\n"));
+    ASSERT_GT(linhas.size(), 5);
+    EXPECT_EQ(linhas.at(4), QStringLiteral("Carregamento : %1      Data : 10/12/2026 08:30:00         Qtde Itens:         3")
+                                .arg(carregamento, 5, 10, QLatin1Char('0')));
+    // every other line as the loading windows print it
+    QString semContagem = QString::fromLatin1(SemEmissao(mapa));
+    semContagem.remove(QRegularExpression(QStringLiteral("         Qtde Itens: *\\d+")));
+    QFile landed(CaminhoGabaritoMapa(QStringLiteral("layout0-enderecos.txt")));
+    ASSERT_TRUE(landed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(semContagem, QString::fromLatin1(landed.readAll()));
     EXPECT_EQ(LinhasMP(carregamento), 0) << "the layout marks nothing";
     EXPECT_EQ(StatusPedido(35201), QStringLiteral("MT"));
+
+    // the loading windows' own layout 0 keeps its heading
+    QFile::remove(ArquivoMapa());
+    EXPECT_EQ(ImprimirMapaSeparacaoLayout0(35001, carregamento, QString(), PortaArquivo, true), TResultadoMapaTexto::Impresso);
+    CompararGabarito(LerArquivo(ArquivoMapa()), "layout0-enderecos.txt");
+}
+
+// An order map of two orders on the file route: "Pedido : " with the first order and its
+// time, the item rows and its payment plan on line 5, the user 53 wide on line 3; the summary
+// totals those orders.
+TEST_F(MapaCarregamentoGerenciadorTest, Layout1DePedidosNoArquivo)
+{
+    RespondedorDialogos::instancia().limpar();
+    DesktopTeste desktop(QStringLiteral("file"));
+    QFile::remove(ArquivoMapa());
+    Configurar(QStringLiteral("confquebraend = 'N', confimpsummapsep = 'S', confimpobsmapsep = 'N'"));
+    ExecutarComando(QStringLiteral("update pv set pvcadhorario = timestamp '2026-12-09 14:05:00', pvplpgcod = 28, pvppcod = 28 where pvcod = 35201"));
+    ExecutarComando(QStringLiteral("update pv set pvcadhorario = timestamp '2026-12-09 15:10:00', pvplpgcod = 35, pvppcod = 35 where pvcod = 35202"));
+    EXPECT_TRUE(ImprimirMapaPedidoTexto(QStringLiteral("zb_mapa_sep_ped_lay01"), Pares(QStringLiteral("P_PVCOD=0,35201,35202")), PortaArquivo));
+    const QByteArray mapa = LerArquivo(ArquivoMapa());
+    CompararGabarito(mapa, "layout1-gerenciador-pedidos.txt");
+    const QStringList linhas = QString::fromLatin1(mapa).split(QStringLiteral("\r\n"));
+    ASSERT_GT(linhas.size(), 5);
+    EXPECT_EQ(linhas.at(2), QString(53, u' ') + QStringLiteral("           Usuario:     MARIA"));
+    EXPECT_EQ(linhas.at(4), QStringLiteral("Pedido : 35201      Data : 09/12/2026 14:05:00         Qtde Itens:         3         Pagamento:    28"));
+    // value and weight of the two orders, not of a loading
+    const auto resumo = [](const char *titulo, const char *valor) {
+        return (QString::fromLatin1(titulo).leftJustified(40) + QString::fromLatin1(valor).rightJustified(15)).toLatin1();
+    };
+    EXPECT_TRUE(mapa.contains(resumo("Valor total:", "270,00"))) << mapa.toStdString();
+    EXPECT_TRUE(mapa.contains(resumo("Peso total:", "26,00"))) << mapa.toStdString();
 }
 
 TEST_F(MapaCarregamentoGerenciadorTest, CarregamentoIndisponivelEImpressoraQueRecusa)

@@ -51,36 +51,44 @@ void lerConfiguracao(TDadosMapaTexto &d)
     d.ordemDescricao = ValorInteiro(c.value(3)) == 1;
 }
 
-void lerCarregamento(TDadosMapaTexto &d)
+void lerCarregamento(TDadosMapaTexto &d, const TFiltroPedidosMapa &f)
 {
+    // value, weight and volume of what goes on the vehicle: the loading's orders, or the
+    // orders of the list
+    const QVariantList t = SelecionarValor(QStringLiteral("select coalesce(sum(coalesce(nullif(pvivvate, 0), pvivlven) * pviqtdeatecar), 0),"
+                                                          " coalesce(sum(coalesce(uvepesobruto, 0) * pviqtdeatecar), 0),"
+                                                          " coalesce(sum(coalesce(uvevolume, 0) * pviqtdeatecar), 0)"
+                                                          " from pv %1 %2 where %3")
+                                               .arg(kJuncaoItensMapa, kJuncaoEmbalagemMapa, f.sql),
+                                           f.valores())
+                               .toList();
+    d.valor = ValorDecimal(t.value(0));
+    d.peso = ValorDecimal(t.value(1));
+    d.volume = ValorDecimal(t.value(2));
     if (d.porPedidos()) {
-        const QVariantList p = SelecionarValor(QStringLiteral("select pvcod, pvdlanc from pv where pvcod = any(:0::integer[]) and pvempparcod = :1"
-                                                             " order by pvcod limit 1"),
+        const QVariantList p = SelecionarValor(QStringLiteral("select pvcod, %1, coalesce(pvplpgcod, 0) from pv"
+                                                             " where pvcod = any(:0::integer[]) and pvempparcod = :1 order by pvcod limit 1")
+                                                   .arg(d.cabecalhoGerenciador ? QStringLiteral("coalesce(pvcadhorario, pvdlanc)")
+                                                                               : QStringLiteral("coalesce(pvdlanc, pvcadhorario)")),
                                               QVariantList{ArrayInteirosSQL(d.pedidos), d.empresa})
                                    .toList();
         d.primeiroPedido = ValorInteiro(p.value(0));
         d.dataHoraCarregamento = p.value(1).toDateTime();
+        d.planoPrimeiroPedido = ValorInteiro(p.value(2));
         return;
     }
-    // the MT history row: the first (layouts 0 to 2) or the newest (layouts 3 and 11)
+    // the MT history row: the first (layouts 0 to 2) or the newest (layouts 3 and 11); a
+    // loading without one has the time it was made
     const QString momento = (d.layout == 3 || d.layout == 11) ? QStringLiteral("max") : QStringLiteral("min");
     const QVariantList c = SelecionarValor(
         QStringLiteral("select coalesce(carveicod, 0),"
-                       " (select %1(carsdhi) from cars where carscarsta = 'MT' and carscarcod = carcod and carscarempparcod = carempparcod),"
-                       " coalesce(s.valor, 0), coalesce(s.peso, 0), coalesce(s.volume, 0)"
-                       " from car left join lateral ("
-                       "   select sum(pvivvate * pviqtdeatecar) as valor, sum(coalesce(uvepesobruto, 0) * pviqtdeatecar) as peso,"
-                       "          sum(coalesce(uvevolume, 0) * pviqtdeatecar) as volume"
-                       "     from pv %2 %3"
-                       "    where pvcarcod = car.carcod and pvempparcod = car.carempparcod) s on true"
-                       " where carcod = :0 and carempparcod = :1")
-            .arg(momento, kJuncaoItensMapa, kJuncaoEmbalagemMapa),
+                       " coalesce((select %1(carsdhi) from cars where carscarsta = 'MT' and carscarcod = carcod and carscarempparcod = carempparcod),"
+                       "          carcadhorario)"
+                       " from car where carcod = :0 and carempparcod = :1")
+            .arg(momento),
         QVariantList{d.carregamento, d.empresa})
                                 .toList();
     d.dataHoraCarregamento = c.value(1).toDateTime();
-    d.valor = ValorDecimal(c.value(2));
-    d.peso = ValorDecimal(c.value(3));
-    d.volume = ValorDecimal(c.value(4));
     const QVariantList v = SelecionarValor(QStringLiteral("select veides, veiplaca from vei where veicod = :0"), ValorInteiro(c.value(0))).toList();
     d.veides = ValorTexto(v.value(0)).trimmed();
     d.veiplaca = ValorTexto(v.value(1)).trimmed();
@@ -233,10 +241,11 @@ bool CarregamentoDisponivelMapa(int carregamento, int empresa)
                           QVariantList{carregamento, empresa});
 }
 
-TDadosMapaTexto LerDadosMapaTexto(int layout, int empresa, int carregamento, const QList<int> &pedidos)
+TDadosMapaTexto LerDadosMapaTexto(int layout, int empresa, int carregamento, const QList<int> &pedidos, bool cabecalhoGerenciador)
 {
     TDadosMapaTexto d;
     d.layout = layout;
+    d.cabecalhoGerenciador = cabecalhoGerenciador;
     d.carregamento = carregamento < 1 ? 0 : carregamento;
     d.pedidos = pedidos;
     if (d.porPedidos()) {
@@ -250,7 +259,7 @@ TDadosMapaTexto LerDadosMapaTexto(int layout, int empresa, int carregamento, con
     d.usuario = UsuarioLogado.toUpper();
     const TFiltroPedidosMapa f = filtroPedidosMapa(d);
     lerCliente(d, f);
-    lerCarregamento(d);
+    lerCarregamento(d, f);
     d.pesoBruto = ValorDecimal(SelecionarValor(QStringLiteral("select sum(pviqtdeatecar * coalesce(uvepesobruto, 0)) from pv") + kJuncaoItensMapa +
                                                    kJuncaoEmbalagemMapa + QStringLiteral(" where ") + f.sql,
                                                f.valores()));

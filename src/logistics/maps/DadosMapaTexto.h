@@ -62,9 +62,15 @@ struct TDadosMapaTexto {
     QString usuario;                 // login, upper case
     QDateTime emissao;
 
-    QDateTime dataHoraCarregamento;  // the MT history row (or the first order's pvdlanc)
+    // The heading of the print manager's map on the file route: line 5 also counts the item
+    // rows (and gives the first order's payment plan on an order map); an order map's user
+    // line is 53 wide. The loading windows' own map keeps its heading.
+    bool cabecalhoGerenciador = false;
+
+    QDateTime dataHoraCarregamento;  // the MT history row or the loading's creation (the first order's time)
     int primeiroPedido = 0;
-    Decimal valor;
+    int planoPrimeiroPedido = 0;     // pvplpgcod of the first order
+    Decimal valor;                   // of the loading, or of the listed orders
     Decimal peso;
     Decimal volume;
     QString veides;
@@ -83,7 +89,9 @@ struct TDadosMapaTexto {
 
 // Reads everything a layout prints. Layout 0 with a loading code below 1 needs at least one
 // order; a database error or an empty list raises (nothing has been written yet).
-TDadosMapaTexto LerDadosMapaTexto(int layout, int empresa, int carregamento, const QList<int> &pedidos);
+// cabecalhoGerenciador: the print manager's heading (see TDadosMapaTexto).
+TDadosMapaTexto LerDadosMapaTexto(int layout, int empresa, int carregamento, const QList<int> &pedidos,
+                                  bool cabecalhoGerenciador = false);
 
 // Whether the loading may still be mapped (not "EX", "AT" or "EF").
 bool CarregamentoDisponivelMapa(int carregamento, int empresa);

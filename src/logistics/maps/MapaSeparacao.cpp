@@ -26,10 +26,10 @@
 namespace {
 
 TResultadoMapaTexto imprimirMapaTexto(int layout, int empresa, int carregamento, const QList<int> &pedidos, const QString &impressora,
-                                      bool mostrarMensagens)
+                                      bool mostrarMensagens, bool cabecalhoGerenciador = false)
 {
     // the data first: its errors reach the caller before anything is written
-    const TDadosMapaTexto dados = LerDadosMapaTexto(layout, empresa, carregamento, pedidos);
+    const TDadosMapaTexto dados = LerDadosMapaTexto(layout, empresa, carregamento, pedidos, cabecalhoGerenciador);
     TMapaTexto mapa(dados, impressora != PortaArquivo);
     mapa.contarPaginas();
     if (!dados.porPedidos() && !CarregamentoDisponivelMapa(dados.carregamento, dados.empresa)) {
@@ -57,10 +57,10 @@ public:
 } // namespace
 
 TResultadoMapaTexto ImprimirMapaSeparacaoLayout0(int empresa, int carregamento, const QString &pedidos, const QString &impressora,
-                                                 bool mostrarMensagens)
+                                                 bool mostrarMensagens, bool cabecalhoGerenciador)
 {
     const QList<int> lista = carregamento < 1 ? LerListaCodigosMapa(pedidos) : QList<int>();
-    return imprimirMapaTexto(0, empresa, carregamento, lista, impressora, mostrarMensagens);
+    return imprimirMapaTexto(0, empresa, carregamento, lista, impressora, mostrarMensagens, cabecalhoGerenciador);
 }
 
 TResultadoMapaTexto ImprimirMapaSeparacaoLayout1(int empresa, int carregamento, const QString &impressora, bool mostrarMensagens)

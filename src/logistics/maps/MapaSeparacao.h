@@ -22,8 +22,9 @@ inline const QString MensagemProblemaMapeamento = QStringLiteral("Problema no ma
 // Layout 0: a loading, or with a loading code below 1 the orders of the list ("(12,13)").
 // The counter and the order approval call it directly with code 0; it marks nothing.
 // Errors of the data queries (an empty list, a database error) raise before any output.
+// cabecalhoGerenciador: the print manager's map (its heading on the file route).
 TResultadoMapaTexto ImprimirMapaSeparacaoLayout0(int empresa, int carregamento, const QString &pedidos, const QString &impressora,
-                                                 bool mostrarMensagens);
+                                                 bool mostrarMensagens, bool cabecalhoGerenciador = false);
 TResultadoMapaTexto ImprimirMapaSeparacaoLayout1(int empresa, int carregamento, const QString &impressora, bool mostrarMensagens);
 TResultadoMapaTexto ImprimirMapaSeparacaoLayout2(int empresa, int carregamento, const QString &impressora, bool mostrarMensagens);
 TResultadoMapaTexto ImprimirMapaSeparacaoLayout3(int empresa, int carregamento, const QString &impressora, bool mostrarMensagens);

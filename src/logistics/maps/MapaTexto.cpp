@@ -180,14 +180,20 @@ void TMapaTexto::cabecalhoPaginaLargo()
     } else {
         linha(mtEsq(m_d.nomeEmpresa, 35) + mtDir(pagina, 25) + QStringLiteral(" Emissao:") + mtDir(data, 10));
         linha(mtEsq(titulo, 45) + mtDir(QStringLiteral("Hora...:"), 27) + mtDir(hora, 10));
-        linha(mtEsq(QStringLiteral(" "), 49) + mtDir(QStringLiteral("Usuario:"), 19) + mtDir(m_d.usuario, 10));
+        // the print manager's file: the order map's user further right, line 5 with the counts
+        const bool gerenciador = m_d.cabecalhoGerenciador && !m_impressora;
+        linha(mtEsq(QStringLiteral(" "), gerenciador && m_d.porPedidos() ? 53 : 49) + mtDir(QStringLiteral("Usuario:"), 19) +
+              mtDir(m_d.usuario, 10));
         linha(mtRep('=', 156));
-        if (m_d.porPedidos())
-            linha(QStringLiteral("Pedido : ") + mtNum("00000", m_d.primeiroPedido) + QStringLiteral("      Data : ") +
-                  mtDataHora(m_d.dataHoraCarregamento));
-        else
-            linha(QStringLiteral("Carregamento : ") + mtNum("00000", m_d.carregamento) + QStringLiteral("      Data : ") +
-                  mtDataHora(m_d.dataHoraCarregamento));
+        QString quinta = m_d.porPedidos() ? QStringLiteral("Pedido : ") + mtNum("00000", m_d.primeiroPedido)
+                                          : QStringLiteral("Carregamento : ") + mtNum("00000", m_d.carregamento);
+        quinta += QStringLiteral("      Data : ") + mtDataHora(m_d.dataHoraCarregamento);
+        if (gerenciador) {
+            quinta += mtEsq(QStringLiteral("         Qtde Itens:"), 20) + mtDir(mtNum("#,##0", Decimal(static_cast<long long>(m_d.itens.size()))), 10);
+            if (m_d.porPedidos())
+                quinta += mtEsq(QStringLiteral("         Pagamento:"), 20) + mtDir(mtNum("#,##0", Decimal(m_d.planoPrimeiroPedido)), 5);
+        }
+        linha(quinta);
     }
     linhasComuns();
 }
