@@ -6,6 +6,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/DadosConexao.h"
+#include "framework/output/LeitorGerencial.h"
 #include "framework/core/Excecao.h"
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
@@ -54,7 +55,7 @@ void AbrirLeitorRelatorios(const TRelatorioJasper &relatorio, int formato)
     const QString programa = ProgramaVisualizador();
     const QFileInfo info(programa);
     if (!info.isFile() || !info.isExecutable())
-        throw Excecao(QStringLiteral("O visualizador de relatórios não foi encontrado: ") + QDir::toNativeSeparators(programa));
+        throw Excecao(MensagemVisualizadorAusente(programa));
     if (!QProcess::startDetached(programa, {url.toString(QUrl::FullyEncoded)}, info.absolutePath()))
         throw Excecao(QStringLiteral("Não foi possível iniciar o visualizador de relatórios: ") + QDir::toNativeSeparators(programa));
 }

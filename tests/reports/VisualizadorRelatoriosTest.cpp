@@ -166,7 +166,9 @@ TEST_F(VisualizadorRelatoriosTest, LeitorIniciadoComOEndereco)
         AbrirLeitorRelatorios(r, frVisualizar);
         ADD_FAILURE() << "started a missing viewer";
     } catch (const Excecao &e) {
-        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("O visualizador de relatórios não foi encontrado: "))) << e.what();
+        // named as the README names it, without the machine's folders
+        EXPECT_EQ(e.mensagem(), QStringLiteral("O visualizador de relatórios não foi encontrado: \"visualizador_relatorios\" na pasta do programa."));
+        EXPECT_FALSE(e.mensagem().contains(m_programa.path()));
     }
 
     CriarProgramaTeste(m_programa.filePath(QStringLiteral("visualizador_relatorios")), kProgramaQueAnota);

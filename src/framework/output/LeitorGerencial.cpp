@@ -16,6 +16,15 @@ QString ProgramaVisualizador()
     return QDir::isAbsolutePath(configurado) ? configurado : QDir(PastaPrograma()).filePath(configurado);
 }
 
+QString MensagemVisualizadorAusente(const QString &arquivo)
+{
+    const QFileInfo info(arquivo);
+    const QString pasta = QDir::cleanPath(PastaPrograma());
+    if (QDir::cleanPath(info.absolutePath()) == pasta)
+        return QStringLiteral("O visualizador de relatórios não foi encontrado: \"%1\" na pasta do programa.").arg(info.fileName());
+    return QStringLiteral("O visualizador de relatórios não foi encontrado: \"%1\".").arg(QDir::toNativeSeparators(arquivo));
+}
+
 QString EnderecoLeitorGerencial(int empresa, const QString &relatorio, const QString &parametros)
 {
     return ValorTexto(SelecionarValor(QStringLiteral("select f_retornar_url_jasperreader(:0, :1, :2)"), {empresa, relatorio, parametros})).trimmed();
@@ -28,7 +37,7 @@ void IniciarLeitorGerencial(const QString &endereco)
     const QString programa = ProgramaVisualizador();
     const QFileInfo info(programa);
     if (!info.isFile() || !info.isExecutable())
-        throw Excecao(QStringLiteral("O visualizador de relatórios não foi encontrado: ") + QDir::toNativeSeparators(programa));
+        throw Excecao(MensagemVisualizadorAusente(programa));
     if (!QProcess::startDetached(programa, {endereco.trimmed()}, info.absolutePath()))
         throw Excecao(QStringLiteral("Não foi possível iniciar o visualizador de relatórios: ") + QDir::toNativeSeparators(programa));
 }
