@@ -21,7 +21,8 @@ TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
     auto *layout = new QVBoxLayout(corpo());
     layout->setContentsMargins(4, 4, 4, 4);
     auto *topo = new QHBoxLayout;
-    PanelTitulo = new QLabel(corpo());
+    // the base's own header; a descendant that names its report sets its own
+    PanelTitulo = new QLabel(QStringLiteral("BASE RELATÓRIOS JASPER"), corpo());
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));
     tbImprimir = new QPushButton(QStringLiteral("&Gerar"), corpo());
     tbImprimir->setObjectName(QStringLiteral("tbImprimir"));
@@ -36,16 +37,19 @@ TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
     topo->addWidget(tbSair);
     layout->addLayout(topo);
     auto *saida = new QHBoxLayout;
-    RGFormato = new QComboBox(corpo());
+    RGFormato = new TGrupoRadio(QStringLiteral("Formato"),
+                                {QStringLiteral("HTML (Visualizar)"), QStringLiteral("PDF (Acrobat)"), QStringLiteral("XLS (Excel)"), QStringLiteral("TXT(Texto)")}, 4,
+                                corpo());
     RGFormato->setObjectName(QStringLiteral("RGFormato"));
-    RGFormato->addItems({QStringLiteral("HTML (Visualizar)"), QStringLiteral("PDF (Acrobat)"), QStringLiteral("XLS (Excel)"), QStringLiteral("TXT(Texto)")});
-    cbLayout = new QComboBox(corpo());
+    RGFormato->setCurrentIndex(1);   // PDF unless the user chooses another
+    gbLayout = new QGroupBox(QStringLiteral("Layout"), corpo());
+    gbLayout->setObjectName(QStringLiteral("gbLayout"));
+    cbLayout = new QComboBox(gbLayout);
     cbLayout->setObjectName(QStringLiteral("cbLayout"));
     cbLayout->addItem(QStringLiteral("Padrão"));
-    saida->addWidget(new QLabel(QStringLiteral("Formato"), corpo()));
+    (new QHBoxLayout(gbLayout))->addWidget(cbLayout);
     saida->addWidget(RGFormato);
-    saida->addWidget(new QLabel(QStringLiteral("Layout"), corpo()));
-    saida->addWidget(cbLayout);
+    saida->addWidget(gbLayout);
     saida->addStretch(1);
     layout->addLayout(saida);
     GrupoFiltros = new QGroupBox(QStringLiteral("Filtros"), corpo());
@@ -56,11 +60,18 @@ TFormBaseJasper::TFormBaseJasper(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
 }
 
+int TFormBaseJasper::IndiceFormato() const
+{
+    // with no item chosen the first one stands
+    const int i = RGFormato->currentIndex();
+    return i < 0 ? 0 : qMin(i, 3);
+}
+
 int TFormBaseJasper::Formato() const
 {
     // the text format is the server's view with P_TXT
     static const int formatos[] = {frVisualizar, frPDF, frXLS, frVisualizar};
-    return formatos[qBound(0, RGFormato->currentIndex(), 3)];
+    return formatos[IndiceFormato()];
 }
 
 TRelatorioVisualizador TFormBaseJasper::Requisicao() const
@@ -73,7 +84,7 @@ TRelatorioVisualizador TFormBaseJasper::Requisicao() const
 QString TFormBaseJasper::TextoParametros() const
 {
     static const char *const formatos[] = {"html", "pdf", "xls", "txt"};
-    QString texto = ParametroURL(QStringLiteral("formato"), QString::fromLatin1(formatos[qBound(0, RGFormato->currentIndex(), 3)]));
+    QString texto = ParametroURL(QStringLiteral("formato"), QString::fromLatin1(formatos[IndiceFormato()]));
     // this route's user is the trade name of the user's party; none adds no pair
     texto += ParametroURL(QStringLiteral("P_USU"),
                           ValorTexto(SelecionarValor(QStringLiteral("select parfan from par where parcod = :0"), ParceiroUsuarioLogado)).trimmed());
