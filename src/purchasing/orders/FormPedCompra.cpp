@@ -7,12 +7,14 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/CaberNaTela.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/business/OperacaoFiscal.h"
 #include "framework/session/Sessao.h"
 #include "shell/DespachoRotinas.h"
@@ -100,30 +102,23 @@ void SomenteDigitosPC(QLineEdit *e, const QString &padrao = QStringLiteral("[0-9
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), e));
 }
 
-const QString kSqlFornecedor = QStringLiteral(
-    "select p.pardes from forn f join par p on p.parcod = f.forparcod where f.forparcod = :0 "
-    "and f.fortforcod in ('RE', 'SE', 'CO') and coalesce(p.parsit, '') <> 'I'");
+const QString &kSqlFornecedor = kSqlPedidoFornecedor;
 const QString kListaFornecedor = QStringLiteral(
     "select p.parcod as \"Código\", p.pardes as \"Descrição\", p.parcnpjcpf as \"CNPJ\" from forn f join par p on p.parcod = f.forparcod "
     "where f.fortforcod in ('RE', 'SE', 'CO') and coalesce(p.parsit, '') <> 'I' and p.pardes like :0 order by p.pardes");
-const QString kSqlOperacao = QStringLiteral(
-    "select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 and coalesce(opnfsit, '') <> 'I' and opnfnat = 'E' "
-    "and opnftopnfcod in ('CO', 'BO', 'CI', 'MP', 'IN')");
+const QString &kSqlOperacao = kSqlPedidoOperacao;
 const QString kListaOperacao = QStringLiteral(
     "select opnfcod as \"Código\", opnfdes || ' - ' || coalesce(opnfsta, '') as \"Descrição\" from opnf "
     "where coalesce(opnfsit, '') <> 'I' and opnfnat = 'E' and opnftopnfcod in ('CO', 'BO', 'CI', 'MP', 'IN') and opnfdes like :0 "
     "order by opnfdes");
-const QString kSqlPlano = QStringLiteral("select plpgdes from plpg where plpgcod = :0 and plpgdisp = 'S'");
+const QString &kSqlPlano = kSqlPedidoPlano;
 const QString kListaPlano = QStringLiteral(
     "select plpgcod as \"Código\", plpgdes as \"Descrição\" from plpg where plpgdisp = 'S' and plpgdes like :0 order by plpgdes");
-const QString kSqlCobranca = QStringLiteral("select tcdes from tc where tccod = :0 and tcdispcompra = 'S'");
+const QString &kSqlCobranca = kSqlPedidoCobranca;
 const QString kListaCobranca = QStringLiteral(
     "select tccod as \"Código\", tcdes as \"Descrição\" from tc where tcdispcompra = 'S' and tcdes like :0 order by tcdes");
 // the representatives of the order's supplier (":1")
-const QString kSqlRepresentante = QStringLiteral(
-    "select p.pardes, coalesce(p.pardddcel, '') || coalesce(p.parcel, ''), coalesce(p.pardddfone, '') || coalesce(p.parfone, ''), "
-    "coalesce(p.paremail, '') from rep r join par p on p.parcod = r.repparcod join fornrep fr on fr.fornrep_repparcod = r.repparcod "
-    "join forn f on f.forparcod = fr.fornrep_forparcod where r.repparcod = :0 and f.forparcod = :1 and coalesce(p.parsit, '') <> 'I'");
+const QString &kSqlRepresentante = kSqlPedidoRepresentante;
 const QString kListaRepresentante = QStringLiteral(
     "select p.parcod as \"Código\", p.pardes as \"Nome\", coalesce(p.pardddcel, '') || coalesce(p.parcel, '') as \"Celular\", "
     "coalesce(p.pardddfone, '') || coalesce(p.parfone, '') as \"Fone\", coalesce(p.paremail, '') as \"Email\", p.parcnpjcpf as \"CPF\" "
@@ -200,6 +195,10 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
     // ---- "Cabecalho"
     auto *cab = new QWidget(PageControl);
     auto *fc = new QFormLayout(cab);
+    EditPcCod = EditPC(cab, "EditPcCod", true);
+    EditPcCod->setFocusPolicy(Qt::NoFocus);
+    EditPcCod->setMaximumWidth(80);
+    fc->addRow(QStringLiteral("Pedido"), EditPcCod);
     EditForCod = EditPC(cab, "EditForCod");
     EditForDes = EditPC(cab, "EditForDes", true);
     BtnFor = BotaoListaPC(cab, "BtnFor");
@@ -475,15 +474,25 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
     v->addWidget(geral);
 
     // ---- lookups: the window's own exits run the lookup and then what follows a choice
-    connect(EditForCod, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairFornecedor(); }); });
-    connect(EditOpnfCod, &QLineEdit::editingFinished, this, [this] {
+    // an edit left for another window (a message, a list) is not left by the user: its exit
+    // runs when the focus moves inside this window (or Enter stays in the edit)
+    const auto paraDialogo = [this] {
+        const QWidget *foco = QApplication::focusWidget();
+        return !foco || foco->window() != window();
+    };
+    connect(EditForCod, &QLineEdit::editingFinished, this, [this, paraDialogo] {
+        if (!paraDialogo()) ExecutarTratandoExcecao([this] { SairFornecedor(); });
+    });
+    connect(EditOpnfCod, &QLineEdit::editingFinished, this, [this, paraDialogo] {
+        if (paraDialogo()) return;
         ExecutarTratandoExcecao([this] {
             m_lookupOpnf->Pesquisar(EditOpnfCod);
             DM->Pedido.operacao = EditOpnfCod->text().toInt();
             CarregarOperacaoFiscalGlobal(DM->Pedido.operacao);
         });
     });
-    connect(EditRepCod, &QLineEdit::editingFinished, this, [this] {
+    connect(EditRepCod, &QLineEdit::editingFinished, this, [this, paraDialogo] {
+        if (paraDialogo()) return;
         ExecutarTratandoExcecao([this] {
             if (EditRepCod->text().isEmpty()) return;
             if (EditForCod->text().toInt() <= 0) {
@@ -498,7 +507,8 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
             }
         });
     });
-    connect(EditFiltroProCod, &QLineEdit::editingFinished, this, [this] {
+    connect(EditFiltroProCod, &QLineEdit::editingFinished, this, [this, paraDialogo] {
+        if (paraDialogo()) return;
         ExecutarTratandoExcecao([this] {
             if (EditFiltroProCod->text().isEmpty()) return;
             if (EditForCod->text().toInt() <= 0) {
@@ -712,6 +722,7 @@ void TFormPedCompra::mostrarCabecalho()
 {
     const TPedidoCompra &p = DM->Pedido;
     auto cod = [](int c) { return c > 0 ? QString::number(c) : QString(); };
+    EditPcCod->setText(cod(p.codigo));
     EditForCod->setText(cod(p.fornecedor));
     EditRepCod->setText(cod(p.representante));
     EditOpnfCod->setText(cod(p.operacao));
@@ -796,11 +807,38 @@ void TFormPedCompra::focarCabecalho(QWidget *campo, const QString &mensagem)
     MostrarMensagem(mensagem, tmAdvertencia);
 }
 
+bool TFormPedCompra::conferirCodigoEmEdicao()
+{
+    QWidget *foco = focusWidget();
+    const struct {
+        QLineEdit *edit;
+        const QString &sql;
+        const char *rotulo;
+    } codigos[] = {{EditForCod, kSqlFornecedor, "Fornecedor"},
+                   {EditOpnfCod, kSqlOperacao, "Operação"},
+                   {EditPlpgCod, kSqlPlano, "Plano"},
+                   {EditTcCod, kSqlCobranca, "Cobrança"},
+                   {EditRepCod, kSqlRepresentante, "Representante"}};
+    for (const auto &c : codigos) {
+        const QString texto = c.edit->text().trimmed();
+        if (foco != c.edit || texto.isEmpty()) continue;
+        bool numero = false;
+        const int codigo = texto.toInt(&numero);
+        QVariantList args{codigo};
+        if (c.edit == EditRepCod) args << EditForCod->text().toInt();
+        if (numero && codigo > 0 && ExisteRegistro(c.sql, QVariant(args))) return true;
+        focarCabecalho(c.edit, MensagemCodigoInexistente(QString::fromUtf8(c.rotulo)));
+        return false;
+    }
+    return true;
+}
+
 bool TFormPedCompra::Gravar()
 {
     if (!exigirDireito(m_estado == Insercao ? TDireito::Incluir : TDireito::Alterar)) return false;
     if (m_estado == Consulta) return false;
     try {
+        if (!conferirCodigoEmEdicao()) return false;
         lerCabecalho();
         TPedidoCompra &p = DM->Pedido;
         if (p.representante <= 0 &&
@@ -1159,6 +1197,12 @@ bool TFormPedCompra::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == EditParcela && evento->type() == QEvent::FocusIn) m_parcelaAoEntrar = EditParcela->text();
     if (objeto == EditBusca && evento->type() == QEvent::FocusOut) EditBusca->clear();
     return TFormBase::eventFilter(objeto, evento);
+}
+
+void TFormPedCompra::FormShow(QObject *sender)
+{
+    TFormBase::FormShow(sender);
+    CaberNaTela(this);
 }
 
 void TFormPedCompra::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

@@ -49,6 +49,7 @@ public:
     QComboBox *ComboTipoFrete;
     QLineEdit *EditRepCod, *EditRepDes, *EditRepCel, *EditRepFone, *EditRepEmail;
     QLineEdit *EditSta, *EditDtLanc, *EditQtdeDias;
+    QLineEdit *EditPcCod = nullptr;   // the order's number, read-only (empty until saved)
     QDateEdit *EditDtProg;
     QLineEdit *EditTotFrete, *EditTotIPI, *EditTotST, *EditTotOutras, *EditTotICMS, *EditTotPisCofins, *EditTotDesc, *EditTotDespForn;
     QPlainTextEdit *MemoObs;
@@ -120,6 +121,7 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
+    void FormShow(QObject *sender) override;   // within the screen
 
 private:
     void definirEstado(TEstado e);
@@ -133,6 +135,9 @@ private:
     void itemIncluido(int produto);
     void removerItem(int produto);
     void focarCabecalho(QWidget *campo, const QString &mensagem);
+    // The header code edit that has the focus (its exit not run yet) names an existing code as
+    // its lookup defines it; else 'Código "<label>" inexistente!' and the edit keeps the focus.
+    bool conferirCodigoEmEdicao();
     TEstado m_estado = Consulta;
     QString m_listaProdutos = QStringLiteral("0");
     QString m_parcelaAoEntrar;

@@ -4,6 +4,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Ajuda.h"
+#include "framework/forms/CaberNaTela.h"
 #include "framework/forms/FormBase.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -11,7 +12,9 @@
 #include "framework/text/TextoParaValor.h"
 #include "purchasing/orders/DMPC.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QScrollArea>
 #include <QHideEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,7 +64,14 @@ TFormPedCompraIncluiPCI::TFormPedCompraIncluiPCI(TDMPC *dm, QWidget *pai) : QDia
     setWindowTitle(QStringLiteral("Incluir Item no Pedido [v19.02.21.01]"));
     // its own taskbar button
     setWindowFlag(Qt::Window, true);
-    auto *v = new QVBoxLayout(this);
+    // the fields scroll inside the dialog; the buttons stay in sight below them
+    auto *externo = new QVBoxLayout(this);
+    auto *rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("RolagemPCI"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto *conteudo = new QWidget(rolagem);
+    auto *v = new QVBoxLayout(conteudo);
 
     auto *gProduto = new QGroupBox(QStringLiteral("Produto"), this);
     auto *gp = new QGridLayout(gProduto);
@@ -207,7 +217,10 @@ TFormPedCompraIncluiPCI::TFormPedCompraIncluiPCI(TDMPC *dm, QWidget *pai) : QDia
     bbCancelar->setAutoDefault(false);
     botoes->addWidget(bbIncluirItem);
     botoes->addWidget(bbCancelar);
-    v->addLayout(botoes);
+    rolagem->setWidget(conteudo);
+    externo->addWidget(rolagem, 1);
+    externo->addLayout(botoes);
+    ajustarATela(conteudo);
 
     connect(bbIncluirItem, &QPushButton::clicked, this, [this] { Incluir(); });
     connect(bbCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -473,6 +486,7 @@ bool TFormPedCompraIncluiPCI::Incluir()
 void TFormPedCompraIncluiPCI::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    CaberNaTela(this);
     Item.DefinirValorEmbalagem(Item.valorEmbalagem);
     MostrarValores();
     EditVlEmbalagem->setFocus();
@@ -494,6 +508,13 @@ bool TFormPedCompraIncluiPCI::eventFilter(QObject *o, QEvent *e)
     return QDialog::eventFilter(o, e);
 }
 
+void TFormPedCompraIncluiPCI::ajustarATela(QWidget *conteudo)
+{
+    // the whole of the fields when the screen has room, else the screen's available area
+    resize(conteudo->sizeHint() + QSize(40, bbIncluirItem->sizeHint().height() + 50));
+    CaberNaTela(this);
+}
+
 void TFormPedCompraIncluiPCI::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
@@ -506,9 +527,16 @@ void TFormPedCompraIncluiPCI::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Up:
         FocarProximoControle(this, false);
         return;
-    case Qt::Key_Down:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter on a focused button presses it ("Incluir", "Cancelar")
+        if (auto *b = qobject_cast<QAbstractButton *>(focusWidget())) {
+            b->click();
+            return;
+        }
+        FocarProximoControle(this, true);
+        return;
+    case Qt::Key_Down:
         FocarProximoControle(this, true);
         return;
     default:

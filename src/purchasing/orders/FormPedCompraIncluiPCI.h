@@ -88,6 +88,8 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Sized to its fields, within the screen's available area (the fields scroll beyond it).
+    void ajustarATela(QWidget *conteudo);
     void lerQuantidade();
     void mostrarComparacao(const Decimal &novo, const Decimal &referencia, QLineEdit *dif, bool coresCusto);
     void carregarEstoque(int produto);

@@ -5,6 +5,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/Sessao.h"
 
 #include <QSet>
@@ -41,6 +42,26 @@ void conferir(const TPedidoCompra &p)
         if (ValorTexto(SelecionarValor(QStringLiteral("select pronaocompra from pro where procod = :0"), i.produto)) == QLatin1String("S"))
             falhar(QStringLiteral("Produto bloqueado para compra."));
     }
+}
+
+// The header's codes as the window's lookups define them, read by the save before anything is
+// drawn or written: a supplier of the purchasing types, an active entry operation of a purchase
+// type, an available plan, a charge type for purchases and a representative of the order's
+// supplier.
+void conferirCadastros(const TPedidoCompra &p)
+{
+    const struct {
+        const QString &sql;
+        int codigo;
+        const char *rotulo;
+    } codigos[] = {{kSqlPedidoFornecedor, p.fornecedor, "Fornecedor"},
+                   {kSqlPedidoOperacao, p.operacao, "Operação"},
+                   {kSqlPedidoPlano, p.plano, "Plano"},
+                   {kSqlPedidoCobranca, p.cobranca, "Cobrança"}};
+    for (const auto &c : codigos)
+        if (!ExisteRegistro(c.sql, c.codigo)) falhar(MensagemCodigoInexistente(QString::fromUtf8(c.rotulo)));
+    if (p.representante > 0 && !ExisteRegistro(kSqlPedidoRepresentante, {p.representante, p.fornecedor}))
+        falhar(MensagemCodigoInexistente(QStringLiteral("Representante")));
 }
 
 // Locks an order being changed; refuses it when no longer open or saved by someone else
@@ -148,6 +169,33 @@ void gravarParcelas(const TPedidoCompra &p)
                         {p.empresa, p.codigo, pg.numero, CodigoOuNulo(pg.cobranca), dec(pg.valor.arredondado(2)), pg.vencimento});
 }
 
+// The columns of the earlier order layout that goods entry against an order reads (its items'
+// line values, IPI and sub-segment, the order's accounting value and expected delivery, each
+// term's days, percent, value and due date), filled from what was just written. The accounting
+// value is what the terms carry (value + IPI), so that the entry's instalments, scaled by the
+// invoice's accounting value over it, add up to the invoice.
+void gravarLeiauteAnterior(const TPedidoCompra &p)
+{
+    ExecutarComando(QStringLiteral(
+        "update pci i set pciprcompra = i.pcivl * i.pciqtde, pciprcompraun = i.pcivlun, pciprbruto = i.pcivl * i.pciqtde, "
+        "pci_custo_vipi = i.pcivlipi * i.pciqtde, pci_custo_aliqipi = i.pcipercipi, pcipcsta = 'AA', "
+        "pciuvessegcod = (select u.uvessegcod from uve u where u.uvecod = i.pciuvecod and u.uveprocod = i.pciprocod) "
+        "where i.pcipccod = :0"),
+                    p.codigo);
+    ExecutarComando(QStringLiteral(
+        "update pc set pcdlan = pccadhorario::date, pcdemi = pccadhorario::date, pcdpe = pcdtprog, pcea = 'S', "
+        "pcvt_bruto = s.bruto, pcvt_custo_vipi = s.ipi, pcqtdetitens = s.itens, "
+        "pcvt = coalesce(t.valor, s.bruto + s.ipi), pcvt_prcontabil = coalesce(t.valor, s.bruto + s.ipi) "
+        "from (select coalesce(sum(pciprcompra), 0) as bruto, coalesce(sum(pci_custo_vipi), 0) as ipi, "
+        "count(*) as itens from pci where pcipccod = :0) s, "
+        "(select sum(pcpgvl) as valor from pcpg where pcpgpccod = :0) t where pccod = :0"),
+                    p.codigo);
+    ExecutarComando(QStringLiteral(
+        "update pcpg g set pcpgvalor = g.pcpgvl, pcpgdvenc = g.pcpgdtvenc, pcpgpz = g.pcpgdtvenc - c.pccadhorario::date, "
+        "pcpgperc = case when c.pcvt > 0 then g.pcpgvl * 100 / c.pcvt else 0 end from pc c where c.pccod = g.pcpgpccod and g.pcpgpccod = :0"),
+                    p.codigo);
+}
+
 } // namespace
 
 TTotaisPedido SomarTotaisPedido(const QList<TItemPedidoGravar> &itens)
@@ -218,6 +266,7 @@ int GravarPedidoCompra(TPedidoCompra &pedido, const void *dono)
     if (p.empresa == 0) p.empresa = EmpresaAtual;
     if (p.codigo == 0 && !p.dataLancamento.isValid()) p.dataLancamento = DataHoraServidor().date();
     conferir(p);
+    conferirCadastros(p);
     const TTotaisPedido totais = SomarTotaisPedido(p.itens);
     if (p.parcelas.isEmpty()) p.parcelas = GerarParcelasPedido(p.plano, totais.totalComIPI(), p.cobranca);
     for (const TParcelaPedido &pg : p.parcelas) ValidarParcelaDigitada(pg);
@@ -243,6 +292,7 @@ int GravarPedidoCompra(TPedidoCompra &pedido, const void *dono)
         ExecutarComando(QStringLiteral("update pc set pcpeso = (select coalesce(sum(pcipeso), 0) from pci where pcipccod = :0) where pccod = :0"),
                         p.codigo);
         gravarParcelas(p);
+        gravarLeiauteAnterior(p);
         if (saemProdutos)
             ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0)"), p.empresa);
         else

@@ -48,6 +48,22 @@ struct TPedidoCompra {
     QList<TParcelaPedido> parcelas;
 };
 
+// The describe SELECTs of the order's header codes as its lookups define them (":0" the code;
+// the representative's ":1" the order's supplier): the window's lookups and the save's check
+// under the transaction use the same ones.
+inline const QString kSqlPedidoFornecedor = QStringLiteral(
+    "select p.pardes from forn f join par p on p.parcod = f.forparcod where f.forparcod = :0 "
+    "and f.fortforcod in ('RE', 'SE', 'CO') and coalesce(p.parsit, '') <> 'I'");
+inline const QString kSqlPedidoOperacao = QStringLiteral(
+    "select opnfdes || ' - ' || coalesce(opnfsta, '') from opnf where opnfcod = :0 and coalesce(opnfsit, '') <> 'I' and opnfnat = 'E' "
+    "and opnftopnfcod in ('CO', 'BO', 'CI', 'MP', 'IN')");
+inline const QString kSqlPedidoPlano = QStringLiteral("select plpgdes from plpg where plpgcod = :0 and plpgdisp = 'S'");
+inline const QString kSqlPedidoCobranca = QStringLiteral("select tcdes from tc where tccod = :0 and tcdispcompra = 'S'");
+inline const QString kSqlPedidoRepresentante = QStringLiteral(
+    "select p.pardes, coalesce(p.pardddcel, '') || coalesce(p.parcel, ''), coalesce(p.pardddfone, '') || coalesce(p.parfone, ''), "
+    "coalesce(p.paremail, '') from rep r join par p on p.parcod = r.repparcod join fornrep fr on fr.fornrep_repparcod = r.repparcod "
+    "join forn f on f.forparcod = fr.fornrep_forparcod where r.repparcod = :0 and f.forparcod = :1 and coalesce(p.parsit, '') <> 'I'");
+
 // The nine header sums of the items (each component's package value x quantity).
 struct TTotaisPedido {
     Decimal total, frete, ipi, st, outrasDesp, despForn, desconto, icms, pisCofins;

@@ -11,6 +11,7 @@
 #include "pricing/RotinasPreco.h"
 #include "support/BancoTeste.h"
 #include "support/DireitosTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "ValoresPedidoCompra.h"
 
@@ -46,7 +47,7 @@ protected:
                  "insert into par (parcod, pardes) values (9450, 'EMPRESA PEDIDO'), (9460, 'FORNECEDOR JANELA'), (9470, 'COMPRADOR JANELA'), "
                  "(9471, 'OUTRO COMPRADOR') on conflict do nothing",
                  "insert into emp (empparcod) values (9450) on conflict do nothing",
-                 "delete from forn where forparcod = 9460",
+                 "delete from fornrep where fornrep_forparcod = 9460", "delete from forn where forparcod = 9460",
                  "insert into forn (forparcod, fortforcod, fortf, forpze, fortccod, forcpg) values (9460, 'RE', 'C', 10, 9453, '30;60')",
                  "insert into tc (tccod, tcdes, tcdispcompra) values (9453, 'BOLETO COMPRA', 'S') on conflict (tccod) do update set tcdispcompra = 'S'",
                  "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgdisp) values (9450, '30/60 COMPRA', '30;60', 'S') "
@@ -411,6 +412,88 @@ TEST_F(FormPedCompraTest, ItemReabertoTrazOsDadosDoProprioProduto)
     r.responder(QStringLiteral("Sim"));
     f->Desistir();
     EXPECT_EQ(f->Estado(), TFormPedCompra::Consulta);
+    f->close();
+}
+
+// Alt+G or a click on "&Gravar" leaves the focus in the code edit being typed: its exit has not
+// run, so the save itself checks that code as the edit's lookup defines it, before any question.
+TEST_F(FormPedCompraTest, GravarConfereOCodigoEmEdicao)
+{
+    for (const char *sql : {"delete from fornrep where fornrep_forparcod in (9460, 9462)",
+                            "insert into par (parcod, pardes) values (9462, 'TRANSPORTADOR'), (9472, 'REPRESENTANTE DELE'), "
+                            "(9473, 'REPRESENTANTE DE OUTRO') on conflict do nothing",
+                            "delete from forn where forparcod = 9462",
+                            "insert into forn (forparcod, fortforcod) values (9462, 'TR')",
+                            "insert into rep (repparcod) values (9472), (9473) on conflict do nothing",
+                            "insert into fornrep (fornrep_forparcod, fornrep_repparcod) values (9460, 9472), (9462, 9473)",
+                            "insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod) values (9452, 'VENDA JANELA', 'S', 'VE') "
+                            "on conflict (opnfcod) do update set opnfnat = 'S'",
+                            "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgdisp) values (9451, 'FORA DE USO', '30', 'N') "
+                            "on conflict (plpgcod) do update set plpgdisp = 'N'",
+                            "insert into tc (tccod, tcdes, tcdispcompra) values (9454, 'SO VENDA', 'N') "
+                            "on conflict (tccod) do update set tcdispcompra = 'N'"})
+        ExecutarComando(QString::fromUtf8(sql));
+    auto &r = RespondedorDialogos::instancia();
+    TFormPedCompra *f = NovoPedido();
+    AtivarJanela(f);
+    const struct {
+        const char *caso;
+        QLineEdit *TFormPedCompra::*edit;
+        const char *codigo, *rotulo;
+    } casos[] = {
+        {"fornecedor inexistente", &TFormPedCompra::EditForCod, "9999991", "Fornecedor"},
+        {"fornecedor de outro tipo", &TFormPedCompra::EditForCod, "9462", "Fornecedor"},
+        {"operacao inexistente", &TFormPedCompra::EditOpnfCod, "9999991", "Operação"},
+        {"operacao de saida", &TFormPedCompra::EditOpnfCod, "9452", "Operação"},
+        {"plano inexistente", &TFormPedCompra::EditPlpgCod, "9999991", "Plano"},
+        {"plano indisponivel", &TFormPedCompra::EditPlpgCod, "9451", "Plano"},
+        {"cobranca inexistente", &TFormPedCompra::EditTcCod, "9999991", "Cobrança"},
+        {"cobranca so de venda", &TFormPedCompra::EditTcCod, "9454", "Cobrança"},
+        {"representante inexistente", &TFormPedCompra::EditRepCod, "9999991", "Representante"},
+        {"representante de outro fornecedor", &TFormPedCompra::EditRepCod, "9473", "Representante"},
+    };
+    const int sequencia = Contar(QStringLiteral("select last_value from pc_pccod_seq"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QLineEdit *e = f->*c.edit;
+        // the header as the supplier's defaults left it
+        f->EditForCod->setText(QStringLiteral("9460"));
+        f->EditOpnfCod->setText(QStringLiteral("9451"));
+        f->EditPlpgCod->setText(QStringLiteral("9450"));
+        f->EditTcCod->setText(QStringLiteral("9453"));
+        f->EditRepCod->clear();
+        f->PageControl->setCurrentIndex(TFormPedCompra::PgCabecalho);
+        // the window the message left is active again
+        if (!f->isActiveWindow()) AtivarJanela(f);
+        // (leaving the supplier's edit sends the focus on to the freight type)
+        e->setFocus(Qt::TabFocusReason);
+        if (QApplication::focusWidget() != e) e->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), e);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(c.codigo));
+        const int dialogos = int(r.textos().size());
+        r.responder(QStringLiteral("OK"));
+        QTest::mouseClick(f->tbGravar, Qt::LeftButton);
+        ASSERT_EQ(int(r.textos().size()), dialogos + 1) << r.textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Código \"%1\" inexistente!").arg(QString::fromUtf8(c.rotulo))))
+            << r.ultimoTexto().toStdString();
+        EXPECT_EQ(f->Estado(), TFormPedCompra::Insercao);
+        EXPECT_EQ(f->PageControl->currentIndex(), int(TFormPedCompra::PgCabecalho));
+        EXPECT_EQ(f->focusWidget(), e);
+        e->clear();
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select last_value from pc_pccod_seq")), sequencia);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pc where pcempparcod = 9450")), 0);
+    // the supplier's own representative passes the check: the save goes on to its question
+    if (!f->isActiveWindow()) AtivarJanela(f);
+    f->EditRepCod->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() != f->EditRepCod) f->EditRepCod->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f->EditRepCod, QStringLiteral("9472"));
+    r.responder(QStringLiteral("Não"));
+    QTest::mouseClick(f->tbGravar, Qt::LeftButton);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Tem certeza que deseja gravar esse Pedido de Compra?"))) << r.ultimoTexto().toStdString();
+    r.responder(QStringLiteral("Sim"));
+    f->Desistir();
     f->close();
 }
 

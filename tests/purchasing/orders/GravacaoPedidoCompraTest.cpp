@@ -30,10 +30,15 @@ protected:
                  "delete from pro where procod in (90001, 90002)",
                  "insert into par (parcod, pardes) values (9000, 'EMPRESA COMPRA'), (9001, 'OUTRA EMPRESA'), (9010, 'FORNECEDOR ARROZ'), "
                  "(9020, 'COMPRADOR UM'), (9021, 'COMPRADOR DOIS'), (9011, 'FORNECEDOR SEM PADRAO') on conflict do nothing",
-                 "delete from forn where forparcod in (9010, 9011)",
-                 "insert into forn (forparcod, fortf, forpze, fortccod, forcpg) values (9010, 'C', 10, 3, '30;60'), (9011, null, 0, 0, '7;14;21;99')",
+                 "delete from fornrep where fornrep_forparcod in (9010, 9011)", "delete from forn where forparcod in (9010, 9011)",
+                 "insert into forn (forparcod, fortforcod, fortf, forpze, fortccod, forcpg) values (9010, 'RE', 'C', 10, 3, '30;60'), "
+                 "(9011, 'RE', null, 0, 0, '7;14;21;99')",
+                 "insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod) values (9000, 'COMPRA GRAVACAO', 'E', 'CO') "
+                 "on conflict (opnfcod) do update set opnfnat = 'E', opnftopnfcod = 'CO', opnfsit = 'A'",
+                 "insert into tc (tccod, tcdes, tcdispcompra) values (9000, 'BOLETO GRAVACAO', 'S') on conflict (tccod) do update set tcdispcompra = 'S'",
                  "insert into emp (empparcod) values (9000), (9001) on conflict do nothing",
-                 "insert into plpg (plpgcod, plpgdes, plpgcondicao) values (9000, '30/60', '30;60') on conflict (plpgcod) do update set plpgcondicao = '30;60'",
+                 "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgdisp) values (9000, '30/60', '30;60', 'S') "
+                 "on conflict (plpgcod) do update set plpgcondicao = '30;60', plpgdisp = 'S'",
                  "insert into pro (procod, prodes, pronaocompra) values (90001, 'ARROZ 5KG', 'N'), (90002, 'FEIJAO 1KG', 'N')",
                  "insert into uve (uvecod, uveprocod, uvedes, uveun, uvemult, uvepesobruto) values "
                  "(90012, 90001, 'FARDO 12', 'FD', 12, 5), (90021, 90002, 'UNIDADE', 'UN', 1, 1)",
@@ -65,9 +70,9 @@ protected:
     {
         TPedidoCompra p;
         p.fornecedor = Fornecedor;
-        p.operacao = 1;
+        p.operacao = 9000;
         p.plano = 9000;
-        p.cobranca = 1;
+        p.cobranca = 9000;
         p.dataProgramacao = QDate::currentDate().addDays(10);
         TItemPedidoGravar a = Item(Arroz, "120", "3");
         a.calculo.DefinirPercentual(TComponenteCusto::Frete, 5);
@@ -158,6 +163,88 @@ TEST_F(GravacaoPedidoCompraTest, RecusasNaoGravamNada)
     TPedidoCompra p = Pedido();
     p.parcelas = {{1, 1, D("410.66"), QDate::currentDate().addDays(1)}};
     EXPECT_GT(GravarPedidoCompra(p, this), 0);
+}
+
+// Codes that reached the service unchecked (a save pressed with the focus still in the code
+// edit) are refused under the save as the window's lookups define them: no order, no code drawn.
+TEST_F(GravacaoPedidoCompraTest, CodigosDoCabecalhoConferidosNaGravacao)
+{
+    for (const char *sql : {"delete from fornrep where fornrep_forparcod in (9010, 9011)",
+                            "insert into par (parcod, pardes) values (9012, 'TRANSPORTADORA'), (9013, 'FORNECEDOR INATIVO'), "
+                            "(9030, 'REPRESENTANTE ARROZ'), (9031, 'REPRESENTANTE OUTRO') on conflict do nothing",
+                            "update par set parsit = 'I' where parcod = 9013",
+                            "delete from forn where forparcod in (9012, 9013)",
+                            "insert into forn (forparcod, fortforcod) values (9012, 'TR'), (9013, 'RE')",
+                            "insert into rep (repparcod) values (9030), (9031) on conflict do nothing",
+                            "insert into fornrep (fornrep_forparcod, fornrep_repparcod) values (9010, 9030), (9011, 9031)",
+                            "insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsit) values (9001, 'VENDA', 'S', 'VE', 'A'), "
+                            "(9002, 'DEVOLUCAO', 'E', 'DC', 'A'), (9003, 'COMPRA INATIVA', 'E', 'CO', 'I') "
+                            "on conflict (opnfcod) do update set opnfnat = excluded.opnfnat, opnftopnfcod = excluded.opnftopnfcod, opnfsit = excluded.opnfsit",
+                            "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgdisp) values (9001, 'FORA DE USO', '30', 'N') "
+                            "on conflict (plpgcod) do update set plpgdisp = 'N'",
+                            "insert into tc (tccod, tcdes, tcdispcompra) values (9001, 'SO VENDA', 'N') on conflict (tccod) do update set tcdispcompra = 'N'"})
+        ExecutarComando(QString::fromUtf8(sql));
+    const struct {
+        const char *caso, *rotulo;
+        void (*mudar)(TPedidoCompra &);
+    } casos[] = {
+        {"fornecedor inexistente", "Fornecedor", [](TPedidoCompra &p) { p.fornecedor = 9999991; }},
+        {"fornecedor de outro tipo", "Fornecedor", [](TPedidoCompra &p) { p.fornecedor = 9012; }},
+        {"fornecedor inativo", "Fornecedor", [](TPedidoCompra &p) { p.fornecedor = 9013; }},
+        {"operacao inexistente", "Operação", [](TPedidoCompra &p) { p.operacao = 9999991; }},
+        {"operacao de saida", "Operação", [](TPedidoCompra &p) { p.operacao = 9001; }},
+        {"operacao de devolucao", "Operação", [](TPedidoCompra &p) { p.operacao = 9002; }},
+        {"operacao inativa", "Operação", [](TPedidoCompra &p) { p.operacao = 9003; }},
+        {"plano inexistente", "Plano", [](TPedidoCompra &p) { p.plano = 9999991; }},
+        {"plano indisponivel", "Plano", [](TPedidoCompra &p) { p.plano = 9001; }},
+        {"cobranca inexistente", "Cobrança", [](TPedidoCompra &p) { p.cobranca = 9999991; }},
+        {"cobranca so de venda", "Cobrança", [](TPedidoCompra &p) { p.cobranca = 9001; }},
+        {"representante inexistente", "Representante", [](TPedidoCompra &p) { p.representante = 9999991; }},
+        {"representante de outro fornecedor", "Representante", [](TPedidoCompra &p) { p.representante = 9031; }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int antes = Contar(QStringLiteral("select last_value from pc_pccod_seq"));
+        TPedidoCompra p = Pedido();
+        c.mudar(p);
+        try {
+            GravarPedidoCompra(p, this);
+            ADD_FAILURE() << "gravou";
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("Código \"%1\" inexistente!").arg(QString::fromUtf8(c.rotulo)));
+        }
+        EXPECT_EQ(Contar(QStringLiteral("select last_value from pc_pccod_seq")), antes);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from pc where pcempparcod = 9000")), 0);
+        EXPECT_EQ(QtdeCompra(), QStringLiteral("9000:90001=0.00 9000:90002=0.00 9001:90001=7.00"));
+    }
+    // the supplier's own representative is taken
+    TPedidoCompra p = Pedido();
+    p.representante = 9030;
+    EXPECT_GT(GravarPedidoCompra(p, this), 0);
+}
+
+// What goods entry against an order reads of it: each line's value and IPI for its quantity and
+// its packaging's sub-segment, the order's accounting value as its terms carry it, the expected
+// delivery, and each term's days from the launch, share, value and due date.
+TEST_F(GravacaoPedidoCompraTest, GravaOQueAEntradaPeloPedidoLe)
+{
+    ExecutarComando(QStringLiteral("update uve set uvessegcod = 9001 where uvecod = 90012"));
+    TPedidoCompra p = Pedido();
+    const int codigo = GravarPedidoCompra(p, this);
+    // 3 x 120 with 10 % IPI, 2 x 7,33
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(concat_ws(';', pciprocod, pciprcompra::numeric(15,2), pci_custo_vipi::numeric(15,2), "
+                                   "coalesce(pciuvessegcod, 0), pcipcsta), '|' order by pciprocod) from pci where pcipccod = :0"),
+                    codigo),
+              QStringLiteral("90001;360.00;36.00;9001;AA|90002;14.66;0.00;0;AA"));
+    EXPECT_EQ(Texto(QStringLiteral("select concat_ws(';', pcvt::numeric(15,2), pcvt_prcontabil::numeric(15,2), pcvt_bruto::numeric(15,2), "
+                                   "pcvt_custo_vipi::numeric(15,2), pcdpe = pcdtprog, pcdemi = current_date, pcea, pcqtdetitens::int) "
+                                   "from pc where pccod = :0"),
+                    codigo),
+              QStringLiteral("410.66;410.66;374.66;36.00;t;t;S;2"));
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(concat_ws(';', pcpgcod, pcpgpz, pcpgperc::numeric(15,2), pcpgvalor, pcpgdvenc = pcpgdtvenc), '|' "
+                                   "order by pcpgcod) from pcpg where pcpgpccod = :0"),
+                    codigo),
+              QStringLiteral("1;30;50.00;205.33;t|2;60;50.00;205.33;t"));
 }
 
 TEST_F(GravacaoPedidoCompraTest, SegundoCompradorNaoSobrescreve)
