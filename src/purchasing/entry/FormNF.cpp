@@ -632,6 +632,8 @@ void TFormNF::montarTela()
         area->setWidget(pagina);
         area->setWidgetResizable(true);
         area->setFrameShape(QFrame::NoFrame);
+        // the page's fields take the focus, never the page itself
+        area->setFocusPolicy(Qt::NoFocus);
         return area;
     };
     PageControl->addTab(rolavel(montarCabecalho()), QStringLiteral("Notas Fiscais"));
@@ -850,6 +852,12 @@ void TFormNF::ligar()
         bbPro->setText(t == QLatin1String("Pro.") ? QStringLiteral("Ref.") : t == QLatin1String("Ref.") ? QStringLiteral("C.B.") : QStringLiteral("Pro."));
     });
     connect(Edit10, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SairProduto(); }); });
+    // a product typed over another drops the other's packaging (a row brought back from the
+    // grid sets both codes, without typing)
+    connect(Edit10, &QLineEdit::textEdited, this, [this] {
+        for (QLineEdit *e : {EditUveCod, EditProDes, EditUveDes, EditUN}) e->clear();
+        if (m_lanc->tipoOperacao() != QLatin1String("AJ")) EditMult->clear();
+    });
     connect(bbPro, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { ListarProdutos(); }); });
     // the hidden list: only while inserting; nothing for an order entry still without its order
     connect(bbPro2, &QPushButton::clicked, this, [this] {
@@ -919,9 +927,10 @@ void TFormNF::ligar()
         auto *itens = findChild<QGroupBox *>(QStringLiteral("PanelProduto"));
         auto *despesas = findChild<QWidget *>(QStringLiteral("Panel5"));
         auto *parcelas = findChild<QWidget *>(QStringLiteral("TabSheet4"));
-        const auto saiu = [&](QWidget *painel) { return painel && painel->isAncestorOf(antes) && !(depois && painel->isAncestorOf(depois)); };
-        // a dialog of the window (a list, a question) is not leaving the panel
-        if (depois && !isAncestorOf(depois)) return;
+        const auto saiu = [&](QWidget *painel) { return painel && painel->isAncestorOf(antes) && !painel->isAncestorOf(depois); };
+        // the window losing the keyboard to a dialog of its own (a list, a question) or to
+        // another window is not leaving the panel: the focus comes back to it
+        if (!depois || !isAncestorOf(depois)) return;
         if (saiu(itens)) limparPainel();
         if (saiu(despesas)) limparPainelDespesa();
         if (saiu(parcelas)) {

@@ -13,8 +13,10 @@
 #include "pricing/RotinasPreco.h"
 #include "purchasing/entry/FormNF.h"
 #include "support/DireitosTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,6 +360,121 @@ TEST_F(FormNFTest, EnterNosUltimosCamposLanca)
     r.responder(QStringLiteral("OK"));
     QTest::keyClick(f->MkVenc, Qt::Key_Return);
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe uma data de vencimento válida"))) << r.ultimoTexto().toStdString();
+    r.responder(QStringLiteral("Não"));
+    f->close();
+}
+
+
+// The lookups of the item and instalment panels, as a user opens them (the "..." button, or the
+// product typed and left with Tab) and takes the first row, with the panel filled: the row
+// fills the looked-up fields only, the rest of what was typed stays, and the focus stays in
+// the panel (the window losing the keyboard to a list is not leaving the panel).
+TEST_F(FormNFTest, ListasDosPaineisSoPreenchemOProprioCampo)
+{
+    for (const char *sql : {"insert into cfop (cfopcod, cfopdes, cfopnat, cfoporig) values (3102, 'COMPRA DO EXTERIOR', 'E', 'F') "
+                            "on conflict (cfopcod) do update set cfopnat = 'E', cfoporig = 'F'",
+                            "update uve set uvedispentr = 'S' where uvecod in (98302, 98303)"})
+        ExecutarComando(QString::fromUtf8(sql));
+    auto &r = RespondedorDialogos::instancia();
+    auto *f = new TFormNF;
+    f->definirChaveMenu(QStringLiteral("formnf"));
+    AtivarJanela(f);
+    f->tbNovo->click();
+    sair(f->DBEditOPNFCod, QString::number(OpCusto));
+    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+    ASSERT_EQ(f->Lancamento().parceiro(), Fornecedor);
+
+    QList<QLineEdit *> item = f->findChild<QGroupBox *>(QStringLiteral("PanelProduto"))->findChildren<QLineEdit *>();
+    const QList<QLineEdit *> parcela{f->EditCprpgCod, f->EditTCCod, f->EditTCDes, f->EditCprpgValor, f->MkVenc};
+    const auto retrato = [&] {
+        QMap<QString, QString> m;
+        for (QLineEdit *e : item + parcela) m.insert(e->objectName(), e->text());
+        return m;
+    };
+    // the panels as a user leaves them typed: an item of 98301 and instalment 1
+    const auto preencher = [&] {
+        f->PageControl->setCurrentIndex(2);
+        f->Edit10->setFocus(Qt::TabFocusReason);
+        for (QLineEdit *e : item) e->clear();
+        f->Edit10->setText(QStringLiteral("98301"));
+        f->EditQtde->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(f->EditUveCod->text(), QStringLiteral("98301"));
+        f->EditQtde->setText(QStringLiteral("2"));
+        f->EditValor->setText(QStringLiteral("30,00"));
+        f->EditCFOP->setText(QStringLiteral("3102"));
+        f->EditCST->setText(QStringLiteral("000"));
+        f->EditCSOSN->setText(QStringLiteral("101"));
+        f->EditCSTIPI->setText(QStringLiteral("03"));
+        // the value left as typed: its own exit has run
+        f->EditValor->setFocus(Qt::TabFocusReason);
+        f->EditDesc->setFocus(Qt::TabFocusReason);
+    };
+    const auto preencherParcela = [&] {
+        f->PageControl->setCurrentIndex(0);
+        f->EditCprpgCod->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f->EditCprpgCod, QStringLiteral("1"));
+        f->EditTCCod->setFocus(Qt::TabFocusReason);
+        f->EditCprpgValor->setText(QStringLiteral("60,00"));
+        f->MkVenc->setText(QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+    };
+    // the first row of the list, taken with Enter; its first column kept
+    QString escolhido;
+    const auto primeiraLinha = [&escolhido](QWidget *d) {
+        auto *p = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(p);
+        ASSERT_GT(p->QueryLoc->quantidadeRegistros(), 0);
+        p->QueryLoc->primeiro();
+        escolhido = p->QueryLoc->campo(0)->valor().toString();
+        QTest::keyClick(p->DBGridB, Qt::Key_Return);
+        if (p->isVisible()) p->reject();
+    };
+    const struct {
+        const char *caso;
+        QAbstractButton *botao;          // null: the product 98302 typed and left with Tab
+        QStringList mudam;               // the fields the lookup fills
+        QLineEdit *TFormNF::*codigo;     // the field that takes the chosen code
+        bool parcela;
+    } casos[] = {
+        {"lista de produtos", f->bbPro, {"Edit10", "EditUveCod", "EditProDes", "EditUveDes", "EditUN", "EditMult"}, &TFormNF::Edit10, false},
+        {"lista de embalagens", nullptr, {"Edit10", "EditUveCod", "EditProDes", "EditUveDes", "EditUN", "EditMult"}, &TFormNF::Edit10, false},
+        {"CFOP", f->bbCFOP, {"EditCFOP"}, &TFormNF::EditCFOP, false},
+        {"CST ICMS", f->bbCST, {"EditCST"}, &TFormNF::EditCST, false},
+        {"CSOSN", f->bbCSOSN, {"EditCSOSN"}, &TFormNF::EditCSOSN, false},
+        {"CST IPI", f->bbCSTIPI, {"EditCSTIPI"}, &TFormNF::EditCSTIPI, false},
+        {"tipo de cobranca", f->bbTC, {"EditTCCod", "EditTCDes"}, &TFormNF::EditTCCod, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        // the window a list left is active again
+        if (!f->isActiveWindow()) AtivarJanela(f);
+        if (c.parcela) preencherParcela();
+        else preencher();
+        QWidget *painel = c.parcela ? f->findChild<QWidget *>(QStringLiteral("TabSheet4")) : f->findChild<QWidget *>(QStringLiteral("PanelProduto"));
+        const QMap<QString, QString> antes = retrato();
+        escolhido.clear();
+        r.responderCom(primeiraLinha);
+        if (c.botao) {
+            QTest::mouseClick(c.botao, Qt::LeftButton);
+        } else {
+            // a product with two entry packagings, typed over the one in the panel
+            f->Edit10->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f->Edit10, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f->Edit10, QStringLiteral("98302"));
+            QTest::keyClick(f->Edit10, Qt::Key_Tab);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(escolhido.isEmpty()) << r.textos().join(QStringLiteral(" | ")).toStdString();
+        const QMap<QString, QString> depois = retrato();
+        EXPECT_EQ((f->*c.codigo)->text(), escolhido);
+        for (auto i = antes.cbegin(); i != antes.cend(); ++i) {
+            if (c.mudam.contains(i.key())) continue;
+            EXPECT_EQ(depois.value(i.key()), i.value()) << i.key().toStdString();
+        }
+        for (const QString &campo : c.mudam) EXPECT_FALSE(depois.value(campo).isEmpty()) << campo.toStdString();
+        // where the window gives the focus back
+        QWidget *foco = f->focusWidget();
+        EXPECT_TRUE(foco && painel->isAncestorOf(foco)) << (foco ? foco->objectName().toStdString() : std::string("nenhum"));
+    }
     r.responder(QStringLiteral("Não"));
     f->close();
 }
