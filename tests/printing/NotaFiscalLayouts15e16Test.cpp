@@ -653,6 +653,29 @@ TEST_F(NotaFiscalLayout18Test, UmaNotaIgualAoGabarito)
                             CaminhoGabarito(__FILE__, QStringLiteral("nf-layout18-%1.txt").arg(impressora ? "impressora" : "arquivo")));
 }
 
+// More lines than a sheet holds (9 items per sheet, 8 item lines): sheet 1 ends with the
+// continuation line, the continuation footer, "FOLHA 01/02" and the stub; sheet 2 repeats the
+// header after ESC J 11 and ends with the final footer and the legend (gabaritos/derivar-nota-18-folhas.py).
+TEST_F(NotaFiscalLayout18Test, DuasFolhasIguaisAoGabarito)
+{
+    ExecutarComando(QStringLiteral("update el set elqinf = 9 where elempparcod = 39001 and ellaycod = 18"));
+    const int nf = Nota(39118, 1802);
+    Documentos(1802, 2);
+    ExecutarComando(QStringLiteral("insert into seg (segcod, segdes) select 39410 + i, 'SEMENTE ' || i from generate_series(1, 7) i on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proref, prosegcod) select 39240 + i, 'SEMENTE ' || i, 'S' || i, 39410 + i "
+                                   "from generate_series(1, 7) i on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estclfiscal) select 39001, 39240 + i, 'A1' from generate_series(1, 7) i "
+                                   "on conflict (estempparcod, estprocod) do update set estclfiscal = excluded.estclfiscal, est_renasem = null"));
+    ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfippcod, nfipprocod, nfiqtde, nfivt, nfi_val_vendido, nfipuveun, nfiseq, nfigtcfopcod,"
+                                   " nfigtcst, nfialiqicms, nfipuvessegcod) select :0, 39300, 39240 + i, 1, 5, 5, 'UN', i + 1, 5102, '000', 18, 39451"
+                                   " from generate_series(1, 7) i"),
+                    nf);
+    for (bool impressora : {true, false})
+        CompararComGabarito(Escrever(18, {nf}, impressora),
+                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout18-folhas-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+    ExecutarComando(QStringLiteral("update el set elqinf = 30 where elempparcod = 39001 and ellaycod = 18"));
+}
+
 // At most twelve documents (four to a line) and six legend letters; "DF" prints a blank delivery line.
 TEST_F(NotaFiscalLayout18Test, DozeDocumentosSeisLetrasEDevolucao)
 {

@@ -8,6 +8,7 @@
 #include "finance/cash/PinturaSituacao.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
+#include "framework/forms/CaberNaTela.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -456,6 +457,8 @@ void TFormBaiRC::AtualizarCaixa()
 void TFormBaiRC::FormShow(QObject *sender)
 {
     TFormBase::FormShow(sender);
+    // 1300 x 680 where the screen has room for it
+    CaberNaTela(this);
     if (StatusBar1) DefinirTextoPainel(this, 0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
     tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
 }

@@ -7,7 +7,10 @@
 #include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 
+#include <QSet>
 #include <QVariantList>
+
+#include <algorithm>
 
 void RegistrarHistoricoNF(TBancoDados *banco, int empresa, int numero, const QString &serie, int parceiro,
                           const QString &status, const QString &observacao, const QDateTime &horario, int usuario)
@@ -33,6 +36,33 @@ void RegistrarHistoricoNF(int numero, const QString &serie, int parceiro, const 
     });
 }
 
+namespace {
+
+// The invoices claimed by the print run open on this thread; null outside a run.
+thread_local QSet<int> *NotasReivindicadasExecucao = nullptr;
+
+} // namespace
+
+TExecucaoImpressaoNF::TExecucaoImpressaoNF() : m_externa(NotasReivindicadasExecucao == nullptr)
+{
+    if (m_externa) NotasReivindicadasExecucao = new QSet<int>;
+}
+
+TExecucaoImpressaoNF::~TExecucaoImpressaoNF()
+{
+    if (!m_externa) return;
+    delete NotasReivindicadasExecucao;
+    NotasReivindicadasExecucao = nullptr;
+}
+
+QList<int> TExecucaoImpressaoNF::Reivindicadas()
+{
+    if (!NotasReivindicadasExecucao) return {};
+    QList<int> r(NotasReivindicadasExecucao->cbegin(), NotasReivindicadasExecucao->cend());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
 QList<int> MarcarNotasImpressas(const QList<int> &notas, const QString &observacao, const std::function<bool(const QList<int> &)> &imprimir)
 {
     QList<int> marcadas;
@@ -44,10 +74,12 @@ QList<int> MarcarNotasImpressas(const QList<int> &notas, const QString &observac
         QList<int> livres = notas;
         if (observacao.isEmpty()) {
             QList<int> ainda;
-            const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) and coalesce(nfsta, '') not in ('IM', 'EX') "
+            // still unprinted, or claimed by this run under an earlier layout; never a cancelled one
+            const auto q = AbrirConsulta(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) and coalesce(nfsta, '') <> 'EX' "
+                                                        "and (nfcod = any(cast(:1 as integer[])) or (coalesce(nfsta, '') <> 'IM' "
                                                         "and not exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum "
-                                                        "and nfsnfserie = nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')"),
-                                         ArrayInteirosSQL(notas));
+                                                        "and nfsnfserie = nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')))"),
+                                         QVariantList{ArrayInteirosSQL(notas), ArrayInteirosSQL(TExecucaoImpressaoNF::Reivindicadas())});
             for (q->primeiro(); !q->eof(); q->proximo()) ainda << ValorInteiro(q->valor(0));
             livres.removeIf([&ainda](int nf) { return !ainda.contains(nf); });
         }
@@ -63,5 +95,7 @@ QList<int> MarcarNotasImpressas(const QList<int> &notas, const QString &observac
             ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[]))"), ArrayInteirosSQL(livres));
         marcadas = livres;
     });
+    if (NotasReivindicadasExecucao && observacao.isEmpty())
+        for (int nf : std::as_const(marcadas)) NotasReivindicadasExecucao->insert(nf);
     return marcadas;
 }

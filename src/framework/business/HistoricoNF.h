@@ -26,4 +26,27 @@ void RegistrarHistoricoNF(TBancoDados *banco, int empresa, int numero, const QSt
 // new "IM" row with the note and the logged user, under the invoice's own company; the status
 // becomes "IM" only without a note (a reprint keeps it). A failed or refused output, or any
 // failure while marking, leaves no row of the run. The invoices marked.
+// Inside an open TExecucaoImpressaoNF, a first print also lets through the invoices that run
+// itself marked under an earlier layout (they are "IM" by then): each layout of the run prints
+// them and writes its own "IM" row.
 QList<int> MarcarNotasImpressas(const QList<int> &notas, const QString &observacao, const std::function<bool(const QList<int> &)> &imprimir);
+
+// One print run of this thread: the first print claims an invoice once (the first of its
+// layouts that prints it, under the row locks and the recheck above) and every later layout
+// of the same run prints it again, though it reads "IM" by then. A run nested in another (the
+// invoice print window calls the dispatcher once per layout) belongs to the outer one. A
+// station whose first print lost the invoice to another station never claimed it, so none of
+// its layouts prints it.
+class TExecucaoImpressaoNF {
+public:
+    TExecucaoImpressaoNF();
+    ~TExecucaoImpressaoNF();
+    TExecucaoImpressaoNF(const TExecucaoImpressaoNF &) = delete;
+    TExecucaoImpressaoNF &operator=(const TExecucaoImpressaoNF &) = delete;
+
+    // The invoices the current run of this thread claimed so far (none outside a run).
+    static QList<int> Reivindicadas();
+
+private:
+    bool m_externa;
+};

@@ -37,14 +37,25 @@ int ImprimirNFBalcao(int empresa, int nota, const std::function<QString()> &esco
     const bool escolhe = ConfEmpresaBalcao(empresa, "select conf_balcao_nf_escolhe_impr from conf where confempparcod = :0") == QLatin1String("S");
     QString impressora = ImpressoraEscolhidaNF;
     if (!escolhe) {
-        // the printer of the invoice's layout, else the company's "NF" printer, else the one chosen
-        impressora = ValorTexto(SelecionarValor(QStringLiteral("select elimp from nf join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
-                                                               "join el on elempparcod = eolempparcod and ellaycod = eollaycod where nfcod = :0"),
-                                                nota))
-                         .trimmed();
-        if (impressora.isEmpty()) impressora = ImpressoraServicoEmpresa(empresa, QStringLiteral("NF"));
-        if (impressora.isEmpty() && escolher) impressora = escolher();
-        if (impressora.isEmpty()) return 0;
+        // the printer of the invoice's layout, else the company's "NF" printer, else the one
+        // chosen; an invoice of several layouts, each with its printer, prints each on its own
+        // (no printer given to the dispatcher)
+        const QVariantList layouts =
+            SelecionarValor(QStringLiteral("select count(*), count(*) filter (where trim(coalesce(elimp, '')) = ''), "
+                                           "min(trim(coalesce(elimp, ''))) filter (where trim(coalesce(elimp, '')) <> '') "
+                                           "from nf join vw_eol_impressao on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
+                                           "left join el on elempparcod = eolempparcod and ellaycod = eollaycod where nfcod = :0"),
+                            nota)
+                .toList();
+        const bool cadaUmNaSua = ValorInteiro(layouts.value(0)) > 1 && ValorInteiro(layouts.value(1)) == 0;
+        if (!cadaUmNaSua) {
+            impressora = ValorInteiro(layouts.value(0)) == 1 ? ValorTexto(layouts.value(2)).trimmed() : QString();
+            if (impressora.isEmpty()) impressora = ImpressoraServicoEmpresa(empresa, QStringLiteral("NF"));
+            if (impressora.isEmpty() && escolher) impressora = escolher();
+            if (impressora.isEmpty()) return 0;
+        } else {
+            impressora.clear();
+        }
     }
     TFiltroSQL numero{QStringLiteral("nfcod = :0"), {nota}};
     // the draft flag: a draft layout still prints its draft under the series-G rule

@@ -61,14 +61,24 @@ bool regraSerieG(int empresa)
                .toUpper() == QLatin1String("N");
 }
 
+// Whether the series-G rule governs the layout on this run: the rule on, the layout's series
+// G (any case) and an outgoing run.
+bool serieGDoLayout(int empresa, int layout, const QString &natureza)
+{
+    if (natureza.toUpper() != QLatin1String("S") || !regraSerieG(empresa)) return false;
+    return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(elserie, '') from el where elempparcod = :0 and ellaycod = :1"),
+                                      QVariantList{empresa, layout}))
+               .trimmed()
+               .toUpper() == QLatin1String("G");
+}
+
 QString destinoLayoutTexto(int empresa, int layout, const QString &natureza, const QString &impressora)
 {
-    const QVariantList el = SelecionarValor(QStringLiteral("select coalesce(elimp, ''), coalesce(elserie, '') from el where elempparcod = :0 and ellaycod = :1"),
-                                            QVariantList{empresa, layout})
-                                .toList();
-    const bool serieG = regraSerieG(empresa) && ValorTexto(el.value(1)).trimmed().toUpper() == QLatin1String("G") && natureza.toUpper() == QLatin1String("S");
-    if (serieG) return impressora == MarcadorImpressoraNF ? QString() : impressora.trimmed();
-    if (impressora.trimmed().isEmpty() || impressora == MarcadorImpressoraNF) return ValorTexto(el.value(0)).trimmed();
+    if (serieGDoLayout(empresa, layout, natureza)) return impressora == MarcadorImpressoraNF ? QString() : impressora.trimmed();
+    if (impressora.trimmed().isEmpty() || impressora == MarcadorImpressoraNF)
+        return ValorTexto(SelecionarValor(QStringLiteral("select coalesce(elimp, '') from el where elempparcod = :0 and ellaycod = :1"),
+                                          QVariantList{empresa, layout}))
+            .trimmed();
     return impressora.trimmed();
 }
 
@@ -76,12 +86,12 @@ QString destinoLayoutTexto(int empresa, int layout, const QString &natureza, con
 
 TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido,
                                     const TFiltroSQL &numero, const TFiltroSQL &serie, const QString &natureza,
-                                    const QString &impressas, const QString &statusOculto)
+                                    const QString &impressas, const QString &statusOculto, const QList<int> &reivindicadas)
 {
     TFiltroSQL s;
     s.sql = QStringLiteral("select nfcod, coalesce(eollaycod, 0) as laycod from nf "
                            "join opnf on opnfcod = nfopnfcod and opnfnat = :0 "
-                           "left join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
+                           "left join vw_eol_impressao on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod "
                            "where nfempparcod = :1 and nfsta <> 'EX' ");
     s.valores = {natureza, empresa.toInt()};
     JuntarFiltroSQL(s, QStringLiteral(" and "), numero);
@@ -92,15 +102,21 @@ TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &ca
     // the planner, expecting a single unprinted invoice of a large table, scanned the loadings
     // again for each of them (a null loading is in none)
     TFiltroSQL resto;
+    // a first print inside a run also takes the invoices that run claimed under an earlier
+    // layout (printed by then, they print under each of their layouts once)
+    const bool comReivindicadas = impressas != QLatin1String("S") && !reivindicadas.isEmpty();
     resto.sql = QStringLiteral(
         "and not coalesce(nfcarcod = any(array(select carscarcod from cars where carscarempparcod = :0 and carscarsta = :1)), false) "
-        "and %1 exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie "
-        "and nfsnfparcod = nfparcod and nfsnfsta = 'IM') %2")
+        "and %3(%1 exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie "
+        "and nfsnfparcod = nfparcod and nfsnfsta = 'IM') %2) ")
                     .arg(impressas == QLatin1String("S") ? QString() : QStringLiteral("not"),
                          // a header reads "IM" only with its history row: the unprinted ones are
                          // found through their own index, not by reading every printed invoice
-                         impressas == QLatin1String("S") ? QString() : QStringLiteral("and nfsta <> 'IM' "));
+                         impressas == QLatin1String("S") ? QString() : QStringLiteral("and nfsta <> 'IM' "),
+                         comReivindicadas ? QStringLiteral("(nfcod = any(cast(:2 as integer[])) or ") : QString());
+    if (comReivindicadas) resto.sql += QStringLiteral(") ");
     resto.valores = {empresa.toInt(), statusOculto};
+    if (comReivindicadas) resto.valores << ArrayInteirosSQL(reivindicadas);
     JuntarFiltroSQL(s, QStringLiteral(" "), resto);
     s.sql += QStringLiteral("order by laycod, nfserie, nfnum, nfcod");
     return s;
@@ -143,7 +159,11 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
                               const TFiltroSQL &serie, const QString &natureza, const QString &impressora, const QString &observacao,
                               const QString &impressas, const QString &statusOculto, int interativo, int rascunho)
 {
-    const TFiltroSQL s = SelecaoNotasFiscaisTexto(empresa, carregamento, pedido, numero, serie, natureza, impressas, statusOculto);
+    // the run's claim: an invoice of several layouts prints under each of them on its first
+    // print (the window's per-layout calls run inside its own, outer run)
+    const TExecucaoImpressaoNF execucao;
+    const TFiltroSQL s = SelecaoNotasFiscaisTexto(empresa, carregamento, pedido, numero, serie, natureza, impressas, statusOculto,
+                                                  TExecucaoImpressaoNF::Reivindicadas());
     QMap<int, QList<int>> grupos;
     {
         const auto q = AbrirConsulta(s.sql, s.valores);
@@ -185,7 +205,10 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
         const bool registrada = desenhada != notasDesenhadas().cend();
         if (registrada && desenhada->texto) {
             QString destinoTexto = destinosTexto.value(it.key());
-            if (impressora == ImpressoraEscolhidaNF || (interativo != 0 && impressoraDada && it != grupos.cbegin())) {
+            // under the series-G rule the layout takes the printer given without a question
+            // ("Escolhe" still asks)
+            const bool pelaSerieG = serieGDoLayout(empresa.toInt(), it.key(), natureza);
+            if (impressora == ImpressoraEscolhidaNF || (interativo != 0 && impressoraDada && it != grupos.cbegin() && !pelaSerieG)) {
                 const QVariant escolha =
                     SelecionarImpressora(destinoTexto, QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(it.key()));
                 if (!escolha.isValid()) {   // this layout skipped: nothing printed, nothing marked
@@ -307,7 +330,7 @@ void RegistrarLayoutsNotaFiscal()
 
 void RegistrarNotaFiscalDesenhada(int layout, TImpressaoNotasDesenhadas imprimir, bool marcarImpressa)
 {
-    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), marcarImpressa, false});
+    if (imprimir) notasDesenhadas().insert(layout, {std::move(imprimir), marcarImpressa, false, TOpcoesNotaFiscalTexto{}});
     else notasDesenhadas().remove(layout);
 }
 

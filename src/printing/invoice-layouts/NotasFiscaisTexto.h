@@ -21,10 +21,11 @@ int ImprimirNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregam
                               const QString &impressas, const QString &statusOculto, int a, int b);
 
 // The statement that selects the invoices (columns nfcod, layout), with its values; exposed
-// for the listing benchmark.
+// for the listing benchmark. A first print also takes the invoices its run already claimed
+// (TExecucaoImpressaoNF, framework/business/HistoricoNF.h).
 TFiltroSQL SelecaoNotasFiscaisTexto(const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &pedido,
                                     const TFiltroSQL &numero, const TFiltroSQL &serie, const QString &natureza,
-                                    const QString &impressas, const QString &statusOculto);
+                                    const QString &impressas, const QString &statusOculto, const QList<int> &reivindicadas = {});
 
 // The generic layout's text of the invoices (in the order given): Latin-1, one page each, a
 // form feed after each.

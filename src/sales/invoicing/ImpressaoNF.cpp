@@ -1,5 +1,6 @@
 #include "sales/invoicing/ImpressaoNF.h"
 
+#include "framework/business/HistoricoNF.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/forms/Mensagem.h"
@@ -59,7 +60,7 @@ bool TServicoImpressaoNF::Imprimir(QChar modo, TSelecaoImpressaoNF &s, int *impr
     // the forms of the invoices selected, each printed apart on the printer of its form
     TFiltroSQL formas;
     formas.sql = QStringLiteral("select distinct eollaycod from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'S' "
-                                "join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod where nfempparcod = :0 and nfsta <> 'EX' "
+                                "join vw_eol_impressao on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod where nfempparcod = :0 and nfsta <> 'EX' "
                                 "and %1exists (select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie "
                                 "and nfsnfparcod = nfparcod and nfsnfsta = 'IM') "
                                 "and not exists (select 1 from cars where carscarcod = nfcarcod and carscarempparcod = nfempparcod and carscarsta = :1)")
@@ -80,6 +81,9 @@ bool TServicoImpressaoNF::Imprimir(QChar modo, TSelecaoImpressaoNF &s, int *impr
     }
     const QString login = ValorTexto(SelecionarValor(QStringLiteral("select usulogin from usu where usufunparcod=:0"), ParceiroUsuarioLogado));
     int total = 0;
+    // one run over every form: an invoice of several forms printed by the first is still
+    // printed by the next ones, not taken for another station's first print
+    const TExecucaoImpressaoNF execucao;
     for (int layout : std::as_const(layouts)) {
         const QVariantList lay = SelecionarValor(QStringLiteral("select laycod,laydes from lay where laycod=:0"), layout).toList();
         const QString serieLayout = ValorTexto(SelecionarValor(QStringLiteral("select elserie from el where ellaycod =:0 and elempparcod = :1 limit 1"),
@@ -95,11 +99,11 @@ bool TServicoImpressaoNF::Imprimir(QChar modo, TSelecaoImpressaoNF &s, int *impr
                                             : QString();
             if (impressora.isEmpty()) continue;
         }
-        // this form's invoices only: the number condition carries the layout
+        // this form only: the number condition carries the layout of the dispatcher's row
+        // (eollaycod), so an invoice of several forms goes out here under this one alone
         TFiltroSQL numLayout = num;
         numLayout.sql = (num.sql.isEmpty() ? QString() : QStringLiteral("(") + num.sql + QStringLiteral(") and ")) +
-                        QStringLiteral("exists (select 1 from eol where eolopnfcod = nfopnfcod and eolempparcod = nfempparcod and eollaycod = :%1)")
-                            .arg(num.valores.size());
+                        QStringLiteral("eollaycod = :%1").arg(num.valores.size());
         numLayout.valores << layout;
         total += ImprimirNotasFiscais(empresa, car, ped, numLayout, serie, QStringLiteral("S"), impressora, reimpressao ? s.motivo : QString(),
                                       marca, oculto, 1, 0);

@@ -309,12 +309,13 @@ TEST_F(FormNFProdTest, PainelDoItemParcelasEImpressao)
     struct Pedido {
         QString empresa, natureza, impressora;
         TFiltroSQL numero, serie, fornecedor;
+        int interativo;
     };
     QList<Pedido> pedidos;
     DefinirImpressaoNotasTexto([&pedidos](const QString &empresa, const TFiltroSQL &carregamento, const TFiltroSQL &, const TFiltroSQL &numero,
                                           const TFiltroSQL &serie, const QString &natureza, const QString &impressora, const QString &, const QString &,
-                                          const QString &, int, int) {
-        pedidos << Pedido{empresa, natureza, impressora, numero, serie, carregamento};
+                                          const QString &, int interativo, int) {
+        pedidos << Pedido{empresa, natureza, impressora, numero, serie, carregamento, interativo};
         return 1;
     });
     r.responderCom([](QWidget *d) {
@@ -341,6 +342,7 @@ TEST_F(FormNFProdTest, PainelDoItemParcelasEImpressao)
     EXPECT_EQ(pedidos[0].numero.valores.value(0).toInt(), f->EditNumero->text().toInt());
     EXPECT_EQ(pedidos[0].serie.valores.value(0).toString(), QStringLiteral("P"));
     EXPECT_EQ(pedidos[0].fornecedor.valores.value(0).toInt(), Forn);
+    EXPECT_EQ(pedidos[0].interativo, 1) << "the count and the questions are shown";
     f->close();
 }
 

@@ -5,6 +5,7 @@
 #include "finance/titles/documents/FormRenDoc.h"
 #include "finance/titles/payables/AcoesTituloPagar.h"
 #include "finance/titles/payables/FormCPagBusca.h"
+#include "finance/titles/payables/FormCpagAprov.h"
 #include "finance/titles/payables/FrameFormCPRPagResumo.h"
 #include "finance/titles/payables/ImpressaoContaPagar.h"
 #include "finance/titles/model/CodigosTitulo.h"
@@ -625,6 +626,13 @@ void TFormCPRPag::AbrirAprovacao()
     if (!exigirDireito(TDireito::Alterar)) return;
     try {
         AbrirRotinaPorChave(QStringLiteral("formcpagaprov"));
+        // the title on screen is read again once approved there
+        if (FormCpagAprov) {
+            disconnect(FormCpagAprov, &TFormCpagAprov::Aprovados, this, nullptr);
+            connect(FormCpagAprov, &TFormCpagAprov::Aprovados, this, [this] {
+                if (!m_editando && m_titulo.codigo > 0) Carregar(m_titulo.empresa, m_titulo.codigo);
+            });
+        }
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
     }

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,6 +54,40 @@ protected:
 private:
     QTableWidget *m_grade;
     std::function<void(int)> m_pesquisar;
+};
+
+// The mark column ticks as a check box does: a click or a space on the column marks or unmarks
+// the row; a double click (two presses and the double click) marks or unmarks it once.
+class TMarcaAprov : public QObject {
+public:
+    TMarcaAprov(QTableWidget *grade, std::function<void(int)> marcar) : QObject(grade), m_grade(grade), m_marcar(std::move(marcar))
+    {
+        grade->installEventFilter(this);
+        grade->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto == m_grade->viewport() && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)) {
+            auto *m = static_cast<QMouseEvent *>(evento);
+            const QModelIndex i = m_grade->indexAt(m->position().toPoint());
+            if (m->button() != Qt::LeftButton || !i.isValid() || i.column() != TFormCpagAprov::ColCheck) return false;
+            m_grade->setCurrentCell(i.row(), i.column());
+            m_marcar(i.row());
+            return true;
+        }
+        if (objeto == m_grade && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space
+            && m_grade->currentColumn() == TFormCpagAprov::ColCheck && m_grade->currentRow() >= 0) {
+            m_marcar(m_grade->currentRow());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QTableWidget *m_grade;
+    std::function<void(int)> m_marcar;
 };
 
 // A click on a data column's title: asks a value and finds the first row starting with it.
@@ -84,7 +119,8 @@ TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
     auto *ferramentas = new QHBoxLayout;
     const auto botao = [this, ferramentas](const char *nome, const char *texto) { return BotaoJanelaTitulos(corpo(), ferramentas, nome, texto); };
     tbGravar = botao("tbGravar", "&Aprovar");
-    tbSelecionar = botao("tbSelecionar", "&Selecionar");
+    // "Sair" keeps Alt+S
+    tbSelecionar = botao("tbSelecionar", "Se&lecionar");
     tbSair = botao("tbSair", "&Sair");
     ferramentas->addStretch();
     layout->addLayout(ferramentas);
@@ -194,9 +230,7 @@ TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbGravar, TDireito::Alterar);
     connect(tbGravar, &QPushButton::clicked, this, [this] { Aprovar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int l, int col) {
-        if (col == ColCheck) MarcarLinha(l);
-    });
+    new TMarcaAprov(DBGrid1, [this](int l) { MarcarLinha(l); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         if (col == ColCheck) MarcarTodas();
         else BuscarColunaAprov(DBGrid1, col);
@@ -382,9 +416,12 @@ bool TFormCpagAprov::Aprovar()
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         Selecionar();
+        // the instalments approved before the error stay approved
+        emit Aprovados();
         return false;
     }
     MostrarMensagem(MensagemAprovados, tmInformacao);
     Selecionar();
+    emit Aprovados();
     return true;
 }

@@ -50,6 +50,11 @@ public:
     int Marcadas() const { return m_marcadas; }
     Decimal TotalMarcado() const { return m_total; }
 
+signals:
+    // An approval run changed titles (all or part of the ticked ones): the windows showing them
+    // read them again.
+    void Aprovados();
+
 private:
     void AtualizarStatus();
     int m_marcadas = 0;

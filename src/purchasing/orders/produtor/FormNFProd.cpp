@@ -816,7 +816,7 @@ bool TFormNFProd::Imprimir()
     try {
         ImprimirNotasFiscais(QString::number(EmpresaAtual), {QStringLiteral("nfparcod = :0"), {m_nota.fornecedor}}, {},
                              {QStringLiteral("nfnum = :0"), {m_nota.numero}}, {QStringLiteral("nfserie = :0"), {m_nota.serie}}, QStringLiteral("E"),
-                             escolha.toList().value(0).toString(), QString(), QString(), QString(), 0, 0);
+                             escolha.toList().value(0).toString(), QString(), QString(), QString(), 1, 0);
     } catch (...) {
         FecharAguarde();
         throw;
