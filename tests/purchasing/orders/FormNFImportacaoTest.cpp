@@ -11,6 +11,8 @@
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DireitosTeste.h"
+#include "support/EscolhaPesquisa.h"
+#include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QApplication>
@@ -413,6 +415,164 @@ TEST_F(FormNFImportacaoTest, ValorDigitadoSugereTributosDaUltimaEntrada)
     f->Item[QStringLiteral("nfibcicms")]->setText(QStringLiteral("100,00"));
     emit f->Item[QStringLiteral("nfibcicms")]->editingFinished();
     EXPECT_EQ(f->Item[QStringLiteral("nfivlicms")]->text(), QStringLiteral("90,00"));
+    f->DM.Estado = TDMImportacao::TEstado::Consulta;
+    f->close();
+}
+
+// The codes of a search dialog's first column; the dialog then chosen from (by a description
+// typed in its grid) or given up.
+std::function<void(QWidget *)> ListaImpItem(QStringList &codigos, const QString &escolha = {})
+{
+    return [&codigos, escolha](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        const QAbstractItemModel *m = f->DBGridB->model();
+        codigos.clear();
+        for (int l = 0; l < m->rowCount(); ++l) codigos << m->index(l, 0).data().toString().trimmed();
+        if (escolha.isEmpty()) f->reject();
+        else EscolherNaLista(escolha)(d);
+    };
+}
+
+void ReativarImp(QWidget *janela)
+{
+    QApplication::setActiveWindow(janela);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(janela));
+}
+
+// A click in the edit, its text erased from the end and the new one typed.
+void DigitarImpItem(QLineEdit *e, const QString &texto)
+{
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_End);
+    for (qsizetype k = e->text().size(); k > 0; --k) QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, texto);
+}
+
+// The item panel's tax codes, typed as the user types them: each valid code is described when
+// left, an unknown one (or one outside its list: an IPI CST from 50, a PIS/COFINS CST of an
+// exit or of another regime, a CFOP of another origin) opens the list instead and stays
+// undescribed, and each list opens from its button and from a blank. The CFOP's origin comes
+// from the supplier (abroad: "F") even when the CFOP was never typed; without a supplier its
+// button refuses.
+TEST_F(FormNFImportacaoTest, CodigosFiscaisDoItemDescritosListadosERecusados)
+{
+    auto &r = RespondedorDialogos::instancia();
+    for (const char *sql : {
+             "insert into mun (muncod, mundes, munufsigla) values (2850, 'SAO PAULO IMP', 'SP'), (2851, 'EXTERIOR IMP', 'EX') on conflict do nothing",
+             "update par set parmuncod = parcod where parcod in (2850, 2851)",
+             "insert into regtrib (regtribcod, regtribdes) values (285, 'REGIME IMP'), (286, 'OUTRO REGIME IMP') on conflict do nothing",
+             "update emp set empregtribcod = 285 where empparcod = 2850",
+             "insert into cstpiscofins (cstpiscofins_regtribcod, cstpiscofins_cod, cstpiscofins_descricao, cstpiscofins_nat) values "
+             "(285, '50', 'IMP CREDITO VINCULADO', 'E'), (285, '70', 'IMP AQUISICAO SEM CREDITO', 'A'), (285, '01', 'IMP SAIDA TRIBUTAVEL', 'S'), "
+             "(286, '98', 'IMP OUTRO REGIME', 'E') on conflict do nothing",
+             "insert into cfop (cfopcod, cfopdes, cfopnat, cfoporig) values (3102, 'IMP COMPRA PARA COMERCIALIZACAO', 'E', 'F'), "
+             "(1102, 'IMP COMPRA NO ESTADO', 'E', 'E'), (2102, 'IMP COMPRA DE OUTRO ESTADO', 'E', 'I'), (7102, 'IMP EXPORTACAO', 'S', 'F') "
+             "on conflict (cfopcod) do update set cfopdes = excluded.cfopdes, cfopnat = excluded.cfopnat, cfoporig = excluded.cfoporig"})
+        ExecutarComando(QString::fromUtf8(sql));
+    auto *f = new TFormNFImportacao;
+    f->definirChaveMenu(QStringLiteral("formnfimport"));
+    AtivarJanela(f);
+    f->Novo();
+    const auto pagina = [f](const QString &titulo) {
+        for (int k = 0; k < f->PageControl->count(); ++k)
+            if (f->PageControl->tabText(k) == titulo) f->PageControl->setCurrentIndex(k);
+    };
+    const auto botao = [f](const char *nome) { return f->findChild<QPushButton *>(QString::fromLatin1(nome)); };
+    const auto descricao = [f](const char *nome) { return f->findChild<QLineEdit *>(QString::fromLatin1(nome)); };
+    QLineEdit *cfop = f->Item[QStringLiteral("nficfopcod")];
+
+    // no supplier yet: the CFOP button warns and clears the CFOP
+    pagina(QStringLiteral("Itens"));
+    DigitarImpItem(cfop, QStringLiteral("3102"));
+    r.responder(QStringLiteral("OK"));
+    QTest::mouseClick(botao("bbCFOP"), Qt::LeftButton);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("\nInforme o fornecedor desta nota fiscal."))) << r.textos().join(u'|').toStdString();
+    EXPECT_TRUE(cfop->text().isEmpty());
+    ReativarImp(f);
+
+    // operation and a supplier abroad typed in the header
+    pagina(QStringLiteral("Notas Fiscais"));
+    DigitarImpItem(f->Cabecalho[QStringLiteral("nfopnfcod")], QStringLiteral("28510"));
+    QTest::keyClick(f->Cabecalho[QStringLiteral("nfopnfcod")], Qt::Key_Tab);
+    DigitarImpItem(f->Cabecalho[QStringLiteral("nfparcod")], QStringLiteral("2851"));
+    QTest::keyClick(f->Cabecalho[QStringLiteral("nfparcod")], Qt::Key_Tab);
+    ASSERT_EQ(f->EditForDes->text(), QStringLiteral("NINGBO TOOLS")) << r.textos().join(u'|').toStdString();
+    pagina(QStringLiteral("Itens"));
+    ReativarImp(f);
+
+    // the CFOP's list, never typed in: origin "F" only
+    QStringList lista;
+    r.responderCom(ListaImpItem(lista, QStringLiteral("IMP COMPRA PARA")));
+    QTest::mouseClick(botao("bbCFOP"), Qt::LeftButton);
+    EXPECT_TRUE(lista.contains(QStringLiteral("3102"))) << lista.join(u' ').toStdString();
+    for (const char *fora : {"1102", "2102", "7102"}) EXPECT_FALSE(lista.contains(QString::fromLatin1(fora))) << fora;
+    EXPECT_EQ(cfop->text(), QStringLiteral("3102"));
+    EXPECT_EQ(descricao("EditCFOPDes")->text(), QStringLiteral("IMP COMPRA PARA COMERCIALIZACAO"));
+    ReativarImp(f);
+
+    // the CSOSN is kept hidden; shown here to be typed
+    for (QWidget *w : std::initializer_list<QWidget *>{f->Item[QStringLiteral("nficsosncod")], botao("bbCSOSN"), descricao("EditCSOSNDes")}) w->show();
+    const struct {
+        const char *caso, *coluna, *botao, *descricao, *valido, *textoValido, *desconhecido, *escolha;
+        std::function<void(const QStringList &)> conferirLista;
+    } casos[] = {
+        {"CFOP", "nficfopcod", "bbCFOP", "EditCFOPDes", "3102", "IMP COMPRA PARA COMERCIALIZACAO", "1102", "IMP COMPRA PARA",
+         [](const QStringList &l) { EXPECT_FALSE(l.contains(QStringLiteral("1102"))); }},
+        {"CST ICMS", "nficstcod", "bbCST", "EditCSTDes", "100", "TRIBUTADA INTEGRALMENTE", "999", "ISENTA",
+         [](const QStringList &l) {
+             EXPECT_FALSE(l.isEmpty());
+             for (const QString &c : l) EXPECT_EQ(c.size(), 3) << c.toStdString();
+         }},
+        {"CST IPI", "nficstipicod", "bbCSTIPI", "EditCSTIPIDes", "49", "OUTRAS ENTRADAS", "50", "ENTRADA ISENTA",
+         [](const QStringList &l) {
+             EXPECT_TRUE(l.contains(QStringLiteral("49")));
+             for (const QString &c : l) EXPECT_LT(c.toInt(), 50) << c.toStdString();
+         }},
+        {"CST PIS/COFINS", "nficstpiscofinscod", "bbCSTPisCofins", "EditCSTPisCofinsDes", "70", "IMP AQUISICAO SEM CREDITO", "01",
+         "IMP CREDITO", [](QStringList l) {
+             l.sort();
+             EXPECT_EQ(l.join(u' '), QStringLiteral("50 70"));
+         }},
+        {"CSOSN", "nficsosncod", "bbCSOSN", "EditCSOSNDes", "101", "TRIBUTADA PELO SIMPLES NACIONAL COM PERMISSAO DE CREDITO", "999",
+         "TRIBUTADA PELO SIMPLES NACIONAL SEM", [](const QStringList &l) { EXPECT_TRUE(l.contains(QStringLiteral("102"))); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QLineEdit *e = f->Item[QString::fromLatin1(c.coluna)];
+        QLineEdit *d = descricao(c.descricao);
+        ASSERT_TRUE(e && d && botao(c.botao));
+        // a valid code described when left
+        DigitarImpItem(e, QString::fromLatin1(c.valido));
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_EQ(d->text(), QString::fromUtf8(c.textoValido));
+        ReativarImp(f);
+        // an unknown one: the list instead, given up, nothing described
+        DigitarImpItem(e, QString::fromLatin1(c.desconhecido));
+        lista.clear();
+        r.responderCom(ListaImpItem(lista));
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_FALSE(lista.isEmpty());
+        EXPECT_TRUE(d->text().isEmpty()) << d->text().toStdString();
+        ReativarImp(f);
+        // erased, then the button's list, chosen from
+        DigitarImpItem(e, QString());
+        r.responderCom(ListaImpItem(lista, QString::fromUtf8(c.escolha)));
+        QTest::mouseClick(botao(c.botao), Qt::LeftButton);
+        c.conferirLista(lista);
+        EXPECT_FALSE(e->text().isEmpty());
+        EXPECT_TRUE(d->text().startsWith(QString::fromUtf8(c.escolha))) << d->text().toStdString();
+        ReativarImp(f);
+        // a blank opens it too
+        DigitarImpItem(e, QString());
+        lista.clear();
+        r.responderCom(ListaImpItem(lista));
+        QTest::keyClick(e, Qt::Key_Space);
+        c.conferirLista(lista);
+        EXPECT_FALSE(lista.isEmpty());
+        ReativarImp(f);
+    }
+    EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(u'|').toStdString();
     f->DM.Estado = TDMImportacao::TEstado::Consulta;
     f->close();
 }

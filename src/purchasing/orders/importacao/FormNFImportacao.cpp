@@ -675,22 +675,100 @@ void TFormNFImportacao::montarItens(QWidget *pagina)
             }
         });
     });
-    // code lookups of the item's fiscal fields
-    const QString uf = QStringLiteral("select munufsigla from mun join par on parcod=:0 and parmuncod=muncod");
-    auto *lcfop = VincularLookupCodigo(Item[QStringLiteral("nficfopcod")], nullptr,
-                                       QStringLiteral("select cfopcod as \"Código\" from cfop where cfopcod = :0 and cfopnat='E' and cfoporig= :1"),
-                                       QStringLiteral("select cfopcod as \"Código\",cast(cfopdes as varchar(200)) as \"Descrição\" from cfop where "
-                                                      "cast(cfopcod as varchar(254)) like :0 and cfopnat='E' and cfoporig= :1 order by cfopcod"),
-                                       {});
-    lcfop->ParametrosAdicionais = {QStringLiteral("E")};
-    connect(Item[QStringLiteral("nficfopcod")], &QLineEdit::textEdited, this, [this, lcfop] { lcfop->ParametrosAdicionais = {OrigemCFOP()}; });
+    vincularLookupsFiscaisItem(painel);
     for (const char *c : {"nfialiqicms", "nfibcicms", "nfialiqpis", "nfibcpis", "nfialiqcofins", "nfibccofins", "nfiimpaliqii", "nfiimpbcii", "nfibcipi",
                           "nfialiqcredsn"}) {
         QLineEdit *e = Item[QString::fromLatin1(c)];
         connect(e, &QLineEdit::editingFinished, this, [this, e] { recalcularImposto(e); });
     }
     connect(Item[QStringLiteral("nfivl")], &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { SugerirTributacaoItem(); }); });
-    Q_UNUSED(uf);
+}
+
+void TFormNFImportacao::vincularLookupsFiscaisItem(QWidget *painel)
+{
+    // each code edit with its list button and its description, side by side in the edit's cell
+    // (the CSOSN's stay hidden with it)
+    const auto ligar = [this, painel](const char *coluna, const char *botao, const char *descricao) {
+        QLineEdit *e = Item[QString::fromLatin1(coluna)];
+        auto *b = novoBotaoFNI(painel, QString::fromLatin1(botao), QStringLiteral("..."));
+        b->setFocusPolicy(Qt::NoFocus);
+        auto *d = novoEditFNI(painel, QString::fromLatin1(descricao), true);
+        d->setFocusPolicy(Qt::NoFocus);
+        m_descricoesFiscaisItem << d;
+        auto *grade = qobject_cast<QGridLayout *>(painel->layout());
+        int linha = -1, coluna_ = -1, l2 = 0, c2 = 0;
+        if (grade && grade->indexOf(e) >= 0) {
+            grade->getItemPosition(grade->indexOf(e), &linha, &coluna_, &l2, &c2);
+            grade->removeWidget(e);
+            auto *h = new QHBoxLayout;
+            h->setSpacing(2);
+            h->addWidget(e);
+            h->addWidget(b);
+            h->addWidget(d, 1);
+            grade->addLayout(h, linha, coluna_);
+        } else {
+            b->hide();
+            d->hide();
+        }
+        return std::pair{e, b};
+    };
+    const auto [cfop, bbCFOP] = ligar("nficfopcod", "bbCFOP", "EditCFOPDes");
+    const auto [cst, bbCST] = ligar("nficstcod", "bbCST", "EditCSTDes");
+    const auto [ipi, bbCSTIPI] = ligar("nficstipicod", "bbCSTIPI", "EditCSTIPIDes");
+    const auto [pis, bbCSTPisCofins] = ligar("nficstpiscofinscod", "bbCSTPisCofins", "EditCSTPisCofinsDes");
+    const auto [csosn, bbCSOSN] = ligar("nficsosncod", "bbCSOSN", "EditCSOSNDes");
+
+    // CFOP: entry codes of the origin the states of the current supplier and of the company
+    // give, worked out again every time the describe or the list runs. The list button (and a
+    // blank) first asks for the supplier.
+    m_lookupCFOP = TCriadorLookup::Create(cfop, {m_descricoesFiscaisItem[0]}, nullptr, [this](QWidget *, int tipo, QString &sql) {
+        if (m_lookupCFOP) m_lookupCFOP->ParametrosAdicionais = {OrigemCFOP()};
+        if (tipo == slDescricao)
+            sql = QStringLiteral("select cast(cfopdes as varchar(200)) from cfop where cfopcod = :0 and cfopnat='E' and cfoporig = :1");
+        else if (tipo == slLista)
+            sql = QStringLiteral("select cfopcod as Código,cast(cfopdes as varchar(200)) as Descrição from cfop where "
+                                 "cast(cfopcod as varchar(254)) like :0 and cfopnat='E' and cfoporig = :1 order by cfopcod");
+    });
+    m_lookupCFOP->Botao = bbCFOP;
+    m_lookupCFOP->SomenteNumeros = false;   // the edit's own keys (Tab, Ctrl+A) as in the other tax codes
+    connect(bbCFOP, &QPushButton::clicked, this, [this, cfop = cfop, bbCFOP = bbCFOP] {
+        ExecutarTratandoExcecao([&] {
+            if (!editando()) return;
+            if (IntImp(DM.NF, QStringLiteral("nfparcod")) <= 0) {
+                cfop->clear();
+                m_descricoesFiscaisItem[0]->clear();
+                MostrarMensagem(QStringLiteral("Informe o fornecedor desta nota fiscal."), tmAdvertencia);
+                cfop->setFocus();
+                return;
+            }
+            m_lookupCFOP->Pesquisar(bbCFOP);
+        });
+    });
+    auto *lcst = VincularLookupCodigo(cst, bbCST, QStringLiteral("select csttributacao from cst where cstcod=:0"),
+                                      QStringLiteral("select cstcod as CST,csttributacao AS DESCRICAO,cstorigem AS ORIGEM from cst "
+                                                     "where cast(cstorigem as varchar(254)) like :0 order by csttributacao"),
+                                      {m_descricoesFiscaisItem[1]});
+    auto *lipi = VincularLookupCodigo(ipi, bbCSTIPI,
+                                      QStringLiteral("select cst_ipides AS DESCRICAO from cst_ipi where cst_ipicod=:0 and "
+                                                     "cast(cst_ipicod as integer) < 50 "),
+                                      QStringLiteral("select cst_ipicod as CST,cst_ipides AS DESCRICAO  from cst_ipi where cst_ipides "
+                                                     "like :0 and cast(cst_ipicod as integer) < 50 order by cst_ipides"),
+                                      {m_descricoesFiscaisItem[2]});
+    auto *lpis = VincularLookupCodigo(
+        pis, bbCSTPisCofins,
+        QStringLiteral("select cstpiscofins_descricao from cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod "
+                       "join emp on empregtribcod = regtribcod where cstpiscofins_cod=:0 and empparcod = :1 "
+                       "and cstpiscofins_nat in ('E','A')"),
+        QStringLiteral("select cstpiscofins_cod as CST,cstpiscofins_descricao AS DESCRICAO from cstpiscofins join regtrib on "
+                       "regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod where cstpiscofins_descricao "
+                       "like :0 and empparcod = :1 and cstpiscofins_nat in ('E','A') order by cstpiscofins_descricao "),
+        {m_descricoesFiscaisItem[3]});
+    lpis->ParametrosAdicionais = {EmpresaAtual};
+    auto *lcsosn = VincularLookupCodigo(csosn, bbCSOSN, QStringLiteral("select cast(csosndes as varchar(254)) as Descricao from csosn where csosncod=:0"),
+                                        QStringLiteral("select csosncod as Código, cast(csosndes as varchar(254)) as Descrição from csosn "
+                                                       "where cast(csosndes as varchar(254)) like :0 order by csosndes"),
+                                        {m_descricoesFiscaisItem[4]});
+    for (TCriadorLookup *l : {lcst, lipi, lpis, lcsosn}) l->SomenteNumeros = false;
 }
 
 Decimal TFormNFImportacao::num(QLineEdit *e) const { return TextoParaValor(e->text()); }
@@ -1077,6 +1155,7 @@ void TFormNFImportacao::limparPainelItem()
 {
     for (QLineEdit *e : Item) e->clear();
     for (QLineEdit *e : {EditProDes, EditUveCod, EditProRef}) e->clear();
+    for (QLineEdit *e : m_descricoesFiscaisItem) e->clear();
     cbDIUF->setCurrentIndex(-1);
     m_produtoAoEntrar.clear();
 }

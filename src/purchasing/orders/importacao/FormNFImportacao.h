@@ -143,4 +143,8 @@ private:
     QList<QWidget *> m_painelDespesa;   // the expense panel's controls: leaving them clears them
     bool m_focoPainelDespesa = false;
     void limparPainelDespesa();
+    // the lookups of the item's CFOP, CSTs and CSOSN, each with its list button and description
+    void vincularLookupsFiscaisItem(QWidget *painel);
+    TCriadorLookup *m_lookupCFOP = nullptr;
+    QList<QLineEdit *> m_descricoesFiscaisItem;   // CFOP, CST, CST IPI, CST PIS/COFINS, CSOSN
 };
