@@ -17,7 +17,12 @@ public:
     }
 
 private:
-    void responder(const QByteArray &linha) { m_socket->write(linha + "\r\n"); }
+    void responder(const QByteArray &linha)
+    {
+        if (const int atraso = m_dono->m_atraso.load(); atraso > 0) QThread::msleep(atraso);
+        m_socket->write(linha + "\r\n");
+        m_socket->flush();
+    }
 
     void ler()
     {

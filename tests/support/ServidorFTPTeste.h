@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <atomic>
 
 class ServidorFTPTeste {
 public:
@@ -19,6 +20,8 @@ public:
     ServidorFTPTeste &operator=(const ServidorFTPTeste &) = delete;
 
     quint16 porta() const { return m_porta; }
+    // A slow server: each answer waits this long before it goes (0: at once).
+    void definirAtraso(int ms) { m_atraso.store(ms); }
     QHash<QString, QByteArray> arquivos() const;
     QStringList comandos() const;
     int conexoes() const;
@@ -33,6 +36,7 @@ private:
     quint16 m_porta = 0;
     QString m_usuario, m_senha;
     bool m_silencioso;
+    std::atomic<int> m_atraso{0};
     mutable QMutex m_mutex;
     QHash<QString, QByteArray> m_arquivos;
     QStringList m_comandos;

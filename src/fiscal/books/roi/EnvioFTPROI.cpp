@@ -1,6 +1,11 @@
 #include "fiscal/books/roi/EnvioFTPROI.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +42,35 @@ size_t RespostaFTP(char *texto, size_t tamanho, size_t n, void *dados)
     return tamanho * n;
 }
 
+// The session's steps as the client meets them: the commands it sends and the server's
+// answers, turned into the window's status texts (never a PASS line's content).
+struct TSessaoStatusFTP {
+    const std::function<void(const QString &)> *status;
+    QString host, nome;
+    void dizer(const QString &t) const
+    {
+        if (*status) (*status)(t);
+    }
+};
+
+int DepuracaoFTP(CURL *, curl_infotype tipo, char *dados, size_t tamanho, void *contexto)
+{
+    const auto *s = static_cast<const TSessaoStatusFTP *>(contexto);
+    if (tipo != CURLINFO_HEADER_IN && tipo != CURLINFO_HEADER_OUT) return 0;
+    const QByteArray linha = QByteArray(dados, qsizetype(tamanho)).trimmed();
+    if (tipo == CURLINFO_HEADER_IN) {
+        if (linha.startsWith("220")) s->dizer(QStringLiteral("Conectado a %1.").arg(s->host));
+        else if (linha.startsWith("230")) s->dizer(QStringLiteral("Usuário autenticado."));
+        else if (linha.startsWith("226")) s->dizer(QStringLiteral("Arquivo %1 recebido pelo servidor.").arg(s->nome));
+        return 0;
+    }
+    const QByteArray comando = linha.left(linha.indexOf(' ') < 0 ? linha.size() : linha.indexOf(' ')).toUpper();
+    if (comando == "MODE") s->dizer(QStringLiteral("Modo de transferência: fluxo (MODE S)."));
+    else if (comando == "STOR") s->dizer(QStringLiteral("Enviando %1...").arg(s->nome));
+    else if (comando == "QUIT") s->dizer(QStringLiteral("Encerrando a conexão..."));
+    return 0;
+}
+
 // Frees what libcurl was given, also when a send fails.
 struct TRecursosFTP {
     CURL *curl = nullptr;
@@ -52,7 +86,18 @@ struct TRecursosFTP {
 
 QString TextoEnviandoROI(const QString &nome) { return QStringLiteral("Enviando arquivo ") + nome; }
 
-void EnviarArquivoFTPROI(const TConexaoFTPROI &conexao, const QString &arquivo, const std::function<bool()> &cancelado)
+bool ExigirTLSROIInstalacao()
+{
+    const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString ini = QDir(PastaPrograma()).filePath((nome.isEmpty() ? QStringLiteral("zorvane") : nome) + QStringLiteral(".ini"));
+    if (!QFileInfo::exists(ini)) return true;
+    const QString valor = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("ROI/ExigirTLS")).toString().trimmed().toLower();
+    return !(valor == QLatin1String("n") || valor == QLatin1String("0") || valor == QLatin1String("false") || valor == QLatin1String("nao") ||
+             valor == QStringLiteral("não"));
+}
+
+void EnviarArquivoFTPROI(const TConexaoFTPROI &conexao, const QString &arquivo, const std::function<bool()> &cancelado,
+                         const std::function<void(const QString &)> &status)
 {
     const QFileInfo info(arquivo);
     if (!info.isFile()) throw Excecao(QStringLiteral("O arquivo \"%1\" não existe.").arg(arquivo));
@@ -102,8 +147,21 @@ void EnviarArquivoFTPROI(const TConexaoFTPROI &conexao, const QString &arquivo, 
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RespostaFTP);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    // the connection closed (QUIT) within the send, not kept for another
+    curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    TSessaoStatusFTP sessao{&status, host, info.fileName()};
+    if (status) {
+        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &DepuracaoFTP);
+        curl_easy_setopt(c, CURLOPT_DEBUGDATA, &sessao);
+        sessao.dizer(QStringLiteral("Resolvendo %1 e conectando...").arg(host));
+    }
     const CURLcode codigo = curl_easy_perform(c);
     if (codigo == CURLE_OK) return;
+    if (codigo == CURLE_USE_SSL_FAILED)
+        throw Excecao(QStringLiteral("O servidor %1 não aceita conexão segura (TLS): o arquivo \"%2\" não foi enviado e a senha não foi transmitida. "
+                                     "Para enviar sem TLS, desligue a configuração ROI/ExigirTLS.")
+                          .arg(host, info.fileName()));
     if (codigo == CURLE_ABORTED_BY_CALLBACK) throw Excecao(QStringLiteral("Envio cancelado: o arquivo \"%1\" não foi enviado.").arg(info.fileName()));
     QString motivo = QString::fromUtf8(erro).trimmed();
     if (motivo.isEmpty()) motivo = QString::fromUtf8(curl_easy_strerror(codigo));

@@ -168,7 +168,7 @@ TFormROI::TFormROI(QWidget *pai) : TFormBase(pai)
     declararSemGravacao(tbEnviar);
     connect(tbGerar, &QToolButton::clicked, this, [this] { tbGerarClick(); });
     connect(tbEnviar, &QToolButton::clicked, this, [this] { tbEnviarClick(); });
-    connect(btCancelar, &QPushButton::clicked, this, [this] { m_cancelar = true; });
+    connect(btCancelar, &QPushButton::clicked, this, [this] { m_cancelar.store(true); });
     // the list follows the folder
     connect(EditLocal, &QLineEdit::textChanged, this, [this] { AtualizarListaArquivos(); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
@@ -179,6 +179,9 @@ TFormROI::TFormROI(QWidget *pai) : TFormBase(pai)
 
 TFormROI::~TFormROI()
 {
+    // never freed under a running send: should it happen anyway, the worker is told and awaited
+    m_cancelar.store(true);
+    m_envio.waitForFinished();
     try {
         GravarRegistro();
     } catch (...) {
@@ -230,10 +233,14 @@ void TFormROI::AtualizarListaArquivos()
 
 void TFormROI::tbEnviarClick()
 {
+    if (m_enviando) return;
+    // everything the send needs, read once: the folder, the server, the user, the password and
+    // the files chosen; the window stays locked until the last connection closed
     QStringList nomes;
     for (int i = 0; i < FileListBox1->count(); ++i)
         if (FileListBox1->item(i)->isSelected()) nomes << FileListBox1->item(i)->text();
     if (nomes.isEmpty()) return;
+    const QDir pasta(EditLocal->text());
     TConexaoFTPROI conexao;
     // "host" or "host:port"
     conexao.host = EditIP->text().trimmed();
@@ -247,42 +254,71 @@ void TFormROI::tbEnviarClick()
     }
     conexao.usuario = EditUsuario->text();
     conexao.senha = EditSenha->text();
+    conexao.exigirTLS = ExigirTLSROIInstalacao();
+
     m_cancelar = false;
-    tbEnviar->setEnabled(false);
-    tbGerar->setEnabled(false);
+    m_enviando = true;
+    const QList<QWidget *> travados = {tbGerar, tbEnviar, tbSair, bbLocal, EditLocal, EditIP, EditUsuario, EditSenha, FileListBox1,
+                                       Dtinicio, Dtfim, ComboFinalidade, ComboCond, EditCodModeloNF, EditCodModeloNFDev, EditNum,
+                                       EditSerie, Check75, CheckItemTARE};
+    QList<QWidget *> liberar;
+    for (QWidget *w : travados)
+        if (w->isEnabled()) {
+            w->setEnabled(false);
+            liberar << w;
+        }
     btCancelar->setEnabled(true);
+    // the client's steps, said on the sending thread, shown here in their order (dropped
+    // should the window be gone)
+    const auto status = [this](const QString &texto) {
+        QMetaObject::invokeMethod(this, [this, texto] { Label11->setText(texto); }, Qt::QueuedConnection);
+    };
+    std::atomic<bool> *cancelar = &m_cancelar;
     QString erro;
-    for (const QString &nome : nomes) {
+    for (const QString &nome : std::as_const(nomes)) {
         Label10->setText(TextoEnviandoROI(nome));
         Label11->setText(QStringLiteral("..."));
-        const QString caminho = QDir(EditLocal->text()).filePath(nome);
+        const QString caminho = pasta.filePath(nome);
         // the transfer runs apart, so the window repaints and the cancel button answers
         QFutureWatcher<QString> vigia;
         QEventLoop laco;
         connect(&vigia, &QFutureWatcher<QString>::finished, &laco, &QEventLoop::quit);
-        vigia.setFuture(QtConcurrent::run([conexao, caminho, this]() -> QString {
+        m_envio = QtConcurrent::run([conexao, caminho, cancelar, status]() -> QString {
             try {
-                EnviarArquivoFTPROI(conexao, caminho, [this] { return m_cancelar; });
+                EnviarArquivoFTPROI(conexao, caminho, [cancelar] { return cancelar->load(); }, status);
                 return QString();
             } catch (const Excecao &e) {
                 return e.mensagem();
             } catch (const std::exception &e) {
                 return QString::fromUtf8(e.what());
             }
-        }));
+        });
+        vigia.setFuture(m_envio);
         if (!vigia.isFinished()) laco.exec();
-        erro = vigia.result();
+        m_envio.waitForFinished();
+        // the statuses the worker posted before it ended come first
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        erro = m_envio.result();
         if (!erro.isEmpty()) break;
         Label11->setText(QStringLiteral("Transmissão concluída."));
     }
     btCancelar->setEnabled(false);
-    tbEnviar->setEnabled(true);
-    tbGerar->setEnabled(true);
+    for (QWidget *w : std::as_const(liberar)) w->setEnabled(true);
+    m_enviando = false;
     if (!erro.isEmpty()) {
         MostrarMensagem(erro, tmAdvertencia);
         return;
     }
     Label10->setText(QStringLiteral("Concluído."));
+}
+
+void TFormROI::FormClose(QObject *sender, TAcaoFechar &acao)
+{
+    if (m_enviando) {
+        acao = TAcaoFechar::caNone;   // a send is under way: the window stays until it ends ("Cancelar" ends it)
+        return;
+    }
+    TFormBase::FormClose(sender, acao);
 }
 
 TParametrosROI TFormROI::Parametros() const

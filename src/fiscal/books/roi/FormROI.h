@@ -6,6 +6,9 @@
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 
+#include <QFuture>
+#include <atomic>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -38,7 +41,10 @@ public:
     QPushButton *btCancelar;
 
     // Sends every selected file, one connection each, in list order; stops at the first error
-    // and shows it.
+    // and shows it. The folder, server, user, password and files are read once; during the
+    // send only "Cancelar" answers and the window cannot be closed. Label11 follows the
+    // client's steps, then "Transmissão concluída." per file; Label10 ends on "Concluído.".
+
     void tbEnviarClick();
     // The ".txt" files of the folder.
     void AtualizarListaArquivos();
@@ -48,8 +54,14 @@ public:
     // The window's choices as the generation takes them.
     TParametrosROI Parametros() const;
 
+    // refused (caNone) while a send runs
+    void FormClose(QObject *sender, TAcaoFechar &acao) override;
+
 private:
-    bool m_cancelar = false;
+    // asked by "Cancelar" on this thread, read by the sending worker
+    std::atomic<bool> m_cancelar{false};
+    bool m_enviando = false;
+    QFuture<QString> m_envio;
     void LerRegistro();
     void GravarRegistro();
     TInstanciaJanela<TFormROI> m_instancia{FormROI, this};

@@ -30,6 +30,7 @@ protected:
         c.senha = senha;
         c.segundosConexao = 5;
         c.segundosSilencio = 2;
+        c.exigirTLS = false;   // the stub speaks no TLS: clear text allowed, as the setting allows it
         return c;
     }
     QTemporaryDir m_pasta;
@@ -94,6 +95,28 @@ TEST_F(EnvioFTPROITest, FalhasComMensagemLegivel)
     } catch (const Excecao &e) {
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Envio cancelado"))) << e.mensagem().toStdString();
     }
+}
+
+// TLS required (the default): a server without TLS is refused before the login, so neither
+// the user nor the password leaves in clear; nothing stored.
+TEST_F(EnvioFTPROITest, SemTLSRecusadoQuandoExigido)
+{
+    EXPECT_TRUE(TConexaoFTPROI{}.exigirTLS);
+    ServidorFTPTeste servidor(QStringLiteral("fiscal"), QStringLiteral("segredo-roi"));
+    TConexaoFTPROI c = conexao(servidor.porta());
+    c.exigirTLS = true;
+    try {
+        EnviarArquivoFTPROI(c, arquivo(QStringLiteral("ROI5.txt"), "10\r\n"));
+        ADD_FAILURE() << "sem erro";
+    } catch (const Excecao &e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("não aceita conexão segura (TLS)"))) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("ROI/ExigirTLS")));
+    }
+    EXPECT_TRUE(servidor.arquivos().isEmpty());
+    const QStringList comandos = servidor.comandos();
+    EXPECT_TRUE(comandos.filter(QStringLiteral("AUTH")).size() > 0) << comandos.join(u'|').toStdString();
+    EXPECT_TRUE(comandos.filter(QStringLiteral("USER")).isEmpty()) << comandos.join(u'|').toStdString();
+    EXPECT_TRUE(comandos.filter(QStringLiteral("PASS")).isEmpty()) << comandos.join(u'|').toStdString();
 }
 
 } // namespace

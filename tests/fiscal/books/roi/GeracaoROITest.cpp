@@ -5,6 +5,7 @@
 #include "fiscal/books/roi/GeracaoROI.h"
 #include "fiscal/books/sintegra/VerificadorSintegra.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -12,8 +13,8 @@
 #include "support/Gabarito.h"
 #include "support/RespondedorDialogos.h"
 #include "support/ServidorFTPTeste.h"
-
 #include "support/ArquivoForaTeste.h"
+
 #include <QLabel>
 #include <QListWidget>
 
@@ -22,7 +23,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -304,6 +309,14 @@ TEST_F(GeracaoROITest, JanelaEnviaOsArquivosMarcados)
 {
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
+    // the stub speaks no TLS: the installation's setting allows clear text here
+    QTemporaryDir programa;
+    const QString pastaAnterior = PastaPrograma();
+    DefinirPastaPrograma(programa.path());
+    QSettings(QDir(programa.path()).filePath(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + QStringLiteral(".ini")),
+              QSettings::IniFormat)
+        .setValue(QStringLiteral("ROI/ExigirTLS"), QStringLiteral("N"));
+    const auto restaurar = qScopeGuard([&] { DefinirPastaPrograma(pastaAnterior); });
     ServidorFTPTeste servidor(QStringLiteral("fiscal"), QStringLiteral("segredo-roi"));
     for (const char *nome : {"ROI1.txt", "ROI2.txt", "ROI3.txt", "outro.csv"}) {
         QFile f(m_pasta.filePath(QString::fromLatin1(nome)));
