@@ -30,6 +30,9 @@ declare
     v_pv integer;
     v_doc integer;
     v_dias integer;
+    v_uf text;
+    v_cfop integer;
+    v_aliq numeric;
 begin
     for c in select p.parcod, t.n, t.valor
                from (values ('MERCADO BOA VISTA', 1, 1850.00), ('SUPERMERCADO PRIMAVERA', 2, 4320.50),
@@ -38,6 +41,13 @@ begin
                join par p on p.pardes = t.nome
                join cli on cli.cliparcod = p.parcod
     loop
+        -- a sale within the company's state (São Paulo) or to another one
+        select coalesce(me.munufsigla, mp.munufsigla, 'SP') into v_uf
+          from par p left join mun mp on mp.muncod = p.parmuncod
+          left join cli on cli.cliparcod = p.parcod left join mun me on me.muncod = cli.climuncodent
+         where p.parcod = c.parcod;
+        v_cfop := case when v_uf = 'SP' then 5102 else 6102 end;
+        v_aliq := case when v_uf = 'SP' then 18 when v_uf in ('RJ', 'MG', 'PR', 'SC', 'RS') then 12 else 7 end;
         -- three sales invoices a month apart, the newest one from an order
         for i in 0..2 loop
             v_dias := 15 + i * 30 + c.n;
@@ -49,6 +59,15 @@ begin
                 (v_nf, 90001, 'FARDO 6X5KG', 'FD', 5, round((c.valor - i * 100) * 0.6 / 5, 2), round((c.valor - i * 100) * 0.6, 2)),
                 (v_nf, 90002, 'FARDO 10X1KG', 'FD', 4, round((c.valor - i * 100) * 0.4 / 4, 2),
                  c.valor - i * 100 - round((c.valor - i * 100) * 0.6, 2));
+            -- the item taxes as invoicing writes them: the sale's CFOP (6102 to another state),
+            -- CST 000, the value as the ICMS base, the states' rate and the ICMS; the invoice's
+            -- products value, base and ICMS summed from them
+            update nfi set nficfopcod = v_cfop, nfigtcfopcod = v_cfop, nficstcod = '000', nfigtcst = '000',
+                           nfibcicms = nfivl, nfivbcicms = nfivl, nfialiqicms = v_aliq, nfivlicms = round(nfivl * v_aliq / 100, 2)
+             where nfinfcod = v_nf;
+            update nf set nfvlpro = c.valor - i * 100, nfbcicms = c.valor - i * 100,
+                          nfvlicms = (select sum(nfivlicms) from nfi where nfinfcod = v_nf)
+             where nfcod = v_nf;
             -- one title per invoice: the oldest paid (the second customer's late), the middle one
             -- overdue for odd customers, the newest open and not yet due
             insert into doc (docempparcod, doctipo, docsta, docv, docdemi, docdlan, docdvenc, docdpag, docdbai, docdevparcod,

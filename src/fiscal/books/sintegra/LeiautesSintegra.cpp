@@ -49,14 +49,13 @@ constexpr TCampoFixo kCampos54[] = {
     {"aliquota", 123, 4, N},
 };
 
-// Totals of the file: nine pairs of record type and count.
+// Totals of the file: the pairs of record type and count of the types the file holds, then
+// "99" and the total, blank to position 125.
 constexpr TCampoFixo kCampos90[] = {
-    {"tipo", 1, 2, N},        {"cnpj", 3, 14, N},       {"inscricao estadual", 17, 14, X},
-    {"tipo 50", 31, 2, N},    {"total 50", 33, 8, N},   {"tipo 51", 41, 2, N},  {"total 51", 43, 8, N},
-    {"tipo 53", 51, 2, N},    {"total 53", 53, 8, N},   {"tipo 54", 61, 2, N},  {"total 54", 63, 8, N},
-    {"tipo 60", 71, 2, N},    {"total 60", 73, 8, N},   {"tipo 70", 81, 2, N},  {"total 70", 83, 8, N},
-    {"tipo 74", 91, 2, N},    {"total 74", 93, 8, N},   {"tipo 75", 101, 2, N}, {"total 75", 103, 8, N},
-    {"tipo 99", 111, 2, N},   {"total geral", 113, 8, N}, {"brancos", 121, 5, X},
+    {"tipo", 1, 2, N},
+    {"cnpj", 3, 14, N},
+    {"inscricao estadual", 17, 14, X},
+    {"totalizadores", 31, 95, X},
     {"numero de registros 90", 126, 1, N},
 };
 

@@ -45,7 +45,10 @@ void EscreverRegistros70(TContextoSintegra &ctx)
         const QString doc = DocumentoSintegra(ValorTexto(q.valor(0)), ValorInteiro(q.valor(1)), QStringLiteral("70"));
         const int modelo = NumeroOuZero(ValorTexto(q.valor(5)));
         const int cfop = NumeroOuZero(ValorTexto(q.valor(9)));
-        ctx.escreverLinha(l, MontarLinhaFixa(l, {"70", doc, ApenasNumeros(ValorTexto(q.valor(2))), DataFixa(q.valor(3).toDate()), uf,
+        // the carrier's state registration, or "ISENTO" when it has none
+        QString inscricao = ApenasNumeros(ValorTexto(q.valor(2)));
+        if (inscricao.isEmpty()) inscricao = QStringLiteral("ISENTO");
+        ctx.escreverLinha(l, MontarLinhaFixa(l, {"70", doc, inscricao, DataFixa(q.valor(3).toDate()), uf,
                                                  QStringLiteral("%1").arg(modelo % 100, 2, 10, QLatin1Char('0')), ValorTexto(q.valor(6)),
                                                  ValorTexto(q.valor(7)), NumeroNotaSintegra(q.valor(8).toLongLong()),
                                                  QStringLiteral("%1").arg(cfop, 4, 10, QLatin1Char('0')), ValorFixo2(ValorDecimal(q.valor(10))),

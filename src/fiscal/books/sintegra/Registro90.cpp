@@ -17,8 +17,13 @@ void EscreverRegistro90(TContextoSintegra &ctx)
     const TContadoresSintegra &c = ctx.contadores;
     // records 10, 11 and this one
     const int total = c.soma() + 3;
+    // only the types the file holds are totalled (a type with no record is not listed), then
+    // "99" with the file's total
+    QString pares;
+    const std::pair<const char *, int> tipos[] = {{"50", c.r50}, {"51", c.r51}, {"53", c.r53}, {"54", c.r54},
+                                                  {"60", c.r60}, {"70", c.r70}, {"74", c.r74}, {"75", c.r75}, {"99", total}};
+    for (const auto &[tipo, quantidade] : tipos)
+        if (quantidade > 0) pares += QLatin1String(tipo) + QStringLiteral("%1").arg(quantidade, 8, 10, QLatin1Char('0'));
     const TLeiauteFixo &l = LeiauteSintegra90();
-    ctx.escreverLinha(l, MontarLinhaFixa(l, {"90", DocumentoSintegra(cnpj, ctx.p.empresa, QStringLiteral("90")), ie, "50", c.r50, "51", c.r51,
-                                             "53", c.r53, "54", c.r54, "60", c.r60, "70", c.r70, "74", c.r74, "75", c.r75, "99", total,
-                                             BrancosFixos(), "1"}));
+    ctx.escreverLinha(l, MontarLinhaFixa(l, {"90", DocumentoSintegra(cnpj, ctx.p.empresa, QStringLiteral("90")), ie, pares, "1"}));
 }

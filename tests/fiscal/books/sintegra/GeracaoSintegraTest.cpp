@@ -47,9 +47,9 @@ TEST_F(GeracaoSintegraTest, MarcoIgualAoGabarito)
     EXPECT_EQ(campo(r50[1], 41, 2), "55");
     EXPECT_EQ(campo(r50[0], 41, 2), "01");
     const QByteArray r90 = ls.last();
-    EXPECT_EQ(campo(r90, 31, 90), QByteArray("50" "00000005" "51" "00000000" "53" "00000001" "54" "00000005" "60" "00000000" "70" "00000000"
-                                             "74" "00000000" "75" "00000004" "99" "00000018"));
-    EXPECT_EQ(campo(r90, 111, 10), "9900000018");
+    // only the types the file holds, then the total; blanks up to 125
+    EXPECT_EQ(campo(r90, 31, 95), QByteArray("50" "00000005" "53" "00000001" "54" "00000005" "75" "00000004" "99" "00000018") + QByteArray(45, ' '));
+    EXPECT_EQ(campo(r90, 126, 1), "1");
     EXPECT_EQ(ls.size(), 18);
 }
 
@@ -70,7 +70,7 @@ TEST_F(GeracaoSintegraTest, VerificadorRecusaCampoDeslocado)
         {"CFOP do 54 uma coluna adiante", 8, 28, 4},
         {"UF do 50 uma coluna adiante", 3, 39, 2},
         {"quantidade do 54 uma coluna adiante", 9, 52, 11},
-        {"total do 90 uma coluna adiante", 17, 113, 8},
+        {"total do 90 uma coluna adiante", 17, 73, 8},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.oque);
@@ -134,7 +134,8 @@ TEST_F(GeracaoSintegraTest, CasosDosRegistrosDeNotas)
         {"mes vazio", {}, {}, [](TParametrosSintegra &p) { PeriodoMesSintegra(2024, 1, p.inicio, p.fim); },
          [](const QList<QByteArray> &ls) {
              ASSERT_EQ(ls.size(), 3);
-             EXPECT_EQ(campo(ls.last(), 111, 10), "9900000003");
+             // no record of any type: only the total
+             EXPECT_EQ(campo(ls.last(), 31, 95), QByteArray("9900000003") + QByteArray(85, ' '));
          }},
         {"so entradas", {}, {}, [](TParametrosSintegra &p) { p.direcao = TDirecaoSintegra::Entradas; },
          [](const QList<QByteArray> &ls) {

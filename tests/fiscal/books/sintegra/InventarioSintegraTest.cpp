@@ -81,7 +81,7 @@ TEST_F(InventarioSintegraTest, InstantaneoDaDataERegistro74)
         EXPECT_EQ(campo(r74[c.linha], 51, 31), "1" "00000000000000" "              " "SP");
     }
     // records 74 between 70 and 75; every code of 54 and 74 once in 75, another company's never
-    EXPECT_EQ(campo(ls.last(), 91, 10), "7400000003");
+    EXPECT_EQ(par90(ls.last(), "74"), "7400000003");
     for (const char *produto : {"10", "11", "20", "21", "30"}) EXPECT_EQ(quantas(ls, "75", produto, 19), 1) << produto;
     EXPECT_EQ(quantas(ls, "75", "99", 19), 0);
     EXPECT_EQ(std::count_if(ls.begin(), ls.end(), [](const QByteArray &l) { return l.contains("OLEO DE SOJA 900ML"); }), 1);

@@ -103,7 +103,7 @@ TEST_F(Registros60a75Test, CasosDosRegistros60e70)
              EXPECT_EQ(campo(doTipo(ls, "60I")[1], 95, 4), "CANC");
              EXPECT_EQ(campo(doTipo(ls, "60M")[0], 58, 32), "0000000000001200" "0000000000200000");
              // record 90 counts every subtype
-             EXPECT_EQ(campo(ls.last(), 71, 10), "6000000015");
+             EXPECT_EQ(par90(ls.last(), "60"), "6000000015");
              // another company's printer never
              for (const QByteArray &l : ls) EXPECT_FALSE(l.contains("BE0000000502") || l.contains("PRODUTO DA OUTRA")) << l.toStdString();
              // the printers' products in 75: their imported row, else the product's register

@@ -126,6 +126,14 @@ protected:
         return r;
     }
     static QByteArray campo(const QByteArray &linha, int inicio, int largura) { return linha.mid(inicio - 1, largura); }
+    // The pair of record 90 of the type (its two digits and the eight of its count), empty when
+    // the record does not list the type.
+    static QByteArray par90(const QByteArray &r90, const char *tipo)
+    {
+        for (int p = 31; p + 9 <= 125; p += 10)
+            if (campo(r90, p, 2) == tipo) return campo(r90, p, 10);
+        return QByteArray();
+    }
     static QString texto(const char *sql) { return ValorTexto(SelecionarValor(QString::fromUtf8(sql))); }
 
     QTemporaryDir m_pasta;

@@ -142,6 +142,8 @@ QStringList VerificarArquivoSintegra(const QByteArray &conteudo)
             }
             if (t == QLatin1String("99")) total = q.toInt();
             else declarados[t] = q.toInt();
+            // the manual totals only the types the file holds
+            if (q.toInt() == 0) erros << QStringLiteral("registro 90: tipo %1 declarado sem registros").arg(t);
             p += 10;
         }
         for (int i = p; i < 126; ++i)
