@@ -208,12 +208,15 @@ TEST(LeitoresExternosTest, TodoLeitorRecusaDocumentoHostilEmPalavras)
                 }
             }
             EXPECT_FALSE(mensagem.isEmpty()) << "refused in words";
-            if (tipo != TipoHostil::Grande || !l.inicio.startsWith(QStringLiteral("Resposta inválida")))
+            if (tipo != TipoHostil::Grande || !l.inicio.startsWith(QStringLiteral("Resposta inválida"))) {
                 EXPECT_TRUE(mensagem.startsWith(l.inicio) || mensagem.startsWith(excedeResposta)) << mensagem.toStdString();
+            }
         }
     }
     const qint64 depois = PicoMemoriaProcesso();
-    if (antes > 0) EXPECT_LE(depois - antes, 160ll * 1024 * 1024) << "the memory held stayed bounded";
+    if (antes > 0) {
+        EXPECT_LE(depois - antes, 160ll * 1024 * 1024) << "the memory held stayed bounded";
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/BancoTeste.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
+#include "support/ArquivoForaTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
 #include <malloc.h>
 
 namespace {
@@ -376,6 +378,45 @@ TEST_F(ExportacaoTest, DialogoExportarDados)
     EXPECT_FALSE(QFile::exists(base + QStringLiteral(".xlsx")));
     EXPECT_EQ(r.naoEsperados(), 0);
     EXPECT_EQ(r.pendentes(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// An export's name a symbolic link to a file outside the folder: the link is replaced by the
+// export, the outside file untouched; a folder that cannot be written: refused in words.
+TEST_F(ExportacaoTest, LinkSimbolicoEPastaSemGravacao)
+{
+    const TArquivoForaTeste fora;
+    const TPastaSemGravacaoTeste travada;
+    const struct {
+        const char *caso;
+        QString nome;
+        std::function<void(TCursorConsulta &, const QString &)> exportar;
+    } casos[] = {
+        {"text", QStringLiteral("lista.txt"), [](TCursorConsulta &c, const QString &n) { GravarArquivoTexto(c, n); }},
+        {"spreadsheet", QStringLiteral("lista.xlsx"), [](TCursorConsulta &c, const QString &n) { GravarPlanilhaExcel(c, n); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString nome = arquivo(c.nome);
+        ASSERT_TRUE(fora.ligar(nome));
+        TCursorConsulta consulta(QStringLiteral("select 1 as x"));
+        c.exportar(consulta, nome);
+        EXPECT_TRUE(TArquivoForaTeste::arquivoProprio(nome));
+        EXPECT_TRUE(fora.intocado());
+
+        const QString naTravada = QDir(travada.caminho()).filePath(c.nome);
+        TCursorConsulta outra(QStringLiteral("select 1 as x"));
+        try {
+            c.exportar(outra, naTravada);
+            ADD_FAILURE() << "exported to a folder that cannot be written";
+        } catch (const Excecao &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Não foi possível gravar o arquivo"))) << e.mensagem().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(naTravada));
+    }
 }
 
 } // namespace

@@ -587,3 +587,58 @@ TEST_F(FormNFCapturaXMLTest, CapturarXMLPreencheATelaEDesabilitaOBotao)
 }
 
 } // namespace
+
+namespace {
+
+// Whose certificate signed the file: one naming no CNPJ or a CNPJ of the issuer's company
+// passes; one of another company is a finding the user decides on (asked; without an answer,
+// or answered no, a critique and nothing imported).
+TEST_F(ImportacaoXMLFornecedorTest, CertificadoDeOutroCNPJSinalizado)
+{
+    const struct {
+        const char *caso;
+        const char *titular;
+        int resposta;   // -1: no question handler; 0: no; 1: yes
+        bool importa, pergunta;
+    } casos[] = {
+        {"certificate without CNPJ", "FORNECEDOR ENTRADA", -1, true, false},
+        {"the issuer's own CNPJ", "FORNECEDOR ENTRADA LTDA:11222333000181", -1, true, false},
+        {"another establishment of the issuer", "FORNECEDOR ENTRADA LTDA:11222333000262", -1, true, false},
+        {"another company, nobody to ask", "OUTRA EMPRESA LTDA:99888777000166", -1, false, false},
+        {"another company, the user says no", "OUTRA EMPRESA LTDA:99888777000166", 0, false, true},
+        {"another company, the user says yes", "OUTRA EMPRESA LTDA:99888777000166", 1, true, true},
+    };
+    const QString aviso = QStringLiteral("O XML foi assinado pelo certificado do CNPJ 99888777000166, que não é do emitente 11222333000181.");
+    int n = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir outro;
+        ASSERT_TRUE(GarantirCertificadoDemonstracao(outro.path(), QString::fromLatin1(c.titular)));
+        const QByteArray arquivo = AssinarNotaFornecedorTeste(NotaFornecedorTeste(XItensValidos(), 700 + ++n), outro.path());
+        log.clear();
+        avisos.clear();
+        l = std::make_unique<TLancamentoEntrada>(Empresa, 9834);
+        l->Novo();
+        l->AplicarOperacao(OpCusto);
+        TImportacaoXMLFornecedor imp(*l);
+        imp.PastaSchemas = PastaSchemasTeste();
+        imp.Registrar = [this](const QString &t, int k) { log << QString::number(k) + u'|' + t; };
+        imp.Avisar = [this](const QString &t) { avisos << t; };
+        QStringList perguntas;
+        if (c.resposta >= 0)
+            imp.Confirmar = [&perguntas, &c](const QString &t) {
+                perguntas << t;
+                return c.resposta == 1;
+            };
+        EXPECT_EQ(imp.Importar(arquivo), c.importa) << textoLog().toStdString();
+        EXPECT_EQ(perguntas, c.pergunta ? QStringList{aviso + QStringLiteral("\r\nDeseja importar o XML assim mesmo?")} : QStringList());
+        const bool outraEmpresa = QByteArray(c.titular).contains("99888777000166");
+        EXPECT_EQ(logContem(QStringLiteral("! ASSINATURA: ") + aviso), outraEmpresa);
+        EXPECT_EQ(linhas(TImportacaoXMLFornecedor::tlCritica).contains(QStringLiteral("! ASSINATURA: ") + aviso), outraEmpresa && !c.importa);
+        if (!c.importa) {
+            EXPECT_EQ(l->QueryNFI.quantidadeRegistros(), 0) << "nothing of the file taken";
+        }
+    }
+}
+
+} // namespace

@@ -93,6 +93,7 @@ int linhaDaReferencia(const QString &n)
 QStringList textosCompartilhados(const QByteArray &xml)
 {
     QStringList textos;
+    if (xml.isEmpty()) return textos;   // a workbook without shared texts
     QXmlStreamReader r(xml);
     QString atual;
     bool dentro = false;
