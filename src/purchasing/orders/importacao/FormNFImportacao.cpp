@@ -748,21 +748,8 @@ void TFormNFImportacao::vincularLookupsFiscaisItem(QWidget *painel)
                                       QStringLiteral("select cstcod as CST,csttributacao AS DESCRICAO,cstorigem AS ORIGEM from cst "
                                                      "where cast(cstorigem as varchar(254)) like :0 order by csttributacao"),
                                       {m_descricoesFiscaisItem[1]});
-    auto *lipi = VincularLookupCodigo(ipi, bbCSTIPI,
-                                      QStringLiteral("select cst_ipides AS DESCRICAO from cst_ipi where cst_ipicod=:0 and "
-                                                     "cast(cst_ipicod as integer) < 50 "),
-                                      QStringLiteral("select cst_ipicod as CST,cst_ipides AS DESCRICAO  from cst_ipi where cst_ipides "
-                                                     "like :0 and cast(cst_ipicod as integer) < 50 order by cst_ipides"),
-                                      {m_descricoesFiscaisItem[2]});
-    auto *lpis = VincularLookupCodigo(
-        pis, bbCSTPisCofins,
-        QStringLiteral("select cstpiscofins_descricao from cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod "
-                       "join emp on empregtribcod = regtribcod where cstpiscofins_cod=:0 and empparcod = :1 "
-                       "and cstpiscofins_nat in ('E','A')"),
-        QStringLiteral("select cstpiscofins_cod as CST,cstpiscofins_descricao AS DESCRICAO from cstpiscofins join regtrib on "
-                       "regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod where cstpiscofins_descricao "
-                       "like :0 and empparcod = :1 and cstpiscofins_nat in ('E','A') order by cstpiscofins_descricao "),
-        {m_descricoesFiscaisItem[3]});
+    auto *lipi = VincularLookupCodigo(ipi, bbCSTIPI, kSqlDescricaoCstIpiImp, kSqlListaCstIpiImp, {m_descricoesFiscaisItem[2]});
+    auto *lpis = VincularLookupCodigo(pis, bbCSTPisCofins, kSqlDescricaoCstPisCofinsImp, kSqlListaCstPisCofinsImp, {m_descricoesFiscaisItem[3]});
     lpis->ParametrosAdicionais = {EmpresaAtual};
     auto *lcsosn = VincularLookupCodigo(csosn, bbCSOSN, QStringLiteral("select cast(csosndes as varchar(254)) as Descricao from csosn where csosncod=:0"),
                                         QStringLiteral("select csosncod as Código, cast(csosndes as varchar(254)) as Descrição from csosn "

@@ -102,22 +102,9 @@ TFormPropImportacaoIncluiItem::TFormPropImportacaoIncluiItem(int fornecedor, int
                                                     "where cast(cstorigem as varchar(254)) like :0 order by csttributacao"),
                                      {});
     cst->SomenteNumeros = false;
-    auto *ipi = VincularLookupCodigo(EditCSTIPI, btnIPI,
-                                     QStringLiteral("select cst_ipides AS DESCRICAO from cst_ipi where cst_ipicod=:0 and "
-                                                    "cast(cst_ipicod as integer) < 50 "),
-                                     QStringLiteral("select cst_ipicod as CST,cst_ipides AS DESCRICAO  from cst_ipi where cst_ipides "
-                                                    "like :0 and cast(cst_ipicod as integer) < 50 order by cst_ipides"),
-                                     {});
+    auto *ipi = VincularLookupCodigo(EditCSTIPI, btnIPI, kSqlDescricaoCstIpiImp, kSqlListaCstIpiImp, {});
     ipi->SomenteNumeros = false;
-    auto *pis = VincularLookupCodigo(
-        EditCSTPisCofins, btnPis,
-        QStringLiteral("select cstpiscofins_descricao from cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod "
-                       "join emp on empregtribcod = regtribcod where cstpiscofins_cod=:0 and empparcod = :1 "
-                       "and cstpiscofins_nat in ('E','A')"),
-        QStringLiteral("select cstpiscofins_cod as CST,cstpiscofins_descricao AS DESCRICAO from cstpiscofins join regtrib on "
-                       "regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod where cstpiscofins_descricao "
-                       "like :0 and empparcod = :1 and cstpiscofins_nat in ('E','A') order by cstpiscofins_descricao "),
-        {});
+    auto *pis = VincularLookupCodigo(EditCSTPisCofins, btnPis, kSqlDescricaoCstPisCofinsImp, kSqlListaCstPisCofinsImp, {});
     pis->SomenteNumeros = false;
     pis->ParametrosAdicionais = {empresa};
     EditCodExport = edit(QStringLiteral("EditCodExport"));

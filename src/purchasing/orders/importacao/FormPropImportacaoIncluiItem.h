@@ -13,6 +13,20 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+// The lookups of an imported item's IPI CST (entries below 50) and PIS/COFINS CST (the regime
+// of the company ":1", nature "E" or "A"): describe and list SELECTs.
+inline const QString kSqlDescricaoCstIpiImp = QStringLiteral(
+    "select cst_ipides AS DESCRICAO from cst_ipi where cst_ipicod=:0 and cast(cst_ipicod as integer) < 50 ");
+inline const QString kSqlListaCstIpiImp = QStringLiteral(
+    "select cst_ipicod as CST,cst_ipides AS DESCRICAO  from cst_ipi where cst_ipides like :0 and cast(cst_ipicod as integer) < 50 order by cst_ipides");
+inline const QString kSqlDescricaoCstPisCofinsImp = QStringLiteral(
+    "select cstpiscofins_descricao from cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod "
+    "join emp on empregtribcod = regtribcod where cstpiscofins_cod=:0 and empparcod = :1 and cstpiscofins_nat in ('E','A')");
+inline const QString kSqlListaCstPisCofinsImp = QStringLiteral(
+    "select cstpiscofins_cod as CST,cstpiscofins_descricao AS DESCRICAO from cstpiscofins join regtrib on "
+    "regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod where cstpiscofins_descricao "
+    "like :0 and empparcod = :1 and cstpiscofins_nat in ('E','A') order by cstpiscofins_descricao ");
+
 // The declaration data remembered from the last confirmed dialog (or typed item): exporter,
 // clearance state, place and date, and (import entries) declaration number and registration date.
 struct TDeclaracao {
