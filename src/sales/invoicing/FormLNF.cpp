@@ -6,6 +6,7 @@
 #include "framework/data/FonteDados.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
+#include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/PadraoPesquisa.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -92,6 +93,8 @@ TFormLNF::TFormLNF(QWidget *pai) : QDialog(pai), m_nf(std::make_unique<TDataSet>
             [this](const QModelIndex &atual) { entrarColuna(atual.column()); });
     // a click on a title looks a value up in that column, which then takes the focus
     connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        // the question names the column by its title
+        if (TCampo *c = CampoDaColunaGrade(DBGridNF, coluna)) c->definirRotulo(DBGridNF->model()->headerData(coluna, Qt::Horizontal).toString());
         // the future-sale picker names its search after the invoices it lists
         if (VendaFutura) BuscarNaColuna(DBGridNF, coluna, QStringLiteral("Busca de Notas"), QStringLiteral("Nota não encontrada."));
         else BuscarNaColuna(DBGridNF, coluna);

@@ -391,6 +391,7 @@ TEST_F(EntregaVendaFuturaTest, BuscaPeloTituloDoSeletorDeVendas)
         r.responderCom([&c](QWidget *d) {
             auto *caixa = qobject_cast<QInputDialog *>(d);
             ASSERT_TRUE(caixa);
+            EXPECT_EQ(caixa->labelText(), QStringLiteral("Informe (o/a) Série."));
             caixa->setTextValue(QString::fromLatin1(c.digitado));
             caixa->accept();
         });
