@@ -611,6 +611,7 @@ bool TFormNFPedCompra::ImportarArquivoXML(const QString &nome)
     TImportacaoXMLPedido importacao(*m_e);
     if (!PastaSchemas.isEmpty()) importacao.PastaSchemas = PastaSchemas;
     importacao.Avisar = [](const QString &t) { MostrarMensagem(t, tmAdvertencia); };
+    importacao.Confirmar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };
     LigarProgressoImportacao(pBImportar, importacao);
     PageControl->setCurrentWidget(WebBrowser1);
     pBImportar->setVisible(true);
