@@ -98,6 +98,7 @@ QTableView *grade(QWidget *pai, const char *nome)
 // Enter keeps its own meaning in these boxes: it does not move on.
 void ManterEnter(QWidget *controle)
 {
+    DeclararEnterProprio(controle);
     InstalarRotinaTecla(controle, [](QChar &t) {
         if (t == QChar(Tecla::Enter)) t = QChar();
     });
@@ -445,6 +446,7 @@ void TFormConf::criarRegua(QWidget *aba)
     m_habilitaveis << EditDias << MemoMensagemRegua << EditSMS;
 
     connect(EditDias, &QLineEdit::editingFinished, this, [this] { EditDiasExit(); });
+    DeclararEnterProprio(EditSMS);
     InstalarRotinaTecla(EditSMS, [this](QChar &t) {
         if (t != QChar(Tecla::Enter)) return;
         t = QChar();

@@ -1,6 +1,7 @@
 #include "finance/titles/JanelaTitulos.h"
 
 #include "framework/forms/Mensagem.h"
+#include "framework/input/TratamentoTeclas.h"
 
 #include <QBoxLayout>
 #include <QDateEdit>
@@ -107,6 +108,10 @@ void VigiarDataEmissaoTitulo(QDateEdit *emissao, const QList<QLineEdit *> &vizin
     }
 }
 
-void AoTeclarEnterTitulo(QWidget *controle, std::function<void()> acao) { new TEnterTitulo(controle, std::move(acao)); }
+void AoTeclarEnterTitulo(QWidget *controle, std::function<void()> acao)
+{
+    new TEnterTitulo(controle, std::move(acao));
+    DeclararEnterProprio(controle);
+}
 
 void PerguntarEscRateioTitulo(QTableWidget *grade) { grade->setItemDelegate(new TDelegadoRateioTitulo(grade)); }

@@ -201,8 +201,11 @@ bool TFormBase::processarTecla(QObject *alvo, QKeyEvent *evento)
 
 void TFormBase::keyPressEvent(QKeyEvent *evento)
 {
-    // with key preview on, every key was seen on its way in
-    if (!m_keyPreview && processarTecla(this, evento)) {
+    // with key preview on, every key was seen on its way in, except the Enter let through to a
+    // control that owns it: the window sees that one when the control leaves it
+    const bool deixada = evento == m_enterDoControle;
+    m_enterDoControle = nullptr;
+    if ((!m_keyPreview || deixada) && processarTecla(this, evento)) {
         evento->accept();
         return;
     }
@@ -221,7 +224,16 @@ bool TFormBase::eventFilter(QObject *objeto, QEvent *evento)
     // the window and is not seen again on the way
     if (m_keyPreview && evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
         QWidget *foco = focusWidget();
-        if (objeto == (foco ? foco : this) && processarTecla(objeto, static_cast<QKeyEvent *>(evento))) return true;
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (objeto == (foco ? foco : this)) {
+            m_enterDoControle = nullptr;
+            // a control's own Enter beats the window's: the control takes it first
+            if (foco && EhTeclaEnter(tecla) && TemEnterProprio(foco)) {
+                m_enterDoControle = tecla;
+                return QWidget::eventFilter(objeto, evento);
+            }
+            if (processarTecla(objeto, tecla)) return true;
+        }
     }
     return QWidget::eventFilter(objeto, evento);
 }

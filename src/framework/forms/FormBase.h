@@ -33,7 +33,8 @@ public:
     QWidget *corpo() const { return m_corpo; }
     TBarraStatus *StatusBar1 = nullptr;   // panels of 300, 100 and 50 pixels
 
-    // Key preview: the window's key handlers see every key of its controls first.
+    // Key preview: the window's key handlers see every key of its controls first, except
+    // Enter on a control that owns it (DeclararEnterProprio), which the control sees first.
     void definirKeyPreview(bool ativo);
     bool keyPreview() const { return m_keyPreview; }
 
@@ -95,4 +96,5 @@ private:
     bool m_destruido = false;
     bool m_keyPreview = false;
     bool m_reenviando = false;
+    const QKeyEvent *m_enterDoControle = nullptr;   // an Enter previewed and let through to its control
 };

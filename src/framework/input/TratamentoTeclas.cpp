@@ -59,10 +59,13 @@ bool Permitida(QChar c)
 
 QChar Maiuscula(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(char16_t(c.unicode() - 32)) : c; }
 
-// Memos and grids keep Enter for themselves (a line break, the grid's own editing).
+constexpr char kEnterProprio[] = "zvEnterProprio";
+
+// Memos, grids and controls that declared their own Enter keep it for themselves (a line
+// break, the grid's own editing, the control's handler).
 bool GuardaEnter(QWidget *w)
 {
-    if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w)) return true;
+    if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) || TemEnterProprio(w)) return true;
     for (QWidget *p = w; p; p = p->parentWidget()) {
         if (qobject_cast<QAbstractItemView *>(p)) return true;
         if (p->isWindow()) break;
@@ -78,6 +81,22 @@ void EnviarTecla(QWidget *alvo, QEvent::Type tipo, int tecla)
     QCoreApplication::sendEvent(alvo, &ev);
 }
 } // namespace
+
+void DeclararEnterProprio(QWidget *controle, bool proprio)
+{
+    if (controle) controle->setProperty(kEnterProprio, proprio ? QVariant(true) : QVariant());
+}
+
+bool TemEnterProprio(const QWidget *controle)
+{
+    if (!controle) return false;
+    if (controle->property(kEnterProprio).toBool()) return true;
+    // a combo box's or spin box's inner edit speaks for its box
+    const QWidget *pai = controle->parentWidget();
+    return pai && pai->focusProxy() == controle && pai->property(kEnterProprio).toBool();
+}
+
+bool EhTeclaEnter(const QKeyEvent *evento) { return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter; }
 
 void NormalizarTecla(QChar &tecla)
 {

@@ -28,8 +28,19 @@ QChar CaractereDaTecla(const QKeyEvent *evento);
 // characters outside the allowed set are cancelled.
 void NormalizarTecla(QChar &tecla);
 // NormalizarTecla; then Enter moves the focus to the next control of the window, unless the
-// focused control is a memo or a grid (where Enter keeps its own meaning).
+// focused control is a memo, a grid or a control that owns its Enter (where Enter keeps its
+// own meaning).
 void TratarTeclaEnterForm(QWidget *form, QChar &tecla);
+
+// A control whose own handler gives Enter a meaning (inserts the item, confirms the value,
+// chooses the row ...) declares it once, where the handler is installed. In every window
+// Enter then reaches the control first: a window with key preview lets it through to the
+// control before its own key handlers, and Enter never moves the focus away from it (the
+// handler moves on itself when it wants to).
+void DeclararEnterProprio(QWidget *controle, bool proprio = true);
+bool TemEnterProprio(const QWidget *controle);
+// Return or the keypad's Enter.
+bool EhTeclaEnter(const QKeyEvent *evento);
 
 void FiltrarTeclaNumerica(QChar &tecla);
 void FiltrarTeclaLetra(QChar &tecla);

@@ -104,6 +104,7 @@ TFormComissViagem::TFormComissViagem(QWidget *pai) : TFormBaseCRUD(QStringLitera
     TCompCtrl::Create(EditVlFixo)->SomenteValorDecimal();
     EditValor = criarEditComissViagem(corpo(), "EditValor", 110);
     // Enter in "Valor" puts the row into the grid; the key is taken before the panel's own
+    DeclararEnterProprio(EditValor);
     InstalarRotinaTecla(EditValor, [this](QChar &t) {
         if (t == QChar(Tecla::Enter)) {
             t = QChar();

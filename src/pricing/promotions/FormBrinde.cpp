@@ -101,6 +101,7 @@ TFormBrinde::TFormBrinde(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formbri
         listas->addWidget(grupo);
         VincularLookupCodigo(c, b, descricaoProdutoCampanha(), listaProdutoCampanha(), {d});
         QLineEdit *edit = c;
+        DeclararEnterProprio(c);
         InstalarRotinaTecla(c, [this, edit, requerido](QChar &t) {
             if (t == QChar(Tecla::Enter)) {
                 t = QChar();

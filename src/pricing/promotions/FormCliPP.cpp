@@ -152,6 +152,7 @@ TFormCliPP::TFormCliPP(QWidget *pai) : TFormBaseCRUD(QStringLiteral("formclipp")
     filtrarDigitosCliPP(Edit8, true, false);
     filtrarDigitosCliPP(Edit5, false, true);
     filtrarDigitosCliPP(Edit6, false, true);
+    DeclararEnterProprio(Edit7);
     InstalarRotinaTecla(Edit7, [this](QChar &t) {
         if (t == QChar(Tecla::Enter)) {
             t = QChar();

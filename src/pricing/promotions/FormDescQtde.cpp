@@ -180,6 +180,7 @@ TFormDescQtde::TFormDescQtde(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
         InstalarRotinaTecla(e, [](QChar &t) {
             if (t.unicode() >= 0x20 && !t.isDigit() && t != QLatin1Char(',')) t = QChar();
         });
+    DeclararEnterProprio(EditVl);
     InstalarRotinaTecla(EditVl, [this](QChar &t) {
         if (t == QChar(Tecla::Enter)) {
             t = QChar();

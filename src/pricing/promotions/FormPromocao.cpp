@@ -242,6 +242,7 @@ TFormPromocao::TFormPromocao(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
     connect(bbUVE, &QToolButton::pressed, this, [this] {
         if (EditProCod->text().trimmed().isEmpty()) MostrarMensagem(QStringLiteral("Selecione o produto"), tmAdvertencia);
     });
+    DeclararEnterProprio(EditValor);
     InstalarRotinaTecla(EditValor, [this](QChar &t) {
         if (t == QChar(Tecla::Enter)) {
             t = QChar();

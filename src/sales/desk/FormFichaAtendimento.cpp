@@ -287,6 +287,7 @@ TFormFichaAtendimento::TFormFichaAtendimento(QWidget *pai) : TFormBase(pai)
         });
     // the window's own double click and Enter in the memo come first: the panel then keeps out
     connect(GridItens, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { EditarItem(i.row()); });
+    DeclararEnterProprio(MemoObs);
     InstalarRotinaTecla(MemoObs, [this](QChar &t) {
         if (t != QChar(Tecla::Enter)) return;
         t = QChar();

@@ -3,6 +3,7 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "sales/orders/FormPVBuscaPro.h"
 
 #include <QEvent>
@@ -113,6 +114,8 @@ TPainelItemPedido::TPainelItemPedido(std::function<TContextoItemPedido()> contex
     EditVlVenda->installEventFilter(this);
     EditProCod->installEventFilter(this);
     EditPercDescAplicado->installEventFilter(this);
+    // Enter in the applied discount inserts the item, in a window that moves on with Enter
+    DeclararEnterProprio(EditPercDescAplicado);
 }
 
 bool TPainelItemPedido::eventFilter(QObject *alvo, QEvent *evento)
@@ -137,8 +140,7 @@ bool TPainelItemPedido::eventFilter(QObject *alvo, QEvent *evento)
             return true;
     }
     if (evento->type() == QEvent::KeyPress && alvo == EditPercDescAplicado) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if (EhTeclaEnter(static_cast<QKeyEvent *>(evento))) {
             IncluirItem();
             return true;
         }

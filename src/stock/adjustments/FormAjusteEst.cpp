@@ -128,6 +128,7 @@ TFormAjusteEst::TFormAjusteEst(QWidget *pai) : TFormCRUDModulo(QStringLiteral("f
     ComboNatureza->addItems({QStringLiteral("E"), QStringLiteral("S")});
     EditQtde = editAjuste(GroupBoxItens, "EditQtde", false, 90);
     // Enter in "Quantidade" puts the item into the grid; the key is taken before the panel's own
+    DeclararEnterProprio(EditQtde);
     InstalarRotinaTecla(EditQtde, [this](QChar &t) {
         if (t == QChar(Tecla::Enter)) {
             t = QChar();

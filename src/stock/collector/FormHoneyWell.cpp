@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "stock/collector/ContagemColetor.h"
 
 #include <QCloseEvent>
@@ -65,6 +66,7 @@ TFormHoneyWell::TFormHoneyWell(QWidget *pai) : TFormBase(pai)
     v->addLayout(h);
     EditCodBarra->installEventFilter(this);
     EditQtde->installEventFilter(this);
+    DeclararEnterProprio(EditQtde);
     connect(EditCodBarra, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t.isEmpty()) coresNaoLocalizado(false);
     });

@@ -5,6 +5,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "stock/pending/EstoquePendente.h"
 
 #include <QAction>
@@ -76,6 +77,7 @@ TFormAvarias::TFormAvarias(QWidget *pai) : TFormBase(pai)
     v->addLayout(f);
     EditPro->installEventFilter(this);
     EditQtdePend->installEventFilter(this);
+    DeclararEnterProprio(EditQtdePend);
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     connect(tbAjuda, &QToolButton::clicked, this, [this] { AbrirTopicoAjuda(topicoAjudaJanela()); });
     declararSemGravacao(tbAjuda);

@@ -237,6 +237,7 @@ void TFormCestaOP::criarTela()
     connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
     m_lookup = VincularLookupCodigo(Editcodpro, bbPro, OrdemCestaServico::SQLDescreverCesta(), OrdemCestaServico::SQLListarCesta(), {EditProDes});
     // basket quantities are whole numbers: digits only; Enter adds the row
+    DeclararEnterProprio(EditQtde);
     InstalarRotinaTecla(EditQtde, [this](QChar &t) {
         if (t == u'\r' || t == u'\n') {
             t = QChar();

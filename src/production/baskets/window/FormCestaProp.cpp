@@ -10,6 +10,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
@@ -433,6 +434,7 @@ void TFormCestaProp::criarTela()
         m_codigoAoEntrar = codigo;
         ExecutarTratandoExcecao([this] { TratarItemNoPedido(); });
     });
+    DeclararEnterProprio(EditQtde);
     InstalarRotinaTecla(EditQtde, [this](QChar &t) {
         if (t == u'\r' || t == u'\n') {
             t = QChar();

@@ -128,6 +128,7 @@ TFormCestaTrocaItem::TFormCestaTrocaItem(const OrdemTroca &ordem, const Componen
     m_lookup = VincularLookupCodigo(EditProCod, bbPro, TrocaCestaServico::SQLDescreverProduto(), TrocaCestaServico::SQLListarProduto(),
                                     {EditProDes, EditEmbalagem});
     for (QLineEdit *e : {EditValorVen, EditQt}) {
+        DeclararEnterProprio(e);
         InstalarRotinaTecla(e, [this, e](QChar &t) {
             if (t == u'\r' || t == u'\n') {
                 t = QChar();

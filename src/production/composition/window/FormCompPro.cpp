@@ -11,6 +11,7 @@
 #include "framework/grid/GradeAutoEdicao.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -153,6 +154,7 @@ void TFormCompPro::criarTela()
     connect(EditICP, &QLineEdit::editingFinished, this, [this] {
         if (m_modo != 2 && !EditICPDes->text().isEmpty()) VerificarItemCustoExistente();
     });
+    DeclararEnterProprio(Editqtde);
     InstalarRotinaTecla(Editqtde, [this](QChar &t) {
         if (t == u'\r' || t == u'\n') {
             t = QChar();
@@ -161,6 +163,7 @@ void TFormCompPro::criarTela()
         }
         if (!t.isDigit() && t != u',' && t != u'\b') t = QChar();
     });
+    DeclararEnterProprio(EditValor);
     InstalarRotinaTecla(EditValor, [this](QChar &t) {
         if (t == u'\r' || t == u'\n') {
             t = QChar();

@@ -13,6 +13,7 @@
 #include "framework/grid/GradeAutoEdicao.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
@@ -158,6 +159,7 @@ void TFormNFEP::criarTela()
     connect(EditLote, &QLineEdit::editingFinished, this, [this] {
         if (m_entrada && !EditLoteDes->text().isEmpty()) VerificarLoteExistente();
     });
+    DeclararEnterProprio(EditQtdeLote);
     InstalarRotinaTecla(EditQtdeLote, [this](QChar &t) {
         if (t == u'\r' || t == u'\n') {
             t = QChar();

@@ -194,6 +194,7 @@ void TFormOP::criarTela()
         m_codigoAoEntrar = codigo;
         ExecutarTratandoExcecao([this] { BuscarProdutoDigitado(); });
     });
+    DeclararEnterProprio(EditQtde);
     InstalarRotinaTecla(EditQtde, [this](QChar &t) {
         if (t == u'\r' || t == u'\n') {
             t = QChar();

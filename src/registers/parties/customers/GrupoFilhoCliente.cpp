@@ -11,6 +11,7 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/text/DataTexto.h"
 #include "framework/input/TextoControle.h"
 #include "framework/text/TextoParaValor.h"
@@ -138,6 +139,7 @@ void TGrupoFilhoCliente::definirChave(QLineEdit *chave)
 
 void TGrupoFilhoCliente::definirUltimo(QWidget *ultimo)
 {
+    DeclararEnterProprio(ultimo);
     InstalarRotinaTecla(ultimo, [this](QChar &t) {
         if (t != u'\r' && t != u'\n') return;
         t = QChar();

@@ -5,6 +5,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/text/TratamentoTexto.h"
 #include "registers/parties/customers/DMCli.h"
 
@@ -35,6 +36,7 @@ TPainelVendedoresAltCli::TPainelVendedoresAltCli(TDMCli *dm, QWidget *pai) : TGr
     m_form->addRow(QStringLiteral("R.C.A."), linha({EditCliRCACod, bbRCA, EditRCADes}));
     // Enter and a blank are the panel's own; the list button stays the lookup's, and a code
     // chosen in its list is confirmed afterwards
+    DeclararEnterProprio(EditCliRCACod);
     InstalarRotinaTecla(EditCliRCACod, [this](QChar &t) {
         if (t == u'\r' || t == u'\n') {
             t = QChar();

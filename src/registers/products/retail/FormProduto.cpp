@@ -244,6 +244,7 @@ void TFormProduto::criarCampos()
     m_controles.insert(busca->objectName(), busca);
     InstalarBuscaRapidaProduto(busca);
     // digits and comma; Enter searches
+    DeclararEnterProprio(busca);
     InstalarRotinaTecla(busca, [this, busca](QChar &t) {
         if (t == QChar(Tecla::Enter)) {
             t = QChar();

@@ -10,6 +10,7 @@
 #include "framework/input/CompCtrl.h"
 #include "framework/output/ImpressaoListagem.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -111,6 +112,7 @@ TFormCesta::TFormCesta(QWidget *pai) : TFormBase(pai)
     TCriadorLookup *lookup = VincularLookupCodigo(EditProCod, bbPro, kDescricaoItemCesta, kListaItemCesta, {EditProDes});
     lookup->ParametrosAdicionais = {EmpresaAtual};
     connect(EditProCod, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { TratarItemNoPedido(); }); });
+    DeclararEnterProprio(EditQt);
     InstalarRotinaTecla(EditQt, [this](QChar &t) {
         if (t == u'\r') {
             t = QChar();

@@ -14,6 +14,7 @@
 #include "framework/input/CompCtrl.h"
 #include "framework/output/ImpressaoListagem.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -177,6 +178,7 @@ void TFormPro::criarCabecalho(QWidget *pai)
     // no length limit: leaving it shows the barcode searched and the F3 hint
     EditBuscaRapida = novoEdit(caixa, QStringLiteral("EditBuscaRapida"), 0);
     InstalarBuscaRapidaProduto(EditBuscaRapida);
+    DeclararEnterProprio(EditBuscaRapida);
     InstalarRotinaTecla(EditBuscaRapida, [this](QChar &t) {
         if (t == u'\r') {
             const QString texto = EditBuscaRapida->text().trimmed();

@@ -11,6 +11,7 @@
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/text/TextoParaValor.h"
 
 #include <QComboBox>
@@ -121,6 +122,7 @@ void TFormPro::criarPaginaFornecedor()
     l->addWidget(GridFPE, 1);
 
     connect(fornecedor, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { CarregarFornecedorPainel(); }); });
+    DeclararEnterProprio(edit(QStringLiteral("EditFpeMult")));
     InstalarRotinaTecla(edit(QStringLiteral("EditFpeMult")), [this](QChar &t) {
         if (t != u'\r') return;
         t = QChar();

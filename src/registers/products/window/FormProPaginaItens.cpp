@@ -17,6 +17,7 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
@@ -105,11 +106,13 @@ void TFormPro::criarPaginasDesagregacaoConversao()
                QStringLiteral("select procod, prodes from pro where prodes like :0 and procod <> :1 order by prodes"), GridProConversao,
                "DBGridProConversao", {"Item", "Descricao", "Mult."}, PaginaConversao);
 
+    DeclararEnterProprio(corte.valor);
     InstalarRotinaTecla(corte.valor, [this](QChar &t) {
         if (t != u'\r') return;
         t = QChar();
         IncluirDesagregacao();
     });
+    DeclararEnterProprio(conversao.valor);
     InstalarRotinaTecla(conversao.valor, [this](QChar &t) {
         if (t != u'\r') return;
         t = QChar();

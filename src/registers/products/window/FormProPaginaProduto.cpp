@@ -11,6 +11,7 @@
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/text/TextoParaValor.h"
 #include "registers/products/classification/CriadorLookUpDepartamentalizacao.h"
@@ -211,6 +212,7 @@ void TFormPro::criarPaginaProduto()
     connect(edit(QStringLiteral("EditUveDes")), &QLineEdit::editingFinished, this, [this] {
         ExecutarTratandoExcecao([this] { CarregarEmbalagemPainel(); });
     });
+    DeclararEnterProprio(edit(QStringLiteral("EditUveDispFV")));
     InstalarRotinaTecla(edit(QStringLiteral("EditUveDispFV")), [this](QChar &t) {
         if (t != u'\r') return;
         t = QChar();

@@ -519,6 +519,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     // Enter in "R$ Desc." moves on only under a complete header while the order is typed
     EditDescValor->installEventFilter(this);
     EditDescPerc->installEventFilter(this);
+    DeclararEnterProprio(EditDescValor);
+    DeclararEnterProprio(EditDescPerc);
     // the header discount's value takes value keys without sign, its percentage digits and comma
     InstalarRotinaTecla(EditDescValor, [this](QChar &t) {
         if (t.unicode() >= 0x20 || t == QChar(Tecla::Retrocesso)) FiltrarTeclaValor(t, EditDescValor->text(), false, false);
