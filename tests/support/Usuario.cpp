@@ -198,7 +198,7 @@ void Usuario::clicarEm(QWidget *w, QPoint ponto)
     processar();
 }
 
-QWidget *Usuario::achar(const QString &nome, bool relatar) const
+QWidget *Usuario::achar(const QString &nome, bool relatar, bool rotulos) const
 {
     QWidget *j = m_janela;
     if (!j) return nullptr;
@@ -211,7 +211,7 @@ QWidget *Usuario::achar(const QString &nome, bool relatar) const
     for (QWidget *w : todos)
         if (auto *g = qobject_cast<QGroupBox *>(w); g && usuarioVe(g, j) && semAtalho(g->title()) == nome) return g;
     for (QWidget *w : todos)
-        if (auto *l = qobject_cast<QLabel *>(w); l && usuarioVe(l, j) && legendaRotulo(l) == nome)
+        if (auto *l = qobject_cast<QLabel *>(w); rotulos && l && usuarioVe(l, j) && legendaRotulo(l) == nome)
             if (QWidget *e = entradaDoRotulo(l, j)) return e;
     if (relatar) ADD_FAILURE() << "Usuario: no visible control \"" << nome.toStdString() << "\" in " << j->objectName().toStdString();
     return nullptr;
@@ -230,7 +230,7 @@ bool Usuario::clicar(const QString &nome)
 {
     QWidget *j = m_janela;
     if (!j) return false;
-    QWidget *w = achar(nome, false);
+    QWidget *w = achar(nome, false, false);
     if (!w) {
         // a tab by its text
         for (QTabBar *barra : j->findChildren<QTabBar *>()) {
@@ -262,6 +262,8 @@ bool Usuario::clicar(const QString &nome)
             processar();
             return true;
         }
+        // an input named by its label
+        w = achar(nome, false);
     }
     if (!w) {
         ADD_FAILURE() << "Usuario: nothing to click called \"" << nome.toStdString() << "\"";
@@ -372,17 +374,21 @@ QPoint pontoDaMarca(QAbstractItemView *g, const QModelIndex &i, const QRect &cel
 }
 } // namespace
 
-bool Usuario::clicarCelula(const QString &nome, int linha, int coluna)
+bool Usuario::clicarCelula(QAbstractItemView *g, const QModelIndex &i)
 {
-    QAbstractItemView *g = grade(nome);
-    if (!g || !g->model()) return false;
-    const QRect r = retanguloCelula(g, g->model()->index(linha, coluna));
+    const QRect r = retanguloCelula(g, i);
     if (r.isEmpty()) {
-        ADD_FAILURE() << "Usuario: no cell " << linha << "," << coluna << " in " << nome.toStdString();
+        ADD_FAILURE() << "Usuario: no such cell in " << g->objectName().toStdString();
         return false;
     }
     clicarEm(g->viewport(), r.center());
     return true;
+}
+
+bool Usuario::clicarCelula(const QString &nome, int linha, int coluna)
+{
+    QAbstractItemView *g = grade(nome);
+    return g && g->model() && clicarCelula(g, g->model()->index(linha, coluna));
 }
 
 bool Usuario::duploClique(QAbstractItemView *g, const QModelIndex &i)

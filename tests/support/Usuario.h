@@ -90,6 +90,7 @@ public:
     // The cell made current by a click, then the space bar.
     bool espacoNaCelula(const QString &grade, int linha, int coluna);
     // The same by a model index (tree rows below the top level).
+    bool clicarCelula(QAbstractItemView *grade, const QModelIndex &indice);
     bool clicarMarca(QAbstractItemView *grade, const QModelIndex &indice);
     bool duploClique(QAbstractItemView *grade, const QModelIndex &indice);
 
@@ -113,7 +114,7 @@ public:
     static void processar();
 
 private:
-    QWidget *achar(const QString &nomeOuLegenda, bool relatar = true) const;
+    QWidget *achar(const QString &nomeOuLegenda, bool relatar = true, bool rotulos = true) const;
     QWidget *alvoTeclado() const;
     QPointer<QWidget> m_janela;
 };

@@ -178,6 +178,17 @@ TFormCar::TFormCar(QWidget *pai) : TFormBase(pai)
     declararSemGravacao(BotaoBarra(this, QStringLiteral("tbFaturarCarregamento")));
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { MarcarDesmarcarNo(item); });
+    // a click on a node's check box marks it as the double click does; outside insert and edit
+    // (or on a refused order) the box goes back to what the tree holds
+    connect(TreeView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int coluna) {
+        if (m_pintandoMarcas || coluna != 0 || !item) return;
+        const int i = item->data(0, Qt::UserRole).toInt();
+        if (i < 0 || i >= m_arvore.nos().size()) return;
+        const bool marcadoNaArvore = m_arvore.nos()[i].imagem == TArvoreCarregamento::Marcado;
+        if ((item->checkState(0) == Qt::Checked) == marcadoNaArvore) return;
+        if (m_inserindo || m_editando) MarcarDesmarcarNo(item);
+        else atualizarImagens();
+    });
     // the selected node's totals, as listed
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         const int i = item ? item->data(0, Qt::UserRole).toInt() : -1;
@@ -319,6 +330,7 @@ void TFormCar::AbrirCarregamento(int carcod)
 
 void TFormCar::preencherArvore()
 {
+    m_pintandoMarcas = true;
     TreeView1->clear();
     // the rows listed; the node labels wait for the first node chosen
     LabelQtdeClientes->setText(FormatarNumero(QStringLiteral("#,##0.00"), Decimal(int(m_arvore.pedidos().size()))));
@@ -332,11 +344,13 @@ void TFormCar::preencherArvore()
         itens << item;
     }
     TreeView1->expandAll();
+    m_pintandoMarcas = false;
     atualizarImagens();
 }
 
 void TFormCar::atualizarImagens()
 {
+    m_pintandoMarcas = true;
     QTreeWidgetItemIterator it(TreeView1);
     for (; *it; ++it) {
         const int i = (*it)->data(0, Qt::UserRole).toInt();
@@ -345,6 +359,7 @@ void TFormCar::atualizarImagens()
         (*it)->setCheckState(0, m_arvore.nos()[i].imagem == TArvoreCarregamento::Marcado ? Qt::Checked : Qt::Unchecked);
         (*it)->setForeground(0, m_arvore.nos()[i].imagem == TArvoreCarregamento::Recusado ? QBrush(Qt::red) : QBrush());
     }
+    m_pintandoMarcas = false;
     atualizarTotais();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Montagem de Carregamento": the candidate orders in a tree by route, locality and customer
-// (TArvoreCarregamento), marked with the space bar or a double click; the vehicle's weight
-// and volume against its capacity; "&Gravar" asks the capacity questions and saves through
+// (TArvoreCarregamento), marked with the space bar, a double click or a click on the node's
+// check box; the vehicle's weight and volume against its capacity; "&Gravar" asks the capacity questions and saves through
 // TGravacaoCarregamento (orders taken meanwhile turn refused and nothing is saved). The
 // window only binds the headless pieces to its controls.
 #include "framework/forms/FormBase.h"
@@ -78,5 +78,6 @@ private:
     TFiltroMontagem m_filtro;
     bool m_inserindo = false;
     bool m_editando = false;
+    bool m_pintandoMarcas = false;   // the check boxes are being set from the tree
     int m_carcod = 0;
 };

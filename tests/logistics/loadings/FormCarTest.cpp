@@ -9,6 +9,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
+#include "support/Usuario.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +214,66 @@ TEST_F(FormCarTest, ListasDeCodigosECabecalho)
     EXPECT_EQ(janela.LabelSta->text(), QStringLiteral("MT"));
     EXPECT_FALSE(janela.LabelNumero->text().isEmpty());
     EXPECT_TRUE(janela.EditCapacidade->isEnabled());
+}
+
+// A click on a node's check box marks as the double click and the space bar do: the same
+// orders, the parents ticked, the same totals, and "&Gravar" saves them; a second click takes
+// the order off again; outside insert and edit a click leaves the box as the tree holds it.
+TEST_F(FormCarTest, CliqueNaCaixaMarcaComoODuploClique)
+{
+    Pedido(1);
+    enum class Gesto { Clique, DuploClique, Espaco };
+    QString totaisEsperados;
+    for (Gesto gesto : {Gesto::DuploClique, Gesto::Espaco, Gesto::Clique}) {
+        SCOPED_TRACE(int(gesto));
+        TFormCar janela;
+        AbrirComTodosOsDireitos(janela);
+        janela.tbNovoClick();
+        ASSERT_GT(janela.TreeView1->topLevelItemCount(), 0);
+        ::Usuario u(&janela);
+        QTreeWidgetItem *no = janela.TreeView1->topLevelItem(0);
+        while (no->childCount() > 0) no = no->child(0);   // the order's node
+        const QModelIndex indice = janela.TreeView1->indexFromItem(no);
+        const QString semMarca = janela.LabelTotais->text();
+        switch (gesto) {
+        case Gesto::Clique: ASSERT_TRUE(u.clicarMarca(janela.TreeView1, indice)); break;
+        case Gesto::DuploClique: ASSERT_TRUE(u.duploClique(janela.TreeView1, indice)); break;
+        case Gesto::Espaco:
+            ASSERT_TRUE(u.clicarMarca(janela.TreeView1, indice));   // marks ...
+            ASSERT_TRUE(u.clicarMarca(janela.TreeView1, indice));   // ... and unmarks
+            EXPECT_TRUE(janela.Arvore().pedidosMarcados().isEmpty());
+            ASSERT_TRUE(u.clicarCelula(janela.TreeView1, indice));   // the row chosen
+            EXPECT_EQ(janela.TreeView1->currentItem(), no);
+            EXPECT_TRUE(janela.Arvore().pedidosMarcados().isEmpty());
+            u.tecla(Qt::Key_Space);
+            break;
+        }
+        EXPECT_EQ(janela.Arvore().pedidosMarcados(), QList<int>{1});
+        for (QTreeWidgetItem *i = no; i; i = i->parent()) EXPECT_EQ(i->checkState(0), Qt::Checked) << i->text(0).toStdString();
+        if (totaisEsperados.isEmpty()) totaisEsperados = janela.LabelTotais->text();
+        EXPECT_EQ(janela.LabelTotais->text(), totaisEsperados);
+        EXPECT_NE(janela.LabelTotais->text(), semMarca);
+
+        if (gesto == Gesto::Clique) {
+            janela.EditVeiculo->setText(QString::number(Veiculo));
+            janela.EditMotorista->setText(QString::number(Motorista));
+            ASSERT_TRUE(u.clicar(QStringLiteral("Gravar"))) << ::Usuario::dialogos().toStdString();
+            ASSERT_GT(janela.Carregamento(), 0) << ::Usuario::dialogos().toStdString();
+            EXPECT_EQ(CarregamentoPedido(1), janela.Carregamento());
+            // browsing the saved loading: a click does not take the order off
+            QTreeWidgetItem *salvo = janela.TreeView1->topLevelItem(0);
+            while (salvo->childCount() > 0) salvo = salvo->child(0);
+            ASSERT_TRUE(u.clicarMarca(janela.TreeView1, janela.TreeView1->indexFromItem(salvo)));
+            EXPECT_EQ(salvo->checkState(0), Qt::Checked);
+            EXPECT_EQ(janela.Arvore().pedidosMarcados(), QList<int>{1});
+        } else {
+            ASSERT_TRUE(u.clicarMarca(janela.TreeView1, indice));
+            EXPECT_TRUE(janela.Arvore().pedidosMarcados().isEmpty());
+            EXPECT_EQ(no->checkState(0), Qt::Unchecked);
+            EXPECT_EQ(janela.TreeView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        }
+        janela.hide();
+    }
 }
 
 } // namespace
