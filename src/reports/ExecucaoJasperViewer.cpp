@@ -5,6 +5,7 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/output/LeitorGerencial.h"
 #include "framework/session/RegistroWindows.h"
 #include "shell/ConsultaSomenteLeitura.h"
 
@@ -98,7 +99,7 @@ TComandoJasperViewer ComandoJasperViewer(const QString &relatorio, const QString
         throw Excecao(QStringLiteral("O programa Java não foi encontrado: ") + QDir::toNativeSeparators(c.programa));
     const QString arquivo = ArquivoVisualizadorRelatorios();
     if (!QFileInfo(arquivo).isFile())
-        throw Excecao(QStringLiteral("O visualizador de relatórios não foi encontrado: ") + QDir::toNativeSeparators(arquivo));
+        throw Excecao(MensagemVisualizadorAusente(arquivo));
     const QString caminho = ArquivoRelatorio(relatorio);
     c.argumentos << QStringLiteral("-jar") << arquivo << ConexaoRelatorios() << caminho << formato << opcao << pares;
     return c;

@@ -116,7 +116,9 @@ TEST_F(JasperViewerBancoTest, SemJavaOuSemArquivoNadaIniciado)
     } casos[] = {
         {"no java", java.pasta() + "/nao-ha-java", QString(), "O programa Java não foi encontrado: " + java.pasta() + "/nao-ha-java"},
         {"java not on the PATH", QStringLiteral("java-que-nao-existe-zv"), QString(), "O programa Java não foi encontrado: java-que-nao-existe-zv"},
-        {"no archive", java.java(), QStringLiteral("outro.jar"), "O visualizador de relatórios não foi encontrado: " + java.pasta() + "/outro.jar"},
+        {"no archive", java.java(), QStringLiteral("outro.jar"), "O visualizador de relatórios não foi encontrado: \"outro.jar\" na pasta do programa."},
+        {"an archive configured elsewhere", java.java(), QStringLiteral("/nao-ha/visualizador.jar"),
+         "O visualizador de relatórios não foi encontrado: \"/nao-ha/visualizador.jar\"."},
     };
     for (const Caso &c : casos) {
         GravarRegistroUsuario(QStringLiteral("JavaRelatorios"), c.javaConfigurado);

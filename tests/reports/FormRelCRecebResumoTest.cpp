@@ -167,7 +167,7 @@ TEST_F(FormRelCRecebResumoTest, VisualizadorQueFalhaNaoAnunciaSucesso)
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
     f.bbImprimirClick();
     EXPECT_EQ(RespondedorDialogos::instancia().textos().value(0).section(u'\n', -1),
-              QStringLiteral("O visualizador de relatórios não foi encontrado: ") + java.pasta() + QStringLiteral("/falta.jar"));
+              QStringLiteral("O visualizador de relatórios não foi encontrado: \"falta.jar\" na pasta do programa."));
     GravarRegistroUsuario(QStringLiteral("ArquivoVisualizadorRelatorios"), QString());
     EXPECT_EQ(java.chamadas().size(), 1);
 }
