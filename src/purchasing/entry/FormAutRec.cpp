@@ -4,6 +4,7 @@
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/FormImpressoras.h"
@@ -85,6 +86,7 @@ TFormAutRec::TFormAutRec(QWidget *pai) : TFormBase(pai)
     connect(tbSelecionar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Imprimir(); }); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    LigarBotaoAjuda(this);
     definirKeyPreview(true);
     fecharConsultas();
     FormAutRec = this;

@@ -3,6 +3,7 @@
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/grid/BuscaColuna.h"
@@ -218,6 +219,7 @@ TFormAjusteCusto::TFormAjusteCusto(QWidget *pai) : TFormBase(pai)
     protegerAcao(bbAplicar, TDireito::Alterar);
     connect(tbSelecionar, &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Selecionar(); }); });
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    LigarBotaoAjuda(this);
     connect(bbAplicar, &QPushButton::clicked, this, [this] { Aplicar(); });
     connect(GridProdutos, &QTableWidget::cellChanged, this, [this](int l, int c) {
         if (m_preenchendo) return;

@@ -10,6 +10,7 @@
 #include "support/Gabarito.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 
 #include <QTest>
 
@@ -159,18 +160,16 @@ TEST_F(AutorizacaoRecebimentoTest, F1EAjudaAbremOTopico56)
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
     auto *f = new TFormAutRec;
-    AtivarJanela(f);
-    QTest::mouseClick(f->EditNum, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), f->EditNum);
-    r.responder(QStringLiteral("OK"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 56."))) << r.ultimoTexto().toStdString();
-    AtivarJanela(f);
-    QTest::mouseClick(f->EditSerie, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), f->EditSerie);
-    r.responder(QStringLiteral("OK"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::AltModifier);
-    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 56."))) << r.ultimoTexto().toStdString();
+    Usuario u(f);
+    u.focar(QStringLiteral("EditNum"));
+    u.responder(QStringLiteral("OK"));
+    u.tecla(Qt::Key_F1);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 56."))) << Usuario::dialogos().toStdString();
+    AtivarJanela(f);   // back from the notice
+    u.responder(QStringLiteral("OK"));
+    u.clicar(QStringLiteral("Ajuda"));
+    EXPECT_EQ(r.textos().size(), 2) << Usuario::dialogos().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 56."))) << Usuario::dialogos().toStdString();
     EXPECT_EQ(r.naoEsperados(), 0);
     f->close();
 }

@@ -232,6 +232,11 @@ TEST_F(FormAjusteCustoTest, ListasDeNCMEDeCSTPisCofins)
     ASSERT_EQ(f->EditNCM->text(), QStringLiteral("01012100"));
     QTest::mouseClick(f->tbSelecionar, Qt::LeftButton);
     EXPECT_EQ(Linhas(f), QStringLiteral("9700:97004"));
+    // "A&juda" opens the window's topic
+    AtivarJanela(f);
+    r.responder(QStringLiteral("OK"));
+    QTest::mouseClick(f->tbAjuda, Qt::LeftButton);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 54."))) << r.ultimoTexto().toStdString();
     f->close();
 }
 
