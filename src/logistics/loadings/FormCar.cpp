@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
@@ -333,7 +334,10 @@ void TFormCar::preencherArvore()
     m_pintandoMarcas = true;
     TreeView1->clear();
     // the rows listed; the node labels wait for the first node chosen
-    LabelQtdeClientes->setText(FormatarNumero(QStringLiteral("#,##0.00"), Decimal(int(m_arvore.pedidos().size()))));
+    // the customers of the orders listed, each once, as a whole number
+    QSet<int> clientes;
+    for (const TPedidoArvore &p : m_arvore.pedidos()) clientes.insert(p.cliente);
+    LabelQtdeClientes->setText(FormatarNumero(QStringLiteral("#,##0"), Decimal(int(clientes.size()))));
     LabelNo->hide();
     QList<QTreeWidgetItem *> itens;
     for (int i = 0; i < m_arvore.nos().size(); ++i) {

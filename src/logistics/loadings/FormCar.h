@@ -62,7 +62,7 @@ public:
     QLabel *LabelCarregamento = nullptr;
     QLabel *LabelNumero = nullptr, *LabelData = nullptr, *LabelSta = nullptr;
     QLabel *LabelNo = nullptr;             // the selected node's totals
-    QLabel *LabelQtdeClientes = nullptr;   // the rows listed
+    QLabel *LabelQtdeClientes = nullptr;   // the customers of the orders listed
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

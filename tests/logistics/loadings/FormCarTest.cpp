@@ -199,10 +199,11 @@ TEST_F(FormCarTest, ListasDeCodigosECabecalho)
         EXPECT_EQ(janela.findChild<QLabel *>(QString::fromLatin1(c.rotulo))->text(), QString::fromLatin1(c.descricao));
         EXPECT_FALSE(listados.contains(QString::number(c.ausente)));
     }
-    // the candidates: "Qtde Clientes:" counts the rows; a node chosen shows its totals
+    // the candidates: "Qtde Clientes:" counts their customers, a whole number; a node chosen
+    // shows its totals
     Pedido(1);
     janela.tbNovoClick();
-    EXPECT_EQ(janela.LabelQtdeClientes->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(janela.LabelQtdeClientes->text(), QStringLiteral("1"));
     EXPECT_FALSE(janela.LabelNo->isVisibleTo(&janela));
     janela.TreeView1->setCurrentItem(janela.TreeView1->topLevelItem(0));
     EXPECT_TRUE(janela.LabelNo->isVisibleTo(&janela));
