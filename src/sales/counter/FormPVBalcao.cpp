@@ -32,6 +32,7 @@
 #include "framework/session/Sessao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TextoControle.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "sales/counter/GravacaoPVBalcao.h"
 #include "sales/counter/PVBalcao.h"
@@ -269,6 +270,10 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     EditPromocao = somenteLeitura("EditPromocao");
     EditVlUnit = somenteLeitura("EditVlUnit");
     EditPviVlFinal = somenteLeitura("EditPviVlFinal");
+    // the values and stocks show every digit of their largest amounts
+    for (QLineEdit *e : {EditEstoqueGerencial, EditEstoqueContabil, EditVlUnit, EditPviVlFinal})
+        e->setMinimumWidth(LarguraParaTexto(e, QStringLiteral("999.999,99")));
+    for (QLineEdit *e : {EditPercDesc, EditPercAum}) e->setMinimumWidth(LarguraParaTexto(e, QStringLiteral("-999,99")));
     bbDescQtde = new QToolButton(pagItens);
     bbDescQtde->setObjectName(QStringLiteral("bbDescQtde"));
     bbDescQtde->setText(QStringLiteral("..."));
@@ -297,9 +302,11 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
         campo(1, "Desc Qtde", EditDescQtdeCod);
         dados->addWidget(bbDescQtde, 1, coluna++);
         campo(1, "Promoção", EditPromocao);
-        campo(1, "Vl.Unit", EditVlUnit);
-        campo(1, "Vl.Final", EditPviVlFinal);
-        dados->addWidget(bbOrigemPreco, 1, coluna++);
+        // the item's values on a line of their own, wide enough for every digit
+        coluna = 0;
+        campo(2, "Vl.Unit", EditVlUnit);
+        campo(2, "Vl.Final", EditPviVlFinal);
+        dados->addWidget(bbOrigemPreco, 2, coluna++);
     }
     vi->addLayout(dados);
     GradeItens = new QTableWidget(0, int(ColunasGradeItensBalcao().size()), pagItens);
@@ -865,6 +872,8 @@ bool TFormPVBalcao::CarregarPrecoProduto()
         m_faixaAplicada = false;
         AplicarFaixaQuantidade();
         MostrarDadosProduto();
+        // the product loaded (by Enter or by leaving the code), the discount is typed next
+        if (EditPercDescAplicado->isEnabled()) EditPercDescAplicado->setFocus();
         return true;
     } catch (const Excecao &e) {
         EditProCod->clear();

@@ -27,6 +27,8 @@
 #include "support/EscolhaPesquisa.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "support/DireitosTeste.h"
+#include "support/Usuario.h"
+#include "framework/input/TextoControle.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -1211,6 +1213,45 @@ TEST_F(PVBalcaoTest, AbasPedidoEItensF5F6)
     EXPECT_EQ(valorPedido("pvtccod", pedido), Decimal(7411));
     EXPECT_EQ(janela.contexto().cobranca, 7411);
     EXPECT_EQ(r.naoEsperados(), 0);
+    janela.Desistir(false);
+}
+
+// Return in "Produto" loads the product and moves on to "%Desc.Apl"; at 1366 x 740 the stock,
+// "Vl.Unit" and "Vl.Final" boxes show every digit of a three-digit price and a large stock.
+TEST_F(PVBalcaoTest, EnterNoProdutoCarregaEAvancaSemCortarValores)
+{
+    ExecutarTodos({QStringLiteral("update preco set precovlvendaatual = 113.40 where precolpcod = 7400 and precoprocod = 7500"),
+                   QStringLiteral("update est set estqtde = 123456 where estempparcod = 7400 and estprocod = 7500")});
+    TFormPVBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    janela.resize(1366, 740);
+    Usuario u(&janela);
+    // the header set up as the clerk left it; the product is typed
+    janela.tbNovoClick();
+    janela.EditRca->setText(QStringLiteral("7402"));
+    janela.EditCliente->setText(QStringLiteral("7401"));
+    janela.EditOperacao->setText(QStringLiteral("7430"));
+    janela.EditPlano->setText(QStringLiteral("7420"));
+    janela.EditCobranca->setText(QStringLiteral("7410"));
+    ASSERT_TRUE(janela.CarregarCliente());
+    u.tecla(Qt::Key_F6);
+    ASSERT_EQ(Usuario::nomeFoco(), QStringLiteral("EditProCod"));
+    u.digitar(QStringLiteral("7500"));
+    u.enter();
+    EXPECT_EQ(janela.EditProDes->text(), QStringLiteral("PRODUTO B")) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("113,40"));
+    EXPECT_EQ(Usuario::nomeFoco(), QStringLiteral("EditPercDescAplicado"));
+    EXPECT_EQ(janela.EditVlUnit->text(), QStringLiteral("113,40"));
+    EXPECT_EQ(janela.EditPviVlFinal->text(), QStringLiteral("113,40"));
+    EXPECT_EQ(janela.EditEstoqueGerencial->text().remove(u'.'), QStringLiteral("123456,00"));
+    for (QLineEdit *e : {janela.EditEstoqueGerencial, janela.EditEstoqueContabil, janela.EditVlUnit, janela.EditPviVlFinal, janela.EditPercDesc,
+                         janela.EditPercAum})
+        EXPECT_TRUE(TextoCabe(e)) << e->objectName().toStdString() << " \"" << e->text().toStdString() << "\" in " << e->width() << " px";
+    EXPECT_LE(janela.minimumSizeHint().width(), 1366);
+    // the keypad's Enter on the quantity writes the item
+    ASSERT_TRUE(u.focar(QStringLiteral("EditQtde")));
+    u.tecla(Qt::Key_Enter);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), janela.contexto().pedido), 1) << Usuario::dialogos().toStdString();
     janela.Desistir(false);
 }
 
