@@ -47,6 +47,7 @@ TFormImpr::TFormImpr(QWidget *pai) : QDialog(pai), DataSource1(&Query1)
     setObjectName(QStringLiteral("FormImpr"));
     setWindowTitle(QStringLiteral("Visualizar Impressão"));
     resize(800, 560);
+    setWindowState(windowState() | Qt::WindowMaximized);   // opens maximised
     auto *layout = new QVBoxLayout(this);
     auto *barra = new QToolBar(this);
     tbImprimir = botao(barra, "tbImprimir", "&Imprimir", "Imprime o documento em destaque");

@@ -161,6 +161,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormCaixaBalcao"));
     setWindowTitle(QStringLiteral("Caixa Balcão"));
+    setWindowState(windowState() | Qt::WindowMaximized);   // opens maximised
     auto *v = new QVBoxLayout(corpo());
     PanelTitulo = new QLabel(QStringLiteral("CAIXA BALCÃO [v26.09.01.02]"), this);
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));

@@ -59,6 +59,7 @@ TFormCaixaBalcaoTEF::TFormCaixaBalcaoTEF(QWidget *pai) : TFormBase(pai)
     // a blank typed in "Cód.Op" opens the list instead
     DBGridB->installEventFilter(this);
     resize(1200, 650);
+    setWindowState(windowState() | Qt::WindowMaximized);   // opens maximised
 }
 
 void TFormCaixaBalcaoTEF::showEvent(QShowEvent *e)

@@ -133,6 +133,7 @@ TFormRCA::TFormRCA(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formrca"), 
 {
     setObjectName(QStringLiteral("FormRCA"));
     setWindowTitle(QStringLiteral("Manutenção de Vendedores / RCAs"));
+    setWindowState(windowState() | Qt::WindowMaximized);   // opens maximised
     definirTitulo(QStringLiteral("VENDEDOR/RCA [v26.08.06.01]"));
     definirTopicoAjuda(TopicoAjuda);
     MostrarBotaoBarra(this, QStringLiteral("tbImprimir"), false);

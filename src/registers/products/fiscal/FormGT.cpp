@@ -71,6 +71,7 @@ TFormGT::TFormGT(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formgt"), pai)
     // a copy is a new record
     protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
     setWindowTitle(QStringLiteral("Manutenção de Grupos de Tributações"));
+    setWindowState(windowState() | Qt::WindowMaximized);   // opens maximised
     definirTitulo(QStringLiteral("GRUPO DE TRIBUTAÇÃO [v26.07.22.01]"));
     MostrarBotaoBarra(this, QStringLiteral("tbImprimir"), false);
     MostrarBotaoBarra(this, QStringLiteral("tbListagem"), false);

@@ -108,6 +108,7 @@ TFrmCxVarejo::TFrmCxVarejo(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Caixa Varejo"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1300, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);   // opens maximised
     auto *v = new QVBoxLayout(corpo());
     auto *barra = new QHBoxLayout;
     const auto botao = [&](QPushButton *&b, const char *nome, const QString &texto) {
