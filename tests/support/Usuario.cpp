@@ -133,6 +133,11 @@ void Usuario::processar()
 
 QWidget *Usuario::alvoTeclado() const
 {
+    // the window the user works in is the active one (a dialog closed offscreen may leave none)
+    if (m_janela && m_janela->isVisible() && !QApplication::activeModalWidget() && QApplication::activeWindow() != m_janela->window()) {
+        QApplication::setActiveWindow(m_janela->window());
+        processar();
+    }
     if (QWidget *f = foco()) return f;
     return m_janela;
 }
