@@ -179,6 +179,8 @@ void Usuario::atalho(QChar letra)
 {
     const char16_t u = letra.toUpper().unicode();
     tecla(static_cast<Qt::Key>(u), Qt::AltModifier);
+    // a button's shortcut clicks it as an animated click, a moment later
+    QTest::qWait(250);
 }
 
 void Usuario::apagar()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,26 @@ TEST_F(EnterProprioTest, SemDeclaracaoAJanelaComPreviewAvancaAntes)
         EXPECT_TRUE(j.Combo->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == j.Combo);
         DeclararEnterProprio(j.Combo, false);
         EXPECT_FALSE(TemEnterProprio(j.Combo));
+        j.hide();
+    }
+}
+
+// Alt + the underlined letter clicks the button, in windows with and without key preview.
+TEST_F(EnterProprioTest, AtalhoAltLetraClicaOBotao)
+{
+    for (bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        JanelaItemEnter j(preview, JanelaItemEnter::Manipulador::Filtro, true);
+        auto *gravar = new QPushButton(QStringLiteral("&Gravar"), j.corpo());
+        j.corpo()->layout()->addWidget(gravar);
+        int cliques = 0;
+        QObject::connect(gravar, &QPushButton::clicked, [&] { ++cliques; });
+        Usuario u(&j);
+        ASSERT_TRUE(u.focar(QStringLiteral("EditCodigo")));
+        u.atalho(u'G');
+        EXPECT_EQ(cliques, 1);
+        EXPECT_TRUE(u.clicar(QStringLiteral("Gravar")));
+        EXPECT_EQ(cliques, 2);
         j.hide();
     }
 }
