@@ -138,8 +138,7 @@ TEST_F(ApoioDemonstracaoTest, ChamadaDoRecemChegadoDoOrcamentoAoAprovado)
     df.emissao = QDate::currentDate();
     df.saida = df.emissao;
     df.horaSaida = QTime(10, 0);
-    df.tipoCobrancaBoleto = Contar(QStringLiteral("select min(tccod) from tc where tctdoc = 'BO' and tccom = 'S' "
-                                                  "and (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = 1 limit 1) > 0"));
+    df.tipoCobrancaBoleto = BoletoDoFaturamento();
     const TResultadoFaturamento nf = f.FaturarCarregamento(c.carcod, df);
     ASSERT_TRUE(nf.confirmado) << nf.erro.toStdString() << '\n' << nf.log.join(u'\n').toStdString();
     ASSERT_EQ(nf.notas.size(), 1) << nf.log.join(u'\n').toStdString();

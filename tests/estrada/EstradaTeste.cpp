@@ -83,6 +83,26 @@ int EstradaTeste::PrimeiraCobranca()
     return Contar(QStringLiteral("select min(tccod) from tc"));
 }
 
+int EstradaTeste::OperacaoVendaComTitulos()
+{
+    return Contar(QStringLiteral("select min(o.opnfcod) from opnf o join eol on eolopnfcod = o.opnfcod and eolempparcod = 1 "
+                                 "where o.opnfsit = 'A' and o.opnfnat = 'S' and o.opnftopnfcod = 'VE' and o.opnfcpr = 'S' and trim(o.opnfesp) = 'NF'"));
+}
+
+int EstradaTeste::PlanoParcelado() { return Contar(QStringLiteral("select min(plpgcod) from plpg where plpgdisp = 'S' and plpgnumparc > 1")); }
+
+int EstradaTeste::CobrancaBoletoDoCliente(int cliente)
+{
+    return Contar(QStringLiteral("select min(clitctccod) from clitc join tc on tccod = clitctccod where clitccliparcod = :0 and tctdoc = 'BO'"),
+                  cliente);
+}
+
+int EstradaTeste::BoletoDoFaturamento()
+{
+    return Contar(QStringLiteral("select min(tccod) from tc where tctdoc = 'BO' and tccom = 'S' "
+                                 "and (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = 1 limit 1) > 0"));
+}
+
 EstradaTeste::EstoqueProduto EstradaTeste::Estoque(int produto)
 {
     auto q = AbrirConsulta(QStringLiteral("select estqtde, estqtderes from est where estempparcod = :0 and estprocod = :1"), {Empresa, produto});

@@ -33,6 +33,13 @@ protected:
     static int PrimeiraOperacaoBalcao();
     static int PrimeiroPlano();
     static int PrimeiraCobranca();
+    // The choices of an order invoiced by loading: the sale operation of type "NF" that makes
+    // titles, a plan of several instalments, the customer's bank-slip charge type, and the bank
+    // slip the invoicing window offers for generic slips.
+    static int OperacaoVendaComTitulos();
+    static int PlanoParcelado();
+    static int CobrancaBoletoDoCliente(int cliente);
+    static int BoletoDoFaturamento();
 
     // Stock row of the product in the demo company: quantity and reservation.
     struct EstoqueProduto {

@@ -41,13 +41,7 @@ TEST_F(PedidoPorTeclasTest, DoisItensPorEnterAprovacaoCarregamentoPorCliqueEFatu
     DesktopTeste desktop(QStringLiteral("file"));
     const int cliente = PrimeiroCliente(), rca = PrimeiroRepresentante();
     // the sale operation invoiced by loading that makes titles, a plan of several instalments
-    const int operacao = Contar(QStringLiteral(
-        "select min(o.opnfcod) from opnf o join eol on eolopnfcod = o.opnfcod and eolempparcod = 1 "
-        "where o.opnfsit = 'A' and o.opnfnat = 'S' and o.opnftopnfcod = 'VE' and o.opnfcpr = 'S' and trim(o.opnfesp) = 'NF'"));
-    const int plano = Contar(QStringLiteral("select min(plpgcod) from plpg where plpgdisp = 'S' and plpgnumparc > 1"));
-    const int cobranca = Contar(QStringLiteral("select min(clitctccod) from clitc join tc on tccod = clitctccod where clitccliparcod = :0 "
-                                               "and tctdoc = 'BO'"),
-                                cliente);
+    const int operacao = OperacaoVendaComTitulos(), plano = PlanoParcelado(), cobranca = CobrancaBoletoDoCliente(cliente);
     ASSERT_TRUE(cliente > 0 && rca > 0 && operacao > 0 && plano > 0 && cobranca > 0);
     QList<int> produtos;
     {
@@ -167,8 +161,7 @@ TEST_F(PedidoPorTeclasTest, DoisItensPorEnterAprovacaoCarregamentoPorCliqueEFatu
         d.emissao = QDate::currentDate();
         d.saida = d.emissao;
         d.horaSaida = QTime(10, 0);
-        d.tipoCobrancaBoleto = Contar(QStringLiteral("select min(tccod) from tc where tctdoc = 'BO' and tccom = 'S' "
-                                                     "and (select tbebolcod from tbe where tbetccod = tccod and tbeempparcod = 1 limit 1) > 0"));
+        d.tipoCobrancaBoleto = BoletoDoFaturamento();
         const TResultadoFaturamento f = s.FaturarCarregamento(carregamento, d);
         ASSERT_TRUE(f.confirmado) << f.erro.toStdString() << '\n' << f.log.join(u'\n').toStdString();
         ASSERT_EQ(f.notas.size(), 1) << f.log.join(u'\n').toStdString();
