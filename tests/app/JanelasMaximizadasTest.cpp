@@ -25,7 +25,7 @@ QSet<QWidget *> JanelasVisiveis()
 
 TEST_F(JanelasMaximizadasTest, AbremMaximizadasPelaChaveDoMenu)
 {
-    const char *const chaves[] = {"formcaixabalcao", "formcaixabalcaotef", "frmcxvarejo", "formrca", "formgt", "formprecificacaolivro"};
+    const char *const chaves[] = {"formcaixabalcao", "formcaixabalcaotef", "frmcxvarejo", "formrca", "formgt", "formprecificacaolivro", "frmapoio"};
     for (const char *chave : chaves) {
         SCOPED_TRACE(chave);
         const QSet<QWidget *> antes = JanelasVisiveis();

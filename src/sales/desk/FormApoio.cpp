@@ -120,6 +120,7 @@ TFrmApoio::TFrmApoio(QWidget *pai) : TFormBase(pai)
     connect(tbSair, &QToolButton::clicked, this, [this] { close(); });
     definirEstado(Estado::Navegando);
     resize(1100, 720);
+    setWindowState(windowState() | Qt::WindowMaximized);   // opens maximised
 }
 
 TFrmApoio::~TFrmApoio() = default;
