@@ -22,10 +22,10 @@
 #include "fiscal/books/sintegra/NotasSintegra.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/CursorConsulta.h"
+#include "framework/output/ArquivoGerado.h"
 #include "framework/session/Sessao.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -101,7 +101,7 @@ void CursorPuro(benchmark::State &s)
     GerarNotasSintegra(notas);
     QTemporaryDir pasta;
     const TParametrosSintegra p = ParametrosBench(notas, pasta.path());
-    QSaveFile nada(pasta.filePath(QStringLiteral("nada.txt")));
+    TArquivoGerado nada(pasta.filePath(QStringLiteral("nada.txt")));
     TContextoSintegra ctx(p, nada, TControleTransacao::ObterDatabase());
     ctx.colunaDataSaida = QStringLiteral("nfdtemi");
     qint64 lidas = 0;

@@ -470,9 +470,14 @@ TEST_F(PasseioJanelasTest, CadaJanelaAbreCabeNaTelaETabLookupsEMarcasFuncionam)
         if (!maximizada && !cabe && !kMaiorQueATela.contains(chave))
             falhas << QStringLiteral("%1: %2x%3 does not fit a 1366x768 screen").arg(chave).arg(w->width()).arg(w->height());
 
-        if (!kTabIncompleto.contains(chave)) {
+        {
             const QStringList faltam = TabPasseio(w);
-            if (!faltam.isEmpty()) falhas << chave + QStringLiteral(": Tab never reaches ") + faltam.join(u',');
+            if (!kTabIncompleto.contains(chave)) {
+                if (!faltam.isEmpty()) falhas << chave + QStringLiteral(": Tab never reaches ") + faltam.join(u',');
+            } else if (faltam.isEmpty()) {
+                // a mended window: its entry can leave the table
+                std::printf("[passeio] %s: Tab now reaches every input\n", qPrintable(chave));
+            }
         }
         resp.limpar();
         if (w && w->isVisible())

@@ -5,6 +5,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/RelatorioJasper.h"
+#include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
 #include "reports/ExecucaoJasperViewer.h"
 #include "reports/JasperViewerTestes.h"

@@ -18,6 +18,8 @@ bool TRotinaTecla::aplicar(QObject *alvo, QKeyEvent *evento, const RotinaTecla &
                            QObject *donoGuarda)
 {
     if (reenviando || !rotina) return false;
+    // Tab and Shift+Tab move the focus between controls: no typing routine filters them away
+    if (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) return false;
     const QChar original = CaractereDaTecla(evento);
     if (original.isNull()) return false;
     QChar c = original;

@@ -2,9 +2,9 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/text/LeituraExterna.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -63,8 +63,7 @@ QString TDMXMLRelatorio::TextoDasLinhas(const QByteArray &conteudo)
 
 void TDMXMLRelatorio::ImportarArquivoXML(int relatorio, const QString &arquivoSemExtensao)
 {
-    QFile f(arquivoSemExtensao + QStringLiteral(".xml"));
-    if (!f.open(QIODevice::ReadOnly)) throw Excecao(QStringLiteral("Não foi possível ler o arquivo %1.").arg(f.fileName()));
-    ExecutarComando(QStringLiteral("update relatorio set relatorioxml = :0 where relatoriocod = :1"),
-                    {TextoDasLinhas(f.readAll()), relatorio});
+    // an outside file: read within the size a report definition may have (16 MB)
+    const QByteArray conteudo = LerArquivoExterno(arquivoSemExtensao + QStringLiteral(".xml"), 16 * 1024 * 1024);
+    ExecutarComando(QStringLiteral("update relatorio set relatorioxml = :0 where relatoriocod = :1"), {TextoDasLinhas(conteudo), relatorio});
 }

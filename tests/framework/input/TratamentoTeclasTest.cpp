@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +80,31 @@ TEST(TratamentoTeclasTest, RotinaDeTeclaNoControle)
     QTest::keyClicks(num, QStringLiteral("1a2,5"));
     QTest::keyClick(num, Qt::Key_Backspace);
     EXPECT_EQ(num->text(), QStringLiteral("12,"));
+}
+
+// Tab and Shift+Tab leave a control whatever its typing routine lets through.
+TEST(TratamentoTeclasTest, TabSaiDeQualquerControleFiltrado)
+{
+    const std::function<void(QChar &)> filtros[] = {FiltrarTeclaNumerica, FiltrarTeclaLetra, FiltrarTeclaDocumento,
+                                                     [](QChar &c) { FiltrarTeclaSimNao(c, true); }};
+    for (const auto &filtro : filtros) {
+        QWidget janela;
+        auto *l = new QVBoxLayout(&janela);
+        auto *antes = new QLineEdit(&janela);
+        auto *filtrado = new QLineEdit(&janela);
+        auto *depois = new QLineEdit(&janela);
+        for (QLineEdit *e : {antes, filtrado, depois}) l->addWidget(e);
+        InstalarRotinaTecla(filtrado, filtro);
+        AtivarJanela(&janela);
+        filtrado->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([filtrado] { return filtrado->hasFocus(); }));
+        QTest::keyClick(filtrado, Qt::Key_Tab);
+        EXPECT_TRUE(depois->hasFocus());
+        filtrado->setFocus();
+        QTest::keyClick(filtrado, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(antes->hasFocus());
+        EXPECT_TRUE(filtrado->text().isEmpty());
+    }
 }
 
 TEST(TratamentoTeclasTest, SimularTeclasNoControleComFoco)
