@@ -405,6 +405,8 @@ QStringList MarcasPasseio(QWidget *janela)
         resp.limpar();
         for (int k = 0; k < 4; ++k) resp.responderTecla(Qt::Key_Escape);
         g->scrollTo(i);
+        // a mark column the window hides, or a grid with no room on the page, is not clicked
+        if (g->visualRect(i).isEmpty() || !g->viewport()->rect().intersects(g->visualRect(i))) continue;
         Usuario u(janela);
         u.clicarMarca(g, i);
         QCoreApplication::processEvents();
