@@ -38,7 +38,9 @@ protected:
     {
         AtivaTeclasNF(e->window());
         QTest::mouseClick(e, Qt::LeftButton);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        // the whole text selected from its end (the window's key routine keeps Ctrl+A from an edit)
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(e, Qt::Key_Backspace);
         if (!e->inputMask().isEmpty()) QTest::keyClick(e, Qt::Key_Home);
         QTest::keyClicks(e, texto);
@@ -77,13 +79,16 @@ TEST_F(EntradaPorTeclasTest, CompraDeProdutoDeDuasEmbalagensPelasListas)
     const QString cnpj = Texto(QStringLiteral("select parcnpjcpf from par where parcod = :0"), fornecedor);
     // the supplier's product with two packagings for entry, and its box
     const int produto = Contar(QStringLiteral("select min(f.fpeprocod) from fpe f where f.fpeforparcod = :0 and f.fpeempparcod = 1 "
-                                              "and (select count(*) from uve where uveprocod = f.fpeprocod and uvedispentr = 'S') = 2"),
+                                              "and (select count(*) from uve where uveprocod = f.fpeprocod and uvedispentr = 'S') = 2 "
+                                              "and not exists (select 1 from est where estprocod = f.fpeprocod and estempparcod = 1 "
+                                              "and estusacontrolelote = 'S')"),
                                fornecedor);
     ASSERT_GT(produto, 0);
     const int caixa = Contar(QStringLiteral("select uvecod from uve where uveprocod = :0 and uvedispentr = 'S' order by uvemult desc limit 1"), produto);
     const int numero = 80000 + QDate::currentDate().dayOfYear();
     const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
     auto &r = RespondedorDialogos::instancia();
+    const Decimal estoqueAntes = Estoque(produto).quantidade;
 
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formnf")));
     auto *f = JanelaDaClasse<TFormNF>();
@@ -120,8 +125,17 @@ TEST_F(EntradaPorTeclasTest, CompraDeProdutoDeDuasEmbalagensPelasListas)
     // 2 boxes at 120,00: products 240,00, the invoice 240,00
     DigitarEmTeclasNF(f->DBEdit5, QStringLiteral("240,00"));
     TabTeclasNF();
+    // the ICMS the item carries: base 240,00 at 18 %
+    DigitarEmTeclasNF(f->DBEdit10, QStringLiteral("240,00"));
+    TabTeclasNF();
+    DigitarEmTeclasNF(f->DBEdit11, QStringLiteral("43,20"));
+    TabTeclasNF();
     DigitarEmTeclasNF(f->DBEdit2, QStringLiteral("240,00"));
     TabTeclasNF();
+    EXPECT_EQ(f->Lancamento().QueryNF.campo(QStringLiteral("nfvlpro")).decimal(), Decimal(240));
+    // freight paid by the supplier
+    QTest::mouseClick(f->RadioCIF, Qt::LeftButton);
+    EXPECT_TRUE(f->RadioCIF->isChecked());
 
     // the item: the product typed, its box chosen in the packaging list
     AbaTeclasNF(f->PageControl, QStringLiteral("Itens"));
@@ -187,6 +201,18 @@ TEST_F(EntradaPorTeclasTest, CompraDeProdutoDeDuasEmbalagensPelasListas)
     QTest::keyClick(f->MkVenc, Qt::Key_Return);
     AtivaTeclasNF(f);
     ASSERT_EQ(f->DBGridCP->model()->rowCount(), 1) << r.textos().join(QStringLiteral(" | ")).toStdString();
+
+    // Gravar by a click: the totals typed in the header are those the save checks
+    r.responder(QStringLiteral("OK"));
+    QTest::mouseClick(f->tbGravar, Qt::LeftButton);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal gravada com sucesso!"))) << r.textos().join(QStringLiteral(" | ")).toStdString();
+    const int nota = ValorInteiro(SelecionarValor(QStringLiteral("select max(nfcod) from nf where nfnum = :0 and nfparcod = :1"), {numero, fornecedor}));
+    ASSERT_GT(nota, 0) << r.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Numero(QStringLiteral("select nfvlpro from nf where nfcod = :0"), nota), Decimal(240));
+    EXPECT_EQ(Numero(QStringLiteral("select nfvl from nf where nfcod = :0"), nota), Decimal(240));
+    // two boxes of the supplier's multiplier in stock, and the payable of the instalment
+    EXPECT_EQ(Estoque(produto).quantidade, estoqueAntes + Decimal(2 * multiplo));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0"), nota), 1);
 
     EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(QStringLiteral(" | ")).toStdString();
 }
