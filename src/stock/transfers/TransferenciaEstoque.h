@@ -9,6 +9,7 @@
 // quantities brought up to date (f_tratar_bloqueada). Any refusal or error leaves nothing.
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
+#include "shell/GuardasMenuClassico.h"
 
 #include <QList>
 #include <QString>
@@ -19,8 +20,8 @@ inline const QString kMensagemEmpresasIguais = QStringLiteral("As Empresas Orige
 inline const QString kMensagemSemTributacao = QStringLiteral("Não foi possível encontrar dados de tributação para esse produto!");
 inline const QString kMensagemDisponivelMenor = QStringLiteral("A quantidade Disponível é menor que a quantidade informada!");
 inline const QString kMensagemLotesEntrada = QStringLiteral("As notas abaixo têm produtos com Lotes a serem lançados.");
-inline const QString kMensagemContagemAberta =
-    QStringLiteral("Esta tela não pode ser aberta!\r\nEnquanto estiver aberto o processo de contagem de estoque.");
+// the goods-moving windows' own stock-count refusal
+inline const QString &kMensagemContagemAberta = kMensagemContagemEstoqueAberta;
 
 struct TItemTransferencia {
     int produto = 0;
