@@ -12,8 +12,8 @@
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
-#include "sales/desk/GravacaoApoio.h"
-#include "sales/desk/PerfilApoio.h"
+#include "desk/GravacaoApoio.h"
+#include "desk/PerfilApoio.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -24,8 +24,8 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
-#include "sales/desk/AgendaApoio.h"
-#include "sales/desk/ExtratoApoio.h"
+#include "desk/AgendaApoio.h"
+#include "desk/ExtratoApoio.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -9,7 +9,7 @@
 #include "fumaca.h"
 
 #include "framework/db/ConsultasSQL.h"
-#include "sales/counter/BuscaProBalcao.h"
+#include "counter/BuscaProBalcao.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

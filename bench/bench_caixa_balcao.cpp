@@ -13,8 +13,8 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/session/Sessao.h"
-#include "sales/counter/CaixaBalcao.h"
-#include "sales/counter/GravacaoPVBalcao.h"
+#include "counter/CaixaBalcao.h"
+#include "counter/GravacaoPVBalcao.h"
 
 #include <QCoreApplication>
 #include <algorithm>

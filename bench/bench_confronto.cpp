@@ -11,7 +11,7 @@
 #include "Alvos.h"
 #include "fumaca.h"
 
-#include "fiscal/books/confrontation/ComparacaoConfronto.h"
+#include "books/confrontation/ComparacaoConfronto.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 // --fumaca: smoke mode, every case once on its smallest size, no timing asserted (fumaca.h).
 #include "fumaca.h"
 
-#include "fiscal/edocs/nfe/DanfeNFe.h"
+#include "edocs/nfe/DanfeNFe.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -18,7 +18,7 @@
 #include "MemoriaProcesso.h"
 #include "fumaca.h"
 
-#include "fiscal/books/dravel/ArquivoFiscalDravel.h"
+#include "books/dravel/ArquivoFiscalDravel.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 

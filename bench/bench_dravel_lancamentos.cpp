@@ -16,8 +16,8 @@
 #include "DravelBench.h"
 #include "fumaca.h"
 
-#include "fiscal/books/LeituraFiscal.h"
-#include "fiscal/books/dravel/LancamentosDravel.h"
+#include "books/LeituraFiscal.h"
+#include "books/dravel/LancamentosDravel.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/CursorConsulta.h"
 #include "framework/session/Sessao.h"

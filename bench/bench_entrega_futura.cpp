@@ -12,7 +12,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
-#include "sales/desk/EntregaVendaFutura.h"
+#include "desk/EntregaVendaFutura.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

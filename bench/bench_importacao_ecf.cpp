@@ -11,7 +11,7 @@
 #include "finance/titles/model/ConexaoServico.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
-#include "sales/counter/ecf/ImportacaoECF.h"
+#include "counter/ecf/ImportacaoECF.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -10,7 +10,7 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
-#include "sales/counter/PVBalcao.h"
+#include "counter/PVBalcao.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -16,7 +16,7 @@
 #include "MemoriaProcesso.h"
 #include "fumaca.h"
 
-#include "fiscal/books/lfpd/GeracaoLFPD.h"
+#include "books/lfpd/GeracaoLFPD.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 

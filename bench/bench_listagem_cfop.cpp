@@ -9,7 +9,7 @@
 #include "CargaNotas.h"
 #include "fumaca.h"
 
-#include "fiscal/books/listings/ListagemCFOP.h"
+#include "books/listings/ListagemCFOP.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/output/SaidaTexto.h"

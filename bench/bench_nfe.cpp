@@ -16,11 +16,11 @@
 #include "CargaNotas.h"
 #include "fumaca.h"
 
-#include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
-#include "fiscal/edocs/nfe/ConsultaNFe.h"
-#include "fiscal/edocs/nfe/EscritorNFe.h"
-#include "fiscal/edocs/xml/AssinadorXML.h"
-#include "fiscal/edocs/xml/ValidadorXML.h"
+#include "edocs/nfe/ConfiguracaoNFe.h"
+#include "edocs/nfe/ConsultaNFe.h"
+#include "edocs/nfe/EscritorNFe.h"
+#include "edocs/xml/AssinadorXML.h"
+#include "edocs/xml/ValidadorXML.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 

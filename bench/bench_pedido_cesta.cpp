@@ -10,7 +10,7 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
-#include "sales/desk/PedidoCesta.h"
+#include "desk/PedidoCesta.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "framework/session/Sessao.h"
-#include "sales/counter/varejo/GravacaoPVVarejo.h"
+#include "counter/varejo/GravacaoPVVarejo.h"
 #include "sales/invoicing/FaturamentoCliente.h"
 
 #include <QCoreApplication>

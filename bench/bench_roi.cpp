@@ -7,7 +7,7 @@
 #include "BancoBench.h"
 #include "fumaca.h"
 
-#include "fiscal/books/roi/GeracaoROI.h"
+#include "books/roi/GeracaoROI.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 

@@ -18,8 +18,8 @@
 #include "MemoriaProcesso.h"
 #include "fumaca.h"
 
-#include "fiscal/books/sintegra/GeracaoSintegra.h"
-#include "fiscal/books/sintegra/NotasSintegra.h"
+#include "books/sintegra/GeracaoSintegra.h"
+#include "books/sintegra/NotasSintegra.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/CursorConsulta.h"
 #include "framework/output/ArquivoGerado.h"

@@ -15,10 +15,10 @@
 #include "fumaca.h"
 
 #include "finance/titles/model/ConexaoServico.h"
-#include "fiscal/books/FechamentoEstoqueDiario.h"
+#include "books/FechamentoEstoqueDiario.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
-#include "sales/counter/ecf/ImportacaoECF.h"
+#include "counter/ecf/ImportacaoECF.h"
 
 #include <QCoreApplication>
 #include <QFile>

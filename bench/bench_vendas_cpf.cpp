@@ -11,7 +11,7 @@
 #include "CargaNotas.h"
 #include "fumaca.h"
 
-#include "fiscal/books/listings/VendasCPF.h"
+#include "books/listings/VendasCPF.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 

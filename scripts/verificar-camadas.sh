@@ -17,10 +17,10 @@ ORDEM=(
   registers/products
   sales/orders
   sales/invoicing
-  fiscal/edocs
+  edocs
   finance/titles
   finance/cash
-  sales/counter
+  counter
   logistics
   printing
   printing/invoice-layouts
@@ -28,10 +28,10 @@ ORDEM=(
   purchasing/orders
   stock
   pricing
-  sales/desk
+  desk
   commercial
   production
-  fiscal/books
+  books
   reports
 )
 

@@ -2,10 +2,10 @@
 // 100 000 and 1 000 000 levels deep, an entity bomb and a file (or answer) past the reader's
 // size. Each is refused in the system's words, nothing crashes and the memory the process
 // holds stays bounded.
-#include "fiscal/edocs/cte/DacteCTe.h"
-#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
-#include "fiscal/edocs/nfe/LeitorNFe.h"
-#include "fiscal/edocs/nfe/ServicoSefazNFe.h"
+#include "edocs/cte/DacteCTe.h"
+#include "edocs/nfe/ConferenciaNFeFornecedor.h"
+#include "edocs/nfe/LeitorNFe.h"
+#include "edocs/nfe/ServicoSefazNFe.h"
 #include "framework/core/Excecao.h"
 #include "framework/net/RequisicaoHTTP.h"
 #include "framework/text/LeituraExterna.h"

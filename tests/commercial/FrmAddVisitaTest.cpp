@@ -1,7 +1,7 @@
 // The next visit's dialog as the support desk asks it: the proposal shown and what the
 // operator confirmed read back; closed without confirming (Esc, the close button), nothing.
 #include "commercial/visits/FrmAddVisita.h"
-#include "sales/desk/VisitasApoio.h"
+#include "desk/VisitasApoio.h"
 #include "support/BancoTeste.h"
 #include "support/RespondedorDialogos.h"
 

@@ -17,7 +17,7 @@
 #include "framework/crud/EventosForm.h"
 #include "framework/db/Consulta.h"
 #include "framework/session/Sessao.h"
-#include "sales/desk/VisitasApoio.h"
+#include "desk/VisitasApoio.h"
 #include "support/BancoTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"

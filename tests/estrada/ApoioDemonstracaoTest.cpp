@@ -6,16 +6,16 @@
 #include "framework/output/ImpressaoTexto.h"
 #include "logistics/loadings/GravacaoCarregamento.h"
 #include "logistics/maps/MapaSeparacao.h"
-#include "sales/desk/AgendaApoio.h"
-#include "sales/desk/ClienteApoio.h"
-#include "sales/desk/ExtratoApoio.h"
-#include "sales/desk/GravacaoApoio.h"
+#include "desk/AgendaApoio.h"
+#include "desk/ClienteApoio.h"
+#include "desk/ExtratoApoio.h"
+#include "desk/GravacaoApoio.h"
 #include "framework/data/DataSet.h"
 #include "sales/invoicing/ServicoFaturamento.h"
 #include "support/DesktopTeste.h"
 
 #include <QFile>
-#include "sales/desk/PerfilApoio.h"
+#include "desk/PerfilApoio.h"
 #include "sales/orders/AprovacaoPedido.h"
 #include "sales/orders/ItemPedido.h"
 

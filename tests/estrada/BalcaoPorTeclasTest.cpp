@@ -4,8 +4,8 @@
 
 #include "framework/forms/AberturaJanelas.h"
 #include "logistics/maps/MapaSeparacao.h"
-#include "sales/counter/FormCaixaBalcao.h"
-#include "sales/counter/FormPVBalcao.h"
+#include "counter/FormCaixaBalcao.h"
+#include "counter/FormPVBalcao.h"
 #include "shell/DespachoRotinas.h"
 #include "support/DesktopTeste.h"
 #include "support/Usuario.h"

@@ -3,7 +3,7 @@
 // basket's components and reserved; then the representative's balances.
 #include "estrada/EstradaTeste.h"
 
-#include "sales/desk/FormPVCB.h"
+#include "desk/FormPVCB.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // month's period for the parties file.
 #include "estrada/EstradaTeste.h"
 
-#include "fiscal/books/confrontation/FormVInscr.h"
-#include "fiscal/books/listings/FormProSoft.h"
+#include "books/confrontation/FormVInscr.h"
+#include "books/listings/FormProSoft.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/output/SaidaTexto.h"

@@ -2,7 +2,7 @@
 // window opened from its menu key, the month and a folder chosen, "Gerar".
 #include "estrada/EstradaTeste.h"
 
-#include "fiscal/books/lfpd/FormLivroEletronico.h"
+#include "books/lfpd/FormLivroEletronico.h"
 #include "framework/db/AcessoServidor.h"
 #include "shell/DespachoRotinas.h"
 #include "support/RespondedorDialogos.h"

@@ -3,9 +3,9 @@
 // report selected for the outputs; the ICMS apuração book handed to the print manager.
 #include "estrada/EstradaTeste.h"
 
-#include "fiscal/books/listings/FormLFPISCOFINS.h"
-#include "fiscal/books/listings/FormListagemFiscal.h"
-#include "fiscal/books/listings/FormLivroFiscalServidor.h"
+#include "books/listings/FormLFPISCOFINS.h"
+#include "books/listings/FormListagemFiscal.h"
+#include "books/listings/FormLivroFiscalServidor.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/output/SaidaTexto.h"
 #include "shell/DespachoRotinas.h"

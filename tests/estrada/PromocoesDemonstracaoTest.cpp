@@ -9,7 +9,7 @@
 #include "pricing/promotions/DMDescQtde.h"
 #include "pricing/promotions/DMPromocao.h"
 #include "pricing/promotions/RegrasPromocao.h"
-#include "sales/counter/BuscaProBalcao.h"
+#include "counter/BuscaProBalcao.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PoliticaPVI.h"
 

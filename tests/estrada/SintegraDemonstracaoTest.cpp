@@ -2,9 +2,9 @@
 // opened from its menu key, a folder chosen, "Novo", "Gerar".
 #include "estrada/EstradaTeste.h"
 
-#include "fiscal/books/sintegra/FormSintegra.h"
-#include "fiscal/books/sintegra/GeracaoSintegra.h"
-#include "fiscal/books/sintegra/VerificadorSintegra.h"
+#include "books/sintegra/FormSintegra.h"
+#include "books/sintegra/GeracaoSintegra.h"
+#include "books/sintegra/VerificadorSintegra.h"
 #include "shell/DespachoRotinas.h"
 #include "support/RespondedorDialogos.h"
 

@@ -6,8 +6,8 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "logistics/maps/MapaSeparacao.h"
-#include "sales/counter/CaixaBalcao.h"
-#include "sales/counter/FormPVBalcao.h"
+#include "counter/CaixaBalcao.h"
+#include "counter/FormPVBalcao.h"
 #include "support/DesktopTeste.h"
 #include "support/RespondedorDialogos.h"
 

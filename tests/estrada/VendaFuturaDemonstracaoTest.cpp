@@ -4,8 +4,8 @@
 // there to be found.
 #include "estrada/EstradaTeste.h"
 
-#include "sales/desk/EntregaVendaFutura.h"
-#include "sales/desk/FichaAtendimento.h"
+#include "desk/EntregaVendaFutura.h"
+#include "desk/FichaAtendimento.h"
 #include "sales/invoicing/ListaNotasDevolucao.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // of today's consumer sales.
 #include "estrada/EstradaTeste.h"
 
-#include "fiscal/books/listings/FormRelTotalVenCPF.h"
-#include "fiscal/books/listings/FrmRelVenCPF.h"
+#include "books/listings/FormRelTotalVenCPF.h"
+#include "books/listings/FrmRelVenCPF.h"
 #include "framework/output/PaginaDesenhada.h"
 #include "shell/DespachoRotinas.h"
 #include "support/RespondedorDialogos.h"

@@ -2,7 +2,7 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
-#include "sales/desk/VisitasApoio.h"
+#include "desk/VisitasApoio.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -14,8 +14,8 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
-#include "sales/desk/AgendaApoio.h"
-#include "sales/desk/ExtratoApoio.h"
+#include "desk/AgendaApoio.h"
+#include "desk/ExtratoApoio.h"
 #include "sales/orders/GradeConsultaPedido.h"
 
 #include <QComboBox>

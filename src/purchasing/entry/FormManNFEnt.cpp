@@ -1,6 +1,6 @@
 #include "purchasing/entry/FormManNFEnt.h"
 
-#include "fiscal/edocs/nfe/ManutencaoNFSaida.h"
+#include "edocs/nfe/ManutencaoNFSaida.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"

@@ -2,7 +2,7 @@
 // refreshed from the entry the import filled.
 #include "purchasing/entry/FormNF.h"
 
-#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
+#include "edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "purchasing/entry/ProgressoImportacao.h"

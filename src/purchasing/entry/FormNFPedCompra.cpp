@@ -18,7 +18,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "purchasing/entry/ExclusaoEntradaPedido.h"
 #include "purchasing/entry/GravacaoEntradaPedido.h"
-#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
+#include "edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "purchasing/entry/HTMLImportacaoPedido.h"
 #include "purchasing/entry/ProgressoImportacao.h"
 #include "purchasing/entry/ImportacaoXMLPedido.h"

@@ -11,7 +11,7 @@
 #include "purchasing/entry/GravacaoEntrada.h"
 #include "purchasing/entry/LancamentoEntrada.h"
 
-#include "fiscal/edocs/nfe/LeitorNFeFornecedor.h"
+#include "edocs/nfe/LeitorNFeFornecedor.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QPair>
 
-#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
-#include "fiscal/edocs/nfe/ConfiguracaoNFe.h"
+#include "edocs/nfe/ConferenciaNFeFornecedor.h"
+#include "edocs/nfe/ConfiguracaoNFe.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"

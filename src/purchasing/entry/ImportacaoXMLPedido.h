@@ -10,7 +10,7 @@
 // text of the file escaped, built whole and stored in the entry (HTMLImportacao) once per
 // import. Nothing is written to the database; a failure in the middle leaves the entry and
 // the order as they were.
-#include "fiscal/edocs/nfe/LeitorNFeFornecedor.h"
+#include "edocs/nfe/LeitorNFeFornecedor.h"
 #include "purchasing/entry/EntradaPedidoCompra.h"
 
 #include <QByteArray>

@@ -5,8 +5,8 @@
 #include "EntradaTeste.h"
 #include "NFeFornecedorTeste.h"
 
-#include "fiscal/edocs/nfe/ConferenciaNFeFornecedor.h"
-#include "fiscal/edocs/xml/ValidadorXML.h"
+#include "edocs/nfe/ConferenciaNFeFornecedor.h"
+#include "edocs/xml/ValidadorXML.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
 #include "pricing/RotinasPreco.h"

@@ -3,10 +3,10 @@
 // schema), signed with the demonstration certificate and wrapped with the authority's
 // protocol: issuer 11222333000181 (the entry fixture's supplier), recipient 99888777000166
 // (the entry fixture's company).
-#include "fiscal/edocs/nfe/EscritorNFe.h"
-#include "fiscal/edocs/xml/ArmazemCertificados.h"
-#include "fiscal/edocs/xml/AssinadorXML.h"
-#include "fiscal/edocs/xml/CertificadoDemonstracao.h"
+#include "edocs/nfe/EscritorNFe.h"
+#include "edocs/xml/ArmazemCertificados.h"
+#include "edocs/xml/AssinadorXML.h"
+#include "edocs/xml/CertificadoDemonstracao.h"
 
 #include <QCoreApplication>
 #include <QDir>

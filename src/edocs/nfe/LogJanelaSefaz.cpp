@@ -1,0 +1,32 @@
+#include "edocs/nfe/LogJanelaSefaz.h"
+
+#include "framework/core/Excecao.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTime>
+
+void AdicionarLinhaLogSefaz(QTextEdit *log, const QString &texto, int tipo)
+{
+    const QString cor = tipo == 1 ? QStringLiteral("red") : tipo == 3 ? QStringLiteral("green") : QStringLiteral("black");
+    QTextCursor c = log->textCursor();
+    c.movePosition(QTextCursor::End);
+    c.insertHtml(QStringLiteral("<span style=\"color:black\"> [%1]</span><span style=\"color:%2\"> %3</span><br>")
+                     .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), cor,
+                          texto.toHtmlEscaped().replace(QLatin1String("\r\n"), QLatin1String("<br>"))));
+    log->setTextCursor(c);
+    log->repaint();
+    QCoreApplication::processEvents();
+}
+
+void AcrescentarArquivoLogSefaz(const QString &arquivo, const QString &texto)
+{
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QFile f(arquivo);
+    if (!f.open(QIODevice::Append | QIODevice::Text)) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
+    f.write(texto.toUtf8() + "\n");
+}
