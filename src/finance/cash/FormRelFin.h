@@ -2,7 +2,7 @@
 // "Relatório Financeiro" of payables (key "formcprelfin") or receivables ("formcrrelfin"; the
 // side is set once on a new window): the filters of the finance report; "&Gerar" asks the
 // report server for zb_relatorio_contas_pagar or zb_relatorio_contas_receber with one P_
-// parameter per filter (see docs/decisoes.md).
+// parameter per filter (see src/finance/cash/README.md).
 #include "framework/forms/InstanciaJanela.h"
 #include "framework/output/FormBaseJasper.h"
 
