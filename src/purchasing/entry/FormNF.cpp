@@ -2,6 +2,7 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/data/ErroDataSet.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/Consulta.h"
@@ -116,6 +117,21 @@ const TCampoCabecalhoNF kCamposCabecalhoNF[] = {
 bool ehDinheiroNF(const char *coluna)
 {
     return QByteArray(coluna).startsWith("nfvl") || QByteArray(coluna).startsWith("nfbc");
+}
+
+const QString kValorInvalidoCabecalhoNF = QStringLiteral("Valor inválido para o campo.");
+
+// The typed text of a header box as its column takes it: an amount or a number that is not
+// one is refused (an empty box is no amount: zero, or no number).
+bool textoValidoCabecalhoNF(const TCampo &f, const QString &texto)
+{
+    if (texto.isEmpty() || f.ehTexto()) return true;
+    try {
+        f.converterTexto(texto);
+        return true;
+    } catch (const ErroDataSet &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -1036,6 +1052,16 @@ void TFormNF::gravarCabecalho(QLineEdit *campo)
         if (this->*c.caixa != campo) continue;
         TCampo &f = m_lanc->QueryNF.campo(QLatin1String(c.coluna));
         const QString t = campo->text().trimmed();
+        // letters in an amount are no amount: refused, the column keeps its value; leaving the
+        // box for the save's button, the save refuses it, and a message or list opening over
+        // the window is no exit of the box
+        if (!c.data && !textoValidoCabecalhoNF(f, t)) {
+            if (QWidget *foco = QApplication::focusWidget(); foco && foco != tbGravar && foco->window() == window()) {
+                MostrarMensagem(kValorInvalidoCabecalhoNF, tmAdvertencia);
+                campo->setFocus();
+            }
+            return;
+        }
         if (c.data) {
             const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
             if (d.isValid()) f.definirValor(d);
@@ -1610,6 +1636,16 @@ void TFormNF::Gravar()
 {
     if (!exigirDireito(TDireito::Incluir)) return;
     if (!m_editando) return;
+    // a header box typed with what is no amount or number (its exit refused it, or the save's
+    // shortcut left it unread): nothing is read into the invoice nor written
+    for (const auto &c : kCamposCabecalhoNF) {
+        QLineEdit *e = this->*c.caixa;
+        if (c.data || e->isReadOnly() || !e->isEnabled()) continue;
+        if (textoValidoCabecalhoNF(m_lanc->QueryNF.campo(QLatin1String(c.coluna)), e->text().trimmed())) continue;
+        MostrarMensagem(kValorInvalidoCabecalhoNF, tmAdvertencia);
+        focarCaixa(e->objectName());
+        return;
+    }
     m_lanc->CentroCusto = EditCentroCustoCod->text().toInt();
     m_lanc->Conta = EditContaCod->text().toInt();
     m_lanc->Modelo = cbModelo->currentText();

@@ -15,6 +15,7 @@
 #include "support/DireitosTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -53,6 +54,45 @@ protected:
     {
         e->setText(texto);
         Q_EMIT e->editingFinished();
+    }
+    // A new invoice of 60,00 with its item and instalment, ready to be saved (its boxes
+    // filled as set-up): the window shown, not yet active.
+    TFormNF *EntradaProntaParaGravar()
+    {
+        RegistrarRotinasPreco();
+        DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
+        ExecutarComando(QStringLiteral("select f_criar_sequencias_empresa(9830)"));
+        ExecutarComando(QStringLiteral("update opnf set opnf_nao_mov_est = 'N' where opnfcod = 98316"));
+        auto *f = new TFormNF;
+        f->definirChaveMenu(QStringLiteral("formnf"));
+        f->show();
+        f->tbNovo->click();
+        sair(f->DBEditOPNFCod, QStringLiteral("98316"));
+        sair(f->EditCNPJ, QStringLiteral("11222333000181"));
+        f->cbModelo->setCurrentIndex(1);
+        f->EditCentroCustoCod->setText(QStringLiteral("9830"));
+        f->EditContaCod->setText(QStringLiteral("9830"));
+        TLancamentoEntrada &l = f->Lancamento();
+        l.QueryNF.campo(QStringLiteral("nfnum")).definirValor(9001);
+        l.QueryNF.campo(QStringLiteral("nfserie")).definirValor(QStringLiteral("1"));
+        l.QueryNF.campo(QStringLiteral("nftipofrete")).definirValor(QStringLiteral("C"));
+        for (const char *c : {"nfvlpro", "nfvl"}) l.QueryNF.campo(QLatin1String(c)).definirValor(QVariant::fromValue(Decimal(60)));
+        TPainelItemEntrada p;
+        p.Produto = QStringLiteral("98301");
+        p.Embalagem = QStringLiteral("98301");
+        p.EmbalagemDes = QStringLiteral("FARDO 6X5KG");
+        p.UN = QStringLiteral("FD");
+        p.Qtde = QStringLiteral("2");
+        p.Mult = QStringLiteral("6");
+        p.Valor = QStringLiteral("60");
+        p.BCICMS = p.AliqICMS = p.VLICMS = QStringLiteral("0");
+        p.VlOutros = QStringLiteral("60");
+        p.CST = QStringLiteral("000");
+        p.CFOP = QStringLiteral("1102");
+        l.IncluirItemPedido(p);
+        l.GravarParcela({QStringLiteral("1"), QStringLiteral("9830"), QStringLiteral("BOLETO"), QStringLiteral("60"),
+                         QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))});
+        return f;
     }
     // the codes (first column) a search dialog lists, then the row whose code is escolher (0: none)
     static std::function<void(QWidget *)> listar(QStringList &codigos, const QString &escolher = QString())
@@ -483,40 +523,8 @@ TEST_F(FormNFTest, ListasDosPaineisSoPreenchemOProprioCampo)
 
 TEST_F(FormNFTest, GravarEntradaDigitadaMostraSucessoEFicaNaNota)
 {
-    RegistrarRotinasPreco();
-    DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
-    ExecutarComando(QStringLiteral("select f_criar_sequencias_empresa(9830)"));
-    ExecutarComando(QStringLiteral("update opnf set opnf_nao_mov_est = 'N' where opnfcod = 98316"));
     auto &r = RespondedorDialogos::instancia();
-    auto *f = new TFormNF;
-    f->definirChaveMenu(QStringLiteral("formnf"));
-    f->show();
-    f->tbNovo->click();
-    sair(f->DBEditOPNFCod, QStringLiteral("98316"));
-    sair(f->EditCNPJ, QStringLiteral("11222333000181"));
-    f->cbModelo->setCurrentIndex(1);
-    f->EditCentroCustoCod->setText(QStringLiteral("9830"));
-    f->EditContaCod->setText(QStringLiteral("9830"));
-    TLancamentoEntrada &l = f->Lancamento();
-    l.QueryNF.campo(QStringLiteral("nfnum")).definirValor(9001);
-    l.QueryNF.campo(QStringLiteral("nfserie")).definirValor(QStringLiteral("1"));
-    l.QueryNF.campo(QStringLiteral("nftipofrete")).definirValor(QStringLiteral("C"));
-    for (const char *c : {"nfvlpro", "nfvl"}) l.QueryNF.campo(QLatin1String(c)).definirValor(QVariant::fromValue(Decimal(60)));
-    TPainelItemEntrada p;
-    p.Produto = QStringLiteral("98301");
-    p.Embalagem = QStringLiteral("98301");
-    p.EmbalagemDes = QStringLiteral("FARDO 6X5KG");
-    p.UN = QStringLiteral("FD");
-    p.Qtde = QStringLiteral("2");
-    p.Mult = QStringLiteral("6");
-    p.Valor = QStringLiteral("60");
-    p.BCICMS = p.AliqICMS = p.VLICMS = QStringLiteral("0");
-    p.VlOutros = QStringLiteral("60");
-    p.CST = QStringLiteral("000");
-    p.CFOP = QStringLiteral("1102");
-    l.IncluirItemPedido(p);
-    l.GravarParcela({QStringLiteral("1"), QStringLiteral("9830"), QStringLiteral("BOLETO"), QStringLiteral("60"),
-                     QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))});
+    TFormNF *f = EntradaProntaParaGravar();
     r.responder(QStringLiteral("OK"));
     f->tbGravar->click();
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal gravada com sucesso!"))) << r.ultimoTexto().toStdString();
@@ -528,5 +536,60 @@ TEST_F(FormNFTest, GravarEntradaDigitadaMostraSucessoEFicaNaNota)
     EXPECT_FALSE(f->tbGravar->isEnabled());   // the saved invoice on screen, in browse
     EXPECT_EQ(f->DBEditNFNum->text(), QStringLiteral("9001"));
     f->close();
+    DefinirLancamentoTitulos(nullptr);
+}
+
+// Letters in a header amount or number, then the save by its button, by Alt+G, or the box left
+// by Tab and then the save: the system's refusal, the focus back in the box, the column as it
+// was and no invoice written.
+TEST_F(FormNFTest, ValorDigitadoQueNaoENumeroERecusado)
+{
+    enum class Gesto { Botao, Atalho, TabEBotao };
+    const struct {
+        const char *caixa, *coluna, *texto;
+        Gesto gesto;
+    } casos[] = {
+        {"DBEdit14", "nfvlfrete", "ABC", Gesto::Botao},
+        {"DBEdit5", "nfvlpro", "6O,00", Gesto::Atalho},
+        {"DBEditNFPesoBruto", "nfpesobruto", "12KG", Gesto::TabEBotao},
+        {"DBEdit10", "nfbcicms", "1,2,3", Gesto::Botao},
+    };
+    auto &r = RespondedorDialogos::instancia();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa);
+        r.limpar();
+        TFormNF *f = EntradaProntaParaGravar();
+        const QVariant antes = f->Lancamento().QueryNF.campo(QLatin1String(c.coluna)).valor();
+        Usuario u(f);
+        ASSERT_TRUE(u.preencher(QLatin1String(c.caixa), QLatin1String(c.texto)));
+        int avisos = 1;
+        r.responder(QStringLiteral("OK"));
+        if (c.gesto == Gesto::Atalho) {
+            u.atalho(u'G');
+        } else {
+            if (c.gesto == Gesto::TabEBotao) {
+                u.tab();
+                EXPECT_EQ(f->focusWidget()->objectName(), QLatin1String(c.caixa)) << "the box is not left";
+                r.responder(QStringLiteral("OK"));
+                ++avisos;
+            }
+            ASSERT_TRUE(u.clicar(QStringLiteral("tbGravar")));
+        }
+        EXPECT_EQ(r.pendentes(), 0);
+        ASSERT_EQ(r.textos().size(), avisos) << Usuario::dialogos().toStdString();
+        for (int i = 0; i < avisos; ++i) {
+            // after the login that the messages begin with
+            EXPECT_TRUE(r.textos().at(i).endsWith(QStringLiteral("\nValor inválido para o campo."))) << r.textos().at(i).toStdString();
+            EXPECT_EQ(r.titulos().at(i), QStringLiteral("Mensagem de Advertência"));
+        }
+        EXPECT_EQ(f->focusWidget()->objectName(), QLatin1String(c.caixa));
+        EXPECT_EQ(u.texto(QLatin1String(c.caixa)), QLatin1String(c.texto));
+        EXPECT_EQ(f->Lancamento().QueryNF.campo(QLatin1String(c.coluna)).valor(), antes);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")), 0);
+        r.responder(QStringLiteral("Não"));
+        f->close();
+        Usuario::processar();
+    }
     DefinirLancamentoTitulos(nullptr);
 }
