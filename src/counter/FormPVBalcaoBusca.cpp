@@ -5,9 +5,7 @@
 #include "framework/crud/BarraStatus.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
-#include "framework/search/BuscarCodigoDigitado.h"
-#include "framework/search/PesquisarCodigo.h"
-#include "counter/BuscaProBalcao.h"
+#include "counter/JanelaBuscaPV.h"
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
@@ -141,9 +139,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(std::function<void(int, int)> carregar, Q
     g->addLayout(periodo, 5, 0, 1, 4);
     v->addWidget(filtro);
 
-    QStringList titulos;
-    for (const auto &c : ColunasBuscaPV()) titulos << QString::fromUtf8(c.titulo);
-    DBGridB = GradeBuscaBalcao(this, titulos);
+    DBGridB = GradeBuscaBalcao(this, TitulosGradeBusca(ColunasBuscaPV()));
     v->addWidget(DBGridB, 1);
     StatusBar1 = new TBarraStatus(this, {300, 200});
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -166,10 +162,7 @@ TFormPVBalcaoBusca::TFormPVBalcaoBusca(std::function<void(int, int)> carregar, Q
             if (!e->isReadOnly()) DescreverFiltro(e);
         });
         // a code changed empties its names
-        connect(codigo, &QLineEdit::textEdited, this, [this, e] {
-            for (QLineEdit *d : e == EditDev ? QList<QLineEdit *>{EditDevDes, EditDevFan} : e == EditCarCod ? QList<QLineEdit *>{EditCarMotDes} : QList<QLineEdit *>{EditRcaDes})
-                d->clear();
-        });
+        connect(codigo, &QLineEdit::textEdited, this, [this, e] { LimparDescricoesBuscaPV(CodigoFiltroBuscaPV(EdicoesFiltroBuscaPV(*this), e)); });
         connect(lista, &QPushButton::clicked, this, [this, e] { ListarFiltro(e); });
     }
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
@@ -197,14 +190,8 @@ void TFormPVBalcaoBusca::Selecionar()
     f.carregamento = EditCarCod->text().toInt();
     f.rca = EditRca->text().toInt();
     f.nota = EditNota->text().toInt();
-    f.status.clear();
-    const std::pair<QCheckBox *, const char *> status[] = {{cbAP, "AP"}, {cbAA, "AA"}, {cbMP, "MP"}, {cbMT, "MT"}, {cbFT, "FT"}};
-    for (const auto &[caixa, codigo] : status)
-        if (caixa->isChecked()) f.status << QLatin1String(codigo);
-    f.operacoes.clear();
-    const std::pair<QCheckBox *, const char *> operacoes[] = {{CBG, "G"}, {CBGC, "GC"}, {CBC, "C"}};
-    for (const auto &[caixa, codigo] : operacoes)
-        if (caixa->isChecked()) f.operacoes << QLatin1String(codigo);
+    f.status = CodigosMarcadosBuscaPV({{cbAP, "AP"}, {cbAA, "AA"}, {cbMP, "MP"}, {cbMT, "MT"}, {cbFT, "FT"}});
+    f.operacoes = CodigosMarcadosBuscaPV({{CBG, "G"}, {CBGC, "GC"}, {CBC, "C"}});
     f.somenteBloqueados = cbBloq->isChecked();
     f.de = DTPVenc1->date();
     f.ate = DTPVenc2->date();
@@ -217,72 +204,24 @@ void TFormPVBalcaoBusca::Selecionar()
     EntrarColuna(m_coluna);
 }
 
-void TFormPVBalcaoBusca::MostrarLista()
-{
-    const auto &linhas = m_busca.linhas();
-    const QSignalBlocker bloqueio(DBGridB);
-    DBGridB->setRowCount(int(linhas.size()));
-    for (int r = 0; r < int(linhas.size()); ++r) {
-        const QColor cor = QColor::fromRgb(QRgb(0xFF000000u | unsigned(CorStatusBuscaPV(linhas[size_t(r)].pvsta))));
-        for (int c = 0; c < DBGridB->columnCount(); ++c) {
-            auto *item = new QTableWidgetItem(TextoCelulaBuscaPV(linhas[size_t(r)], c));
-            item->setForeground(cor);
-            DBGridB->setItem(r, c, item);
-        }
-    }
-    if (!linhas.empty()) DBGridB->setCurrentCell(0, m_coluna);
-}
+void TFormPVBalcaoBusca::MostrarLista() { MostrarPedidosBuscaPV(DBGridB, m_busca.linhas(), m_coluna, TextoCelulaBuscaPV, false); }
 
-void TFormPVBalcaoBusca::EntrarColuna(int coluna)
-{
-    const auto &colunas = ColunasBuscaPV();
-    if (coluna < 0 || coluna >= int(colunas.size())) return;
-    m_coluna = coluna;
-    m_digitado.clear();
-    StatusBar1->definirTextoPainel(0, QStringLiteral("Busca por ") + QString::fromUtf8(colunas[size_t(coluna)].titulo).toUpper() + u':');
-    StatusBar1->definirTextoPainel(1, QString());
-}
+void TFormPVBalcaoBusca::EntrarColuna(int coluna) { EntrarColunaGradeBusca(StatusBar1, ColunasBuscaPV(), coluna, m_coluna, m_digitado); }
 
 void TFormPVBalcaoBusca::EscolherPedido()
 {
-    const auto &linhas = m_busca.linhas();
-    const int r = DBGridB->currentRow();
-    if (linhas.empty() || r < 0 || r >= int(linhas.size())) return;
-    if (m_carregar) m_carregar(linhas[size_t(r)].pvcod, linhas[size_t(r)].pvempparcod);
-    accept();
-}
-
-namespace {
-struct FiltroBuscaPV {
-    QString campo;
-    QList<QWidget *> descricoes;
-};
-} // namespace
-
-static FiltroBuscaPV FiltroDoCodigo(const TFormPVBalcaoBusca &j, const QLineEdit *codigo)
-{
-    if (codigo == j.EditDev) return {QStringLiteral("cliente"), {j.EditDevDes, j.EditDevFan}};
-    // the loading's names are its driver's: the name in "Motorista"
-    if (codigo == j.EditCarCod) return {QStringLiteral("carregamento"), {j.EditCarMotDes}};
-    return {QStringLiteral("rca"), {j.EditRcaDes}};
+    if (EscolherPedidoBuscaPV(DBGridB, m_busca.linhas(), m_carregar)) accept();
 }
 
 bool TFormPVBalcaoBusca::DescreverFiltro(QLineEdit *codigo)
 {
-    const FiltroBuscaPV f = FiltroDoCodigo(*this, codigo);
-    if (codigo == EditCarCod && CarregamentoSemMotoristaBuscaPV(codigo->text())) {
-        EditCarMotDes->clear();
-        return true;
-    }
-    const TSQLFiltroBuscaPV sql = SQLFiltroBuscaPV(f.campo);
-    return BuscarCodigoDigitado(nullptr, codigo, f.descricoes, sql.descricao, sql.lista, nullptr);
+    return DescreverCodigoBuscaPV(codigo, CodigoFiltroBuscaPV(EdicoesFiltroBuscaPV(*this), codigo));
 }
 
 bool TFormPVBalcaoBusca::ListarFiltro(QLineEdit *codigo)
 {
     if (codigo->isReadOnly()) return false;
-    const FiltroBuscaPV f = FiltroDoCodigo(*this, codigo);
-    return PesquisarCodigoSemFonte({codigo}, f.descricoes, SQLFiltroBuscaPV(f.campo).lista);
+    return ListarCodigoBuscaPV(codigo, CodigoFiltroBuscaPV(EdicoesFiltroBuscaPV(*this), codigo));
 }
 
 bool TFormPVBalcaoBusca::eventFilter(QObject *objeto, QEvent *evento)
@@ -293,35 +232,18 @@ bool TFormPVBalcaoBusca::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     if (objeto != DBGridB || evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
-    auto *k = static_cast<QKeyEvent *>(evento);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        EscolherPedido();
+    if (TeclaGradeBusca(static_cast<QKeyEvent *>(evento), ColunasBuscaPV(), m_coluna, m_digitado, StatusBar1, [this] { EscolherPedido(); },
+                        [this] { reject(); },
+                        [this](int coluna, const QString &digitado) {
+                            try {
+                                m_busca.PesquisarColuna(coluna, digitado);
+                            } catch (const Excecao &e) {
+                                MostrarMensagem(e.mensagem(), tmAdvertencia);
+                            }
+                            MostrarLista();
+                        }))
         return true;
-    }
-    if (k->key() == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    QChar tecla;
-    if (k->key() == Qt::Key_Backspace) tecla = u'\b';
-    else if (!k->text().isEmpty() && k->text()[0].isPrint()) tecla = k->text()[0];
-    else return QDialog::eventFilter(objeto, evento);
-    tecla = FiltrarTeclaBusca(tecla, ColunasBuscaPV()[size_t(m_coluna)].texto);
-    if (tecla.isNull()) return true;
-    if (tecla == u'\b') m_digitado.chop(1);
-    else if (!(tecla == u' ' && m_digitado.isEmpty())) m_digitado += tecla.toUpper();
-    StatusBar1->definirTextoPainel(1, m_digitado);
-    const int coluna = m_coluna;
-    try {
-        m_busca.PesquisarColuna(coluna, m_digitado);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    }
-    const QString digitado = m_digitado;
-    MostrarLista();
-    m_coluna = coluna;
-    m_digitado = digitado;
-    return true;
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFormPVBalcaoBusca::showEvent(QShowEvent *e)

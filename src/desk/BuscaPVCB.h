@@ -25,11 +25,8 @@ struct TFiltroBuscaPVCB {
     QStringList status{QStringLiteral("AA"), QStringLiteral("MP"), QStringLiteral("MT")};
 };
 
-struct TColunaBuscaCesta {
-    const char *campo;
-    const char *titulo;
-    bool texto;
-};
+// the columns as the counter order search's
+using TColunaBuscaCesta = TColunaBuscaPV;
 const std::vector<TColunaBuscaCesta> &ColunasBuscaPVCB();
 const std::vector<TColunaBuscaCesta> &ColunasBuscaProCB();
 

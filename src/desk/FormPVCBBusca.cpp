@@ -3,10 +3,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/forms/Mensagem.h"
-#include "framework/search/BuscarCodigoDigitado.h"
-#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
-#include "counter/BuscaProBalcao.h"
+#include "counter/JanelaBuscaPV.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,59 +87,13 @@ QString celulaProCB(const TLinhaBuscaProCB &l, int coluna)
     }
 }
 
-QStringList titulos(const std::vector<TColunaBuscaCesta> &colunas)
-{
-    QStringList t;
-    for (const auto &c : colunas) t << QString::fromUtf8(c.titulo);
-    return t;
-}
-
-// A key typed in a search grid: the column's filter, Backspace, a blank only after some text.
-bool teclarBuscaCB(QKeyEvent *k, bool colunaTexto, QString &digitado)
-{
-    QChar tecla;
-    if (k->key() == Qt::Key_Backspace) tecla = u'\b';
-    else if (!k->text().isEmpty() && k->text()[0].isPrint()) tecla = k->text()[0];
-    else return false;
-    tecla = FiltrarTeclaBusca(tecla, colunaTexto);
-    if (tecla.isNull()) return false;
-    if (tecla == u'\b') digitado.chop(1);
-    else if (!(tecla == u' ' && digitado.isEmpty())) digitado += tecla.toUpper();
-    return true;
-}
-
-// Entering a column: its title in the first panel, the typed text emptied.
-void EntrarColunaBuscaCB(TBarraStatus *barra, const std::vector<TColunaBuscaCesta> &colunas, int coluna, int &atual, QString &digitado)
-{
-    if (coluna < 0 || coluna >= int(colunas.size())) return;
-    atual = coluna;
-    digitado.clear();
-    barra->definirTextoPainel(0, QStringLiteral("Busca por ") + QString::fromUtf8(colunas[size_t(coluna)].titulo).toUpper() + u':');
-    barra->definirTextoPainel(1, QString());
-}
-
-// A key in a search grid: Enter chooses, Esc gives up, a key the column takes searches with the
-// text typed so far. True when the key was taken.
+// A key in a basket search grid: the order searches' keys; any other key that brings a
+// character (Tab, a control key) is swallowed as well. True when the key was taken.
 bool TeclaGradeBuscaCB(QKeyEvent *k, const std::vector<TColunaBuscaCesta> &colunas, int &coluna, QString &digitado, TBarraStatus *barra,
                        const std::function<void()> &escolher, const std::function<void()> &desistir,
                        const std::function<void(int, const QString &)> &pesquisar)
 {
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        escolher();
-        return true;
-    }
-    if (k->key() == Qt::Key_Escape) {
-        desistir();
-        return true;
-    }
-    if (!teclarBuscaCB(k, colunas[size_t(coluna)].texto, digitado)) return !k->text().isEmpty();
-    barra->definirTextoPainel(1, digitado);
-    const int c = coluna;
-    const QString d = digitado;
-    pesquisar(c, d);
-    coluna = c;
-    digitado = d;
-    return true;
+    return TeclaGradeBusca(k, colunas, coluna, digitado, barra, escolher, desistir, pesquisar) || !k->text().isEmpty();
 }
 
 } // namespace
@@ -201,7 +153,7 @@ TFormPVCBBusca::TFormPVCBBusca(std::function<void(int, int)> carregar, QWidget *
     cbMT = caixa("cbMT", "No Caixa", true);
     g->addLayout(caixas, 4, 0, 1, 5);
     v->addWidget(filtro);
-    DBGridB = gradeBuscaCB(this, titulos(ColunasBuscaPVCB()));
+    DBGridB = gradeBuscaCB(this, TitulosGradeBusca(ColunasBuscaPVCB()));
     v->addWidget(DBGridB, 1);
     StatusBar1 = new TBarraStatus(this, {300, 300});
     v->addWidget(StatusBar1);
@@ -255,10 +207,7 @@ void TFormPVCBBusca::Selecionar()
     f.rca = EditRca->text().toInt();
     f.carregamento = EditCarCod->text().toInt();
     f.nota = EditNota->text().toInt();
-    f.status.clear();
-    const std::pair<QCheckBox *, const char *> status[] = {{cbAP, "AP"}, {cbAA, "AA"}, {cbMP, "MP"}, {cbMT, "MT"}, {cbFT, "FT"}};
-    for (const auto &[c, codigo] : status)
-        if (c->isChecked()) f.status << QLatin1String(codigo);
+    f.status = CodigosMarcadosBuscaPV({{cbAP, "AP"}, {cbAA, "AA"}, {cbMP, "MP"}, {cbMT, "MT"}, {cbFT, "FT"}});
     try {
         m_busca.Selecionar(f, m_rcaFixo);
     } catch (const Excecao &e) {
@@ -268,66 +217,26 @@ void TFormPVCBBusca::Selecionar()
     EntrarColuna(m_coluna);
 }
 
-void TFormPVCBBusca::MostrarLista()
-{
-    const auto &linhas = m_busca.linhas();
-    const QSignalBlocker bloqueio(DBGridB);
-    DBGridB->setRowCount(int(linhas.size()));
-    for (int r = 0; r < int(linhas.size()); ++r) {
-        const int rgb = CorStatusBuscaPV(linhas[size_t(r)].pvsta);
-        for (int c = 0; c < DBGridB->columnCount(); ++c) {
-            auto *item = new QTableWidgetItem(celulaPVCB(linhas[size_t(r)], c));
-            if (rgb != 0) item->setForeground(QColor::fromRgb(QRgb(0xFF000000u | unsigned(rgb))));
-            DBGridB->setItem(r, c, item);
-        }
-    }
-    if (!linhas.empty()) DBGridB->setCurrentCell(0, m_coluna);
-}
+void TFormPVCBBusca::MostrarLista() { MostrarPedidosBuscaPV(DBGridB, m_busca.linhas(), m_coluna, celulaPVCB, true); }
 
-void TFormPVCBBusca::EntrarColuna(int coluna) { EntrarColunaBuscaCB(StatusBar1, ColunasBuscaPVCB(), coluna, m_coluna, m_digitado); }
+void TFormPVCBBusca::EntrarColuna(int coluna) { EntrarColunaGradeBusca(StatusBar1, ColunasBuscaPVCB(), coluna, m_coluna, m_digitado); }
 
 void TFormPVCBBusca::EscolherPedido()
 {
-    const auto &linhas = m_busca.linhas();
-    const int r = DBGridB->currentRow();
-    if (linhas.empty() || r < 0 || r >= int(linhas.size())) return;
-    if (m_carregar) m_carregar(linhas[size_t(r)].pvcod, linhas[size_t(r)].pvempparcod);
-    accept();
+    if (EscolherPedidoBuscaPV(DBGridB, m_busca.linhas(), m_carregar)) accept();
 }
-
-namespace {
-struct FiltroPVCB {
-    QString campo;
-    QList<QWidget *> descricoes;
-};
-FiltroPVCB filtroDoCodigo(const TFormPVCBBusca &j, const QLineEdit *codigo)
-{
-    if (codigo == j.EditDev) return {QStringLiteral("cliente"), {j.EditDevDes, j.EditDevFan}};
-    if (codigo == j.EditCarCod) return {QStringLiteral("carregamento"), {j.EditCarMotDes}};
-    return {QStringLiteral("rca"), {j.EditRcaDes}};
-}
-} // namespace
 
 bool TFormPVCBBusca::DescreverFiltro(QLineEdit *codigo)
 {
-    const FiltroPVCB f = filtroDoCodigo(*this, codigo);
+    const TCodigoFiltroBuscaPV f = CodigoFiltroBuscaPV(EdicoesFiltroBuscaPV(*this), codigo);
     if (codigo->text().trimmed().isEmpty()) {
-        for (QWidget *w : f.descricoes) static_cast<QLineEdit *>(w)->clear();
+        LimparDescricoesBuscaPV(f);
         return false;
     }
-    if (codigo == EditCarCod && CarregamentoSemMotoristaBuscaPV(codigo->text())) {
-        EditCarMotDes->clear();
-        return true;
-    }
-    const TSQLFiltroBuscaPV sql = SQLFiltroBuscaPV(f.campo);
-    return BuscarCodigoDigitado(nullptr, codigo, f.descricoes, sql.descricao, sql.lista, nullptr);
+    return DescreverCodigoBuscaPV(codigo, f);
 }
 
-bool TFormPVCBBusca::ListarFiltro(QLineEdit *codigo)
-{
-    const FiltroPVCB f = filtroDoCodigo(*this, codigo);
-    return PesquisarCodigoSemFonte({codigo}, f.descricoes, SQLFiltroBuscaPV(f.campo).lista);
-}
+bool TFormPVCBBusca::ListarFiltro(QLineEdit *codigo) { return ListarCodigoBuscaPV(codigo, CodigoFiltroBuscaPV(EdicoesFiltroBuscaPV(*this), codigo)); }
 
 bool TFormPVCBBusca::eventFilter(QObject *objeto, QEvent *evento)
 {
@@ -356,7 +265,7 @@ TFormPVCBBuscaPro::TFormPVCBBuscaPro(const TContextoBuscaProCB &contexto, QWidge
     auto *titulo = new QLabel(QStringLiteral("BUSCA DE PRODUTO [v15.08.28.01]"), this);
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
-    DBGridB = gradeBuscaCB(this, titulos(ColunasBuscaProCB()));
+    DBGridB = gradeBuscaCB(this, TitulosGradeBusca(ColunasBuscaProCB()));
     v->addWidget(DBGridB, 1);
     auto *legenda = new QHBoxLayout;
     const std::pair<const char *, QColor> cores[] = {{"Brinde", QColor(0, 0, 255)},
@@ -426,7 +335,7 @@ void TFormPVCBBuscaPro::MostrarLista()
     if (!linhas.empty()) DBGridB->setCurrentCell(0, m_coluna);
 }
 
-void TFormPVCBBuscaPro::EntrarColuna(int coluna) { EntrarColunaBuscaCB(StatusBar1, ColunasBuscaProCB(), coluna, m_coluna, m_digitado); }
+void TFormPVCBBuscaPro::EntrarColuna(int coluna) { EntrarColunaGradeBusca(StatusBar1, ColunasBuscaProCB(), coluna, m_coluna, m_digitado); }
 
 void TFormPVCBBuscaPro::Escolher()
 {
