@@ -5,7 +5,6 @@
 #include "framework/crud/Validar.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
-#include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
@@ -15,8 +14,8 @@
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/CancelamentoNotaFiscal.h"
 #include "sales/invoicing/ComprovanteCancelamentoNF.h"
+#include "sales/invoicing/PainelNotaCancelamento.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,15 +34,6 @@ const QString SqlItensCancNF = QStringLiteral(
     "where nfinfcod = :0 order by nfiseq");
 const QString SqlLotesCancNF = QStringLiteral(
     "select nfilote.*, lotedes from nfilote left join lote on lotecod = nfilotelotecod where nfilotenfcod = :0 order by nfiloteprocod, nfilotelotecod");
-
-QLineEdit *campoCancNF(const char *nome, QWidget *pai)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
 
 QPushButton *botaoCancNF(const char *nome, const QString &texto, const QString &dica, QWidget *pai)
 {
@@ -86,33 +76,18 @@ TFormCancNF::TFormCancNF(QWidget *pai)
     layout->addLayout(barra);
 
     auto *cab = new QGroupBox(QStringLiteral("Nota Fiscal"), corpo());
-    auto *g = new QGridLayout(cab);
-    const struct {
-        const char *nome, *rotulo;
-        QLineEdit **edit;
-        int linha, coluna, largura;
-    } campos[] = {{"EditCod", "Código", &EditCod, 0, 0, 1},        {"EditNum", "Número", &EditNum, 0, 2, 1},
-                  {"EditSerie", "Série", &EditSerie, 0, 4, 1},     {"EditDtEmi", "Data de Emissão", &EditDtEmi, 0, 6, 1},
-                  {"EditPar", "Parceiro", &EditPar, 1, 0, 1},      {"EditCliDes", "", &EditCliDes, 1, 2, 5},
-                  {"EditOp", "Operação", &EditOp, 2, 0, 1},        {"EditOpNFDes", "", &EditOpNFDes, 2, 2, 5},
-                  {"EditVlPro", "Valor dos Produtos", &EditVlPro, 3, 0, 1}, {"EditVl", "Valor Total", &EditVl, 3, 2, 1}};
-    for (const auto &c : campos) {
-        *c.edit = campoCancNF(c.nome, cab);
-        if (*c.rotulo) g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), cab), c.linha, c.coluna);
-        g->addWidget(*c.edit, c.linha, c.coluna + (*c.rotulo ? 1 : 0), 1, c.largura);
-    }
+    MontarCamposNotaCancelamento(cab,
+                                 {{"EditCod", "Código", &EditCod, 0, 0, 1},        {"EditNum", "Número", &EditNum, 0, 2, 1},
+                                  {"EditSerie", "Série", &EditSerie, 0, 4, 1},     {"EditDtEmi", "Data de Emissão", &EditDtEmi, 0, 6, 1},
+                                  {"EditPar", "Parceiro", &EditPar, 1, 0, 1},      {"EditCliDes", "", &EditCliDes, 1, 2, 5},
+                                  {"EditOp", "Operação", &EditOp, 2, 0, 1},        {"EditOpNFDes", "", &EditOpNFDes, 2, 2, 5},
+                                  {"EditVlPro", "Valor dos Produtos", &EditVlPro, 3, 0, 1}, {"EditVl", "Valor Total", &EditVl, 3, 2, 1}},
+                                 true);
     layout->addWidget(cab);
 
     auto *divisor = new QSplitter(Qt::Vertical, corpo());
     auto *grupoItens = new QGroupBox(QStringLiteral("Itens"), divisor);
-    auto *li = new QVBoxLayout(grupoItens);
-    GridItens = new QTableView(grupoItens);
-    GridItens->setObjectName(QStringLiteral("GridItens"));
-    VincularGrade(GridItens, fonteItens,
-                  {{QStringLiteral("nfiprocod"), QStringLiteral("Código"), 60}, {QStringLiteral("prodes"), QStringLiteral("Descrição"), 260},
-                   {QStringLiteral("nfiuvedes"), QStringLiteral("Embalagem"), 110}, {QStringLiteral("nfiuveun"), QStringLiteral("Unidade"), 55},
-                   {QStringLiteral("nfiqtde"), QStringLiteral("Qtde."), 70}, {QStringLiteral("nfivl"), QStringLiteral("Vl. Total"), 90}});
-    li->addWidget(GridItens);
+    GridItens = GradeItensNotaCancelamento(grupoItens, fonteItens);
     auto *grupoLotes = new QGroupBox(QStringLiteral("Lotes usados"), divisor);
     GrupoLotes = grupoLotes;
     auto *ll = new QVBoxLayout(grupoLotes);
@@ -157,18 +132,8 @@ void TFormCancNF::atualizarBotoes(bool idle)
 void TFormCancNF::mostrarNota()
 {
     const bool tem = m_nf->ativo() && !m_nf->vazio();
-    auto texto = [&](const char *campo) { return tem ? m_nf->campo(QString::fromLatin1(campo)).texto() : QString(); };
-    auto valor = [&](const char *campo) {
-        return tem ? FormatarNumero(QStringLiteral("#,##0.00"), m_nf->campo(QString::fromLatin1(campo)).decimal()) : QString();
-    };
-    EditCod->setText(texto("nfcod"));
-    EditNum->setText(texto("nfnum"));
-    EditSerie->setText(texto("nfserie"));
-    EditPar->setText(texto("nfparcod"));
-    EditDtEmi->setText(tem ? m_nf->campo(QStringLiteral("nfdtemi")).valor().toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    EditOp->setText(texto("nfopnfcod"));
-    EditVlPro->setText(valor("nfvlpro"));
-    EditVl->setText(valor("nfvl"));
+    EditCod->setText(TextoNotaCancelamento(*m_nf, "nfcod"));
+    MostrarCamposNotaCancelamento(*m_nf, {EditNum, EditSerie, EditPar, EditDtEmi, EditOp, EditVlPro, EditVl});
     const int nfcod = tem ? m_nf->campo(QStringLiteral("nfcod")).inteiro() : 0;
     for (TDataSet *ds : {m_lotes.get(), m_nfi.get()}) {
         ds->fechar();
@@ -184,9 +149,7 @@ void TFormCancNF::mostrarNota()
 
 void TFormCancNF::CarregarNota(int nfcod)
 {
-    m_nf->fechar();
-    m_nf->definirParametros(nfcod);
-    m_nf->abrir();
+    AbrirNotaCancelamento(*m_nf, nfcod);
     mostrarNota();
     MemoObs->clear();
     atualizarBotoes(m_nf->vazio());

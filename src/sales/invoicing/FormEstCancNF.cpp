@@ -4,16 +4,14 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
-#include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
-#include "framework/grid/ModeloDataSet.h"
 #include "framework/search/PesquisarReabrir.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/EstornoCancelamentoNF.h"
+#include "sales/invoicing/PainelNotaCancelamento.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,33 +61,16 @@ TFormEstCancNF::TFormEstCancNF(QWidget *pai)
     layout->addLayout(barra);
 
     auto *cab = new QGroupBox(QStringLiteral("Nota Fiscal"), corpo());
-    auto *g = new QGridLayout(cab);
-    const struct {
-        const char *nome, *rotulo;
-        QLineEdit **edit;
-        int linha, coluna, largura;
-    } campos[] = {{"EditNum", "Número", &EditNum, 0, 0, 1},          {"EditSerie", "Série", &EditSerie, 0, 2, 1},
-                  {"EditDtEmi", "Data de Emissão", &EditDtEmi, 0, 4, 1}, {"EditPar", "Parceiro", &EditPar, 1, 0, 1},
-                  {"EditParDes", "", &EditParDes, 1, 2, 4},          {"EditOp", "Operação", &EditOp, 2, 0, 1},
-                  {"EditOpDes", "", &EditOpDes, 2, 2, 4},            {"EditVlPro", "Valor dos Produtos", &EditVlPro, 3, 0, 1},
-                  {"EditVl", "Valor Total", &EditVl, 3, 2, 1}};
-    for (const auto &c : campos) {
-        *c.edit = new QLineEdit(cab);
-        (*c.edit)->setObjectName(QString::fromLatin1(c.nome));
-        (*c.edit)->setReadOnly(true);
-        if (*c.rotulo) g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), cab), c.linha, c.coluna);
-        g->addWidget(*c.edit, c.linha, c.coluna + (*c.rotulo ? 1 : 0), 1, c.largura);
-    }
+    MontarCamposNotaCancelamento(cab,
+                                 {{"EditNum", "Número", &EditNum, 0, 0, 1},          {"EditSerie", "Série", &EditSerie, 0, 2, 1},
+                                  {"EditDtEmi", "Data de Emissão", &EditDtEmi, 0, 4, 1}, {"EditPar", "Parceiro", &EditPar, 1, 0, 1},
+                                  {"EditParDes", "", &EditParDes, 1, 2, 4},          {"EditOp", "Operação", &EditOp, 2, 0, 1},
+                                  {"EditOpDes", "", &EditOpDes, 2, 2, 4},            {"EditVlPro", "Valor dos Produtos", &EditVlPro, 3, 0, 1},
+                                  {"EditVl", "Valor Total", &EditVl, 3, 2, 1}},
+                                 false);
     layout->addWidget(cab);
     auto *grupoItens = new QGroupBox(QStringLiteral("Itens"), corpo());
-    auto *li = new QVBoxLayout(grupoItens);
-    GridItens = new QTableView(grupoItens);
-    GridItens->setObjectName(QStringLiteral("GridItens"));
-    VincularGrade(GridItens, fonteItens,
-                  {{QStringLiteral("nfiprocod"), QStringLiteral("Código"), 60}, {QStringLiteral("prodes"), QStringLiteral("Descrição"), 260},
-                   {QStringLiteral("nfiuvedes"), QStringLiteral("Embalagem"), 110}, {QStringLiteral("nfiuveun"), QStringLiteral("Unidade"), 55},
-                   {QStringLiteral("nfiqtde"), QStringLiteral("Qtde."), 70}, {QStringLiteral("nfivl"), QStringLiteral("Vl. Total"), 90}});
-    li->addWidget(GridItens);
+    GridItens = GradeItensNotaCancelamento(grupoItens, fonteItens);
     layout->addWidget(grupoItens, 1);
     auto *grupoObs = new QGroupBox(QStringLiteral("Observação"), corpo());
     auto *lo = new QVBoxLayout(grupoObs);
@@ -114,20 +95,10 @@ TFormEstCancNF::~TFormEstCancNF() = default;
 void TFormEstCancNF::mostrarNota()
 {
     const bool tem = m_nf->ativo() && !m_nf->vazio();
-    auto texto = [&](const char *campo) { return tem ? m_nf->campo(QString::fromLatin1(campo)).texto() : QString(); };
-    auto valor = [&](const char *campo) {
-        return tem ? FormatarNumero(QStringLiteral("#,##0.00"), m_nf->campo(QString::fromLatin1(campo)).decimal()) : QString();
-    };
-    EditNum->setText(texto("nfnum"));
-    EditSerie->setText(texto("nfserie"));
-    EditPar->setText(texto("nfparcod"));
-    EditParDes->setText(texto("pardes"));
-    EditDtEmi->setText(tem ? m_nf->campo(QStringLiteral("nfdtemi")).valor().toDate().toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    EditOp->setText(texto("nfopnfcod"));
-    EditOpDes->setText(texto("opnfdes"));
-    EditVlPro->setText(valor("nfvlpro"));
-    EditVl->setText(valor("nfvl"));
-    MemoObs->setPlainText(texto("nfobs"));
+    MostrarCamposNotaCancelamento(*m_nf, {EditNum, EditSerie, EditPar, EditDtEmi, EditOp, EditVlPro, EditVl});
+    EditParDes->setText(TextoNotaCancelamento(*m_nf, "pardes"));
+    EditOpDes->setText(TextoNotaCancelamento(*m_nf, "opnfdes"));
+    MemoObs->setPlainText(TextoNotaCancelamento(*m_nf, "nfobs"));
     m_nfi->fechar();
     m_nfi->definirParametros(tem ? m_nf->campo(QStringLiteral("nfcod")).inteiro() : 0);
     m_nfi->abrir();
@@ -136,9 +107,7 @@ void TFormEstCancNF::mostrarNota()
 
 void TFormEstCancNF::CarregarNota(int nfcod)
 {
-    m_nf->fechar();
-    m_nf->definirParametros(nfcod);
-    m_nf->abrir();
+    AbrirNotaCancelamento(*m_nf, nfcod);
     mostrarNota();
 }
 
