@@ -10,6 +10,7 @@
 #include "framework/session/Sessao.h"
 #include "desk/FormLNFVF.h"
 #include "sales/invoicing/FormCancNF.h"
+#include "sales/invoicing/PaginasNotaVenda.h"
 #include "sales/invoicing/SaidaComDigitacao.h"
 #include "shell/DespachoRotinas.h"
 
@@ -31,13 +32,6 @@ namespace {
 enum { ciCodigo, ciRef, ciProduto, ciEmbalagem, ciTotal, ciDisp, ciEntrega, ciValor, ciCFOP, ciColunas };
 enum { clCodigo, clLote, clQtde, clDisp, clEntrega, clColunas };
 
-QPushButton *botaoVF(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
 QLineEdit *edicaoVF(const char *nome, QWidget *pai, int largura = 0)
 {
     auto *e = new QLineEdit(pai);
@@ -45,13 +39,6 @@ QLineEdit *edicaoVF(const char *nome, QWidget *pai, int largura = 0)
     e->setReadOnly(true);
     if (largura > 0) e->setMaximumWidth(largura);
     return e;
-}
-
-QTableWidgetItem *celulaVF(const QString &texto, bool editavel)
-{
-    auto *c = new QTableWidgetItem(texto);
-    if (!editavel) c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-    return c;
 }
 
 Decimal lerCelulaVF(const QTableWidget *g, int linha, int coluna)
@@ -77,29 +64,13 @@ TFormVendFut::TFormVendFut(QWidget *pai) : TFormBase(pai)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1150, 680);
     auto *layout = new QVBoxLayout(corpo());
-    auto *titulo = new QLabel(QString::fromUtf8(TServicoEntregaVendaFutura::Titulo), corpo());
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    layout->addWidget(titulo);
-    auto *barra = new QHBoxLayout;
-    tbNovo = botaoVF("tbNovo", QStringLiteral("&Novo"), corpo());
-    tbGravar = botaoVF("tbGravar", QStringLiteral("&Gravar"), corpo());
-    tbExcluir = botaoVF("tbExcluir", QStringLiteral("Excluir"), corpo());
-    tbImprimir = botaoVF("tbImprimir", QStringLiteral("&Imprimir"), corpo());
-    tbBuscar = botaoVF("tbBuscar", QStringLiteral("&Buscar"), corpo());
-    tbSair = botaoVF("tbSair", QStringLiteral("&Sair"), corpo());
-    for (QPushButton *b : {tbNovo, tbGravar, tbExcluir, tbImprimir, tbBuscar, tbSair}) barra->addWidget(b);
-    barra->addStretch();
-    layout->addLayout(barra);
+    MontarBarraNotaVenda(corpo(), layout, QString::fromUtf8(TServicoEntregaVendaFutura::Titulo),
+                         {&tbNovo, &tbGravar, &tbExcluir, &tbImprimir, &tbBuscar, &tbSair});
 
-    PageControl1 = new QTabWidget(corpo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto *paginaNota = new QWidget(PageControl1);
-    auto *lnota = new QVBoxLayout(paginaNota);
-    auto *paginaItens = new QWidget(PageControl1);
-    auto *litens = new QVBoxLayout(paginaItens);
-    PageControl1->addTab(paginaNota, QStringLiteral("Nota Fiscal"));
-    PageControl1->addTab(paginaItens, QStringLiteral("Itens da Nota"));
-    layout->addWidget(PageControl1, 1);
+    const TPaginasNotaVenda paginas = MontarPaginasNotaVenda(corpo(), layout);
+    PageControl1 = paginas.paginas;
+    QWidget *paginaNota = paginas.nota;
+    QVBoxLayout *lnota = paginas.layoutNota;
 
     auto *venda = new QGroupBox(QStringLiteral("NF de Venda"), paginaNota);
     auto *gv = new QGridLayout(venda);
@@ -155,36 +126,22 @@ TFormVendFut::TFormVendFut(QWidget *pai) : TFormBase(pai)
     go->addWidget(Mobs);
     lnota->addWidget(observacao, 1);
 
-    DBGridNFIDev = new QTableWidget(0, ciColunas, paginaItens);
-    DBGridNFIDev->setObjectName(QStringLiteral("DBGridNFIDev"));
-    DBGridNFIDev->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Ref"), QStringLiteral("Produto"), QStringLiteral("Embalagem"),
-                                             QStringLiteral("Qt.Total"), QStringLiteral("Qt.Disp.p/Entrega"), QStringLiteral("Qt.Entrega"),
-                                             QStringLiteral("Vl.Entrega"), QStringLiteral("CFOP")});
-    litens->addWidget(DBGridNFIDev, 3);
-    GroupLotes = new QGroupBox(QStringLiteral("Lotes usados"), paginaItens);
-    GroupLotes->setObjectName(QStringLiteral("GroupLotes"));
-    auto *gl = new QVBoxLayout(GroupLotes);
-    DBGridLotes = new QTableWidget(0, clColunas, GroupLotes);
-    DBGridLotes->setObjectName(QStringLiteral("DBGridLotes"));
-    DBGridLotes->setHorizontalHeaderLabels({QStringLiteral("Cód.Lote"), QStringLiteral("Lote"), QStringLiteral("Qtde"),
-                                            QStringLiteral("Qt.Disp.p/Entrega"), QStringLiteral("Qt.Entrega")});
-    gl->addWidget(DBGridLotes);
-    litens->addWidget(GroupLotes, 1);
+    const TGradesNotaVenda grades = MontarGradesNotaVenda(
+        paginas.layoutItens, paginas.itens, "DBGridNFIDev",
+        {QStringLiteral("Código"), QStringLiteral("Ref"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Qt.Total"),
+         QStringLiteral("Qt.Disp.p/Entrega"), QStringLiteral("Qt.Entrega"), QStringLiteral("Vl.Entrega"), QStringLiteral("CFOP")},
+        "DBGridLotes",
+        {QStringLiteral("Cód.Lote"), QStringLiteral("Lote"), QStringLiteral("Qtde"), QStringLiteral("Qt.Disp.p/Entrega"), QStringLiteral("Qt.Entrega")});
+    DBGridNFIDev = grades.itens;
+    DBGridLotes = grades.lotes;
+    GroupLotes = grades.grupoLotes;
     PainelTotal = new QLabel(QStringLiteral("Total: 0,00"), corpo());
     PainelTotal->setObjectName(QStringLiteral("PainelTotal"));
     layout->addWidget(PainelTotal);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina != 1 || !Inserindo() || !DBEditOPNFCod->text().trimmed().isEmpty()) return;
-        PageControl1->setCurrentIndex(0);
-        MostrarMensagem(QStringLiteral("Informe a Operação para prosseguir."), tmInformacao);
-    });
-    connect(tbNovo, &QPushButton::clicked, this, [this] { Novo(); });
-    connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    connect(tbExcluir, &QPushButton::clicked, this, [this] { Excluir(); });
-    connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(tbBuscar, &QPushButton::clicked, this, [this] { Buscar(); });
-    connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
+    // only a delivery being entered
+    ExigirOperacaoNotaVenda(this, PageControl1, DBEditOPNFCod, [this] { return Inserindo(); });
+    LigarBarraNotaVenda(this);
     // a delivery is only ever recorded new; "Excluir" sends it to cancellation
     protegerAcao(tbGravar, TDireito::Incluir);
     connect(DBGridNFIDev, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
@@ -263,14 +220,14 @@ void TFormVendFut::CarregarVenda(int notaVenda, bool total)
         const QStringList textos = {QString::number(i.produto), i.referencia, i.descricao, i.embalagemDes, i.vendida.paraTexto(),
                                     i.restante.paraTexto(), i.qtde > Decimal() ? i.qtde.paraTexto() : QString(),
                                     (i.precoUnitario * i.qtde).paraTextoBR(2), i.cfop > 0 ? QString::number(i.cfop) : QString()};
-        for (int c = 0; c < ciColunas; ++c) DBGridNFIDev->setItem(l, c, celulaVF(textos.at(c), c == ciEntrega));
+        for (int c = 0; c < ciColunas; ++c) DBGridNFIDev->setItem(l, c, CelulaNotaVenda(textos.at(c), c == ciEntrega));
     }
     for (const auto &lt : m_carga.lotes) {
         const int l = DBGridLotes->rowCount();
         DBGridLotes->insertRow(l);
         const QStringList textos = {QString::number(lt.lote), lt.loteDes, lt.vendida.paraTexto(), lt.restante.paraTexto(),
                                     lt.qtde > Decimal() ? lt.qtde.paraTexto() : QString()};
-        for (int c = 0; c < clColunas; ++c) DBGridLotes->setItem(l, c, celulaVF(textos.at(c), c == clEntrega));
+        for (int c = 0; c < clColunas; ++c) DBGridLotes->setItem(l, c, CelulaNotaVenda(textos.at(c), c == clEntrega));
     }
     m_carregando = false;
     atualizarTotal();
@@ -386,19 +343,7 @@ void TFormVendFut::atualizarTotal()
 
 void TFormVendFut::MostrarLotesDoItem(int linha)
 {
-    if (linha < 0 || linha >= int(m_carga.itens.size())) {
-        GroupLotes->setVisible(false);
-        return;
-    }
-    const auto &item = m_carga.itens[size_t(linha)];
-    bool algum = false;
-    for (int l = 0; l < DBGridLotes->rowCount() && l < int(m_carga.lotes.size()); ++l) {
-        const auto &lote = m_carga.lotes[size_t(l)];
-        const bool doItem = lote.produto == item.produto && (lote.embalagem == 0 || lote.embalagem == item.embalagem);
-        DBGridLotes->setRowHidden(l, !doItem);
-        algum = algum || doItem;
-    }
-    GroupLotes->setVisible(algum);
+    GroupLotes->setVisible(MostrarLotesDoItemNotaVenda(DBGridLotes, m_carga.itens, m_carga.lotes, linha));
 }
 
 void TFormVendFut::Novo()

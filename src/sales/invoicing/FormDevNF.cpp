@@ -10,6 +10,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FormLNF.h"
+#include "sales/invoicing/PaginasNotaVenda.h"
 #include "sales/invoicing/PreChecagensNF.h"
 #include "sales/invoicing/SaidaComDigitacao.h"
 
@@ -33,13 +34,6 @@ enum { ciCodigo, ciRef, ciProduto, ciEmbalagem, ciTotal, ciDisp, ciDevolver, ciA
 // batch columns
 enum { clCodigo, clLote, clQtde, clDisp, clDevolver, clAvariada, clColunasLotes };
 
-QPushButton *botaoDevNF(const char *nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
 QLineEdit *edicaoDevNF(const char *nome, QWidget *pai, bool somenteLeitura, int largura = 0)
 {
     auto *e = new QLineEdit(pai);
@@ -47,13 +41,6 @@ QLineEdit *edicaoDevNF(const char *nome, QWidget *pai, bool somenteLeitura, int 
     e->setReadOnly(somenteLeitura);
     if (largura > 0) e->setMaximumWidth(largura);
     return e;
-}
-
-QTableWidgetItem *celulaDevNF(const QString &texto, bool editavel)
-{
-    auto *c = new QTableWidgetItem(texto);
-    if (!editavel) c->setFlags(c->flags() & ~Qt::ItemIsEditable);
-    return c;
 }
 
 Decimal lerCelulaDevNF(const QTableWidget *g, int linha, int coluna)
@@ -73,30 +60,13 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     setAttribute(Qt::WA_DeleteOnClose);
     resize(1200, 700);
     auto *layout = new QVBoxLayout(corpo());
-    auto *titulo = new QLabel(QString::fromUtf8(TServicoDevolucaoCliente::Titulo), corpo());
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    layout->addWidget(titulo);
-    auto *barra = new QHBoxLayout;
-    tbNovo = botaoDevNF("tbNovo", QStringLiteral("&Novo"), corpo());
-    tbGravar = botaoDevNF("tbGravar", QStringLiteral("&Gravar"), corpo());
-    tbExcluir = botaoDevNF("tbExcluir", QStringLiteral("Excluir"), corpo());
-    tbImprimir = botaoDevNF("tbImprimir", QStringLiteral("&Imprimir"), corpo());
-    tbBuscar = botaoDevNF("tbBuscar", QStringLiteral("&Buscar"), corpo());
-    tbSair = botaoDevNF("tbSair", QStringLiteral("&Sair"), corpo());
-    for (QPushButton *b : {tbNovo, tbGravar, tbExcluir, tbImprimir, tbBuscar, tbSair}) barra->addWidget(b);
-    barra->addStretch();
-    layout->addLayout(barra);
+    MontarBarraNotaVenda(corpo(), layout, QString::fromUtf8(TServicoDevolucaoCliente::Titulo),
+                         {&tbNovo, &tbGravar, &tbExcluir, &tbImprimir, &tbBuscar, &tbSair});
     // "Nota Fiscal": the sale, the return's header and observation; "Itens da Nota": the items
     // and their batches
-    PageControl1 = new QTabWidget(corpo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto *paginaNota = new QWidget(PageControl1);
-    auto *lnota = new QVBoxLayout(paginaNota);
-    auto *paginaItens = new QWidget(PageControl1);
-    auto *litens = new QVBoxLayout(paginaItens);
-    PageControl1->addTab(paginaNota, QStringLiteral("Nota Fiscal"));
-    PageControl1->addTab(paginaItens, QStringLiteral("Itens da Nota"));
-    layout->addWidget(PageControl1, 1);
+    const TPaginasNotaVenda paginas = MontarPaginasNotaVenda(corpo(), layout);
+    PageControl1 = paginas.paginas;
+    QVBoxLayout *lnota = paginas.layoutNota;
 
     auto *venda = new QGroupBox(QStringLiteral("NF de Venda"), corpo());
     auto *gv = new QHBoxLayout(venda);
@@ -170,39 +140,24 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     lnota->addWidget(observacao);
     lnota->addStretch();
 
-    GridItens = new QTableWidget(0, ciColunasItens, corpo());
-    GridItens->setObjectName(QStringLiteral("GridItens"));
-    GridItens->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Ref"), QStringLiteral("Produto"), QStringLiteral("Embalagem"),
-                                          QStringLiteral("Qt.Total"), QStringLiteral("Qt.Disp.p/Devol"), QStringLiteral("Qt.Devolver"),
-                                          QStringLiteral("Qt.Avariada"), QStringLiteral("Qt.Reprocesso"), QStringLiteral("Vl.Devolver"),
-                                          QStringLiteral("CFOP"), QStringLiteral("CST")});
-    litens->addWidget(GridItens, 3);
-    GroupLotes = new QGroupBox(QStringLiteral("Lotes usados"), corpo());
-    GroupLotes->setObjectName(QStringLiteral("GroupLotes"));
-    auto *grupoLotes = GroupLotes;
-    auto *gl = new QVBoxLayout(grupoLotes);
-    GridLotes = new QTableWidget(0, clColunasLotes, grupoLotes);
-    GridLotes->setObjectName(QStringLiteral("GridLotes"));
-    GridLotes->setHorizontalHeaderLabels({QStringLiteral("Cód.Lote"), QStringLiteral("Lote"), QStringLiteral("Qtde"), QStringLiteral("Qt.Disp.p/Devol"),
-                                          QStringLiteral("Qt.Devolver"), QStringLiteral("Qt.Avariada")});
-    gl->addWidget(GridLotes);
-    litens->addWidget(grupoLotes, 1);
+    const TGradesNotaVenda grades = MontarGradesNotaVenda(
+        paginas.layoutItens, corpo(), "GridItens",
+        {QStringLiteral("Código"), QStringLiteral("Ref"), QStringLiteral("Produto"), QStringLiteral("Embalagem"), QStringLiteral("Qt.Total"),
+         QStringLiteral("Qt.Disp.p/Devol"), QStringLiteral("Qt.Devolver"), QStringLiteral("Qt.Avariada"), QStringLiteral("Qt.Reprocesso"),
+         QStringLiteral("Vl.Devolver"), QStringLiteral("CFOP"), QStringLiteral("CST")},
+        "GridLotes",
+        {QStringLiteral("Cód.Lote"), QStringLiteral("Lote"), QStringLiteral("Qtde"), QStringLiteral("Qt.Disp.p/Devol"), QStringLiteral("Qt.Devolver"),
+         QStringLiteral("Qt.Avariada")});
+    GridItens = grades.itens;
+    GridLotes = grades.lotes;
+    GroupLotes = grades.grupoLotes;
     LabelTotal = new QLabel(corpo());
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     layout->addWidget(LabelTotal);
 
     // the items need the return operation first
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina != 1 || !DBEditOPNFCod->text().trimmed().isEmpty()) return;
-        PageControl1->setCurrentIndex(0);
-        MostrarMensagem(QStringLiteral("Informe a Operação para prosseguir."), tmInformacao);
-    });
-    connect(tbNovo, &QPushButton::clicked, this, [this] { Novo(); });
-    connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
-    connect(tbExcluir, &QPushButton::clicked, this, [this] { Excluir(); });
-    connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
-    connect(tbBuscar, &QPushButton::clicked, this, [this] { Buscar(); });
-    connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
+    ExigirOperacaoNotaVenda(this, PageControl1, DBEditOPNFCod);
+    LigarBarraNotaVenda(this);
     // a return is only ever recorded new; "Excluir" cancels it
     protegerAcao(tbGravar, TDireito::Incluir);
     connect(GridItens, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaItemAlterada(l, c); });
@@ -279,7 +234,7 @@ void TFormDevNF::CarregarVenda(int notaVenda, bool total)
         const QStringList textos = {QString::number(r.produto), ref, des, emb, r.vendida.paraTexto(), r.restante.paraTexto(), qtde.paraTexto(),
                                     QStringLiteral("0"), QStringLiteral("0"), (preco * qtde).paraTextoBR(2), cfop, cst};
         for (int c = 0; c < ciColunasItens; ++c)
-            GridItens->setItem(l, c, celulaDevNF(textos.at(c), c == ciDevolver || c == ciAvariada || c == ciReprocesso));
+            GridItens->setItem(l, c, CelulaNotaVenda(textos.at(c), c == ciDevolver || c == ciAvariada || c == ciReprocesso));
     }
     GridLotes->setRowCount(0);
     for (const auto &r : m_lotes) {
@@ -288,7 +243,7 @@ void TFormDevNF::CarregarVenda(int notaVenda, bool total)
         const QString des = ValorTexto(SelecionarValor(QStringLiteral("select lotedes from lote where lotecod = :0"), r.lote));
         const QStringList textos = {QString::number(r.lote), des, r.vendida.paraTexto(), r.restante.paraTexto(),
                                     (total ? r.restante : Decimal()).paraTexto(), QStringLiteral("0")};
-        for (int c = 0; c < clColunasLotes; ++c) GridLotes->setItem(l, c, celulaDevNF(textos.at(c), c == clDevolver || c == clAvariada));
+        for (int c = 0; c < clColunasLotes; ++c) GridLotes->setItem(l, c, CelulaNotaVenda(textos.at(c), c == clDevolver || c == clAvariada));
     }
     m_carregando = false;
     atualizarTotal();
@@ -517,22 +472,7 @@ void TFormDevNF::sairOperacao()
     atualizarEstado();
 }
 
-void TFormDevNF::MostrarLotesDoItem(int linha)
-{
-    if (linha < 0 || linha >= int(m_itens.size())) {
-        GroupLotes->setVisible(false);
-        return;
-    }
-    const TRestanteDevolucao &item = m_itens[size_t(linha)];
-    bool algum = false;
-    for (int l = 0; l < GridLotes->rowCount() && l < int(m_lotes.size()); ++l) {
-        const TRestanteDevolucao &lote = m_lotes[size_t(l)];
-        const bool doItem = lote.produto == item.produto && (lote.embalagem == 0 || lote.embalagem == item.embalagem);
-        GridLotes->setRowHidden(l, !doItem);
-        algum = algum || doItem;
-    }
-    GroupLotes->setVisible(algum);
-}
+void TFormDevNF::MostrarLotesDoItem(int linha) { GroupLotes->setVisible(MostrarLotesDoItemNotaVenda(GridLotes, m_itens, m_lotes, linha)); }
 
 bool TFormDevNF::ValidarNF()
 {
