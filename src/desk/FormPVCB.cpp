@@ -8,6 +8,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeAutoEdicao.h"
@@ -35,6 +36,7 @@
 #include "sales/orders/ImpressaoPedidoTexto.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/RelatorioPV.h"
+#include "sales/invoicing/MontagemJanelaPedido.h"
 #include "shell/DespachoRotinas.h"
 
 #include <QCheckBox>
@@ -120,27 +122,18 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     resize(1024, 700);
     auto *layout = new QVBoxLayout(corpo());
-    auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, corpo());
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(false);
-        barra->addWidget(b);
-        return b;
-    };
-    tbNovo = botao("tbNovo", QStringLiteral("&Novo"));
-    tbAlterar = botao("tbAlterar", QStringLiteral("&Alterar"));
-    tbGravar = botao("tbGravar", QStringLiteral("&Gravar"));
-    tbExcluir = botao("tbExcluir", QStringLiteral("&Excluir"));
-    tbImportarOP = botao("tbImportarOP", QStringLiteral("Importar Proposta"));
-    tbBuscar = botao("tbBuscar", QStringLiteral("&Buscar"));
-    tbImprimir = botao("tbImprimir", QStringLiteral("&Impr.&Pedido"));
-    tbMapear = botao("tbMapear", QStringLiteral("Impr.&Mapa"));
-    tbReservar = botao("tbReservar", QStringLiteral("Reservar"));
-    tbAjuda = botao("tbAjuda", QStringLiteral("A&juda"));
-    tbSair = botao("tbSair", QStringLiteral("&Sair"));
-    barra->addStretch();
-    layout->addLayout(barra);
+    MontarBarraPedido(layout, corpo(),
+                      {{&tbNovo, "tbNovo", QStringLiteral("&Novo")},
+                       {&tbAlterar, "tbAlterar", QStringLiteral("&Alterar")},
+                       {&tbGravar, "tbGravar", QStringLiteral("&Gravar")},
+                       {&tbExcluir, "tbExcluir", QStringLiteral("&Excluir")},
+                       {&tbImportarOP, "tbImportarOP", QStringLiteral("Importar Proposta")},
+                       {&tbBuscar, "tbBuscar", QStringLiteral("&Buscar")},
+                       {&tbImprimir, "tbImprimir", QStringLiteral("&Impr.&Pedido")},
+                       {&tbMapear, "tbMapear", QStringLiteral("Impr.&Mapa")},
+                       {&tbReservar, "tbReservar", QStringLiteral("Reservar")},
+                       {&tbAjuda, "tbAjuda", QStringLiteral("A&juda")},
+                       {&tbSair, "tbSair", QStringLiteral("&Sair")}});
     LabelVersao = new QLabel(QStringLiteral("PEDIDO DE VENDA CESTA BÁSICA [v16.10.25.01]"), corpo());
     LabelVersao->setObjectName(QStringLiteral("LabelVersao"));
     layout->addWidget(LabelVersao);
@@ -153,12 +146,9 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     EditLivroDes = editCB("EditLivroDes", corpo(), 0, true);
     EditOP = editCB("EditOP", corpo(), 70, true);
     EditProposta = editCB("EditProposta", corpo(), 70, true);
-    for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Cliente"), EditResumoCli}, {QString(), EditResumoCliDes},
-                                    {QStringLiteral("Livro"), EditLivro}, {QString(), EditLivroDes}, {QStringLiteral("OP"), EditOP},
-                                    {QStringLiteral("Proposta"), EditProposta}}) {
-        if (!rotulo.isEmpty()) resumo->addWidget(new QLabel(rotulo, corpo()));
-        resumo->addWidget(w);
-    }
+    AdicionarRotulados(resumo, corpo(),
+                       {{QStringLiteral("Cliente"), EditResumoCli}, {QString(), EditResumoCliDes}, {QStringLiteral("Livro"), EditLivro},
+                        {QString(), EditLivroDes}, {QStringLiteral("OP"), EditOP}, {QStringLiteral("Proposta"), EditProposta}});
     layout->addLayout(resumo);
 
     PageControl1 = new QTabWidget(corpo());
@@ -213,22 +203,19 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     DBEditPedCli = editCB("DBEditPedCli", aba, 120);
     {
         auto *dados = new QHBoxLayout;
-        for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("C.N.P.J./C.P.F."), EditCNPJCPFDes},
-                                        {QStringLiteral("Nome Fantasia"), EditFantDes},
-                                        {QStringLiteral("Limite"), EditLimDes},
-                                        {QStringLiteral("Limite Disponível"), EditLimDispDes}}) {
-            dados->addWidget(new QLabel(rotulo, aba));
-            dados->addWidget(w, 1);
-        }
+        AdicionarRotulados(dados, aba,
+                           {{QStringLiteral("C.N.P.J./C.P.F."), EditCNPJCPFDes},
+                            {QStringLiteral("Nome Fantasia"), EditFantDes},
+                            {QStringLiteral("Limite"), EditLimDes},
+                            {QStringLiteral("Limite Disponível"), EditLimDispDes}},
+                           1);
         g->addLayout(dados, l++, 0, 1, 7);
         auto *outros = new QHBoxLayout;
-        for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("Sta"), DBEdit21},
-                                        {QStringLiteral("Data do Pedido"), DBEdit3},
-                                        {QStringLiteral("Programado P/"), DBEditProgramado},
-                                        {QStringLiteral("Ped.Cliente"), DBEditPedCli}}) {
-            outros->addWidget(new QLabel(rotulo, aba));
-            outros->addWidget(w);
-        }
+        AdicionarRotulados(outros, aba,
+                           {{QStringLiteral("Sta"), DBEdit21},
+                            {QStringLiteral("Data do Pedido"), DBEdit3},
+                            {QStringLiteral("Programado P/"), DBEditProgramado},
+                            {QStringLiteral("Ped.Cliente"), DBEditPedCli}});
         DBCheckBox74 = new QCheckBox(QStringLiteral("Bloqueado"), aba);
         DBCheckBox74->setObjectName(QStringLiteral("DBCheckBox74"));
         outros->addWidget(DBCheckBox74);
@@ -335,11 +322,8 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     DBEdit20 = editCB("DBEdit20", flex, 90);
     EditFlexSaldo = editCB("EditFlexSaldo", flex, 90, true);
     EditFlexDisponivel = editCB("EditFlexDisponivel", flex, 90, true);
-    for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("Flex.Pedido"), DBEdit20}, {QStringLiteral("Saldo"), EditFlexSaldo},
-                                    {QStringLiteral("Disponível"), EditFlexDisponivel}}) {
-        lfx->addWidget(new QLabel(rotulo, flex));
-        lfx->addWidget(w);
-    }
+    AdicionarRotulados(lfx, flex,
+                       {{QStringLiteral("Flex.Pedido"), DBEdit20}, {QStringLiteral("Saldo"), EditFlexSaldo}, {QStringLiteral("Disponível"), EditFlexDisponivel}});
     ge->addWidget(flex, 4, 0, 1, 10);
     li->addWidget(grupo);
     DBGrid2 = gradeCB("DBGrid2",
@@ -448,14 +432,11 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     DBEditIndice = editCB("DBEditIndice", corpo(), 70);
     EditItens = editCB("EditItens", corpo(), 50, true);
     EditItensAte = editCB("EditItensAte", corpo(), 50, true);
-    for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("%Desc"), EditVlDesc}, {QStringLiteral("(R$)Desc"), DBEdit17},
-                                    {QStringLiteral("Sub.Total"), EditSubTotal}, {QStringLiteral("(+)Frete"), DBEdit5},
-                                    {QStringLiteral("(+)Seguro"), DBEdit18}, {QStringLiteral("Total"), DBEditValor},
-                                    {QStringLiteral("Total.Atendido"), DBEdit19}, {QStringLiteral("Índice"), DBEditIndice},
-                                    {QStringLiteral("Itens"), EditItens}, {QStringLiteral("Itens.Ate"), EditItensAte}}) {
-        totais->addWidget(new QLabel(rotulo, corpo()));
-        totais->addWidget(w);
-    }
+    AdicionarRotulados(totais, corpo(),
+                       {{QStringLiteral("%Desc"), EditVlDesc}, {QStringLiteral("(R$)Desc"), DBEdit17}, {QStringLiteral("Sub.Total"), EditSubTotal},
+                        {QStringLiteral("(+)Frete"), DBEdit5}, {QStringLiteral("(+)Seguro"), DBEdit18}, {QStringLiteral("Total"), DBEditValor},
+                        {QStringLiteral("Total.Atendido"), DBEdit19}, {QStringLiteral("Índice"), DBEditIndice}, {QStringLiteral("Itens"), EditItens},
+                        {QStringLiteral("Itens.Ate"), EditItensAte}});
     totais->addStretch();
     layout->addLayout(totais);
     Memo1 = new QPlainTextEdit(corpo());
@@ -1781,12 +1762,9 @@ void TFormPVCB::FormShow(QObject *sender)
 
 void TFormPVCB::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (editando()) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !tbGravarClick())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (editando() && !PodeFecharComEdicao([this] { return tbGravarClick(); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     if (m_pedido.codigo > 0 && m_estado == EstadoPVCB::Editando)
         MarcarEdicaoUsuario(false, QStringLiteral("pedido"), m_pedido.codigo, ParceiroUsuarioLogado);

@@ -5,9 +5,9 @@
 #include <QString>
 #include <Qt>
 
-bool PodeFecharComEdicao(const std::function<bool()> &gravar, const std::function<void()> &descartar)
+bool PodeFecharComEdicao(const std::function<bool()> &gravar, const std::function<void()> &descartar, const QString &pergunta)
 {
-    const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+    const int r = MostrarMensagem(pergunta, tmGravacao);
     if (r == mrCancel) return false;
     if (r == mrYes) return gravar();
     if (descartar) descartar();

@@ -8,6 +8,7 @@
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
@@ -19,6 +20,7 @@
 #include "sales/invoicing/ClienteNotaServico.h"
 #include "sales/invoicing/FormPVServBusca.h"
 #include "sales/invoicing/LeituraNotaServico.h"
+#include "sales/invoicing/MontagemJanelaPedido.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/FormExc.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -87,26 +89,17 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     resize(980, 640);
     auto *layout = new QVBoxLayout(corpo());
-    auto *barra = new QHBoxLayout;
-    auto botao = [&](const char *nome, const QString &texto) {
-        auto *b = new QPushButton(texto, corpo());
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setAutoDefault(false);
-        barra->addWidget(b);
-        return b;
-    };
-    tbNovo = botao("tbNovo", QStringLiteral("&Novo"));
-    tbAlterar = botao("tbAlterar", QStringLiteral("&Alterar"));
-    tbGravar = botao("tbGravar", QStringLiteral("&Gravar"));
-    tbExcluir = botao("tbExcluir", QStringLiteral("&Excluir"));
-    tbBuscar = botao("tbBuscar", QStringLiteral("&Buscar"));
-    tbFaturar = botao("tbFaturar", QStringLiteral("&Faturar"));
-    tbEnviar = botao("tbEnviar", QStringLiteral("NFe"));
-    ToolButton5 = botao("ToolButton5", QStringLiteral("Impr.Rasc.NF"));
-    tbNFse40 = botao("tbNFse40", QStringLiteral("NFSe"));
-    tbSair = botao("tbSair", QStringLiteral("&Sair"));
-    barra->addStretch();
-    layout->addLayout(barra);
+    MontarBarraPedido(layout, corpo(),
+                      {{&tbNovo, "tbNovo", QStringLiteral("&Novo")},
+                       {&tbAlterar, "tbAlterar", QStringLiteral("&Alterar")},
+                       {&tbGravar, "tbGravar", QStringLiteral("&Gravar")},
+                       {&tbExcluir, "tbExcluir", QStringLiteral("&Excluir")},
+                       {&tbBuscar, "tbBuscar", QStringLiteral("&Buscar")},
+                       {&tbFaturar, "tbFaturar", QStringLiteral("&Faturar")},
+                       {&tbEnviar, "tbEnviar", QStringLiteral("NFe")},
+                       {&ToolButton5, "ToolButton5", QStringLiteral("Impr.Rasc.NF")},
+                       {&tbNFse40, "tbNFse40", QStringLiteral("NFSe")},
+                       {&tbSair, "tbSair", QStringLiteral("&Sair")}});
 
     auto *cab = new QHBoxLayout;
     LabelCadastro = new QLabel(corpo());
@@ -180,13 +173,12 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     EditLimiteDisponivel = descricao("EditLimiteDisponivel", nota);
     {
         auto *dados = new QHBoxLayout;
-        for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("CNPJ/CPF"), EditCnpjCpf},
-                                        {QStringLiteral("Fantasia"), EditFantasia},
-                                        {QStringLiteral("Limite"), EditLimite},
-                                        {QStringLiteral("Disponível"), EditLimiteDisponivel}}) {
-            dados->addWidget(new QLabel(rotulo, nota));
-            dados->addWidget(w, 1);
-        }
+        AdicionarRotulados(dados, nota,
+                           {{QStringLiteral("CNPJ/CPF"), EditCnpjCpf},
+                            {QStringLiteral("Fantasia"), EditFantasia},
+                            {QStringLiteral("Limite"), EditLimite},
+                            {QStringLiteral("Disponível"), EditLimiteDisponivel}},
+                           1);
         g->addLayout(dados, l, 0, 1, 7);
         ++l;
     }
@@ -226,13 +218,11 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     bbExcluirParcela->setObjectName(QStringLiteral("bbExcluirParcela"));
     botaoLista(bbTipoCobranca, "bbTipoCobranca", neg);
     EditTipoCobrancaDes = descricao("EditTipoCobrancaDes", neg);
-    for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Qt. Parcelas"), EditQtParcelas},
-                                    {QStringLiteral("Intervalo"), EditIntervalo},
-                                    {QStringLiteral("Tipo Cobr."), juntos(neg, {EditTipoCobranca, bbTipoCobranca, EditTipoCobrancaDes})},
-                                    {QStringLiteral("Dt. Venc."), EditPrimeiroVenc}}) {
-        lp->addWidget(new QLabel(rotulo, neg));
-        lp->addWidget(w);
-    }
+    AdicionarRotulados(lp, neg,
+                       {{QStringLiteral("Qt. Parcelas"), EditQtParcelas},
+                        {QStringLiteral("Intervalo"), EditIntervalo},
+                        {QStringLiteral("Tipo Cobr."), juntos(neg, {EditTipoCobranca, bbTipoCobranca, EditTipoCobrancaDes})},
+                        {QStringLiteral("Dt. Venc."), EditPrimeiroVenc}});
     lp->addWidget(bbGerarParcelas);
     lp->addWidget(bbExcluirParcela);
     lp->addStretch();
@@ -282,16 +272,14 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     bbServico->setObjectName(QStringLiteral("bbServico"));
     bbServico->setText(QStringLiteral("..."));
     bbServico->setFocusPolicy(Qt::NoFocus);
-    for (const auto &[rotulo, w] : {std::pair<QString, QWidget *>{QStringLiteral("Serviço"), EditServico},
-                                    {QString(), bbServico},
-                                    {QString(), LabelServico},
-                                    {QStringLiteral("Quantidade"), EditQtde},
-                                    {QStringLiteral("Vl.Total"), EditVlTotal},
-                                    {QStringLiteral("Vl.Unit"), EditVlUnit},
-                                    {QStringLiteral("Obs."), EditObsItem}}) {
-        if (!rotulo.isEmpty()) le->addWidget(new QLabel(rotulo, itens));
-        le->addWidget(w);
-    }
+    AdicionarRotulados(le, itens,
+                       {{QStringLiteral("Serviço"), EditServico},
+                        {QString(), bbServico},
+                        {QString(), LabelServico},
+                        {QStringLiteral("Quantidade"), EditQtde},
+                        {QStringLiteral("Vl.Total"), EditVlTotal},
+                        {QStringLiteral("Vl.Unit"), EditVlUnit},
+                        {QStringLiteral("Obs."), EditObsItem}});
     le->addWidget(bbAdicionarItem);
     le->addWidget(bbExcluirItem);
     li->addLayout(le);
@@ -1113,12 +1101,9 @@ void TFormPVServ::parcelaEditada(int linha, int coluna)
 
 void TFormPVServ::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_editando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja gravar as alterações?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (m_editando && !PodeFecharComEdicao([this] { return Gravar(); }, {}, QStringLiteral("Deseja gravar as alterações?"))) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }
