@@ -1,10 +1,12 @@
 #pragma once
 // "Entrada de Importação" (formnfimport): a purchase invoice of imported goods, typed or
 // built from the import declaration (DI) XML, with its expense notes and payment
-// conditions; save, delete (cancel of a supplier-issued entry), search. The window binds
-// widgets to TDMImportacao and calls TServicoNFImportacao; the rules live there.
+// conditions; save, delete (cancel of a supplier-issued entry), search. The window binds the
+// header to TDMImportacao and calls TServicoNFImportacao; the instalments, the expense notes
+// and the items are panels of their own (PainelParcelasNFImportacao.h,
+// PainelDespesasNFImportacao.h, PainelItensNFImportacao.h), their widgets named here too.
 #include "framework/forms/FormBase.h"
-#include "purchasing/orders/importacao/FormPropImportacaoIncluiItem.h"
+#include "purchasing/orders/importacao/FormNFImportacaoIncluiItem.h"
 #include "purchasing/orders/importacao/ServicoNFImportacao.h"
 #include "purchasing/orders/importacao/TributacaoItemImportacao.h"
 
@@ -21,26 +23,12 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
-class TCriadorLookup;
+class TPainelDespesasNFImp;
+class TPainelItensNFImp;
+class TPainelParcelasNFImp;
 
 class TFormNFImportacao;
 inline TFormNFImportacao *FormNFImportacao = nullptr;
-
-// The imported item dialog over the invoice: the existing item and the last entry's CFOP
-// and CST come from the invoice's items and entries with the same operation kind.
-class TFormNFImportacaoIncluiItem : public TFormPropImportacaoIncluiItem {
-    Q_OBJECT
-public:
-    TFormNFImportacaoIncluiItem(const TDMImportacao &dm, const TDeclaracao &declaracao, QWidget *pai = nullptr);
-
-protected:
-    int posicaoItemExistente(int produto) const override;
-    void carregarItemExistente(int posicao) override;
-    void sugerirTributacao(int produto, int embalagem) override;
-
-private:
-    const TDMImportacao &m_dm;
-};
 
 class TFormNFImportacao : public TFormBase {
     Q_OBJECT
@@ -108,9 +96,6 @@ protected:
 
 private:
     void montarCabecalho(QWidget *pagina);
-    void montarParcelas(QWidget *pai);
-    void montarDespesas(QWidget *pagina);
-    void montarItens(QWidget *pagina);
     void definirEstado();
     void mostrar();
     void mostrarItens();
@@ -118,33 +103,18 @@ private:
     void mostrarDespesas();
     void lerCabecalho();
     void aplicarOperacao();
-    void limparPainelItem();
     void sairFornecedor();
     void sairDatas(QLineEdit *e);
-    void sairParcela();
-    void sairDespesa();
     void carregarContaCentroCusto();
     void recalcularTotalNota();
-    void recalcularImposto(QLineEdit *e);
     void mudarTipoFrete(QRadioButton *marcado);
-    TPainelItemImp painelItem() const;
-    void mostrarPainelItem(const TPainelItemImp &painel);
-    // the declaration group of the item panel from the last typed item
-    void mostrarUltimaDeclaracao();
     // the save's check of the code edit that has the focus against its lookup
     void validarCodigoComFoco();
-    void sairProduto();
-    Decimal num(QLineEdit *e) const;
 
-    ModoBuscaProduto m_modo = ModoBuscaProduto::Produto;
-    QString m_fornecedorAoEntrar, m_parcelaAoEntrar, m_produtoAoEntrar;
+    TPainelParcelasNFImp *m_parcelas = nullptr;
+    TPainelDespesasNFImp *m_despesas = nullptr;
+    TPainelItensNFImp *m_itens = nullptr;
+    QString m_fornecedorAoEntrar;
     QString m_observacaoLida;
     QString m_tipoFreteAoEntrar;
-    QList<QWidget *> m_painelDespesa;   // the expense panel's controls: leaving them clears them
-    bool m_focoPainelDespesa = false;
-    void limparPainelDespesa();
-    // the lookups of the item's CFOP, CSTs and CSOSN, each with its list button and description
-    void vincularLookupsFiscaisItem(QWidget *painel);
-    TCriadorLookup *m_lookupCFOP = nullptr;
-    QList<QLineEdit *> m_descricoesFiscaisItem;   // CFOP, CST, CST IPI, CST PIS/COFINS, CSOSN
 };
