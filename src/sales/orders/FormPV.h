@@ -5,7 +5,9 @@
 // code lookups under the customer, credit and term checks and saved by the header save;
 // "&Alterar" opens a stored order; Esc gives an edit up. The customer's statement and history,
 // the rep's balance and the footer are shown from the order. The rules live in the headless
-// order library; the window only binds.
+// order library; the window only binds. The header tab is bound in FormPVCabecalho.cpp; the
+// item entry, the negotiated plan and the customer's tabs are panels of their own
+// (PainelItemPedido.h, PainelPlanoNegociado.h, AbasClientePedido.h).
 #include "framework/crud/FormBaseCRUD.h"
 #include "sales/orders/CabecalhoPedido.h"
 #include "sales/orders/LookupsPedido.h"
@@ -22,7 +24,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TPainelDebCredPV;
+class TPainelExtratoClientePV;
+class TPainelHistoricoClientePV;
 class TPainelPlanoNegociado;
+class TPainelRodapePedido;
 class QToolBar;
 class QToolButton;
 class TCriadorLookup;
@@ -169,6 +175,9 @@ public:
     QPushButton *sbCesta = nullptr;   // "Incluir Cesta"
     QTableWidget *DBGrid2 = nullptr;
     TPainelPlanoNegociado *PainelPlano = nullptr;
+    TPainelDebCredPV *PainelDebCred = nullptr;
+    TPainelExtratoClientePV *PainelExtrato = nullptr;
+    TPainelHistoricoClientePV *PainelHistorico = nullptr;
     QLabel *LabelDCPedido = nullptr;
     QLabel *LabelDCAcumulado = nullptr;
     QLabel *LabelDCPrevisto = nullptr;
@@ -183,7 +192,8 @@ public:
     QTableWidget *GradeHistoricoItens = nullptr;
     QPlainTextEdit *MemoMensagem = nullptr;
 
-    // footer
+    // footer (the panel's controls)
+    TPainelRodapePedido *Rodape = nullptr;
     // the header discount, typed as a percentage ("%Desc") or a value ("(R$)Desc") while editing
     QLineEdit *EditTotalPercDesc = nullptr;
     QLineEdit *DBEdit17 = nullptr;
@@ -209,7 +219,6 @@ private:
     friend class TControlePV;
     void CriarCabecalho(QWidget *pagina);
     void CriarAbas();
-    void CriarRodape(QWidget *corpo);
     TCriadorLookup *VincularLookupPedido(TCampoLookupPedido campo, QLineEdit *edit, QToolButton *botao, const QList<QWidget *> &descricoes,
                                         std::function<bool(int)> escolher, std::function<int()> atual);
     TContextoLookupPedido ContextoLookup() const;
@@ -223,17 +232,13 @@ private:
     void MostrarPedido();
     // Draws the order from the header held (after loading it).
     void ExibirPedido();
+    // The header tab's codes, radios and observations from the header held.
+    void ExibirCabecalho();
     // The items' context under the header as typed.
     TContextoItemPedido ContextoItens();
     void MostrarRodape();
     void MostrarCodigos();
     void CarregarDadosRCA();
-    // "%Desc" / "(R$)Desc" left with a new number: spread over the items, or the number found
-    // on entering put back (a refusal, or No to the authorisation question).
-    void EditTotalPercDescExit();
-    void DBEdit17Exit();
-    void AplicarDescontoRodape(QLineEdit *edit,
-                               const std::function<bool(const TContextoItemPedido &, const std::function<bool(const QString &)> &)> &aplicar);
     void CarregarExtrato();
     void CarregarHistorico();
     void LerCampos();
