@@ -1,5 +1,8 @@
 #include "counter/varejo/FormPVvarejo.h"
 
+#include "counter/varejo/ControlesPVVarejo.h"
+#include "counter/varejo/PainelEfetivacaoVarejo.h"
+
 #include "framework/grid/BuscaColuna.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraStatus.h"
@@ -69,35 +72,6 @@
 #include <algorithm>
 #include <tuple>
 
-namespace {
-
-QPushButton *BotaoVarejo(QWidget *pai, const char *nome, const char *texto)
-{
-    auto *b = new QPushButton(QString::fromUtf8(texto), pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
-QLineEdit *EditVarejo(QWidget *pai, const char *nome, bool somenteLeitura = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setReadOnly(somenteLeitura);
-    return e;
-}
-
-int CodigoVarejo(const QLineEdit *e) { return e->text().trimmed().toInt(); }
-
-// a refusal of the model, shown in the system's words with its focus
-void MostrarErroVarejo(const Excecao &e, QWidget *foco = nullptr)
-{
-    const auto *recusa = dynamic_cast<const ErroPVVarejo *>(&e);
-    if (!e.mensagem().isEmpty()) MostrarMensagem(e.mensagem(), recusa && recusa->informacao() ? tmInformacao : tmAdvertencia);
-    if (foco) foco->setFocus();
-}
-
-} // namespace
-
 TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormPVvarejo"));
@@ -157,296 +131,34 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
 
     PageControl1 = new QTabWidget(this);
     // tab 0: header
-    auto *cab = new QWidget(PageControl1);
-    auto *f = new QFormLayout(cab);
-    EditRCA = EditVarejo(cab, "DBEdit1");
-    EditCliente = EditVarejo(cab, "DBEdit4");
-    EditCobranca = EditVarejo(cab, "DBEdit6");
-    EditPlano = EditVarejo(cab, "DBEdit7");
-    EditOperacao = EditVarejo(cab, "DBEdit8");
-    EditApelido = EditVarejo(cab, "DBEdit3");
-    EditRCADes = EditVarejo(cab, "EditRCADes", true);
-    EditCliDes = EditVarejo(cab, "EditCliDes", true);
-    EditCNPJCPFDes = EditVarejo(cab, "EditCNPJCPFDes", true);
-    EditTCDes = EditVarejo(cab, "EditTCDes", true);
-    EditCPDes = EditVarejo(cab, "EditCPDes", true);
-    EditOPNFDes = EditVarejo(cab, "EditOPNFDes", true);
-    for (auto [rotulo, codigo, descricao, extra] :
-         {std::tuple{"R.C.A.", EditRCA, EditRCADes, (QLineEdit *)nullptr}, {"Cliente", EditCliente, EditCliDes, EditCNPJCPFDes},
-          {"Cob.", EditCobranca, EditTCDes, nullptr}, {"Plano Pag.", EditPlano, EditCPDes, nullptr}, {"Operação", EditOperacao, EditOPNFDes, nullptr}}) {
-        auto *linha = new QHBoxLayout;
-        codigo->setMaximumWidth(90);
-        linha->addWidget(codigo);
-        // the representative's list (chosen on a new order where the company lets it)
-        if (codigo == EditRCA) {
-            bbRCA = botaoListaPV(cab, "bbRCA");
-            linha->addWidget(bbRCA);
-            connect(bbRCA, &QToolButton::clicked, this, [this] { bbRCAClick(); });
-        }
-        // the customer's, charge type's, plan's and operation's list buttons
-        const std::pair<QLineEdit *, const char *> botoes[] = {{EditCliente, "bbCli"}, {EditCobranca, "bbTC"}, {EditPlano, "bbPP"}, {EditOperacao, "bbOPNF"}};
-        for (const auto &[edit, nome] : botoes)
-            if (edit == codigo) {
-                QToolButton *b = botaoListaPV(cab, nome);
-                linha->addWidget(b);
-                BotoesLista << b;
-                connect(b, &QToolButton::clicked, this, [this, edit] { ListarCodigo(edit); });
-            }
-        linha->addWidget(descricao, 3);
-        if (extra) linha->addWidget(extra, 1);
-        f->addRow(QString::fromUtf8(rotulo), linha);
-        codigo->installEventFilter(this);
-        // a code typed shows its description at once
-        connect(codigo, &QLineEdit::editingFinished, this, [this, codigo] {
-            if (!EmEdicao) return;
-            // a new plan passes its checks first
-            if (codigo == EditPlano && CodigoVarejo(EditPlano) != Pedido.plano && !ValidarPlano()) return;
-            // a new charge type: the bank slip's minimum, then its commission
-            if (codigo == EditCobranca && CodigoVarejo(EditCobranca) != Pedido.cobranca && !ValidarCobranca()) return;
-            const bool novaOperacao = codigo == EditOperacao && CodigoVarejo(EditOperacao) != Pedido.operacao;
-            lerCabecalho();
-            if (novaOperacao) VerificarOperacaoUFVarejo(Pedido);
-            mostrarDescricoes();
-        });
-    }
-    f->addRow(QStringLiteral("Apelido"), EditApelido);
-    MemoObs = new QPlainTextEdit(cab);
-    MemoObs->setObjectName(QStringLiteral("MemoObs"));
-    f->addRow(QStringLiteral("Observação para Nota Fiscal"), MemoObs);
-    MemoCortes = new QPlainTextEdit(cab);
-    MemoCortes->setObjectName(QStringLiteral("MemoCortes"));
-    MemoCortes->setReadOnly(true);
-    MemoCortes->setFont(QFont(QStringLiteral("Courier New")));
-    MemoCortes->hide();
-    f->addRow(MemoCortes);
-    PageControl1->addTab(cab, QStringLiteral("Cabeçalho"));
+    montarCabecalho();
 
     // tab 1: items
-    auto *itens = new QWidget(PageControl1);
-    auto *iv = new QVBoxLayout(itens);
-    // the item editor's controls live in the group "Dados do produto": leaving it for a
-    // control outside it empties the editor
-    GroupBox3 = new QGroupBox(QStringLiteral("Dados do produto"), itens);
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    auto *grupo = new QVBoxLayout(GroupBox3);
-    auto *editor = new QHBoxLayout;
-    EditCodPro = EditVarejo(itens, "EditCodPro");
-    EditEmb = EditVarejo(itens, "EditEmb");
-    EditCesta = EditVarejo(itens, "EditCesta");
-    EditVunvend = EditVarejo(itens, "EditVunvend");
-    EditQtde = EditVarejo(itens, "EditQtde");
-    bbPro = new QToolButton(itens);
-    bbPro->setObjectName(QStringLiteral("bbPro"));
-    bbPro->setText(TextoModoCodigoProduto(LerModoCodigoProduto()));
-    bbPro->setFocusPolicy(Qt::NoFocus);
-    bbseta = new QToolButton(itens);
-    bbseta->setObjectName(QStringLiteral("bbseta"));
-    bbseta->setArrowType(Qt::DownArrow);
-    bbseta->setFocusPolicy(Qt::NoFocus);
-    connect(bbseta, &QToolButton::clicked, this, [this] { bbsetaClick(); });
-    connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
-    // a blank opens the product list, Down arrow turns the code mode
-    EditCodPro->installEventFilter(this);
-    // the code typed is resolved by its mode before anything else reads it
-    connect(EditCodPro, &QLineEdit::editingFinished, this, [this] {
-        if (EditCodPro->isModified()) {
-            // the code the edit held when entered, typed again: its description and packaging back
-            QString codigo = EditCodPro->text().trimmed();
-            while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0'))) codigo.remove(0, 1);
-            if (!codigo.isEmpty() && codigo == m_codigoLembrado) {
-                const QSignalBlocker b1(EditCodPro), b2(EditEmb);
-                EditCodPro->setText(codigo);
-                EditProDes->setText(m_descricaoLembrada);
-                EditEmb->setText(m_embalagemLembrada);
-            } else {
-                LocalizarProduto();
-            }
-        }
-        EditCodPro->setModified(false);
-    });
-    // a code typed anew empties what named the old one
-    connect(EditCodPro, &QLineEdit::textEdited, this, [this] {
-        EditProDes->clear();
-        EditEmb->clear();
-    });
-    sbCesta = new QToolButton(itens);
-    sbCesta->setObjectName(QStringLiteral("sbCesta"));
-    sbCesta->setText(QStringLiteral("..."));
-    sbCesta->setToolTip(QStringLiteral("Incluir Cesta"));
-    for (auto [rotulo, e] : {std::pair{"Produto", EditCodPro}, {"Emb.", EditEmb}, {"Cesta", EditCesta}, {"Valor Venda", EditVunvend}, {"Quantidade", EditQtde}}) {
-        auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
-        r->setObjectName(QStringLiteral("Label") + e->objectName());
-        editor->addWidget(r);
-        editor->addWidget(e);
-        // the packaging is kept, not typed: the code names it, or its list chooses it
-        if (e == EditEmb) r->hide(), e->hide();
-        if (e == EditCodPro) {
-            editor->addWidget(bbPro);
-            editor->addWidget(bbseta);
-        }
-        if (e == EditCesta) {
-            LabelCesta = r;
-            editor->addWidget(sbCesta);
-        }
-    }
-    // the basket entry only where the company sells baskets
-    for (QWidget *w : {static_cast<QWidget *>(LabelCesta), static_cast<QWidget *>(EditCesta), static_cast<QWidget *>(sbCesta)})
-        w->setVisible(Conf.cestaBasica);
-    connect(sbCesta, &QToolButton::clicked, this, [this] { sbCestaClick(); });
-    grupo->addLayout(editor);
-    // what the product brings, the discount typed or following the price
-    auto *dados = new QHBoxLayout;
-    EditProDes = EditVarejo(itens, "EditProDes", true);
-    EditValor = EditVarejo(itens, "EditValor", true);
-    EditDesconto = EditVarejo(itens, "EditDesconto");
-    EditVUn = EditVarejo(itens, "EditVUn", true);
-    EditEstoque = EditVarejo(itens, "EditEstoque", true);
-    EditDesc = EditVarejo(itens, "EditDesc", true);
-    Editaum = EditVarejo(itens, "Editaum", true);
-    EditPromocao = EditVarejo(itens, "EditPromocao", true);
-    Edit_Vl_Unidade_div = EditVarejo(itens, "Edit_Vl_Unidade_div", true);
-    for (auto [rotulo, e] : {std::pair{"Descrição", EditProDes}, {"Valor", EditValor}, {"Desconto (%)", EditDesconto}, {"Vl. Un.", EditVUn},
-                             {"Vl. Unidade", Edit_Vl_Unidade_div}, {"Estoque", EditEstoque}, {"% desc.", EditDesc}, {"% aum.", Editaum},
-                             {"Promoção", EditPromocao}}) {
-        auto *r = new QLabel(QString::fromUtf8(rotulo), itens);
-        r->setObjectName(QStringLiteral("Label") + e->objectName());
-        dados->addWidget(r);
-        dados->addWidget(e, e == EditProDes ? 4 : 1);
-        // the book's increase and the promotion are kept, not shown (the fiscal printer shows them)
-        if (e == Editaum || e == EditPromocao) r->hide(), e->hide();
-    }
-    bbJustificar = new QToolButton(itens);
-    bbJustificar->setObjectName(QStringLiteral("bbJustificar"));
-    bbJustificar->setText(QStringLiteral("?"));
-    bbJustificar->setToolTip(QStringLiteral("Informações sobre o Preço do Produto."));
-    bbJustificar->setFocusPolicy(Qt::NoFocus);
-    dados->addWidget(bbJustificar);
-    connect(bbJustificar, &QToolButton::clicked, this, [this] { bbJustificarClick(); });
-    grupo->addLayout(dados);
-    iv->addWidget(GroupBox3);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
-        // only a move inside this window: a message or a list opened from the editor keeps it
-        if (antes && depois && GroupBox3->isAncestorOf(antes) && !GroupBox3->isAncestorOf(depois) && depois->window() == window())
-            limparEditorItem();
-    });
-    for (QLineEdit *e : {EditCodPro, EditEmb})
-        connect(e, &QLineEdit::editingFinished, this, [this] { mostrarDadosProduto(); });
-    // the sale price and the discount keep each other, and the unit value follows
-    connect(EditVunvend, &QLineEdit::editingFinished, this, [this] {
-        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        if (EditVunvend->text().trimmed().isEmpty()) EditVunvend->setText(QStringLiteral("0"));
-        EditDesconto->setText(descontoDaVenda(true));
-        atualizarValorUnitario();
-    });
-    connect(EditVunvend, &QLineEdit::textEdited, this, [this] {
-        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditDesconto->setText(descontoDaVenda(false));
-        atualizarValorUnitario();
-    });
-    connect(EditDesconto, &QLineEdit::textEdited, this, [this] {
-        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        EditVunvend->setText(vendaDoDesconto(false));
-        atualizarValorUnitario();
-    });
-    connect(EditDesconto, &QLineEdit::editingFinished, this, [this] {
-        if (!EmEdicao || LerNumeroDigitado(EditValor->text()) <= Decimal()) return;
-        if (EditDesconto->text().trimmed().isEmpty()) EditDesconto->setText(QStringLiteral("0"));
-        EditVunvend->setText(vendaDoDesconto(true));
-        atualizarValorUnitario();
-    });
-    // each edit takes only its own keys: the sale price a value without sign, the discount a
-    // value with sign, the quantity a value, the basket digits
-    for (auto [e, menos] : {std::pair{EditVunvend, false}, {EditDesconto, true}, {EditQtde, false}}) {
-        QLineEdit *edit = e;
-        const bool sinal = menos;
-        InstalarRotinaTecla(edit, [edit, sinal](QChar &t) {
-            if (t.unicode() >= 0x20 || t == QChar(Tecla::Retrocesso)) FiltrarTeclaValor(t, edit->text(), sinal, false);
-        });
-    }
-    // the product code takes digits (and the comma); a reference, in its mode, any key
-    InstalarRotinaTecla(EditCodPro, [this](QChar &t) {
-        if (t.unicode() > 0x20 && ModoCodigoProdutoDeTexto(bbPro->text()) != ModoCodigoProduto::Referencia) FiltrarTeclaNumerica(t);
-    });
-    InstalarRotinaTecla(EditCesta, [](QChar &t) {
-        if (t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
-    });
-    GradeItens = new QTableWidget(0, int(titulosGrade().size()), itens);
-    GradeItens->setObjectName(QStringLiteral("DBGrid2"));
-    GradeItens->setHorizontalHeaderLabels(titulosGrade());
-    GradeItens->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GradeItens->verticalHeader()->hide();
-    GradeItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    iv->addWidget(GradeItens, 1);
-    connect(GradeItens, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { CarregarItemGrade(linha); });
-    // a product and packaging already in the order ask what to do with the item
-    for (QLineEdit *e : {EditCodPro, EditEmb})
-        connect(e, &QLineEdit::editingFinished, this, [this] { VerificarItemExistente(); });
-    PageControl1->addTab(itens, QStringLiteral("Itens"));
-    // the items' tab opens on the product code
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina == 1 && EditCodPro->isEnabled()) EditCodPro->setFocus();
-    });
+    montarItens();
 
     // tab 2: settlement
-    auto *ef = new QWidget(PageControl1);
-    auto *ev = new QVBoxLayout(ef);
-    auto *efCab = new QHBoxLayout;
-    EditCxCod = EditVarejo(ef, "EditCxCod");
-    EditValorAtendido = EditVarejo(ef, "Edit_uti_valorAtendido", true);
-    EditValorPago = EditVarejo(ef, "Edit_uti_valorPago");
-    EditTroco = EditVarejo(ef, "Edit_uti_troco", true);
-    EditCxDes = EditVarejo(ef, "EditCxDes", true);
-    for (auto [rotulo, e] : {std::pair{"Caixa", EditCxCod}, {"", EditCxDes}, {"Valor Atendido", EditValorAtendido}, {"Valor Pago", EditValorPago},
-                             {"Valor Troco", EditTroco}}) {
-        if (*rotulo) efCab->addWidget(new QLabel(QString::fromUtf8(rotulo), ef));
-        efCab->addWidget(e);
-    }
+    m_efetivacao = new TPainelEfetivacaoVarejo(Efetivacao, Conf, PageControl1);
+    EditCxCod = m_efetivacao->EditCxCod;
+    EditCxDes = m_efetivacao->EditCxDes;
+    EditValorAtendido = m_efetivacao->EditValorAtendido;
+    EditValorPago = m_efetivacao->EditValorPago;
+    EditTroco = m_efetivacao->EditTroco;
+    bbCx = m_efetivacao->bbCx;
+    tbGravarEf = m_efetivacao->tbGravarEf;
+    DBGridCPRPG = m_efetivacao->DBGridCPRPG;
+    StatusBar2 = m_efetivacao->StatusBar2;
+    tbInserirDoc = m_efetivacao->tbInserirDoc;
+    DBGridDoc = m_efetivacao->DBGridDoc;
+    StatusBar3 = m_efetivacao->StatusBar3;
+    StatusBar4 = m_efetivacao->StatusBar4;
     EditCxCod->installEventFilter(this);
-    bbCx = new QToolButton(ef);
-    bbCx->setObjectName(QStringLiteral("bbCx"));
-    bbCx->setText(QStringLiteral("..."));
-    bbCx->setFocusPolicy(Qt::NoFocus);
-    efCab->insertWidget(efCab->indexOf(EditCxCod) + 1, bbCx);
     connect(bbCx, &QToolButton::clicked, this, [this] { ListarCodigo(EditCxCod); });
-    // the cash box is the employee's; another only where the company lets it be changed
-    EditCxCod->setReadOnly(!CaixaAlteravelVarejo(Conf));
     connect(EditCxCod, &QLineEdit::editingFinished, this, [this] {
         Pedido.caixa = CodigoVarejo(EditCxCod);
         mostrarDescricoes();
     });
-    tbGravarEf = BotaoVarejo(ef, "tbGravarEf", "&Gravar");
-    tbGravarEf->setToolTip(QStringLiteral("Grava as alterações"));
-    tbGravarEf->setEnabled(false);
-    efCab->addWidget(tbGravarEf);
-    ev->addLayout(efCab);
-    ev->addWidget(new QLabel(QStringLiteral("Parcelas a Efetivar"), ef));
-    DBGridCPRPG = new QTableView(ef);
-    DBGridCPRPG->setObjectName(QStringLiteral("DBGridCPRPG"));
-    DBGridCPRPG->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridCPRPG->installEventFilter(this);
-    ev->addWidget(DBGridCPRPG, 1);
-    StatusBar2 = new QLabel(ef);
-    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
-    ev->addWidget(StatusBar2);
-    auto *docCab = new QHBoxLayout;
-    docCab->addWidget(new QLabel(QStringLiteral("Documentos"), ef));
-    tbInserirDoc = BotaoVarejo(ef, "tbInserirDoc", "Inserir Documento");
-    tbInserirDoc->setToolTip(QStringLiteral("Um documento no valor da diferença (Insert)"));
-    tbInserirDoc->setEnabled(false);
-    docCab->addWidget(tbInserirDoc);
-    docCab->addStretch();
-    ev->addLayout(docCab);
-    DBGridDoc = new QTableView(ef);
-    DBGridDoc->setObjectName(QStringLiteral("DBGridDoc"));
-    DBGridDoc->setEnabled(false);
-    ev->addWidget(DBGridDoc, 1);
-    StatusBar3 = new QLabel(ef);
-    StatusBar3->setObjectName(QStringLiteral("StatusBar3"));
-    ev->addWidget(StatusBar3);
-    StatusBar4 = new QLabel(ef);
-    StatusBar4->setObjectName(QStringLiteral("StatusBar4"));
-    ev->addWidget(StatusBar4);
-    PageControl1->addTab(ef, QStringLiteral("Efetivação"));
+    PageControl1->addTab(m_efetivacao, QStringLiteral("Efetivação"));
     PageControl1->setTabVisible(2, Conf.efetivaNoLocal);
 
     // tab 3: the printer's answers
@@ -511,9 +223,6 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     protegerAcao(tbInserirDoc, TDireito::Gravar);
     declararSemGravacao(tbImprimir);
     connect(EditQtde, &QLineEdit::returnPressed, this, &TFormPVvarejo::IncluirItem);
-    connect(EditValorPago, &QLineEdit::textEdited, this, [this] {
-        EditTroco->setText(TrocoVarejo(TextoParaValor(EditValorPago->text()), TextoParaValor(EditValorAtendido->text())).paraTextoBR(2));
-    });
     connect(EditDescPerc, &QLineEdit::editingFinished, this, [this] { descontoPercentualSaiu(); });
     connect(EditDescValor, &QLineEdit::editingFinished, this, [this] { descontoValorSaiu(); });
     // Enter in "R$ Desc." moves on only under a complete header while the order is typed
@@ -528,21 +237,6 @@ TFormPVvarejo::TFormPVvarejo(QWidget *pai) : TFormBase(pai)
     InstalarRotinaTecla(EditDescPerc, [](QChar &t) {
         if (t.unicode() >= 0x20) FiltrarTeclaNumerica(t);
     });
-    m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
-    DBGridCPRPG->setModel(m_modeloParcelas.get());
-    connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { MarcarParcela(i.row()); });
-    connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        if (c == 0) MarcarTodasParcelas();
-        else BuscarNaColuna(DBGridCPRPG, c, QStringLiteral("Busca de Parcelas"), QStringLiteral("Parcela não encontrada."));
-    });
-    VincularGrade(DBGridDoc, Efetivacao.FonteDocumentos(),
-                  {{QStringLiteral("docdvenc"), QStringLiteral("D.Venc")}, {QStringLiteral("doctccod"), QStringLiteral("Cod.Cob")},
-                   {QStringLiteral("cobranca"), QStringLiteral("Cobrança")}, {QStringLiteral("docv"), QStringLiteral("Valor")}, {QStringLiteral("doclanccredcli"), QStringLiteral("Lanc. Crédito")},
-                   {QStringLiteral("docbaicredcli"), QStringLiteral("Bai. Crédito")}, {QStringLiteral("doc_notafiscal"), QStringLiteral("N.Fiscal")},
-                   {QStringLiteral("docnum"), QStringLiteral("Doc/Cheque")}, {QStringLiteral("docbancod"), QStringLiteral("Cod.Banco")},
-                   {QStringLiteral("banco"), QStringLiteral("Banco")},
-                   {QStringLiteral("docag"), QStringLiteral("Agência")}, {QStringLiteral("doccc"), QStringLiteral("Conta")},
-                   {QStringLiteral("docnn"), QStringLiteral("Nosso Num.")}});
     atualizarBotoes();
 }
 
@@ -691,367 +385,6 @@ void TFormPVvarejo::mostrarItens()
     }
 }
 
-void TFormPVvarejo::mostrarDescricoes()
-{
-    const TDescricoesVarejo d = DescricoesVarejo(Pedido);
-    EditRCADes->setText(d.rca);
-    EditCliDes->setText(d.cliente);
-    EditCNPJCPFDes->setText(d.documento);
-    EditTCDes->setText(d.cobranca);
-    EditCPDes->setText(d.plano);
-    EditOPNFDes->setText(d.operacao);
-    EditCxDes->setText(d.caixa);
-}
-
-bool TFormPVvarejo::ValidarPlano()
-{
-    if (!EmEdicao) return false;
-    if (Pedido.cliente != CodigoVarejo(EditCliente)) carregarCliente(CodigoVarejo(EditCliente));
-    try {
-        const int plano = CodigoVarejo(EditPlano);
-        // a plan typed is one of the customer's book, as the list offers them (the fiscal-printer
-        // window takes any plan the checks below accept)
-        if (plano > 0 && Pedido.cliente > 0 && !Politica.cupomFiscal && !PlanoDoLivroVarejo(Pedido, Conf, plano))
-            throw ErroPVVarejo(MensagemCodigoInexistente(QStringLiteral("Plano Pag.")), QStringLiteral("plano"));
-        ValidarPlanoVarejo(Pedido, plano);
-    } catch (const ErroPVVarejo &e) {
-        EditPlano->clear();
-        EditCPDes->clear();
-        Pedido.plano = 0;
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        (e.campo() == QLatin1String("cliente") ? EditCliente : EditPlano)->setFocus();
-        return false;
-    }
-    return true;
-}
-
-bool TFormPVvarejo::ValidarCobranca()
-{
-    if (!EmEdicao) return false;
-    lerCabecalho();
-    const int cobranca = CodigoVarejo(EditCobranca);
-    // the charge types are the customer's
-    if (cobranca > 0 && Pedido.cliente <= 0) {
-        EditCobranca->clear();
-        EditTCDes->clear();
-        Pedido.cobranca = 0;
-        MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
-        EditCliente->setFocus();
-        return false;
-    }
-    try {
-        const QString minimo = AvisoCobrancaVarejo(Pedido, cobranca);
-        if (!minimo.isEmpty()) MostrarMensagem(minimo, tmInformacao);
-        ValidarCobrancaVarejo(Pedido, cobranca);
-    } catch (const Excecao &e) {
-        EditCobranca->clear();
-        EditTCDes->clear();
-        Pedido.cobranca = 0;
-        MostrarMensagem(e.mensagem(), tmInformacao);
-        EditCobranca->setFocus();
-        return false;
-    }
-    return true;
-}
-
-void TFormPVvarejo::bbsetaClick()
-{
-    bbPro->setText(TextoModoCodigoProduto(ProximoModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()))));
-    GravarModoCodigoProduto(ModoCodigoProdutoDeTexto(bbPro->text()));
-    if (EditCodPro->isEnabled()) EditCodPro->setFocus();
-}
-
-bool TFormPVvarejo::LocalizarProduto()
-{
-    const QString codigo = EditCodPro->text().trimmed();
-    if (!EmEdicao || codigo.isEmpty()) return false;
-    const ModoCodigoProduto modo = ModoCodigoProdutoDeTexto(bbPro->text());
-    // a product code with its packaging already given (the list, the grid) stays
-    if (modo == ModoCodigoProduto::Produto && !EditEmb->text().trimmed().isEmpty()) return true;
-    std::vector<TEmbalagemLocalizada> achados;
-    try {
-        achados = LocalizarProdutoDigitado(Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual), CodigoVarejo(EditRCA), modo, codigo);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return false;
-    }
-    const QSignalBlocker bloqueio(EditEmb);
-    if (achados.size() == 1) {
-        EditCodPro->setText(QString::number(achados.front().produto));
-        EditEmb->setText(QString::number(achados.front().embalagem));
-        return true;
-    }
-    if (achados.empty()) {
-        // a code that names nothing: the product list
-        EditCodPro->clear();
-        EditEmb->clear();
-        return ListarProdutos();
-    }
-    // several packagings: the one sold is chosen, with its reference, bar code and stock
-    EditCodPro->setText(QString::number(achados.front().produto));
-    EditEmb->clear();
-    const QSignalBlocker bloqueioCodigo(EditCodPro);
-    return PesquisarCodigoSemFonte(
-        {EditCodPro, EditEmb}, {EditProDes},
-        QStringLiteral("select p.procod as \"Código\", u.uvecod as \"Embalagem\", "
-                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as \"Descrição\", "
-                       "p.proref as \"Referência\", u.uvecodbar as \"Código_Barras\", "
-                       "f_qtdedisp(p.procod, u.uvecod, e.estempparcod, 'GC', 'VE') as \"Estoque\" "
-                       "from pro p join uve u on u.uveprocod = p.procod and coalesce(u.uvedispven, 'S') = 'S' "
-                       "join est e on e.estprocod = p.procod "
-                       "left join marcas m on m.marcascod = p.promarcascod "
-                       "where cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) "
-                       "like :0 and e.estempparcod = :1 and p.procod = :2 order by 3"),
-        false, true, true, {Pedido.empresa > 0 ? Pedido.empresa : int(EmpresaAtual), achados.front().produto});
-}
-
-bool TFormPVvarejo::ListarProdutos()
-{
-    lerCabecalho();
-    const TListaCodigoVarejo lista = ListaProdutosVarejo(Pedido, Conf);
-    const QSignalBlocker bloqueio(EditEmb);
-    // the products on promotion in green
-    return PesquisarCodigoDestacando(nullptr, {EditCodPro, EditEmb}, {EditProDes}, lista.sql, false, true, QStringLiteral("Tem_Promocao"),
-                                     QStringLiteral("S"), QColor(0, 128, 0), true, lista.parametros);
-}
-
-bool TFormPVvarejo::bbProClick()
-{
-    if (!EmEdicao) return false;
-    lerCabecalho();
-    if (Pedido.rca <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
-        EditRCA->setFocus();
-        return false;
-    }
-    if (Pedido.cliente <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
-        EditCliente->setFocus();
-        return false;
-    }
-    if (!ListarProdutos()) {
-        EditVunvend->setFocus();
-        return false;
-    }
-    VerificarItemExistente();
-    mostrarDadosProduto();
-    EditQtde->setFocus();
-    return true;
-}
-
-bool TFormPVvarejo::bbJustificarClick()
-{
-    const QString falta = FaltaOrigemPrecoBalcao(CodigoVarejo(EditRCA), CodigoVarejo(EditCliente), CodigoVarejo(EditPlano), CodigoVarejo(EditCodPro),
-                                                 CodigoVarejo(EditEmb));
-    if (!falta.isEmpty()) {
-        MostrarMensagem(falta, tmAdvertencia);
-        return false;
-    }
-    lerCabecalho();
-    try {
-        const JustificativaPreco j = JustificarPrecoItem(ContextoItemVarejo(Pedido), CodigoVarejo(EditCodPro), CodigoVarejo(EditEmb));
-        // "Informações sobre o Preço do Produto.": the groups left empty stay hidden
-        const std::unique_ptr<IFormDuvida> duvida = CriarFormDuvida(this);
-        duvida->definirLivro(j.livro);
-        duvida->definirPromocao(j.promocao);
-        duvida->definirColuna(j.coluna);
-        duvida->definirInformacao(j.informacao);
-        duvida->definirPreco(j.preco);
-        duvida->exibirModal();
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return false;
-    }
-    return true;
-}
-
-bool TFormPVvarejo::sbCestaClick()
-{
-    if (!EmEdicao) return false;
-    lerCabecalho();
-    TDestinoCesta destino;
-    destino.cestaLancada = [this] { return Pedido.cestaLancada; };
-    destino.incluir = [this](int cesta, int quantidade, const std::vector<TProdutoCesta> &produtos, bool substituir) {
-        IncluirCestaVarejo(Pedido, cesta, quantidade, produtos, substituir);
-    };
-    TFrmAddCesta dialogo(std::move(destino), this);
-    dialogo.exec();
-    if (!dialogo.Incluiu()) return false;
-    mostrarPedido();
-    EditCesta->setText(QString::number(Pedido.cestaLancada));
-    EditCodPro->setFocus();
-    return true;
-}
-
-bool TFormPVvarejo::IncluirItem()
-{
-    if (!EmEdicao) return false;
-    lerCabecalho();
-    try {
-        AdicionarItemVarejo(Pedido, Conf, CodigoVarejo(EditCodPro), CodigoVarejo(EditEmb), EditQtde->text(), CodigoVarejo(EditCesta), EditVunvend->text(),
-                            EditDesconto->text());
-    } catch (const ErroPVVarejo &e) {
-        const QString &c = e.campo();
-        // the packaging's refusal focuses nothing
-        MostrarErroVarejo(e, c == QLatin1String("quantidade") ? EditQtde
-                             : c == QLatin1String("cesta")    ? EditCesta
-                             : c == QLatin1String("venda")    ? EditVunvend
-                             : c == QLatin1String("desconto") ? EditDesconto
-                             : c.isEmpty()                    ? nullptr
-                                                              : static_cast<QWidget *>(EditCodPro));
-        if (c == QLatin1String("quantidade")) EditQtde->selectAll();
-        return false;
-    } catch (const Excecao &e) {
-        MostrarErroVarejo(e, EditCodPro);
-        return false;
-    }
-    limparEditorItem();
-    mostrarPedido();
-    EditCodPro->setFocus();
-    return true;
-}
-
-void TFormPVvarejo::limparEditorItem()
-{
-    ItemEmAlteracao = {0, 0};
-    m_divisor = Decimal();
-    for (QLineEdit *e : {EditCodPro, EditEmb, EditCesta, EditVunvend, EditQtde, EditProDes, EditValor, EditDesconto, EditVUn, Edit_Vl_Unidade_div,
-                         EditEstoque, EditDesc, Editaum, EditPromocao})
-        e->clear();
-    for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(false);
-}
-
-void TFormPVvarejo::atualizarValorUnitario()
-{
-    const QString unitario = ValorUnitarioVarejo(EditVunvend->text(), m_divisor);
-    EditVUn->setText(unitario);
-    Edit_Vl_Unidade_div->setText(unitario);
-}
-
-void TFormPVvarejo::itemCarregadoEditor(const TItemVarejo &item)
-{
-    EditVunvend->setText(item.venda.paraTextoBR(4));
-    EditQtde->setText(item.quantidade.paraTextoBR(Conf.qtdeFracionada ? 2 : 0));
-    EditCesta->setText(item.cesta > 0 ? QString::number(item.cesta) : QString());
-    EditValor->setText(item.tabela.paraTextoBR(4));
-    EditDesconto->setText(item.tabela > Decimal() ? ((item.tabela - item.venda) * Decimal(100) / item.tabela).paraTextoBR(4) : QStringLiteral("0,0000"));
-}
-
-void TFormPVvarejo::mostrarDadosProduto()
-{
-    const int produto = CodigoVarejo(EditCodPro);
-    const int embalagem = CodigoVarejo(EditEmb);
-    if (!EmEdicao || produto <= 0 || embalagem <= 0) return;
-    lerCabecalho();
-    if (Pedido.rca <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
-        EditCodPro->clear();
-        EditRCA->setFocus();
-        return;
-    }
-    if (Pedido.cliente <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
-        EditCodPro->clear();
-        EditCliente->setFocus();
-        return;
-    }
-    TDadosProdutoECF d;
-    try {
-        d = CarregarDadosProdutoECF(Pedido, produto, embalagem, avisarEstoque());
-        EditProDes->setText(DescricaoProdutoVarejo(produto, embalagem));
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return;
-    }
-    EditEstoque->setText(d.estoque);
-    if (!d.aviso.isEmpty()) MostrarMensagem(d.aviso, d.advertencia ? tmAdvertencia : tmInformacao);
-    if (d.recusar) {
-        limparEditorItem();
-        EditCodPro->setFocus();
-        return;
-    }
-    m_divisor = d.divisor;
-    EditPromocao->setText(d.promocao);
-    // an item loaded for change keeps its stored prices
-    if (ItemEmAlteracao == std::pair{produto, embalagem}) {
-        EditDesc->setText(d.percDesc);
-        Editaum->setText(d.percAum);
-        atualizarValorUnitario();
-        return;
-    }
-    mostrarPrecosProduto(d);
-    EditVunvend->selectAll();
-    atualizarValorUnitario();
-    if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(quantidadeInicial());
-    // a promotion fixes price and discount
-    const bool promocao = promocaoFixaPreco() && d.promocao.toInt() > 0;
-    for (QLineEdit *e : {EditVunvend, EditDesconto}) e->setReadOnly(promocao);
-}
-
-bool TFormPVvarejo::avisarEstoque() const { return !rbOrcamento->isChecked(); }
-
-QString TFormPVvarejo::descontoDaVenda(bool saindo) const { return DescontoDaVendaVarejo(EditValor->text(), EditVunvend->text(), saindo); }
-
-QString TFormPVvarejo::vendaDoDesconto(bool saindo) const { return VendaDoDescontoVarejo(EditValor->text(), EditDesconto->text(), saindo); }
-
-void TFormPVvarejo::mostrarPrecosProduto(const TDadosProdutoECF &d)
-{
-    // list price "#0.0000", sale price "#,##0.0000", discount "#0.00", the book's "#0.0000"
-    Decimal venda = d.tabela;
-    // where the company suggests it, the customer's own discount comes proposed
-    if (Conf.sugereDesconto && d.promocao.toInt() <= 0 && d.tabela > Decimal()) {
-        const Decimal sugerido = DescontoSugeridoVarejo(Pedido);
-        if (sugerido > Decimal()) venda = VendaComDescontoSugeridoVarejo(d.tabela, sugerido);
-    }
-    EditValor->setText(FormatarNumero(QStringLiteral("#0.0000"), d.tabela));
-    EditVunvend->setText(venda.ehZero() ? QStringLiteral("0") : FormatarNumero(QStringLiteral("#,##0.0000"), venda));
-    EditDesconto->setText(FormatarNumero(QStringLiteral("#0.00"), d.tabela > Decimal() ? (d.tabela - venda) * Decimal(100) / d.tabela : Decimal()));
-    EditDesc->setText(FormatarNumero(QStringLiteral("#0.0000"), d.descontoLivro));
-    Editaum->setText(FormatarNumero(QStringLiteral("#0.0000"), d.aumentoLivro));
-}
-
-bool TFormPVvarejo::VerificarItemExistente()
-{
-    if (!EmEdicao) return false;
-    const int produto = CodigoVarejo(EditCodPro);
-    const int embalagem = CodigoVarejo(EditEmb);
-    if (produto <= 0 || embalagem <= 0) return false;
-    // the item already loaded for change is not asked about again
-    if (ItemEmAlteracao == std::pair{produto, embalagem}) return true;
-    const auto item = std::find_if(Pedido.itens.begin(), Pedido.itens.end(),
-                                   [&](const TItemVarejo &i) { return i.produto == produto && i.embalagem == embalagem; });
-    if (item == Pedido.itens.end()) return false;
-    const QString escolha = PerguntarRegistroExistente();
-    if (escolha == QLatin1String("mrAlterar")) {
-        const TItemVarejo copia = *item;
-        ItemEmAlteracao = {produto, embalagem};
-        itemCarregadoEditor(copia);
-        EditQtde->setFocus();
-        return true;
-    }
-    if (escolha == QLatin1String("mrExcluir")) {
-        ExcluirItemVarejo(Pedido, produto, embalagem);
-        mostrarPedido();
-        totaisAposExclusao();
-    }
-    limparEditorItem();
-    EditCodPro->setFocus();
-    return true;
-}
-
-bool TFormPVvarejo::CarregarItemGrade(int linha)
-{
-    if (!EmEdicao || linha < 0 || linha >= int(Pedido.itens.size())) return false;
-    const TItemVarejo &item = Pedido.itens[std::size_t(linha)];
-    ItemEmAlteracao = {0, 0};
-    const QSignalBlocker b1(EditCodPro), b2(EditEmb);
-    EditCodPro->setText(QString::number(item.produto));
-    EditEmb->setText(QString::number(item.embalagem));
-    const bool existe = VerificarItemExistente();
-    EditCodPro->setFocus();
-    return existe;
-}
-
 void TFormPVvarejo::descontoPercentualSaiu()
 {
     if (!EmEdicao) return;
@@ -1151,60 +484,15 @@ bool TFormPVvarejo::Gravar()
 
 void TFormPVvarejo::carregarEfetivacao()
 {
-    const bool abertas = CarregarEfetivacaoVarejo(Efetivacao, NotaParcelasAbertasVarejo(UltimoPedidoFinalizado, Pedido.empresa), Pedido.empresa);
-    // the instalments' columns; the debtor, the account and the keys stay hidden
-    m_modeloParcelas->definirColunas({{QStringLiteral("check"), QStringLiteral(" ")},
-                                      {QStringLiteral("cprpgdvenc"), QStringLiteral("D.Venc"), 0, {}, true},
-                                      {QStringLiteral("cprdocnum"), QStringLiteral("Nota Fiscal"), 0, {}, true},
-                                      {QStringLiteral("cprpgtccod"), QStringLiteral("Cob.")},
-                                      {QStringLiteral("tcdes"), QStringLiteral("Cobrança"), 0, {}, true},
-                                      {QStringLiteral("cprpgdpag"), QStringLiteral("Dt. Pag.")},
-                                      {QStringLiteral("cprpgv"), QStringLiteral("Valor"), 0, {}, true},
-                                      {QStringLiteral("cprpgnumdoc"), QStringLiteral("Núm. Doc")},
-                                      {QStringLiteral("cprpgbancod"), QStringLiteral("Banco")},
-                                      {QStringLiteral("cprpgag"), QStringLiteral("Agência")},
-                                      {QStringLiteral("cprpgcc"), QStringLiteral("Conta. Corr.")},
-                                      {QStringLiteral("cprpgnn"), QStringLiteral("Nosso Num.")}});
-    // nothing marked: the first title marks every instalment
-    m_marcarTodas = true;
-    if (abertas) m_modeloParcelas->definirTituloColuna(0, QString());
-    tbGravarEf->setEnabled(abertas);
-    EditValorPago->setEnabled(abertas);
-    DBGridCPRPG->setEnabled(abertas);
-    DBGridDoc->setEnabled(abertas);
-    tbInserirDoc->setEnabled(abertas);
-    mostrarTotaisDocumentos();
-    if (!abertas) return;
-    // the documents' charge type and bank are code cells: a code typed is described, a blank
-    // or an unknown code opens its list (the fields are new on every opening)
-    // the instalments' charge type too, described into its name
-    if (!m_lookupParcelas) m_lookupParcelas = std::make_unique<TCriadorLookupGrid>(DBGridCPRPG);
-    m_lookupParcelas->Colunas.clear();
-    if (TCampo *nome = Efetivacao.Parcelas.Q.localizarCampo(QStringLiteral("tcdes")))
-        for (int c = 0; c < m_modeloParcelas->columnCount(); ++c)
-            if (m_modeloParcelas->headerData(c, Qt::Horizontal, PapelNomeCampo).toString() == QLatin1String("cprpgtccod"))
-                AdicionarPesquisaCodigoEfetivacao(*m_lookupParcelas, c, *nome, CodigoCobranca);
-    if (!m_lookupDocumentos) m_lookupDocumentos = std::make_unique<TCriadorLookupGrid>(DBGridDoc);
-    m_lookupDocumentos->Colunas.clear();
-    TDataSet &d = Efetivacao.Documentos;
-    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumentoVarejo::Cobranca, d.campo(QStringLiteral("cobranca")), CodigoCobranca);
-    AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumentoVarejo::Banco, d.campo(QStringLiteral("banco")), CodigoBanco);
-    EditValorAtendido->setText(Pedido.atendido().paraTextoBR(4));
+    if (!m_efetivacao->Carregar(UltimoPedidoFinalizado, Pedido.empresa, Pedido.atendido())) return;
     PageControl1->setCurrentIndex(2);
-    (EditCxCod->text().trimmed().isEmpty() ? EditCxCod : EditValorPago)->setFocus();
+    m_efetivacao->Focar();
 }
 
 bool TFormPVvarejo::Efetivar()
 {
     if (!exigirDireito(TDireito::Gravar)) return false;
-    if (!tbGravarEf->isEnabled()) return false;
-    if (Efetivacao.QuantidadeDocumentos() == 0 && MostrarMensagem(QStringLiteral("Deseja efetivar estas parcelas?"), tmConfirmacao) != mrYes) return false;
-    try {
-        EfetivarParcelasVarejo(Efetivacao, CodigoVarejo(EditCxCod), Conf, ImpressoraFiscalAtual());
-    } catch (const Excecao &e) {
-        MostrarErroVarejo(e);
-        return false;
-    }
+    if (!m_efetivacao->Efetivar(Conf)) return false;
     carregarEfetivacao();
     return true;
 }
@@ -1338,51 +626,16 @@ bool TFormPVvarejo::Excluir()
 bool TFormPVvarejo::InserirDocumento()
 {
     if (!exigirDireito(TDireito::Gravar)) return false;
-    if (!tbGravarEf->isEnabled()) return false;
-    try {
-        Efetivacao.NovoDocumento();
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmInformacao);
-        return false;
-    }
-    mostrarTotaisDocumentos();
-    DBGridDoc->setFocus();
-    return true;
+    return m_efetivacao->InserirDocumento();
 }
 
-void TFormPVvarejo::mostrarTotaisDocumentos()
-{
-    const TPaineisEfetivacao p = PaineisEfetivacao(Efetivacao);
-    StatusBar2->setText(p.parcelas);
-    StatusBar3->setText(p.documentos);
-    StatusBar4->setText(p.diferencas);
-}
+void TFormPVvarejo::MarcarParcela(int linha) { m_efetivacao->MarcarParcela(linha); }
 
-void TFormPVvarejo::MarcarParcela(int linha)
-{
-    if (!Efetivacao.Carregado() || !DBGridCPRPG->isEnabled()) return;
-    if (!Efetivacao.Parcelas.Q.irParaPosicao(linha)) return;
-    try {
-        Efetivacao.MarcarDesmarcar();
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    }
-    mostrarTotaisDocumentos();
-}
+void TFormPVvarejo::MarcarTodasParcelas() { m_efetivacao->MarcarTodasParcelas(); }
 
-void TFormPVvarejo::MarcarTodasParcelas()
-{
-    if (!Efetivacao.Carregado() || !DBGridCPRPG->isEnabled()) return;
-    try {
-        Efetivacao.MarcarTodos(m_marcarTodas);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    }
-    m_modeloParcelas->definirTituloColuna(0, m_marcarTodas ? QStringLiteral("X") : QString());
-    m_marcarTodas = !m_marcarTodas;
-    mostrarTotaisDocumentos();
-}
+TCriadorLookupGrid *TFormPVvarejo::LookupDocumentos() const { return m_efetivacao->LookupDocumentos(); }
 
+TCriadorLookupGrid *TFormPVvarejo::LookupParcelas() const { return m_efetivacao->LookupParcelas(); }
 
 void TFormPVvarejo::keyPressEvent(QKeyEvent *e)
 {
@@ -1427,74 +680,6 @@ void TFormPVvarejo::closeEvent(QCloseEvent *e)
     if (m_alterando) EncerrarAlteracaoVarejo(Pedido.pedido);
     m_alterando = false;
     QWidget::closeEvent(e);
-}
-
-bool TFormPVvarejo::ListarCodigo(QLineEdit *codigo)
-{
-    const std::pair<QLineEdit *, const char *> campos[] = {{EditRCA, "rca"},     {EditCliente, "cliente"},   {EditCobranca, "cobranca"},
-                                                           {EditPlano, "plano"}, {EditOperacao, "operacao"}, {EditCxCod, "caixa"}};
-    const std::pair<QLineEdit *, QLineEdit *> descricoes[] = {{EditRCA, EditRCADes},     {EditCliente, EditCliDes},     {EditCobranca, EditTCDes},
-                                                              {EditPlano, EditCPDes},    {EditOperacao, EditOPNFDes}, {EditCxCod, EditCxDes}};
-    QString campo;
-    QLineEdit *descricao = nullptr;
-    for (const auto &[e, c] : campos)
-        if (e == codigo) campo = QLatin1String(c);
-    for (const auto &[e, d] : descricoes)
-        if (e == codigo) descricao = d;
-    if (campo.isEmpty() || codigo->isReadOnly() || (!EmEdicao && codigo != EditCxCod)) return false;
-    // the charge types and the plans are the customer's
-    if ((campo == QLatin1String("cobranca") || campo == QLatin1String("plano")) && CodigoVarejo(EditCliente) <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o cliente"), tmAdvertencia);
-        codigo->clear();
-        EditCliente->setFocus();
-        return false;
-    }
-    // the fiscal-printer order lists consumers only
-    TPedidoVarejo digitado = Pedido;
-    digitado.cliente = CodigoVarejo(EditCliente);
-    TListaCodigoVarejo lista = ListaCodigoVarejo(campo, digitado, Conf);
-    if (Politica.cupomFiscal && campo == QLatin1String("cliente")) lista = {SQLListaCodigoVarejo(QStringLiteral("consumidor")), {}};
-    if (campo == QLatin1String("cliente") && !Politica.cupomFiscal) {
-        // the blocked customers in red
-        if (!PesquisarCodigoDestacando(nullptr, {codigo}, {descricao}, lista.sql, true, true, QStringLiteral("clibloq"), QStringLiteral("S"), Qt::red, true,
-                                       lista.parametros))
-            return false;
-    } else if (!PesquisarCodigo(nullptr, {codigo}, {descricao}, lista.sql, true, true, true, lista.parametros)) {
-        return false;
-    }
-    if (codigo == EditPlano && !ValidarPlano()) return false;
-    if (codigo == EditCxCod) {
-        Pedido.caixa = CodigoVarejo(EditCxCod);
-    } else {
-        lerCabecalho();
-    }
-    mostrarDescricoes();
-    // an operation chosen that needs no state: with the header complete the items come next
-    if (codigo == EditOperacao && !VerificarOperacaoUFVarejo(Pedido) && ValidarCabecalho()) {
-        PageControl1->setCurrentIndex(1);
-        if (EditCodPro->isEnabled()) EditCodPro->setFocus();
-    }
-    return true;
-}
-
-bool TFormPVvarejo::bbRCAClick() { return ListarCodigo(EditRCA); }
-
-bool TFormPVvarejo::ValidarCabecalho()
-{
-    lerCabecalho();
-    try {
-        ValidarCabecalhoVarejo(Pedido, !Politica.cupomFiscal);
-    } catch (const ErroPVVarejo &e) {
-        const std::pair<const char *, QLineEdit *> focos[] = {{"rca", EditRCA},     {"cliente", EditCliente},   {"cobranca", EditCobranca},
-                                                             {"programado", EditProgramado}, {"plano", EditPlano}, {"operacao", EditOperacao}};
-        QWidget *foco = nullptr;
-        for (const auto &[campo, edit] : focos)
-            if (e.campo() == QLatin1String(campo)) foco = edit;
-        PageControl1->setCurrentIndex(0);
-        MostrarErroVarejo(e, foco);
-        return false;
-    }
-    return true;
 }
 
 bool TFormPVvarejo::eventFilter(QObject *objeto, QEvent *evento)

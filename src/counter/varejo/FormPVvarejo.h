@@ -1,11 +1,13 @@
 #pragma once
 // "Manutenção de Pedidos de Venda - Varejo": the cash-and-carry window. It binds widgets to
 // the order model (PedidoVarejo.h), saves, finalises and invoices through GravacaoPVVarejo.h,
-// settles on its "Efetivação" tab (EfetivacaoVarejo.h) and runs the fiscal printer's
-// readings; it decides nothing itself.
+// settles on its "Efetivação" tab (PainelEfetivacaoVarejo.h over EfetivacaoVarejo.h) and runs
+// the fiscal printer's readings; it decides nothing itself. The header tab and the item editor
+// are bound in FormPVvarejoCabecalho.cpp and FormPVvarejoItens.cpp.
 #include "finance/cash/DesdobramentoEfetivacao.h"
 #include "framework/db/FiltroSQL.h"
 #include "counter/varejo/GravacaoPVVarejo.h"
+#include "counter/varejo/PainelEfetivacaoVarejo.h"
 #include "framework/forms/FormBase.h"
 
 #include <QList>
@@ -22,7 +24,6 @@ class QRadioButton;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
-class TModeloDataSet;
 class TCriadorLookupGrid;
 struct TDadosProdutoECF;
 
@@ -88,11 +89,9 @@ public:
     bool CarregarItemGrade(int linha);
 
     // the settlement documents' code columns: "Cod.Cob" and "Cod.Banco"
-    TCriadorLookupGrid *LookupDocumentos() const { return m_lookupDocumentos.get(); }
-    TCriadorLookupGrid *LookupParcelas() const { return m_lookupParcelas.get(); }
-    struct ColunaDocumentoVarejo {
-        static constexpr int Cobranca = 1, Banco = 8;
-    };
+    TCriadorLookupGrid *LookupDocumentos() const;
+    TCriadorLookupGrid *LookupParcelas() const;
+    using ColunaDocumentoVarejo = TPainelEfetivacaoVarejo::ColunaDocumento;
     // "A&juda" and F1: the cash-and-carry's help topic (the fiscal-printer window's too)
     static constexpr int TopicoAjudaVarejo = 52;
     int topicoAjudaJanela() const override { return TopicoAjudaVarejo; }
@@ -210,12 +209,12 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    void mostrarTotaisDocumentos();
+    // the header tab and the item editor's tab, built in their own files
+    void montarCabecalho();
+    void montarItens();
     void carregarEfetivacao();
     void atualizarBotoes();
-    std::unique_ptr<TModeloDataSet> m_modeloParcelas;
-    std::unique_ptr<TCriadorLookupGrid> m_lookupDocumentos, m_lookupParcelas;
-    bool m_marcarTodas = true;   // what the next click on the first title does
+    TPainelEfetivacaoVarejo *m_efetivacao = nullptr;
     bool m_alterando = false;   // EmEdicao on a stored order (its customer stays)
     Decimal m_divisor;          // the loaded packaging's price divisor
     // the header discount's texts when their edits took the focus: an unchanged text is left alone
