@@ -42,28 +42,6 @@ QCheckBox *CaixaBuscaPV(QWidget *pai, const char *nome, const char *texto, bool 
     return c;
 }
 
-QString TextoCelulaBuscaPV(const TLinhaBuscaPV &l, int coluna)
-{
-    switch (coluna) {
-    case 0: case 2: return QString::number(l.pvempparcod);
-    case 1: return QString::number(l.pvcod);
-    case 3: return l.pvcadhorario.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    case 4: return l.cliente;
-    case 5: return l.pvvltotal.paraTextoBR(2);
-    case 6: return l.pvvltotalate.paraTextoBR(2);
-    case 7: return l.cob;
-    case 8: return l.plpg;
-    case 9: return l.opnf;
-    case 10: return l.pvsta;
-    case 11: return l.fantasia;
-    case 12: return l.rca;
-    case 13: return l.localidade;
-    case 14: return l.cidade;
-    case 15: return l.uf;
-    default: return {};
-    }
-}
-
 } // namespace
 
 TFormPVBalcaoBusca::TFormPVBalcaoBusca(std::function<void(int, int)> carregar, QWidget *pai) : QDialog(pai), m_carregar(std::move(carregar))
@@ -204,7 +182,7 @@ void TFormPVBalcaoBusca::Selecionar()
     EntrarColuna(m_coluna);
 }
 
-void TFormPVBalcaoBusca::MostrarLista() { MostrarPedidosBuscaPV(DBGridB, m_busca.linhas(), m_coluna, TextoCelulaBuscaPV, false); }
+void TFormPVBalcaoBusca::MostrarLista() { MostrarPedidosBuscaPV(DBGridB, m_busca.linhas(), ColunasBuscaPV(), m_coluna, false); }
 
 void TFormPVBalcaoBusca::EntrarColuna(int coluna) { EntrarColunaGradeBusca(StatusBar1, ColunasBuscaPV(), coluna, m_coluna, m_digitado); }
 

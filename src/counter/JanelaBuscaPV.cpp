@@ -12,8 +12,29 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-void MostrarPedidosBuscaPV(QTableWidget *grade, const std::vector<TLinhaBuscaPV> &linhas, int coluna,
-                           QString (*texto)(const TLinhaBuscaPV &, int), bool pretoDaGrade)
+QString TextoCampoBuscaPV(const TLinhaBuscaPV &l, const char *campo)
+{
+    const QLatin1String c(campo);
+    if (c == QLatin1String("pvempparcod")) return QString::number(l.pvempparcod);
+    if (c == QLatin1String("pvcod")) return QString::number(l.pvcod);
+    if (c == QLatin1String("pvcadhorario")) return l.pvcadhorario.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    if (c == QLatin1String("cliente")) return l.cliente;
+    if (c == QLatin1String("pvvltotal")) return l.pvvltotal.paraTextoBR(2);
+    if (c == QLatin1String("pvvltotalate")) return l.pvvltotalate.paraTextoBR(2);
+    if (c == QLatin1String("cob")) return l.cob;
+    if (c == QLatin1String("plpg")) return l.plpg;
+    if (c == QLatin1String("opnf")) return l.opnf;
+    if (c == QLatin1String("pvsta")) return l.pvsta;
+    if (c == QLatin1String("fantasia")) return l.fantasia;
+    if (c == QLatin1String("rca")) return l.rca;
+    if (c == QLatin1String("localidade")) return l.localidade;
+    if (c == QLatin1String("cidade")) return l.cidade;
+    if (c == QLatin1String("uf")) return l.uf;
+    return {};
+}
+
+void MostrarPedidosBuscaPV(QTableWidget *grade, const std::vector<TLinhaBuscaPV> &linhas, const std::vector<TColunaBuscaPV> &colunas,
+                           int coluna, bool pretoDaGrade)
 {
     const QSignalBlocker bloqueio(grade);
     grade->setRowCount(int(linhas.size()));
@@ -21,7 +42,7 @@ void MostrarPedidosBuscaPV(QTableWidget *grade, const std::vector<TLinhaBuscaPV>
         const int rgb = CorStatusBuscaPV(linhas[size_t(r)].pvsta);
         const QColor cor = QColor::fromRgb(QRgb(0xFF000000u | unsigned(rgb)));
         for (int c = 0; c < grade->columnCount(); ++c) {
-            auto *item = new QTableWidgetItem(texto(linhas[size_t(r)], c));
+            auto *item = new QTableWidgetItem(c < int(colunas.size()) ? TextoCampoBuscaPV(linhas[size_t(r)], colunas[size_t(c)].campo) : QString());
             if (rgb != 0 || !pretoDaGrade) item->setForeground(cor);
             grade->setItem(r, c, item);
         }

@@ -20,10 +20,14 @@ class QTableWidget;
 class QWidget;
 class TBarraStatus;
 
-// The rows in the grid, the current cell on the first one in the column. With pretoDaGrade a
-// black status keeps the grid's own text colour; otherwise every row gets its status colour.
-void MostrarPedidosBuscaPV(QTableWidget *grade, const std::vector<TLinhaBuscaPV> &linhas, int coluna,
-                           QString (*texto)(const TLinhaBuscaPV &, int), bool pretoDaGrade);
+// A row's field (one of the columns' campo) as the grid shows it.
+QString TextoCampoBuscaPV(const TLinhaBuscaPV &linha, const char *campo);
+
+// The rows in the grid under the columns, the current cell on the first one in the column.
+// With pretoDaGrade a black status keeps the grid's own text colour; otherwise every row gets
+// its status colour.
+void MostrarPedidosBuscaPV(QTableWidget *grade, const std::vector<TLinhaBuscaPV> &linhas, const std::vector<TColunaBuscaPV> &colunas,
+                           int coluna, bool pretoDaGrade);
 
 // The codes of the boxes ticked (a status, a class of operation), in the list's order.
 QStringList CodigosMarcadosBuscaPV(std::initializer_list<std::pair<QCheckBox *, const char *>> caixas);

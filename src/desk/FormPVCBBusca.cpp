@@ -51,27 +51,6 @@ QTableWidget *gradeBuscaCB(QWidget *pai, const QStringList &titulos)
     return g;
 }
 
-QString celulaPVCB(const TLinhaBuscaPV &l, int coluna)
-{
-    switch (coluna) {
-    case 0: return QString::number(l.pvcod);
-    case 1: return QString::number(l.pvempparcod);
-    case 2: return l.pvcadhorario.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    case 3: return l.cliente;
-    case 4: return l.pvvltotal.paraTextoBR(2);
-    case 5: return l.pvvltotalate.paraTextoBR(2);
-    case 6: return l.cob;
-    case 7: return l.plpg;
-    case 8: return l.pvsta;
-    case 9: return l.fantasia;
-    case 10: return l.rca;
-    case 11: return l.localidade;
-    case 12: return l.cidade;
-    case 13: return l.uf;
-    default: return {};
-    }
-}
-
 QString celulaProCB(const TLinhaBuscaProCB &l, int coluna)
 {
     switch (coluna) {
@@ -217,7 +196,7 @@ void TFormPVCBBusca::Selecionar()
     EntrarColuna(m_coluna);
 }
 
-void TFormPVCBBusca::MostrarLista() { MostrarPedidosBuscaPV(DBGridB, m_busca.linhas(), m_coluna, celulaPVCB, true); }
+void TFormPVCBBusca::MostrarLista() { MostrarPedidosBuscaPV(DBGridB, m_busca.linhas(), ColunasBuscaPVCB(), m_coluna, true); }
 
 void TFormPVCBBusca::EntrarColuna(int coluna) { EntrarColunaGradeBusca(StatusBar1, ColunasBuscaPVCB(), coluna, m_coluna, m_digitado); }
 
