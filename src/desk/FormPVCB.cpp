@@ -62,27 +62,6 @@
 
 namespace {
 
-QLineEdit *editCB(const char *nome, QWidget *pai, int largura = 0, bool somenteLeitura = false)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (largura > 0) e->setMaximumWidth(largura);
-    if (somenteLeitura) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
-    return e;
-}
-
-QToolButton *botaoListaCB(const char *nome, QWidget *pai, const QString &texto = QStringLiteral("..."))
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QTableWidget *gradeCB(const char *nome, const QStringList &titulos, QWidget *pai)
 {
     auto *g = new QTableWidget(0, int(titulos.size()), pai);
@@ -140,12 +119,12 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
 
     // the summary box
     auto *resumo = new QHBoxLayout;
-    EditResumoCli = editCB("EditResumoCli", corpo(), 80, true);
-    EditResumoCliDes = editCB("EditResumoCliDes", corpo(), 0, true);
-    EditLivro = editCB("EditLivro", corpo(), 60, true);
-    EditLivroDes = editCB("EditLivroDes", corpo(), 0, true);
-    EditOP = editCB("EditOP", corpo(), 70, true);
-    EditProposta = editCB("EditProposta", corpo(), 70, true);
+    EditResumoCli = EdicaoPedido("EditResumoCli", corpo(), 80, true);
+    EditResumoCliDes = EdicaoPedido("EditResumoCliDes", corpo(), 0, true);
+    EditLivro = EdicaoPedido("EditLivro", corpo(), 60, true);
+    EditLivroDes = EdicaoPedido("EditLivroDes", corpo(), 0, true);
+    EditOP = EdicaoPedido("EditOP", corpo(), 70, true);
+    EditProposta = EdicaoPedido("EditProposta", corpo(), 70, true);
     AdicionarRotulados(resumo, corpo(),
                        {{QStringLiteral("Cliente"), EditResumoCli}, {QString(), EditResumoCliDes}, {QStringLiteral("Livro"), EditLivro},
                         {QString(), EditLivroDes}, {QStringLiteral("OP"), EditOP}, {QStringLiteral("Proposta"), EditProposta}});
@@ -162,22 +141,22 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
     lp->addWidget(PanelCodigo);
     auto *g = new QGridLayout;
-    DBEdit1 = editCB("DBEdit1", aba, 90);
-    EditRCADes = editCB("EditRCADes", aba, 0, true);
-    bbRCA = botaoListaCB("bbRCA", aba);
-    DBEdit4 = editCB("DBEdit4", aba, 90);
-    EditCliDes = editCB("EditCliDes", aba, 0, true);
-    bbCli = botaoListaCB("bbCli", aba);
-    sbCli = botaoListaCB("sbCli", aba, QStringLiteral("+"));
-    DBEdit7 = editCB("DBEdit7", aba, 90);
-    EditCPDes = editCB("EditCPDes", aba, 0, true);
-    bbPP = botaoListaCB("bbPP", aba);
-    DBEdit6 = editCB("DBEdit6", aba, 90);
-    EditTCDes = editCB("EditTCDes", aba, 0, true);
-    bbTC = botaoListaCB("bbTC", aba);
-    DBEdit8 = editCB("DBEdit8", aba, 90);
-    EditOPNFDes = editCB("EditOPNFDes", aba, 0, true);
-    bbOPNF = botaoListaCB("bbOPNF", aba);
+    DBEdit1 = EdicaoPedido("DBEdit1", aba, 90);
+    EditRCADes = EdicaoPedido("EditRCADes", aba, 0, true);
+    bbRCA = BotaoListaPedido("bbRCA", aba);
+    DBEdit4 = EdicaoPedido("DBEdit4", aba, 90);
+    EditCliDes = EdicaoPedido("EditCliDes", aba, 0, true);
+    bbCli = BotaoListaPedido("bbCli", aba);
+    sbCli = BotaoListaPedido("sbCli", aba, QStringLiteral("+"));
+    DBEdit7 = EdicaoPedido("DBEdit7", aba, 90);
+    EditCPDes = EdicaoPedido("EditCPDes", aba, 0, true);
+    bbPP = BotaoListaPedido("bbPP", aba);
+    DBEdit6 = EdicaoPedido("DBEdit6", aba, 90);
+    EditTCDes = EdicaoPedido("EditTCDes", aba, 0, true);
+    bbTC = BotaoListaPedido("bbTC", aba);
+    DBEdit8 = EdicaoPedido("DBEdit8", aba, 90);
+    EditOPNFDes = EdicaoPedido("EditOPNFDes", aba, 0, true);
+    bbOPNF = BotaoListaPedido("bbOPNF", aba);
     int l = 0;
     for (const auto &[rotulo, codigo, lista, extra, descricao] :
          {std::tuple<QString, QLineEdit *, QToolButton *, QToolButton *, QLineEdit *>{kCaptionRCA, DBEdit1, bbRCA, nullptr, EditRCADes},
@@ -192,15 +171,15 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
         g->addWidget(descricao, l, 4, 1, 3);
         ++l;
     }
-    EditCNPJCPFDes = editCB("EditCNPJCPFDes", aba, 0, true);
-    EditFantDes = editCB("EditFantDes", aba, 0, true);
-    EditLimDes = editCB("EditLimDes", aba, 0, true);
-    EditLimDispDes = editCB("EditLimDispDes", aba, 0, true);
-    DBEdit21 = editCB("DBEdit21", aba, 40, true);
-    DBEdit3 = editCB("DBEdit3", aba, 140, true);
-    DBEditProgramado = editCB("DBEditProgramado", aba, 100);
+    EditCNPJCPFDes = EdicaoPedido("EditCNPJCPFDes", aba, 0, true);
+    EditFantDes = EdicaoPedido("EditFantDes", aba, 0, true);
+    EditLimDes = EdicaoPedido("EditLimDes", aba, 0, true);
+    EditLimDispDes = EdicaoPedido("EditLimDispDes", aba, 0, true);
+    DBEdit21 = EdicaoPedido("DBEdit21", aba, 40, true);
+    DBEdit3 = EdicaoPedido("DBEdit3", aba, 140, true);
+    DBEditProgramado = EdicaoPedido("DBEditProgramado", aba, 100);
     DBEditProgramado->setInputMask(QStringLiteral("99/99/9999"));
-    DBEditPedCli = editCB("DBEditPedCli", aba, 120);
+    DBEditPedCli = EdicaoPedido("DBEditPedCli", aba, 120);
     {
         auto *dados = new QHBoxLayout;
         AdicionarRotulados(dados, aba,
@@ -271,26 +250,26 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     grupo->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1 = grupo;
     auto *ge = new QGridLayout(grupo);
-    EditProCod = editCB("EditProCod", grupo, 110);
-    bbPro = botaoListaCB("bbPro", grupo, QStringLiteral("Pro."));
-    bbseta = botaoListaCB("bbseta", grupo, QStringLiteral("v"));
-    EditProDes = editCB("EditProDes", grupo, 0, true);
-    EditUVECod = editCB("EditUVECod", grupo, 60, true);
+    EditProCod = EdicaoPedido("EditProCod", grupo, 110);
+    bbPro = BotaoListaPedido("bbPro", grupo, QStringLiteral("Pro."));
+    bbseta = BotaoListaPedido("bbseta", grupo, QStringLiteral("v"));
+    EditProDes = EdicaoPedido("EditProDes", grupo, 0, true);
+    EditUVECod = EdicaoPedido("EditUVECod", grupo, 60, true);
     EditUVECod->hide();
-    EditEmbDes = editCB("EditEmbDes", grupo, 0, true);
-    EditUn = editCB("EditUn", grupo, 40, true);
-    EditMaster = editCB("EditMaster", grupo, 50, true);
-    EditAppSigla = editCB("EditAppSigla", grupo, 40, true);
-    EditVlProduto = editCB("EditVlProduto", grupo, 90, true);
-    EditPercDescAplicado = editCB("EditPercDescAplicado", grupo, 70);
-    EditVlVenda = editCB("EditVlVenda", grupo, 90);
-    EditVlUnit = editCB("EditVlUnit", grupo, 90, true);
-    EditEstoque = editCB("EditEstoque", grupo, 80, true);
-    EditQtde = editCB("EditQtde", grupo, 80);
-    EditPercDesc = editCB("EditPercDesc", grupo, 60, true);
-    EditPercAum = editCB("EditPercAum", grupo, 60, true);
-    bbOrigemPreco = botaoListaCB("bbOrigemPreco", grupo, QStringLiteral("?"));
-    sbCesta = botaoListaCB("sbCesta", grupo, QStringLiteral("Incluir Cesta"));
+    EditEmbDes = EdicaoPedido("EditEmbDes", grupo, 0, true);
+    EditUn = EdicaoPedido("EditUn", grupo, 40, true);
+    EditMaster = EdicaoPedido("EditMaster", grupo, 50, true);
+    EditAppSigla = EdicaoPedido("EditAppSigla", grupo, 40, true);
+    EditVlProduto = EdicaoPedido("EditVlProduto", grupo, 90, true);
+    EditPercDescAplicado = EdicaoPedido("EditPercDescAplicado", grupo, 70);
+    EditVlVenda = EdicaoPedido("EditVlVenda", grupo, 90);
+    EditVlUnit = EdicaoPedido("EditVlUnit", grupo, 90, true);
+    EditEstoque = EdicaoPedido("EditEstoque", grupo, 80, true);
+    EditQtde = EdicaoPedido("EditQtde", grupo, 80);
+    EditPercDesc = EdicaoPedido("EditPercDesc", grupo, 60, true);
+    EditPercAum = EdicaoPedido("EditPercAum", grupo, 60, true);
+    bbOrigemPreco = BotaoListaPedido("bbOrigemPreco", grupo, QStringLiteral("?"));
+    sbCesta = BotaoListaPedido("sbCesta", grupo, QStringLiteral("Incluir Cesta"));
     ge->addWidget(new QLabel(QStringLiteral("Produto"), grupo), 0, 0);
     ge->addWidget(EditProCod, 0, 1);
     ge->addWidget(bbPro, 0, 2);
@@ -319,9 +298,9 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     ge->addWidget(sbCesta, 3, c++);
     auto *flex = new QGroupBox(QStringLiteral("Flexível"), grupo);
     auto *lfx = new QHBoxLayout(flex);
-    DBEdit20 = editCB("DBEdit20", flex, 90);
-    EditFlexSaldo = editCB("EditFlexSaldo", flex, 90, true);
-    EditFlexDisponivel = editCB("EditFlexDisponivel", flex, 90, true);
+    DBEdit20 = EdicaoPedido("DBEdit20", flex, 90);
+    EditFlexSaldo = EdicaoPedido("EditFlexSaldo", flex, 90, true);
+    EditFlexDisponivel = EdicaoPedido("EditFlexDisponivel", flex, 90, true);
     AdicionarRotulados(lfx, flex,
                        {{QStringLiteral("Flex.Pedido"), DBEdit20}, {QStringLiteral("Saldo"), EditFlexSaldo}, {QStringLiteral("Disponível"), EditFlexDisponivel}});
     ge->addWidget(flex, 4, 0, 1, 10);
@@ -363,9 +342,9 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     // "Débito/Crédito do Vendedor"
     auto *dc = new QWidget(PageControl1);
     auto *ld = new QHBoxLayout(dc);
-    EditPrevisto = editCB("EditPrevisto", dc, 120, true);
-    EditAcumulado = editCB("EditAcumulado", dc, 120, true);
-    EditPedido = editCB("EditPedido", dc, 120, true);
+    EditPrevisto = EdicaoPedido("EditPrevisto", dc, 120, true);
+    EditAcumulado = EdicaoPedido("EditAcumulado", dc, 120, true);
+    EditPedido = EdicaoPedido("EditPedido", dc, 120, true);
     EditPedido->hide();
     ld->addWidget(new QLabel(QStringLiteral("Previsto"), dc));
     ld->addWidget(EditPrevisto);
@@ -379,13 +358,13 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     auto *ext = new QWidget(PageControl1);
     auto *lx = new QVBoxLayout(ext);
     auto *cabExt = new QGridLayout;
-    EditExtCliente = editCB("EditExtCliente", ext, 0, true);
-    EditExtPrimCompra = editCB("EditExtPrimCompra", ext, 100, true);
-    EditExtUltCompra = editCB("EditExtUltCompra", ext, 100, true);
-    EditExtMaiorCompra = editCB("EditExtMaiorCompra", ext, 110, true);
-    EditExtMaiorAtraso = editCB("EditExtMaiorAtraso", ext, 70, true);
-    EditExtVencido = editCB("EditExtVencido", ext, 110, true);
-    EditExtBloq = editCB("EditExtBloq", ext, 0, true);
+    EditExtCliente = EdicaoPedido("EditExtCliente", ext, 0, true);
+    EditExtPrimCompra = EdicaoPedido("EditExtPrimCompra", ext, 100, true);
+    EditExtUltCompra = EdicaoPedido("EditExtUltCompra", ext, 100, true);
+    EditExtMaiorCompra = EdicaoPedido("EditExtMaiorCompra", ext, 110, true);
+    EditExtMaiorAtraso = EdicaoPedido("EditExtMaiorAtraso", ext, 70, true);
+    EditExtVencido = EdicaoPedido("EditExtVencido", ext, 110, true);
+    EditExtBloq = EdicaoPedido("EditExtBloq", ext, 0, true);
     {
         int i = 0;
         for (const auto &[rotulo, w] : {std::pair<QString, QLineEdit *>{QStringLiteral("Cliente"), EditExtCliente},
@@ -422,16 +401,16 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
 
     // totals
     auto *totais = new QHBoxLayout;
-    EditVlDesc = editCB("EditVlDesc", corpo(), 70);
-    DBEdit17 = editCB("DBEdit17", corpo(), 90);
-    EditSubTotal = editCB("EditSubTotal", corpo(), 100, true);
-    DBEdit5 = editCB("DBEdit5", corpo(), 80);
-    DBEdit18 = editCB("DBEdit18", corpo(), 80);
-    DBEditValor = editCB("DBEditValor", corpo(), 110, true);
-    DBEdit19 = editCB("DBEdit19", corpo(), 110, true);
-    DBEditIndice = editCB("DBEditIndice", corpo(), 70);
-    EditItens = editCB("EditItens", corpo(), 50, true);
-    EditItensAte = editCB("EditItensAte", corpo(), 50, true);
+    EditVlDesc = EdicaoPedido("EditVlDesc", corpo(), 70);
+    DBEdit17 = EdicaoPedido("DBEdit17", corpo(), 90);
+    EditSubTotal = EdicaoPedido("EditSubTotal", corpo(), 100, true);
+    DBEdit5 = EdicaoPedido("DBEdit5", corpo(), 80);
+    DBEdit18 = EdicaoPedido("DBEdit18", corpo(), 80);
+    DBEditValor = EdicaoPedido("DBEditValor", corpo(), 110, true);
+    DBEdit19 = EdicaoPedido("DBEdit19", corpo(), 110, true);
+    DBEditIndice = EdicaoPedido("DBEditIndice", corpo(), 70);
+    EditItens = EdicaoPedido("EditItens", corpo(), 50, true);
+    EditItensAte = EdicaoPedido("EditItensAte", corpo(), 50, true);
     AdicionarRotulados(totais, corpo(),
                        {{QStringLiteral("%Desc"), EditVlDesc}, {QStringLiteral("(R$)Desc"), DBEdit17}, {QStringLiteral("Sub.Total"), EditSubTotal},
                         {QStringLiteral("(+)Frete"), DBEdit5}, {QStringLiteral("(+)Seguro"), DBEdit18}, {QStringLiteral("Total"), DBEditValor},

@@ -50,14 +50,6 @@
 
 namespace {
 
-QLineEdit *editPVServ(const char *nome, QWidget *pai, int largura = 0)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (largura > 0) e->setMaximumWidth(largura);
-    return e;
-}
-
 QTableWidget *gradePVServ(const char *nome, const QStringList &titulos, QWidget *pai)
 {
     auto *g = new QTableWidget(0, int(titulos.size()), pai);
@@ -117,32 +109,19 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     auto *nota = new QWidget(PageControl);
     auto *ln = new QVBoxLayout(nota);
     auto *g = new QGridLayout;
-    EditCliente = editPVServ("EditCliente", nota, 90);
+    EditCliente = EdicaoPedido("EditCliente", nota, 90);
     LabelCliente = new QLabel(nota);
-    EditOperacao = editPVServ("EditOperacao", nota, 90);
+    EditOperacao = EdicaoPedido("EditOperacao", nota, 90);
     LabelOperacao = new QLabel(nota);
-    EditCentroCusto = editPVServ("EditCentroCusto", nota, 90);
-    EditConta = editPVServ("EditConta", nota, 90);
-    EditNumero = editPVServ("EditNumero", nota, 90);
-    EditSerie = editPVServ("EditSerie", nota, 40);
-    EditArea = editPVServ("EditArea", nota, 90);
-    EditHoras = editPVServ("EditHoras", nota, 90);
+    EditCentroCusto = EdicaoPedido("EditCentroCusto", nota, 90);
+    EditConta = EdicaoPedido("EditConta", nota, 90);
+    EditNumero = EdicaoPedido("EditNumero", nota, 90);
+    EditSerie = EdicaoPedido("EditSerie", nota, 40);
+    EditArea = EdicaoPedido("EditArea", nota, 90);
+    EditHoras = EdicaoPedido("EditHoras", nota, 90);
     cbFrete = new QComboBox(nota);
     cbFrete->setObjectName(QStringLiteral("cbFrete"));
     cbFrete->addItems({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")});
-    const auto botaoLista = [](QToolButton *&b, const char *nome, QWidget *pai, const QString &texto = QStringLiteral("...")) {
-        b = new QToolButton(pai);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(texto);
-        b->setFocusPolicy(Qt::NoFocus);
-    };
-    const auto descricao = [](const char *nome, QWidget *pai) {
-        auto *e = new QLineEdit(pai);
-        e->setObjectName(QString::fromLatin1(nome));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        return e;
-    };
     const auto juntos = [](QWidget *pai, std::initializer_list<QWidget *> ws) {
         auto *w = new QWidget(pai);
         auto *h = new QHBoxLayout(w);
@@ -151,13 +130,13 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
         for (QWidget *x : ws) h->addWidget(x, qobject_cast<QToolButton *>(x) ? 0 : 1);
         return w;
     };
-    botaoLista(bbCliente, "bbCliente", nota);
-    botaoLista(bbNovoCliente, "bbNovoCliente", nota, QStringLiteral("+"));
-    botaoLista(bbOPNF, "bbOPNF", nota);
-    botaoLista(bbCentroCusto, "bbCentroCusto", nota);
-    botaoLista(bbConta, "bbConta", nota);
-    EditCentroCustoDes = descricao("EditCentroCustoDes", nota);
-    EditContaDes = descricao("EditContaDes", nota);
+    bbCliente = BotaoListaPedido("bbCliente", nota);
+    bbNovoCliente = BotaoListaPedido("bbNovoCliente", nota, QStringLiteral("+"));
+    bbOPNF = BotaoListaPedido("bbOPNF", nota);
+    bbCentroCusto = BotaoListaPedido("bbCentroCusto", nota);
+    bbConta = BotaoListaPedido("bbConta", nota);
+    EditCentroCustoDes = EdicaoPedido("EditCentroCustoDes", nota, 0, true);
+    EditContaDes = EdicaoPedido("EditContaDes", nota, 0, true);
     int l = 0;
     for (const auto &linha : {std::make_tuple(QStringLiteral("Cliente"), juntos(nota, {EditCliente, bbCliente, bbNovoCliente}), static_cast<QWidget *>(LabelCliente)),
                               std::make_tuple(QStringLiteral("Operação"), juntos(nota, {EditOperacao, bbOPNF}), static_cast<QWidget *>(LabelOperacao))}) {
@@ -167,10 +146,10 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
         ++l;
     }
     // the customer's CNPJ/CPF, trade name, credit limit and available credit
-    EditCnpjCpf = descricao("EditCnpjCpf", nota);
-    EditFantasia = descricao("EditFantasia", nota);
-    EditLimite = descricao("EditLimite", nota);
-    EditLimiteDisponivel = descricao("EditLimiteDisponivel", nota);
+    EditCnpjCpf = EdicaoPedido("EditCnpjCpf", nota, 0, true);
+    EditFantasia = EdicaoPedido("EditFantasia", nota, 0, true);
+    EditLimite = EdicaoPedido("EditLimite", nota, 0, true);
+    EditLimiteDisponivel = EdicaoPedido("EditLimiteDisponivel", nota, 0, true);
     {
         auto *dados = new QHBoxLayout;
         AdicionarRotulados(dados, nota,
@@ -184,12 +163,12 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     }
     QWidget *centro = juntos(nota, {EditCentroCusto, bbCentroCusto, EditCentroCustoDes});
     QWidget *conta = juntos(nota, {EditConta, bbConta, EditContaDes});
-    EditTransportadora = editPVServ("EditTransportadora", nota, 90);
-    EditVeiculo = editPVServ("EditVeiculo", nota, 90);
-    EditTransportadoraDes = descricao("EditTransportadoraDes", nota);
-    EditVeiculoDes = descricao("EditVeiculoDes", nota);
-    botaoLista(bbTransportadora, "bbTransportadora", nota);
-    botaoLista(bbVeiculo, "bbVeiculo", nota);
+    EditTransportadora = EdicaoPedido("EditTransportadora", nota, 90);
+    EditVeiculo = EdicaoPedido("EditVeiculo", nota, 90);
+    EditTransportadoraDes = EdicaoPedido("EditTransportadoraDes", nota, 0, true);
+    EditVeiculoDes = EdicaoPedido("EditVeiculoDes", nota, 0, true);
+    bbTransportadora = BotaoListaPedido("bbTransportadora", nota);
+    bbVeiculo = BotaoListaPedido("bbVeiculo", nota);
     QWidget *transportadora = juntos(nota, {EditTransportadora, bbTransportadora, EditTransportadoraDes});
     QWidget *veiculo = juntos(nota, {EditVeiculo, bbVeiculo, EditVeiculoDes});
     const QList<QPair<QString, QWidget *>> campos = {{QStringLiteral("Centro de Custo"), centro}, {QStringLiteral("Conta"), conta},
@@ -205,10 +184,10 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     auto *neg = new QGroupBox(QStringLiteral("Negociação"), nota);
     auto *lneg = new QVBoxLayout(neg);
     auto *lp = new QHBoxLayout;
-    EditQtParcelas = editPVServ("EditQtParcelas", neg, 50);
-    EditIntervalo = editPVServ("EditIntervalo", neg, 50);
+    EditQtParcelas = EdicaoPedido("EditQtParcelas", neg, 50);
+    EditIntervalo = EdicaoPedido("EditIntervalo", neg, 50);
     EditIntervalo->setText(QStringLiteral("30"));
-    EditTipoCobranca = editPVServ("EditTipoCobranca", neg, 60);
+    EditTipoCobranca = EdicaoPedido("EditTipoCobranca", neg, 60);
     EditPrimeiroVenc = new QDateEdit(QDate::currentDate().addDays(30), neg);
     EditPrimeiroVenc->setObjectName(QStringLiteral("EditPrimeiroVenc"));
     EditPrimeiroVenc->setCalendarPopup(true);
@@ -216,8 +195,8 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     bbGerarParcelas->setObjectName(QStringLiteral("bbGerarParcelas"));
     bbExcluirParcela = new QPushButton(QStringLiteral("Excluir Parcela"), neg);
     bbExcluirParcela->setObjectName(QStringLiteral("bbExcluirParcela"));
-    botaoLista(bbTipoCobranca, "bbTipoCobranca", neg);
-    EditTipoCobrancaDes = descricao("EditTipoCobrancaDes", neg);
+    bbTipoCobranca = BotaoListaPedido("bbTipoCobranca", neg);
+    EditTipoCobrancaDes = EdicaoPedido("EditTipoCobrancaDes", neg, 0, true);
     AdicionarRotulados(lp, neg,
                        {{QStringLiteral("Qt. Parcelas"), EditQtParcelas},
                         {QStringLiteral("Intervalo"), EditIntervalo},
@@ -252,26 +231,23 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     auto *itens = new QWidget(PageControl);
     auto *li = new QVBoxLayout(itens);
     auto *le = new QHBoxLayout;
-    EditServico = editPVServ("EditServico", itens, 80);
+    EditServico = EdicaoPedido("EditServico", itens, 80);
     LabelServico = new QLabel(itens);
-    EditQtde = editPVServ("EditQtde", itens, 80);
-    EditVlTotal = editPVServ("EditVlTotal", itens, 100);
-    EditObsItem = editPVServ("EditObsItem", itens);
-    EditVlUnit = editPVServ("EditVlUnit", itens, 90);
-    EditPrestador = editPVServ("EditPrestador", itens, 70);
-    EditDataPrestacao = editPVServ("EditDataPrestacao", itens, 90);
+    EditQtde = EdicaoPedido("EditQtde", itens, 80);
+    EditVlTotal = EdicaoPedido("EditVlTotal", itens, 100);
+    EditObsItem = EdicaoPedido("EditObsItem", itens);
+    EditVlUnit = EdicaoPedido("EditVlUnit", itens, 90);
+    EditPrestador = EdicaoPedido("EditPrestador", itens, 70);
+    EditDataPrestacao = EdicaoPedido("EditDataPrestacao", itens, 90);
     EditDataPrestacao->setInputMask(QStringLiteral("99/99/9999"));
-    EditCnae = editPVServ("EditCnae", itens, 90);
-    EditItemLC = editPVServ("EditItemLC", itens, 70);
-    EditCodTribMun = editPVServ("EditCodTribMun", itens, 90);
+    EditCnae = EdicaoPedido("EditCnae", itens, 90);
+    EditItemLC = EdicaoPedido("EditItemLC", itens, 70);
+    EditCodTribMun = EdicaoPedido("EditCodTribMun", itens, 90);
     bbAdicionarItem = new QPushButton(QStringLiteral("Adicionar"), itens);
     bbAdicionarItem->setObjectName(QStringLiteral("bbAdicionarItem"));
     bbExcluirItem = new QPushButton(QStringLiteral("Excluir Item"), itens);
     bbExcluirItem->setObjectName(QStringLiteral("bbExcluirItem"));
-    bbServico = new QToolButton(itens);
-    bbServico->setObjectName(QStringLiteral("bbServico"));
-    bbServico->setText(QStringLiteral("..."));
-    bbServico->setFocusPolicy(Qt::NoFocus);
+    bbServico = BotaoListaPedido("bbServico", itens);
     AdicionarRotulados(le, itens,
                        {{QStringLiteral("Serviço"), EditServico},
                         {QString(), bbServico},
@@ -295,21 +271,15 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     const auto lookupItem = [itens, le2](const QString &rotulo, QLineEdit *codigo, QToolButton *&botao, QLineEdit *&descricao, bool soDF,
                                          bool mostrar) {
         auto *l = new QLabel(rotulo, itens);
-        botao = new QToolButton(itens);
-        botao->setObjectName(QStringLiteral("bb") + codigo->objectName().mid(4));
-        botao->setText(QStringLiteral("..."));
-        botao->setFocusPolicy(Qt::NoFocus);
-        descricao = new QLineEdit(itens);
-        descricao->setObjectName(codigo->objectName() + QStringLiteral("Des"));
-        descricao->setReadOnly(true);
-        descricao->setFocusPolicy(Qt::NoFocus);
+        botao = BotaoListaPedido(QStringLiteral("bb") + codigo->objectName().mid(4), itens);
+        descricao = EdicaoPedido(codigo->objectName() + QStringLiteral("Des"), itens, 0, true);
         for (QWidget *w : std::initializer_list<QWidget *>{l, codigo, botao, descricao}) {
             le2->addWidget(w);
             if (soDF && !mostrar) w->hide();
         }
     };
     lookupItem(QStringLiteral("Prestador"), EditPrestador, bbPrestador, EditPrestadorDes, false, true);
-    EditAreaItem = editPVServ("EditAreaItem", itens, 80);
+    EditAreaItem = EdicaoPedido("EditAreaItem", itens, 80);
     le2->addWidget(new QLabel(QStringLiteral("Área"), itens));
     le2->addWidget(EditAreaItem);
     le2->addWidget(new QLabel(QStringLiteral("Data da Prestação"), itens));
@@ -376,9 +346,7 @@ TFormPVServ::TFormPVServ(QWidget *pai) : TFormBase(pai)
     auto *rodape = new QHBoxLayout;
     rodape->addStretch();
     rodape->addWidget(new QLabel(QStringLiteral("Total"), corpo()));
-    EditTotal = editPVServ("EditTotal", corpo(), 120);
-    EditTotal->setReadOnly(true);
-    EditTotal->setFocusPolicy(Qt::NoFocus);
+    EditTotal = EdicaoPedido("EditTotal", corpo(), 120, true);
     rodape->addWidget(EditTotal);
     layout->addLayout(rodape);
 

@@ -2,8 +2,31 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+QLineEdit *EdicaoPedido(const QString &nome, QWidget *pai, int largura, bool somenteLeitura)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(nome);
+    if (largura > 0) e->setMaximumWidth(largura);
+    if (somenteLeitura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    return e;
+}
+
+QToolButton *BotaoListaPedido(const QString &nome, QWidget *pai, const QString &texto)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setText(texto);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
 
 void MontarBarraPedido(QVBoxLayout *layout, QWidget *pai, std::initializer_list<TBotaoBarraPedido> botoes)
 {
