@@ -2,15 +2,12 @@
 // its instalments in "Caixa Balcão".
 #include "estrada/EstradaTeste.h"
 
-#include "framework/forms/AberturaJanelas.h"
-#include "logistics/maps/MapaSeparacao.h"
 #include "counter/FormCaixaBalcao.h"
 #include "counter/FormPVBalcao.h"
 #include "shell/DespachoRotinas.h"
 #include "support/DesktopTeste.h"
 #include "support/Usuario.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QDate>
 #include <QFile>
@@ -29,20 +26,6 @@ int LinhaPedidoFila(QAbstractItemView *fila, int pedido)
     for (int l = 0; l < m->rowCount(); ++l)
         if (m->index(l, TFormCaixaBalcao::ColNumero).data().toString().trimmed().toInt() == pedido) return l;
     return -1;
-}
-
-// The next dialog answered "Sim" when it asks, "OK" when it tells.
-void SimOuOK()
-{
-    RespondedorDialogos::instancia().responderCom([](QWidget *d) {
-        for (const char *legenda : {"Sim", "OK"})
-            for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
-                if (b->isVisible() && b->text().remove(u'&') == QLatin1String(legenda)) {
-                    b->click();
-                    return;
-                }
-        d->close();
-    });
 }
 
 } // namespace
@@ -64,14 +47,7 @@ TEST_F(BalcaoPorTeclasTest, PedidoMapaFaturamentoEEfetivacaoDoPrimeiroCliente)
     const Decimal quantidade(3);
     RespondedorDialogos &r = RespondedorDialogos::instancia();
 
-    // the print manager of the map prints the text layout to the file
-    QStringList impressos;
     QFile::remove(ArquivoMapa());
-    DefinirAberturaGerenciadorImpressao([&](const QString &chave, const QString &parametros) {
-        impressos << chave + QLatin1Char('|') + parametros;
-        if (chave == QLatin1String("MAPA_SEP_PED"))
-            ImprimirMapaSeparacaoLayout0(Empresa, 0, QStringLiteral("(%1)").arg(parametros.section(u'=', 1)), PortaArquivo, false);
-    });
 
     int pedido = 0;
     {
@@ -97,6 +73,8 @@ TEST_F(BalcaoPorTeclasTest, PedidoMapaFaturamentoEEfetivacaoDoPrimeiroCliente)
         Usuario::processar();
         ASSERT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = :0"), pedido), 1) << Usuario::dialogos().toStdString();
         r.responder(QStringLiteral("Sim"));
+        // the print manager opens on the map's key: its text layout clicked, printed to the file
+        ImprimirPeloGerenciador(QStringLiteral("zb_mapa_sep_ped_lay01"));
         ASSERT_TRUE(u.clicar(QStringLiteral("tbGravar")));
         Usuario::processar();
         EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido), QStringLiteral("MP")) << Usuario::dialogos().toStdString();
@@ -108,7 +86,8 @@ TEST_F(BalcaoPorTeclasTest, PedidoMapaFaturamentoEEfetivacaoDoPrimeiroCliente)
 
     {
         SCOPED_TRACE("mapa de separação no arquivo");
-        EXPECT_EQ(impressos.value(0), QStringLiteral("MAPA_SEP_PED|P_PVCOD=%1").arg(pedido));
+        EXPECT_EQ(UltimoGerenciador.chave, QStringLiteral("MAPA_SEP_PED|P_PVCOD=%1").arg(pedido));
+        EXPECT_TRUE(UltimoGerenciador.layouts.contains(QStringLiteral("zb_mapa_sep_ped_lay02"))) << UltimoGerenciador.layouts.join(u' ').toStdString();
         const QString mapa = LerMapa();
         const QString descricao = Texto(QStringLiteral("select prodes from pro where procod = :0"), produto);
         const struct {
@@ -120,6 +99,8 @@ TEST_F(BalcaoPorTeclasTest, PedidoMapaFaturamentoEEfetivacaoDoPrimeiroCliente)
             {"data", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))},
             {"peso", QStringLiteral("Peso Bruto : %1 Kg").arg((pesoEmbalagem * quantidade).paraTextoBR(2))},
             {"total", total.paraTextoBR(2)},
+            {"itens", QStringLiteral("Qtde Itens:")},
+            {"pagamento", QStringLiteral("Pagamento:")},
         };
         for (const auto &e : esperados) EXPECT_TRUE(mapa.contains(e.texto)) << e.oque << ": " << e.texto.toStdString() << '\n' << mapa.toStdString();
         EXPECT_FALSE(mapa.contains(QStringLiteral("01/01/1500"))) << mapa.toStdString();
@@ -136,7 +117,7 @@ TEST_F(BalcaoPorTeclasTest, PedidoMapaFaturamentoEEfetivacaoDoPrimeiroCliente)
         const int linha = LinhaPedidoFila(caixa->DBGridB, pedido);
         ASSERT_GE(linha, 0) << Usuario::dialogos().toStdString();
         // "Tem certeza que deseja FATURAR ...", then where the NF-e is issued (said once)
-        for (int i = 0; i < 3; ++i) SimOuOK();
+        ResponderSimOuOK(3);
         ASSERT_TRUE(c.duploCliqueCelula(QStringLiteral("DBGridB"), linha, TFormCaixaBalcao::ColNome));
         Usuario::processar();
         nota = Contar(QStringLiteral("select max(nfcod) from nf where nfpvcod = :0"), pedido);
@@ -150,7 +131,7 @@ TEST_F(BalcaoPorTeclasTest, PedidoMapaFaturamentoEEfetivacaoDoPrimeiroCliente)
         EXPECT_EQ(caixa->PageControl->currentIndex(), 1) << Usuario::dialogos().toStdString();
         ASSERT_EQ(c.linhas(QStringLiteral("DBGridCPRPG")), parcelas);
         // the new invoice's instalments come marked; "Deseja efetivar estas parcelas?"
-        for (int i = 0; i < 3; ++i) SimOuOK();
+        ResponderSimOuOK(3);
         ASSERT_TRUE(c.clicar(QStringLiteral("tbGravar")));
         Usuario::processar();
         EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Efetivação gravada com sucesso."))) << Usuario::dialogos().toStdString();
@@ -159,7 +140,6 @@ TEST_F(BalcaoPorTeclasTest, PedidoMapaFaturamentoEEfetivacaoDoPrimeiroCliente)
                          nota),
                   parcelas);
     }
-    DefinirAberturaGerenciadorImpressao({});
     // no missing-program warning: one word of where the invoice's NF-e is issued
     const QStringList emissor = r.textos().filter(QStringLiteral("nfe40"));
     ASSERT_EQ(emissor.size(), 1) << Usuario::dialogos().toStdString();

@@ -5,14 +5,18 @@
 #include "framework/db/FiltroSQL.h"
 #include "framework/forms/FormsAbertos.h"
 #include "framework/output/FormImpressoras.h"
+#include "printing/FormGerImpr.h"
 #include "shell/Migrador.h"
 #include "shell/RegistroRotinas.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 void EstradaTeste::SetUp()
 {
@@ -113,12 +117,49 @@ QString EstradaTeste::ArquivoMapa() { return PastaAreaTrabalho() + QStringLitera
 
 QString EstradaTeste::LerMapa() { return QString::fromLatin1(LerArquivo(ArquivoMapa())); }
 
+EstradaTeste::GerenciadorVisto EstradaTeste::UltimoGerenciador;
+
+void EstradaTeste::ImprimirPeloGerenciador(const QString &layout)
+{
+    UltimoGerenciador = {};
+    RespondedorDialogos::instancia().responderCom([layout](QWidget *d) {
+        auto *g = qobject_cast<TFormGerImpr *>(d);
+        ASSERT_NE(g, nullptr) << d->metaObject()->className();
+        UltimoGerenciador.chave = g->Operacao + QLatin1Char('|') + g->Parametros;
+        int linha = -1;
+        for (int l = 0; l < g->DBGrid1->rowCount(); ++l) {
+            UltimoGerenciador.layouts << g->DBGrid1->item(l, 1)->text();
+            if (g->DBGrid1->item(l, 1)->text() == layout) linha = l;
+        }
+        ASSERT_GE(linha, 0) << layout.toStdString() << " not among " << UltimoGerenciador.layouts.join(u' ').toStdString();
+        QTest::mouseClick(g->DBGrid1->viewport(), Qt::LeftButton, {}, g->DBGrid1->visualItemRect(g->DBGrid1->item(linha, 0)).center());
+        ASSERT_EQ(g->LayoutAtual(), linha);
+        QTest::mouseClick(g->bbImpr, Qt::LeftButton);
+    });
+    EscolherArquivoNaImpressora();
+}
+
+void EstradaTeste::ResponderSimOuOK(int dialogos)
+{
+    for (int i = 0; i < dialogos; ++i)
+        RespondedorDialogos::instancia().responderCom([](QWidget *d) {
+            for (const char *legenda : {"Sim", "OK"})
+                for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+                    if (b->isVisible() && b->text().remove(u'&') == QLatin1String(legenda)) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        return;
+                    }
+            d->close();
+        });
+}
+
 void EstradaTeste::EscolherArquivoNaImpressora()
 {
     RespondedorDialogos::instancia().responderCom([](QWidget *d) {
         auto *f = qobject_cast<TFormImpressoras *>(d);
         ASSERT_NE(f, nullptr);
-        f->CheckArq->setChecked(true);
-        f->BotaoOK->click();
+        if (!f->CheckArq->isChecked()) QTest::mouseClick(f->CheckArq, Qt::LeftButton);
+        ASSERT_TRUE(f->CheckArq->isChecked());
+        QTest::mouseClick(f->BotaoOK, Qt::LeftButton);
     });
 }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <ostream>
 
@@ -51,6 +52,17 @@ protected:
     static QString LerMapa();
     // The printer chooser answered "file": the text maps go to the desktop.
     static void EscolherArquivoNaImpressora();
+    // The next print manager answered as a user does: the row of the layout file named clicked,
+    // "&Imprimir" clicked, then the file chosen in the printer list. What the manager showed
+    // (its key and parameters, and its layout files) is kept in UltimoGerenciador.
+    struct GerenciadorVisto {
+        QString chave;
+        QStringList layouts;
+    };
+    static GerenciadorVisto UltimoGerenciador;
+    static void ImprimirPeloGerenciador(const QString &layout);
+    // The next dialogs answered "Sim" when they ask and "OK" when they tell.
+    static void ResponderSimOuOK(int dialogos);
 
     static Decimal Numero(const QString &sql, const QVariant &argumentos = QVariant())
     {

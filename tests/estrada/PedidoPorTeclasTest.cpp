@@ -5,13 +5,18 @@
 #include "framework/db/Consulta.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "logistics/loadings/FormCar.h"
-#include "logistics/maps/MapaSeparacao.h"
-#include "sales/invoicing/ServicoFaturamento.h"
+#include "sales/invoicing/FormFat.h"
+#include "shell/DespachoRotinas.h"
+#include "framework/search/FormPesquisa.h"
 #include "sales/orders/FormPV.h"
 #include "support/DesktopTeste.h"
 #include "support/Usuario.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -34,8 +39,9 @@ QTreeWidgetItem *NoDoPedido(QTreeWidget *arvore, int pedido)
 // "Produto", Enter through the item panel and Enter in "%Desc.Apl" to insert it, a click on
 // "Gravar" and its question answered; the order is saved approved. In "Montagem de
 // Carregamento": "Novo" and the filter's "Selecionar", a click on the order's check box, the
-// vehicle and the driver typed, "Gravar". The loading's map is printed to the file and the
-// loading invoiced.
+// vehicle and the driver typed, "Gravar", and "&Impr.Mapa" through the print manager to the
+// file. In "Faturar Carregamento": "&Novo" and the loading chosen in the list, the bank slip
+// typed, "&Faturar" and its questions; the order is invoiced.
 TEST_F(PedidoPorTeclasTest, DoisItensPorEnterAprovacaoCarregamentoPorCliqueEFaturamento)
 {
     DesktopTeste desktop(QStringLiteral("file"));
@@ -138,34 +144,57 @@ TEST_F(PedidoPorTeclasTest, DoisItensPorEnterAprovacaoCarregamentoPorCliqueEFatu
         carregamento = janela.Carregamento();
         ASSERT_GT(carregamento, 0) << Usuario::dialogos().toStdString();
         RespondedorDialogos::instancia().limpar();   // a capacity answer may stay unused
-    }
-    EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvcarcod, 0) from pv where pvcod = :0"), pedido), carregamento);
-    EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido), QStringLiteral("MT"));
+        EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvcarcod, 0) from pv where pvcod = :0"), pedido), carregamento);
+        EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido), QStringLiteral("MT"));
 
-    {
-        SCOPED_TRACE("mapa de separação do carregamento");
+        // "&Impr.Mapa": the print manager of the loading's map, its layout clicked, to the file
         QFile::remove(ArquivoMapa());
-        EscolherArquivoNaImpressora();
-        ImprimirMapaSeparacao(QString::number(carregamento), QString());
+        ImprimirPeloGerenciador(QStringLiteral("zb_mapa_sep_car"));
+        ASSERT_TRUE(u.clicar(QStringLiteral("tbImprimir")));
+        EXPECT_TRUE(UltimoGerenciador.chave.startsWith(QStringLiteral("MAPA_SEP_CAR|P_CARCOD=%1&").arg(carregamento)))
+            << UltimoGerenciador.chave.toStdString() << Usuario::dialogos().toStdString();
         const QString mapa = LerMapa();
         for (int produto : produtos) EXPECT_TRUE(mapa.contains(QStringLiteral(" %1 ").arg(produto))) << produto << '\n' << mapa.toStdString();
-        EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido), QStringLiteral("MP"));
+        EXPECT_FALSE(mapa.contains(QStringLiteral("01/01/1500"))) << mapa.toStdString();
+        EXPECT_TRUE(mapa.contains(QStringLiteral("Qtde Itens:"))) << mapa.toStdString();
     }
+    EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido), QStringLiteral("MP"));
 
     {
-        SCOPED_TRACE("faturamento do carregamento");
-        TServicoFaturamento s;
-        s.programaNFe = QStringLiteral("nfe40-estrada-inexistente");
-        s.perguntar = [](const QString &) { return true; };
-        TDadosFaturamento d;
-        d.emissao = QDate::currentDate();
-        d.saida = d.emissao;
-        d.horaSaida = QTime(10, 0);
-        d.tipoCobrancaBoleto = BoletoDoFaturamento();
-        const TResultadoFaturamento f = s.FaturarCarregamento(carregamento, d);
-        ASSERT_TRUE(f.confirmado) << f.erro.toStdString() << '\n' << f.log.join(u'\n').toStdString();
-        ASSERT_EQ(f.notas.size(), 1) << f.log.join(u'\n').toStdString();
-        EXPECT_EQ(Numero(QStringLiteral("select nfvlpro from nf where nfcod = :0"), f.notas.first()), totalItens);
+        SCOPED_TRACE("faturamento do carregamento na sua janela");
+        ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formfat")));
+        auto *fat = JanelaDaClasse<TFormFat>();
+        ASSERT_NE(fat, nullptr) << Usuario::dialogos().toStdString();
+        Usuario f(fat);
+        // "&Novo": the loading's row of the list chosen with Return
+        RespondedorDialogos::instancia().responderCom([carregamento](QWidget *d) {
+            auto *p = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(p) << d->metaObject()->className();
+            const QAbstractItemModel *m = p->DBGridB->model();
+            int linha = -1;
+            for (int l = 0; l < m->rowCount(); ++l)
+                if (m->index(l, 0).data().toInt() == carregamento) linha = l;
+            ASSERT_GE(linha, 0);
+            p->DBGridB->setFocus();
+            p->DBGridB->setCurrentIndex(m->index(linha, 0));
+            QTest::keyClick(p->DBGridB, Qt::Key_Return);
+            if (p->isVisible()) p->reject();
+        });
+        ASSERT_TRUE(f.clicar(QStringLiteral("tbNovo")));
+        ASSERT_EQ(fat->Estado(), 1) << Usuario::dialogos().toStdString();
+        EXPECT_EQ(f.texto(QStringLiteral("EditCarCod")).toInt(), carregamento);
+        ASSERT_TRUE(f.preencher(QStringLiteral("EditBol"), QString::number(BoletoDoFaturamento())));
+        f.tab();
+        // the confirmation, then where the invoice's NF-e is issued
+        ResponderSimOuOK(4);
+        ASSERT_TRUE(f.clicar(QStringLiteral("tbFaturar")));
+        Usuario::processar();
+        RespondedorDialogos::instancia().limpar();
+        const int nota = Contar(QStringLiteral("select coalesce(max(nfcod), 0) from nf where nfpvcod = :0"), pedido);
+        ASSERT_GT(nota, 0) << Usuario::dialogos().toStdString() << fat->MemoMensagem->toPlainText().toStdString();
+        EXPECT_EQ(Numero(QStringLiteral("select nfvlpro from nf where nfcod = :0"), nota), totalItens);
         EXPECT_EQ(Texto(QStringLiteral("select pvsta from pv where pvcod = :0"), pedido), QStringLiteral("FT"));
+        EXPECT_EQ(fat->Estado(), 0);
+        fat->close();
     }
 }
