@@ -85,22 +85,11 @@ const TLookupCarteira kLookupCart{"select clicartdes as Descricao from clicart w
 TCriadorLookup *linhaCarteira(QFormLayout *f, QWidget *p, const char *rotulo, const char *nome, const TLookupCarteira &l, QLineEdit *&codigo,
                               QLineEdit *&descricao, QWidget *extra = nullptr)
 {
-    const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QString::fromLatin1(nome), QString::fromUtf8(l.descricao), QString::fromUtf8(l.lista));
+    const TCodigoLookupRCA c = LinhaCodigoAdm(f, p, QString::fromUtf8(rotulo), QString::fromLatin1(nome), QString::fromUtf8(l.descricao),
+                                              QString::fromUtf8(l.lista), extra);
     codigo = c.codigo;
     descricao = c.descricao;
-    QHBoxLayout *linha = c.linha();
-    if (extra) linha->addWidget(extra);
-    f->addRow(QString::fromUtf8(rotulo), linha);
     return codigo->findChild<TCriadorLookup *>();
-}
-
-QComboBox *comboCarteira(QWidget *p, const char *nome, const QStringList &itens, int atual)
-{
-    auto *c = new QComboBox(p);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems(itens);
-    c->setCurrentIndex(atual);
-    return c;
 }
 
 QCheckBox *apagarCarteira(QWidget *p, const char *nome)
@@ -108,14 +97,6 @@ QCheckBox *apagarCarteira(QWidget *p, const char *nome)
     auto *c = new QCheckBox(QStringLiteral("Apagar"), p);
     c->setObjectName(QString::fromLatin1(nome));
     return c;
-}
-
-// The state typed in the filter, when it is two letters ("" otherwise).
-QString ufDigitadaCarteira(const QLineEdit *e)
-{
-    static const QRegularExpression duasLetras(QStringLiteral("^[A-Z]{2}$"));
-    const QString uf = e ? e->text().trimmed().toUpper() : QString();
-    return duasLetras.match(uf).hasMatch() ? uf : QString();
 }
 
 QWidget *paginaRolavelCarteira(QWidget *aba)
@@ -131,10 +112,8 @@ QWidget *paginaRolavelCarteira(QWidget *aba)
 
 } // namespace
 
-TFormAdmCarteira::TFormAdmCarteira(QWidget *pai) : TFormBase(pai), DSCli(&QueryCli), DSRCA(&QueryRCA)
+TFormAdmCarteira::TFormAdmCarteira(QWidget *pai) : TFormAdmLista(pai), DSCli(&QueryCli), DSRCA(&QueryRCA)
 {
-    setObjectName(QStringLiteral("FormAdmCarteira"));
-    setWindowTitle(QStringLiteral("Administração de Clientes"));
     QueryCli.nome = QStringLiteral("QueryCli");
     QueryRCA.nome = QStringLiteral("QueryRCA");
     DSCli.definirAutoEdicao(false);
@@ -151,35 +130,22 @@ TFormAdmCarteira::TFormAdmCarteira(QWidget *pai) : TFormBase(pai), DSCli(&QueryC
     QueryCli.aposRolar = [this](TDataSet &) { QueryCliAfterScroll(); };
     QueryRCA.definirSQL(SQLVendedoresCarteira());
 
-    auto *layout = new QVBoxLayout(corpo());
-    ToolBar1 = CriarBarraCadastro(this, {{"tbSelecionar", "Selecionar", "Seleciona os clientes do filtro"},
-                                         {"tbExportar", "Exportar", "Exporta a lista de clientes"},
-                                         {"tbImprimir", "&Imprimir", "Imprime os clientes marcados"},
-                                         SeparadorBarra,
-                                         BotaoAjuda,
-                                         SeparadorBarra,
-                                         BotaoSair});
-    layout->addWidget(ToolBar1);
+    montarJanela(QStringLiteral("FormAdmCarteira"), QStringLiteral("Administração de Clientes"),
+                 {{"tbSelecionar", "Selecionar", "Seleciona os clientes do filtro"},
+                  {"tbExportar", "Exportar", "Exporta a lista de clientes"},
+                  {"tbImprimir", "&Imprimir", "Imprime os clientes marcados"},
+                  SeparadorBarra,
+                  BotaoAjuda,
+                  SeparadorBarra,
+                  BotaoSair},
+                 QStringLiteral("ADMINISTRAÇÃO DE CLIENTES [v26.07.27.02]"), &DSCli, &QueryCli);
     BotaoBarra(this, QStringLiteral("tbExportar"))->setEnabled(false);
     LigarBotoesBarra<TFormAdmCarteira>(this, {{"tbSelecionar", &TFormAdmCarteira::tbSelecionarClick},
                                               {"tbExportar", &TFormAdmCarteira::tbExportarClick},
                                               {"tbImprimir", &TFormAdmCarteira::tbImprimirClick}});
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
-
-    auto *titulo = new QLabel(QStringLiteral("ADMINISTRAÇÃO DE CLIENTES [v26.07.27.02]"), corpo());
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    titulo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(titulo);
-
-    PageControl1 = new QTabWidget(corpo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1, 1);
-    TabFiltro = new QWidget(PageControl1);
-    TabClientes = new QWidget(PageControl1);
-    TabAplicar = new QWidget(PageControl1);
-    PageControl1->addTab(TabFiltro, QStringLiteral("Filtro"));
-    PageControl1->addTab(TabClientes, QStringLiteral("Clientes"));
-    PageControl1->addTab(TabAplicar, QStringLiteral("Aplicar"));
+    TabFiltro = novaAba(QStringLiteral("Filtro"));
+    TabClientes = novaAba(QStringLiteral("Clientes"));
+    TabAplicar = novaAba(QStringLiteral("Aplicar"));
     montarFiltro(paginaRolavelCarteira(TabFiltro));
     montarLista(TabClientes);
     montarAplicar(paginaRolavelCarteira(TabAplicar));
@@ -191,7 +157,7 @@ TFormAdmCarteira::~TFormAdmCarteira() = default;
 void TFormAdmCarteira::montarFiltro(QWidget *p)
 {
     auto *f = new QFormLayout(p);
-    ComboSituacao = comboCarteira(p, "ComboSituacao", {QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Bloqueado"), QStringLiteral("Todos")}, 0);
+    ComboSituacao = CriarComboAdm(p, QStringLiteral("ComboSituacao"), {QStringLiteral("Ativo"), QStringLiteral("Inativo"), QStringLiteral("Bloqueado"), QStringLiteral("Todos")}, 0);
     f->addRow(QStringLiteral("Situação"), ComboSituacao);
     linhaCarteira(f, p, "Localidade", "EditFLocCod", kLookupLoc, EditFLocCod, EditFLocCodDes);
     linhaCarteira(f, p, "Rota", "EditFRotaCod", kLookupRota, EditFRotaCod, EditFRotaCodDes);
@@ -208,25 +174,16 @@ void TFormAdmCarteira::montarFiltro(QWidget *p)
     connect(EditFUF, &QLineEdit::textEdited, this, [this] { EditFUFKeyUp(); });
 
     // the municipalities of the typed state only
-    EditFMunCod = CriarEditRCA(p, QStringLiteral("EditFMunCod"), 0, 90);
-    EditFMunCodDes = CriarDescricaoRCA(p, QStringLiteral("EditFMunCodDes"));
-    QToolButton *bbMun = CriarBotaoListaRCA(p, QStringLiteral("bbFMunCod"));
-    TCompCtrl::Create(EditFMunCod)->SomenteNumeros();
-    QPointer<QLineEdit> uf(EditFUF);
-    TCriadorLookup::Create(EditFMunCod, {EditFMunCodDes}, bbMun, [uf](QWidget *, int tipo, QString &sql) {
-        const QString sigla = ufDigitadaCarteira(uf);
-        const QString condicao = sigla.isEmpty() ? QString() : QStringLiteral(" and munufsigla='") + sigla + u'\'';
-        if (tipo == slDescricao) sql = QStringLiteral("select mundes from mun where muncod=:0") + condicao;
-        else if (tipo == slLista)
-            sql = QStringLiteral("select muncod as Codigo, mundes as Descricao, munufsigla as UF from mun where mundes like :0") + condicao +
-                  QStringLiteral(" order by mundes;");
-    });
+    const TCodigoLookupRCA mun = CriarMunicipioUFAdm(p, QStringLiteral("EditFMunCod"), QStringLiteral("bbFMunCod"), EditFUF,
+                                                     QStringLiteral("select muncod as Codigo, mundes as Descricao, munufsigla as UF from mun where mundes like :0"));
+    EditFMunCod = mun.codigo;
+    EditFMunCodDes = mun.descricao;
     RadioEndCadastro = new QRadioButton(QStringLiteral("Endereço de Cadastro"), p);
     RadioEndCadastro->setObjectName(QStringLiteral("RadioEndCadastro"));
     RadioEndCadastro->setChecked(true);
     RadioEndEntrega = new QRadioButton(QStringLiteral("Endereço de Entrega"), p);
     RadioEndEntrega->setObjectName(QStringLiteral("RadioEndEntrega"));
-    auto *linhaMun = LinhaControlesRCA({EditFMunCod, bbMun, EditFMunCodDes});
+    auto *linhaMun = mun.linha();
     linhaMun->addWidget(RadioEndCadastro);
     linhaMun->addWidget(RadioEndEntrega);
     f->addRow(QStringLiteral("Município"), linhaMun);
@@ -255,32 +212,24 @@ void TFormAdmCarteira::montarFiltro(QWidget *p)
 
     EditFBusca = CriarEditRCA(p, QStringLiteral("EditFBusca"));
     TCompCtrl::Create(EditFBusca);
-    ComboCampo = comboCarteira(p, "ComboCampo", {QStringLiteral("Razão"), QStringLiteral("Fantasia"), QStringLiteral("CNPJ/CPF")}, 0);
+    ComboCampo = CriarComboAdm(p, QStringLiteral("ComboCampo"), {QStringLiteral("Razão"), QStringLiteral("Fantasia"), QStringLiteral("CNPJ/CPF")}, 0);
     f->addRow(QStringLiteral("Busca Avançada"), LinhaControlesRCA({EditFBusca, new QLabel(QStringLiteral("Campo"), p), ComboCampo}));
-    ComboTipoPessoa = comboCarteira(p, "ComboTipoPessoa",
+    ComboTipoPessoa = CriarComboAdm(p, QStringLiteral("ComboTipoPessoa"),
                                     {QStringLiteral("Todos"), QStringLiteral("CPF (Pessoa Física)"), QStringLiteral("CNPJ (Pessoa Jurídica)")}, 0);
     f->addRow(QStringLiteral("Tipo Pessoa"), ComboTipoPessoa);
-    ComboSemVenda = comboCarteira(p, "ComboSemVenda", {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Todos")}, 2);
+    ComboSemVenda = CriarComboAdm(p, QStringLiteral("ComboSemVenda"), {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Todos")}, 2);
     f->addRow(QStringLiteral("Cliente sem venda"), ComboSemVenda);
-    ComboOrdem = comboCarteira(p, "ComboOrdem", OrdensCarteira(), int(TOrdemCarteira::Razao));
+    ComboOrdem = CriarComboAdm(p, QStringLiteral("ComboOrdem"), OrdensCarteira(), int(TOrdemCarteira::Razao));
     CheckCrescente = new QCheckBox(QStringLiteral("Crescente"), p);
     CheckCrescente->setObjectName(QStringLiteral("CheckCrescente"));
     CheckCrescente->setChecked(true);
     f->addRow(QStringLiteral("Ordenar por"), LinhaControlesRCA({ComboOrdem, CheckCrescente}));
-    EditNumRegistros = CriarEditRCA(p, QStringLiteral("EditNumRegistros"), 0, 90);
-    EditNumRegistros->setText(QStringLiteral("1000"));
-    TCompCtrl::Create(EditNumRegistros)->SomenteNumeros();
-    f->addRow(QStringLiteral("Limitar Número de Registros"), EditNumRegistros);
+    EditNumRegistros = criarLimiteRegistros(f, p, QStringLiteral("EditNumRegistros"));
 }
 
 void TFormAdmCarteira::montarLista(QWidget *p)
 {
-    auto *l = new QVBoxLayout(p);
-    DBGrid1 = new QTableView(p);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->addWidget(DBGrid1, 3);
-    VincularGrade(DBGrid1, &DSCli,
+    QVBoxLayout *l = montarGrade(p, &DSCli,
                   {{QStringLiteral("chk"), QStringLiteral(" "), 24, Qt::AlignCenter, true},
                    {QStringLiteral("cliparcod"), QStringLiteral("Cod.Cliente"), 70, {}, true},
                    {QStringLiteral("pardes"), QStringLiteral("Cliente"), 240, {}, true},
@@ -306,9 +255,8 @@ void TFormAdmCarteira::montarLista(QWidget *p)
                    {QStringLiteral("av_descricao"), QStringLiteral("Área de Venda"), 120, {}, true},
                    {QStringLiteral("cg_descricao"), QStringLiteral("Grupo do Cliente"), 120, {}, true},
                    {QStringLiteral("clidnasc"), QStringLiteral("Dt. Nasc."), 80, {}, true},
-                   {QStringLiteral("clicartdes"), QStringLiteral("Carteira"), 120, {}, true}});
-    DBGrid1->setItemDelegate(new TPintorGrade(DBGrid1));
-    GridCustomizado = new TGridCustomizado(DBGrid1);
+                   {QStringLiteral("clicartdes"), QStringLiteral("Carteira"), 120, {}, true}},
+                  3);
 
     auto *vendedores = new QGroupBox(QStringLiteral("Vendedores"), p);
     vendedores->setObjectName(QStringLiteral("GroupVendedores"));
@@ -383,7 +331,7 @@ void TFormAdmCarteira::montarAplicar(QWidget *p)
     connect(bbALP, &QToolButton::clicked, this, [this] { bbALPClick(); });
     QPointer<QLineEdit> uf(EditFUF);
     m_lookupLivro = TCriadorLookup::Create(EditALPCod, {EditALPCodDes}, bbALP, [uf](QWidget *, int tipo, QString &sql) {
-        const QString sigla = ufDigitadaCarteira(uf);
+        const QString sigla = UFDigitadaAdm(uf);
         const QString condicao = QStringLiteral(" and lpuf='") + sigla + u'\'';
         if (tipo == slDescricao) sql = QStringLiteral("select lpdes from lp where lpcod = :0") + condicao;
         else if (tipo == slLista) sql = QStringLiteral("select lpcod as Codigo, lpdes as Descricao from lp where lpdes like :0") + condicao + QStringLiteral(" order by lpdes");
@@ -395,16 +343,8 @@ void TFormAdmCarteira::montarAplicar(QWidget *p)
     cbATCCod = apagarCarteira(p, "cbATCCod");
     linhaCarteira(f, p, "Tipo de Cobrança", "EditATCCod", kLookupTC, EditATCCod, EditATCCodDes, cbATCCod);
 
-    Prgss = new QProgressBar(p);
-    Prgss->setObjectName(QStringLiteral("Prgss"));
-    Prgss->setVisible(false);
-    f->addRow(Prgss);
-    bbAplicar = new QPushButton(QStringLiteral("&Aplicar"), p);
-    bbAplicar->setObjectName(QStringLiteral("bbAplicar"));
     // writes the typed settings to every checked customer
-    protegerAcao(bbAplicar, TDireito::Alterar);
-    f->addRow(bbAplicar);
-    connect(bbAplicar, &QPushButton::clicked, this, [this] { bbAplicarClick(); });
+    Prgss = montarAplicacao(f, p, QStringLiteral("Prgss"), [this] { bbAplicarClick(); });
 }
 
 TFiltroCarteira TFormAdmCarteira::Filtro() const
@@ -476,14 +416,11 @@ TAlteracoesCarteira TFormAdmCarteira::Alteracoes() const
 QList<TClienteCarteira> TFormAdmCarteira::Marcados() const
 {
     QList<TClienteCarteira> r;
-    if (!QueryCli.ativo()) return r;
-    const TCampo *chk = QueryCli.localizarCampo(QStringLiteral("chk"));
     const TCampo *cod = QueryCli.localizarCampo(QStringLiteral("cliparcod"));
     const TCampo *nome = QueryCli.localizarCampo(QStringLiteral("pardes"));
-    if (!chk || !cod || !nome) return r;
-    for (int i = 0; i < QueryCli.quantidadeRegistros(); ++i)
-        if (QueryCli.valorNaPosicao(i, *chk).toString().trimmed() == QLatin1String("X"))
-            r.append({QueryCli.valorNaPosicao(i, *cod).toInt(), QueryCli.valorNaPosicao(i, *nome).toString()});
+    if (!cod || !nome) return r;
+    for (int i : LinhasMarcadas(QueryCli, QStringLiteral("chk")))
+        r.append({QueryCli.valorNaPosicao(i, *cod).toInt(), QueryCli.valorNaPosicao(i, *nome).toString()});
     return r;
 }
 
@@ -499,11 +436,7 @@ TRelatorioVisualizador TFormAdmCarteira::RelatorioMarcados() const
 void TFormAdmCarteira::tbSelecionarClick()
 {
     ExecutarTratandoExcecao([this] {
-        const TFiltroSQL sql = SQLSelecaoCarteira(Filtro(), EmpresaAtual);
-        QueryCli.fechar();
-        QueryCli.definirSQL(sql.sql);
-        QueryCli.definirParametros(sql.valores);
-        QueryCli.abrir();
+        ReabrirLista(QueryCli, SQLSelecaoCarteira(Filtro(), EmpresaAtual));
         GridCustomizado->DefinirColunaMarcacao(0);
         Decimal acumulado;
         const TCampo &campo = QueryCli.campo(QStringLiteral("acumulado"));
@@ -588,60 +521,23 @@ void TFormAdmCarteira::bbAplicarClick()
         return;
     }
     const TAlteracoesCarteira alteracoes = Alteracoes();
-    try {
-        ValidarAlteracoesCarteira(alteracoes);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return;
-    }
-    if (MostrarMensagem(QStringLiteral("Deseja realmente aplicar as alterações?"), tmConfirmacao) != mrYes) return;
+    if (!confirmarAplicacao([&] { ValidarAlteracoesCarteira(alteracoes); })) return;
 
-    Prgss->setRange(0, int(marcados.size()));
-    Prgss->setValue(0);
-    Prgss->setVisible(true);
-    bbAplicar->setEnabled(false);
     int alterados = 0;
     QString erro;
     try {
-        alterados = AplicarAlteracoesCarteira(this, marcados, alteracoes, EmpresaAtual, ParceiroUsuarioLogado,
-                                              [this](int feitos) { Prgss->setValue(feitos); });
+        alterados = aplicarComProgresso(Prgss, int(marcados.size()), {bbAplicar}, [&](const std::function<void(int)> &progresso) {
+            return AplicarAlteracoesCarteira(this, marcados, alteracoes, EmpresaAtual, ParceiroUsuarioLogado, progresso);
+        });
     } catch (const Excecao &e) {
         erro = e.mensagem();
     } catch (const std::exception &e) {
         erro = QString::fromUtf8(e.what());
     }
-    Prgss->setVisible(false);
-    bbAplicar->setEnabled(true);
     DBGrid1->viewport()->update();
     if (!erro.isEmpty()) {
         MostrarMensagem(erro, tmAdvertencia);
         return;
     }
     MostrarMensagem(QStringLiteral("Número de Clientes alterados: ") + QString::number(alterados), tmInformacao);
-}
-
-void TFormAdmCarteira::FormShow(QObject *sender)
-{
-    TFormBase::FormShow(sender);
-    PrepararExibicaoForm(this, nullptr);
-    PageControl1->setCurrentWidget(TabFiltro);
-}
-
-void TFormAdmCarteira::FormClose(QObject *sender, TAcaoFechar &acao)
-{
-    if (!ConfirmarSaidaForm(this, &QueryCli)) {
-        acao = TAcaoFechar::caNone;
-        return;
-    }
-    TFormBase::FormClose(sender, acao);
-}
-
-void TFormAdmCarteira::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
-{
-    if (tecla == Qt::Key_Escape || tecla == Qt::Key_F1) {
-        TratarTeclasForm(&DSCli, tecla, TopicoAjuda, this, PageControl1);
-        tecla = 0;
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
 }

@@ -6,8 +6,8 @@
 #include "commercial/portfolio/AdministracaoCarteira.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
-#include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
+#include "registers/parties/admin/FormAdmLista.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -15,29 +15,23 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class QTableView;
-class QToolBar;
 class QToolButton;
 class TCriadorLookup;
 class TFrameValorMinMax;
-class TGridCustomizado;
 class TRelatorioVisualizador;
 
 class TFormAdmCarteira;
 inline TFormAdmCarteira *FormAdmCarteira = nullptr;
 
-class TFormAdmCarteira : public TFormBase {
+class TFormAdmCarteira : public TFormAdmLista {
     Q_OBJECT
 public:
     explicit TFormAdmCarteira(QWidget *pai = nullptr);
     ~TFormAdmCarteira() override;
 
-    QToolBar *ToolBar1 = nullptr;
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *TabFiltro = nullptr, *TabClientes = nullptr, *TabAplicar = nullptr;
+    QWidget *TabClientes = nullptr, *TabAplicar = nullptr;
 
     // ---- "Filtro"
     QComboBox *ComboSituacao = nullptr;
@@ -59,8 +53,7 @@ public:
     // ---- "Clientes"
     TDataSet QueryCli, QueryRCA;
     TFonteDados DSCli, DSRCA;
-    QTableView *DBGrid1 = nullptr, *DBGrid2 = nullptr;
-    TGridCustomizado *GridCustomizado = nullptr;
+    QTableView *DBGrid2 = nullptr;
 
     // ---- "Aplicar"
     QLineEdit *EditALocCod = nullptr, *EditALocCodDes = nullptr, *EditARotaCod = nullptr, *EditARotaCodDes = nullptr,
@@ -75,7 +68,6 @@ public:
     QButtonGroup *rgDescFin = nullptr;
     QCheckBox *cbAtivo = nullptr, *cbAPromCod = nullptr, *cbARCAExtCod = nullptr, *cbALPCod = nullptr, *cbATCCod = nullptr;
     QProgressBar *Prgss = nullptr;
-    QPushButton *bbAplicar = nullptr;
 
     TFiltroCarteira Filtro() const;
     TAlteracoesCarteira Alteracoes() const;
@@ -90,10 +82,6 @@ public:
     void bbAplicarClick();
     void bbALPClick();
     void EditFUFKeyUp();
-
-    void FormShow(QObject *sender) override;
-    void FormClose(QObject *sender, TAcaoFechar &acao) override;
-    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     void montarFiltro(QWidget *p);

@@ -41,10 +41,10 @@ namespace {
 void linhaProspect(QFormLayout *f, QWidget *p, const char *rotulo, const char *nome, const char *descricao, const char *lista, QLineEdit *&codigo,
                    QLineEdit *&des)
 {
-    const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QString::fromLatin1(nome), QString::fromUtf8(descricao), QString::fromUtf8(lista));
+    const TCodigoLookupRCA c =
+        LinhaCodigoAdm(f, p, QString::fromUtf8(rotulo), QString::fromLatin1(nome), QString::fromUtf8(descricao), QString::fromUtf8(lista));
     codigo = c.codigo;
     des = c.descricao;
-    f->addRow(QString::fromUtf8(rotulo), c.linha());
 }
 
 QToolButton *botaoNavegadorProspect(QWidget *p, const char *nome, const char *texto, const char *dica)
@@ -58,10 +58,8 @@ QToolButton *botaoNavegadorProspect(QWidget *p, const char *nome, const char *te
 
 } // namespace
 
-TFormAdmProspect::TFormAdmProspect(QWidget *pai) : TFormBase(pai), DSCli(&QueryCli), DSVisitas(&QVisitas)
+TFormAdmProspect::TFormAdmProspect(QWidget *pai) : TFormAdmLista(pai), DSCli(&QueryCli), DSVisitas(&QVisitas)
 {
-    setObjectName(QStringLiteral("FormAdmProspect"));
-    setWindowTitle(QStringLiteral("Administração de Prospects"));
     QueryCli.nome = QStringLiteral("QueryCli");
     QVisitas.nome = QStringLiteral("QVisitas");
     DSCli.definirAutoEdicao(false);
@@ -73,33 +71,21 @@ TFormAdmProspect::TFormAdmProspect(QWidget *pai) : TFormBase(pai), DSCli(&QueryC
     QVisitas.aposRolar = [this](TDataSet &) { QVisitasAfterScroll(); };
     QVisitas.aposAbrir = [this](TDataSet &) { QVisitasAfterScroll(); };
 
-    auto *layout = new QVBoxLayout(corpo());
-    ToolBar1 = CriarBarraCadastro(this, {{"tbSelecionar", "Selecionar", "Seleciona os prospects do filtro"},
-                                         {"ToolButton1", "Excluir", "Exclui os prospects marcados"},
-                                         SeparadorBarra,
-                                         BotaoAjuda,
-                                         SeparadorBarra,
-                                         BotaoSair});
-    layout->addWidget(ToolBar1);
+    montarJanela(QStringLiteral("FormAdmProspect"), QStringLiteral("Administração de Prospects"),
+                 {{"tbSelecionar", "Selecionar", "Seleciona os prospects do filtro"},
+                  {"ToolButton1", "Excluir", "Exclui os prospects marcados"},
+                  SeparadorBarra,
+                  BotaoAjuda,
+                  SeparadorBarra,
+                  BotaoSair},
+                 QStringLiteral("ADMINISTRAÇÃO DE PROSPECTS"), &DSCli, &QueryCli);
     ToolButton1 = BotaoBarra(this, QStringLiteral("ToolButton1"));
     // removes the checked prospects
     protegerAcao(ToolButton1, TDireito::Excluir);
     LigarBotoesBarra<TFormAdmProspect>(this, {{"tbSelecionar", &TFormAdmProspect::tbSelecionarClick},
                                               {"ToolButton1", &TFormAdmProspect::ToolButton1Click}});
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
-
-    auto *titulo = new QLabel(QStringLiteral("ADMINISTRAÇÃO DE PROSPECTS"), corpo());
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    titulo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(titulo);
-
-    PageControl1 = new QTabWidget(corpo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1, 1);
-    TabFiltro = new QWidget(PageControl1);
-    TabClientes = new QWidget(PageControl1);
-    PageControl1->addTab(TabFiltro, QStringLiteral("Filtro"));
-    PageControl1->addTab(TabClientes, QStringLiteral("Clientes"));
+    TabFiltro = novaAba(QStringLiteral("Filtro"));
+    TabClientes = novaAba(QStringLiteral("Clientes"));
     montarFiltro(TabFiltro);
     montarLista(TabClientes);
     CriarBarraStatus(this);
@@ -119,24 +105,16 @@ void TFormAdmProspect::montarFiltro(QWidget *p)
 
     EditFUF = CriarEditRCA(p, QStringLiteral("EditFUF"), 2, 40);
     TCompCtrl::Create(EditFUF)->SomenteLetras();
-    EditMunCod = CriarEditRCA(p, QStringLiteral("EditMunCod"), 0, 90);
-    EditMunCodDes = CriarDescricaoRCA(p, QStringLiteral("EditMunCodDes"));
-    QToolButton *bbMun = CriarBotaoListaRCA(p, QStringLiteral("bbMunCod"));
-    TCompCtrl::Create(EditMunCod)->SomenteNumeros();
-    QPointer<QLineEdit> uf(EditFUF);
-    TCriadorLookup::Create(EditMunCod, {EditMunCodDes}, bbMun, [uf](QWidget *, int tipo, QString &sql) {
-        static const QRegularExpression duasLetras(QStringLiteral("^[A-Z]{2}$"));
-        const QString sigla = uf ? uf->text().trimmed().toUpper() : QString();
-        const QString condicao = duasLetras.match(sigla).hasMatch() ? QStringLiteral(" and munufsigla='") + sigla + u'\'' : QString();
-        if (tipo == slDescricao) sql = QStringLiteral("select mundes from mun where muncod=:0") + condicao;
-        else if (tipo == slLista) sql = QStringLiteral("select muncod,mundes,munufsigla from mun where mundes like :0") + condicao + QStringLiteral(" order by mundes;");
-    });
+    const TCodigoLookupRCA mun = CriarMunicipioUFAdm(p, QStringLiteral("EditMunCod"), QStringLiteral("bbMunCod"), EditFUF,
+                                                     QStringLiteral("select muncod,mundes,munufsigla from mun where mundes like :0"));
+    EditMunCod = mun.codigo;
+    EditMunCodDes = mun.descricao;
     RadioEndCadastro = new QRadioButton(QStringLiteral("Endereço de Cadastro"), p);
     RadioEndCadastro->setObjectName(QStringLiteral("RadioEndCadastro"));
     RadioEndCadastro->setChecked(true);
     RadioEndEntrega = new QRadioButton(QStringLiteral("Endereço de Entrega"), p);
     RadioEndEntrega->setObjectName(QStringLiteral("RadioEndEntrega"));
-    auto *linhaMun = LinhaControlesRCA({EditMunCod, bbMun, EditMunCodDes, new QLabel(QStringLiteral("UF"), p), EditFUF});
+    auto *linhaMun = LinhaControlesRCA({EditMunCod, mun.botao, EditMunCodDes, new QLabel(QStringLiteral("UF"), p), EditFUF});
     f->addRow(QStringLiteral("Município"), linhaMun);
     auto *enderecos = new QHBoxLayout;
     enderecos->addWidget(RadioEndCadastro);
@@ -157,9 +135,8 @@ void TFormAdmProspect::montarFiltro(QWidget *p)
     Dtf = periodo.fim;
     CheckQualquerData = periodo.qualquerData;
 
-    ComboFlagQtde = new QComboBox(p);
-    ComboFlagQtde->setObjectName(QStringLiteral("ComboFlagQtde"));
-    ComboFlagQtde->addItems({QStringLiteral("Maior ou igual a :"), QStringLiteral("Inferior a   :"), QStringLiteral("Entre :")});
+    ComboFlagQtde = CriarComboAdm(p, QStringLiteral("ComboFlagQtde"),
+                                  {QStringLiteral("Maior ou igual a :"), QStringLiteral("Inferior a   :"), QStringLiteral("Entre :")});
     EditQtdeAnimais = CriarEditRCA(p, QStringLiteral("EditQtdeAnimais"), 9, 80);
     EditQtdeAnimais2 = CriarEditRCA(p, QStringLiteral("EditQtdeAnimais2"), 9, 80);
     TCompCtrl::Create(EditQtdeAnimais)->SomenteNumeros();
@@ -170,42 +147,28 @@ void TFormAdmProspect::montarFiltro(QWidget *p)
     connect(ComboFlagQtde, &QComboBox::currentIndexChanged, this, [this] { ComboFlagQtdeChange(); });
     ComboFlagQtdeChange();
 
-    ComboCNPJCPF = new QComboBox(p);
-    ComboCNPJCPF->setObjectName(QStringLiteral("ComboCNPJCPF"));
-    ComboCNPJCPF->addItems({QStringLiteral(" "), QStringLiteral("CPF"), QStringLiteral("CNPJ")});
+    ComboCNPJCPF = CriarComboAdm(p, QStringLiteral("ComboCNPJCPF"), {QStringLiteral(" "), QStringLiteral("CPF"), QStringLiteral("CNPJ")});
     f->addRow(QStringLiteral("CNPJ/CPF"), ComboCNPJCPF);
 
     EditBusca = CriarEditRCA(p, QStringLiteral("EditBusca"));
     TCompCtrl::Create(EditBusca);
-    ComboCampo = new QComboBox(p);
-    ComboCampo->setObjectName(QStringLiteral("ComboCampo"));
-    ComboCampo->addItems({QStringLiteral("Razão"), QStringLiteral("Fantasia"), QStringLiteral("CNPJ/CPF")});
+    ComboCampo = CriarComboAdm(p, QStringLiteral("ComboCampo"), {QStringLiteral("Razão"), QStringLiteral("Fantasia"), QStringLiteral("CNPJ/CPF")});
     f->addRow(QStringLiteral("Busca Avançada"), LinhaControlesRCA({EditBusca, new QLabel(QStringLiteral("Campo"), p), ComboCampo}));
 
-    ComboOrdem = new QComboBox(p);
-    ComboOrdem->setObjectName(QStringLiteral("ComboOrdem"));
-    ComboOrdem->addItems(OrdensProspect());
-    ComboOrdem->setCurrentIndex(1);
+    ComboOrdem = CriarComboAdm(p, QStringLiteral("ComboOrdem"), OrdensProspect(), 1);
     RadioCresc = new QRadioButton(QStringLiteral("Cresc."), p);
     RadioCresc->setObjectName(QStringLiteral("RadioCresc"));
     RadioCresc->setChecked(true);
     RadioDecre = new QRadioButton(QStringLiteral("Decre."), p);
     RadioDecre->setObjectName(QStringLiteral("RadioDecre"));
     f->addRow(QStringLiteral("Ordenar por"), LinhaControlesRCA({ComboOrdem, RadioCresc, RadioDecre}));
-    EditNumRegistros = CriarEditRCA(p, QStringLiteral("EditNumRegistros"), 0, 90);
-    EditNumRegistros->setText(QStringLiteral("1000"));
-    TCompCtrl::Create(EditNumRegistros)->SomenteNumeros();
-    f->addRow(QStringLiteral("Limitar Número de Registros"), EditNumRegistros);
+    EditNumRegistros = criarLimiteRegistros(f, p, QStringLiteral("EditNumRegistros"));
 }
 
 void TFormAdmProspect::montarLista(QWidget *p)
 {
-    auto *l = new QVBoxLayout(p);
-    DBGrid1 = new QTableView(p);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->addWidget(DBGrid1, 3);
-    VincularGrade(DBGrid1, &DSCli,
+    // the title of the check column marks every row; any other title searches its column
+    QVBoxLayout *l = montarGrade(p, &DSCli,
                   {{QStringLiteral("check"), QStringLiteral(" "), 24, Qt::AlignCenter, true},
                    {QStringLiteral("cliparcod"), QStringLiteral("Cliente"), 70, {}, true},
                    {QStringLiteral("pardes"), QStringLiteral("Razão"), 240, {}, true},
@@ -214,11 +177,8 @@ void TFormAdmProspect::montarLista(QWidget *p)
                    {QStringLiteral("mundes"), QStringLiteral("Município"), 150, {}, true},
                    {QStringLiteral("munufsigla"), QStringLiteral("UF"), 30, {}, true},
                    {QStringLiteral("ramo"), QStringLiteral("Ramo de Atividade"), 150, {}, true},
-                   {QStringLiteral("cli_cabecas_gado"), QStringLiteral("Qtde. Animais"), 80, {}, true}});
-    DBGrid1->setItemDelegate(new TPintorGrade(DBGrid1));
-    // the title of the check column marks every row; any other title searches its column
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DBGrid1TitleClick(c); });
-    GridCustomizado = new TGridCustomizado(DBGrid1);
+                   {QStringLiteral("cli_cabecas_gado"), QStringLiteral("Qtde. Animais"), 80, {}, true}},
+                  3, [this](int c) { DBGrid1TitleClick(c); });
 
     auto *visitas = new QGroupBox(QStringLiteral("Visitas"), p);
     visitas->setObjectName(QStringLiteral("GroupVisitas"));
@@ -282,16 +242,12 @@ TFiltroProspect TFormAdmProspect::Filtro() const
 QList<TProspectMarcado> TFormAdmProspect::Marcados() const
 {
     QList<TProspectMarcado> r;
-    if (!QueryCli.ativo()) return r;
-    const TCampo *chk = QueryCli.localizarCampo(QStringLiteral("check"));
     const TCampo *cod = QueryCli.localizarCampo(QStringLiteral("cliparcod"));
     const TCampo *nome = QueryCli.localizarCampo(QStringLiteral("pardes"));
     const TCampo *doc = QueryCli.localizarCampo(QStringLiteral("parcnpjcpf"));
-    if (!chk || !cod || !nome || !doc) return r;
-    for (int i = 0; i < QueryCli.quantidadeRegistros(); ++i)
-        if (QueryCli.valorNaPosicao(i, *chk).toString().trimmed() == QLatin1String("X"))
-            r.append({QueryCli.valorNaPosicao(i, *cod).toInt(), QueryCli.valorNaPosicao(i, *nome).toString(),
-                      QueryCli.valorNaPosicao(i, *doc).toString()});
+    if (!cod || !nome || !doc) return r;
+    for (int i : LinhasMarcadas(QueryCli, QStringLiteral("check")))
+        r.append({QueryCli.valorNaPosicao(i, *cod).toInt(), QueryCli.valorNaPosicao(i, *nome).toString(), QueryCli.valorNaPosicao(i, *doc).toString()});
     return r;
 }
 
@@ -299,12 +255,9 @@ void TFormAdmProspect::tbSelecionarClick()
 {
     ExecutarTratandoExcecao([this] {
         const TFiltroSQL sql = SQLSelecaoProspect(Filtro());
-        QueryCli.fechar();
         QVisitas.fechar();
         MemoVisitas->clear();
-        QueryCli.definirSQL(sql.sql);
-        QueryCli.definirParametros(sql.valores);
-        QueryCli.abrir();
+        ReabrirLista(QueryCli, sql);
         GridCustomizado->DefinirColunaMarcacao(0);
         DefinirTextoPainel(this, 1, QString::number(QueryCli.quantidadeRegistros()));
         PageControl1->setCurrentWidget(TabClientes);
@@ -389,30 +342,4 @@ void TFormAdmProspect::ToolButton1Click()
         for (const TProspectMarcado &p : r.mantidos) nomes << QString::number(p.codigo) + QStringLiteral(" - ") + p.nome.trimmed();
         MostrarMensagem(QStringLiteral("Os clientes abaixo passaram a ter movimento e não foram alterados:\n") + nomes.join(u'\n'), tmInformacao);
     }
-}
-
-void TFormAdmProspect::FormShow(QObject *sender)
-{
-    TFormBase::FormShow(sender);
-    PrepararExibicaoForm(this, nullptr);
-    PageControl1->setCurrentWidget(TabFiltro);
-}
-
-void TFormAdmProspect::FormClose(QObject *sender, TAcaoFechar &acao)
-{
-    if (!ConfirmarSaidaForm(this, &QueryCli)) {
-        acao = TAcaoFechar::caNone;
-        return;
-    }
-    TFormBase::FormClose(sender, acao);
-}
-
-void TFormAdmProspect::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
-{
-    if (tecla == Qt::Key_Escape || tecla == Qt::Key_F1) {
-        TratarTeclasForm(&DSCli, tecla, TopicoAjuda, this, PageControl1);
-        tecla = 0;
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
 }

@@ -6,8 +6,8 @@
 #include "commercial/portfolio/AdministracaoProspect.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
-#include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
+#include "registers/parties/admin/FormAdmLista.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,24 +16,18 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-class QTabWidget;
-class QTableView;
-class QToolBar;
 class QToolButton;
-class TGridCustomizado;
 
 class TFormAdmProspect;
 inline TFormAdmProspect *FormAdmProspect = nullptr;
 
-class TFormAdmProspect : public TFormBase {
+class TFormAdmProspect : public TFormAdmLista {
     Q_OBJECT
 public:
     explicit TFormAdmProspect(QWidget *pai = nullptr);
     ~TFormAdmProspect() override;
 
-    QToolBar *ToolBar1 = nullptr;
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *TabFiltro = nullptr, *TabClientes = nullptr;
+    QWidget *TabClientes = nullptr;
 
     // ---- "Filtro"
     QLineEdit *EditLocCod = nullptr, *EditLocCodDes = nullptr, *EditRCACod = nullptr, *EditRCACodDes = nullptr, *EditRCAExtCod = nullptr,
@@ -49,8 +43,6 @@ public:
     // ---- "Clientes"
     TDataSet QueryCli, QVisitas;
     TFonteDados DSCli, DSVisitas;
-    QTableView *DBGrid1 = nullptr;
-    TGridCustomizado *GridCustomizado = nullptr;
     QPlainTextEdit *MemoVisitas = nullptr;
     QToolButton *NavPrimeiro = nullptr, *NavAnterior = nullptr, *NavProximo = nullptr, *NavUltimo = nullptr;
     QToolButton *ToolButton1 = nullptr;   // "Excluir"
@@ -62,10 +54,6 @@ public:
     void ToolButton1Click();
     void DBGrid1TitleClick(int coluna);
     void ComboFlagQtdeChange();
-
-    void FormShow(QObject *sender) override;
-    void FormClose(QObject *sender, TAcaoFechar &acao) override;
-    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     void montarFiltro(QWidget *p);

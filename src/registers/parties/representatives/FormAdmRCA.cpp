@@ -12,6 +12,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
+#include "registers/parties/admin/FormAdmLista.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -43,20 +44,16 @@ const QString kEmpLista =
 
 QComboBox *todosSimNao(QWidget *pai, const char *nome)
 {
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems({QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")});
-    return c;
+    return CriarComboAdm(pai, QString::fromLatin1(nome), {QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")});
 }
 
 // A form row with a code, its list button and its description.
 void linhaCodigo(QFormLayout *f, QWidget *p, const char *rotulo, QLineEdit *&codigo, QLineEdit *&descricao, const char *nome,
                  const QString &sqlDescricao, const QString &sqlLista)
 {
-    const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QString::fromLatin1(nome), sqlDescricao, sqlLista);
+    const TCodigoLookupRCA c = LinhaCodigoAdm(f, p, QString::fromUtf8(rotulo), QString::fromLatin1(nome), sqlDescricao, sqlLista);
     codigo = c.codigo;
     descricao = c.descricao;
-    f->addRow(QString::fromUtf8(rotulo), c.linha());
 }
 
 TEscolhaFiltroRCA escolhaFiltro(const QComboBox *c)
@@ -99,45 +96,30 @@ TEscolhaAlteracaoRCA escolhaAlteracao(const QButtonGroup *g)
 
 } // namespace
 
-TFormAdmRCA::TFormAdmRCA(QWidget *pai) : TFormBase(pai), DSRCA(&QueryRCA)
+TFormAdmRCA::TFormAdmRCA(QWidget *pai) : TFormAdmLista(pai), DSRCA(&QueryRCA)
 {
-    setObjectName(QStringLiteral("FormAdmRCA"));
-    setWindowTitle(QStringLiteral("Administração de RCA"));
     QueryRCA.nome = QStringLiteral("QueryRCA");
     DSRCA.definirAutoEdicao(false);
     QueryRCA.definirCampo(QStringLiteral("parcod")).definirFormatoExibicao(QStringLiteral("00000000"));
     QueryRCA.definirCampo(QStringLiteral("rcadclimite")).definirFormatoExibicao(QStringLiteral("#,##0.00"));
     QueryRCA.definirCampo(QStringLiteral("rca_d_debcred")).definirFormatoExibicao(QStringLiteral("dd/mm/yyyy"));
 
-    auto *layout = new QVBoxLayout(corpo());
-    ToolBar1 = CriarBarraCadastro(this, {{"tbSelecionar", "Selecionar", "Seleciona os RCAs do filtro"},
-                                         {"tbExportar", "Exportar", nullptr},
-                                         {"tbImprimir", "&Imprimir", nullptr},
-                                         SeparadorBarra,
-                                         BotaoAjuda,
-                                         SeparadorBarra,
-                                         BotaoSair});
-    layout->addWidget(ToolBar1);
+    montarJanela(QStringLiteral("FormAdmRCA"), QStringLiteral("Administração de RCA"),
+                 {{"tbSelecionar", "Selecionar", "Seleciona os RCAs do filtro"},
+                  {"tbExportar", "Exportar", nullptr},
+                  {"tbImprimir", "&Imprimir", nullptr},
+                  SeparadorBarra,
+                  BotaoAjuda,
+                  SeparadorBarra,
+                  BotaoSair},
+                 QStringLiteral("ADMINISTRAÇÃO DE RCAS [v23.07.31.1]"), &DSRCA, &QueryRCA);
     BotaoBarra(this, QStringLiteral("tbExportar"))->setEnabled(false);
     BotaoBarra(this, QStringLiteral("tbImprimir"))->setEnabled(false);
     MostrarBotaoBarra(this, QStringLiteral("tbImprimir"), false);
     LigarBotoesBarra<TFormAdmRCA>(this, {{"tbSelecionar", &TFormAdmRCA::tbSelecionarClick}});
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
-
-    auto *titulo = new QLabel(QStringLiteral("ADMINISTRAÇÃO DE RCAS [v23.07.31.1]"), corpo());
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    titulo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(titulo);
-
-    PageControl1 = new QTabWidget(corpo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1, 1);
-    TabFiltro = new QWidget(PageControl1);
-    TabRCAs = new QWidget(PageControl1);
-    TabAplicar = new QWidget(PageControl1);
-    PageControl1->addTab(TabFiltro, QStringLiteral("Filtro"));
-    PageControl1->addTab(TabRCAs, QStringLiteral("RCAs"));
-    PageControl1->addTab(TabAplicar, QStringLiteral("Aplicar"));
+    TabFiltro = novaAba(QStringLiteral("Filtro"));
+    TabRCAs = novaAba(QStringLiteral("RCAs"));
+    TabAplicar = novaAba(QStringLiteral("Aplicar"));
     montarFiltro(TabFiltro);
     montarLista(TabRCAs);
     montarAplicar(TabAplicar);
@@ -158,24 +140,13 @@ void TFormAdmRCA::montarFiltro(QWidget *p)
 
     // the municipalities of the typed state only (a state is two letters, checked before it
     // enters the statement)
-    EditMunicipio = CriarEditRCA(p, QStringLiteral("EditMunicipio"), 0, 90);
-    EditMunicipioDes = CriarDescricaoRCA(p, QStringLiteral("EditMunicipioDes"));
-    QToolButton *bbMun = CriarBotaoListaRCA(p, QStringLiteral("bbMunicipio"));
-    TCompCtrl::Create(EditMunicipio)->SomenteNumeros();
-    QPointer<QLineEdit> uf(EditUF);
-    TCriadorLookup::Create(EditMunicipio, {EditMunicipioDes}, bbMun, [uf](QWidget *, int tipo, QString &sql) {
-        static const QRegularExpression duasLetras(QStringLiteral("^[A-Z]{2}$"));
-        const QString sigla = uf ? uf->text().trimmed().toUpper() : QString();
-        const QString condicao = duasLetras.match(sigla).hasMatch() ? QStringLiteral(" and munufsigla='") + sigla + u'\'' : QString();
-        if (tipo == slDescricao) sql = QStringLiteral("select mundes from mun where muncod=:0") + condicao;
-        else if (tipo == slLista) sql = QStringLiteral("select muncod,mundes,munufsigla from mun where mundes like :0") + condicao + QStringLiteral(" order by mundes;");
-    });
-    f->addRow(QStringLiteral("Município"), LinhaControlesRCA({EditMunicipio, bbMun, EditMunicipioDes}));
+    const TCodigoLookupRCA mun = CriarMunicipioUFAdm(p, QStringLiteral("EditMunicipio"), QStringLiteral("bbMunicipio"), EditUF,
+                                                     QStringLiteral("select muncod,mundes,munufsigla from mun where mundes like :0"));
+    EditMunicipio = mun.codigo;
+    EditMunicipioDes = mun.descricao;
+    f->addRow(QStringLiteral("Município"), mun.linha());
     linhaCodigo(f, p, "Empresa", EditEmpresa, EditEmpresaDes, "EditEmpresa", kEmpDes, kEmpLista);
-    EditLimite = CriarEditRCA(p, QStringLiteral("EditLimite"), 0, 90);
-    EditLimite->setText(QStringLiteral("1000"));
-    TCompCtrl::Create(EditLimite)->SomenteNumeros();
-    f->addRow(QStringLiteral("Limitar Número de Registros"), EditLimite);
+    EditLimite = criarLimiteRegistros(f, p, QStringLiteral("EditLimite"));
 
     ComboUsaDebCred = todosSimNao(p, "ComboUsaDebCred");
     ComboUsaForcaVendas = todosSimNao(p, "ComboUsaForcaVendas");
@@ -211,12 +182,7 @@ void TFormAdmRCA::montarFiltro(QWidget *p)
 
 void TFormAdmRCA::montarLista(QWidget *p)
 {
-    auto *l = new QVBoxLayout(p);
-    DBGrid1 = new QTableView(p);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->addWidget(DBGrid1);
-    VincularGrade(DBGrid1, &DSRCA,
+    montarGrade(p, &DSRCA,
                   {{QStringLiteral("chk"), QStringLiteral(" "), 24, Qt::AlignCenter, true},
                    {QStringLiteral("parcod"), QStringLiteral("Cod"), 70, {}, true},
                    {QStringLiteral("parcnpjcpf"), QStringLiteral("CNPJ/CPF"), 120, {}, true},
@@ -228,8 +194,6 @@ void TFormAdmRCA::montarLista(QWidget *p)
                    {QStringLiteral("rca_d_debcred"), QStringLiteral("Dt.Deb/Cred"), 90, {}, true},
                    {QStringLiteral("rcasupparcod"), QStringLiteral("Supervisor"), 80, {}, true},
                    {QStringLiteral("rca_fv_empparcod"), QStringLiteral("Empresa"), 80, {}, true}});
-    DBGrid1->setItemDelegate(new TPintorGrade(DBGrid1));
-    GridCustomizado = new TGridCustomizado(DBGrid1);
 }
 
 void TFormAdmRCA::montarAplicar(QWidget *p)
@@ -255,16 +219,7 @@ void TFormAdmRCA::montarAplicar(QWidget *p)
     fd->addRow(QStringLiteral("Limite Especial"), EditLimiteEspecial);
     f->addRow(debcred);
 
-    ProgressBar1 = new QProgressBar(p);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setVisible(false);
-    f->addRow(ProgressBar1);
-    bbAplicar = new QPushButton(QStringLiteral("&Aplicar"), p);
-    bbAplicar->setObjectName(QStringLiteral("bbAplicar"));
-    // applies the typed changes to every marked row
-    protegerAcao(bbAplicar, TDireito::Alterar);
-    f->addRow(bbAplicar);
-    connect(bbAplicar, &QPushButton::clicked, this, [this] { bbAplicarClick(); });
+    ProgressBar1 = montarAplicacao(f, p, QStringLiteral("ProgressBar1"), [this] { bbAplicarClick(); });
 }
 
 TFiltroAdmRCA TFormAdmRCA::Filtro() const
@@ -303,13 +258,10 @@ TAlteracoesAdmRCA TFormAdmRCA::Alteracoes() const
 QList<TRCAMarcado> TFormAdmRCA::Marcados() const
 {
     QList<TRCAMarcado> r;
-    if (!QueryRCA.ativo()) return r;
-    const TCampo *chk = QueryRCA.localizarCampo(QStringLiteral("chk"));
     const TCampo *cod = QueryRCA.localizarCampo(QStringLiteral("parcod"));
     const TCampo *data = QueryRCA.localizarCampo(QStringLiteral("rca_d_debcred"));
-    if (!chk || !cod) return r;
-    for (int i = 0; i < QueryRCA.quantidadeRegistros(); ++i) {
-        if (QueryRCA.valorNaPosicao(i, *chk).toString().trimmed() != QLatin1String("X")) continue;
+    if (!cod) return r;
+    for (int i : LinhasMarcadas(QueryRCA, QStringLiteral("chk"))) {
         const QVariant d = data ? QueryRCA.valorNaPosicao(i, *data) : QVariant();
         r.append({QueryRCA.valorNaPosicao(i, *cod).toInt(), d.isValid() ? d.toDate() : QDate()});
     }
@@ -319,11 +271,7 @@ QList<TRCAMarcado> TFormAdmRCA::Marcados() const
 void TFormAdmRCA::tbSelecionarClick()
 {
     ExecutarTratandoExcecao([this] {
-        const TFiltroSQL sql = SQLSelecaoAdmRCA(Filtro());
-        QueryRCA.fechar();
-        QueryRCA.definirSQL(sql.sql);
-        QueryRCA.definirParametros(sql.valores);
-        QueryRCA.abrir();
+        ReabrirLista(QueryRCA, SQLSelecaoAdmRCA(Filtro()));
         m_selecionado = true;
         GridCustomizado->DefinirColunaMarcacao(0);
         PageControl1->setCurrentWidget(TabRCAs);
@@ -346,59 +294,16 @@ void TFormAdmRCA::bbAplicarClick()
         return;
     }
     const TAlteracoesAdmRCA alteracoes = Alteracoes();
-    try {
-        ValidarAlteracoesAdmRCA(alteracoes);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return;
-    }
-    if (MostrarMensagem(QStringLiteral("Deseja realmente aplicar as alterações?"), tmConfirmacao) != mrYes) return;
+    if (!confirmarAplicacao([&] { ValidarAlteracoesAdmRCA(alteracoes); })) return;
 
-    ProgressBar1->setRange(0, int(marcados.size()));
-    ProgressBar1->setValue(0);
-    ProgressBar1->setVisible(true);
-    DBGrid1->setEnabled(false);
-    bbAplicar->setEnabled(false);
     int alterados = 0;
-    bool ok = false;
     try {
-        alterados = AplicarAlteracoesAdmRCA(this, marcados, alteracoes, [this](int feitos) { ProgressBar1->setValue(feitos); });
-        ok = true;
+        alterados = aplicarComProgresso(ProgressBar1, int(marcados.size()), {DBGrid1, bbAplicar}, [&](const std::function<void(int)> &progresso) {
+            return AplicarAlteracoesAdmRCA(this, marcados, alteracoes, progresso);
+        });
     } catch (const std::exception &e) {
-        ProgressBar1->setVisible(false);
-        DBGrid1->setEnabled(true);
-        bbAplicar->setEnabled(true);
         TFormBase::MostrarExcecao(this, e);
+        return;
     }
-    if (!ok) return;
-    ProgressBar1->setVisible(false);
-    DBGrid1->setEnabled(true);
-    bbAplicar->setEnabled(true);
     MostrarMensagem(QStringLiteral("Número de RCAs alterados: ") + QString::number(alterados), tmInformacao);
-}
-
-void TFormAdmRCA::FormShow(QObject *sender)
-{
-    TFormBase::FormShow(sender);
-    PrepararExibicaoForm(this, nullptr);
-    PageControl1->setCurrentWidget(TabFiltro);
-}
-
-void TFormAdmRCA::FormClose(QObject *sender, TAcaoFechar &acao)
-{
-    if (!ConfirmarSaidaForm(this, &QueryRCA)) {
-        acao = TAcaoFechar::caNone;
-        return;
-    }
-    TFormBase::FormClose(sender, acao);
-}
-
-void TFormAdmRCA::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
-{
-    if (tecla == Qt::Key_Escape || tecla == Qt::Key_F1) {
-        TratarTeclasForm(&DSRCA, tecla, TopicoAjuda, this, PageControl1);
-        tecla = 0;
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
 }

@@ -4,8 +4,8 @@
 // chosen settings ("Aplicar"); every ticked representative changes, or none.
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
-#include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
+#include "registers/parties/admin/FormAdmLista.h"
 #include "registers/parties/representatives/AdministracaoRCA.h"
 
 class QButtonGroup;
@@ -15,25 +15,17 @@ class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTableView;
-class QToolBar;
-class QToolButton;
-class TGridCustomizado;
 
 class TFormAdmRCA;
 inline TFormAdmRCA *FormAdmRCA = nullptr;
 
-class TFormAdmRCA : public TFormBase {
+class TFormAdmRCA : public TFormAdmLista {
     Q_OBJECT
 public:
     explicit TFormAdmRCA(QWidget *pai = nullptr);
     ~TFormAdmRCA() override;
 
-    QToolBar *ToolBar1 = nullptr;
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *TabFiltro = nullptr, *TabRCAs = nullptr, *TabAplicar = nullptr;
+    QWidget *TabRCAs = nullptr, *TabAplicar = nullptr;
     // filter
     QLineEdit *EditSupervisor = nullptr, *EditSupervisorDes = nullptr, *EditVendedor = nullptr, *EditVendedorDes = nullptr,
               *EditUF = nullptr, *EditMunicipio = nullptr, *EditMunicipioDes = nullptr, *EditEmpresa = nullptr,
@@ -44,15 +36,12 @@ public:
     // list
     TDataSet QueryRCA;
     TFonteDados DSRCA;
-    QTableView *DBGrid1 = nullptr;
-    TGridCustomizado *GridCustomizado = nullptr;
     // apply
     QLineEdit *EditAplSupervisor = nullptr, *EditAplSupervisorDes = nullptr, *EditAplEmpresa = nullptr, *EditAplEmpresaDes = nullptr,
               *EditLimiteEspecial = nullptr;
     QButtonGroup *GrupoForcaVendas = nullptr, *GrupoRoteirizacao = nullptr, *GrupoBonifTroca = nullptr, *GrupoDebCred = nullptr;
     QDateEdit *DataDefinicao = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
-    QPushButton *bbAplicar = nullptr;
 
     TFiltroAdmRCA Filtro() const;
     TAlteracoesAdmRCA Alteracoes() const;
@@ -62,10 +51,6 @@ public:
 
     void tbSelecionarClick();
     void bbAplicarClick();
-
-    void FormShow(QObject *sender) override;
-    void FormClose(QObject *sender, TAcaoFechar &acao) override;
-    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     void montarFiltro(QWidget *p);

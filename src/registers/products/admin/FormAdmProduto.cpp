@@ -88,18 +88,9 @@ const TLookupAdmProduto kCEST{"CEST", "CEST", "select cast(cestdes as varchar(25
 
 QLineEdit *linhaLookup(QFormLayout *f, QWidget *p, const QString &prefixo, const TLookupAdmProduto &l)
 {
-    const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, QStringLiteral("Edit") + prefixo + QString::fromLatin1(l.nome),
-                                                    QString::fromUtf8(l.descricao), QString::fromUtf8(l.lista));
-    f->addRow(QString::fromUtf8(l.rotulo), c.linha());
-    return c.codigo;
-}
-
-QLineEdit *linhaLookupSQL(QFormLayout *f, QWidget *p, const QString &nome, const QString &rotulo, const QString &descricao,
-                          const QString &lista)
-{
-    const TCodigoLookupRCA c = CriarCodigoLookupRCA(p, nome, descricao, lista);
-    f->addRow(rotulo, c.linha());
-    return c.codigo;
+    return LinhaCodigoAdm(f, p, QString::fromUtf8(l.rotulo), QStringLiteral("Edit") + prefixo + QString::fromLatin1(l.nome), QString::fromUtf8(l.descricao),
+                          QString::fromUtf8(l.lista))
+        .codigo;
 }
 
 QLineEdit *linhaTexto(QFormLayout *f, QWidget *p, const char *rotulo, const char *nome, int maximo = 0, bool numeros = false)
@@ -112,9 +103,7 @@ QLineEdit *linhaTexto(QFormLayout *f, QWidget *p, const char *rotulo, const char
 
 QComboBox *combo(QFormLayout *f, QWidget *p, const char *rotulo, const char *nome, const QStringList &itens)
 {
-    auto *c = new QComboBox(p);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems(itens);
+    QComboBox *c = CriarComboAdm(p, QString::fromLatin1(nome), itens);
     f->addRow(QString::fromUtf8(rotulo), c);
     return c;
 }
@@ -133,23 +122,21 @@ QStringList vendeNaoVende() { return {QStringLiteral("Não se aplica"), QStringL
 
 } // namespace
 
-TFormAdmProduto::TFormAdmProduto(QWidget *pai) : TFormBase(pai), DsPro(&QueryPro)
+TFormAdmProduto::TFormAdmProduto(QWidget *pai) : TFormAdmLista(pai), DsPro(&QueryPro)
 {
-    setObjectName(QStringLiteral("FormAdmProduto"));
-    setWindowTitle(QStringLiteral("Administração de Produtos"));
     QueryPro.nome = QStringLiteral("QueryPro");
     DsPro.definirAutoEdicao(false);
 
-    auto *layout = new QVBoxLayout(corpo());
-    ToolBar1 = CriarBarraCadastro(this, {{"tbSelecionar", "Selecionar", nullptr},
-                                         {"tbExportar", "Exportar", "Exportar Produtos Geral"},
-                                         {"tbExportarEntrada", "Exportar C/ Entrada", "Somente produtos que contém entrada"},
-                                         {"tbImprimir", "&Imprimir", nullptr},
-                                         SeparadorBarra,
-                                         BotaoAjuda,
-                                         SeparadorBarra,
-                                         BotaoSair});
-    layout->addWidget(ToolBar1);
+    montarJanela(QStringLiteral("FormAdmProduto"), QStringLiteral("Administração de Produtos"),
+                 {{"tbSelecionar", "Selecionar", nullptr},
+                  {"tbExportar", "Exportar", "Exportar Produtos Geral"},
+                  {"tbExportarEntrada", "Exportar C/ Entrada", "Somente produtos que contém entrada"},
+                  {"tbImprimir", "&Imprimir", nullptr},
+                  SeparadorBarra,
+                  BotaoAjuda,
+                  SeparadorBarra,
+                  BotaoSair},
+                 QStringLiteral("ADMINISTRAÇÃO DE PRODUTOS [v26.05.13.1]"), &DsPro, nullptr);
     BotaoBarra(this, QStringLiteral("tbExportar"))->setEnabled(false);
     BotaoBarra(this, QStringLiteral("tbImprimir"))->setEnabled(false);
     BotaoBarra(this, QStringLiteral("tbExportarEntrada"))->setEnabled(false);
@@ -157,16 +144,6 @@ TFormAdmProduto::TFormAdmProduto(QWidget *pai) : TFormBase(pai), DsPro(&QueryPro
     LigarBotoesBarra<TFormAdmProduto>(this, {{"tbSelecionar", &TFormAdmProduto::tbSelecionarClick},
                                              {"tbExportar", &TFormAdmProduto::tbExportarClick},
                                              {"tbExportarEntrada", &TFormAdmProduto::tbExportarEntradaClick}});
-    connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);
-
-    auto *titulo = new QLabel(QStringLiteral("ADMINISTRAÇÃO DE PRODUTOS [v26.05.13.1]"), corpo());
-    titulo->setObjectName(QStringLiteral("PanelTitulo"));
-    titulo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(titulo);
-
-    PageControl1 = new QTabWidget(corpo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1, 1);
     auto rolavel = [this](QWidget *&aba, const QString &titulo) {
         auto *area = new QScrollArea(PageControl1);
         area->setWidgetResizable(true);
@@ -230,19 +207,14 @@ void TFormAdmProduto::montarFiltro(QWidget *p)
     connect(ComboStatusVenda, &QComboBox::currentIndexChanged, this, [this] { statusVendaMudou(); });
     ComboOrdem = combo(direita, p, "Ordenação", "ComboOrdem",
                        {QStringLiteral("Descrição"), QStringLiteral("Código"), QStringLiteral("Referência"), QStringLiteral("NCM")});
-    EditLimite = linhaTexto(direita, p, "Limitar Número de Registros", "EditLimite", 6, true);
-    EditLimite->setText(QStringLiteral("1000"));
+    EditLimite = criarLimiteRegistros(direita, p, QStringLiteral("EditLimite"), 6, 120);
     grade->setRowStretch(1, 1);
 }
 
 void TFormAdmProduto::montarLista(QWidget *p)
 {
-    auto *l = new QVBoxLayout(p);
-    DBGrid1 = new QTableView(p);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->addWidget(DBGrid1);
-    VincularGrade(DBGrid1, &DsPro,
+    // the tick column's title ticks or unticks every row under the wait box; the others search
+    montarGrade(p, &DsPro,
                   {{QStringLiteral("chk"), QStringLiteral(" "), 24, Qt::AlignCenter, true},
                    {QStringLiteral("procod"), QStringLiteral("Código"), 70, {}, true},
                    {QStringLiteral("proref"), QStringLiteral("Referência"), 90, {}, true},
@@ -270,19 +242,16 @@ void TFormAdmProduto::montarLista(QWidget *p)
                    {QStringLiteral("natreceita"), QStringLiteral("Nat. Receita"), 70, {}, true},
                    {QStringLiteral("estcstipicod"), QStringLiteral("CST IPI"), 50, {}, true},
                    {QStringLiteral("estaliqipi"), QStringLiteral("Aliq. IPI"), 60, {}, true},
-                   {QStringLiteral("estendresumido"), QStringLiteral("Endereço"), 90, {}, true}});
-    DBGrid1->setItemDelegate(new TPintorGrade(DBGrid1));
-    // the tick column's title ticks or unticks every row under the wait box; the others search
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        if (coluna != 0) {
-            GridCustomizado->TratarCliqueTitulo(coluna);
-            return;
-        }
-        MostrarAguarde(agProcessando);
-        GridCustomizado->TratarCliqueTitulo(coluna);
-        FecharAguarde();
-    });
-    GridCustomizado = new TGridCustomizado(DBGrid1);
+                   {QStringLiteral("estendresumido"), QStringLiteral("Endereço"), 90, {}, true}},
+                  0, [this](int coluna) {
+                      if (coluna != 0) {
+                          GridCustomizado->TratarCliqueTitulo(coluna);
+                          return;
+                      }
+                      MostrarAguarde(agProcessando);
+                      GridCustomizado->TratarCliqueTitulo(coluna);
+                      FecharAguarde();
+                  });
 }
 
 void TFormAdmProduto::montarAplicar(QWidget *p)
@@ -317,15 +286,15 @@ void TFormAdmProduto::montarAplicar(QWidget *p)
     EditAplEndApto = linhaTexto(direita, p, "Apto", "EditAplEndApto", 9, true);
     // the PIS/COFINS codes of the logged company's regime
     const QString empresa = QString::number(EmpresaAtual);
-    EditAplCSTPisCofins = linhaLookupSQL(
-        direita, p, QStringLiteral("EditAplCSTPisCofins"), QStringLiteral("CST Pis/Cofins"),
+    EditAplCSTPisCofins = LinhaCodigoAdm(
+        direita, p, QStringLiteral("CST Pis/Cofins"), QStringLiteral("EditAplCSTPisCofins"),
         QStringLiteral("select cast(cstpiscofins_descricao as varchar(254)) from cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod "
                        "join emp on empregtribcod = regtribcod and empparcod = %1 where cstpiscofins_cod = :0")
             .arg(empresa),
         QStringLiteral("select cstpiscofins_cod as Codigo,cast(cstpiscofins_descricao as varchar(254)) as Descrição from cstpiscofins "
                        "join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod and empparcod = %1 "
                        "where cstpiscofins_descricao like :0 order by cstpiscofins_descricao;")
-            .arg(empresa));
+            .arg(empresa)).codigo;
     EditAplCSTIPI = linhaLookup(direita, p, a, kCSTIPI);
     EditAplAliqIPI = linhaTexto(direita, p, "Alíquota IPI", "EditAplAliqIPI", 12);
     TCompCtrl::Create(EditAplAliqIPI)->SomenteValorDecimal();
@@ -342,13 +311,8 @@ void TFormAdmProduto::montarAplicar(QWidget *p)
     TCompCtrl::Create(EditAplOutrasDespForn)->SomenteValorDecimal();
     ComboAplOutrasDespTipo = combo(direita, p, "Tipo", "ComboAplOutrasDespTipo", {QStringLiteral("Percentual"), QStringLiteral("Valor")});
 
-    bbAplicar = new QPushButton(QStringLiteral("&Aplicar"), p);
-    bbAplicar->setObjectName(QStringLiteral("bbAplicar"));
-    // applies the typed changes to every marked row
-    protegerAcao(bbAplicar, TDireito::Alterar);
-    grade->addWidget(bbAplicar, 1, 1, Qt::AlignRight);
+    grade->addWidget(criarBotaoAplicar(p, [this] { bbAplicarClick(); }), 1, 1, Qt::AlignRight);
     grade->setRowStretch(2, 1);
-    connect(bbAplicar, &QPushButton::clicked, this, [this] { bbAplicarClick(); });
 }
 
 TFiltroAdmProduto TFormAdmProduto::Filtro() const
@@ -428,12 +392,9 @@ TAlteracoesAdmProduto TFormAdmProduto::Alteracoes() const
 QList<int> TFormAdmProduto::Marcados() const
 {
     QList<int> r;
-    if (!QueryPro.ativo()) return r;
-    const TCampo *chk = QueryPro.localizarCampo(QStringLiteral("chk"));
     const TCampo *cod = QueryPro.localizarCampo(QStringLiteral("procod"));
-    if (!chk || !cod) return r;
-    for (int i = 0; i < QueryPro.quantidadeRegistros(); ++i)
-        if (QueryPro.valorNaPosicao(i, *chk).toString().trimmed() == QLatin1String("X")) r << QueryPro.valorNaPosicao(i, *cod).toInt();
+    if (!cod) return r;
+    for (int i : LinhasMarcadas(QueryPro, QStringLiteral("chk"))) r << QueryPro.valorNaPosicao(i, *cod).toInt();
     return r;
 }
 
@@ -443,14 +404,9 @@ void TFormAdmProduto::tbSelecionarClick()
         const TFiltroAdmProduto filtro = Filtro();
         const TFiltroSQL sql = SQLSelecaoAdmProduto(filtro, EmpresaAtual);
         const TFiltroSQL entrada = SQLEntradaAdmProduto(filtro, EmpresaAtual);
-        QueryPro.fechar();
         QProRell.fechar();
-        QueryPro.definirSQL(sql.sql);
-        QueryPro.definirParametros(sql.valores);
-        QueryPro.abrir();
-        QProRell.definirSQL(entrada.sql);
-        QProRell.definirParametros(entrada.valores);
-        QProRell.abrir();
+        ReabrirLista(QueryPro, sql);
+        ReabrirLista(QProRell, entrada);
         GridCustomizado->DefinirColunaMarcacao(0);
         const bool linhas = !QueryPro.vazio();
         BotaoBarra(this, QStringLiteral("tbExportar"))->setEnabled(linhas);
@@ -500,13 +456,7 @@ void TFormAdmProduto::bbAplicarClick()
         return;
     }
     const TAlteracoesAdmProduto alteracoes = Alteracoes();
-    try {
-        ValidarAlteracoesAdmProduto(alteracoes, EmpresaAtual);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return;
-    }
-    if (MostrarMensagem(QStringLiteral("Deseja realmente aplicar as alterações?"), tmConfirmacao) != mrYes) return;
+    if (!confirmarAplicacao([&] { ValidarAlteracoesAdmProduto(alteracoes, EmpresaAtual); })) return;
     int alterados = 0;
     try {
         alterados = AplicarAlteracoesAdmProduto(this, EmpresaAtual, marcados, alteracoes);
@@ -518,21 +468,4 @@ void TFormAdmProduto::bbAplicarClick()
     ComboAplCredIPI->setCurrentIndex(0);
     ComboAplCredICMS->setCurrentIndex(0);
     MostrarMensagem(QStringLiteral("Número de Produtos alterados: ") + QString::number(alterados), tmInformacao);
-}
-
-void TFormAdmProduto::FormShow(QObject *sender)
-{
-    TFormBase::FormShow(sender);
-    PrepararExibicaoForm(this, nullptr);
-    PageControl1->setCurrentWidget(TabFiltro->parentWidget()->parentWidget());
-}
-
-void TFormAdmProduto::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
-{
-    if (tecla == Qt::Key_Escape || tecla == Qt::Key_F1) {
-        TratarTeclasForm(&DsPro, tecla, TopicoAjuda, this, PageControl1);
-        tecla = 0;
-        return;
-    }
-    TFormBase::FormKeyDown(sender, tecla, shift);
 }

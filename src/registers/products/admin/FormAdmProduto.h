@@ -4,31 +4,24 @@
 // applies what was filled ("Aplicar"); every ticked product changes, or none.
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
-#include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
+#include "registers/parties/admin/FormAdmLista.h"
 #include "registers/products/admin/AdministracaoProduto.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableView;
-class QToolBar;
-class TGridCustomizado;
 
 class TFormAdmProduto;
 inline TFormAdmProduto *FormAdmProduto = nullptr;
 
-class TFormAdmProduto : public TFormBase {
+class TFormAdmProduto : public TFormAdmLista {
     Q_OBJECT
 public:
     explicit TFormAdmProduto(QWidget *pai = nullptr);
     ~TFormAdmProduto() override;
 
-    QToolBar *ToolBar1 = nullptr;
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *TabFiltro = nullptr, *TabProdutos = nullptr, *TabAplicar = nullptr;
+    QWidget *TabProdutos = nullptr, *TabAplicar = nullptr;
     // filter: codes with their descriptions
     QLineEdit *EditFornecedor = nullptr, *EditDepartamento = nullptr, *EditSecao = nullptr, *EditCategoria = nullptr,
               *EditSubCategoria = nullptr, *EditMarca = nullptr, *EditFamilia = nullptr, *EditCatComissao = nullptr,
@@ -43,8 +36,6 @@ public:
     TFonteDados DsPro;
     // the same products with the taxes of their last entry ("Exportar C/ Entrada")
     TDataSet QProRell;
-    QTableView *DBGrid1 = nullptr;
-    TGridCustomizado *GridCustomizado = nullptr;
     // apply
     QLineEdit *EditAplDepartamento = nullptr, *EditAplSecao = nullptr, *EditAplCategoria = nullptr, *EditAplSubCategoria = nullptr,
               *EditAplNCM = nullptr, *EditAplCEST = nullptr, *EditAplFamilia = nullptr, *EditAplMarca = nullptr,
@@ -55,7 +46,6 @@ public:
     QCheckBox *CheckApagarCEST = nullptr;
     QComboBox *ComboAplDispVenda = nullptr, *ComboAplDispFV = nullptr, *ComboAplB2B = nullptr, *ComboAplForaLinha = nullptr,
               *ComboAplCredIPI = nullptr, *ComboAplCredICMS = nullptr, *ComboAplOutrasDespTipo = nullptr, *cbFornTipo = nullptr;
-    QPushButton *bbAplicar = nullptr;
 
     TFiltroAdmProduto Filtro() const;
     TAlteracoesAdmProduto Alteracoes() const;
@@ -65,9 +55,6 @@ public:
     void tbExportarClick();
     void tbExportarEntradaClick();
     void bbAplicarClick();
-
-    void FormShow(QObject *sender) override;
-    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
     void montarFiltro(QWidget *p);
