@@ -1,6 +1,7 @@
 #include "finance/titles/payables/FormCPRPag.h"
 
 #include "finance/titles/AberturaJanelasFinanceiro.h"
+#include "finance/titles/CadastroTitulos.h"
 #include "finance/titles/JanelaTitulos.h"
 #include "finance/titles/documents/FormRenDoc.h"
 #include "finance/titles/payables/AcoesTituloPagar.h"
@@ -45,34 +46,11 @@
 
 namespace {
 
-QDateEdit *DataCprPag(const QString &nome, QWidget *pai)
-{
-    auto *d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QTableWidget *GradeCprPag(const QString &nome, const QStringList &titulos, QWidget *pai)
-{
-    auto *g = new QTableWidget(0, int(titulos.size()), pai);
-    g->setObjectName(nome);
-    g->setHorizontalHeaderLabels(titulos);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return g;
-}
-
 void CelulaCprPag(QTableWidget *g, int l, int c, const QString &texto)
 {
     g->setItem(l, c, new QTableWidgetItem(texto));
 }
 
-QString DataTxtCprPag(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-bool SimCprPag(const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }
-QDate HojeCprPag() { return SelecionarValor(QStringLiteral("select current_date")).toDate(); }
 
 // Space in a code edit whose button reads the other kind of code ("CNPJ/CPF", "Cont.") puts the
 // button back on the system code before the list opens, as the list hands back system codes.
@@ -109,29 +87,19 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     setAttribute(Qt::WA_DeleteOnClose);
     m_autorizacao = LerAutorizacaoContaPagar(EmpresaAtual);
 
-    auto *layout = new QVBoxLayout(corpo());
-    CabecalhoJanelaTitulos(corpo(), layout, QStringLiteral("CONTAS A PAGAR [v23.02.24.01]"));
-    auto *ferramentas = new QHBoxLayout;
-    const auto botao = [this, ferramentas](const char *nome, const char *texto) { return BotaoJanelaTitulos(corpo(), ferramentas, nome, texto); };
-    tbNovo = botao("tbNovo", "&Novo");
-    tbAlterar = botao("tbAlterar", "&Alterar");
-    tbGravar = botao("tbGravar", "&Gravar");
-    tbExcluir = botao("tbExcluir", "&Excluir");
-    tbBaixar = botao("tbBaixar", "Baixar");
-    ToolButton3 = botao("ToolButton3", "&Buscar");
-    tbImprimir = botao("tbImprimir", "&Imprimir");
-    tbAprovacaoContasAPagar = botao("tbAprovacaoContasAPagar", "Aprovar Contas a Pag");
-    botao("tbAjuda", "A&juda");
-    tbSair = botao("tbSair", "&Sair");
-    ferramentas->addStretch();
-    PanelCodigo = new QLabel(QStringLiteral(" Código => "), corpo());
-    PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
-    ferramentas->addWidget(PanelCodigo);
-    layout->addLayout(ferramentas);
-
-    PageControl1 = new QTabWidget(corpo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1, 1);
+    const TBarraCadastroTitulos barra =
+        MontarCadastroTitulos(this, QStringLiteral("CONTAS A PAGAR [v23.02.24.01]"), {{"tbAprovacaoContasAPagar", "Aprovar Contas a Pag"}});
+    tbNovo = barra.tbNovo;
+    tbAlterar = barra.tbAlterar;
+    tbGravar = barra.tbGravar;
+    tbExcluir = barra.tbExcluir;
+    tbBaixar = barra.tbBaixar;
+    ToolButton3 = barra.ToolButton3;
+    tbImprimir = barra.tbImprimir;
+    tbAprovacaoContasAPagar = barra.extras.first();
+    tbSair = barra.tbSair;
+    PanelCodigo = barra.PanelCodigo;
+    PageControl1 = barra.PageControl1;
 
     // "Cadastro": the header, then instalments and apportionment side by side
     auto *cadastro = new QWidget;
@@ -142,10 +110,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
         grade->addWidget(w, l, col + 1, 1, span);
     };
     const auto botaoLista = [cadastro](const char *nome, const char *texto) {
-        auto *b = new QToolButton(cadastro);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(QString::fromUtf8(texto));
-        return b;
+        return BotaoListaCadastroTitulos(QString::fromLatin1(nome), cadastro, QString::fromUtf8(texto));
     };
     // a code edit with its buttons in one cell
     const auto codigo = [cadastro](QLineEdit *edit, std::initializer_list<QToolButton *> botoes) {
@@ -185,7 +150,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     linha(3, 0, QStringLiteral("Centro de Custo"), codigo(EditCCCod, {bbCC, bbSetaCC}));
     grade->addWidget(EditCCDes, 3, 2, 1, 3);
     DBEdit7 = EditJanelaTitulos(QStringLiteral("DBEdit7"), cadastro, true);
-    DBEdit6 = DataCprPag(QStringLiteral("DBEdit6"), cadastro);
+    DBEdit6 = DataCadastroTitulos(QStringLiteral("DBEdit6"), cadastro);
     DBEdit8 = EditJanelaTitulos(QStringLiteral("DBEdit8"), cadastro);
     EditQtdePar = EditJanelaTitulos(QStringLiteral("EditQtdePar"), cadastro);
     DBEdit10 = EditJanelaTitulos(QStringLiteral("DBEdit10"), cadastro, true);
@@ -229,25 +194,17 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     EditParcela = EditJanelaTitulos(QStringLiteral("EditParcela"), parcelas);
     EditParcela->setMaxLength(2);
     Edit2 = EditJanelaTitulos(QStringLiteral("Edit2"), parcelas);
-    MEditVenc = DataCprPag(QStringLiteral("MEditVenc"), parcelas);
+    MEditVenc = DataCadastroTitulos(QStringLiteral("MEditVenc"), parcelas);
     EditTCCod = EditJanelaTitulos(QStringLiteral("EditTCCod"), parcelas);
     EditTCDes = EditJanelaTitulos(QStringLiteral("EditTCDes"), parcelas, true);
-    bbTC = new QToolButton(parcelas);
-    bbTC->setObjectName(QStringLiteral("bbTC"));
-    bbTC->setText(QStringLiteral("..."));
-    MkEditComp = DataCprPag(QStringLiteral("MkEditComp"), parcelas);
-    bbIncluirParcela = new QPushButton(QStringLiteral("Incluir"), parcelas);
-    bbIncluirParcela->setObjectName(QStringLiteral("bbIncluirParcela"));
-    for (auto [rotulo, w] : {std::pair<const char *, QWidget *>{"Parcela", EditParcela}, {"Valor", Edit2}, {"Dt.Vencimento", MEditVenc},
-                             {"Tipo de Cobrança", EditTCCod}, {"", bbTC}, {"", EditTCDes}, {"Dt.Competência", MkEditComp}, {"", bbIncluirParcela}}) {
-        if (*rotulo) panel1->addWidget(new QLabel(QString::fromUtf8(rotulo), parcelas));
-        panel1->addWidget(w);
-    }
+    bbTC = BotaoListaCadastroTitulos(QStringLiteral("bbTC"), parcelas);
+    MkEditComp = DataCadastroTitulos(QStringLiteral("MkEditComp"), parcelas);
+    bbIncluirParcela = BotaoIncluirCadastroTitulos(QStringLiteral("bbIncluirParcela"), parcelas);
+    RotulosCadastroTitulos(panel1, parcelas,
+                           {{"Parcela", EditParcela}, {"Valor", Edit2}, {"Dt.Vencimento", MEditVenc}, {"Tipo de Cobrança", EditTCCod}, {"", bbTC},
+                            {"", EditTCDes}, {"Dt.Competência", MkEditComp}, {"", bbIncluirParcela}});
     lp->addLayout(panel1);
-    DBGridCP = GradeCprPag(QStringLiteral("DBGridCP"),
-                           {QStringLiteral("Status"), QStringLiteral("Parc"), QStringLiteral("Valor"), QStringLiteral("ID.Cobrança"),
-                            QStringLiteral("Cobrança"), QStringLiteral("Dt.Venc"), QStringLiteral("Dt.Competência")},
-                           parcelas);
+    DBGridCP = GradeParcelasCadastroTitulos(parcelas);
     lp->addWidget(DBGridCP, 1);
     paginas->addTab(parcelas, QStringLiteral("Parcelas"));
 
@@ -256,29 +213,21 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     auto *panel3 = new QHBoxLayout;
     EditRatCCCod = EditJanelaTitulos(QStringLiteral("EditRatCCCod"), rateio);
     EditRatCCDes = EditJanelaTitulos(QStringLiteral("EditRatCCDes"), rateio, true);
-    bbRatCC = new QToolButton(rateio);
-    bbRatCC->setObjectName(QStringLiteral("bbRatCC"));
-    bbRatCC->setText(QStringLiteral("..."));
+    bbRatCC = BotaoListaCadastroTitulos(QStringLiteral("bbRatCC"), rateio);
     EditRatVl = EditJanelaTitulos(QStringLiteral("EditRatVl"), rateio);
     MemoRcObs = EditJanelaTitulos(QStringLiteral("MemoRcObs"), rateio);
     MemoRcObs->setMaxLength(254);
-    bbIncluirRateio = new QPushButton(QStringLiteral("Incluir"), rateio);
-    bbIncluirRateio->setObjectName(QStringLiteral("bbIncluirRateio"));
-    for (auto [rotulo, w] : {std::pair<const char *, QWidget *>{"Centro de Custo", EditRatCCCod}, {"", bbRatCC}, {"", EditRatCCDes}, {"Valor", EditRatVl},
-                             {"Obs.", MemoRcObs}, {"", bbIncluirRateio}}) {
-        if (*rotulo) panel3->addWidget(new QLabel(QString::fromUtf8(rotulo), rateio));
-        panel3->addWidget(w);
-    }
+    bbIncluirRateio = BotaoIncluirCadastroTitulos(QStringLiteral("bbIncluirRateio"), rateio);
+    RotulosCadastroTitulos(panel3, rateio,
+                           {{"Centro de Custo", EditRatCCCod}, {"", bbRatCC}, {"", EditRatCCDes}, {"Valor", EditRatVl}, {"Obs.", MemoRcObs},
+                            {"", bbIncluirRateio}});
     lr->addLayout(panel3);
-    DBGrid1 = GradeCprPag(QStringLiteral("DBGrid1"), {QStringLiteral("C.Custo"), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Obs.")},
-                          rateio);
+    DBGrid1 = GradeCadastroTitulos(QStringLiteral("DBGrid1"),
+                                   {QStringLiteral("C.Custo"), QStringLiteral("Descrição"), QStringLiteral("Valor"), QStringLiteral("Obs.")}, rateio);
     PerguntarEscRateioTitulo(DBGrid1);
     lr->addWidget(DBGrid1, 1);
     auto *rodape = new QHBoxLayout;
-    LblRateio = new QLabel(QStringLiteral("0,00"), rateio);
-    LblRateio->setObjectName(QStringLiteral("LblRateio"));
-    LblValor = new QLabel(QStringLiteral("0,00"), rateio);
-    LblValor->setObjectName(QStringLiteral("LblValor"));
+    TotaisRateioCadastroTitulos(rateio, LblRateio, LblValor);
     rodape->addWidget(new QLabel(QStringLiteral("Total:"), rateio));
     rodape->addWidget(LblRateio);
     rodape->addWidget(LblValor);
@@ -314,7 +263,6 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     connect(ToolButton3, &QPushButton::clicked, this, &TFormCPRPag::Buscar);
     connect(tbImprimir, &QPushButton::clicked, this, &TFormCPRPag::Imprimir);
     connect(tbAprovacaoContasAPagar, &QPushButton::clicked, this, &TFormCPRPag::AbrirAprovacao);
-    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbIncluirParcela, &QPushButton::clicked, this, [this] { IncluirParcela(); });
     connect(bbIncluirRateio, &QPushButton::clicked, this, [this] { IncluirRateio(); });
     // Enter in the competence date adds the instalment, in the observation the apportionment row
@@ -367,13 +315,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
                                         " and pardes like :0 order by pardes"),
                          {EditEmpDes});
     connect(EditParcela, &QLineEdit::editingFinished, this, &TFormCPRPag::SairParcela);
-    connect(EditQtdePar, &QLineEdit::editingFinished, this, [this] {
-        if (!m_inserindo || EditQtdePar->text().trimmed().isEmpty() || TextoParaValor(DBEdit8->text()) > Decimal(0)) return;
-        DBEdit8->setText(QStringLiteral("0"));
-        EditQtdePar->clear();
-        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero"), tmAdvertencia);
-        DBEdit8->setFocus();
-    });
+    VigiarQtdeParcelasTitulos(EditQtdePar, DBEdit8, [this] { return m_inserindo; });
     connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int l, int) {
         if (!m_editando || l < 0 || l >= m_titulo.parcelas.size()) return;
         m_parcelaAoEntrar.clear();
@@ -413,7 +355,7 @@ void TFormCPRPag::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
 {
     if (tecla == Qt::Key_Escape && m_editando) {
         tecla = 0;
-        if (!SimCprPag(QStringLiteral("Deseja realmente cancelar a alteração na conta?"))) return;
+        if (!SimCadastroTitulos(QStringLiteral("Deseja realmente cancelar a alteração na conta?"))) return;
         DefinirEdicao(false, false);
         if (m_titulo.codigo > 0) Carregar(m_titulo.empresa, m_titulo.codigo);
         else {
@@ -427,20 +369,9 @@ void TFormCPRPag::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
 
 void TFormCPRPag::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (m_editando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrYes) {
-            // a save that fails keeps the window and what was typed
-            if (!Gravar() || m_editando) {
-                acao = TAcaoFechar::caNone;
-                return;
-            }
-        } else if (r == mrNo) {
-            DefinirEdicao(false, false);
-        } else {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (!ConfirmarSaidaCadastroTitulos([this] { return m_editando; }, [this] { return Gravar(); }, [this] { DefinirEdicao(false, false); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }
@@ -514,7 +445,7 @@ void TFormCPRPag::Alterar()
     try {
         switch (AcaoAlterarTituloPagar(m_titulo.empresa, m_titulo.codigo)) {
         case TAcaoAlterarCPag::Renegociar:
-            if (SimCprPag(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
+            if (SimCadastroTitulos(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
                                          "Deseja abrir a rotina Renegociação de Contas a Pagar para realizar a alteração?")))
             {
                 // the title's documents: its party, its number, launched that day
@@ -562,7 +493,7 @@ bool TFormCPRPag::Gravar()
     try {
         const TTituloPagar t = TituloDigitado();
         TGravacaoTituloPagar gravacao;
-        if (!gravacao.Validar(t, SimCprPag)) return false;
+        if (!gravacao.Validar(t, SimCadastroTitulos)) return false;
         const int codigo = gravacao.Gravar(t, m_autorizacao);
         DefinirEdicao(false, false);
         Carregar(t.empresa, codigo);
@@ -600,7 +531,7 @@ void TFormCPRPag::Baixar()
         case TAcaoBaixarCPag::Baixar:
             break;
         }
-        if (!SimCprPag(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Pagar para realizar a operação?"))) return;
+        if (!SimCadastroTitulos(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Pagar para realizar a operação?"))) return;
         // by its key, so the user's right to the settlement window is checked
         if (!AbrirRotinaPorChave(QStringLiteral("formbaipag"))) return;
         TPredefinicaoBaixa p;
@@ -640,13 +571,7 @@ void TFormCPRPag::AbrirAprovacao()
 
 void TFormCPRPag::Imprimir()
 {
-    tbImprimir->setEnabled(false);
-    try {
-        if (m_titulo.codigo <= 0) MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
-        else ImprimirContaPagar(m_titulo.empresa, m_titulo.codigo);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    }
+    ImprimirCadastroTitulos(tbImprimir, m_titulo.codigo > 0, [this] { ImprimirContaPagar(m_titulo.empresa, m_titulo.codigo); });
     tbImprimir->setEnabled(true);
 }
 
@@ -726,8 +651,8 @@ void TFormCPRPag::MostrarParcelas()
         CelulaCprPag(DBGridCP, l, 2, p.valor.paraTextoBR(2));
         CelulaCprPag(DBGridCP, l, 3, QString::number(p.cobranca));
         CelulaCprPag(DBGridCP, l, 4, cobrancas.value(p.cobranca));
-        CelulaCprPag(DBGridCP, l, 5, DataTxtCprPag(p.vencimento));
-        CelulaCprPag(DBGridCP, l, 6, DataTxtCprPag(p.competencia));
+        CelulaCprPag(DBGridCP, l, 5, DataTextoCadastroTitulos(p.vencimento));
+        CelulaCprPag(DBGridCP, l, 6, DataTextoCadastroTitulos(p.competencia));
     }
     if (m_inserindo) EditQtdePar->setText(QString::number(m_titulo.parcelas.size()));
 }
@@ -785,7 +710,7 @@ bool TFormCPRPag::IncluirParcela()
     p.competencia = MkEditComp->date();
     p.cobranca = EditTCCod->text().trimmed().toInt();
     try {
-        if (!ValidarParcelaPagar(p, HojeCprPag(), SimCprPag)) {
+        if (!ValidarParcelaPagar(p, HojeCadastroTitulos(), SimCadastroTitulos)) {
             MkEditComp->setFocus();
             return false;
         }
@@ -921,24 +846,16 @@ void TFormCPRPag::SairParcela()
         if (m_titulo.parcelas[i].numero == texto.toInt()) l = i;
     if (l < 0) return;
     if (!exigirDireito(DireitoEdicao())) return;
-    const QString resposta = PerguntarRegistroExistente();
-    const bool baixada = m_titulo.parcelas[l].status == QLatin1String("B");
-    if (resposta == QLatin1String("mrAlterar")) {
-        if (baixada) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
-            return;
-        }
+    const std::optional<QString> resposta = PerguntarParcelaExistenteTitulos(m_titulo.parcelas[l].status == QLatin1String("B"));
+    if (!resposta) return;
+    if (*resposta == QLatin1String("mrAlterar")) {
         const auto &p = m_titulo.parcelas[l];
         Edit2->setText(p.valor.paraTextoBR(2, false));
         MEditVenc->setDate(p.vencimento);
         MkEditComp->setDate(p.competencia.isValid() ? p.competencia : p.vencimento);
         EditTCCod->setText(QString::number(p.cobranca));
         EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), p.cobranca)));
-    } else if (resposta == QLatin1String("mrExcluir")) {
-        if (baixada) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser excluída."), tmAdvertencia);
-            return;
-        }
+    } else if (*resposta == QLatin1String("mrExcluir")) {
         m_titulo.parcelas.removeAt(l);
         if (m_inserindo) RenumerarParcelasPagar(m_titulo.parcelas);
         MostrarParcelas();

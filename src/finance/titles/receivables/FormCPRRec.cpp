@@ -1,6 +1,7 @@
 #include "finance/titles/receivables/FormCPRRec.h"
 
 #include "finance/titles/AberturaJanelasFinanceiro.h"
+#include "finance/titles/CadastroTitulos.h"
 #include "finance/titles/JanelaTitulos.h"
 #include "finance/titles/documents/FormRenDoc.h"
 #include "finance/titles/model/CalculoParcelas.h"
@@ -57,27 +58,7 @@ void DefinirCelulaCprRec(QTableWidget *t, int l, int c, const QString &texto, bo
     t->setItem(l, c, item);
 }
 
-QDate HojeServidorCprRec() { return SelecionarValor(QStringLiteral("select current_date")).toDate(); }
-bool SimCprRec(const QString &pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; }
-QString DataCprRec(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QString CodigoCprRec(int c) { return c > 0 ? QString::number(c) : QString(); }
-
-QDateEdit *EditDataCprRec(const QString &nome, QWidget *pai)
-{
-    auto *d = new QDateEdit(pai);
-    d->setObjectName(nome);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QToolButton *BotaoListaCprRec(const QString &nome, QWidget *pai)
-{
-    auto *b = new QToolButton(pai);
-    b->setObjectName(nome);
-    b->setText(QStringLiteral("..."));
-    return b;
-}
 
 // The receivable side's credit accounts shown in the title windows, with their group.
 const QString kTextoContaCprRec = QStringLiteral("cast(conta_descricao || ' (' || coalesce(gc_descricao, '') || ')' || ' - ' ||"
@@ -117,28 +98,17 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     setObjectName(QStringLiteral("FormCPRRec"));
     setWindowTitle(QStringLiteral("Contas a Receber"));
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *layout = new QVBoxLayout(corpo());
-    CabecalhoJanelaTitulos(corpo(), layout, QStringLiteral("CONTAS A RECEBER [V22.05.06.01]"));
-    auto *ferramentas = new QHBoxLayout;
-    const auto botao = [this, ferramentas](const char *nome, const char *texto) { return BotaoJanelaTitulos(corpo(), ferramentas, nome, texto); };
-    tbNovo = botao("tbNovo", "&Novo");
-    tbAlterar = botao("tbAlterar", "&Alterar");
-    tbGravar = botao("tbGravar", "&Gravar");
-    tbExcluir = botao("tbExcluir", "&Excluir");
-    tbBaixar = botao("tbBaixar", "Baixar");
-    ToolButton3 = botao("ToolButton3", "&Buscar");
-    tbImprimir = botao("tbImprimir", "&Imprimir");
-    botao("tbAjuda", "A&juda");
-    tbSair = botao("tbSair", "&Sair");
-    ferramentas->addStretch();
-    PanelCodigo = new QLabel(QStringLiteral(" Código => "), corpo());
-    PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
-    ferramentas->addWidget(PanelCodigo);
-    layout->addLayout(ferramentas);
-
-    PageControl1 = new QTabWidget(corpo());
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1, 1);
+    const TBarraCadastroTitulos barra = MontarCadastroTitulos(this, QStringLiteral("CONTAS A RECEBER [V22.05.06.01]"));
+    tbNovo = barra.tbNovo;
+    tbAlterar = barra.tbAlterar;
+    tbGravar = barra.tbGravar;
+    tbExcluir = barra.tbExcluir;
+    tbBaixar = barra.tbBaixar;
+    ToolButton3 = barra.ToolButton3;
+    tbImprimir = barra.tbImprimir;
+    tbSair = barra.tbSair;
+    PanelCodigo = barra.PanelCodigo;
+    PageControl1 = barra.PageControl1;
     auto *cadastro = new QWidget;
     auto *c = new QVBoxLayout(cadastro);
     auto *grade = new QGridLayout;
@@ -147,7 +117,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     const auto codigo = [&](const QString &rotulo, QLineEdit *&edit, const char *nomeEdit, QToolButton *&lista, const char *nomeBotao,
                             QList<QLineEdit **> descricoes, QStringList nomes) {
         edit = EditJanelaTitulos(QString::fromLatin1(nomeEdit), cadastro);
-        lista = BotaoListaCprRec(QString::fromLatin1(nomeBotao), cadastro);
+        lista = BotaoListaCadastroTitulos(QString::fromLatin1(nomeBotao), cadastro);
         grade->addWidget(new QLabel(rotulo, cadastro), linha, 0);
         grade->addWidget(edit, linha, 1);
         grade->addWidget(lista, linha, 2);
@@ -173,7 +143,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
         if (QLayoutItem *item = grade->itemAtPosition(linha - 1, col); item && item->widget()) item->widget()->setVisible(false);
 
     DBEdit7 = EditJanelaTitulos(QStringLiteral("DBEdit7"), cadastro, true);
-    DBEdit6 = EditDataCprRec(QStringLiteral("DBEdit6"), cadastro);
+    DBEdit6 = DataCadastroTitulos(QStringLiteral("DBEdit6"), cadastro);
     DBEdit8 = EditJanelaTitulos(QStringLiteral("DBEdit8"), cadastro);
     EditQtdePar = EditJanelaTitulos(QStringLiteral("EditQtdePar"), cadastro);
     DBEdit10 = EditJanelaTitulos(QStringLiteral("DBEdit10"), cadastro, true);
@@ -202,7 +172,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     auto *rca = new QHBoxLayout(PanelRCA);
     rca->setContentsMargins(0, 0, 0, 0);
     DBEditCPRRcaCod = EditJanelaTitulos(QStringLiteral("DBEditCPRRcaCod"), PanelRCA);
-    bbCPRRCA = BotaoListaCprRec(QStringLiteral("bbCPRRCA"), PanelRCA);
+    bbCPRRCA = BotaoListaCadastroTitulos(QStringLiteral("bbCPRRCA"), PanelRCA);
     EditCPRRCADes = EditJanelaTitulos(QStringLiteral("EditCPRRCADes"), PanelRCA, true);
     rca->addWidget(new QLabel(QStringLiteral("R.C.A."), PanelRCA));
     rca->addWidget(DBEditCPRRcaCod);
@@ -223,42 +193,29 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     Edit2 = EditJanelaTitulos(QStringLiteral("Edit2"), Panel1);
     EditTCCod = EditJanelaTitulos(QStringLiteral("EditTCCod"), Panel1);
     EditTCCod->setMaxLength(3);
-    bbTC = BotaoListaCprRec(QStringLiteral("bbTC"), Panel1);
+    bbTC = BotaoListaCadastroTitulos(QStringLiteral("bbTC"), Panel1);
     EditTCDes = EditJanelaTitulos(QStringLiteral("EditTCDes"), Panel1, true);
-    MEditVenc = EditDataCprRec(QStringLiteral("MEditVenc"), Panel1);
-    MkEditComp = EditDataCprRec(QStringLiteral("MkEditComp"), Panel1);
-    bbIncluirParcela = new QPushButton(QStringLiteral("Incluir"), Panel1);
-    bbIncluirParcela->setObjectName(QStringLiteral("bbIncluirParcela"));
-    for (auto [rotulo, w] : {std::pair<const char *, QWidget *>{"Parcela", EditParcela}, {"Valor", Edit2}, {"Tipo de Cobrança", EditTCCod},
-                             {"", bbTC}, {"", EditTCDes}, {"Dt.Vencimento", MEditVenc}, {"Dt.Competência", MkEditComp}, {"", bbIncluirParcela}}) {
-        if (*rotulo) painel->addWidget(new QLabel(QString::fromUtf8(rotulo), Panel1));
-        painel->addWidget(w);
-    }
+    MEditVenc = DataCadastroTitulos(QStringLiteral("MEditVenc"), Panel1);
+    MkEditComp = DataCadastroTitulos(QStringLiteral("MkEditComp"), Panel1);
+    bbIncluirParcela = BotaoIncluirCadastroTitulos(QStringLiteral("bbIncluirParcela"), Panel1);
+    RotulosCadastroTitulos(painel, Panel1,
+                           {{"Parcela", EditParcela}, {"Valor", Edit2}, {"Tipo de Cobrança", EditTCCod}, {"", bbTC}, {"", EditTCDes},
+                            {"Dt.Vencimento", MEditVenc}, {"Dt.Competência", MkEditComp}, {"", bbIncluirParcela}});
     lp->addWidget(Panel1);
-    DBGridCP = new QTableWidget(0, 7, parcelas);
-    DBGridCP->setObjectName(QStringLiteral("DBGridCP"));
-    DBGridCP->setHorizontalHeaderLabels({QStringLiteral("Status"), QStringLiteral("Parc"), QStringLiteral("Valor"), QStringLiteral("ID.Cobrança"),
-                                         QStringLiteral("Cobrança"), QStringLiteral("Dt.Venc"), QStringLiteral("Dt.Competência")});
-    DBGridCP->verticalHeader()->hide();
-    DBGridCP->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridCP->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridCP = GradeParcelasCadastroTitulos(parcelas);
     lp->addWidget(DBGridCP, 1);
     PageControl2->addTab(parcelas, QStringLiteral("Parcelas"));
 
     auto *rateio = new QWidget;
     auto *lr = new QVBoxLayout(rateio);
-    DBGrid1 = new QTableWidget(0, 4, rateio);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("C.Custo"), QStringLiteral("Descrição"), QStringLiteral("Percentual"), QStringLiteral("Valor")});
-    DBGrid1->verticalHeader()->hide();
+    DBGrid1 = GradeCadastroTitulos(QStringLiteral("DBGrid1"),
+                                   {QStringLiteral("C.Custo"), QStringLiteral("Descrição"), QStringLiteral("Percentual"), QStringLiteral("Valor")}, rateio,
+                                   false);
     lr->addWidget(DBGrid1, 1);
     auto *rodape = new QHBoxLayout;
     bbNovoRateio = new QPushButton(QStringLiteral("+ Rateio"), rateio);
     bbNovoRateio->setObjectName(QStringLiteral("bbNovoRateio"));
-    LblRateio = new QLabel(QStringLiteral("0,00"), rateio);
-    LblRateio->setObjectName(QStringLiteral("LblRateio"));
-    LblValor = new QLabel(QStringLiteral("0,00"), rateio);
-    LblValor->setObjectName(QStringLiteral("LblValor"));
+    TotaisRateioCadastroTitulos(rateio, LblRateio, LblValor);
     rodape->addWidget(bbNovoRateio);
     rodape->addStretch();
     rodape->addWidget(new QLabel(QStringLiteral("Total:"), rateio));
@@ -322,7 +279,6 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
     connect(tbBaixar, &QPushButton::clicked, this, &TFormCPRRec::Baixar);
     connect(ToolButton3, &QPushButton::clicked, this, &TFormCPRRec::Buscar);
     connect(tbImprimir, &QPushButton::clicked, this, &TFormCPRRec::Imprimir);
-    connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbIncluirParcela, &QPushButton::clicked, this, [this] { IncluirParcela(); });
     // Enter in the competence date adds the instalment of the panel
     AoTeclarEnterTitulo(MkEditComp, [this] { IncluirParcela(); });
@@ -331,13 +287,7 @@ TFormCPRRec::TFormCPRRec(QWidget *pai) : TFormBase(pai)
         if (Edit2->text().trimmed().isEmpty()) Edit2->setText(QStringLiteral("0,00"));
     });
     connect(EditQtdePar, &QLineEdit::returnPressed, this, &TFormCPRRec::GerarParcelas);
-    connect(EditQtdePar, &QLineEdit::editingFinished, this, [this] {
-        if (!m_inserindo || EditQtdePar->text().trimmed().isEmpty() || TextoParaValor(DBEdit8->text()) > Decimal(0)) return;
-        DBEdit8->setText(QStringLiteral("0"));
-        EditQtdePar->clear();
-        MostrarMensagem(QStringLiteral("Valor deve ser maior que zero"), tmAdvertencia);
-        DBEdit8->setFocus();
-    });
+    VigiarQtdeParcelasTitulos(EditQtdePar, DBEdit8, [this] { return m_inserindo; });
     connect(DBEdit8, &QLineEdit::editingFinished, this, [this] {
         if (!EmEdicao() || DBEdit8->isReadOnly() || TextoParaValor(DBEdit8->text()) > Decimal(0)) return;
         DBEdit8->setText(QStringLiteral("0"));
@@ -468,7 +418,7 @@ void TFormCPRRec::Novo()
 void TFormCPRRec::LimparPainel()
 {
     for (QLineEdit *e : {EditParcela, Edit2, EditTCCod, EditTCDes}) e->clear();
-    const QDate hoje = HojeServidorCprRec();
+    const QDate hoje = HojeCadastroTitulos();
     MEditVenc->setDate(hoje);
     MkEditComp->setDate(hoje);
     m_parcelaAoEntrar.clear();
@@ -486,8 +436,8 @@ void TFormCPRRec::MostrarParcelas()
         DefinirCelulaCprRec(DBGridCP, l, ColValor, p.valor.paraTextoBR(2));
         DefinirCelulaCprRec(DBGridCP, l, ColCobCod, CodigoCprRec(p.cobranca));
         DefinirCelulaCprRec(DBGridCP, l, ColCobDes, ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), p.cobranca)));
-        DefinirCelulaCprRec(DBGridCP, l, ColVenc, DataCprRec(p.vencimento));
-        DefinirCelulaCprRec(DBGridCP, l, ColComp, DataCprRec(p.competencia.isValid() ? p.competencia : DBEdit6->date()));
+        DefinirCelulaCprRec(DBGridCP, l, ColVenc, DataTextoCadastroTitulos(p.vencimento));
+        DefinirCelulaCprRec(DBGridCP, l, ColComp, DataTextoCadastroTitulos(p.competencia.isValid() ? p.competencia : DBEdit6->date()));
     }
 }
 
@@ -511,14 +461,14 @@ bool TFormCPRRec::IncluirParcela()
     p.competencia = MkEditComp->date();
     // a customer's maximum term from the launch date
     const QDateTime lancamento = QDateTime::fromString(DBEdit7->text(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    const QString termo = PerguntaPrazoVencimento(lancamento.isValid() ? lancamento.date() : HojeServidorCprRec(), p.vencimento,
+    const QString termo = PerguntaPrazoVencimento(lancamento.isValid() ? lancamento.date() : HojeCadastroTitulos(), p.vencimento,
                                                   PrazoMaximoCliente(TConexaoServico(), Parceiro()));
-    if (!termo.isEmpty() && !SimCprRec(termo)) {
+    if (!termo.isEmpty() && !SimCadastroTitulos(termo)) {
         MEditVenc->setFocus();
         return false;
     }
     if (p.vencimento < QDate::currentDate() &&
-        !SimCprRec(QStringLiteral("A data de vencimento é anterior à data de hoje.\r\nDeseja lançar mesmo assim?"))) {
+        !SimCadastroTitulos(QStringLiteral("A data de vencimento é anterior à data de hoje.\r\nDeseja lançar mesmo assim?"))) {
         MkEditComp->setFocus();
         return false;
     }
@@ -552,24 +502,16 @@ void TFormCPRRec::SairParcela()
     for (int i = 0; i < m_parcelas.size(); ++i)
         if (m_parcelas[i].numero == numero) l = i;
     if (l < 0) return;
-    const QString resposta = PerguntarRegistroExistente();
-    const bool baixada = m_parcelas[l].status == QLatin1String("B");
-    if (resposta == QLatin1String("mrAlterar")) {
-        if (baixada) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser alterada."), tmAdvertencia);
-            return;
-        }
+    const std::optional<QString> resposta = PerguntarParcelaExistenteTitulos(m_parcelas[l].status == QLatin1String("B"));
+    if (!resposta) return;
+    if (*resposta == QLatin1String("mrAlterar")) {
         const auto &p = m_parcelas[l];
         Edit2->setText(p.valor.paraTextoBR(2, false));
         MEditVenc->setDate(p.vencimento);
         MkEditComp->setDate(p.competencia.isValid() ? p.competencia : DBEdit6->date());
         EditTCCod->setText(CodigoCprRec(p.cobranca));
         EditTCDes->setText(ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), p.cobranca)));
-    } else if (resposta == QLatin1String("mrExcluir")) {
-        if (baixada) {
-            MostrarMensagem(QStringLiteral("Esta parcela já foi baixada. Não poderá ser excluída."), tmAdvertencia);
-            return;
-        }
+    } else if (*resposta == QLatin1String("mrExcluir")) {
         m_parcelas.removeAt(l);
         if (m_inserindo) {
             RenumerarParcelasTitulo(m_parcelas);
@@ -612,7 +554,7 @@ void TFormCPRRec::AplicarDivisao(const TDivisaoParcelas &d)
         return;
     }
     const QString termo = PerguntaPrazoGeracao(quantidade, d.intervalo, PrazoMaximoCliente(TConexaoServico(), Parceiro()));
-    if (!termo.isEmpty() && !SimCprRec(termo)) {
+    if (!termo.isEmpty() && !SimCadastroTitulos(termo)) {
         EditQtdePar->clear();
         EditQtdePar->setFocus();
         return;
@@ -689,11 +631,11 @@ TTituloReceber TFormCPRRec::TituloDigitado() const
 bool TFormCPRRec::Gravar()
 {
     if (!exigirDireito(DireitoEdicao())) return false;
-    if (!m_inserindo || !SimCprRec(QStringLiteral("Tem certeza que deseja continuar?"))) return false;
+    if (!m_inserindo || !SimCadastroTitulos(QStringLiteral("Tem certeza que deseja continuar?"))) return false;
     try {
         const TTituloReceber t = TituloDigitado();
         TGravacaoTituloReceber gravacao;
-        if (!gravacao.Validar(t, HojeServidorCprRec(), SimCprRec)) return false;
+        if (!gravacao.Validar(t, HojeCadastroTitulos(), SimCadastroTitulos)) return false;
         int codigo = 0;
         {
             std::optional<TAguardeProcessando> aguarde;
@@ -712,7 +654,7 @@ bool TFormCPRRec::Gravar()
 bool TFormCPRRec::CancelarEdicao()
 {
     if (!EmEdicao()) return true;
-    if (!SimCprRec(QStringLiteral("Deseja realmente cancelar a alteração na conta?"))) return false;
+    if (!SimCadastroTitulos(QStringLiteral("Deseja realmente cancelar a alteração na conta?"))) return false;
     DefinirEdicao(false, false);
     if (m_titulo > 0) {
         Carregar(m_titulo, m_empresa);
@@ -734,7 +676,7 @@ void TFormCPRRec::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
         QWidget *foco = QApplication::focusWidget();
         const bool rateioAberto = (foco && foco != DBGrid1 && DBGrid1->isAncestorOf(foco)) || m_rateioEditando;
         if (rateioAberto) {
-            if (!SimCprRec(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"))) return;
+            if (!SimCadastroTitulos(QStringLiteral("Deseja realmente cancelar a alteração no rateio?"))) return;
             const int ultima = DBGrid1->rowCount() - 1;
             if (ultima >= 0 && CelulaCprRec(DBGrid1, ultima, RatCC).toInt() <= 0) DBGrid1->removeRow(ultima);
             m_rateioEditando = false;
@@ -749,20 +691,9 @@ void TFormCPRRec::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
 
 void TFormCPRRec::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (EmEdicao()) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrYes) {
-            // a save that fails keeps the window and what was typed
-            if (!Gravar() || EmEdicao()) {
-                acao = TAcaoFechar::caNone;
-                return;
-            }
-        } else if (r == mrNo) {
-            DefinirEdicao(false, false);
-        } else {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
+    if (!ConfirmarSaidaCadastroTitulos([this] { return EmEdicao(); }, [this] { return Gravar(); }, [this] { DefinirEdicao(false, false); })) {
+        acao = TAcaoFechar::caNone;
+        return;
     }
     TFormBase::FormClose(sender, acao);
 }
@@ -882,7 +813,7 @@ void TFormCPRRec::Alterar()
 {
     if (!exigirDireito(TDireito::Alterar)) return;
     if (m_titulo <= 0 || !TituloPossuiDocumento(m_empresa, m_titulo)) return;
-    if (!SimCprRec(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
+    if (!SimCadastroTitulos(QStringLiteral("Esta conta não pode ser alterada na rotina de Lançamento.\r\n"
                                   "Deseja abrir a rotina Renegociação de Contas a Receber para realizar a alteração?")))
         return;
     // the renegotiation lists the title's documents: its party, its number, launched that day
@@ -898,7 +829,7 @@ void TFormCPRRec::Baixar()
     if (!exigirDireito(TDireito::Alterar)) return;
     if (m_titulo <= 0) return;
     if (TituloPossuiDocumento(m_empresa, m_titulo, {QStringLiteral("LA"), QStringLiteral("AN")})) {
-        if (!SimCprRec(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Receber para realizar a operação?"))) return;
+        if (!SimCadastroTitulos(QStringLiteral("Deseja abrir a rotina Baixa de Contas a Receber para realizar a operação?"))) return;
         // by its key, so the user's right to the settlement window is checked (a refusal raises)
         try {
             if (!AbrirRotinaPorChave(QStringLiteral("formbairec"))) return;
@@ -922,12 +853,6 @@ void TFormCPRRec::Baixar()
 
 void TFormCPRRec::Imprimir()
 {
-    tbImprimir->setEnabled(false);
-    try {
-        if (m_titulo <= 0) MostrarMensagem(QStringLiteral("Nestas condições não há o que ser impresso."), tmInformacao);
-        else ImprimirContaReceber(m_empresa, m_titulo);
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-    }
+    ImprimirCadastroTitulos(tbImprimir, m_titulo > 0, [this] { ImprimirContaReceber(m_empresa, m_titulo); });
     tbImprimir->setEnabled(!EmEdicao());
 }
