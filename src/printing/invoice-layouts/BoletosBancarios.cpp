@@ -35,7 +35,6 @@ QString Linha(std::initializer_list<TSegmentoBoleto> segmentos)
     return r;
 }
 
-QString Brancos(int n) { return QString(n, QLatin1Char(' ')); }
 // "dd/MM/yy", written digit by digit
 QString DataCurta(const QDate &d)
 {
@@ -73,191 +72,115 @@ Decimal Taxa(const TConfiguracaoBoleto &c, bool multa, const Decimal &padrao)
     return c.encontrada && configurada > Decimal() ? configurada : padrao;
 }
 
-QStringList LinhasBancoDoBrasil(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+// What sets one bank's form apart. Every slip is a run of lines, blank but for the due date, the
+// issue line (date, document and kind "N"), the amount, the instruction lines, the payer and its
+// address; the table says where each stands and how wide its fields are.
+struct TFormularioBoleto {
+    int banco;
+    int limiteNossoNumero;   // digits of the our-number field of the bank's free field
+    int linhas;              // lines of the slip
+    int linhaVencimento;
+    bool pagavel;            // kPagavel in the blanks in front of the due date
+    int larguraAntesVencimento, larguraVencimento;
+    bool anoCompleto;        // the due date as "dd/MM/yyyy" (else "dd/MM/yy")
+    int linhaEmissao, larguraEmissao, larguraDocumento;
+    int larguraEspecie;      // the kind "N" in its own field (0: not printed)
+    char modoEspecie;
+    int linhaValor;
+    const char *rotuloValor;  // right-aligned in its width in front of the amount
+    int larguraRotulo;
+    const char *prefixoValor;
+    int larguraValor;
+    int linhaInstrucoes, larguraInstrucoes;
+    bool cortaInstrucoes;
+    // the monthly interest without a configured rate; 0 for Banco do Brasil, whose instruction
+    // lines are its configuration's
+    int jurosPadrao;
+    // the lines after the protest, fitted as the others
+    QStringList (*complemento)(const TDadosBoleto &b, const TConfiguracaoBoleto &c);
+    int linhaSacado;
+    // 0: the payer with "CNPJ/CPF:" and the address as they stand; else the payer in this width
+    // followed by the number, and the address cut to larguraEndereco
+    int larguraSacado, larguraEndereco;
+};
+
+QStringList ComplementoBradesco(const TDadosBoleto &b, const TConfiguracaoBoleto &)
+{
+    return {QStringLiteral("NAO EFETUAR PAGAMENTO PARA RCAs."),
+            QStringLiteral("R.C.A.: ") + b.apelido + QLatin1Char('-') + b.rca + QStringLiteral(" Car: ") + b.carregamento};
+}
+
+// Caixa and Unibanco: the instruction line is the configuration's first line (bollin1).
+QStringList ComplementoCaixa(const TDadosBoleto &, const TConfiguracaoBoleto &c) { return {c.linhas.value(0)}; }
+
+QStringList ComplementoUnibanco(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+{
+    return {QStringLiteral("Carregamento: ") + b.carregamento, QStringLiteral(" R.C.A.: ") + b.rca + QLatin1Char(' ') + b.apelido, c.linhas.value(0)};
+}
+
+const TFormularioBoleto kFormulariosBoleto[] = {
+    // bank, our-number, lines; due date: line, kPagavel, blanks, width, full year; issue: line, date,
+    // document, kind, its mode; amount: line, label, width, prefix, width; instructions: line,
+    // width, cut, interest, complement; payer: line, width, address
+    {1,   17, 23,  2, false,   0, 127, false,  6, 32, 20,  0, 'd',  8, "R$", 41, "",   86,  11, 90, false, 0, nullptr,             20,  0,   0},
+    {104, 17, 23,  1, true,  100,  27, false,  5, 35, 20, 10, 'd',  7, "R$", 37, "",   90,  11, 90, false, 6, ComplementoCaixa,    20,  0,   0},
+    {237, 11, 24,  2, true,  100,  25, false,  6, 35, 20, 10, 'd',  8, "",   37, "",   88,  12, 90, false, 8, ComplementoBradesco, 21,  0,   0},
+    {356, 13, 23,  1, false, 100,  27, true,   6, 20, 49,  7, 'c',  8, "",  100, "R$ ", 28, 10, 96, true,  6, nullptr,             20, 82, 127},
+    {399, 13, 25,  2, false,   0, 132, false,  7, 20, 20,  0, 'd',  9, "",   54, "",   73,  12, 90, false, 6, nullptr,             21,  0,   0},
+    {409, 14, 25,  0, true,  100,  27, false,  5, 35, 30, 10, 'd',  7, "R$", 43, "",   84,  11, 90, false, 6, ComplementoUnibanco, 21,  0,   0},
+};
+
+const TFormularioBoleto *FormularioBoleto(int banco)
+{
+    for (const TFormularioBoleto &f : kFormulariosBoleto)
+        if (f.banco == banco) return &f;
+    return nullptr;
+}
+
+// Banco do Brasil's instructions: the fee and interest lines where its configuration has a rate,
+// else its first and second lines; the protest after its days, else its third line.
+QStringList InstrucoesBancoDoBrasil(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
 {
     const auto instrucao = [&](int i) { return c.linhas.value(i); };
     QString protesto = instrucao(2);
     if (c.diasProtesto > 0)
         protesto = QStringLiteral("PROTESTAR COM ") + QStringLiteral("%1").arg(c.diasProtesto, 2, 10, QLatin1Char('0')) + QStringLiteral(" (")
                    + DiasPorExtenso(c.diasProtesto) + QStringLiteral(") DIAS APOS VENCIMENTO.");
-    return {QString(),
-            QString(),
-            Linha({{DataCurta(b.vencimento), 127, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{DataCurta(b.emissao), 32, 'e'}, {b.documento, 20, 'e'}}),
-            QString(),
-            Linha({{QStringLiteral("R$"), 41, 'd'}, {Dinheiro(b.valor), 86, 'd'}}),
-            QString(),
-            QString(),
-            Linha({{c.multa > Decimal() ? LinhaMultaBoleto(b.valor, c.multa) : instrucao(0), 90, 'e'}}),
-            Linha({{c.juros > Decimal() ? LinhaJurosBoleto(b.valor, c.juros) : instrucao(1), 90, 'e'}}),
-            Linha({{protesto, 90, 'e'}}),
-            instrucao(3),
-            instrucao(4),
-            instrucao(5),
-            QString(),
-            QString(),
-            QString(),
-            Sacado(b),
-            Endereco(b),
-            QString()};
+    return {c.multa > Decimal() ? LinhaMultaBoleto(b.valor, c.multa) : instrucao(0), c.juros > Decimal() ? LinhaJurosBoleto(b.valor, c.juros) : instrucao(1),
+            protesto};
 }
 
-QStringList LinhasBradesco(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
+QStringList LinhasBoleto(const TFormularioBoleto &f, const TDadosBoleto &b, const TConfiguracaoBoleto &c)
 {
-    return {QString(),
-            QString(),
-            Linha({{kPagavel, 100, 'e'}, {DataCurta(b.vencimento), 25, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{DataCurta(b.emissao), 35, 'e'}, {b.documento, 20, 'e'}, {QStringLiteral("N"), 10, 'd'}}),
-            QString(),
-            Brancos(37) + Linha({{Dinheiro(b.valor), 88, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 90, 'e'}}),
-            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(8))), 90, 'e'}}),
-            Linha({{kProtestoFixo, 90, 'e'}}),
-            Linha({{QStringLiteral("NAO EFETUAR PAGAMENTO PARA RCAs."), 90, 'e'}}),
-            Linha({{QStringLiteral("R.C.A.: ") + b.apelido + QLatin1Char('-') + b.rca + QStringLiteral(" Car: ") + b.carregamento, 90, 'e'}}),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Sacado(b),
-            Endereco(b),
-            QString()};
-}
-
-// Caixa and Unibanco: the instruction line is the configuration's first line (bollin1).
-QStringList LinhasCaixa(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
-{
-    return {QString(),
-            Linha({{kPagavel, 100, 'e'}, {DataCurta(b.vencimento), 27, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{DataCurta(b.emissao), 35, 'e'}, {b.documento, 20, 'e'}, {QStringLiteral("N"), 10, 'd'}}),
-            QString(),
-            Linha({{QStringLiteral("R$"), 37, 'd'}, {Dinheiro(b.valor), 90, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 90, 'e'}}),
-            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(6))), 90, 'e'}}),
-            Linha({{kProtestoFixo, 90, 'e'}}),
-            Linha({{c.linhas.value(0), 90, 'e'}}),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Sacado(b),
-            Endereco(b),
-            QString()};
-}
-
-QStringList LinhasUnibanco(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
-{
-    return {Linha({{kPagavel, 100, 'e'}, {DataCurta(b.vencimento), 27, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{DataCurta(b.emissao), 35, 'e'}, {b.documento, 30, 'e'}, {QStringLiteral("N"), 10, 'd'}}),
-            QString(),
-            Linha({{QStringLiteral("R$"), 43, 'd'}, {Dinheiro(b.valor), 84, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 90, 'e'}}),
-            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(6))), 90, 'e'}}),
-            Linha({{kProtestoFixo, 90, 'e'}}),
-            Linha({{QStringLiteral("Carregamento: ") + b.carregamento, 90, 'e'}}),
-            Linha({{QStringLiteral(" R.C.A.: ") + b.rca + QLatin1Char(' ') + b.apelido, 90, 'e'}}),
-            Linha({{c.linhas.value(0), 90, 'e'}}),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Sacado(b),
-            Endereco(b),
-            QString(),
-            QString()};
-}
-
-QStringList LinhasReal(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
-{
-    return {QString(),
-            Brancos(100) + Linha({{b.vencimento.isValid() ? b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 27, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{DataCurta(b.emissao), 20, 'e'}, {b.documento, 49, 'e'}, {QStringLiteral("N"), 7, 'c'}}),
-            QString(),
-            Brancos(100) + Linha({{QStringLiteral("R$ ") + Dinheiro(b.valor), 28, 'd'}}),
-            QString(),
-            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 96, 'e', true}}),
-            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(6))), 96, 'e', true}}),
-            Linha({{kProtestoFixo, 96, 'e', true}}),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{b.sacado, 82, 'e'}}) + FormatarCPFCNPJ(b.cnpjcpf),
-            Linha({{Endereco(b), 127, 'e', true}}),
-            QString()};
-}
-
-QStringList LinhasHSBC(const TDadosBoleto &b, const TConfiguracaoBoleto &c)
-{
-    return {QString(),
-            QString(),
-            Linha({{DataCurta(b.vencimento), 132, 'd'}}),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Linha({{DataCurta(b.emissao), 20, 'e'}, {b.documento, 20, 'e'}}),
-            QString(),
-            Brancos(54) + Linha({{Dinheiro(b.valor), 73, 'd'}}),
-            QString(),
-            QString(),
-            Linha({{LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), 90, 'e'}}),
-            Linha({{LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(6))), 90, 'e'}}),
-            Linha({{kProtestoFixo, 90, 'e'}}),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Sacado(b),
-            Endereco(b),
-            QString(),
-            QString()};
-}
-
-// The our-number field of each bank's free field.
-int LimiteNossoNumero(int banco)
-{
-    switch (banco) {
-    case 1: return 17;
-    case 104: return 17;
-    case 237: return 11;
-    case 356: return 13;
-    case 399: return 13;
-    case 409: return 14;
-    default: return 0;
+    QStringList r(f.linhas);
+    const QString vencimento =
+        f.anoCompleto ? (b.vencimento.isValid() ? b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QString()) : DataCurta(b.vencimento);
+    r[f.linhaVencimento] = Linha({{f.pagavel ? kPagavel : QString(), f.larguraAntesVencimento, 'e'}, {vencimento, f.larguraVencimento, 'd'}});
+    r[f.linhaEmissao] = Linha({{DataCurta(b.emissao), f.larguraEmissao, 'e'},
+                               {b.documento, f.larguraDocumento, 'e'},
+                               {f.larguraEspecie > 0 ? QStringLiteral("N") : QString(), f.larguraEspecie, f.modoEspecie}});
+    r[f.linhaValor] = Linha({{QString::fromLatin1(f.rotuloValor), f.larguraRotulo, 'd'},
+                             {QString::fromLatin1(f.prefixoValor) + Dinheiro(b.valor), f.larguraValor, 'd'}});
+    // the instructions fitted to their width; Banco do Brasil's fourth to sixth lines as typed
+    QStringList ajustadas, livres;
+    if (f.jurosPadrao > 0) {
+        ajustadas = {LinhaMultaBoleto(b.valor, Taxa(c, true, Decimal(2))), LinhaJurosBoleto(b.valor, Taxa(c, false, Decimal(f.jurosPadrao))), kProtestoFixo};
+        if (f.complemento) ajustadas += f.complemento(b, c);
+    } else {
+        ajustadas = InstrucoesBancoDoBrasil(b, c);
+        livres = {c.linhas.value(3), c.linhas.value(4), c.linhas.value(5)};
     }
+    int i = f.linhaInstrucoes;
+    for (const QString &t : std::as_const(ajustadas)) r[i++] = Linha({{t, f.larguraInstrucoes, 'e', f.cortaInstrucoes}});
+    for (const QString &t : std::as_const(livres)) r[i++] = t;
+    if (f.larguraSacado == 0) {
+        r[f.linhaSacado] = Sacado(b);
+        r[f.linhaSacado + 1] = Endereco(b);
+    } else {
+        r[f.linhaSacado] = Linha({{b.sacado, f.larguraSacado, 'e'}}) + FormatarCPFCNPJ(b.cnpjcpf);
+        r[f.linhaSacado + 1] = Linha({{Endereco(b), f.larguraEndereco, 'e', true}});
+    }
+    return r;
 }
 
 // The row's columns, looked up once per call: the four first by position, the others by name.
@@ -299,7 +222,7 @@ QString LinhaJurosBoleto(const Decimal &valor, const Decimal &percentualMensal)
            + QStringLiteral(" POR DIA DE ATRASO.");
 }
 
-bool BancoComLayoutBoleto(int banco) { return LimiteNossoNumero(banco) > 0; }
+bool BancoComLayoutBoleto(int banco) { return FormularioBoleto(banco) != nullptr; }
 
 TConfiguracaoBoleto LerConfiguracaoBoleto(int empresa, int tipoCobranca, int banco)
 {
@@ -331,7 +254,8 @@ QString RecusaBoleto(const TDadosBoleto &b)
         return inicio + QStringLiteral("o vencimento ") +
                (b.vencimento.isValid() ? b.vencimento.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("não informado")) +
                QStringLiteral(" está fora do período aceito pelo banco.");
-    const int limite = LimiteNossoNumero(b.banco);
+    const TFormularioBoleto *formulario = FormularioBoleto(b.banco);
+    const int limite = formulario ? formulario->limiteNossoNumero : 0;
     if (limite > 0 && b.nossoNumero.size() > limite)
         return inicio + QStringLiteral("o nosso número ") + b.nossoNumero + QStringLiteral(" tem mais de %1 dígitos.").arg(limite);
     return {};
@@ -339,17 +263,9 @@ QString RecusaBoleto(const TDadosBoleto &b)
 
 QByteArray TextoBoleto(const TDadosBoleto &b, const TConfiguracaoBoleto &configuracao)
 {
-    QStringList linhas;
-    linhas.reserve(25);
-    switch (b.banco) {
-    case 1: linhas = LinhasBancoDoBrasil(b, configuracao); break;
-    case 104: linhas = LinhasCaixa(b, configuracao); break;
-    case 237: linhas = LinhasBradesco(b, configuracao); break;
-    case 356: linhas = LinhasReal(b, configuracao); break;
-    case 399: linhas = LinhasHSBC(b, configuracao); break;
-    case 409: linhas = LinhasUnibanco(b, configuracao); break;
-    default: return {};
-    }
+    const TFormularioBoleto *formulario = FormularioBoleto(b.banco);
+    if (!formulario) return {};
+    const QStringList linhas = LinhasBoleto(*formulario, b, configuracao);
     qsizetype tamanho = 3;
     for (const QString &l : std::as_const(linhas)) tamanho += l.size() + 2;
     QString texto;
