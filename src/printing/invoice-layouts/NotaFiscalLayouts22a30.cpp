@@ -43,15 +43,83 @@ bool temParcela(const TNotaTexto &n) { return !n.valor("temParcela").isEmpty(); 
 QString pedidoDoItem(const TNotaTexto &n) { return numNota("#0000", n.itemDecimal("nfippcod")); }
 QString representante(const TNotaTexto &n) { return numNota("#0000", n.pedido.representante); }
 
-// The notes shared by 23, 28 and 29: the observation on returns, the items' tax messages
-// (the supplier's on returns), the company's message, an empty line in front.
-void notasDoFormularioLongo(TLayoutNotaTexto &l, int largura)
+// What 23, 28 and 29 share: printed to "Nota.txt" with no form feeds in the file, the editor
+// before the message; the notes are the observation on returns, the items' tax messages (the
+// supplier's on returns), the company's message, an empty line in front.
+void formularioLongo(TLayoutNotaTexto &l, int largura)
 {
+    l.arquivo = QStringLiteral("Nota.txt");
+    l.avancoNotaNoArquivo = false;
+    l.avancoQuebraNoArquivo = false;
+    l.editorAntesMensagem = true;
     l.observacao = TObservacaoNota::SoDevolucao;
     l.mensagensFiscais = TMensagensFiscaisNota::TodasOuFornecedor;
     l.removerAcentosNotas = false;
     l.larguraNotas = largura;
     l.linhaEmBrancoAntesNotas = true;
+}
+
+// 23 and 29: the long form with the mark on line 53, the usual items and one instalment.
+TLayoutNotaTexto formulario23e29(int codigo, const QByteArray &preparo, QList<int> linhasSO, int folga, int linhaItens, int linhaNotas, int larguraNotas)
+{
+    TLayoutNotaTexto l;
+    l.codigo = codigo;
+    l.preparo = preparo;
+    l.linhasSO = std::move(linhasSO);
+    l.folgaQuebra = folga;
+    l.linhaMarca = 53;
+    l.marcaItens = marcaContinua(119);
+    l.marcaNotas = marcaContinua(105);
+    l.linhaItens = linhaItens;
+    l.linhaNotas = linhaNotas;
+    formularioLongo(l, larguraNotas);
+    l.consultaItens = ConsultaItensNotaTexto();
+    l.parcelasCabem = 1;
+    return l;
+}
+
+// What 23 and 29 read first: the contact, the order's plan, the route and the first instalment.
+void lerPedidoEParcela(TNotaTexto &n)
+{
+    lerContato(n);
+    lerPlanoDoPedido(n);
+    lerRota(n);
+    lerPrimeiraParcela(n);
+}
+
+// The stub of 23, 28 and 29: the customer's trade name and the invoice number.
+QList<TLinhaNota> canhotoLongo(int linhaFantasia, int linhaNumero, int larguraNumero)
+{
+    return {linha(linhaFantasia, {SegBrancos(29), SegEsq(80, [](const TNotaTexto &n) { return clienteComCodigo(n, "parfan"); })}),
+            linha(linhaNumero, {SegDir(larguraNumero, nfNum("nfnum", "000000"))})};
+}
+
+// The lines under the footer of 23, 28 and 29 naming the loading, the trade name, the
+// customer's order and the contact, each made by linhaExtra.
+QList<TLinhaNota> linhasDoPedido(const std::function<TLinhaNota(TValorNota)> &linhaExtra)
+{
+    return {linhaExtra([](const TNotaTexto &n) { return QStringLiteral("Car.: ") + numNota("#0000", n.nfInteiro("nfpvcarcod")); }),
+            linhaExtra([](const TNotaTexto &n) { return QStringLiteral("Fantasia: ") + n.clienteTexto("parfan"); }),
+            linhaExtra([](const TNotaTexto &n) { return QStringLiteral("Ped.Cli.: ") + n.pedido.pedidoCliente; }),
+            linhaExtra([](const TNotaTexto &n) { return QStringLiteral("Contato: ") + n.valor("clicontato"); })};
+}
+
+// A value after a margin of blanks (23 and 29 print their page and extra lines so).
+TLinhaNota linhaAoLado(int numero, int margem, int largura, TValorNota valor, std::function<bool(const TNotaTexto &)> quando = {})
+{
+    return linha(numero, {SegBrancos(margem), SegEsq(largura, std::move(valor))}, std::move(quando));
+}
+
+// The footer of a continued 22, 23, 28, 29 or 30: asterisks over the totals, the page (after the
+// margin, when there is one), lines of stars in place of the extra lines, then the stub.
+void rodapeContinuaEstrelas(TLayoutNotaTexto &l, std::initializer_list<int> linhasTotais, int larguraTotais, int linhaFolha, int margem, int larguraFolha,
+                            int linhasEstrelas, int larguraEstrelas, const QList<TLinhaNota> &canhoto)
+{
+    for (int numero : linhasTotais) l.rodapeContinua.append(linhaAsteriscos(numero, larguraTotais));
+    l.rodapeContinua.append(margem > 0 ? linhaAoLado(linhaFolha, margem, larguraFolha, folha) : linha(linhaFolha, {SegEsq(larguraFolha, folha)}));
+    for (int i = 0; i < linhasEstrelas; ++i)
+        l.rodapeContinua.append(margem > 0 ? linha(0, {SegBrancos(margem), SegTexto(estrelas(larguraEstrelas))}) : linhaAsteriscos(0, larguraEstrelas));
+    l.rodapeContinua += canhoto;
 }
 
 // ---- layout 28 ---------------------------------------------------------------------------
@@ -74,16 +142,12 @@ TLayoutNotaTexto layout28()
     TLayoutNotaTexto l;
     l.codigo = 28;
     l.preparo = QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "0\x1b" "CD\x1bJ\x0b", 15);
-    l.arquivo = QStringLiteral("Nota.txt");
-    l.avancoNotaNoArquivo = false;
-    l.avancoQuebraNoArquivo = false;
-    l.editorAntesMensagem = true;
     l.folgaQuebra = 1;
     l.linhaMarca = 31;
     l.marcaItens = marcaContinua(105);
     l.linhaItens = 22;
     l.linhaNotas = 22;
-    notasDoFormularioLongo(l, 136);
+    formularioLongo(l, 136);
     l.consultaItens = kItensLayout28;
     l.preparar = [](TNotaTexto &n) {
         lerContato(n);
@@ -110,10 +174,7 @@ TLayoutNotaTexto layout28()
     l.item = {linha(0, {SegEsq(12, itemCol("nfipprocod")), SegEsq(62, itemCol("prodes")), SegCen(8, itemCol("nfigtcst")), SegCen(7, itemCol("nfipuveun")),
                         SegDir(8, itemNum("nfiqtde", "#0.000")), SegDir(14, itemNum("vun", "#,##0.00")), SegDir(19, itemNum("nfivt", "#,##0.00")),
                         SegDir(6, itemNum("nfialiqicms", "#0.00"))})};
-    const QList<TLinhaNota> fim = {
-        linha(61, {SegBrancos(29), SegEsq(80, [](const TNotaTexto &n) { return clienteComCodigo(n, "parfan"); })}),
-        linha(62, {SegDir(132, nfNum("nfnum", "000000"))}),
-    };
+    const QList<TLinhaNota> fim = canhotoLongo(61, 62, 132);
     l.rodape = {
         totais(34, {{24, "nfbcicms"}, {25, "nfvicms"}, {26, "nfbcicmssub"}, {26, "nfvicmssub"}, {34, "nfvp"}}),
         totais(36, {{24, "nfvf"}, {25, "nfvs"}, {26, "nfvodesp"}, {26, "nfvipi"}, {34, "nfvc"}}),
@@ -123,20 +184,16 @@ TLayoutNotaTexto layout28()
         linha(44, {SegCen(12, quantidadeTotal("#,##0.00")), SegCen(22, literalNota(QStringLiteral("Diversas"))), SegCen(26, literalNota(QStringLiteral("Diversas"))),
                    SegBrancos(22), SegCen(31, nfNum("nfpesob", "#,##0.00")), SegCen(23, nfNum("nfpesol", "#,##0.00"))}),
         linha(47, {SegEsq(56, folha)}),
-        linha(0, {SegEsq(56, [](const TNotaTexto &n) { return QStringLiteral("Car.: ") + numNota("#0000", n.nfInteiro("nfpvcarcod")); })}),
-        linha(0, {SegEsq(56, [](const TNotaTexto &n) { return QStringLiteral("Fantasia: ") + n.clienteTexto("parfan"); })}),
-        linha(0, {SegEsq(56, [](const TNotaTexto &n) { return QStringLiteral("Ped.Cli.: ") + n.pedido.pedidoCliente; })}),
-        linha(0, {SegEsq(56, [](const TNotaTexto &n) { return QStringLiteral("Contato: ") + n.valor("clicontato"); })}),
+    };
+    l.rodape += linhasDoPedido([](TValorNota valor) { return linha(0, {SegEsq(56, std::move(valor))}); });
+    l.rodape += QList<TLinhaNota>{
         linha(0, {SegEsq(56, [](const TNotaTexto &n) { return QStringLiteral("F.Pgto: ") + n.valor("ppdes"); })}),
         linha(0, {SegEsq(56, [](const TNotaTexto &n) { return QStringLiteral("Cob: ") + n.valor("tctdoc"); })}),
         linha(0, {SegEsq(56, valorLayout("sif"))}, [](const TNotaTexto &n) { return !n.valor("sif").isEmpty(); }),
         linha(0, {SegEsq(56, devolucao)}, temDevolucao),
     };
     l.rodape += fim;
-    for (int numero : {34, 36, 40, 42, 44}) l.rodapeContinua.append(linhaAsteriscos(numero, 132));
-    l.rodapeContinua.append(linha(47, {SegEsq(53, folha)}));
-    for (int i = 0; i < 8; ++i) l.rodapeContinua.append(linhaAsteriscos(0, 56));
-    l.rodapeContinua += fim;
+    rodapeContinuaEstrelas(l, {34, 36, 40, 42, 44}, 132, 47, 0, 53, 8, 56, fim);
     return l;
 }
 
@@ -228,10 +285,7 @@ TLayoutNotaTexto layout30()
         linha(0, {{0, 'n', false, [](const TNotaTexto &n) { return QStringLiteral(" ") + devolucao(n); }}}, temDevolucao),
     };
     l.rodape += fim;
-    for (int numero : {56, 58, 61, 63, 65}) l.rodapeContinua.append(linhaAsteriscos(numero, 99));
-    l.rodapeContinua.append(linha(68, {SegEsq(25, folha)}));
-    for (int i = 0; i < 7; ++i) l.rodapeContinua.append(linhaAsteriscos(0, 39));
-    l.rodapeContinua += fim;
+    rodapeContinuaEstrelas(l, {56, 58, 61, 63, 65}, 99, 68, 0, 25, 7, 39, fim);
     return l;
 }
 
@@ -239,28 +293,9 @@ TLayoutNotaTexto layout30()
 
 TLayoutNotaTexto layout23()
 {
-    TLayoutNotaTexto l;
-    l.codigo = 23;
-    l.preparo = QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "0\x1b" "9\x1b" "CX\x1bJ\x09", 17);
-    l.arquivo = QStringLiteral("Nota.txt");
-    l.avancoNotaNoArquivo = false;
-    l.avancoQuebraNoArquivo = false;
-    l.editorAntesMensagem = true;
-    l.linhasSO = {2, 82};
-    l.folgaQuebra = 2;
-    l.linhaMarca = 53;
-    l.marcaItens = marcaContinua(119);
-    l.marcaNotas = marcaContinua(105);
-    l.linhaItens = 32;
-    l.linhaNotas = 32;
-    notasDoFormularioLongo(l, 136);
-    l.consultaItens = ConsultaItensNotaTexto();
-    l.parcelasCabem = 1;
+    TLayoutNotaTexto l = formulario23e29(23, QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "0\x1b" "9\x1b" "CX\x1bJ\x09", 17), {2, 82}, 2, 32, 32, 136);
     l.preparar = [](TNotaTexto &n) {
-        lerContato(n);
-        lerPlanoDoPedido(n);
-        lerRota(n);
-        lerPrimeiraParcela(n);
+        lerPedidoEParcela(n);
         n.valores.insert(QStringLiteral("fone"), ValorTexto(SelecionarValor(QStringLiteral("select coalesce(parfone, '') from par where parcod = :0"),
                                                                             n.nfInteiro("nfempparcod"))));
     };
@@ -288,13 +323,7 @@ TLayoutNotaTexto layout23()
     l.item = {linha(0, {branco, SegEsq(10, itemCol("proref")), SegEsq(42, itemCol("prodes")), SegBrancos(3), SegCen(5, itemCol("nfigtcst")),
                         SegCen(5, itemCol("nfipuveun")), SegDir(8, itemNum("nfiqtde", "#000")), SegDir(11, itemNum("vun", "#,##0.00")), SegBrancos(11),
                         SegBrancos(11), SegDir(16, itemNum("nfivt", "#,##0.00")), SegDir(4, itemNum("nfialiqicms", "#00"))})};
-    const QList<TLinhaNota> fim = {
-        linha(80, {SegBrancos(29), SegEsq(80, [](const TNotaTexto &n) { return clienteComCodigo(n, "parfan"); })}),
-        linha(82, {SegDir(67, nfNum("nfnum", "000000"))}),
-    };
-    const auto extra = [](TValorNota valor, std::function<bool(const TNotaTexto &)> quando = {}) {
-        return linha(0, {SegBrancos(60), SegEsq(53, std::move(valor))}, std::move(quando));
-    };
+    const QList<TLinhaNota> fim = canhotoLongo(80, 82, 67);
     l.rodape = {
         totais(57, {{31, "nfbcicms"}, {33, "nfvicms"}, {42, "nfvipi"}, {29, "nfvp"}}),
         totais(60, {{31, "nfvf"}, {33, "nfvs"}, {42, "nfvodesp"}, {29, "nfvc"}}),
@@ -303,18 +332,12 @@ TLayoutNotaTexto layout23()
                    SegCen(39, transportadoraCol("mundes")), SegCen(5, transportadoraCol("munufsigla")), SegCen(39, transportadoraCol("parierg"))}),
         linha(68, {SegCen(18, quantidadeTotal("#,##0.00")), SegCen(21, literalNota(QStringLiteral("Diversas"))), SegCen(25, literalNota(QStringLiteral("Diversas"))),
                    SegBrancos(22), SegCen(29, nfNum("nfpesob", "#,##0.00")), SegCen(11, nfNum("nfpesol", "#,##0.00"))}),
-        linha(71, {SegBrancos(60), SegEsq(53, folha)}),
-        extra([](const TNotaTexto &n) { return QStringLiteral("Car.: ") + numNota("#0000", n.nfInteiro("nfpvcarcod")); }),
-        extra([](const TNotaTexto &n) { return QStringLiteral("Fantasia: ") + n.clienteTexto("parfan"); }),
-        extra([](const TNotaTexto &n) { return QStringLiteral("Ped.Cli.: ") + n.pedido.pedidoCliente; }),
-        extra([](const TNotaTexto &n) { return QStringLiteral("Contato: ") + n.valor("clicontato"); }),
-        extra(devolucao, temDevolucao),
+        linhaAoLado(71, 60, 53, folha),
     };
+    l.rodape += linhasDoPedido([](TValorNota valor) { return linhaAoLado(0, 60, 53, std::move(valor)); });
+    l.rodape.append(linhaAoLado(0, 60, 53, devolucao, temDevolucao));
     l.rodape += fim;
-    for (int numero : {57, 60, 64, 66, 68}) l.rodapeContinua.append(linhaAsteriscos(numero, 134));
-    l.rodapeContinua.append(linha(71, {SegBrancos(60), SegEsq(53, folha)}));
-    for (int i = 0; i < 3; ++i) l.rodapeContinua.append(linha(0, {SegBrancos(60), SegTexto(estrelas(53))}));
-    l.rodapeContinua += fim;
+    rodapeContinuaEstrelas(l, {57, 60, 64, 66, 68}, 134, 71, 60, 53, 3, 53, fim);
     return l;
 }
 
@@ -322,28 +345,9 @@ TLayoutNotaTexto layout23()
 
 TLayoutNotaTexto layout29()
 {
-    TLayoutNotaTexto l;
-    l.codigo = 29;
-    l.preparo = QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "0\x1b" "9\x1b" "CX", 14);
-    l.arquivo = QStringLiteral("Nota.txt");
-    l.avancoNotaNoArquivo = false;
-    l.avancoQuebraNoArquivo = false;
-    l.editorAntesMensagem = true;
-    l.linhasSO = {1, 83};
-    l.folgaQuebra = 1;
-    l.linhaMarca = 53;
-    l.marcaItens = marcaContinua(119);
-    l.marcaNotas = marcaContinua(105);
-    l.linhaItens = 35;
-    l.linhaNotas = 34;
-    notasDoFormularioLongo(l, 135);
-    l.consultaItens = ConsultaItensNotaTexto();
-    l.parcelasCabem = 1;
+    TLayoutNotaTexto l = formulario23e29(29, QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "0\x1b" "9\x1b" "CX", 14), {1, 83}, 1, 35, 34, 135);
     l.preparar = [](TNotaTexto &n) {
-        lerContato(n);
-        lerPlanoDoPedido(n);
-        lerRota(n);
-        lerPrimeiraParcela(n);
+        lerPedidoEParcela(n);
         const int parceiro = n.nfInteiro("nfparcod");
         // the discount for paying the first instalment on time: the customer's rate of its
         // value, never below 0 (a party that is not a customer has none)
@@ -406,13 +410,7 @@ TLayoutNotaTexto layout29()
                         SegDir(33, itemNum("nfivt", "#,##0.00")),
                         SegDir(5, [](const TNotaTexto &n) { return numNota("#00", n.itemDecimal("nfialiqicms")) + QStringLiteral("%"); }),
                         SegDir(4, ipiPercentual), SegDir(6, ipiValor)})};
-    const QList<TLinhaNota> fim = {
-        linha(81, {SegBrancos(29), SegEsq(80, [](const TNotaTexto &n) { return clienteComCodigo(n, "parfan"); })}),
-        linha(83, {SegDir(67, nfNum("nfnum", "000000"))}),
-    };
-    const auto extra = [](TValorNota valor, std::function<bool(const TNotaTexto &)> quando = {}) {
-        return linha(0, {SegBrancos(58), SegEsq(60, std::move(valor))}, std::move(quando));
-    };
+    const QList<TLinhaNota> fim = canhotoLongo(81, 83, 67);
     TLinhaNota total = totais(60, {{30, "nfvf"}, {35, "nfvs"}, {41, "nfvodesp"}});
     total.segmentos.append(controle(kSO));
     total.segmentos.append(SegDir(14, nfNum("nfvc", "#,##0.00")));
@@ -425,19 +423,13 @@ TLayoutNotaTexto layout29()
                    SegCen(40, transportadoraCol("mundes")), SegCen(5, transportadoraCol("munufsigla")), SegCen(30, transportadoraCol("parierg"))}),
         linha(69, {SegCen(12, quantidadeTotal("#,##0.00")), SegCen(22, literalNota(QStringLiteral("Diversas"))), SegCen(27, literalNota(QStringLiteral("Diversas"))),
                    SegBrancos(22), SegCen(30, nfNum("nfpesob", "#,##0.00")), SegCen(22, nfNum("nfpesol", "#,##0.00"))}),
-        linha(72, {SegBrancos(58), SegEsq(60, folha)}),
-        extra([](const TNotaTexto &n) { return QStringLiteral("Car.: ") + numNota("#0000", n.nfInteiro("nfpvcarcod")); }),
-        extra([](const TNotaTexto &n) { return QStringLiteral("Fantasia: ") + n.clienteTexto("parfan"); }),
-        extra([](const TNotaTexto &n) { return QStringLiteral("Ped.Cli.: ") + n.pedido.pedidoCliente; }),
-        extra([](const TNotaTexto &n) { return QStringLiteral("Contato: ") + n.valor("clicontato"); }),
-        extra(devolucao, temDevolucao),
-        extra(valorLayout("responsavel")),
+        linhaAoLado(72, 58, 60, folha),
     };
+    l.rodape += linhasDoPedido([](TValorNota valor) { return linhaAoLado(0, 58, 60, std::move(valor)); });
+    l.rodape.append(linhaAoLado(0, 58, 60, devolucao, temDevolucao));
+    l.rodape.append(linhaAoLado(0, 58, 60, valorLayout("responsavel")));
     l.rodape += fim;
-    for (int numero : {58, 60, 64, 67, 70}) l.rodapeContinua.append(linhaAsteriscos(numero, 134));
-    l.rodapeContinua.append(linha(72, {SegBrancos(58), SegEsq(60, folha)}));
-    for (int i = 0; i < 5; ++i) l.rodapeContinua.append(linha(0, {SegBrancos(58), SegTexto(estrelas(60))}));
-    l.rodapeContinua += fim;
+    rodapeContinuaEstrelas(l, {58, 60, 64, 67, 70}, 134, 72, 58, 60, 5, 60, fim);
     return l;
 }
 
@@ -511,9 +503,7 @@ TLayoutNotaTexto layout22()
         linha(0, {SegEsq(25, devolucao)}, temDevolucao),
         canhoto,
     };
-    for (int numero : {57, 60, 64, 67, 69}) l.rodapeContinua.append(linhaAsteriscos(numero, 134));
-    l.rodapeContinua.append(linha(73, {SegEsq(25, folha)}));
-    l.rodapeContinua.append(canhoto);
+    rodapeContinuaEstrelas(l, {57, 60, 64, 67, 69}, 134, 73, 0, 25, 0, 0, {canhoto});
     return l;
 }
 
