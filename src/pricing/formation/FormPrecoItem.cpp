@@ -323,16 +323,21 @@ QCheckBox *TFormPrecoItemBase::caixa(QWidget *pai, const char *nome, const QStri
     return c;
 }
 
-// ---- the current layout
+// ---- blocks shared by the layouts
 
-TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoItem::Atual, QStringLiteral("Preficificar Item [v25.08.20.01]"), pai)
+void TFormPrecoItemBase::montarColunas(QVBoxLayout *&esquerda, QVBoxLayout *&meio, QVBoxLayout *&direita)
 {
-    setObjectName(QStringLiteral("FormPrecoItem"));
     auto *raiz = new QHBoxLayout(this);
-    auto *esquerda = new QVBoxLayout, *meio = new QVBoxLayout, *direita = new QVBoxLayout;
+    esquerda = new QVBoxLayout;
+    meio = new QVBoxLayout;
+    direita = new QVBoxLayout;
     raiz->addLayout(esquerda);
     raiz->addLayout(meio);
     raiz->addLayout(direita);
+}
+
+QWidget *TFormPrecoItemBase::montarCustosEntrada(QVBoxLayout *esquerda, bool valorAduaneiro, const std::function<QWidget *()> &aoLadoOutrasDesp)
+{
     QWidget *g = grupo(QStringLiteral("Produto"), esquerda);
     linha(g, QStringLiteral("Código"), {QStringLiteral("EditProcod"), QStringLiteral("EditProDes"), QStringLiteral("EditUveDes")});
     g = grupo(QStringLiteral("Livro"), esquerda);
@@ -343,36 +348,149 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
     g = grupo(QStringLiteral("Custos/Créditos ( Entrada )"), esquerda);
     linha(g, QStringLiteral("Valor Compra"), {QString(), QStringLiteral("EditVlCompra")});
     linha(g, QStringLiteral("+Frete NF"), {QStringLiteral("EditPercFreteNFEntrada"), QStringLiteral("EditVlFreteNFEntrada")}, botaoFPE("bbValorFPEFrete"));
+    if (valorAduaneiro) linha(g, QStringLiteral("Valor Aduaneiro"), {QString(), QStringLiteral("EditVlAduaneiro")});
     linha(g, QStringLiteral("+IPI"), {QStringLiteral("EditPercIPIEntrada"), QStringLiteral("EditVlIPIEntrada")}, botaoFPE("bbValorFPEIPI"));
     linha(g, QStringLiteral("+Substituição"), {QStringLiteral("EditPercST"), QStringLiteral("EditVlST")}, botaoFPE("bbValorFPEST"));
+    QWidget *aoLado = aoLadoOutrasDesp ? aoLadoOutrasDesp() : nullptr;
     linha(g, QStringLiteral("+Outras Desp."), {QStringLiteral("EditPercOutrasDespEntrada"), QStringLiteral("EditVlOutrasDespEntrada")},
           botaoFPE("bbValorFPEOutrasDesp"));
+    if (aoLado) static_cast<QGridLayout *>(g->layout())->addWidget(aoLado, static_cast<QGridLayout *>(g->layout())->rowCount() - 1, 4);
     linha(g, QStringLiteral("+Outras Desp. Compra"), {QStringLiteral("EditPercOutrasDespCompra"), QStringLiteral("EditVlOutrasDespCompra")},
           botaoFPE("bbValorFPEOutrasDespCompra"));
-    Edit(QStringLiteral("EditVlOutrasDespCompra"))->setToolTip(QStringLiteral("Outras Despesas de Fornecedor; ICMS de Importação"));
+    return g;
+}
+
+void TFormPrecoItemBase::montarCreditos(QWidget *g, const TCreditosEntrada &c)
+{
     linha(g, QStringLiteral("- Desconto"), {QStringLiteral("EditPercNFDesc"), QStringLiteral("EditVlNFDesc")});
-    linha(g, QStringLiteral("Custo Compra (CMV)"), {QString(), QStringLiteral("EditCustoCompra")});
-    cbAproveitaCred = caixa(this, "cbAproveitaCred", QString());
+    linha(g, c.custoCompra, {QString(), QStringLiteral("EditCustoCompra")});
+    cbAproveitaCred = caixa(this, "cbAproveitaCred", c.caixasComNome ? QStringLiteral("Aproveita Crédito ICMS") : QString());
     linha(g, QStringLiteral("- Créd ICMS"), {QStringLiteral("EditFinalPercCredICMS"), QStringLiteral("EditFinalVlCredICMS")}, cbAproveitaCred);
-    static_cast<QGridLayout *>(g->layout())->addWidget(botaoInfo(g, [this] {
-        return QStringLiteral("** Valor referente ao Cred. de ICMS:\r\n - Aliq.: ") + Edit(QStringLiteral("EditFinalPercCredICMSEfet"))->text()
-               + QStringLiteral("\r\n - Vl.: ") + Edit(QStringLiteral("EditFinalVlCredICMSEfet"))->text();
-    }), static_cast<QGridLayout *>(g->layout())->rowCount() - 1, 4);
+    if (c.aoLadoCredICMS)
+        static_cast<QGridLayout *>(g->layout())->addWidget(c.aoLadoCredICMS(g), static_cast<QGridLayout *>(g->layout())->rowCount() - 1, 4);
     linha(g, QString(), {QStringLiteral("EditPercCredICMS"), QStringLiteral("EditVlCredICMS"), QStringLiteral("EditPercBenefICMS"),
                          QStringLiteral("EditVlBenefICMS")});
     for (const char *n : {"EditPercCredICMS", "EditVlCredICMS", "EditPercBenefICMS", "EditVlBenefICMS"}) Edit(QString::fromLatin1(n))->hide();
-    cbAproveitaCredPisCofins = caixa(this, "cbAproveitaCredPisCofins", QString());
+    cbAproveitaCredPisCofins = caixa(this, "cbAproveitaCredPisCofins", c.caixasComNome ? QStringLiteral("Aproveita Crédito Pis/Cofins") : QString());
     linha(g, QStringLiteral("- Créd Pis/Cofins"), {QStringLiteral("EditPercCredPisCofins"), QStringLiteral("EditVlCredPisCofins")}, cbAproveitaCredPisCofins);
-    cbAproveitaCredIPI = caixa(this, "cbAproveitaCredIPI", QString());
-    linha(g, QStringLiteral("- Créd IPI"), {QStringLiteral("EditPercCredIPI"), QStringLiteral("EditVlCredIPI")}, cbAproveitaCredIPI);
-    linha(g, QStringLiteral("Créd ICMS Efet."), {QStringLiteral("EditFinalPercCredICMSEfet"), QStringLiteral("EditFinalVlCredICMSEfet")});
+    if (c.creditoIPI) {
+        cbAproveitaCredIPI = caixa(this, "cbAproveitaCredIPI", c.caixasComNome ? QStringLiteral("Aproveita Crédito IPI") : QString());
+        linha(g, QStringLiteral("- Créd IPI"), {QStringLiteral("EditPercCredIPI"), QStringLiteral("EditVlCredIPI")}, cbAproveitaCredIPI);
+    }
+    if (c.creditoEfetivo)
+        linha(g, QStringLiteral("Créd ICMS Efet."), {QStringLiteral("EditFinalPercCredICMSEfet"), QStringLiteral("EditFinalVlCredICMSEfet")});
     linha(g, QStringLiteral("Custo Contábil"), {QString(), QStringLiteral("EditCustoContabil")});
+}
 
-    g = grupo(QStringLiteral("Custo de Comercialização"), meio);
+void TFormPrecoItemBase::linhasDespesasVenda(QWidget *g)
+{
     for (auto [r, p, vl] : {std::tuple{"+ Comissão", "EditPercComissao", "EditVlComissao"}, {"+ Frete (Livro)", "EditPercFreteSaida", "EditVlFreteSaida"},
                             {"+ Comercial", "EditPercComercial", "EditVlComercial"},
-                            {"+ Outras Desp. Venda", "EditPercOutrasDespVenda", "EditVlOutrasDespVenda"}, {"+ ICMS", "EditPercICMS", "EditVlICMS"}})
+                            {"+ Outras Desp. Venda", "EditPercOutrasDespVenda", "EditVlOutrasDespVenda"}})
         linha(g, QString::fromUtf8(r), {QString::fromLatin1(p), QString::fromLatin1(vl)});
+}
+
+void TFormPrecoItemBase::linhasIBSCBSCusto(QWidget *g)
+{
+    linha(g, QStringLiteral("+ IBS Mun"), {QStringLiteral("EditPercIBSMun"), QStringLiteral("EditVlIBSMun"), QStringLiteral("EditPercCredIBSMun"),
+                                           QStringLiteral("EditVlCredIBSMun")});
+    linha(g, QStringLiteral("+ IBS UF"), {QStringLiteral("EditPercIBSUF"), QStringLiteral("EditVlIBSUF"), QStringLiteral("EditPercCredIBSUF"),
+                                          QStringLiteral("EditVlCredIBSUF")});
+    linha(g, QStringLiteral("+ CBS"), {QStringLiteral("EditPercCBS"), QStringLiteral("EditVlCBS"), QStringLiteral("EditPercCredCBS"),
+                                       QStringLiteral("EditVlCredCBS")});
+}
+
+QWidget *TFormPrecoItemBase::montarPMZ(QVBoxLayout *direita)
+{
+    QWidget *g = grupo(QString(), direita);
+    linha(g, QStringLiteral("Custo Contábil"), {QStringLiteral("EditPIPercCustoContabil"), QStringLiteral("EditPICustoContabil")});
+    linha(g, QStringLiteral("+ Custo Com."), {QStringLiteral("EditPIPercCCom"), QStringLiteral("EditPIVlCCom")});
+    linha(g, QStringLiteral("Valor Com."), {QString(), QStringLiteral("EditPICMV")});
+    linha(g, QStringLiteral("+ Provisões"), {QStringLiteral("EditPIPercProv"), QStringLiteral("EditPIVlProv")});
+    linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditPIPMZ")});
+    return g;
+}
+
+void TFormPrecoItemBase::linhasResultado(QWidget *g)
+{
+    linha(g, QStringLiteral("IRPJ"), {QStringLiteral("EditPercIRPJ"), QStringLiteral("EditVlIRPJ"), QStringLiteral("EditPercIRPJAtual"),
+                                      QStringLiteral("EditVlIRPJAtual")});
+    linha(g, QStringLiteral("CSLL"), {QStringLiteral("EditPercCSLL"), QStringLiteral("EditVlCSLL"), QStringLiteral("EditPercCSLLAtual"),
+                                      QStringLiteral("EditVlCSLLAtual")});
+    linha(g, QStringLiteral("+ Lucro Bruto"), {QStringLiteral("EditPercMargemIdeal"), QStringLiteral("EditVlMargemIdeal"), QStringLiteral("EditPAPercMargem"),
+                                               QStringLiteral("EditPAVlMargem")});
+    linha(g, QStringLiteral("Markup"), {QStringLiteral("EditPercMarkupIdeal"), QStringLiteral("EditVlMarkupIdeal"), QStringLiteral("EditPAPercMark"),
+                                        QStringLiteral("EditPAVlMark")});
+    linha(g, QStringLiteral("Lucro liquido"), {QStringLiteral("EditPercMargemFinalIdeal"), QStringLiteral("EditVlMargemFinalIdeal"),
+                                               QStringLiteral("EditPAPercMargemFinal"), QStringLiteral("EditPAVlMargemFinal")});
+    linha(g, QStringLiteral("+ IPI"), {QStringLiteral("EditPIPercIPIVenda"), QStringLiteral("EditPIVlIPIVenda"), QStringLiteral("EditPAPercIPIVenda"),
+                                       QStringLiteral("EditPAVlIPIVenda")});
+}
+
+void TFormPrecoItemBase::linhasIBSCBSPreco(QWidget *g, QWidget *aoLadoIBSMun, QWidget *aoLadoCBS)
+{
+    linha(g, QStringLiteral("+ IBS Mun"), {QStringLiteral("EditPIPercIBSMun"), QStringLiteral("EditPIVlIBSMun"), QStringLiteral("EditPAPercIBSMun"),
+                                           QStringLiteral("EditPAVlIBSMun")},
+          aoLadoIBSMun);
+    linha(g, QStringLiteral("+ IBS UF"), {QStringLiteral("EditPIPercIBSUF"), QStringLiteral("EditPIVlIBSUF"), QStringLiteral("EditPAPercIBSUF"),
+                                          QStringLiteral("EditPAVlIBSUF")});
+    linha(g, QStringLiteral("+ CBS"), {QStringLiteral("EditPIPercCBS"), QStringLiteral("EditPIVlCBS"), QStringLiteral("EditPAPercCBS"),
+                                       QStringLiteral("EditPAVlCBS")},
+          aoLadoCBS);
+}
+
+void TFormPrecoItemBase::montarFlexivel(QVBoxLayout *direita)
+{
+    QWidget *g = grupo(QStringLiteral("Flexível"), direita);
+    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
+    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
+}
+
+void TFormPrecoItemBase::concluir(QVBoxLayout *direita, std::initializer_list<const char *> editaveis)
+{
+    direita->addWidget(lbSimulacao);
+    auto *hb = new QHBoxLayout;
+    hb->addWidget(bbOK);
+    hb->addWidget(BitBtn1);
+    direita->addLayout(hb);
+    for (const char *n : editaveis) m_editaveis.insert(QString::fromLatin1(n));
+    ligarControles();
+}
+
+QWidget *TFormPrecoItemBase::montarComercializacaoAntiga(QVBoxLayout *meio, bool ipiSaida)
+{
+    QWidget *g = grupo(QStringLiteral("Custo de Comercialização"), meio);
+    linha(g, QStringLiteral("Despesas de Vendas"), {});
+    linhasDespesasVenda(g);
+    linha(g, QStringLiteral("Impostos"), {});
+    for (auto [r, p, vl] : {std::tuple{"+ ICMS", "EditPercICMS", "EditVlICMS"}, {"+ PIS", "EditPercPis", "EditVlPis"}, {"+ COFINS", "EditPercCofins", "EditVlCofins"}})
+        linha(g, QString::fromUtf8(r), {QString::fromLatin1(p), QString::fromLatin1(vl)});
+    if (ipiSaida) linha(g, QStringLiteral("+ IPI"), {QStringLiteral("EditPercIPISaida"), QStringLiteral("EditVlIPISaida")});
+    return g;
+}
+
+// ---- the current layout
+
+TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoItem::Atual, QStringLiteral("Preficificar Item [v25.08.20.01]"), pai)
+{
+    setObjectName(QStringLiteral("FormPrecoItem"));
+    QVBoxLayout *esquerda, *meio, *direita;
+    montarColunas(esquerda, meio, direita);
+    QWidget *g = montarCustosEntrada(esquerda);
+    Edit(QStringLiteral("EditVlOutrasDespCompra"))->setToolTip(QStringLiteral("Outras Despesas de Fornecedor; ICMS de Importação"));
+    TCreditosEntrada creditos;
+    creditos.custoCompra = QStringLiteral("Custo Compra (CMV)");
+    creditos.aoLadoCredICMS = [this](QWidget *pai) {
+        return botaoInfo(pai, [this] {
+            return QStringLiteral("** Valor referente ao Cred. de ICMS:\r\n - Aliq.: ") + Edit(QStringLiteral("EditFinalPercCredICMSEfet"))->text()
+                   + QStringLiteral("\r\n - Vl.: ") + Edit(QStringLiteral("EditFinalVlCredICMSEfet"))->text();
+        });
+    };
+    montarCreditos(g, creditos);
+
+    g = grupo(QStringLiteral("Custo de Comercialização"), meio);
+    linhasDespesasVenda(g);
+    linha(g, QStringLiteral("+ ICMS"), {QStringLiteral("EditPercICMS"), QStringLiteral("EditVlICMS")});
     linha(g, QString(), {QStringLiteral("EditPercICMSOrig"), QStringLiteral("EditVlICMSOrig")},
           botaoInfo(g, [this] {
               return QStringLiteral("** Valor referente ao ICMS de:\r\n - Aliq.: ") + Edit(QStringLiteral("EditPercICMSOrig"))->text()
@@ -386,12 +504,7 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
           }));
     linha(g, QStringLiteral("+ PIS"), {QStringLiteral("EditPercPis"), QStringLiteral("EditVlPis")});
     linha(g, QStringLiteral("+ COFINS"), {QStringLiteral("EditPercCofins"), QStringLiteral("EditVlCofins")});
-    linha(g, QStringLiteral("+ IBS Mun"), {QStringLiteral("EditPercIBSMun"), QStringLiteral("EditVlIBSMun"), QStringLiteral("EditPercCredIBSMun"),
-                                           QStringLiteral("EditVlCredIBSMun")});
-    linha(g, QStringLiteral("+ IBS UF"), {QStringLiteral("EditPercIBSUF"), QStringLiteral("EditVlIBSUF"), QStringLiteral("EditPercCredIBSUF"),
-                                          QStringLiteral("EditVlCredIBSUF")});
-    linha(g, QStringLiteral("+ CBS"), {QStringLiteral("EditPercCBS"), QStringLiteral("EditVlCBS"), QStringLiteral("EditPercCredCBS"),
-                                       QStringLiteral("EditVlCredCBS")});
+    linhasIBSCBSCusto(g);
     linha(g, QStringLiteral("Custo de Com."), {QStringLiteral("EditPercCMV"), QStringLiteral("EditVlCMV")});
     Edit(QStringLiteral("EditPercCMV"))->setToolTip(QStringLiteral("Despesas de venda + Impostos"));
     g = grupo(QStringLiteral("Despesa Operacionais"), meio);
@@ -400,22 +513,8 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
     linha(g, QStringLiteral("STP"), {QStringLiteral("EditPercSTP"), QStringLiteral("EditVlSTP")});
     Edit(QStringLiteral("EditPercSTP"))->setToolTip(QStringLiteral("Despesas de Venda + Impostos + Provisões"));
 
-    auto *apr = new QGroupBox(QStringLiteral("Apresentar valores para STP em relação:"), this);
-    apr->setObjectName(QStringLiteral("rgAprValores"));
-    auto *ha = new QHBoxLayout(apr);
-    for (const QString &t : {QStringLiteral("Preço Ideal"), QStringLiteral("Preço Atual")}) {
-        auto *r = new QRadioButton(t, apr);
-        ha->addWidget(r);
-        rgAprValores << r;
-    }
-    rgAprValores[0]->setChecked(true);
-    direita->addWidget(apr);
-    g = grupo(QString(), direita);
-    linha(g, QStringLiteral("Custo Contábil"), {QStringLiteral("EditPIPercCustoContabil"), QStringLiteral("EditPICustoContabil")});
-    linha(g, QStringLiteral("+ Custo Com."), {QStringLiteral("EditPIPercCCom"), QStringLiteral("EditPIVlCCom")});
-    linha(g, QStringLiteral("Valor Com."), {QString(), QStringLiteral("EditPICMV")});
-    linha(g, QStringLiteral("+ Provisões"), {QStringLiteral("EditPIPercProv"), QStringLiteral("EditPIVlProv")});
-    linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditPIPMZ")});
+    montarApresentacao(direita, false);
+    montarPMZ(direita);
     const std::pair<const char *, const char *> dicas[] = {
         {"EditPIPercCCom", "Despesas de Venda + Impostos"},           {"EditPIVlCCom", "Despesas de Venda + Impostos"},
         {"EditPICMV", "Custo Contábil + Custo de Comercialização"},  {"EditPIPercProv", "Despesas Operacionais + IRPJ/CSLL"},
@@ -425,18 +524,7 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
     linha(g, QStringLiteral("Informações sobre o Preço Ideal | Informações sobre o Preço Atual"), {});
     linha(g, QStringLiteral("Preço Ideal | Preço Atual"), {QString(), QStringLiteral("EditPIVl"), QString(), QStringLiteral("EditVlPrecoAtual")});
     Edit(QStringLiteral("EditPIVl"))->setToolTip(QStringLiteral("PMZ + Margem"));
-    linha(g, QStringLiteral("IRPJ"), {QStringLiteral("EditPercIRPJ"), QStringLiteral("EditVlIRPJ"), QStringLiteral("EditPercIRPJAtual"),
-                                      QStringLiteral("EditVlIRPJAtual")});
-    linha(g, QStringLiteral("CSLL"), {QStringLiteral("EditPercCSLL"), QStringLiteral("EditVlCSLL"), QStringLiteral("EditPercCSLLAtual"),
-                                      QStringLiteral("EditVlCSLLAtual")});
-    linha(g, QStringLiteral("+ Lucro Bruto"), {QStringLiteral("EditPercMargemIdeal"), QStringLiteral("EditVlMargemIdeal"), QStringLiteral("EditPAPercMargem"),
-                                               QStringLiteral("EditPAVlMargem")});
-    linha(g, QStringLiteral("Markup"), {QStringLiteral("EditPercMarkupIdeal"), QStringLiteral("EditVlMarkupIdeal"), QStringLiteral("EditPAPercMark"),
-                                        QStringLiteral("EditPAVlMark")});
-    linha(g, QStringLiteral("Lucro liquido"), {QStringLiteral("EditPercMargemFinalIdeal"), QStringLiteral("EditVlMargemFinalIdeal"),
-                                               QStringLiteral("EditPAPercMargemFinal"), QStringLiteral("EditPAVlMargemFinal")});
-    linha(g, QStringLiteral("+ IPI"), {QStringLiteral("EditPIPercIPIVenda"), QStringLiteral("EditPIVlIPIVenda"), QStringLiteral("EditPAPercIPIVenda"),
-                                       QStringLiteral("EditPAVlIPIVenda")});
+    linhasResultado(g);
     linha(g, QStringLiteral("+ ST"), {QStringLiteral("EditPIPercSTVenda"), QStringLiteral("EditPIVlSTVenda"), QStringLiteral("EditPAPercSTVenda"),
                                       QStringLiteral("EditPAVlSTVenda")});
     // the new taxes in a box of their own, with the check boxes that take them into the price
@@ -449,32 +537,18 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
     cbCalcCBS = caixa(ibsCbs, "cbCalcCBS", QStringLiteral("CBS"));
     gradeIbsCbs->addWidget(cbCalcIBS, 0, 1);
     gradeIbsCbs->addWidget(cbCalcCBS, 0, 2);
-    linha(ibsCbs, QStringLiteral("+ IBS Mun"), {QStringLiteral("EditPIPercIBSMun"), QStringLiteral("EditPIVlIBSMun"), QStringLiteral("EditPAPercIBSMun"),
-                                                QStringLiteral("EditPAVlIBSMun")});
-    linha(ibsCbs, QStringLiteral("+ IBS UF"), {QStringLiteral("EditPIPercIBSUF"), QStringLiteral("EditPIVlIBSUF"), QStringLiteral("EditPAPercIBSUF"),
-                                               QStringLiteral("EditPAVlIBSUF")});
-    linha(ibsCbs, QStringLiteral("+ CBS"), {QStringLiteral("EditPIPercCBS"), QStringLiteral("EditPIVlCBS"), QStringLiteral("EditPAPercCBS"),
-                                            QStringLiteral("EditPAVlCBS")});
+    linhasIBSCBSPreco(ibsCbs);
     linha(g, QStringLiteral("Preço Final"), {QString(), QStringLiteral("EditPIVlPrecoFinal"), QString(), QStringLiteral("EditPAVlPrecoFinal")});
-    g = grupo(QStringLiteral("Flexível"), direita);
-    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
-    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
+    montarFlexivel(direita);
     g = grupo(QStringLiteral("Preços"), direita);
     g->hide();
     linha(g, QString(), {QStringLiteral("EditVlPrecoIdealMG"), QStringLiteral("EditVlPrecoFuturo"), QStringLiteral("EditPercMargemFuturo"),
                          QStringLiteral("EditVlMargemFuturo"), QStringLiteral("EditPercMarkupFuturo"), QStringLiteral("EditVlMarkupFuturo"),
                          QStringLiteral("EditPercMargemAtual"), QStringLiteral("EditVlMargemAtual"), QStringLiteral("EditPercMarkupAtual"),
                          QStringLiteral("EditVlMarkupAtual")});
-    direita->addWidget(lbSimulacao);
-    auto *hb = new QHBoxLayout;
-    hb->addWidget(bbOK);
-    hb->addWidget(BitBtn1);
-    direita->addLayout(hb);
-    for (const char *n : {"EditVlCompra", "EditPercFreteSaida", "EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercDespFixa", "EditVlPrecoAtual",
-                          "EditPIPercIPIVenda", "EditPIPercSTVenda", "EditPercIRPJ", "EditPercCSLL", "EditPercIRPJAtual", "EditPercCSLLAtual",
-                          "EditPercDesc", "EditPercAum", "EditPercICMSOrig"})
-        m_editaveis.insert(QString::fromLatin1(n));
-    ligarControles();
+    concluir(direita, {"EditVlCompra", "EditPercFreteSaida", "EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercDespFixa", "EditVlPrecoAtual",
+                       "EditPIPercIPIVenda", "EditPIPercSTVenda", "EditPercIRPJ", "EditPercCSLL", "EditPercIRPJAtual", "EditPercCSLLAtual",
+                       "EditPercDesc", "EditPercAum", "EditPercICMSOrig"});
     for (const char *n : {"EditVlCredIPI", "EditPercCredIPI"}) Edit(QString::fromLatin1(n))->setReadOnly(true);
 }
 
@@ -482,44 +556,21 @@ TFormPrecoItem::TFormPrecoItem(QWidget *pai) : TFormPrecoItemBase(TLayoutPrecoIt
 
 void TFormPrecoItemBase::montarEntradaAntiga(QVBoxLayout *esquerda, bool creditoIPI)
 {
-    QWidget *g = grupo(QStringLiteral("Produto"), esquerda);
-    linha(g, QStringLiteral("Código"), {QStringLiteral("EditProcod"), QStringLiteral("EditProDes"), QStringLiteral("EditUveDes")});
-    g = grupo(QStringLiteral("Livro"), esquerda);
-    linha(g, QStringLiteral("Código"), {QStringLiteral("EditLPCod"), QStringLiteral("EditLPDes"), QStringLiteral("EditLPUF")});
-    g = grupo(QStringLiteral("Dados Última Entrada"), esquerda);
-    linha(g, QStringLiteral("Dt. Nota"), {QStringLiteral("EditUltEntrData"), QStringLiteral("EditUltEntrNFNum"), QStringLiteral("EditUltEntrNFSerie")});
-    linha(g, QStringLiteral("Fornecedor"), {QStringLiteral("EditUltEntrNFParCod"), QStringLiteral("EditUltEntrPardes")});
-    g = grupo(QStringLiteral("Custos/Créditos ( Entrada )"), esquerda);
-    linha(g, QStringLiteral("Valor Compra"), {QString(), QStringLiteral("EditVlCompra")});
-    linha(g, QStringLiteral("+Frete NF"), {QStringLiteral("EditPercFreteNFEntrada"), QStringLiteral("EditVlFreteNFEntrada")}, botaoFPE("bbValorFPEFrete"));
-    linha(g, QStringLiteral("+IPI"), {QStringLiteral("EditPercIPIEntrada"), QStringLiteral("EditVlIPIEntrada")}, botaoFPE("bbValorFPEIPI"));
-    linha(g, QStringLiteral("+Substituição"), {QStringLiteral("EditPercST"), QStringLiteral("EditVlST")}, botaoFPE("bbValorFPEST"));
-    linha(g, QStringLiteral("+Outras Desp."), {QStringLiteral("EditPercOutrasDespEntrada"), QStringLiteral("EditVlOutrasDespEntrada")},
-          botaoFPE("bbValorFPEOutrasDesp"));
-    linha(g, QStringLiteral("+Outras Desp. Compra"), {QStringLiteral("EditPercOutrasDespCompra"), QStringLiteral("EditVlOutrasDespCompra")},
-          botaoFPE("bbValorFPEOutrasDespCompra"));
-    linha(g, QStringLiteral("- Desconto"), {QStringLiteral("EditPercNFDesc"), QStringLiteral("EditVlNFDesc")});
-    linha(g, QStringLiteral("Custo Compra"), {QString(), QStringLiteral("EditCustoCompra")});
-    cbAproveitaCred = caixa(this, "cbAproveitaCred", QStringLiteral("Aproveita Crédito ICMS"));
-    linha(g, QStringLiteral("- Créd ICMS"), {QStringLiteral("EditFinalPercCredICMS"), QStringLiteral("EditFinalVlCredICMS")}, cbAproveitaCred);
-    linha(g, QString(), {QStringLiteral("EditPercCredICMS"), QStringLiteral("EditVlCredICMS"), QStringLiteral("EditPercBenefICMS"),
-                         QStringLiteral("EditVlBenefICMS")});
-    for (const char *n : {"EditPercCredICMS", "EditVlCredICMS", "EditPercBenefICMS", "EditVlBenefICMS"}) Edit(QString::fromLatin1(n))->hide();
-    cbAproveitaCredPisCofins = caixa(this, "cbAproveitaCredPisCofins", QStringLiteral("Aproveita Crédito Pis/Cofins"));
-    linha(g, QStringLiteral("- Créd Pis/Cofins"), {QStringLiteral("EditPercCredPisCofins"), QStringLiteral("EditVlCredPisCofins")}, cbAproveitaCredPisCofins);
-    if (creditoIPI) {
-        cbAproveitaCredIPI = caixa(this, "cbAproveitaCredIPI", QStringLiteral("Aproveita Crédito IPI"));
-        linha(g, QStringLiteral("- Créd IPI"), {QStringLiteral("EditPercCredIPI"), QStringLiteral("EditVlCredIPI")}, cbAproveitaCredIPI);
-    }
-    linha(g, QStringLiteral("Custo Contábil"), {QString(), QStringLiteral("EditCustoContabil")});
+    TCreditosEntrada creditos;
+    creditos.caixasComNome = true;
+    creditos.creditoIPI = creditoIPI;
+    creditos.creditoEfetivo = false;
+    montarCreditos(montarCustosEntrada(esquerda), creditos);
 }
 
-void TFormPrecoItemBase::montarApresentacao(QVBoxLayout *destino)
+void TFormPrecoItemBase::montarApresentacao(QVBoxLayout *destino, bool precoFuturo)
 {
     auto *apr = new QGroupBox(QStringLiteral("Apresentar valores para STP em relação:"), this);
     apr->setObjectName(QStringLiteral("rgAprValores"));
     auto *ha = new QHBoxLayout(apr);
-    for (const QString &t : {QStringLiteral("Preço Ideal"), QStringLiteral("Preço Futuro"), QStringLiteral("Preço Atual")}) {
+    QStringList opcoes = {QStringLiteral("Preço Ideal"), QStringLiteral("Preço Atual")};
+    if (precoFuturo) opcoes.insert(1, QStringLiteral("Preço Futuro"));
+    for (const QString &t : std::as_const(opcoes)) {
         auto *r = new QRadioButton(t, apr);
         ha->addWidget(r);
         rgAprValores << r;
@@ -541,9 +592,7 @@ void TFormPrecoItemBase::montarPrecosAntigos(QVBoxLayout *direita)
     linha(g, QStringLiteral("Margem Atual"), {QStringLiteral("EditPercMargemAtual"), QStringLiteral("EditVlMargemAtual")});
     linha(g, QStringLiteral("Markup Atual"), {QStringLiteral("EditPercMarkupAtual"), QStringLiteral("EditVlMarkupAtual")});
     linha(g, QStringLiteral("Preço Atual"), {QString(), QStringLiteral("EditVlPrecoAtual")});
-    g = grupo(QStringLiteral("Flexível"), direita);
-    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
-    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
+    montarFlexivel(direita);
 }
 
 // ---- the older layout
@@ -552,23 +601,11 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     : TFormPrecoItemBase(TLayoutPrecoItem::Antigo, QStringLiteral("Preficificar Item [v19.09.17.01]"), pai)
 {
     setObjectName(QStringLiteral("FormPrecoItemold"));
-    auto *raiz = new QHBoxLayout(this);
-    auto *esquerda = new QVBoxLayout, *meio = new QVBoxLayout, *direita = new QVBoxLayout;
-    raiz->addLayout(esquerda);
-    raiz->addLayout(meio);
-    raiz->addLayout(direita);
+    QVBoxLayout *esquerda, *meio, *direita;
+    montarColunas(esquerda, meio, direita);
     montarEntradaAntiga(esquerda, true);
     montarApresentacao(meio);
-    QWidget *g = grupo(QStringLiteral("Custo de Comercialização"), meio);
-    linha(g, QStringLiteral("Despesas de Vendas"), {});
-    for (auto [r, p, vl] : {std::tuple{"+ Comissão", "EditPercComissao", "EditVlComissao"}, {"+ Frete (Livro)", "EditPercFreteSaida", "EditVlFreteSaida"},
-                            {"+ Comercial", "EditPercComercial", "EditVlComercial"},
-                            {"+ Outras Desp. Venda", "EditPercOutrasDespVenda", "EditVlOutrasDespVenda"}})
-        linha(g, QString::fromUtf8(r), {QString::fromLatin1(p), QString::fromLatin1(vl)});
-    linha(g, QStringLiteral("Impostos"), {});
-    for (auto [r, p, vl] : {std::tuple{"+ ICMS", "EditPercICMS", "EditVlICMS"}, {"+ PIS", "EditPercPis", "EditVlPis"},
-                            {"+ COFINS", "EditPercCofins", "EditVlCofins"}, {"+ IPI", "EditPercIPISaida", "EditVlIPISaida"}})
-        linha(g, QString::fromUtf8(r), {QString::fromLatin1(p), QString::fromLatin1(vl)});
+    QWidget *g = montarComercializacaoAntiga(meio, true);
     linha(g, QStringLiteral("IRPJ/CSLL"), {});
     linha(g, QStringLiteral("+ IRPJ"), {QStringLiteral("EditPercIRPJ"), QStringLiteral("EditVlIRPJ")});
     linha(g, QStringLiteral("+ CSLL"), {QStringLiteral("EditPercCSLL"), QStringLiteral("EditVlCSLL")});
@@ -577,15 +614,8 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget *pai)
     linha(g, QStringLiteral("STP"), {QStringLiteral("EditPercSTP"), QStringLiteral("EditVlSTP")});
     montarPrecosAntigos(direita);
     Grafico = CriarDistribuicao(this, direita);
-    direita->addWidget(lbSimulacao);
-    auto *hb = new QHBoxLayout;
-    hb->addWidget(bbOK);
-    hb->addWidget(BitBtn1);
-    direita->addLayout(hb);
-    for (const char *n : {"EditVlCompra", "EditPercFreteSaida", "EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercIPISaida", "EditPercIRPJ",
-                          "EditPercCSLL", "EditPercDespFixa", "EditVlPrecoFuturo", "EditVlPrecoAtual", "EditPercDesc", "EditPercAum"})
-        m_editaveis.insert(QString::fromLatin1(n));
-    ligarControles();
+    concluir(direita, {"EditVlCompra", "EditPercFreteSaida", "EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercIPISaida", "EditPercIRPJ",
+                       "EditPercCSLL", "EditPercDespFixa", "EditVlPrecoFuturo", "EditVlPrecoAtual", "EditPercDesc", "EditPercAum"});
 }
 
 void TFormPrecoItemBase::DesenharDistribuicao(QWidget *grafico, const TComposicaoPrecoItem &c)
@@ -637,30 +667,16 @@ TFormPrecoItemDRE::TFormPrecoItemDRE(QWidget *pai)
     raiz->addWidget(rolagem);
     raiz->addLayout(meio);
     raiz->addLayout(direita);
-    QWidget *g = grupo(QStringLiteral("Produto"), esquerda);
-    linha(g, QStringLiteral("Código"), {QStringLiteral("EditProcod"), QStringLiteral("EditProDes"), QStringLiteral("EditUveDes")});
-    g = grupo(QStringLiteral("Livro"), esquerda);
-    linha(g, QStringLiteral("Código"), {QStringLiteral("EditLPCod"), QStringLiteral("EditLPDes"), QStringLiteral("EditLPUF")});
-    g = grupo(QStringLiteral("Dados Última Entrada"), esquerda);
-    linha(g, QStringLiteral("Dt. Nota"), {QStringLiteral("EditUltEntrData"), QStringLiteral("EditUltEntrNFNum"), QStringLiteral("EditUltEntrNFSerie")});
-    linha(g, QStringLiteral("Fornecedor"), {QStringLiteral("EditUltEntrNFParCod"), QStringLiteral("EditUltEntrPardes")});
-    g = grupo(QStringLiteral("Custos/Créditos ( Entrada )"), esquerda);
-    linha(g, QStringLiteral("Valor Compra"), {QString(), QStringLiteral("EditVlCompra")});
-    linha(g, QStringLiteral("+Frete NF"), {QStringLiteral("EditPercFreteNFEntrada"), QStringLiteral("EditVlFreteNFEntrada")}, botaoFPE("bbValorFPEFrete"));
-    linha(g, QStringLiteral("Valor Aduaneiro"), {QString(), QStringLiteral("EditVlAduaneiro")});
-    linha(g, QStringLiteral("+IPI"), {QStringLiteral("EditPercIPIEntrada"), QStringLiteral("EditVlIPIEntrada")}, botaoFPE("bbValorFPEIPI"));
-    linha(g, QStringLiteral("+Substituição"), {QStringLiteral("EditPercST"), QStringLiteral("EditVlST")}, botaoFPE("bbValorFPEST"));
-    auto *origem = new QToolButton(this);
-    origem->setObjectName(QStringLiteral("Button7"));
-    origem->setText(QStringLiteral("?"));
-    connect(origem, &QToolButton::clicked, this, [this] {
-        ExecutarTratandoExcecao([this] { MostrarMensagem(OrigemDespesas(Edit(QStringLiteral("EditProcod"))->text().toInt()), tmInformacao); });
+    // the origin of the other expenses beside them
+    montarCustosEntrada(esquerda, true, [this] {
+        auto *origem = new QToolButton(this);
+        origem->setObjectName(QStringLiteral("Button7"));
+        origem->setText(QStringLiteral("?"));
+        connect(origem, &QToolButton::clicked, this, [this] {
+            ExecutarTratandoExcecao([this] { MostrarMensagem(OrigemDespesas(Edit(QStringLiteral("EditProcod"))->text().toInt()), tmInformacao); });
+        });
+        return origem;
     });
-    linha(g, QStringLiteral("+Outras Desp."), {QStringLiteral("EditPercOutrasDespEntrada"), QStringLiteral("EditVlOutrasDespEntrada")},
-          botaoFPE("bbValorFPEOutrasDesp"));
-    static_cast<QGridLayout *>(g->layout())->addWidget(origem, static_cast<QGridLayout *>(g->layout())->rowCount() - 1, 4);
-    linha(g, QStringLiteral("+Outras Desp. Compra"), {QStringLiteral("EditPercOutrasDespCompra"), QStringLiteral("EditVlOutrasDespCompra")},
-          botaoFPE("bbValorFPEOutrasDespCompra"));
     auto *imp = grupo(QString(), esquerda);
     imp->setObjectName(QStringLiteral("PanelImp"));
     int n = 1;
@@ -676,34 +692,15 @@ TFormPrecoItemDRE::TFormPrecoItemDRE(QWidget *pai)
     }
     linha(imp, QString(), {QStringLiteral("EditBCIPI"), QStringLiteral("EditBCICMS"), QStringLiteral("EditAliqICMS")});
     for (const char *e : {"EditBCIPI", "EditBCICMS", "EditAliqICMS"}) Edit(QString::fromLatin1(e))->hide();
-    g = grupo(QString(), esquerda);
-    linha(g, QStringLiteral("- Desconto"), {QStringLiteral("EditPercNFDesc"), QStringLiteral("EditVlNFDesc")});
-    linha(g, QStringLiteral("Custo Compra"), {QString(), QStringLiteral("EditCustoCompra")});
-    cbAproveitaCred = caixa(this, "cbAproveitaCred", QString());
-    linha(g, QStringLiteral("- Créd ICMS"), {QStringLiteral("EditFinalPercCredICMS"), QStringLiteral("EditFinalVlCredICMS")}, cbAproveitaCred);
-    linha(g, QString(), {QStringLiteral("EditPercCredICMS"), QStringLiteral("EditVlCredICMS"), QStringLiteral("EditPercBenefICMS"),
-                         QStringLiteral("EditVlBenefICMS")});
-    for (const char *e : {"EditPercCredICMS", "EditVlCredICMS", "EditPercBenefICMS", "EditVlBenefICMS"}) Edit(QString::fromLatin1(e))->hide();
-    cbAproveitaCredPisCofins = caixa(this, "cbAproveitaCredPisCofins", QString());
-    linha(g, QStringLiteral("- Créd Pis/Cofins"), {QStringLiteral("EditPercCredPisCofins"), QStringLiteral("EditVlCredPisCofins")}, cbAproveitaCredPisCofins);
-    cbAproveitaCredIPI = caixa(this, "cbAproveitaCredIPI", QString());
-    linha(g, QStringLiteral("- Créd IPI"), {QStringLiteral("EditPercCredIPI"), QStringLiteral("EditVlCredIPI")}, cbAproveitaCredIPI);
-    linha(g, QStringLiteral("Créd ICMS Efet."), {QStringLiteral("EditFinalPercCredICMSEfet"), QStringLiteral("EditFinalVlCredICMSEfet")});
-    linha(g, QStringLiteral("Custo Contábil"), {QString(), QStringLiteral("EditCustoContabil")});
+    QWidget *g = grupo(QString(), esquerda);
+    montarCreditos(g, TCreditosEntrada());
 
     g = grupo(QStringLiteral("Composição"), meio);
-    for (auto [r, p, vl] : {std::tuple{"+ Comissão", "EditPercComissao", "EditVlComissao"}, {"+ Frete (Livro)", "EditPercFreteSaida", "EditVlFreteSaida"},
-                            {"+ Comercial", "EditPercComercial", "EditVlComercial"},
-                            {"+ Outras Desp. Venda", "EditPercOutrasDespVenda", "EditVlOutrasDespVenda"}, {"+ ICMS", "EditPercICMS", "EditVlICMS"},
-                            {"ICMS Efetivo", "EditPercICMSEfet", "EditVlICMSEfet"}, {"+ PIS", "EditPercPis", "EditVlPis"},
-                            {"+ COFINS", "EditPercCofins", "EditVlCofins"}})
+    linhasDespesasVenda(g);
+    for (auto [r, p, vl] : {std::tuple{"+ ICMS", "EditPercICMS", "EditVlICMS"}, {"ICMS Efetivo", "EditPercICMSEfet", "EditVlICMSEfet"},
+                            {"+ PIS", "EditPercPis", "EditVlPis"}, {"+ COFINS", "EditPercCofins", "EditVlCofins"}})
         linha(g, QString::fromUtf8(r), {QString::fromLatin1(p), QString::fromLatin1(vl)});
-    linha(g, QStringLiteral("+ IBS Mun"), {QStringLiteral("EditPercIBSMun"), QStringLiteral("EditVlIBSMun"), QStringLiteral("EditPercCredIBSMun"),
-                                           QStringLiteral("EditVlCredIBSMun")});
-    linha(g, QStringLiteral("+ IBS UF"), {QStringLiteral("EditPercIBSUF"), QStringLiteral("EditVlIBSUF"), QStringLiteral("EditPercCredIBSUF"),
-                                          QStringLiteral("EditVlCredIBSUF")});
-    linha(g, QStringLiteral("+ CBS"), {QStringLiteral("EditPercCBS"), QStringLiteral("EditVlCBS"), QStringLiteral("EditPercCredCBS"),
-                                       QStringLiteral("EditVlCredCBS")});
+    linhasIBSCBSCusto(g);
     linha(g, QStringLiteral("Custo de Com."), {QStringLiteral("EditPercCMV"), QStringLiteral("EditVlCMV")});
     linha(g, QStringLiteral("+ Desp. Fixa"), {QStringLiteral("EditPercDespFixa"), QStringLiteral("EditVlDespFixa")});
     linha(g, QStringLiteral("Total de provisões"), {QStringLiteral("EditPercProv"), QStringLiteral("EditVlProv")});
@@ -711,62 +708,21 @@ TFormPrecoItemDRE::TFormPrecoItemDRE(QWidget *pai)
     Edit(QStringLiteral("EditPercSTP"))->setToolTip(QStringLiteral("Soma Total dos Percentuais"));
     Edit(QStringLiteral("EditPercCMV"))->setToolTip(QStringLiteral("Custo de Comercialização"));
 
-    auto *apr = new QGroupBox(QStringLiteral("Apresentar valores para STP em relação:"), this);
-    apr->setObjectName(QStringLiteral("rgAprValores"));
-    auto *ha = new QHBoxLayout(apr);
-    for (const QString &t : {QStringLiteral("Preço Ideal"), QStringLiteral("Preço Atual")}) {
-        auto *r = new QRadioButton(t, apr);
-        ha->addWidget(r);
-        rgAprValores << r;
-    }
-    rgAprValores[0]->setChecked(true);
-    direita->addWidget(apr);
-    g = grupo(QString(), direita);
-    linha(g, QStringLiteral("Custo Contábil"), {QStringLiteral("EditPIPercCustoContabil"), QStringLiteral("EditPICustoContabil")});
-    linha(g, QStringLiteral("+ Custo Com."), {QStringLiteral("EditPIPercCCom"), QStringLiteral("EditPIVlCCom")});
-    linha(g, QStringLiteral("Valor Com."), {QString(), QStringLiteral("EditPICMV")});
+    montarApresentacao(direita, false);
+    montarPMZ(direita);
     Edit(QStringLiteral("EditPICMV"))->setToolTip(QStringLiteral("Custo da Mercadoria Vendida"));
-    linha(g, QStringLiteral("+ Provisões"), {QStringLiteral("EditPIPercProv"), QStringLiteral("EditPIVlProv")});
-    linha(g, QStringLiteral("PMZ"), {QString(), QStringLiteral("EditPIPMZ")});
     Edit(QStringLiteral("EditPIPMZ"))->setToolTip(QStringLiteral("Produto Margem Zero"));
     g = grupo(QStringLiteral("Preço"), direita);
     linha(g, QStringLiteral("Preço Ideal | Preço Atual"), {QString(), QStringLiteral("EditPIVl"), QString(), QStringLiteral("EditVlPrecoAtual")});
-    linha(g, QStringLiteral("IRPJ"), {QStringLiteral("EditPercIRPJ"), QStringLiteral("EditVlIRPJ"), QStringLiteral("EditPercIRPJAtual"),
-                                      QStringLiteral("EditVlIRPJAtual")});
-    linha(g, QStringLiteral("CSLL"), {QStringLiteral("EditPercCSLL"), QStringLiteral("EditVlCSLL"), QStringLiteral("EditPercCSLLAtual"),
-                                      QStringLiteral("EditVlCSLLAtual")});
-    linha(g, QStringLiteral("+ Lucro Bruto"), {QStringLiteral("EditPercMargemIdeal"), QStringLiteral("EditVlMargemIdeal"), QStringLiteral("EditPAPercMargem"),
-                                               QStringLiteral("EditPAVlMargem")});
-    linha(g, QStringLiteral("Markup"), {QStringLiteral("EditPercMarkupIdeal"), QStringLiteral("EditVlMarkupIdeal"), QStringLiteral("EditPAPercMark"),
-                                        QStringLiteral("EditPAVlMark")});
-    linha(g, QStringLiteral("Lucro liquido"), {QStringLiteral("EditPercMargemFinalIdeal"), QStringLiteral("EditVlMargemFinalIdeal"),
-                                               QStringLiteral("EditPAPercMargemFinal"), QStringLiteral("EditPAVlMargemFinal")});
-    linha(g, QStringLiteral("+ IPI"), {QStringLiteral("EditPIPercIPIVenda"), QStringLiteral("EditPIVlIPIVenda"), QStringLiteral("EditPAPercIPIVenda"),
-                                       QStringLiteral("EditPAVlIPIVenda")});
+    linhasResultado(g);
     cbCalcIBS = caixa(this, "cbCalcIBS", QStringLiteral("Calcular IBS"));
     cbCalcCBS = caixa(this, "cbCalcCBS", QStringLiteral("Calcular CBS"));
-    linha(g, QStringLiteral("+ IBS Mun"), {QStringLiteral("EditPIPercIBSMun"), QStringLiteral("EditPIVlIBSMun"), QStringLiteral("EditPAPercIBSMun"),
-                                           QStringLiteral("EditPAVlIBSMun")},
-          cbCalcIBS);
-    linha(g, QStringLiteral("+ IBS UF"), {QStringLiteral("EditPIPercIBSUF"), QStringLiteral("EditPIVlIBSUF"), QStringLiteral("EditPAPercIBSUF"),
-                                          QStringLiteral("EditPAVlIBSUF")});
-    linha(g, QStringLiteral("+ CBS"), {QStringLiteral("EditPIPercCBS"), QStringLiteral("EditPIVlCBS"), QStringLiteral("EditPAPercCBS"),
-                                       QStringLiteral("EditPAVlCBS")},
-          cbCalcCBS);
+    linhasIBSCBSPreco(g, cbCalcIBS, cbCalcCBS);
     linha(g, QStringLiteral("Preço Final"), {QString(), QStringLiteral("EditPIVlPrecoFinal"), QString(), QStringLiteral("EditPAVlPrecoFinal")});
-    g = grupo(QStringLiteral("Flexível"), direita);
-    linha(g, QStringLiteral("Desconto"), {QStringLiteral("EditPercDesc"), QStringLiteral("EditVlDesc")});
-    linha(g, QStringLiteral("Aumento"), {QStringLiteral("EditPercAum"), QStringLiteral("EditVlAum")});
-    direita->addWidget(lbSimulacao);
-    auto *hb = new QHBoxLayout;
-    hb->addWidget(bbOK);
-    hb->addWidget(BitBtn1);
-    direita->addLayout(hb);
-    for (const char *e : {"EditVlCompra", "EditVlAduaneiro", "EditPercFreteSaida", "EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercDespFixa",
-                          "EditVlPrecoAtual", "EditPIPercIPIVenda", "EditPAPercIPIVenda", "EditPercIRPJ", "EditPercCSLL", "EditPercIRPJAtual",
-                          "EditPercCSLLAtual", "EditPercDesc", "EditPercAum"})
-        m_editaveis.insert(QString::fromLatin1(e));
-    ligarControles();
+    montarFlexivel(direita);
+    concluir(direita, {"EditVlCompra", "EditVlAduaneiro", "EditPercFreteSaida", "EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercDespFixa",
+                       "EditVlPrecoAtual", "EditPIPercIPIVenda", "EditPAPercIPIVenda", "EditPercIRPJ", "EditPercCSLL", "EditPercIRPJAtual",
+                       "EditPercCSLLAtual", "EditPercDesc", "EditPercAum"});
 }
 
 QString TFormPrecoItemDRE::OrigemDespesas(int produto) const

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 #include <QMap>
+#include <functional>
+#include <initializer_list>
 
 class QCheckBox;
 class QLabel;
@@ -73,8 +75,37 @@ protected:
     // (with the IPI credit or without); the presentation base (ideal, future, current price);
     // the prices ("Preços": PMZ, margins, markups, prices) with "Flexível"
     void montarEntradaAntiga(QVBoxLayout *esquerda, bool creditoIPI);
-    void montarApresentacao(QVBoxLayout *destino);
+    void montarApresentacao(QVBoxLayout *destino, bool precoFuturo = true);
     void montarPrecosAntigos(QVBoxLayout *direita);
+    // "Custo de Comercialização" of the older layouts: the sales expenses and the taxes (the
+    // IPI on the sale when asked); the group, for more lines
+    QWidget *montarComercializacaoAntiga(QVBoxLayout *meio, bool ipiSaida);
+    // the blocks every layout has: the three columns; product, book, last entry and the entry's
+    // costs up to the supplier's other expenses (the customs value after the freight when asked,
+    // and what aoLadoOutrasDesp makes beside the other expenses), its group returned
+    void montarColunas(QVBoxLayout *&esquerda, QVBoxLayout *&meio, QVBoxLayout *&direita);
+    QWidget *montarCustosEntrada(QVBoxLayout *esquerda, bool valorAduaneiro = false, const std::function<QWidget *()> &aoLadoOutrasDesp = {});
+    // the discount, the purchase cost, the credits and the book cost
+    struct TCreditosEntrada {
+        QString custoCompra = QStringLiteral("Custo Compra");   // its caption
+        bool caixasComNome = false;                               // "Aproveita Crédito ..." on the check boxes
+        bool creditoIPI = true;
+        bool creditoEfetivo = true;                               // "Créd ICMS Efet."
+        std::function<QWidget *(QWidget *grupo)> aoLadoCredICMS;  // made beside the ICMS credit
+    };
+    void montarCreditos(QWidget *grupo, const TCreditosEntrada &c);
+    // the four sales expenses; IBS and CBS of the sale with their credits
+    void linhasDespesasVenda(QWidget *grupo);
+    void linhasIBSCBSCusto(QWidget *grupo);
+    // cost, sales cost, provisions and PMZ of the ideal price (its group returned); income
+    // taxes, margins, markup and IPI of the ideal and current prices; their IBS and CBS
+    QWidget *montarPMZ(QVBoxLayout *direita);
+    void linhasResultado(QWidget *grupo);
+    void linhasIBSCBSPreco(QWidget *grupo, QWidget *aoLadoIBSMun = nullptr, QWidget *aoLadoCBS = nullptr);
+    void montarFlexivel(QVBoxLayout *direita);
+    // the simulation label and the buttons under the right column, the edits the user types in
+    // and the handlers
+    void concluir(QVBoxLayout *direita, std::initializer_list<const char *> editaveis);
     void ligarControles();
     virtual void aposRecalcular() {}
     QMap<QString, QLineEdit *> m_edits;

@@ -15,24 +15,12 @@ TFormPrecoItemLivro::TFormPrecoItemLivro(QWidget *pai)
     : TFormPrecoItemBase(TLayoutPrecoItem::Livro, QStringLiteral("Preficificar Item [v19.09.17.01]"), pai)
 {
     setObjectName(QStringLiteral("FormPrecoItemLivro"));
-    auto *raiz = new QHBoxLayout(this);
-    auto *esquerda = new QVBoxLayout, *meio = new QVBoxLayout, *direita = new QVBoxLayout;
-    raiz->addLayout(esquerda);
-    raiz->addLayout(meio);
-    raiz->addLayout(direita);
+    QVBoxLayout *esquerda, *meio, *direita;
+    montarColunas(esquerda, meio, direita);
     montarEntradaAntiga(esquerda, false);
     montarApresentacao(meio);
-    QWidget *g = grupo(QStringLiteral("Custo de Comercialização"), meio);
-    linha(g, QStringLiteral("Despesas de Vendas"), {});
-    for (auto [r, p, vl] : {std::tuple{"+ Comissão", "EditPercComissao", "EditVlComissao"}, {"+ Frete (Livro)", "EditPercFreteSaida", "EditVlFreteSaida"},
-                            {"+ Comercial", "EditPercComercial", "EditVlComercial"},
-                            {"+ Outras Desp. Venda", "EditPercOutrasDespVenda", "EditVlOutrasDespVenda"}})
-        linha(g, QString::fromUtf8(r), {QString::fromLatin1(p), QString::fromLatin1(vl)});
-    linha(g, QStringLiteral("Impostos"), {});
-    for (auto [r, p, vl] : {std::tuple{"+ ICMS", "EditPercICMS", "EditVlICMS"}, {"+ PIS", "EditPercPis", "EditVlPis"},
-                            {"+ COFINS", "EditPercCofins", "EditVlCofins"}})
-        linha(g, QString::fromUtf8(r), {QString::fromLatin1(p), QString::fromLatin1(vl)});
-    g = grupo(QStringLiteral("Previsão"), meio);
+    montarComercializacaoAntiga(meio, false);
+    QWidget *g = grupo(QStringLiteral("Previsão"), meio);
     linha(g, QStringLiteral("+ IRPJ"), {QStringLiteral("EditPercIRPJ"), QStringLiteral("EditVlIRPJ")});
     linha(g, QStringLiteral("+ CSLL"), {QStringLiteral("EditPercCSLL"), QStringLiteral("EditVlCSLL")});
     linha(g, QStringLiteral("+ Desp. Fixa"), {QStringLiteral("EditPercDespFixa"), QStringLiteral("EditVlDespFixa")});
@@ -40,15 +28,8 @@ TFormPrecoItemLivro::TFormPrecoItemLivro(QWidget *pai)
 
     montarPrecosAntigos(direita);
     Grafico = CriarDistribuicao(this, direita);
-    direita->addWidget(lbSimulacao);
-    auto *hb = new QHBoxLayout;
-    hb->addWidget(bbOK);
-    hb->addWidget(BitBtn1);
-    direita->addLayout(hb);
-    for (const char *n : {"EditVlCompra", "EditPercFreteSaida", "EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercIRPJ", "EditPercCSLL",
-                          "EditPercDespFixa", "EditVlPrecoFuturo", "EditVlPrecoAtual", "EditPercDesc", "EditPercAum", "EditPercMarkupIdeal"})
-        m_editaveis.insert(QString::fromLatin1(n));
-    ligarControles();
+    concluir(direita, {"EditVlCompra", "EditPercFreteSaida", "EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercIRPJ", "EditPercCSLL",
+                       "EditPercDespFixa", "EditVlPrecoFuturo", "EditVlPrecoAtual", "EditPercDesc", "EditPercAum", "EditPercMarkupIdeal"});
     QPalette branca = Edit(QStringLiteral("EditPercMarkupIdeal"))->palette();
     branca.setColor(QPalette::Base, Qt::white);
     Edit(QStringLiteral("EditPercMarkupIdeal"))->setPalette(branca);
