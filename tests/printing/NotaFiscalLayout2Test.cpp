@@ -15,17 +15,15 @@
 #include "support/LerArquivo.h"
 #include "support/BancoTeste.h"
 #include "support/Gabarito.h"
+#include "support/OutraEstacaoTeste.h"
+#include "support/ProgramaLpTeste.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTime>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -243,28 +241,10 @@ TEST_F(NotaFiscalLayout2Test, ImpressoraVaziaRecusada)
 }
 
 // A stand-in for lp: keeps its arguments and the job, and ends with the code given.
-class LpLayout2 {
+// the print program, refusing a job with the message these tests expect
+class LpLayout2 : public TProgramaLpTeste {
 public:
-    explicit LpLayout2(int codigoSaida = 0)
-    {
-        m_script = m_pasta.filePath(QStringLiteral("lp"));
-        QFile f(m_script);
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n"
-                "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$(dirname \"$0\")/argumentos\"\n"
-                "cat >> \"$(dirname \"$0\")/trabalho\"\n");
-        if (codigoSaida != 0) f.write("echo 'lp: The printer or class does not exist.' >&2\nexit " + QByteArray::number(codigoSaida) + "\n");
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        DefinirProgramaImpressao(m_script);
-    }
-    ~LpLayout2() { DefinirProgramaImpressao(QString()); }
-    QString argumentos() const { return QString::fromUtf8(LerArquivo(m_pasta.filePath(QStringLiteral("argumentos")))); }
-    QByteArray trabalho() const { return LerArquivo(m_pasta.filePath(QStringLiteral("trabalho"))); }
-
-private:
-    QTemporaryDir m_pasta;
-    QString m_script;
+    explicit LpLayout2(int codigoSaida = 0) : TProgramaLpTeste(codigoSaida, "lp: The printer or class does not exist.") {}
 };
 
 class DespachanteLayout2Test : public NotaFiscalLayout2Test {
@@ -582,30 +562,18 @@ TEST_F(DespachanteLayout2Test, DuasEstacoesImprimemUmaVez)
     const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Pedido.txt");
     QList<int> notas;
     for (int n = 5101; n <= 5103; ++n) notas << Nota(n, 1, QString(), 5101);
-    const std::atomic<int> pidEu{ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")))};
-    std::atomic<bool> reservou{false}, bloqueado{false};
-    std::thread t([&] {
-        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_l2"));
-        a->iniciarTransacao();
-        TConsulta qa(QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[]))"), a.get());
-        qa.definirParametros({ArrayInteirosSQL(notas)});
-        qa.executar();
-        TConsulta historico(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
-                                           "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 37010 from nf where nfpvcarcod = 5101"),
-                            a.get());
-        historico.executar();
-        reservou = true;
-        bloqueado = BancoTeste::aguardarBloqueio(pidEu);
-        a->confirmarTransacao();
-    });
-    while (!reservou) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TOutraEstacaoTeste outra(
+        QStringLiteral("estacao_l2"),
+        {{QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[]))"), {ArrayInteirosSQL(notas)}},
+         {QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                         "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 37010 from nf where nfpvcarcod = 5101"),
+          {}}});
     QFile::remove(arquivo);
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
     r.responder(QStringLiteral("OK"));
     const int impressas = Imprimir(5101, MarcadorArquivoNF);
-    t.join();
-    EXPECT_TRUE(bloqueado);
+    EXPECT_TRUE(outra.concluir());
     EXPECT_EQ(impressas, 0);
     EXPECT_FALSE(QFileInfo::exists(arquivo)) << "nothing written";
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Não existe nada a ser impresso."));

@@ -14,9 +14,12 @@
 #include "framework/output/FormImpressoras.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "sales/invoicing/ImpressaoNotasTexto.h"
+#include "printing/NotaFiscalTextoTeste.h"
 #include "support/BancoTeste.h"
 #include "support/DesktopTeste.h"
 #include "support/Gabarito.h"
+#include "support/OutraEstacaoTeste.h"
+#include "support/ProgramaLpTeste.h"
 #include "support/LerArquivo.h"
 #include "support/RespondedorDialogos.h"
 #include "support/ArquivoForaTeste.h"
@@ -26,13 +29,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTime>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace {
 
-class NotaFiscalLayouts19a21Test : public TesteComBanco {
+class NotaFiscalLayouts19a21Test : public EscritaNotasTextoTeste {
 protected:
     static constexpr int Empresa = 38001;
 
@@ -74,11 +74,6 @@ protected:
               " values (38901, 'CESTA BASICA FAMILIA', '040', 7, 5102, 12, 6102) on conflict do nothing"})
             ExecutarComando(QString::fromUtf8(sql));
     }
-    void TearDown() override
-    {
-        EmpresaAtual = 0;
-        ParceiroUsuarioLogado = 0;
-    }
 
     // An invoice of the operation with `itens` items (product 38201 + i % 5, quantity i + 1,
     // sold at 10 each, a discount of 1 on the first), and `parcelas` instalments of 25.
@@ -102,15 +97,6 @@ protected:
                         QVariantList{Empresa, cpr, parcelas});
         return nfcod;
     }
-    static QByteArray Escrever(int layout, const QList<int> &notas, bool impressora, TResultadoNotasTexto *r = nullptr)
-    {
-        TSaidaMemoria saida(impressora);
-        const TResultadoNotasTexto res = EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(layout), notas, QTime(14, 5, 9), saida);
-        if (r) *r = res;
-        return saida.dados();
-    }
-    static QStringList Linhas(const QByteArray &dados) { return QString::fromLatin1(dados).split(QStringLiteral("\r\n")); }
-    static QString Status(int nf) { return ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)); }
     static int LinhasIM(int nf, bool abertas = true)
     {
         return Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie"
@@ -472,28 +458,10 @@ TEST_F(NotaFiscalLayouts19a21Test, RecusasAntesDeEscrever)
 // ---- the dispatcher: queue, file, marks ---------------------------------------------------
 
 // A stand-in for lp: keeps the job and ends with the code given (and the spooler's answer).
-class LpLayouts19a21 {
+// the print program, refusing a job with the message these tests expect
+class LpLayouts19a21 : public TProgramaLpTeste {
 public:
-    explicit LpLayouts19a21(int codigoSaida = 0)
-    {
-        m_script = m_pasta.filePath(QStringLiteral("lp"));
-        QFile f(m_script);
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n"
-                "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$(dirname \"$0\")/argumentos\"\n"
-                "cat >> \"$(dirname \"$0\")/trabalho\"\n");
-        if (codigoSaida != 0) f.write("echo 'lp: impressora fila19 sem papel' >&2\nexit " + QByteArray::number(codigoSaida) + "\n");
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        DefinirProgramaImpressao(m_script);
-    }
-    ~LpLayouts19a21() { DefinirProgramaImpressao(QString()); }
-    QString argumentos() const { return QString::fromUtf8(LerArquivo(m_pasta.filePath(QStringLiteral("argumentos")))); }
-    QByteArray trabalho() const { return LerArquivo(m_pasta.filePath(QStringLiteral("trabalho"))); }
-
-private:
-    QTemporaryDir m_pasta;
-    QString m_script;
+    explicit LpLayouts19a21(int codigoSaida = 0) : TProgramaLpTeste(codigoSaida, "lp: impressora fila19 sem papel") {}
 };
 
 class DespachanteLayouts19a21Test : public NotaFiscalLayouts19a21Test {
@@ -751,33 +719,19 @@ TEST_F(DespachanteLayouts19a21Test, DuasEstacoesEFalhaAoMarcar)
     ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carparcod) values (4701, 38001, 38040), (4702, 38001, 38040) on conflict do nothing"));
     QList<int> notas;
     for (int n = 4701; n <= 4703; ++n) notas << Nota(38121, n, 1, 1, QString(), 4701);
-    const std::atomic<int> pidEu{ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")))};
-    std::atomic<bool> reservou{false}, bloqueado{false};
-    std::thread t([&] {
-        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_l21"));
-        a->iniciarTransacao();
-        TConsulta trava(QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) order by nfcod for update"), a.get());
-        trava.definirParametros({ArrayInteirosSQL(notas)});
-        trava.executar();
-        TConsulta qa(QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[]))"), a.get());
-        qa.definirParametros({ArrayInteirosSQL(notas)});
-        qa.executar();
-        TConsulta historico(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
-                                           "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 38010 from nf where nfpvcarcod = 4701 and nfempparcod = 38001"),
-                            a.get());
-        historico.executar();
-        reservou = true;
-        bloqueado = BancoTeste::aguardarBloqueio(pidEu);
-        a->confirmarTransacao();
-    });
-    while (!reservou) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TOutraEstacaoTeste outra(
+        QStringLiteral("estacao_l21"),
+        {{QStringLiteral("select nfcod from nf where nfcod = any(cast(:0 as integer[])) order by nfcod for update"), {ArrayInteirosSQL(notas)}},
+         {QStringLiteral("update nf set nfsta = 'IM' where nfcod = any(cast(:0 as integer[]))"), {ArrayInteirosSQL(notas)}},
+         {QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                         "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 38010 from nf where nfpvcarcod = 4701 and nfempparcod = 38001"),
+          {}}});
     LpLayouts19a21 lp;
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
     r.responder(QStringLiteral("OK"));
     EXPECT_EQ(Imprimir(4701, QString()), 0);
-    t.join();
-    EXPECT_TRUE(bloqueado);
+    EXPECT_TRUE(outra.concluir());
     EXPECT_TRUE(lp.trabalho().isEmpty());
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Não existe nada a ser impresso."));
     for (int nf : notas) EXPECT_EQ(LinhasIM(nf, false), 1);

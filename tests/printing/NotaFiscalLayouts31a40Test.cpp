@@ -14,16 +14,12 @@
 #include "sales/invoicing/ImpressaoNotasTexto.h"
 #include "support/DesktopTeste.h"
 #include "support/Gabarito.h"
-#include "support/LerArquivo.h"
+#include "support/ProgramaLpTeste.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -267,47 +263,13 @@ TEST_F(NotaFiscalLayouts31a40Test, QuantidadeZeroDaUnitarioZero)
 
 // ---- the dispatcher ------------------------------------------------------------------------
 
-class LpLayouts31a40 {
+// the print program, refusing a job with the message these tests expect
+class LpLayouts31a40 : public TProgramaLpTeste {
 public:
-    explicit LpLayouts31a40(int codigoSaida = 0)
-    {
-        m_script = m_pasta.filePath(QStringLiteral("lp"));
-        QFile f(m_script);
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n"
-                "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$(dirname \"$0\")/argumentos\"\n"
-                "cat >> \"$(dirname \"$0\")/trabalho\"\n");
-        if (codigoSaida != 0) f.write("echo 'lp: impressora fila38 recusou o trabalho' >&2\nexit " + QByteArray::number(codigoSaida) + "\n");
-        f.close();
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        DefinirProgramaImpressao(m_script);
-    }
-    ~LpLayouts31a40() { DefinirProgramaImpressao(QString()); }
-    QString argumentos() const { return QString::fromUtf8(LerArquivo(m_pasta.filePath(QStringLiteral("argumentos")))); }
-    QByteArray trabalho() const { return LerArquivo(m_pasta.filePath(QStringLiteral("trabalho"))); }
-
-private:
-    QTemporaryDir m_pasta;
-    QString m_script;
+    explicit LpLayouts31a40(int codigoSaida = 0) : TProgramaLpTeste(codigoSaida, "lp: impressora fila38 recusou o trabalho") {}
 };
 
-class DespachanteLayouts31a40Test : public NotaFiscalTextoTeste {
-protected:
-    void SetUp() override
-    {
-        NotaFiscalTextoTeste::SetUp();
-        RegistrarLayoutsNotaFiscal();
-    }
-    static int Imprimir(int carregamento, const QString &impressora)
-    {
-        return ImprimirNotasFiscaisTexto(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
-                                         QStringLiteral("S"), impressora, QString(), QStringLiteral("N"), QString(), 1, 0);
-    }
-    static void Carregamento(int carregamento)
-    {
-        ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carparcod) values (:0, 39001, 39040) on conflict do nothing"), carregamento);
-    }
-};
+class DespachanteLayouts31a40Test : public DespachanteNotasTextoTeste<NotaFiscalTextoTeste> {};
 
 // To the queue every layout prints and marks once; to the file 38 marks, 32 to 35 do not.
 TEST_F(DespachanteLayouts31a40Test, FilaEArquivoPorLayout)
@@ -422,33 +384,12 @@ TEST_F(DespachanteLayouts31a40Test, DuasEstacoesImprimemUmaVez)
     QFile::remove(pedido);
     Carregamento(8301);
     const int nf = Nota(39138, 8301, 1, QString(), 8301);
-    const std::atomic<int> pidEu{ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")))};
-    std::atomic<bool> reservou{false}, bloqueado{false};
-    std::thread t([&] {
-        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_l38"));
-        a->iniciarTransacao();
-        TConsulta trava(QStringLiteral("select nfcod from nf where nfcod = :0 for update"), a.get());
-        trava.definirParametros({nf});
-        trava.executar();
-        TConsulta qa(QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0"), a.get());
-        qa.definirParametros({nf});
-        qa.executar();
-        TConsulta historico(QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
-                                           "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 39010 from nf where nfcod = :0"),
-                            a.get());
-        historico.definirParametros({nf});
-        historico.executar();
-        reservou = true;
-        bloqueado = BancoTeste::aguardarBloqueio(pidEu);
-        a->confirmarTransacao();
-    });
-    while (!reservou) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TOutraEstacaoTeste outra(QStringLiteral("estacao_l38"), PrimeiraImpressaoNota(nf));
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
     r.responder(QStringLiteral("OK"));
     EXPECT_EQ(Imprimir(8301, MarcadorArquivoNF), 0);
-    t.join();
-    EXPECT_TRUE(bloqueado);
+    EXPECT_TRUE(outra.concluir());
     EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Não existe nada a ser impresso."));
     EXPECT_FALSE(QFileInfo::exists(pedido));
     EXPECT_EQ(LinhasIM(nf), 1);

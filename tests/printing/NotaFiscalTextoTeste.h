@@ -4,16 +4,39 @@
 // one sale operation per layout (items per form 20, a queue per layout), and the invoice of the
 // goldens (gabaritos/derivar-notas-22a30.py, derivar-notas-31a40.py and derivar-notas-largas.py).
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/output/SaidaTexto.h"
 #include "framework/session/Sessao.h"
 #include "printing/invoice-layouts/MotorNotaTexto.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
 #include "support/BancoTeste.h"
+#include "support/OutraEstacaoTeste.h"
 
 #include <QStringList>
 #include <QTime>
 
-class NotaFiscalTextoTeste : public TesteComBanco {
+// What the fixtures of the text forms share: the session cleared after each test, invoices
+// written to memory with a layout at 14:05:09, the lines of an output, an invoice's status.
+class EscritaNotasTextoTeste : public TesteComBanco {
+protected:
+    void TearDown() override
+    {
+        EmpresaAtual = 0;
+        ParceiroUsuarioLogado = 0;
+    }
+    static QByteArray Escrever(int layout, const QList<int> &notas, bool impressora, TResultadoNotasTexto *r = nullptr)
+    {
+        TSaidaMemoria saida(impressora);
+        const TResultadoNotasTexto res = EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(layout), notas, QTime(14, 5, 9), saida);
+        if (r) *r = res;
+        return saida.dados();
+    }
+    static QStringList Linhas(const QByteArray &dados) { return QString::fromLatin1(dados).split(QStringLiteral("\r\n")); }
+    static QString Status(int nf) { return ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)); }
+};
+
+class NotaFiscalTextoTeste : public EscritaNotasTextoTeste {
 protected:
     static constexpr int Empresa = 39001;
     static constexpr int Cliente = 39020;
@@ -76,11 +99,6 @@ protected:
               " on conflict do nothing"})
             ExecutarComando(QString::fromUtf8(sql));
     }
-    void TearDown() override
-    {
-        EmpresaAtual = 0;
-        ParceiroUsuarioLogado = 0;
-    }
 
     // The invoice of the goldens: two items of order 39300 (2 x 10,00 and 3 x 10,00, the second
     // with 1,50 of IPI) and `parcelas` instalments of 25, on loading 4391 with vehicle 39901.
@@ -117,17 +135,8 @@ protected:
                                        " values (:0, :1, :2, date '2026-12-01' + 30 * :2, 40, 'A', 39702)"),
                         QVariantList{Empresa, 390000 + nfnum, codigo});
     }
-    static QByteArray Escrever(int layout, const QList<int> &notas, bool impressora, TResultadoNotasTexto *r = nullptr)
-    {
-        TSaidaMemoria saida(impressora);
-        const TResultadoNotasTexto res = EscreverNotasFiscaisTexto(LayoutNotaFiscalTexto(layout), notas, QTime(14, 5, 9), saida);
-        if (r) *r = res;
-        return saida.dados();
-    }
-    static QStringList Linhas(const QByteArray &dados) { return QString::fromLatin1(dados).split(QStringLiteral("\r\n")); }
     // the physical line n (from 1) of the first form (line 1 keeps the set-up and header bytes)
     static QString Linha(const QByteArray &dados, int n) { return Linhas(dados).value(n - 1); }
-    static QString Status(int nf) { return ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)); }
     static int LinhasIM(int nf)
     {
         return Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie"
@@ -136,4 +145,34 @@ protected:
     }
 };
 
+// The dispatcher's runs on a fixture of the forms: the text layouts registered; Imprimir runs
+// the loading `carregamento` of the company, Carregamento makes one of carrier 39040.
+template <class Fixture>
+class DespachanteNotasTextoTeste : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        RegistrarLayoutsNotaFiscal();
+    }
+    static int Imprimir(int carregamento, const QString &impressora, const QString &observacao = QString())
+    {
+        return ImprimirNotasFiscaisTexto(QString::number(Fixture::Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
+                                         QStringLiteral("S"), impressora, observacao, QStringLiteral("N"), QString(), 1, 0);
+    }
+    static void Carregamento(int carregamento)
+    {
+        ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carparcod) values (:0, 39001, 39040) on conflict do nothing"), carregamento);
+    }
+};
 
+// Another station's first print of invoice `nf`: the row locked, marked "IM" and its history
+// row written by user 39010.
+inline TOutraEstacaoTeste::TComandos PrimeiraImpressaoNota(int nf)
+{
+    return {{QStringLiteral("select nfcod from nf where nfcod = :0 for update"), {nf}},
+            {QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0"), {nf}},
+            {QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                            "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 39010 from nf where nfcod = :0"),
+             {nf}}};
+}
