@@ -4,6 +4,7 @@
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -450,15 +451,13 @@ void TFormVendFut::sairOperacao()
 
 void TFormVendFut::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && Inserindo()) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return;
-        m_venda = 0;
-        limpar();
-        atualizarTotal();
-        atualizarEstado();
+    if (EscDesisteDaEdicao(tecla, Inserindo(), [this] {
+            m_venda = 0;
+            limpar();
+            atualizarTotal();
+            atualizarEstado();
+        }))
         return;
-    }
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 

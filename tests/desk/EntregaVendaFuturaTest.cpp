@@ -4,15 +4,23 @@
 #include "framework/session/Sessao.h"
 #include "desk/EntregaVendaFutura.h"
 #include "desk/FormLNFVF.h"
+#include "desk/FormVendFut.h"
 #include "sales/invoicing/FiscalDevolucao.h"
 #include "sales/invoicing/ListaNotasDevolucao.h"
 #include "support/BancoTeste.h"
+#include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "support/Usuario.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <atomic>
@@ -410,6 +418,59 @@ TEST_F(EntregaVendaFuturaTest, BuscaPeloTituloDoSeletorDeVendas)
         EXPECT_EQ(j->QueryNF().campo(QStringLiteral("nfcod")).inteiro(), c.nota ? c.nota : primeira);
         r.limpar();
     }
+}
+
+// The delivery window on a sale: its items and lots in their grids, the lots of the item under
+// the cursor only; the items page needs the operation first; Esc asks before the delivery is
+// given up ("Não" keeps it, "Sim" empties the window).
+TEST_F(EntregaVendaFuturaTest, JanelaMostraLotesDoItemPedeOperacaoEEscPergunta)
+{
+    auto *w = new TFormVendFut;
+    AtivarJanela(w);
+    w->CarregarVenda(venda, false);
+    ASSERT_TRUE(w->Inserindo());
+    auto &r = RespondedorDialogos::instancia();
+    // the window active again after a dialog, and the widget the keys go to
+    const auto focado = [w]() -> QWidget * {
+        if (!QApplication::focusWidget()) {
+            QApplication::setActiveWindow(w);
+            (void)QTest::qWaitForWindowActive(w);
+        }
+        return QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    };
+    QTabBar *abas = w->PageControl1->tabBar();
+    r.responder(QStringLiteral("OK"));
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe a Operação para prosseguir."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(w->PageControl1->currentIndex(), 0);
+
+    focado();
+    w->DBEditOPNFCod->setFocus();
+    QTest::keyClicks(focado(), QString::number(Entrega));
+    QTest::keyClick(focado(), Qt::Key_Tab);
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+    ASSERT_EQ(w->PageControl1->currentIndex(), 1) << r.ultimoTexto().toStdString();
+    ASSERT_EQ(w->DBGridNFIDev->rowCount(), 2);
+    ASSERT_EQ(w->DBGridLotes->rowCount(), 2);
+    // rice (row 0) has its two lots; beans none
+    for (const auto &[linha, lotes] : {std::pair<int, bool>{1, false}, {0, true}}) {
+        QTableWidget *g = w->DBGridNFIDev;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(linha, 0)).center());
+        EXPECT_EQ(w->GroupLotes->isVisible(), lotes) << linha;
+        if (lotes)
+            for (int l = 0; l < 2; ++l) EXPECT_FALSE(w->DBGridLotes->isRowHidden(l)) << l;
+    }
+
+    for (const auto &[resposta, fica] : {std::pair<const char *, bool>{"Não", true}, {"Sim", false}}) {
+        r.limpar();
+        r.responder(QString::fromUtf8(resposta));
+        QTest::keyClick(focado(), Qt::Key_Escape);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+        EXPECT_EQ(w->Inserindo(), fica) << resposta;
+        EXPECT_EQ(w->DBGridNFIDev->rowCount(), fica ? 2 : 0) << resposta;
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+    w->close();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/FormImpressoras.h"
@@ -227,11 +228,7 @@ void TFormCancNF::limpar()
 
 void TFormCancNF::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && !m_idle) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) limpar();
-        return;
-    }
+    if (EscDesisteDaEdicao(tecla, !m_idle, [this] { limpar(); })) return;
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 

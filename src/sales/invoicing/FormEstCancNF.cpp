@@ -5,6 +5,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarReabrir.h"
@@ -149,13 +150,10 @@ void TFormEstCancNF::Estornar()
 
 void TFormEstCancNF::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Escape && m_nf->ativo() && !m_nf->vazio()) {
-        tecla = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
+    if (EscDesisteDaEdicao(tecla, m_nf->ativo() && !m_nf->vazio(), [this] {
             m_nf->fechar();
             mostrarNota();
-        }
+        }))
         return;
-    }
     TFormBase::FormKeyDown(sender, tecla, shift);
 }

@@ -6,6 +6,7 @@
 #include "sales/invoicing/FormCancNF.h"
 #include "sales/invoicing/FormEstCancNF.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,33 @@ protected:
 };
 
 const QString CanceladaEstorno = QStringLiteral("EX|EX|X,X,X|EX|1000.00,500.00|900.00,15.00,85.00");
+
+// A cancellation or reversal window with the invoice on screen: its header shown; Esc asks
+// before giving the invoice up, the answer "Não" keeps it and "Sim" empties the header.
+template <class Janela>
+void ConferirEscNaJanelaDaNota(int nf, const char *resposta, bool fica)
+{
+    auto *w = new Janela;
+    w->show();
+    w->CarregarNota(nf);
+    const QVariantList n =
+        SelecionarValor(QStringLiteral("select nfnum, nfserie, nfparcod, nfdtemi from nf where nfcod = :0"), nf).toList();
+    ASSERT_EQ(w->EditNum->text(), ValorTexto(n.value(0)));
+    EXPECT_EQ(w->EditSerie->text(), ValorTexto(n.value(1)));
+    EXPECT_EQ(w->EditPar->text(), ValorTexto(n.value(2)));
+    EXPECT_EQ(w->EditDtEmi->text(), n.value(3).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_FALSE(w->EditVl->text().isEmpty());
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QString::fromLatin1(resposta));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(w->EditNum->text(), fica ? ValorTexto(n.value(0)) : QString()) << resposta;
+    EXPECT_EQ(w->EditVl->text().isEmpty(), !fica) << resposta;
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    w->close();
+}
 
 TEST_F(EstornoCancelamentoNFTest, EstornoDevolveOStatusAnteriorOPedidoOEstoqueEOsTitulos)
 {
@@ -156,6 +184,17 @@ TEST_F(EstornoCancelamentoNFTest, JanelaDeCancelamentoPedeMotivoCancelaEDisponib
     EXPECT_FALSE(e->tbEst->isEnabled());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)), QStringLiteral("FT"));
     e->close();
+}
+
+TEST_F(EstornoCancelamentoNFTest, JanelasMostramANotaEEscPerguntaAntesDeDesistir)
+{
+    const int faturada = Faturar(92501);
+    const int cancelada = FaturarECancelar(92502);
+    for (const auto &[resposta, fica] : {std::pair<const char *, bool>{"Não", true}, {"Sim", false}}) {
+        SCOPED_TRACE(resposta);
+        ConferirEscNaJanelaDaNota<TFormCancNF>(faturada, resposta, fica);
+        ConferirEscNaJanelaDaNota<TFormEstCancNF>(cancelada, resposta, fica);
+    }
 }
 
 // The cancellation gives back the stock the invoice took, by the operation's status (the
