@@ -6,6 +6,8 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
+#include "framework/db/TextoValorSQL.h"
 #include "purchasing/entry/AtualizacaoEntrada.h"
 #include "purchasing/entry/EntradaCega.h"
 #include "purchasing/entry/LancamentoEntrada.h"
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,31 +59,37 @@ TLinhaTabela LerLinha(const TDataSet &ds, int posicao, const std::vector<const T
 
 TLinhaTabela LerLinha(const TDataSet &ds, int posicao, const QStringList &excluir = {}) { return LerLinha(ds, posicao, ColunasGravadas(ds, excluir)); }
 
-int Inserir(const QString &tabela, const TLinhaTabela &l, const QString &sufixo = QString())
+// One INSERT of rows that all carry the same columns, their values bound in the rows' order
+// (a column a row leaves out takes its default, as in a statement of its own)
+int InserirLinhas(const QString &tabela, const std::vector<const TLinhaTabela *> &linhas, const QString &sufixo = QString())
 {
-    // the text built in one buffer (an item has some 60 columns, written once for each item)
-    QString sql, marcas;
-    sql.reserve(32 + tabela.size() + int(l.size()) * 32 + sufixo.size());
-    marcas.reserve(int(l.size()) * 6);
+    const TLinhaTabela &primeira = *linhas.front();
+    // the text built in one buffer (an item has some 60 columns)
+    QString sql;
+    sql.reserve(32 + tabela.size() + int(primeira.size()) * (32 + 6 * int(linhas.size())) + sufixo.size());
     QVariantList valores;
-    valores.reserve(l.size());
+    valores.reserve(primeira.size() * qsizetype(linhas.size()));
     sql += QStringLiteral("insert into ") + tabela + QStringLiteral(" (");
-    for (auto i = l.cbegin(); i != l.cend(); ++i) {
-        if (!valores.isEmpty()) {
-            sql += QStringLiteral(", ");
-            marcas += QStringLiteral(", ");
-        }
+    for (auto i = primeira.cbegin(); i != primeira.cend(); ++i) {
+        if (i != primeira.cbegin()) sql += QStringLiteral(", ");
         sql += i.key();
-        marcas += QLatin1Char(':');
-        marcas += QString::number(valores.size());
-        valores << i.value();
     }
-    sql += QStringLiteral(") values (");
-    sql += marcas;
-    sql += QLatin1Char(')');
+    sql += QStringLiteral(") values ");
+    for (size_t r = 0; r < linhas.size(); ++r) {
+        sql += r == 0 ? QStringLiteral("(") : QStringLiteral(", (");
+        for (auto i = linhas[r]->cbegin(); i != linhas[r]->cend(); ++i) {
+            if (i != linhas[r]->cbegin()) sql += QStringLiteral(", ");
+            sql += QLatin1Char(':');
+            sql += QString::number(valores.size());
+            valores << i.value();
+        }
+        sql += QLatin1Char(')');
+    }
     sql += sufixo;
     return ExecutarComando(sql, valores);
 }
+
+int Inserir(const QString &tabela, const TLinhaTabela &l, const QString &sufixo = QString()) { return InserirLinhas(tabela, {&l}, sufixo); }
 
 QString textoOperacao(const char *coluna, int operacao)
 {
@@ -271,25 +280,39 @@ int TServicoGravacaoEntrada::Gravar()
                 l[QStringLiteral("nfivloutrasdespcusto")] = gdec(u.outrasDespesas.arredondado(4));
                 l[QStringLiteral("nfivloutrasdespforncusto")] = gdec(u.outrasDespesasFornecedor.arredondado(4));
             }
-            Inserir(QStringLiteral("nfi"), l);
             sugeridos.append({g.seq, g.produto, g.embalagem, gpor(custoReal, g.qtde * g.mult)});
             gravados.push_back(std::move(g));
         }
         itens.irParaMarcador(marcador);
         regrasCusto.reset();
+        // the items' rows in the typed order, a few statements of many rows instead of one round
+        // trip an item: consecutive items with the same columns go together, within the
+        // protocol's parameter limit
+        for (size_t i = 0; i < gravados.size();) {
+            std::vector<const TLinhaTabela *> lote{&gravados[i].linha};
+            const QList<QString> colunas = gravados[i].linha.keys();
+            qsizetype parametros = colunas.size();
+            for (++i; i < gravados.size() && lote.size() < 200 && parametros + colunas.size() <= 30000 && gravados[i].linha.keys() == colunas; ++i) {
+                lote.push_back(&gravados[i].linha);
+                parametros += colunas.size();
+            }
+            InserirLinhas(QStringLiteral("nfi"), lote);
+        }
         // the price suggestions read the stock rows as they were before the entry
         sugestoes.LancarItens(sugeridos, empresa);
 
-        // stock: movements and the stock rows in product order, so two saves cannot deadlock
+        // stock: movements and the stock rows in product order, so two saves cannot deadlock;
+        // the movements in one statement, the stock rows' updates in one more (a product on
+        // several items keeps one relative update an item, in that order)
         if (movimenta) {
             std::vector<const TItemGravado *> ordem;
             for (const auto &g : gravados) ordem.push_back(&g);
             std::stable_sort(ordem.begin(), ordem.end(), [](const TItemGravado *a, const TItemGravado *b) {
                 return std::tie(a->produto, a->embalagem) < std::tie(b->produto, b->embalagem);
             });
+            QList<TMovimentoEstoque> movimentos;
+            movimentos.reserve(qsizetype(ordem.size()));
             for (const TItemGravado *g : ordem) {
-                const TLinhaTabela &l = g->linha;
-                const auto v = [&l](const char *c) { return ValorDecimal(l.value(QLatin1String(c))); };
                 TMovimentoEstoque m;
                 m.empresa = empresa;
                 m.produto = g->produto;
@@ -307,48 +330,98 @@ int TServicoGravacaoEntrada::Gravar()
                 m.parceiro = parceiro;
                 m.operacao = m_l.operacao();
                 m.tipo = QStringLiteral("ENTRADA MERCADORIA");
-                LancarMovimentoEstoque(m);
+                movimentos.append(m);
+            }
+            LancarMovimentosEstoque(movimentos);
+            for (const TItemGravado *g : ordem)
                 if (g->pendente > Decimal())
                     SelecionarValor(QStringLiteral("select f_insert_estpendmv(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric), "
                                                    "cast(:6 as text), cast(:7 as text), cast(:8 as numeric), cast(:9 as text), cast(:10 as text), :11, :12)"),
-                                    {empresa, g->produto, g->embalagem, g->descricaoEmbalagem, g->unidade, gdec(g->mult), m.natureza, status,
-                                     gdec(g->pendente), Origem, m.historico, numero, funcionario});
-                // the stock row by one relative update in base units
+                                    {empresa, g->produto, g->embalagem, g->descricaoEmbalagem, g->unidade, gdec(g->mult), op.natureza.trimmed(), status,
+                                     gdec(g->pendente), Origem, QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA"), numero, funcionario});
+            // the stock row by one relative update in base units, with the last entry's values
+            const bool compra = entraGerencial && op.flagPedido;
+            const bool bloqueia = entraGerencial && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA");
+            static const char *const colunasUltima[] = {
+                "estdtultentr", "estnfultentr", "estforparcodultentr", "estserieultentr", "estqtdeultentr", "estvlnfultentr",
+                "estvldescultentr", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr", "estvloutrosultentr", "estvloutrosdespfornultentr",
+                "estperccredicmsultentr", "estvlcredicmsultentr", "estperccredicmsefetultentr",
+                // by the base quantity like its siblings
+                "estvlcredicmsefetultentr", "estperccredpiscofinsultentr", "estvlcredpiscofinsultentr"};
+            const auto ultima = [&](const TItemGravado *g, const Decimal &q) -> QVariantList {
+                const TLinhaTabela &l = g->linha;
+                const auto v = [&l](const char *c) { return ValorDecimal(l.value(QLatin1String(c))); };
+                return {t0.date(),
+                        numero,
+                        parceiro,
+                        serie,
+                        gdec(q),
+                        gdec(gpor(v("nfivl"), q)),
+                        gdec(gpor(v("nfivldesc"), q)),
+                        l.value(QStringLiteral("nfivlfretecusto")),
+                        l.value(QStringLiteral("nfivlipicusto")),
+                        l.value(QStringLiteral("nfivlicmsstcusto")),
+                        l.value(QStringLiteral("nfivloutrasdespcusto")),
+                        l.value(QStringLiteral("nfivloutrasdespforncusto")),
+                        gdec(v("nfialiqicms")),
+                        gdec(gpor(v("nfivlicms"), q)),
+                        gdec(v("nfialiqicmsefet")),
+                        gdec(gpor(v("nfivlicmsefet"), q)),
+                        gdec(v("nfialiqpis") + v("nfialiqcofins")),
+                        gdec(gpor(v("nfivlpis") + v("nfivlcofins"), q))};
+            };
+            QList<int> produtosUnicos;
+            QStringList compras, bloqueios;
+            std::vector<QStringList> valoresUltima(std::size(colunasUltima));
+            for (size_t k = 0; k < ordem.size(); ++k) {
+                const TItemGravado *g = ordem[k];
                 const Decimal q = g->qtde * g->mult;
-                const bool compra = entraGerencial && op.flagPedido;
-                const bool bloqueia = entraGerencial && tipo != QLatin1String("AJ") && tipo != QLatin1String("PA");
+                const QVariantList u = op.flagVenda ? ultima(g, q) : QVariantList();
+                std::vector<std::optional<QString>> textos;
+                for (const QVariant &x : u) textos.push_back(TextoValorSQL(x));
+                // a product on several items, or a value to write as null, keeps its own update
+                const bool repetido = (k > 0 && ordem[k - 1]->produto == g->produto) || (k + 1 < ordem.size() && ordem[k + 1]->produto == g->produto);
+                if (!repetido && std::all_of(textos.cbegin(), textos.cend(), [](const auto &t) { return t.has_value(); })) {
+                    produtosUnicos << g->produto;
+                    compras << (compra ? q : Decimal()).paraTexto();
+                    bloqueios << (bloqueia ? q : Decimal()).paraTexto();
+                    for (size_t c = 0; c < textos.size(); ++c) valoresUltima[c] << *textos[c];
+                    continue;
+                }
                 QVariantList a{gdec(compra ? q : Decimal()), gdec(bloqueia ? q : Decimal())};
                 QString sql = QStringLiteral("update est set estqtdecompra = estqtdecompra - :0, estqtdebloq = estqtdebloq + :1");
                 if (op.flagVenda) {
-                    const std::pair<const char *, QVariant> ultima[] = {
-                        {"estdtultentr", t0.date()},
-                        {"estnfultentr", numero},
-                        {"estforparcodultentr", parceiro},
-                        {"estserieultentr", serie},
-                        {"estqtdeultentr", gdec(q)},
-                        {"estvlnfultentr", gdec(gpor(v("nfivl"), q))},
-                        {"estvldescultentr", gdec(gpor(v("nfivldesc"), q))},
-                        {"estvlfreteultentr", l.value(QStringLiteral("nfivlfretecusto"))},
-                        {"estvlipiultentr", l.value(QStringLiteral("nfivlipicusto"))},
-                        {"estvlstultentr", l.value(QStringLiteral("nfivlicmsstcusto"))},
-                        {"estvloutrosultentr", l.value(QStringLiteral("nfivloutrasdespcusto"))},
-                        {"estvloutrosdespfornultentr", l.value(QStringLiteral("nfivloutrasdespforncusto"))},
-                        {"estperccredicmsultentr", gdec(v("nfialiqicms"))},
-                        {"estvlcredicmsultentr", gdec(gpor(v("nfivlicms"), q))},
-                        {"estperccredicmsefetultentr", gdec(v("nfialiqicmsefet"))},
-                        // by the base quantity like its siblings
-                        {"estvlcredicmsefetultentr", gdec(gpor(v("nfivlicmsefet"), q))},
-                        {"estperccredpiscofinsultentr", gdec(v("nfialiqpis") + v("nfialiqcofins"))},
-                        {"estvlcredpiscofinsultentr", gdec(gpor(v("nfivlpis") + v("nfivlcofins"), q))},
-                    };
-                    for (const auto &[coluna, valor] : ultima) {
-                        sql += QStringLiteral(", ") + QLatin1String(coluna) + QStringLiteral(" = :") + QString::number(a.size());
-                        a << valor;
+                    for (size_t c = 0; c < std::size(colunasUltima); ++c) {
+                        sql += QStringLiteral(", ") + QLatin1String(colunasUltima[c]) + QStringLiteral(" = :") + QString::number(a.size());
+                        a << u.value(qsizetype(c));
                     }
                 }
                 a << g->produto << empresa;
                 sql += QStringLiteral(" where estprocod = :") + QString::number(a.size() - 2) + QStringLiteral(" and estempparcod = :") +
                        QString::number(a.size() - 1);
+                ExecutarComando(sql, a);
+            }
+            if (!produtosUnicos.isEmpty()) {
+                // the products on one item each: every row's update in one statement, the values
+                // bound as arrays of the columns' types
+                static const char *const tiposUltima[] = {"date", "integer", "integer", "text", "numeric", "numeric", "numeric", "numeric", "numeric",
+                                                          "numeric", "numeric", "numeric", "numeric", "numeric", "numeric", "numeric", "numeric", "numeric"};
+                static_assert(std::size(tiposUltima) == std::size(colunasUltima));
+                QVariantList a{ArrayInteirosSQL(produtosUnicos), ArrayTextosSQL(compras), ArrayTextosSQL(bloqueios)};
+                QString sql = QStringLiteral("update est set estqtdecompra = estqtdecompra - x.compra, estqtdebloq = estqtdebloq + x.bloqueio");
+                QString arrays = QStringLiteral("cast(:0 as integer[]), cast(:1 as numeric[]), cast(:2 as numeric[])");
+                QString nomes = QStringLiteral("produto, compra, bloqueio");
+                if (op.flagVenda)
+                    for (size_t c = 0; c < std::size(colunasUltima); ++c) {
+                        sql += QStringLiteral(", ") + QLatin1String(colunasUltima[c]) + QStringLiteral(" = x.u") + QString::number(c);
+                        arrays += QStringLiteral(", cast(:") + QString::number(a.size()) + QStringLiteral(" as ") + QLatin1String(tiposUltima[c]) +
+                                  QStringLiteral("[])");
+                        nomes += QStringLiteral(", u") + QString::number(c);
+                        a << ArrayTextosSQL(valoresUltima[c]);
+                    }
+                sql += QStringLiteral(" from unnest(") + arrays + QStringLiteral(") as x (") + nomes +
+                       QStringLiteral(") where estprocod = x.produto and estempparcod = :") + QString::number(a.size());
+                a << empresa;
                 ExecutarComando(sql, a);
             }
         }
