@@ -404,12 +404,7 @@ TEST_F(DespachanteLayouts22a30Test, RecusasNaoMarcamNemEscrevem)
         QDir().rmdir(pedido);
         if (c.pedidoBloqueado) ASSERT_TRUE(QDir().mkpath(pedido));   // a folder in the file's place
         LpLayouts22a30 lp(c.saidaLp);
-        try {
-            Imprimir(carregamento, c.impressora);
-            ADD_FAILURE() << "no refusal";
-        } catch (const Excecao &e) {
-            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.mensagem))) << e.mensagem().toStdString();
-        }
+        ImprimirRecusado(carregamento, c.impressora, c.mensagem);
         EXPECT_EQ(Status(nf), QStringLiteral("FT"));
         EXPECT_EQ(LinhasIM(nf), 0);
         if (c.saidaLp == 0) EXPECT_TRUE(lp.trabalho().isEmpty());
@@ -463,20 +458,7 @@ TEST_F(DespachanteLayouts22a30Test, Layout29AvisaParcelasAlemDaPrimeira)
 // no file written.
 TEST_F(DespachanteLayouts22a30Test, DuasEstacoesImprimemUmaVez)
 {
-    DesktopTeste desktop(QStringLiteral("file"));
-    const QString pedido = PastaAreaTrabalho() + QStringLiteral("/Pedido.txt");
-    QFile::remove(pedido);
-    Carregamento(6401);
-    const int nf = Nota(39127, 6401, 1, QString(), 6401);
-    TOutraEstacaoTeste outra(QStringLiteral("estacao_l27"), PrimeiraImpressaoNota(nf));
-    auto &r = RespondedorDialogos::instancia();
-    r.limpar();
-    r.responder(QStringLiteral("OK"));
-    EXPECT_EQ(Imprimir(6401, MarcadorArquivoNF), 0);
-    EXPECT_TRUE(outra.concluir());
-    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Não existe nada a ser impresso."));
-    EXPECT_FALSE(QFileInfo::exists(pedido));
-    EXPECT_EQ(LinhasIM(nf), 1);
+    DuasEstacoesNoArquivo(39127, 6401, QStringLiteral("estacao_l27"));
 }
 
 } // namespace

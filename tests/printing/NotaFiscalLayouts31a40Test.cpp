@@ -336,12 +336,7 @@ TEST_F(DespachanteLayouts31a40Test, RecusasNaoMarcamNemEscrevem)
         QDir().rmdir(pedido);
         if (c.pedidoBloqueado) ASSERT_TRUE(QDir().mkpath(pedido));
         LpLayouts31a40 lp(c.saidaLp);
-        try {
-            Imprimir(carregamento, c.impressora);
-            ADD_FAILURE() << "no refusal";
-        } catch (const Excecao &e) {
-            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.mensagem))) << e.mensagem().toStdString();
-        }
+        ImprimirRecusado(carregamento, c.impressora, c.mensagem);
         EXPECT_EQ(Status(nf), QStringLiteral("FT"));
         EXPECT_EQ(LinhasIM(nf), 0);
         if (c.saidaLp == 0) EXPECT_TRUE(lp.trabalho().isEmpty());
@@ -379,20 +374,7 @@ TEST_F(DespachanteLayouts31a40Test, AvisoDeParcelasForaDoFormulario)
 // to its queue: printed once, one "IM" row, no file.
 TEST_F(DespachanteLayouts31a40Test, DuasEstacoesImprimemUmaVez)
 {
-    DesktopTeste desktop(QStringLiteral("file"));
-    const QString pedido = PastaAreaTrabalho() + QStringLiteral("/Pedido.txt");
-    QFile::remove(pedido);
-    Carregamento(8301);
-    const int nf = Nota(39138, 8301, 1, QString(), 8301);
-    TOutraEstacaoTeste outra(QStringLiteral("estacao_l38"), PrimeiraImpressaoNota(nf));
-    auto &r = RespondedorDialogos::instancia();
-    r.limpar();
-    r.responder(QStringLiteral("OK"));
-    EXPECT_EQ(Imprimir(8301, MarcadorArquivoNF), 0);
-    EXPECT_TRUE(outra.concluir());
-    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Não existe nada a ser impresso."));
-    EXPECT_FALSE(QFileInfo::exists(pedido));
-    EXPECT_EQ(LinhasIM(nf), 1);
+    DuasEstacoesNoArquivo(39138, 8301, QStringLiteral("estacao_l38"));
 }
 
 } // namespace

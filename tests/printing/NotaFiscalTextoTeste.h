@@ -3,6 +3,8 @@
 // route, carrier 39040 (the loading's and the invoice's), order 39300 with plan and charge type,
 // one sale operation per layout (items per form 20, a queue per layout), and the invoice of the
 // goldens (gabaritos/derivar-notas-22a30.py, derivar-notas-31a40.py and derivar-notas-largas.py).
+#include "framework/core/Excecao.h"
+#include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/output/SaidaTexto.h"
@@ -10,9 +12,14 @@
 #include "printing/invoice-layouts/MotorNotaTexto.h"
 #include "printing/invoice-layouts/NotaFiscalLayouts19a21.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "sales/invoicing/ImpressaoNotasTexto.h"
 #include "support/BancoTeste.h"
+#include "support/DesktopTeste.h"
 #include "support/OutraEstacaoTeste.h"
+#include "support/RespondedorDialogos.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTime>
 
@@ -145,6 +152,17 @@ protected:
     }
 };
 
+// Another station's first print of invoice `nf`: the row locked, marked "IM" and its history
+// row written by user 39010.
+inline TOutraEstacaoTeste::TComandos PrimeiraImpressaoNota(int nf)
+{
+    return {{QStringLiteral("select nfcod from nf where nfcod = :0 for update"), {nf}},
+            {QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0"), {nf}},
+            {QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
+                            "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 39010 from nf where nfcod = :0"),
+             {nf}}};
+}
+
 // The dispatcher's runs on a fixture of the forms: the text layouts registered; Imprimir runs
 // the loading `carregamento` of the company, Carregamento makes one of carrier 39040.
 template <class Fixture>
@@ -164,15 +182,34 @@ protected:
     {
         ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carparcod) values (:0, 39001, 39040) on conflict do nothing"), carregamento);
     }
+    // the run refused with a message containing `mensagem`
+    static void ImprimirRecusado(int carregamento, const QString &impressora, const char *mensagem)
+    {
+        try {
+            Imprimir(carregamento, impressora);
+            ADD_FAILURE() << "no refusal";
+        } catch (const Excecao &e) {
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(mensagem))) << e.mensagem().toStdString();
+        }
+    }
+    // A one-invoice loading of the operation first-printed to the file here while another
+    // station (connection `conexao`) first-prints the invoice to its queue: this one waits on the
+    // other's lock, then finds nothing to print; one "IM" row, no Pedido.txt written.
+    void DuasEstacoesNoArquivo(int operacao, int carregamento, const QString &conexao)
+    {
+        DesktopTeste desktop(QStringLiteral("file"));
+        const QString pedido = PastaAreaTrabalho() + QStringLiteral("/Pedido.txt");
+        QFile::remove(pedido);
+        Carregamento(carregamento);
+        const int nf = Fixture::Nota(operacao, carregamento, 1, QString(), carregamento);
+        TOutraEstacaoTeste outra(conexao, PrimeiraImpressaoNota(nf));
+        auto &r = RespondedorDialogos::instancia();
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(Imprimir(carregamento, MarcadorArquivoNF), 0);
+        EXPECT_TRUE(outra.concluir());
+        EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Não existe nada a ser impresso."));
+        EXPECT_FALSE(QFileInfo::exists(pedido));
+        EXPECT_EQ(Fixture::LinhasIM(nf), 1);
+    }
 };
-
-// Another station's first print of invoice `nf`: the row locked, marked "IM" and its history
-// row written by user 39010.
-inline TOutraEstacaoTeste::TComandos PrimeiraImpressaoNota(int nf)
-{
-    return {{QStringLiteral("select nfcod from nf where nfcod = :0 for update"), {nf}},
-            {QStringLiteral("update nf set nfsta = 'IM' where nfcod = :0"), {nf}},
-            {QStringLiteral("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod) "
-                            "select nfempparcod, nfparcod, nfnum, nfserie, 'IM', localtimestamp, 39010 from nf where nfcod = :0"),
-             {nf}}};
-}
