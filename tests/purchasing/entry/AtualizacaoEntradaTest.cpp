@@ -9,9 +9,7 @@
 #include "framework/business/CalculoPreco.h"
 #include "pricing/RotinasPreco.h"
 #include "purchasing/entry/AtualizacaoEntrada.h"
-
-#include <atomic>
-#include <thread>
+#include "support/OutraEstacaoTeste.h"
 
 namespace {
 
@@ -176,23 +174,12 @@ TEST_F(AtualizacaoEntradaTest, DuasLiberacoesDaMesmaNota)
     ExecutarComando(QStringLiteral("update est set estqtdebloq = 10 where estempparcod = 9830 and estprocod = 98301"));
     const int nfcod = Nota(99300, OpCusto, "10", "1", "70");
     // another user releases it and has not committed yet
-    auto outra = BancoTeste::novaConexao(QStringLiteral("usuario2"));
-    for (const char *s : {"begin", "select nfsta from nf where nfcod = 99300 for update",
-                          "update est set estqtdebloq = estqtdebloq - 10 where estempparcod = 9830 and estprocod = 98301",
-                          "update nf set nfsta = 'SA' where nfcod = 99300"}) {
-        TConsulta q(QString::fromLatin1(s), outra.get());
-        q.executar();
-    }
-    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
-    pid.abrir();
-    std::atomic<int> meuPid{pid.valor(0).toInt()};
-    std::thread confirma([&] {
-        BancoTeste::aguardarBloqueio(meuPid);
-        TConsulta fim(QStringLiteral("commit"), outra.get());
-        fim.executar();
-    });
+    TOutraEstacaoTeste outra(QStringLiteral("usuario2"),
+                             {"select nfsta from nf where nfcod = 99300 for update",
+                              "update est set estqtdebloq = estqtdebloq - 10 where estempparcod = 9830 and estprocod = 98301",
+                              "update nf set nfsta = 'SA' where nfcod = 99300"});
     Atualizar(nfcod, OpCusto, true, true);
-    confirma.join();
+    outra.concluir();
     EXPECT_EQ(est("estqtdebloq"), Da("0"));
 }
 

@@ -13,6 +13,7 @@
 #include "sales/invoicing/DevolucaoFornecedor.h"
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/OutraEstacaoTeste.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,8 +23,6 @@
 #include <QFile>
 
 #include <QTest>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -304,22 +303,11 @@ TEST_F(DevolucaoCarregamentoTest, DoisUsuariosDevolvemOsUltimosDezDeUmaNota)
     ASSERT_EQ(dev.size(), 1u);
     ASSERT_EQ(dev[0].notaEntrada, 98401);
     // the other user returns the same 10 and holds the entry invoice locked
-    auto outra = BancoTeste::novaConexao(QStringLiteral("usuario2"));
-    for (const char *sql : {"begin", "select nfcod from nf where nfcod = 98401 for update",
-                            "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdevolnfcod) values "
-                            "(98499, 9830, 9831, 9999, '2', 98318, 'FT', 98401)",
-                            "insert into nfi (nfinfcod, nfinfempparcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde) values (98499, 9830, 1, 98302, 98302, 10)"}) {
-        TConsulta c(QString::fromUtf8(sql), outra.get());
-        c.executar();
-    }
-    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
-    pid.abrir();
-    std::atomic<int> meuPid{pid.valor(0).toInt()};
-    std::thread confirma([&] {
-        BancoTeste::aguardarBloqueio(meuPid);
-        TConsulta fim(QStringLiteral("commit"), outra.get());
-        fim.executar();
-    });
+    TOutraEstacaoTeste outra(QStringLiteral("usuario2"),
+                             {"select nfcod from nf where nfcod = 98401 for update",
+                              "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdevolnfcod) values "
+                              "(98499, 9830, 9831, 9999, '2', 98318, 'FT', 98401)",
+                              "insert into nfi (nfinfcod, nfinfempparcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde) values (98499, 9830, 1, 98302, 98302, 10)"});
     try {
         s.Gravar(dev);
         ADD_FAILURE() << "returned twice";
@@ -327,7 +315,7 @@ TEST_F(DevolucaoCarregamentoTest, DoisUsuariosDevolvemOsUltimosDezDeUmaNota)
         EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("A Quantidade a devolver deve ser menor ou igual à Quantidade disponível para devolução!")))
             << e.mensagem().toStdString();
     }
-    confirma.join();
+    outra.concluir();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod = 98401")), 1);
 }
 

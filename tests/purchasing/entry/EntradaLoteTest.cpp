@@ -10,15 +10,13 @@
 #include "support/DireitosTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/OutraEstacaoTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
-
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -214,26 +212,15 @@ TEST_F(EntradaLoteTest, DuasEstacoesGravandoEstornamOsLotesGravadosUmaVez)
     lancar(e, "9871", "7");
     lancar(e, "9872", "3");
     // meanwhile another station saves 5 + 5 and holds the invoice until it commits
-    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
-    for (const char *s : {"begin", "select nfcod from nf where nfcod = 99870 for update",
-                          "select f_insert_estlotemv(9830, 98301, 98301, 'FARDO 6X5KG', 'FD', 6, 9871, 'S', 'GC', 6, 'X', 'BAIXANDO', 870, 9834)",
-                          "select f_insert_estlotemv(9830, 98301, 98301, 'FARDO 6X5KG', 'FD', 6, 9872, 'S', 'GC', 4, 'X', 'BAIXANDO', 870, 9834)",
-                          "select f_insert_estlotemv(9830, 98301, 98301, 'FARDO 6X5KG', 'FD', 6, 9871, 'E', 'GC', 5, 'X', 'ALIMENTANDO', 870, 9834)",
-                          "select f_insert_estlotemv(9830, 98301, 98301, 'FARDO 6X5KG', 'FD', 6, 9872, 'E', 'GC', 5, 'X', 'ALIMENTANDO', 870, 9834)",
-                          "update nfilote set nfiloteqtde = 5 where nfilotenfcod = 99870"}) {
-        TConsulta q(QString::fromLatin1(s), outra.get());
-        q.executar();
-    }
-    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
-    pid.abrir();
-    std::atomic<int> meuPid{pid.valor(0).toInt()};
-    std::thread confirma([&] {
-        BancoTeste::aguardarBloqueio(meuPid);
-        TConsulta fim(QStringLiteral("commit"), outra.get());
-        fim.executar();
-    });
+    TOutraEstacaoTeste outra(QStringLiteral("estacao2"),
+                             {"select nfcod from nf where nfcod = 99870 for update",
+                              "select f_insert_estlotemv(9830, 98301, 98301, 'FARDO 6X5KG', 'FD', 6, 9871, 'S', 'GC', 6, 'X', 'BAIXANDO', 870, 9834)",
+                              "select f_insert_estlotemv(9830, 98301, 98301, 'FARDO 6X5KG', 'FD', 6, 9872, 'S', 'GC', 4, 'X', 'BAIXANDO', 870, 9834)",
+                              "select f_insert_estlotemv(9830, 98301, 98301, 'FARDO 6X5KG', 'FD', 6, 9871, 'E', 'GC', 5, 'X', 'ALIMENTANDO', 870, 9834)",
+                              "select f_insert_estlotemv(9830, 98301, 98301, 'FARDO 6X5KG', 'FD', 6, 9872, 'E', 'GC', 5, 'X', 'ALIMENTANDO', 870, 9834)",
+                              "update nfilote set nfiloteqtde = 5 where nfilotenfcod = 99870"});
     e.Gravar();
-    confirma.join();
+    outra.concluir();
     // the other station's 5 + 5 taken out, never the 6 + 4 a second time
     EXPECT_EQ(estoqueLote(9871), Ld("42"));
     EXPECT_EQ(estoqueLote(9872), Ld("18"));

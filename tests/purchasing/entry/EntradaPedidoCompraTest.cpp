@@ -12,9 +12,7 @@
 #include "purchasing/entry/EntradaPedidoCompra.h"
 #include "purchasing/entry/ExclusaoEntradaPedido.h"
 #include "purchasing/entry/GravacaoEntradaPedido.h"
-
-#include <atomic>
-#include <thread>
+#include "support/OutraEstacaoTeste.h"
 
 namespace {
 
@@ -306,26 +304,14 @@ TEST_F(EntradaPedidoCompraTest, DuasEstacoesUmPedido)
 {
     auto e = Digitar(98310, 5003);
     // another station posts against the same order and holds its transaction open
-    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
-    TConsulta inicio(QStringLiteral("begin"), outra.get());
-    inicio.executar();
-    TConsulta trava(QStringLiteral("update pc set pcsta = 'FT' where pccod = 98330"), outra.get());
-    trava.executar();
-    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
-    pid.abrir();
-    std::atomic<int> meuPid{pid.valor(0).toInt()};
-    std::thread confirma([&] {
-        BancoTeste::aguardarBloqueio(meuPid);
-        TConsulta fim(QStringLiteral("commit"), outra.get());
-        fim.executar();
-    });
+    TOutraEstacaoTeste outra(QStringLiteral("estacao2"), {"update pc set pcsta = 'FT' where pccod = 98330"});
     try {
         TServicoGravacaoEntradaPedido(*e).Gravar();
         ADD_FAILURE() << "the order was served twice";
     } catch (const Excecao &x) {
         EXPECT_TRUE(x.mensagem().contains(QStringLiteral("não está mais em aberto"))) << x.mensagem().toStdString();
     }
-    confirma.join();
+    outra.concluir();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 5003")), 0);
     EXPECT_EQ(est("estqtde"), Dp("0"));
 }

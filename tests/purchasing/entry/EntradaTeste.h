@@ -8,6 +8,7 @@
 // changes costs, 98317 own "PIS/COFINS"; order 98320 "AA" of the supplier with 10 of 98301 at 10,00.
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
+#include "purchasing/entry/LancamentoEntrada.h"
 #include "support/BancoTeste.h"
 
 class EntradaTeste : public TesteComBanco {
@@ -67,4 +68,41 @@ protected:
                  "(98320, 9830, 98301, 98301, 10, 10, 0)"})
             ExecutarComando(QString::fromUtf8(sql));
     }
+
+    // The header of an entry as the tests type it: the operation, the supplier (and the order
+    // when the operation takes one), number `numero` of series "1", freight "C", the printed
+    // form's model, cost centre and account 9830.
+    static void DigitarCabecalho(TLancamentoEntrada &l, int operacao, int numero)
+    {
+        l.Novo();
+        l.AplicarOperacao(operacao);
+        l.DefinirParceiro(Fornecedor);
+        if (l.Operacao.flagPedido) l.DefinirPedido(Pedido);
+        l.QueryNF.campo(QLatin1String("nfnum")).definirValor(numero);
+        l.QueryNF.campo(QLatin1String("nfserie")).definirValor(QStringLiteral("1"));
+        l.QueryNF.campo(QLatin1String("nftipofrete")).definirValor(QStringLiteral("C"));
+        l.Modelo = QStringLiteral("01 - Formulário");
+        l.CentroCusto = 9830;
+        l.Conta = 9830;
+    }
 };
+
+// An item of the entry's panel: CST 000, CFOP 1102, no ICMS, its value as the other amounts.
+inline TPainelItemEntrada ItemEntradaTeste(int produto, int embalagem, const char *qtde, const char *mult, const char *valor)
+{
+    TPainelItemEntrada p;
+    p.Produto = QString::number(produto);
+    p.Embalagem = QString::number(embalagem);
+    p.EmbalagemDes = QStringLiteral("EMB");
+    p.UN = QStringLiteral("UN");
+    p.Qtde = QString::fromLatin1(qtde);
+    p.Mult = QString::fromLatin1(mult);
+    p.Valor = QString::fromLatin1(valor);
+    p.BCICMS = QStringLiteral("0");
+    p.AliqICMS = QStringLiteral("0");
+    p.VLICMS = QStringLiteral("0");
+    p.VlOutros = QString::fromLatin1(valor);
+    p.CST = QStringLiteral("000");
+    p.CFOP = QStringLiteral("1102");
+    return p;
+}

@@ -16,36 +16,16 @@
 #include "purchasing/entry/PedidoEntrada.h"
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/OutraEstacaoTeste.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <QDate>
-#include <atomic>
-#include <thread>
 
 namespace {
 
 Decimal ExDec(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
-
-TPainelItemEntrada ExItem(int produto, int embalagem, const char *qtde, const char *mult, const char *valor)
-{
-    TPainelItemEntrada p;
-    p.Produto = QString::number(produto);
-    p.Embalagem = QString::number(embalagem);
-    p.EmbalagemDes = QStringLiteral("EMB");
-    p.UN = QStringLiteral("UN");
-    p.Qtde = QString::fromLatin1(qtde);
-    p.Mult = QString::fromLatin1(mult);
-    p.Valor = QString::fromLatin1(valor);
-    p.BCICMS = QStringLiteral("0");
-    p.AliqICMS = QStringLiteral("0");
-    p.VLICMS = QStringLiteral("0");
-    p.VlOutros = QString::fromLatin1(valor);
-    p.CST = QStringLiteral("000");
-    p.CFOP = QStringLiteral("1102");
-    return p;
-}
 
 QString ExTexto(const QString &sql, const QVariant &a = QVariant()) { return ValorTexto(SelecionarValor(sql, a)).trimmed(); }
 Decimal ExValor(const QString &sql, const QVariant &a = QVariant()) { return ValorDecimal(SelecionarValor(sql, a)); }
@@ -99,21 +79,12 @@ public:
     // when the operation makes payables, and an other document with its own payable
     int Gravar(int operacao, int numero, const char *valor1 = "100")
     {
-        l->Novo();
-        l->AplicarOperacao(operacao);
-        l->DefinirParceiro(Fornecedor);
-        if (l->Operacao.flagPedido) l->DefinirPedido(Pedido);
-        h("nfnum", numero);
-        h("nfserie", QStringLiteral("1"));
-        h("nftipofrete", QStringLiteral("C"));
-        l->Modelo = QStringLiteral("01 - Formulário");
-        l->CentroCusto = 9830;
-        l->Conta = 9830;
+        DigitarCabecalho(*l, operacao, numero);
         const Decimal total = ExDec(valor1) + ExDec("10");
         h("nfvlpro", QVariant::fromValue(total + Decimal(20)));
         h("nfvl", QVariant::fromValue(total + Decimal(20)));
-        auto a = ExItem(98301, 98301, "10", "12", valor1);
-        auto b = ExItem(98302, 98302, "5", "1", "10");
+        auto a = ItemEntradaTeste(98301, 98301, "10", "12", valor1);
+        auto b = ItemEntradaTeste(98302, 98302, "5", "1", "10");
         l->IncluirItemPedido(a);
         l->IncluirItemPedido(b);
         h("nfvlpro", QVariant::fromValue(total));
@@ -335,26 +306,14 @@ TEST_F(ExclusaoEntradaTest, DuasEstacoesExcluemAMesmaNotaUmaVez)
     const int movimentos = Contar(QStringLiteral("select count(*) from estmv"));
     const int titulos = Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0"), nfcod);
     // the other station deletes it first and holds its transaction open
-    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
-    TConsulta inicio(QStringLiteral("begin"), outra.get());
-    inicio.executar();
-    TConsulta trava(QStringLiteral("update nf set nfsta = 'EX' where nfcod = ") + QString::number(nfcod), outra.get());
-    trava.executar();
-    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
-    pid.abrir();
-    std::atomic<int> meuPid{pid.valor(0).toInt()};
-    std::thread confirma([&] {
-        BancoTeste::aguardarBloqueio(meuPid);
-        TConsulta fim(QStringLiteral("commit"), outra.get());
-        fim.executar();
-    });
+    TOutraEstacaoTeste outra(QStringLiteral("estacao2"), QStringList{QStringLiteral("update nf set nfsta = 'EX' where nfcod = ") + QString::number(nfcod)});
     try {
         Excluir(nfcod);
         ADD_FAILURE() << "reversed twice";
     } catch (const Excecao &e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("Esta Nota Fiscal já foi excluída!"));
     }
-    confirma.join();
+    outra.concluir();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv")), movimentos);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprnfcod = :0"), nfcod), titulos);
 }

@@ -17,23 +17,6 @@ namespace {
 
 Decimal DecEstoqueGravado(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
-TPainelItemEntrada ItemEstoqueGravado(int produto, int embalagem, const char *qtde, const char *mult, const char *valor)
-{
-    TPainelItemEntrada p;
-    p.Produto = QString::number(produto);
-    p.Embalagem = QString::number(embalagem);
-    p.EmbalagemDes = QStringLiteral("EMB");
-    p.UN = QStringLiteral("UN");
-    p.Qtde = QString::fromLatin1(qtde);
-    p.Mult = QString::fromLatin1(mult);
-    p.Valor = QString::fromLatin1(valor);
-    p.BCICMS = p.AliqICMS = p.VLICMS = QStringLiteral("0");
-    p.VlOutros = QString::fromLatin1(valor);
-    p.CST = QStringLiteral("000");
-    p.CFOP = QStringLiteral("1102");
-    return p;
-}
-
 } // namespace
 
 class GravacaoEntradaEstoqueTest : public EntradaTeste {
@@ -63,8 +46,8 @@ TEST_F(GravacaoEntradaEstoqueTest, ItensMovimentosELinhasDeEstoque)
     l.QueryNF.campo(QStringLiteral("nfserie")).definirValor(QStringLiteral("1"));
     l.QueryNF.campo(QStringLiteral("nftipofrete")).definirValor(QStringLiteral("C"));
     l.QueryNF.campo(QStringLiteral("nfvl")).definirValor(QVariant::fromValue(DecEstoqueGravado("140")));
-    TPainelItemEntrada itensDigitados[] = {ItemEstoqueGravado(98302, 98303, "2", "10", "40"), ItemEstoqueGravado(98301, 98301, "3", "6", "90"),
-                                           ItemEstoqueGravado(98302, 98302, "5", "1", "10")};
+    TPainelItemEntrada itensDigitados[] = {ItemEntradaTeste(98302, 98303, "2", "10", "40"), ItemEntradaTeste(98301, 98301, "3", "6", "90"),
+                                           ItemEntradaTeste(98302, 98302, "5", "1", "10")};
     for (TPainelItemEntrada &p : itensDigitados) l.IncluirItemPedido(p);
     TServicoGravacaoEntrada s(l);
     s.Conferir = false;

@@ -17,37 +17,17 @@
 #include "purchasing/entry/LancamentoEntrada.h"
 #include "purchasing/entry/PedidoEntrada.h"
 #include "purchasing/entry/SugestaoPreco.h"
+#include "support/OutraEstacaoTeste.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace {
 
 Decimal Dg(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
-
-TPainelItemEntrada ItemGravacao(int produto, int embalagem, const char *qtde, const char *mult, const char *valor)
-{
-    TPainelItemEntrada p;
-    p.Produto = QString::number(produto);
-    p.Embalagem = QString::number(embalagem);
-    p.EmbalagemDes = QStringLiteral("EMB");
-    p.UN = QStringLiteral("UN");
-    p.Qtde = QString::fromLatin1(qtde);
-    p.Mult = QString::fromLatin1(mult);
-    p.Valor = QString::fromLatin1(valor);
-    p.BCICMS = QStringLiteral("0");
-    p.AliqICMS = QStringLiteral("0");
-    p.VLICMS = QStringLiteral("0");
-    p.VlOutros = QString::fromLatin1(valor);
-    p.CST = QStringLiteral("000");
-    p.CFOP = QStringLiteral("1102");
-    return p;
-}
 
 QString Data(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -100,20 +80,11 @@ public:
     // instalments (43,33 + 43,33 + 43,34) matching the order's when it has them
     void Digitar(int operacao, int numero = 555)
     {
-        l->Novo();
-        l->AplicarOperacao(operacao);
-        l->DefinirParceiro(Fornecedor);
-        if (l->Operacao.flagPedido) l->DefinirPedido(Pedido);
-        h("nfnum", numero);
-        h("nfserie", QStringLiteral("1"));
-        h("nftipofrete", QStringLiteral("C"));
-        l->Modelo = QStringLiteral("01 - Formulário");
-        l->CentroCusto = 9830;
-        l->Conta = 9830;
+        DigitarCabecalho(*l, operacao, numero);
         hd("nfvlpro", "130");
         hd("nfvl", "130");
-        auto a = ItemGravacao(98301, 98301, "10", "12", "100");
-        auto b = ItemGravacao(98302, 98302, "5", "1", "10");
+        auto a = ItemEntradaTeste(98301, 98301, "10", "12", "100");
+        auto b = ItemEntradaTeste(98302, 98302, "5", "1", "10");
         l->IncluirItemPedido(a);
         l->IncluirItemPedido(b);
         // a freight bill spread over the items
@@ -319,27 +290,15 @@ TEST_F(GravacaoEntradaTest, MesmaNotaGravadaPorDuasEstacoes)
 {
     Digitar(OpCusto, 800);
     // another station saves the same supplier invoice and holds its transaction open
-    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
-    TConsulta inicio(QStringLiteral("begin"), outra.get());
-    inicio.executar();
-    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
-    pid.abrir();
-    TConsulta insere(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta) values (nextval('nf_nfcod_seq'), 9830, 9831, 800, '1', 'NA')"),
-                     outra.get());
-    insere.executar();
-    std::atomic<int> meuPid{pid.valor(0).toInt()};
-    std::thread confirma([&] {
-        BancoTeste::aguardarBloqueio(meuPid);
-        TConsulta fim(QStringLiteral("commit"), outra.get());
-        fim.executar();
-    });
+    TOutraEstacaoTeste outra(QStringLiteral("estacao2"),
+                             {"insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta) values (nextval('nf_nfcod_seq'), 9830, 9831, 800, '1', 'NA')"});
     try {
         Gravar();
         ADD_FAILURE() << "saved twice";
     } catch (const Excecao &e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("Nota Fiscal já cadastrada."));
     }
-    confirma.join();
+    outra.concluir();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 800 and nfparcod = 9831")), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprempparcod = 9830")), 0);
     // a deleted invoice no longer holds its key
@@ -617,26 +576,14 @@ TEST_F(GravacaoEntradaTest, DuasEstacoesRecebemOMesmoPedido)
 {
     Digitar(OpPedido, 555);
     // another station's entry closes the order and holds its transaction open
-    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
-    TConsulta inicio(QStringLiteral("begin"), outra.get());
-    inicio.executar();
-    TConsulta fecha(QStringLiteral("update pc set pcsta = 'FT' where pccod = 98320"), outra.get());
-    fecha.executar();
-    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
-    pid.abrir();
-    std::atomic<int> meuPid{pid.valor(0).toInt()};
-    std::thread confirma([&] {
-        BancoTeste::aguardarBloqueio(meuPid);
-        TConsulta fim(QStringLiteral("commit"), outra.get());
-        fim.executar();
-    });
+    TOutraEstacaoTeste outra(QStringLiteral("estacao2"), {"update pc set pcsta = 'FT' where pccod = 98320"});
     try {
         Gravar();
         ADD_FAILURE() << "the order was received twice";
     } catch (const Excecao &e) {
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("não está mais em aberto"))) << e.mensagem().toStdString();
     }
-    confirma.join();
+    outra.concluir();
     for (const char *tabela : {"nf where nfempparcod = 9830", "cpr where cprempparcod = 9830", "estmv where estmvempparcod = 9830"})
         EXPECT_EQ(Contar(QStringLiteral("select count(*) from ") + QLatin1String(tabela)), 0) << tabela;
 }

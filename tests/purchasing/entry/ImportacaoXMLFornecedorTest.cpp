@@ -19,6 +19,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/OutraEstacaoTeste.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -30,8 +31,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -371,25 +370,14 @@ TEST_F(ImportacaoXMLFornecedorTest, DuasImportacoesAoMesmoTempoCriamUmProduto)
 {
     ExecutarComando(QStringLiteral("update conf set conf_cadastra_pro_nf_entr = 'S' where confempparcod = 9830"));
     // another station importing the same file holds the lock and has created the product
-    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao2"));
-    for (const char *s : {"begin", "select pg_advisory_xact_lock(17130, hashtext('9830/9831/NOVO1'))",
-                          "insert into pro (procod, prodes, proref) values (98399, 'MACARRAO DA OUTRA ESTACAO', 'NOVO1')",
-                          "insert into uve (uvecod, uveprocod, uvedes, uveun, uvemult, uvetipo, uvedispentr) values (98399, 98399, 'FD', 'FD', 1, 'P', 'S')",
-                          "insert into est (estempparcod, estprocod, estcstpiscofinscod) values (9830, 98399, '01')",
-                          "insert into fpe (fpeforparcod, fpeempparcod, fpeprocod, fpemult, fpecodproforn) values (9831, 9830, 98399, 1, 'NOVO1')"}) {
-        TConsulta q(QString::fromLatin1(s), outra.get());
-        q.executar();
-    }
-    TConsulta pid(QStringLiteral("select pg_backend_pid()"));
-    pid.abrir();
-    std::atomic<int> meuPid{pid.valor(0).toInt()};
-    std::thread confirma([&] {
-        BancoTeste::aguardarBloqueio(meuPid);
-        TConsulta fim(QStringLiteral("commit"), outra.get());
-        fim.executar();
-    });
+    TOutraEstacaoTeste outra(QStringLiteral("estacao2"),
+                             {"select pg_advisory_xact_lock(17130, hashtext('9830/9831/NOVO1'))",
+                              "insert into pro (procod, prodes, proref) values (98399, 'MACARRAO DA OUTRA ESTACAO', 'NOVO1')",
+                              "insert into uve (uvecod, uveprocod, uvedes, uveun, uvemult, uvetipo, uvedispentr) values (98399, 98399, 'FD', 'FD', 1, 'P', 'S')",
+                              "insert into est (estempparcod, estprocod, estcstpiscofinscod) values (9830, 98399, '01')",
+                              "insert into fpe (fpeforparcod, fpeempparcod, fpeprocod, fpemult, fpecodproforn) values (9831, 9830, 98399, 1, 'NOVO1')"});
     EXPECT_FALSE(importar(xml({XItem("NOVO1", "MACARRAO ESPAGUETE 500G", "2", "20", "00", "20", "3.6", "50", "1")})));
-    confirma.join();
+    outra.concluir();
     EXPECT_TRUE(logContem(QStringLiteral("PROD CADASTR|98399")));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from fpe where fpecodproforn = 'NOVO1'")), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pro where prodes = 'MACARRAO ESPAGUETE 500G'")), 0);

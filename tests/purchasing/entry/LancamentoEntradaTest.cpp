@@ -29,20 +29,11 @@ QString TextoOutros(const char *valor, const char *base)
 TPainelItemEntrada Painel(int produto, int embalagem, const char *qtde, const char *mult, const char *valor, const char *base = "0",
                           const char *aliq = "0", const char *vlicms = "0")
 {
-    TPainelItemEntrada p;
-    p.Produto = QString::number(produto);
-    p.Embalagem = QString::number(embalagem);
-    p.EmbalagemDes = QStringLiteral("EMB");
-    p.UN = QStringLiteral("UN");
-    p.Qtde = QString::fromLatin1(qtde);
-    p.Mult = QString::fromLatin1(mult);
-    p.Valor = QString::fromLatin1(valor);
+    TPainelItemEntrada p = ItemEntradaTeste(produto, embalagem, qtde, mult, valor);
     p.BCICMS = QString::fromLatin1(base);
     p.AliqICMS = QString::fromLatin1(aliq);
     p.VLICMS = QString::fromLatin1(vlicms);
     p.VlOutros = TextoOutros(valor, base);
-    p.CST = QStringLiteral("000");
-    p.CFOP = QStringLiteral("1102");
     return p;
 }
 
