@@ -6,8 +6,8 @@
 // "&Alterar" opens a stored order; Esc gives an edit up. The customer's statement and history,
 // the rep's balance and the footer are shown from the order. The rules live in the headless
 // order library; the window only binds. The header tab is bound in FormPVCabecalho.cpp; the
-// item entry, the negotiated plan and the customer's tabs are panels of their own
-// (PainelItemPedido.h, PainelPlanoNegociado.h, AbasClientePedido.h).
+// item entry, the negotiated plan, the customer's tabs and the footer are panels of their own
+// (PainelItemPedido.h, PainelPlanoNegociado.h, AbasClientePedido.h, PainelRodapePedido.h).
 #include "framework/crud/FormBaseCRUD.h"
 #include "sales/orders/CabecalhoPedido.h"
 #include "sales/orders/LookupsPedido.h"

@@ -8,7 +8,6 @@
 
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
-#include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
@@ -19,7 +18,6 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/grid/GradeAutoEdicao.h"
-#include "framework/input/CompCtrl.h"
 #include "framework/input/HabilitacaoControles.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -32,7 +30,6 @@
 #include "framework/session/RegistroWindows.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
-#include "purchasing/entry/PrazoPedidoParcela.h"
 #include "shell/DespachoRotinas.h"
 
 #include <QComboBox>

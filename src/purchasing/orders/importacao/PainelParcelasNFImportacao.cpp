@@ -3,6 +3,7 @@
 #include "purchasing/orders/importacao/CamposTelaNFImportacao.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/core/Excecao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/forms/Mensagem.h"
