@@ -378,17 +378,10 @@ bool TFormVendFut::Gravar()
     d.observacao = Mobs->toPlainText();
     d.itens = m_carga.itens;
     d.lotes = m_carga.lotes;
-    try {
+    return GravarNotaVenda([&] {
         TServicoEntregaVendaFutura s;
-        const int nfcod = s.Gravar(d);
-        CarregarEntrega(nfcod);
-        return true;
-    } catch (const Abortar &) {
-        return false;
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return false;
-    }
+        CarregarEntrega(s.Gravar(d));
+    });
 }
 
 void TFormVendFut::Excluir()

@@ -390,17 +390,10 @@ bool TFormDevNF::Gravar()
         if (lerCelulaDevNF(GridLotes, l, clDevolver) > Decimal())
             d.lotes.push_back({m_lotes[size_t(l)].produto, m_lotes[size_t(l)].embalagem, m_lotes[size_t(l)].lote,
                                lerCelulaDevNF(GridLotes, l, clDevolver), lerCelulaDevNF(GridLotes, l, clAvariada)});
-    try {
+    return GravarNotaVenda([&] {
         TServicoDevolucaoCliente s;
-        const int nfcod = s.Gravar(d);
-        CarregarDevolucao(nfcod);
-        return true;
-    } catch (const Abortar &) {
-        return false;
-    } catch (const Excecao &e) {
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
-        return false;
-    }
+        CarregarDevolucao(s.Gravar(d));
+    });
 }
 
 void TFormDevNF::Excluir()

@@ -1,5 +1,6 @@
 #include "sales/invoicing/PaginasNotaVenda.h"
 
+#include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 
 #include <QGroupBox>
@@ -73,6 +74,19 @@ TGradesNotaVenda MontarGradesNotaVenda(QVBoxLayout *pagina, QWidget *pai, const 
     gl->addWidget(g.lotes);
     pagina->addWidget(g.grupoLotes, 1);
     return g;
+}
+
+bool GravarNotaVenda(const std::function<void()> &gravar)
+{
+    try {
+        gravar();
+        return true;
+    } catch (const Abortar &) {
+        return false;
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        return false;
+    }
 }
 
 QTableWidgetItem *CelulaNotaVenda(const QString &texto, bool editavel)

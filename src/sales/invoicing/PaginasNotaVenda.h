@@ -57,6 +57,10 @@ struct TGradesNotaVenda {
 TGradesNotaVenda MontarGradesNotaVenda(QVBoxLayout *pagina, QWidget *pai, const char *nomeItens, const QStringList &titulosItens,
                                        const char *nomeLotes, const QStringList &titulosLotes);
 
+// The save of the window: a refusal shown as a warning, a question answered no (Abortar)
+// silent; true when it went through.
+bool GravarNotaVenda(const std::function<void()> &gravar);
+
 // A grid cell, read only unless editavel.
 QTableWidgetItem *CelulaNotaVenda(const QString &texto, bool editavel);
 
