@@ -82,9 +82,7 @@ TEST_F(NotaFiscalLayouts15e16Test, QuarentaItensEmDuasFolhasIguaisAoGabarito)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.layout);
         const int nf = NotaLonga(c.operacao, c.numero);
-        for (bool impressora : {true, false})
-            CompararComGabarito(Escrever(c.layout, {nf}, impressora),
-                                CaminhoGabarito(__FILE__, QStringLiteral("nf-layout%1-%2.txt").arg(c.layout).arg(impressora ? "impressora" : "arquivo")));
+        CompararNotaComGabaritos(c.layout, nf);
     }
     // code 43 prints exactly as 15
     const int nf = NotaLonga(39115, 1502);
@@ -271,13 +269,8 @@ TEST_F(DespachanteLayouts15e16Test, FilaMarcaArquivoNao)
     int carregamento = 8500;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.fila);
-        Carregamento(++carregamento);
-        const int naFila = Nota(c.operacao, carregamento, 1, QString(), carregamento);
         LpLayouts15 lp;
-        auto &r = RespondedorDialogos::instancia();
-        r.limpar();
-        r.responder(QStringLiteral("OK"));
-        EXPECT_EQ(Imprimir(carregamento, QString()), 1);
+        const int naFila = ImprimirNaFila(c.operacao, ++carregamento);
         EXPECT_TRUE(lp.argumentos().contains(QString::fromLatin1(c.fila) + u'\n'));
         EXPECT_TRUE(lp.trabalho().startsWith(QByteArray("\x1b\x78\x00\x1b\x50\x1b\x0f\x1b\x30", 9)));
         EXPECT_TRUE(lp.trabalho().endsWith('\x0c'));
@@ -288,6 +281,7 @@ TEST_F(DespachanteLayouts15e16Test, FilaMarcaArquivoNao)
         const QString arquivo = PastaAreaTrabalho() + QStringLiteral("/Nota.txt");
         QFile::remove(arquivo);
         const int noArquivo = Nota(c.operacao, carregamento, 1, QString(), carregamento);
+        auto &r = RespondedorDialogos::instancia();
         r.limpar();
         r.responder(QStringLiteral("OK"));
         EXPECT_EQ(Imprimir(carregamento, MarcadorArquivoNF), 1);
@@ -405,9 +399,7 @@ protected:
 TEST_F(NotaFiscalLayout13Test, LotesEFolhasIguaisAoGabarito)
 {
     const int nf = NotaComLotes(39113, 1301);
-    for (bool impressora : {true, false})
-        CompararComGabarito(Escrever(13, {nf}, impressora),
-                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout13-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+    CompararNotaComGabaritos(13, nf);
 }
 
 TEST_F(NotaFiscalLayout13Test, ParcelasDiversosEAcerto)
@@ -457,9 +449,7 @@ protected:
 TEST_F(NotaFiscalLayout25Test, UmaNotaIgualAoGabarito)
 {
     const int nf = Nota(39125, 2501);
-    for (bool impressora : {true, false})
-        CompararComGabarito(Escrever(25, {nf}, impressora),
-                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout25-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+    CompararNotaComGabaritos(25, nf);
 }
 
 // The registration of the header: the producer's unless "AC" with an order followed by the state
@@ -530,9 +520,7 @@ protected:
 TEST_F(NotaFiscalLayout26Test, QuarentaItensIguaisAoGabarito)
 {
     const int nf = Nota26(2601);
-    for (bool impressora : {true, false})
-        CompararComGabarito(Escrever(26, {nf}, impressora),
-                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout26-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+    CompararNotaComGabaritos(26, nf);
     const QByteArray arquivo = Escrever(26, {nf}, false);
     EXPECT_EQ(arquivo.count(QByteArray("\x1b" "3\x1b")), 2);
     EXPECT_EQ(arquivo.count(QByteArray("\x1b" "0")), 2);
@@ -590,9 +578,7 @@ TEST_F(NotaFiscalLayout18Test, UmaNotaIgualAoGabarito)
 {
     const int nf = Nota(39118, 1801);
     Documentos(1801, 2);
-    for (bool impressora : {true, false})
-        CompararComGabarito(Escrever(18, {nf}, impressora),
-                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout18-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+    CompararNotaComGabaritos(18, nf);
 }
 
 // More lines than a sheet holds (9 items per sheet, 8 item lines): sheet 1 ends with the
@@ -612,9 +598,7 @@ TEST_F(NotaFiscalLayout18Test, DuasFolhasIguaisAoGabarito)
                                    " nfigtcst, nfialiqicms, nfipuvessegcod) select :0, 39300, 39240 + i, 1, 5, 5, 'UN', i + 1, 5102, '000', 18, 39451"
                                    " from generate_series(1, 7) i"),
                     nf);
-    for (bool impressora : {true, false})
-        CompararComGabarito(Escrever(18, {nf}, impressora),
-                            CaminhoGabarito(__FILE__, QStringLiteral("nf-layout18-folhas-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+    CompararNotaComGabaritos(18, nf, QStringLiteral("folhas"));
     ExecutarComando(QStringLiteral("update el set elqinf = 30 where elempparcod = 39001 and ellaycod = 18"));
 }
 

@@ -363,14 +363,9 @@ TEST_F(DespachanteLayouts22a30Test, CadaLayoutNaFilaMarcaUmaVez)
     int carregamento = 6000;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.fila);
-        Carregamento(++carregamento);
-        const int nf = Nota(c.operacao, carregamento, 1, QString(), carregamento);
         LpLayouts22a30 lp;
-        auto &r = RespondedorDialogos::instancia();
-        r.limpar();
-        r.responder(QStringLiteral("OK"));
-        EXPECT_EQ(Imprimir(carregamento, QString()), 1);
-        EXPECT_EQ(r.textos().join(u'|').trimmed(), QStringLiteral("Foi impressa 1 Nota Fiscal."));
+        const int nf = ImprimirNaFila(c.operacao, ++carregamento);
+        EXPECT_EQ(RespondedorDialogos::instancia().textos().join(u'|').trimmed(), QStringLiteral("Foi impressa 1 Nota Fiscal."));
         EXPECT_TRUE(lp.argumentos().contains(QString::fromLatin1(c.fila) + u'\n'));
         EXPECT_TRUE(lp.trabalho().contains(QStringLiteral("%1").arg(carregamento, 6, 10, QLatin1Char('0')).toLatin1()));
         EXPECT_EQ(Status(nf), QStringLiteral("IM"));

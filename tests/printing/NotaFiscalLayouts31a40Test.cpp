@@ -36,9 +36,7 @@ TEST_F(NotaFiscalLayouts31a40Test, UmaNotaDeCadaLayoutIgualAoGabarito)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.layout);
         const int nf = Nota(c.operacao, c.numero);
-        for (bool impressora : {true, false})
-            CompararComGabarito(Escrever(c.layout, {nf}, impressora),
-                                CaminhoGabarito(__FILE__, QStringLiteral("nf-layout%1-%2.txt").arg(c.layout).arg(impressora ? "impressora" : "arquivo")));
+        CompararNotaComGabaritos(c.layout, nf);
     }
     // code 36 prints exactly as 35
     const int nf = Nota(39135, 3502);
@@ -285,13 +283,8 @@ TEST_F(DespachanteLayouts31a40Test, FilaEArquivoPorLayout)
     int carregamento = 8000;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.fila);
-        Carregamento(++carregamento);
-        const int naFila = Nota(c.operacao, carregamento, 1, QString(), carregamento);
         LpLayouts31a40 lp;
-        auto &r = RespondedorDialogos::instancia();
-        r.limpar();
-        r.responder(QStringLiteral("OK"));
-        EXPECT_EQ(Imprimir(carregamento, QString()), 1);
+        const int naFila = ImprimirNaFila(c.operacao, ++carregamento);
         EXPECT_TRUE(lp.argumentos().contains(QString::fromLatin1(c.fila) + u'\n'));
         EXPECT_EQ(Status(naFila), QStringLiteral("IM"));
         EXPECT_EQ(LinhasIM(naFila), 1);
@@ -300,6 +293,7 @@ TEST_F(DespachanteLayouts31a40Test, FilaEArquivoPorLayout)
         const QString arquivo = PastaAreaTrabalho() + QLatin1Char('/') + QString::fromLatin1(c.arquivo);
         QFile::remove(arquivo);
         const int noArquivo = Nota(c.operacao, carregamento, 1, QString(), carregamento);
+        auto &r = RespondedorDialogos::instancia();
         r.limpar();
         r.responder(QStringLiteral("OK"));
         EXPECT_EQ(Imprimir(carregamento, MarcadorArquivoNF), 1);

@@ -15,6 +15,7 @@
 #include "sales/invoicing/ImpressaoNotasTexto.h"
 #include "support/BancoTeste.h"
 #include "support/DesktopTeste.h"
+#include "support/Gabarito.h"
 #include "support/OutraEstacaoTeste.h"
 #include "support/RespondedorDialogos.h"
 
@@ -41,6 +42,15 @@ protected:
     }
     static QStringList Linhas(const QByteArray &dados) { return QString::fromLatin1(dados).split(QStringLiteral("\r\n")); }
     static QString Status(int nf) { return ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)); }
+    // invoice nf in the layout, for the printer and for the file, against the goldens
+    // nf-layout<layout>[-<variante>]-impressora.txt and -arquivo.txt of this folder
+    static void CompararNotaComGabaritos(int layout, int nf, const QString &variante = QString())
+    {
+        const QString nome = QStringLiteral("nf-layout%1").arg(layout) + (variante.isEmpty() ? QString() : QLatin1Char('-') + variante);
+        for (bool impressora : {true, false})
+            CompararComGabarito(Escrever(layout, {nf}, impressora),
+                                CaminhoGabarito(__FILE__, nome + QStringLiteral("-%1.txt").arg(impressora ? "impressora" : "arquivo")));
+    }
 };
 
 class NotaFiscalTextoTeste : public EscritaNotasTextoTeste {
@@ -181,6 +191,17 @@ protected:
     static void Carregamento(int carregamento)
     {
         ExecutarComando(QStringLiteral("insert into car (carcod, carempparcod, carparcod) values (:0, 39001, 39040) on conflict do nothing"), carregamento);
+    }
+    // a one-invoice loading of the operation printed to the queue, its count answered; the invoice
+    static int ImprimirNaFila(int operacao, int carregamento)
+    {
+        Carregamento(carregamento);
+        const int nf = Fixture::Nota(operacao, carregamento, 1, QString(), carregamento);
+        auto &r = RespondedorDialogos::instancia();
+        r.limpar();
+        r.responder(QStringLiteral("OK"));
+        EXPECT_EQ(Imprimir(carregamento, QString()), 1);
+        return nf;
     }
     // the run refused with a message containing `mensagem`
     static void ImprimirRecusado(int carregamento, const QString &impressora, const char *mensagem)
