@@ -40,7 +40,10 @@ TCriadorLookup::TCriadorLookup(QLineEdit *controle, const QList<QWidget *> &desc
     if (m_teclar) InstalarRotinaTecla(controle, [this](QChar &t) { aoTeclar(t); });
     if (botao && !m_cliqueProprio) connect(botao, &QAbstractButton::clicked, this, [this] {
         try {
-            if (Pesquisar(Botao)) emit EscolhidoNaLista();
+            if (Pesquisar(Botao)) {
+                if (DependentesSoNaEscolha) LimparDescricoesCodigoAlterado(Controle, Dependentes);
+                emit EscolhidoNaLista();
+            }
         } catch (const Abortar &) {
         } catch (const std::exception &e) {
             TratarExcecaoAplicacao(e);
@@ -94,7 +97,7 @@ void TCriadorLookup::aoMudar()
     if (TCampo *c = CampoDoControle(Controle)) LimparDescricoesCodigoAlterado(Controle, Descricoes, c->valor());
     else LimparDescricoesCodigoAlterado(Controle, Descricoes);
     CodigoAoEntrar.clear();
-    if (!Dependentes.isEmpty()) {
+    if (!Dependentes.isEmpty() && !DependentesSoNaEscolha) {
         if (TCampo *c = CampoDoControle(Controle)) LimparDescricoesCodigoAlterado(Controle, Dependentes, c->valor());
         else LimparDescricoesCodigoAlterado(Controle, Dependentes);
     }

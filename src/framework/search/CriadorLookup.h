@@ -49,6 +49,8 @@ public:
     QLineEdit *Controle = nullptr;
     QList<QWidget *> Descricoes;
     QList<QWidget *> Dependentes;   // emptied with the descriptions when the code changes
+    // On: the dependents are emptied only by a row chosen in the list; a code typed keeps them.
+    bool DependentesSoNaEscolha = false;
     QAbstractButton *Botao = nullptr;
     TEventoSQLLookup ProvedorSQL;
     bool SomenteNumeros = true;     // digits, comma, Backspace and Enter only
@@ -62,7 +64,11 @@ public:
     TBancoDados *Banco = nullptr;
     TDataSet *DataSetControle() const;   // a data-aware edit's dataset, or nullptr
 
-    void DefinirEditsDependentes(const QList<QWidget *> &edits) { Dependentes = edits; }
+    void DefinirEditsDependentes(const QList<QWidget *> &edits, bool soNaEscolha = false)
+    {
+        Dependentes = edits;
+        DependentesSoNaEscolha = soNaEscolha;
+    }
     void DefinirDestaque(const QString &campo, const QString &valor, const QColor &cor);
     const TLookupDestaque *Destaque() const { return m_temDestaque ? &m_destaque : nullptr; }
 

@@ -291,13 +291,10 @@ TFrameFormPrecoFiltros::TFrameFormPrecoFiltros(QWidget *pai) : QFrame(pai)
     atualizarParametrosLivro();
     // choosing a representative or a customer group from its list clears the book choice (a
     // list given up, or a code typed, keeps it)
-    for (QLineEdit *e : {EditRCACod, EditGrupoCliCod})
-        connect(Lookup(e), &TCriadorLookup::EscolhidoNaLista, this, [this, atualizarParametrosLivro] {
-            EditLPCod->clear();
-            EditLPDes->clear();
-            atualizarParametrosLivro();
-        });
-    for (QLineEdit *e : {EditRCACod, EditGrupoCliCod}) connect(e, &QLineEdit::textChanged, this, atualizarParametrosLivro);
+    for (QLineEdit *e : {EditRCACod, EditGrupoCliCod}) {
+        Lookup(e)->DefinirEditsDependentes({EditLPCod, EditLPDes}, true);
+        connect(e, &QLineEdit::textChanged, this, atualizarParametrosLivro);
+    }
     Limpar();
 }
 

@@ -99,7 +99,8 @@ TFormLLP::TFormLLP(QWidget *pai) : TFormBase(pai)
     });
     EditProCod.codigo->installEventFilter(this);
     connect(EditProCod.codigo, &QLineEdit::editingFinished, this, [this] { EditProCodExit(); });
-    connect(EditProCod.codigo, &QLineEdit::textEdited, this, [this] { EditEmbCod->clear(); });
+    // the packaging belongs to the product: a product typed or chosen empties it, the product's exit fills it
+    EditProCod.lookup->DefinirEditsDependentes({EditEmbCod});
     connect(EditProCod.lookup, &TCriadorLookup::EscolhidoNaLista, this, [this] {
         m_produtoAoEntrar.clear();
         EditEmbCod->clear();

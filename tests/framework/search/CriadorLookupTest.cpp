@@ -231,6 +231,52 @@ TEST_F(CriadorLookupTest, SaidaPropriaDaJanelaFicaNoLugar)
     EXPECT_EQ(j.descricao->text(), Nome(12));
 }
 
+TEST_F(CriadorLookupTest, DependentesEsvaziadosAoMudarOuSoNaEscolha)
+{
+    struct Caso {
+        const char *nome;
+        bool soNaEscolha;
+        bool digitadoEsvazia;
+    };
+    const Caso casos[] = {
+        {"emptied by any change of the code", false, true},
+        {"emptied only by a row chosen in the list", true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaLookup j;
+        auto *dependente = new QLineEdit(&j.janela);
+        j.janela.layout()->addWidget(dependente);
+        j.lookup->DefinirEditsDependentes({dependente}, c.soNaEscolha);
+        AtivarJanela(&j.janela);
+        int escolhas = 0;
+        QObject::connect(j.lookup, &TCriadorLookup::EscolhidoNaLista, [&escolhas] { ++escolhas; });
+
+        // a code typed
+        dependente->setText(QStringLiteral("LIVRO"));
+        j.entrar();
+        QTest::keyClicks(j.codigo, QStringLiteral("12"));
+        j.sair();
+        EXPECT_EQ(j.descricao->text(), Nome(12));
+        EXPECT_EQ(dependente->text().isEmpty(), c.digitadoEsvazia);
+
+        // a list given up keeps it
+        dependente->setText(QStringLiteral("LIVRO"));
+        RespondedorDialogos::instancia().responderTecla(Qt::Key_Escape);
+        j.botao->click();
+        EXPECT_EQ(dependente->text(), QStringLiteral("LIVRO"));
+        EXPECT_EQ(escolhas, 0);
+
+        // a row chosen in the list empties it
+        RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
+        j.botao->click();
+        EXPECT_EQ(j.codigo->text(), QStringLiteral("1000"));
+        EXPECT_EQ(escolhas, 1);
+        EXPECT_EQ(dependente->text(), QString());
+        RespondedorDialogos::instancia().limpar();
+    }
+}
+
 TEST_F(CriadorLookupTest, ErroNaBuscaEsvaziaOCodigo)
 {
     JanelaLookup j(false);
