@@ -580,7 +580,7 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     for (QLineEdit *e : {EditEmpresa, EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca})
         connect(e, &QLineEdit::editingFinished, this, [this] { MostrarDescricoesCabecalho(); });
     HabilitarTotais();
-    resize(1280, 700);
+    resize(1280, 690);
 }
 
 void TFormPVBalcao::MostrarDescricoesCabecalho()

@@ -99,7 +99,7 @@ TFormPVCB::TFormPVCB(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Pedido de Venda Cesta Básica"));
     setAttribute(Qt::WA_DeleteOnClose);
     definirKeyPreview(true);
-    resize(1024, 700);
+    resize(1024, 690);
     auto *layout = new QVBoxLayout(corpo());
     MontarBarraPedido(layout, corpo(),
                       {{&tbNovo, "tbNovo", QStringLiteral("&Novo")},

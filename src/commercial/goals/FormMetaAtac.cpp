@@ -72,7 +72,7 @@ TFormMetaAtac::TFormMetaAtac(QWidget *pai)
     });
     connect(DataFim, &QDateEdit::dateChanged, this, [this] { atualizarNumeroDias(); });
     connect(DataInicio, &QDateEdit::dateChanged, this, [this] { atualizarNumeroDias(); });
-    resize(1200, 700);
+    resize(1200, 690);
     MostrarMeta(0);
 }
 

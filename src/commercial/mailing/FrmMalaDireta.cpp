@@ -233,7 +233,7 @@ TFrmMalaDireta::TFrmMalaDireta(QWidget *pai) : TFormBase(pai), m_qmala(std::make
 
     // the company's direct-mail layout
     ExecutarMostrandoErro([this] { carregarLayout(LayoutMalaDiretaEmpresa(EmpresaAtual)); });
-    resize(1000, 700);
+    resize(1000, 690);
 }
 
 TFrmMalaDireta::~TFrmMalaDireta()

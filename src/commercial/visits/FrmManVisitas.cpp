@@ -127,7 +127,7 @@ TFrmManVisitas::TFrmManVisitas(QWidget *pai) : TFormBase(pai)
     connect(DBGridCli, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { AlternarMarcaLinha(DBGridCli, l); });
     DBGridCli->installEventFilter(new TeclaMarca(DBGridCli));
     connect(DBGridCli->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { clienteTituloClicado(c); });
-    resize(1200, 700);
+    resize(1200, 690);
 }
 
 void TFrmManVisitas::tbselecionarClick()

@@ -60,7 +60,7 @@ TFrmReagVisitas::TFrmReagVisitas(QWidget *pai) : TFormBase(pai)
         if (c == 0) MarcarTodasLinhas(DBGridVisitas);
         else BuscarNaGradeConsulta(DBGridVisitas, c, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
-    resize(1200, 700);
+    resize(1200, 690);
 }
 
 void TFrmReagVisitas::tbselecionarClick()

@@ -70,7 +70,7 @@ QString dinheiroCTe(const Decimal &d) { return d.paraTextoBR(2); }
 TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
 {
     setWindowTitle(QStringLiteral("Conhecimento de Transporte"));
-    resize(1100, 700);
+    resize(1100, 690);
     auto *layout = new QVBoxLayout(corpo());
     auto *barra = new QHBoxLayout;
     tbNovo = new QPushButton(QStringLiteral("&Novo"));

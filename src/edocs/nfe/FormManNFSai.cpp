@@ -86,7 +86,7 @@ TFormManNFSai::TFormManNFSai(QWidget *pai) : TFormBase(pai), m_itens(std::make_u
     setObjectName(QStringLiteral("FormManNFSai"));
     setWindowTitle(QStringLiteral("Manutenção de Notas de Saída"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1200, 700);
+    resize(1200, 690);
     auto *layout = new QVBoxLayout(corpo());
     auto *titulo = new QLabel(QStringLiteral("MANUTENÇÃO DE NOTAS DE SAÍDA"), corpo());
     titulo->setStyleSheet(QStringLiteral("font-weight: bold"));

@@ -252,7 +252,7 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
         };
     }
     Limpar();
-    resize(1300, 720);
+    resize(1300, 690);
 }
 
 void TFormPagDoc::Habilitar(bool aberto)

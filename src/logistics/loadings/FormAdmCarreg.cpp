@@ -207,7 +207,7 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget *pai) : TFormBase(pai)
                                                        cbApagaCar, cbNovoCarregamento, bbAplicar})
         a->addWidget(w);
     v->addWidget(aplicar);
-    resize(1200, 700);
+    resize(1200, 690);
 
     connect(BotaoBarra(this, QStringLiteral("tbBuscar")), &QToolButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { tbBuscarClick(); }); });
     connect(BotaoBarra(this, QStringLiteral("tbSair")), &QToolButton::clicked, this, &QWidget::close);

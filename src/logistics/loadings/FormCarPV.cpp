@@ -177,7 +177,7 @@ TFormCarPV::TFormCarPV(QWidget *pai) : TFormCRUDDataSet(QStringLiteral("formcarp
                    {QStringLiteral("vendes"), QStringLiteral("Vendedor"), 160, {}, true}});
     vb->addWidget(DBGridPedidosBloq);
     layoutCorpo()->addWidget(bloqueados, 1);
-    resize(1100, 700);
+    resize(1100, 690);
 
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet &) { mudouRegistro(); };
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) {

@@ -169,7 +169,7 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : TFormBase(pai)
     status->addWidget(PainelSelecionadas);
     status->addStretch();
     v->addLayout(status);
-    resize(980, 700);
+    resize(980, 690);
 
     const auto alternarEntre = [this] {
         const bool entre = ComboValor->currentIndex() == 2;

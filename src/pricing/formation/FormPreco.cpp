@@ -198,7 +198,7 @@ TFormPreco::TFormPreco(QWidget *pai)
     definirEdicao(false);
     tbAlterar->setEnabled(false);
     bbCopiarLivro->setEnabled(false);
-    resize(1100, 700);
+    resize(1100, 690);
 }
 
 void TFormPreco::definirEdicao(bool editando)

@@ -10,6 +10,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
@@ -170,7 +171,8 @@ TFormPromocao::TFormPromocao(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
                           "select cg_descricao from cliente_grupo where cg_codigo = :0",
                           "select cg_codigo as Código, cg_descricao as Descrição from cliente_grupo where cg_descricao like :0 order by cg_descricao");
     lc->addStretch(1);
-    Paginas->addTab(PaginaCondicoes, QStringLiteral("Condições Gerais"));
+    // the conditions scroll: the window fits a laptop screen
+    AdicionarPaginaRolavel(Paginas, PaginaCondicoes, QStringLiteral("Condições Gerais"));
 
     PaginaProdutos = new QWidget(Paginas);
     PaginaProdutos->setObjectName(QStringLiteral("TabProdutos"));
@@ -216,6 +218,7 @@ TFormPromocao::TFormPromocao(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
     lp->addWidget(DBGridProdutos, 1);
     Paginas->addTab(PaginaProdutos, QStringLiteral("Promoção por Produto"));
     layoutCorpo()->addWidget(Paginas, 1);
+    resize(720, 690);
 
     TCompCtrl::Create(EditProCod)->SomenteNumeros();
     TCompCtrl::Create(EditUveCod)->SomenteNumeros();

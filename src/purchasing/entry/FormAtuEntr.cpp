@@ -162,7 +162,7 @@ TFormAtuEntr::TFormAtuEntr(QWidget *pai) : TFormBase(pai), m_dm(EmpresaAtual)
     barra->addWidget(chkLevantamentoST);
     barra->addStretch();
     layout->addLayout(barra);
-    resize(1200, 700);
+    resize(1200, 690);
 
     // the release writes stock and costs; selecting and the report only read
     protegerAcao(tbLiberar, TDireito::Alterar);

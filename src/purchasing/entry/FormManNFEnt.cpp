@@ -82,7 +82,7 @@ TFormManNFEnt::TFormManNFEnt(QWidget *pai) : TFormBase(pai)
     setWindowTitle(QStringLiteral("Manutenção de Notas de Entrada"));
     setAttribute(Qt::WA_DeleteOnClose);
     definirKeyPreview(true);
-    resize(1200, 720);
+    resize(1200, 690);
     auto *layout = new QVBoxLayout(corpo());
     PanelTitulo = new QLabel(TituloPainel, corpo());
     PanelTitulo->setObjectName(QStringLiteral("PanelTitulo"));

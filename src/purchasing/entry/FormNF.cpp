@@ -671,7 +671,7 @@ void TFormNF::montarTela()
     pBImportar->setObjectName(QStringLiteral("pBImportar"));
     pBImportar->setVisible(false);
     layout->addWidget(pBImportar);
-    resize(1200, 700);
+    resize(1200, 690);
 }
 
 TCriadorLookup *TFormNF::lookup(QLineEdit *codigo, const QList<QWidget *> &descricoes, QToolButton *botao)

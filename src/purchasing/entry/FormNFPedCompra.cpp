@@ -100,7 +100,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     setWindowTitle(QStringLiteral("Entrada de Mercadoria"));
     setAttribute(Qt::WA_DeleteOnClose);
     definirKeyPreview(true);
-    resize(1200, 760);
+    resize(1200, 690);
     setToolTip(QStringLiteral("Despesas que não são divididas, item a item, automaticamente pelo sistema,\rou seja, despesas rateadas manualmente, "
                               "distribuídas entre os itens necessários"));
     m_e->Perguntar = [](const QString &t) { return MostrarMensagem(t, tmConfirmacao) == mrYes; };

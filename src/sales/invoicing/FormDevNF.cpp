@@ -58,7 +58,7 @@ TFormDevNF::TFormDevNF(QWidget *pai) : TFormBase(pai)
     setObjectName(QStringLiteral("FormDevNF"));
     setWindowTitle(QStringLiteral("Devolução sem documento do Cliente"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1200, 700);
+    resize(1200, 690);
     auto *layout = new QVBoxLayout(corpo());
     MontarBarraNotaVenda(corpo(), layout, QString::fromUtf8(TServicoDevolucaoCliente::Titulo),
                          {&tbNovo, &tbGravar, &tbExcluir, &tbImprimir, &tbBuscar, &tbSair});

@@ -90,7 +90,7 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     setObjectName(QStringLiteral("FormNFDev"));
     setWindowTitle(QStringLiteral("Devolução de Notas Fiscais p/ Fornecedor"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(1250, 700);
+    resize(1250, 690);
     auto *layout = new QVBoxLayout(corpo());
     auto *titulo = new QLabel(TituloPainel, corpo());
     titulo->setObjectName(QStringLiteral("PanelTitulo"));

@@ -268,7 +268,7 @@ void TFormOutrasNFEs::montarTela()
     status->addWidget(PainelTotal);
     status->addStretch();
     layout->addLayout(status);
-    resize(1200, 700);
+    resize(1200, 690);
 
     const auto acao = [this](QPushButton *b, void (TFormOutrasNFEs::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { ExecutarTratandoExcecao([this, f] { (this->*f)(); }); });

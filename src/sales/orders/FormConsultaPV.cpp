@@ -325,7 +325,7 @@ TFormConsultaPV::TFormConsultaPV(QWidget *pai) : TFormBase(pai)
     for (QTableWidget *g : {DBGrid2, DBGrid3, DBGrid6})
         connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, g](int coluna) { TituloClicado(g, coluna); });
     connect(sair, &QToolButton::clicked, this, [this] { close(); });
-    resize(1280, 700);
+    resize(1280, 690);
 }
 
 FiltroConsultaPedido TFormConsultaPV::Filtro() const

@@ -231,7 +231,7 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
             MostrarPedidos(GradeLocalidades->item(linha, 0)->text().toInt());
         }
     });
-    resize(1200, 700);
+    resize(1200, 690);
 }
 
 FiltroConsultaPedido TFormConsultaPVCar::Filtro() const

@@ -348,7 +348,7 @@ TFormCPRPag::TFormCPRPag(QWidget *pai) : TFormBase(pai)
     VigiarDataEmissaoTitulo(DBEdit6, {DBEdit4, DBEdit9, DBEdit5}, [this] { return m_inserindo; }, [this] { return m_titulo.lancamento.date(); });
     DefinirEdicao(false, false);
     LigarBotaoAjuda(this);
-    resize(1200, 700);
+    resize(1200, 690);
 }
 
 void TFormCPRPag::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

@@ -344,7 +344,7 @@ TFormCReceb::TFormCReceb(QWidget *pai) : TFormBase(pai)
     });
     definirKeyPreview(true);
     HabilitarControles(true);
-    resize(1280, 700);
+    resize(1280, 690);
 }
 
 TFormCReceb::~TFormCReceb()

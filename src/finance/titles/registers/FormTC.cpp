@@ -106,7 +106,8 @@ TDefinicaoCadastro DefinicaoTiposCobranca()
                                 {QStringLiteral("select pctbonpccod from pctbon where pctbontccod= :0 limit 1"),
                                  QStringLiteral("Exclusão Rejeitada. Tipo de Cobrança está sendo utilizado em Bônus de Pedidos de Compra!")},
                                 {QStringLiteral("select cprpgcprcod from cprpg where cprpgtccod= :0 limit 1"),
-                                 QStringLiteral("Exclusão Rejeitada. Tipo de Cobrança está sendo utilizado em Parcelas da Nota Fiscal!")}}};
+                                 QStringLiteral("Exclusão Rejeitada. Tipo de Cobrança está sendo utilizado em Parcelas da Nota Fiscal!")}},
+            .marcacoesPorLinha = 2};
 }
 
 int GravarBoletoTipoCobranca(int empresa, int tipoCobranca, int boleto)

@@ -8,6 +8,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/forms/PaginaRolavel.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -99,6 +100,7 @@ TFormCestaProp::TFormCestaProp(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     criarTela();
     atualizarEstado();
+    resize(860, 690);
 }
 
 void TFormCestaProp::criarTela()
@@ -251,7 +253,8 @@ void TFormCestaProp::criarTela()
     gc->addWidget(grpNovo, 2, 0, 1, 4);
     gp->addWidget(grpCliente, 3, 0, 1, 4);
     gp->setRowStretch(4, 1);
-    PageControl->addTab(tabProp, QStringLiteral("Proposta"));
+    // the proposal's data scroll: the window fits a laptop screen
+    AdicionarPaginaRolavel(PageControl, tabProp, QStringLiteral("Proposta"));
 
     // "Itens da Proposta": reference basket, items and the entry line
     auto *tabItens = new QWidget(PageControl);

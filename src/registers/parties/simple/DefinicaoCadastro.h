@@ -102,6 +102,9 @@ struct TDefinicaoCadastro {
     QString campoStatusBusca{};
     QString valorDestaqueBusca = QStringLiteral("I");
     QColor corDestaqueBusca = QColor(Qt::red);
+    // Consecutive check boxes share a row, this many to a row (a register of many flags then
+    // fits a laptop screen); 1: one to a row.
+    int marcacoesPorLinha = 1;
 };
 
 // The declaration with what it left to the common form filled in: the search and listing of

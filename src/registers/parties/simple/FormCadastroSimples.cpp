@@ -55,7 +55,11 @@ TFormCadastroSimples::TFormCadastroSimples(TDefinicaoCadastro definicao, QWidget
 
     QueryCadastro.definirSQL(selecao(d));
     for (const QString &k : d.chaves) QueryCadastro.definirCampo(k).definirRotulo(QStringLiteral("Código"));
-    for (const TEntradaCadastro &e : d.entradas) criarEntrada(e);
+    for (const TEntradaCadastro &e : d.entradas) {
+        if (e.tipo != TipoEntrada::Marcacao) fecharLinhaMarcacoes();
+        criarEntrada(e);
+    }
+    fecharLinhaMarcacoes();
     agruparEntradas();
     m_modeloSimples = DefinirModelo<ModeloCadastroSimples>(m_definicao);
 
@@ -123,7 +127,8 @@ void TFormCadastroSimples::criarEntrada(const TEntradaCadastro &e)
         auto *marcacao = new QCheckBox(e.rotulo, Painel);
         marcacao->setObjectName(e.controle);
         Painel->vincular(marcacao, e.campo);
-        Painel->adicionarLinha(QString(), {marcacao});
+        m_marcacoes << marcacao;
+        if (m_marcacoes.size() >= m_definicao.marcacoesPorLinha) fecharLinhaMarcacoes();
         break;
     }
     case TipoEntrada::Codigo:
@@ -132,6 +137,12 @@ void TFormCadastroSimples::criarEntrada(const TEntradaCadastro &e)
     case TipoEntrada::Memo:   // made above, apart from the record's fields
         break;
     }
+}
+
+void TFormCadastroSimples::fecharLinhaMarcacoes()
+{
+    Painel->adicionarLinha(QString(), m_marcacoes);
+    m_marcacoes.clear();
 }
 
 void TFormCadastroSimples::agruparEntradas()

@@ -64,6 +64,8 @@ private:
     };
 
     void criarEntrada(const TEntradaCadastro &e);
+    // The check boxes waiting for their shared row placed in it.
+    void fecharLinhaMarcacoes();
     // The rows of each group moved into their captioned box.
     void agruparEntradas();
     // The save of a register with memos or unique values: one transaction owned by the window.
@@ -74,5 +76,6 @@ private:
     ModeloCadastroSimples *m_modeloSimples = nullptr;
     std::map<QString, TCampoCodigo> m_codigos;
     std::vector<MemoCadastro> m_memos;
+    QList<QWidget *> m_marcacoes;   // check boxes of the row being filled
     bool m_gravando = false;   // the memos keep what was typed while the save runs
 };

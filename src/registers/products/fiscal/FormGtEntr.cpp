@@ -64,7 +64,7 @@ TFormGtEntr::TFormGtEntr(QWidget *pai) : TFormCRUDModulo(QStringLiteral("formgte
                          false);
     pagina->texto(QStringLiteral("DBEditLegenda"), QStringLiteral("Legenda"), QStringLiteral("gtentr_legenda"), 10);
     pagina->valor(QStringLiteral("DBEditDescIsencao"), QStringLiteral("%Desc. Isenção Condicional"), QStringLiteral("gtentr_perc_desconto_isencao"));
-    pagina->grupo(QStringLiteral("Substituição Tributária"));
+    pagina->grupo(QStringLiteral("Substituição Tributária"), true);   // beside ICMS: the window fits a laptop screen
     ComboModBCST = pagina->opcoes(QStringLiteral("ComboModBCST"), QStringLiteral("Modalidade B.Calc.ICMS"), QStringLiteral("gtentr_modbcicmsret"),
                                   modalidadesGtEntr(TDMGT::ModalidadesICMSST));
     pagina->valor(QStringLiteral("DBEditAliqST"), QStringLiteral("Alíquota"), QStringLiteral("gtentr_aliqicmsret"));

@@ -23,15 +23,22 @@ TPaginaCadastro::TPaginaCadastro(TPainelCadastro *painel, QWidget *pai) : QWidge
     m_atual = m_pagina;
 }
 
-void TPaginaCadastro::grupo(const QString &titulo)
+void TPaginaCadastro::grupo(const QString &titulo, bool aoLado)
 {
+    const bool faixa = aoLado && m_faixaGrupos && m_atual != m_pagina;
     if (titulo.isEmpty()) {
         m_atual = m_pagina;
+        m_faixaGrupos = nullptr;
         return;
     }
     auto *g = new QGroupBox(titulo, this);
     m_atual = new QFormLayout(g);
-    m_pagina->addRow(g);
+    if (!faixa) {
+        m_faixaGrupos = new QHBoxLayout;
+        m_faixaGrupos->setContentsMargins(0, 0, 0, 0);
+        m_pagina->addRow(m_faixaGrupos);
+    }
+    m_faixaGrupos->addWidget(g);
 }
 
 void TPaginaCadastro::linha(const QString &rotulo, const QList<QWidget *> &controles)

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class TPainelCadastro;
@@ -25,8 +26,9 @@ class TPaginaCadastro : public QWidget {
 public:
     TPaginaCadastro(TPainelCadastro *painel, QWidget *pai = nullptr);
 
-    // The rows that follow go into a titled group (an empty title: back to the page itself).
-    void grupo(const QString &titulo);
+    // The rows that follow go into a titled group (an empty title: back to the page itself);
+    // beside the group before it (aoLado), in one band, when that group was the last row.
+    void grupo(const QString &titulo, bool aoLado = false);
     QLineEdit *texto(const QString &nome, const QString &rotulo, const QString &campo, int maximo);   // capitals, no accents
     QLineEdit *numero(const QString &nome, const QString &rotulo, const QString &campo, int maximo);  // digits
     QLineEdit *valor(const QString &nome, const QString &rotulo, const QString &campo);               // decimal comma
@@ -45,6 +47,7 @@ private:
     TPainelCadastro *m_painel;
     QFormLayout *m_pagina;
     QFormLayout *m_atual;
+    QHBoxLayout *m_faixaGrupos = nullptr;   // the band of the last group added
 };
 
 // A provider that answers the two SELECTs for the one edit it serves.
