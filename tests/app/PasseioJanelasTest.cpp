@@ -181,53 +181,6 @@ const QMap<QString, QString> kTabIncompleto = {
     {QStringLiteral("relmeta"), QStringLiteral("stops before EditRca,cbOrdem")},
 };
 
-// Windows still larger than the screen: most are 700 pixels high, which with the title bar
-// passes the 728 pixels a 1366x768 screen leaves above the taskbar; to be kept inside the
-// screen as they open (or maximised where their routine says so).
-const QMap<QString, QString> kMaiorQueATela = {
-    {QStringLiteral("formadmcarreg"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formatuentr"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formcarpv"), QStringLiteral("1100x700 with its frame passes 1366x728")},
-    {QStringLiteral("formcestaprop"), QStringLiteral("852x714 with its frame passes 1366x728")},
-    {QStringLiteral("formconpv"), QStringLiteral("1282x700 with its frame passes 1366x728")},
-    {QStringLiteral("formconsultapvcar"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formcprpag"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formcreceb"), QStringLiteral("1280x700 with its frame passes 1366x728")},
-    {QStringLiteral("formcte"), QStringLiteral("1100x700 with its frame passes 1366x728")},
-    {QStringLiteral("formctrltranspnf"), QStringLiteral("980x700 with its frame passes 1366x728")},
-    {QStringLiteral("formdevnf"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formgtentr"), QStringLiteral("545x717 with its frame passes 1366x728")},
-    {QStringLiteral("formmannf"), QStringLiteral("1200x720 with its frame passes 1366x728")},
-    {QStringLiteral("formmannfsai"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formmetaatac"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formnf"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formnfdev"), QStringLiteral("1250x700 with its frame passes 1366x728")},
-    {QStringLiteral("formnfpedcompra"), QStringLiteral("1200x760 with its frame passes 1366x728")},
-    {QStringLiteral("formoutrasnfes"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("formpagdoc"), QStringLiteral("1300x720 with its frame passes 1366x728")},
-    {QStringLiteral("formpreco"), QStringLiteral("1169x700 with its frame passes 1366x728")},
-    {QStringLiteral("formpromocao"), QStringLiteral("705x733 with its frame passes 1366x728")},
-    {QStringLiteral("formpv"), QStringLiteral("1280x700 with its frame passes 1366x728")},
-    {QStringLiteral("formpvadmin"), QStringLiteral("1280x700 with its frame passes 1366x728")},
-    {QStringLiteral("formpvbalcao"), QStringLiteral("1280x700 with its frame passes 1366x728")},
-    {QStringLiteral("formpvcb"), QStringLiteral("1024x700 with its frame passes 1366x728")},
-    {QStringLiteral("formpvtl"), QStringLiteral("1280x700 with its frame passes 1366x728")},
-    {QStringLiteral("formpvtlpassivo"), QStringLiteral("1280x700 with its frame passes 1366x728")},
-    {QStringLiteral("formtc"), QStringLiteral("533x713 with its frame passes 1366x728")},
-    {QStringLiteral("frmmaladireta"), QStringLiteral("1000x700 with its frame passes 1366x728")},
-    {QStringLiteral("frmmanvisitas"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-    {QStringLiteral("frmreagvisitas"), QStringLiteral("1200x700 with its frame passes 1366x728")},
-};
-
-// Lookups whose list fills more than their code and descriptions, by "key:code edit", with
-// the fields they also change: still to be checked against the window's own rule (a product
-// chosen empties its packaging; a representative chosen brings his price book).
-const QMap<QString, QString> kLookupPreencheMais = {
-    {QStringLiteral("formllp:EditProCod"), QStringLiteral("also changes EditEmbCod")},
-    {QStringLiteral("formprecificacaolivro:EditGrupoCliCod"), QStringLiteral("also changes EditLPDes,EditLPCod")},
-    {QStringLiteral("formprecificacaolivro:EditRCACod"), QStringLiteral("also changes EditLPDes,EditLPCod")},
-};
-
 QString NomePasseio(const QWidget *w)
 {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -340,8 +293,8 @@ QStringList TabPasseio(QWidget *janela)
 }
 
 // Each lookup whose button is on the page shown: the list opened by the button, its first row
-// chosen; only the code and its descriptions may change.
-QStringList LookupsPasseio(const QString &chave, QWidget *janela)
+// chosen; only the code, its descriptions and the fields it declares its own may change.
+QStringList LookupsPasseio(QWidget *janela)
 {
     QStringList falhas;
     for (TCriadorLookup *l : janela->findChildren<TCriadorLookup *>()) {
@@ -349,7 +302,6 @@ QStringList LookupsPasseio(const QString &chave, QWidget *janela)
         if (!l->Botao->isVisible() || !l->Botao->isEnabled() || !l->Controle->isVisible() || !l->Controle->isEnabled() || l->Controle->isReadOnly())
             continue;
         const QString nome = NomePasseio(l->Controle);
-        if (kLookupPreencheMais.contains(chave + u':' + nome)) continue;
         const QMap<QWidget *, QString> antes = TextosPasseio(janela);
         QSet<QWidget *> proprios{l->Controle};
         for (QWidget *d : l->Descricoes) proprios.insert(d);
@@ -469,7 +421,7 @@ TEST_F(PasseioJanelasTest, CadaJanelaAbreCabeNaTelaETabLookupsEMarcasFuncionam)
         // inside the screen, or maximised
         const bool maximizada = w->isMaximized();
         const bool cabe = w->width() + kMolduraLargura <= kLarguraTela && w->height() + kMolduraAltura <= kAlturaUtil;
-        if (!maximizada && !cabe && !kMaiorQueATela.contains(chave))
+        if (!maximizada && !cabe)
             falhas << QStringLiteral("%1: %2x%3 does not fit a 1366x768 screen").arg(chave).arg(w->width()).arg(w->height());
 
         {
@@ -483,7 +435,7 @@ TEST_F(PasseioJanelasTest, CadaJanelaAbreCabeNaTelaETabLookupsEMarcasFuncionam)
         }
         resp.limpar();
         if (w && w->isVisible())
-            for (const QString &f : LookupsPasseio(chave, w)) falhas << chave + QStringLiteral(": ") + f;
+            for (const QString &f : LookupsPasseio(w)) falhas << chave + QStringLiteral(": ") + f;
         if (w && w->isVisible())
             for (const QString &f : MarcasPasseio(w)) falhas << chave + QStringLiteral(": ") + f;
         FecharPasseio(w);
