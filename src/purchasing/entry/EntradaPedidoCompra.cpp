@@ -107,9 +107,10 @@ QString TEntradaPedidoCompra::SQLNotasEntrada()
 
 QString TEntradaPedidoCompra::DescricaoProduto(int produto, int embalagem, QString *referencia) const
 {
+    // the values bind in the order their markers appear: the product's comes first
     auto c = AbrirConsulta(QStringLiteral("select cast(coalesce(segdes, '')||' '||coalesce(marcasdes, '')||' '||coalesce(ssegdes, '') as varchar(254)) as des, "
-                                          "proref, prodes from pro left join seg on segcod = prosegcod left join marcas on marcascod = promarcascod "
-                                          "left join sseg on ssegcod = :1 where procod = :0"),
+                                          "proref, prodes from (select * from pro where procod = :0) p left join seg on segcod = prosegcod "
+                                          "left join marcas on marcascod = promarcascod left join sseg on ssegcod = :1"),
                            {produto, embalagem});
     if (c->vazia()) return QString();
     if (referencia) *referencia = c->texto(QStringLiteral("proref"));

@@ -26,6 +26,8 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -73,11 +75,20 @@ QLineEdit *edicaoNFP(const QString &nome, QWidget *pai, bool leitura = false)
     return e;
 }
 
+// A cell's text and editability; a cell that exists is changed in place and only where it
+// differs, so that the grid's current cell, and an editor open on it, stay as they are.
 void celulaNFP(QTableWidget *g, int l, int c, const QString &t, bool editavel = false)
 {
-    auto *i = new QTableWidgetItem(t);
-    if (!editavel) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
-    g->setItem(l, c, i);
+    QTableWidgetItem *i = g->item(l, c);
+    if (!i) {
+        i = new QTableWidgetItem(t);
+        if (!editavel) i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+        g->setItem(l, c, i);
+        return;
+    }
+    const Qt::ItemFlags f = editavel ? (i->flags() | Qt::ItemIsEditable) : (i->flags() & ~Qt::ItemIsEditable);
+    if (i->flags() != f) i->setFlags(f);
+    if (i->text() != t) i->setText(t);
 }
 
 // header columns with their captions
@@ -556,17 +567,36 @@ void TFormNFPedCompra::sairCampo(const QString &c)
 
 void TFormNFPedCompra::qtdeAlterada(int linha, int coluna)
 {
-    if (m_mostrando || coluna != 7) return;
-    ExecutarTratandoExcecao([this, linha] {
+    if (m_mostrando || coluna != 7 || linha < 0 || linha >= m_e->ItensPedido.size()) return;
+    QTableWidgetItem *celula = DBGridItensPedido->item(linha, 7);
+    if (!celula) return;
+    const auto mostrarQtde = [this, linha, celula] {
+        const QSignalBlocker bloqueio(DBGridItensPedido);
+        celula->setText(m_e->ItensPedido.at(linha).qtdeEntrada().paraTextoBR(2, false));
+    };
+    QString recusa;
+    Decimal qtde;
+    if (!celula->text().trimmed().isEmpty() && !Decimal::tentarLer(celula->text().trimmed(), qtde)) {
+        recusa = QStringLiteral("Valor inválido para o campo.");
+    } else {
         try {
-            m_e->DefinirQtdeEntrada(linha, TextoParaValor(DBGridItensPedido->item(linha, 7)->text()));
+            m_e->DefinirQtdeEntrada(linha, qtde);
         } catch (const ErroCaixaEntrada &e) {
-            MostrarMensagem(e.mensagem(), tmAdvertencia);
-            mostrar();
-            DBGridItensPedido->setCurrentCell(linha, 7);
-            return;
+            recusa = e.mensagem();
         }
+    }
+    // the cell shows the row's quantity: the one just posted, or the one kept
+    mostrarQtde();
+    if (recusa.isEmpty()) {
         definirEstados();
+        return;
+    }
+    // this runs while the cell's editor hands its text over: the message waits until the
+    // editor has closed, and then the keys go back to the same cell
+    QTimer::singleShot(0, this, [this, linha, recusa] {
+        MostrarMensagem(recusa, tmAdvertencia);
+        DBGridItensPedido->setFocus();
+        DBGridItensPedido->setCurrentCell(linha, 7);
     });
 }
 

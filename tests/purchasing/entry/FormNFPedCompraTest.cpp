@@ -93,6 +93,8 @@ TEST_F(FormNFPedCompraTest, PedidoDigitadoCalculadoEGravado)
     // above the ordered quantity: refused, the quantity stays
     r.responder(QStringLiteral("OK"));
     f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("11"));
+    QApplication::processEvents();   // the refusal shows once the cell's edit has ended
+    EXPECT_EQ(f->DBGridItensPedido->item(0, 7)->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A Qtde de Entrada não pode ser maior do que a Qtde pedida.")));
     f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
     EXPECT_TRUE(f->tbCalcular->isEnabled());
