@@ -5,6 +5,7 @@
 #include "framework/data/Campo.h"
 #include "framework/input/CompCtrl.h"
 #include "framework/crud/ControleCRUD.h"
+#include "framework/input/DataEmBranco.h"
 #include "framework/search/ControlesCodigo.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/Descricoes.h"
@@ -243,6 +244,7 @@ QWidget *TFormConf::criarControle(const TCampoConf &c, QWidget *pai, QHBoxLayout
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setMinimumDate(QDate(1900, 1, 1));
         d->setSpecialValueText(QStringLiteral(" "));
+        TabSaiDaDataEmBranco(d);
         w = d;
         break;
     }

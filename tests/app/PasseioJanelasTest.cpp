@@ -32,155 +32,6 @@ constexpr int kLarguraTela = 1366, kAlturaUtil = 768 - 40;
 // The frame a window system draws around a window (title bar and borders).
 constexpr int kMolduraLargura = 8, kMolduraAltura = 34;
 
-// Windows whose Tab order does not yet reach every input of the page shown: Tab from the
-// first input stops (a grid or memo keeps it, a code edit's exit opens a list or moves the
-// focus elsewhere) before the inputs named. Each entry is a known fault still to mend; the walk
-// runs the other checks on them, and a window mended leaves this table.
-const QMap<QString, QString> kTabIncompleto = {
-    {QStringLiteral("commetamrd"), QStringLiteral("stops before EditRCA")},
-    {QStringLiteral("fin_estbaicp"), QStringLiteral("stops before EditNN,EditValor,EditObs")},
-    {QStringLiteral("fin_estbairc"), QStringLiteral("stops before EditNN,EditValor,EditObs")},
-    {QStringLiteral("formacertocx"), QStringLiteral("stops before DtFech,DtConc")},
-    {QStringLiteral("formadmcarreg"), QStringLiteral("stops before EditAplTransportadora,EditAplMotorista,EditAplVeiculo,EditAplCarregamento")},
-    {QStringLiteral("formadmcarteira"), QStringLiteral("stops before ComboOrdem,EditNumRegistros")},
-    {QStringLiteral("formadmprospect"), QStringLiteral("stops before ComboOrdem,EditNumRegistros")},
-    {QStringLiteral("formajustecusto"), QStringLiteral("stops before ComboPossuiNCM,EditNCM,EditGtCod,EditCstPisCofins and 6 more")},
-    {QStringLiteral("formanttit"), QStringLiteral("stops before EditTaxa,DtAntecipacao,rgTipoJurosAntecip,EditCxCod")},
-    {QStringLiteral("formatualcusto"), QStringLiteral("stops before DataFinal")},
-    {QStringLiteral("formatuentr"), QStringLiteral("stops before Dti,Dtf")},
-    {QStringLiteral("formatuprecped"), QStringLiteral("stops before EditCarCod")},
-    {QStringLiteral("formavarias"), QStringLiteral("stops before EditQtdePend")},
-    {QStringLiteral("formbaiestpag"), QStringLiteral("stops before EditNN,EditValor,EditObs")},
-    {QStringLiteral("formbaiestrec"), QStringLiteral("stops before EditDoc,EditNF,EditValor")},
-    {QStringLiteral("formbaipag"), QStringLiteral("stops before EditCGCod,EditContaCod,ComboBoxSituacao,EditObs and 2 more")},
-    {QStringLiteral("formbairec"), QStringLiteral("stops before EditCGCod,EditContaCod,ComboBoxSituacao,EditObs and 2 more")},
-    {QStringLiteral("formbaivale"), QStringLiteral("stops before EditCx,EditConta")},
-    {QStringLiteral("formcarnf"), QStringLiteral("stops before EditUF,EditMunCod")},
-    {QStringLiteral("formconccartao"), QStringLiteral("stops before EditCxCod")},
-    {QStringLiteral("formconpv"), QStringLiteral("stops before cbCanalAtendimento,ComboBox1,Editpvpedcli")},
-    {QStringLiteral("formconsultacfrete"), QStringLiteral("stops before EditSerie,EditSubSerie,DataIni,DataFim and 4 more")},
-    {QStringLiteral("formconsultaop"), QStringLiteral("stops before Dtf")},
-    {QStringLiteral("formconsultapc"), QStringLiteral("stops before EditProCod,Dti,Dtf,ComboTipoValor and 2 more")},
-    {QStringLiteral("formconsultapvcar"), QStringLiteral("stops before EditProCod")},
-    {QStringLiteral("formconta"), QStringLiteral("stops before RadioClassif,RadioNatureza")},
-    {QStringLiteral("formcontratoverba"), QStringLiteral("stops before DBComboFinalidade")},
-    {QStringLiteral("formcontrcob"), QStringLiteral("stops before Dti,Dtf")},
-    {QStringLiteral("formcpagaprov"), QStringLiteral("stops before EditObs,CBOrdem,EditUsu")},
-    {QStringLiteral("formcprelfin"), QStringLiteral("stops before EditGrupoCod,editRelCartCod,EditMunCodAb,EditRotaCodAb and 1 more")},
-    {QStringLiteral("formcreceb"), QStringLiteral("stops before EditBusca")},
-    {QStringLiteral("formcrrelfin"), QStringLiteral("stops before EditGrupoCod,editRelCartCod,EditMunCodAb,EditRotaCodAb and 1 more")},
-    {QStringLiteral("formctrltranspnf"), QStringLiteral("stops before EditNovoMotorista")},
-    {QStringLiteral("formcx"), QStringLiteral("stops before RadioStatus")},
-    {QStringLiteral("formdemcontas"), QStringLiteral("stops before ComboBoxOrdenar")},
-    {QStringLiteral("formdepcustdescdoc"), QStringLiteral("stops before EditObs,EditCxCod,EditGrupo")},
-    {QStringLiteral("formdevdoc"), QStringLiteral("stops before DtfSit,EditBanco,EditAgencia,EditContaCorrente and 1 more")},
-    {QStringLiteral("formecf"), QStringLiteral("stops before DBEdit5,DBEdit18,DBEdit17,DBEdit19 and 1 more")},
-    {QStringLiteral("formecfutil"), QStringLiteral("stops before ComboData")},
-    {QStringLiteral("formef"), QStringLiteral("stops before EditFCarEmpCod,EdtNota,EditFCarCliCod")},
-    {QStringLiteral("formefbl"), QStringLiteral("stops before EditFCarEmpCod,EdtNota,EditFCarCliCod")},
-    {QStringLiteral("formestant"), QStringLiteral("stops before EditNN,EditValor,EditObs")},
-    {QStringLiteral("formestcustcheque"), QStringLiteral("stops before EditNN,EditValor,EditObs")},
-    {QStringLiteral("formestprotesto"), QStringLiteral("stops before EditDoc,EditNF")},
-    {QStringLiteral("formfatped"), QStringLiteral("stops before EditOpnfCod,EditTcCod,EditGCCod,ComboPVData and 2 more")},
-    {QStringLiteral("formforn"), QStringLiteral("stops before ComboFrete,ComboModCobArmaz")},
-    {QStringLiteral("formgerencial"), QStringLiteral("stops before EditSCatVenAcum,EditMarcaVenAcum,EditFamVenAcum,EditLocVenAcum and 3 more")},
-    {QStringLiteral("formimprbol"), QStringLiteral("stops before EditCli,CBDataAb,Dti,Dtf")},
-    {QStringLiteral("formimprdp"), QStringLiteral("stops before Dtf,cbEf,CBOrd")},
-    {QStringLiteral("formimpretiq"), QStringLiteral("stops before EditQtde")},
-    {QStringLiteral("formimprpromissoria"), QStringLiteral("stops before ComboBoxOrdem,CBSit")},
-    {QStringLiteral("formlfpiscofins"), QStringLiteral("stops before ComboFlagV,Edit1,ComboBox1")},
-    {QStringLiteral("formmanestpend"), QStringLiteral("stops before EditSCat,EditMarca,EditFam,QComboBox")},
-    {QStringLiteral("formnfcce"), QStringLiteral("stops before QLineEdit")},
-    {QStringLiteral("formnfcceserv"), QStringLiteral("stops before QLineEdit")},
-    {QStringLiteral("formopgerimpr"), QStringLiteral("stops before EditArquivo")},
-    {QStringLiteral("formopnf"), QStringLiteral("stops before DBRadioGroupSituacao")},
-    {QStringLiteral("formprecificacaolivro"), QStringLiteral("stops before cbProd,DTI_Prod,DTF_Prod,EditUFSigla and 13 more")},
-    {QStringLiteral("formpreco"), QStringLiteral("stops before cbProd,DTI_Prod,DTF_Prod,EditUFSigla and 13 more")},
-    {QStringLiteral("formprotesta"), QStringLiteral("stops before EditDoc,EditNF,CBSituacao")},
-    {QStringLiteral("formpvvarejo"), QStringLiteral("stops before DBEdit5,DBEdit18,DBEdit17,DBEdit19 and 1 more")},
-    {QStringLiteral("formreapdoc"), QStringLiteral("stops before EditNN,EditValor,EditObs")},
-    {QStringLiteral("formrecgercart"), QStringLiteral("stops before cbSituacao,EditCartCod,EditObsBol,cbCarteiraDestino")},
-    {QStringLiteral("formrelanuallavra"), QStringLiteral("stops before P_EMP")},
-    {QStringLiteral("formrelapuracaoicmsanalitico"), QStringLiteral("stops before P_APR")},
-    {QStringLiteral("formrelcadastroproduto"), QStringLiteral("stops before P_FAM,P_MARCA,P_APP,P_GRUPO and 2 more")},
-    {QStringLiteral("formrelclientesemvenda"), QStringLiteral("stops before P_SCAT,P_MARCA,P_FAM,P_GRUPOCLI and 3 more")},
-    {QStringLiteral("formrelcomissaoviag"), QStringLiteral("stops before P_CLASSIF")},
-    {QStringLiteral("formrelcompacum"), QStringLiteral("stops before P_MARCA,P_FAM,P_PRO,P_APP and 2 more")},
-    {QStringLiteral("formrelconsumomateriaprima"), QStringLiteral("stops before P_SCAT,P_MARCA,P_FAM,P_CLASSIF")},
-    {QStringLiteral("formrelcontroleacesso"), QStringLiteral("stops before P_ROT,P_GRUPO")},
-    {QStringLiteral("formrelcontrolearmaz"), QStringLiteral("stops before P_SCAT,P_MARCA,P_FAM,P_APP and 1 more")},
-    {QStringLiteral("formrelcorteproduto"), QStringLiteral("stops before P_CAT,P_SCAT,P_MARCA,P_FAM and 1 more")},
-    {QStringLiteral("formrelcpagaberto"), QStringLiteral("stops before P_CLASSIF,P_SITCONTA,P_CC,P_GRUPOCLI and 1 more")},
-    {QStringLiteral("formrelcpagcentrocusto"), QStringLiteral("stops before P_OBS,P_CLASSIF,P_CC,P_NOTAINI and 3 more")},
-    {QStringLiteral("formrelcpaggrupoconta"), QStringLiteral("stops before P_DOCNUM,P_VL,P_OBS,P_CLASSIF and 3 more")},
-    {QStringLiteral("formrelcpagquitado"), QStringLiteral("stops before P_OBS,P_CLASSIF,P_CC,P_NOTAINI and 3 more")},
-    {QStringLiteral("formrelcpagresumo"), QStringLiteral("stops before P_CONTA,P_APR")},
-    {QStringLiteral("formrelcrecebaberto"), QStringLiteral("stops before P_SIT,P_CUSTODIA,P_DEPOSITAR,P_ANTECIPAR and 8 more")},
-    {QStringLiteral("formrelcrecebabertocob"), QStringLiteral("stops before P_SUP,P_TCTDOC,P_SIT,P_COB and 5 more")},
-    {QStringLiteral("formrelcrecebquitado"), QStringLiteral("stops before P_CONTA,P_TC,P_CC,P_AGRUP and 4 more")},
-    {QStringLiteral("formrelcrecebresumo"), QStringLiteral("stops before P_COB,P_CART,P_SIT,P_STA and 3 more")},
-    {QStringLiteral("formrelctesaida"), QStringLiteral("stops before P_ORDEM,P_STA")},
-    {QStringLiteral("formreldebcred"), QStringLiteral("stops before P_CLASSIF")},
-    {QStringLiteral("formreldemfluxocaixa"), QStringLiteral("stops before P_APR")},
-    {QStringLiteral("formreldemonstrativoconta"), QStringLiteral("stops before P_CONTA,P_APR")},
-    {QStringLiteral("formreldesc"), QStringLiteral("stops before P_GRUPOCLI,P_NF,P_CLASSIF")},
-    {QStringLiteral("formrelentradaproducao"), QStringLiteral("stops before P_SCAT,P_MARCA,P_FAM,P_CLASSIF")},
-    {QStringLiteral("formrelentrfut"), QStringLiteral("stops before P_CAT,P_SCAT,P_FAM,P_MARCA")},
-    {QStringLiteral("formrelentrsaiproduto"), QStringLiteral("stops before P_APR")},
-    {QStringLiteral("formrelevolprvenda"), QStringLiteral("stops before P_CLI,P_LOC,P_RA,P_VISAO and 2 more")},
-    {QStringLiteral("formrelfiscalicmsregsaida"), QStringLiteral("stops before ComboFormato")},
-    {QStringLiteral("formrelfrete"), QStringLiteral("stops before P_OPNF,P_TFRETE")},
-    {QStringLiteral("formrelgiroestoque"), QStringLiteral("stops before P_MARCA,P_FAM,P_PRO,P_APP and 2 more")},
-    {QStringLiteral("formrelhisttitulos"), QStringLiteral("stops before P_DOC,P_NOSSONUM,P_TITULO,P_PARC")},
-    {QStringLiteral("formrellistacliente"), QStringLiteral("stops before P_AGRUP,P_ORDEM,P_DTCADDE,P_DTCADATE and 4 more")},
-    {QStringLiteral("formrellistaclientecomodato"), QStringLiteral("stops before P_ROTA,P_RA,P_GRUPOCLI,P_AV and 2 more")},
-    {QStringLiteral("formrellistaforn"), QStringLiteral("stops before P_DTDE,P_DTATE,P_FORN,P_RA")},
-    {QStringLiteral("formrellistavendaendereco"), QStringLiteral("stops before P_GRUPOCLI,P_STA,P_INVESTIDOR,P_INSTITUICAO and 2 more")},
-    {QStringLiteral("formrellivropreco"), QStringLiteral("stops before P_FAM,P_MARCA,P_APP,P_GRUPO and 2 more")},
-    {QStringLiteral("formrelmapasepconsolidado"), QStringLiteral("stops before P_DTATE")},
-    {QStringLiteral("formrelmapavenda"), QStringLiteral("stops before P_GRUPOCLI,P_STA,P_DEPP,P_TIPOFROTA and 1 more")},
-    {QStringLiteral("formrelmapavendafilial"), QStringLiteral("stops before P_GRUPOCLI,P_STA,P_DEPP,P_TIPOFROTA and 1 more")},
-    {QStringLiteral("formrelmovproduto"), QStringLiteral("stops before P_MOVPROCOD")},
-    {QStringLiteral("formrelnfserv"), QStringLiteral("stops before P_OPNF,P_AGRUP,P_ORDEM")},
-    {QStringLiteral("formrelordprodcbconsolidado"), QStringLiteral("stops before P_DTATE")},
-    {QStringLiteral("formrelposicaocarreg"), QStringLiteral("stops before P_CLASSIF")},
-    {QStringLiteral("formrelposicaoestoque"), QStringLiteral("stops before P_PRO,P_APP,P_UVE,P_AGRUP and 3 more")},
-    {QStringLiteral("formrelproconvert"), QStringLiteral("stops before P_OPCOD")},
-    {QStringLiteral("formrelprodutosemvenda"), QStringLiteral("stops before P_DEPP,P_SECP,P_CAT,P_SCAT and 1 more")},
-    {QStringLiteral("formrelrca"), QStringLiteral("stops before P_UF,P_RCABLOQ")},
-    {QStringLiteral("formrelrelacaofinanceiroxfaturado"), QStringLiteral("stops before P_PLPG,P_NFSTA,P_NF,P_SERIE and 2 more")},
-    {QStringLiteral("formrelrelacaoperdas"), QStringLiteral("stops before P_SCAT,P_MARCA,P_FAM,P_CLASSIF")},
-    {QStringLiteral("formrelrelacaovenda"), QStringLiteral("stops before P_MOT,P_PLACA,P_GRUPOCLI,P_STA and 4 more")},
-    {QStringLiteral("formrelsaldoprodarmaz"), QStringLiteral("stops before P_MARCA,P_FAM,P_APP,P_AGRUP and 1 more")},
-    {QStringLiteral("formrelsugestaocompra"), QStringLiteral("stops before P_MARCA,P_FAM,P_PRO,P_APP and 2 more")},
-    {QStringLiteral("formrelvalorestoque"), QStringLiteral("stops before P_MARCA,P_FAM,P_APP,P_AGRUP and 1 more")},
-    {QStringLiteral("formrelvenacum"), QStringLiteral("stops before P_CAT,P_SCAT,P_MARCA,P_FAM and 6 more")},
-    {QStringLiteral("formrendocpag"), QStringLiteral("stops before EditCxCod,EditObs,EditObsBoleto,CBOrdem")},
-    {QStringLiteral("formrendocrec"), QStringLiteral("stops before EditCxCod,EditObs,EditObsBoleto,CBOrdem")},
-    {QStringLiteral("formrendocvale"), QStringLiteral("stops before EditCxCod,EditObs,EditObsBoleto,CBOrdem")},
-    {QStringLiteral("formroi"), QStringLiteral("stops before EditIP,EditUsuario,EditSenha")},
-    {QStringLiteral("formsintegra"), QStringLiteral("stops before ComboConvenio,ComboNatureza")},
-    {QStringLiteral("formsugestao_preco"), QStringLiteral("stops before EditPerc")},
-    {QStringLiteral("formtransfcart"), QStringLiteral("stops before EditCartCod")},
-    {QStringLiteral("formtransppedido"), QStringLiteral("stops before ComboEntrega")},
-    {QStringLiteral("formvei"), QStringLiteral("stops before DBComboAtivo")},
-    {QStringLiteral("frmconsultanf"), QStringLiteral("stops before ComboBox1")},
-    {QStringLiteral("frmcontagemest"), QStringLiteral("stops before QComboBox,QComboBox")},
-    {QStringLiteral("frmextrmovcx"), QStringLiteral("stops before EditTcCod,EditEmpCod,EditCCCod,EditDocnum and 2 more")},
-    {QStringLiteral("frmmaladireta"), QStringLiteral("stops before EditLinha,EditColuna")},
-    {QStringLiteral("frmmanvisitas"), QStringLiteral("stops before DtiUC,DtfUC")},
-    {QStringLiteral("frmmetacli"), QStringLiteral("stops before EditRCA,EditPromotor")},
-    {QStringLiteral("frmpagcheque"), QStringLiteral("stops before EditParCod,DtVencIni,DtVencFim,DtLanc")},
-    {QStringLiteral("frmreagvisitas"), QStringLiteral("stops before DtiUC,DtfUC")},
-    {QStringLiteral("frmrelbol"), QStringLiteral("stops before ComboImpresso")},
-    {QStringLiteral("frmrelclicomppro"), QStringLiteral("stops before Edit3")},
-    {QStringLiteral("frmrelnfi"), QStringLiteral("stops before ComboOrdem,ComboEspecie,Dti,Dtf and 3 more")},
-    {QStringLiteral("frmrelvencpf"), QStringLiteral("stops before EditCPF")},
-    {QStringLiteral("gerdocconrec"), QStringLiteral("stops before cbSituacao,EditCartCod,EditObsBol,cbCarteiraDestino")},
-    {QStringLiteral("relcomissaoliquidez"), QStringLiteral("stops before P_RCA")},
-    {QStringLiteral("relmeta"), QStringLiteral("stops before EditRca,cbOrdem")},
-};
-
 QString NomePasseio(const QWidget *w)
 {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -274,11 +125,16 @@ QStringList TabPasseio(QWidget *janela)
     QWidget *anterior = nullptr;
     int parado = 0;
     const int limite = int(entradas.size()) * 3 + 20;
-    for (int i = 0; i < limite && vistos.size() < entradas.size(); ++i) {
+    // the walk goes on until every input was reached: the buttons, boxes and read-only edits
+    // Tab passes on the way are no inputs
+    const QSet<QWidget *> aAlcancar(entradas.cbegin(), entradas.cend());
+    qsizetype alcancadas = 0;
+    for (int i = 0; i < limite && alcancadas < aAlcancar.size(); ++i) {
         QWidget *f = QApplication::focusWidget();
         if (!f || f->window() != janela) break;   // a dialog or another window took the focus
         if (auto *c = qobject_cast<QComboBox *>(f->parentWidget()); c && c->lineEdit() == f) f = c;
         if (auto *s = qobject_cast<QAbstractSpinBox *>(f->parentWidget())) f = s;
+        if (aAlcancar.contains(f) && !vistos.contains(f)) ++alcancadas;
         vistos.insert(f);
         if (f == anterior && ++parado > 2) break;   // the control keeps Tab (a grid or a memo)
         if (f != anterior) parado = 0;
@@ -426,12 +282,7 @@ TEST_F(PasseioJanelasTest, CadaJanelaAbreCabeNaTelaETabLookupsEMarcasFuncionam)
 
         {
             const QStringList faltam = TabPasseio(w);
-            if (!kTabIncompleto.contains(chave)) {
-                if (!faltam.isEmpty()) falhas << chave + QStringLiteral(": Tab never reaches ") + faltam.join(u',');
-            } else if (faltam.isEmpty()) {
-                // a mended window: its entry can leave the table
-                std::printf("[passeio] %s: Tab now reaches every input\n", qPrintable(chave));
-            }
+            if (!faltam.isEmpty()) falhas << chave + QStringLiteral(": Tab never reaches ") + faltam.join(u',');
         }
         resp.limpar();
         if (w && w->isVisible())

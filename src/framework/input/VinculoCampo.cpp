@@ -4,6 +4,7 @@
 #include "framework/data/Campo.h"
 #include "framework/data/ErroDataSet.h"
 #include "framework/data/FonteDados.h"
+#include "framework/input/DataEmBranco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,7 @@ TVinculoCampo::TVinculoCampo(QWidget *controle, TFonteDados *fonte, QString nome
     } else if (auto *d = qobject_cast<QDateEdit *>(controle)) {
         d->setMinimumDate(kMenorData);
         if (d->specialValueText().isEmpty()) d->setSpecialValueText(QStringLiteral(" "));
+        TabSaiDaDataEmBranco(d);
         connect(d, &QDateEdit::dateChanged, this, [this] {
             if (!m_carregando) aoEscolher();
         });

@@ -1,8 +1,10 @@
+#include "framework/input/DataEmBranco.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "support/JanelaTeste.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -104,6 +106,37 @@ TEST(TratamentoTeclasTest, TabSaiDeQualquerControleFiltrado)
         QTest::keyClick(filtrado, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_TRUE(antes->hasFocus());
         EXPECT_TRUE(filtrado->text().isEmpty());
+    }
+}
+
+// A date edit showing its blank (no date) lets Tab and Shift+Tab leave it, read-only or not.
+TEST(TratamentoTeclasTest, TabSaiDaDataEmBranco)
+{
+    for (const bool somenteLeitura : {false, true}) {
+        QWidget janela;
+        auto *l = new QVBoxLayout(&janela);
+        auto *antes = new QLineEdit(&janela);
+        auto *data = new QDateEdit(&janela);
+        auto *depois = new QLineEdit(&janela);
+        for (QWidget *w : {static_cast<QWidget *>(antes), static_cast<QWidget *>(data), static_cast<QWidget *>(depois)}) l->addWidget(w);
+        data->setCalendarPopup(true);
+        data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        data->setMinimumDate(QDate(1899, 12, 30));
+        data->setSpecialValueText(QStringLiteral(" "));
+        data->setDate(data->minimumDate());
+        data->setReadOnly(somenteLeitura);
+        TabSaiDaDataEmBranco(data);
+        AtivarJanela(&janela);
+        antes->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([antes] { return antes->hasFocus(); }));
+        QTest::keyClick(antes, Qt::Key_Tab);
+        ASSERT_TRUE(data->hasFocus());
+        QTest::keyClick(data, Qt::Key_Tab);
+        EXPECT_TRUE(depois->hasFocus()) << "read-only " << somenteLeitura;
+        data->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(data, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(antes->hasFocus()) << "read-only " << somenteLeitura;
+        EXPECT_EQ(data->date(), data->minimumDate());
     }
 }
 

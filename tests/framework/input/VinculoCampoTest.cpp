@@ -136,6 +136,48 @@ TEST_F(VinculoCampoTest, EdicaoAutomaticaEFocoDoCampoObrigatorio)
     EXPECT_EQ(QApplication::focusWidget(), obs);
 }
 
+// A bound date with no value shows a blank; Tab and Shift+Tab leave it as any other control
+// (a register browsed, its controls read-only, is where Qt's date edit kept them), and a filled
+// date still walks its day, month and year before leaving.
+TEST_F(VinculoCampoTest, TabSaiDaDataEmBranco)
+{
+    fonte.definirAutoEdicao(false);
+    QWidget janela;
+    auto *layout = new QVBoxLayout(&janela);
+    auto *antes = new QLineEdit(&janela);
+    auto *dt = new QDateEdit(&janela);
+    dt->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto *depois = new QLineEdit(&janela);
+    for (QWidget *w : {static_cast<QWidget *>(antes), static_cast<QWidget *>(dt), static_cast<QWidget *>(depois)}) layout->addWidget(w);
+    VincularCampo(dt, &fonte, QStringLiteral("dt"));
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const auto tab = [](bool avancar) {
+        QTest::keyClick(QApplication::focusWidget(), avancar ? Qt::Key_Tab : Qt::Key_Backtab, avancar ? Qt::NoModifier : Qt::ShiftModifier);
+    };
+
+    ds.proximo();   // the row without a date
+    ASSERT_EQ(dt->text().trimmed(), QString());
+    ASSERT_TRUE(dt->isReadOnly()) << "browsing without automatic edit";
+    antes->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([antes] { return antes->hasFocus(); }));
+    tab(true);
+    EXPECT_TRUE(dt->hasFocus());
+    tab(true);
+    EXPECT_TRUE(depois->hasFocus()) << "Tab leaves the blank date";
+    tab(false);
+    EXPECT_TRUE(dt->hasFocus());
+    tab(false);
+    EXPECT_TRUE(antes->hasFocus()) << "Shift+Tab leaves the blank date";
+
+    ds.primeiro();   // the row with a date: Tab goes through its parts, then leaves
+    ASSERT_EQ(dt->date(), QDate(2024, 5, 10));
+    tab(true);
+    for (int i = 0; i < 3 && dt->hasFocus(); ++i) tab(true);
+    EXPECT_TRUE(depois->hasFocus());
+}
+
 TEST_F(VinculoCampoTest, GradeSegueODataSetNosDoisSentidos)
 {
     QTableView grade;
