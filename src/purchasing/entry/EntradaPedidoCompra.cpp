@@ -450,14 +450,19 @@ void TEntradaPedidoCompra::totalizarNota()
 
 void TEntradaPedidoCompra::copiarParcelasPedido()
 {
-    const QList<TLinhaNF> prazos = lerLinhas(QStringLiteral("select pcpg.*, tcdes from pcpg left join tc on tccod = pcpgtccod "
+    // a term stored only with the order's own columns (value, due date) reads them
+    const QList<TLinhaNF> prazos = lerLinhas(QStringLiteral("select pcpgcod, pcpgtccod, tcdes, coalesce(pcpgvalor, pcpgvl) as pcpgvalor, "
+                                                            "coalesce(pcpgdvenc, pcpgdtvenc) as pcpgdvenc from pcpg left join tc on tccod = pcpgtccod "
                                                             "where pcpgpccod = :0 and pcpgpcempparcod = :1 order by pcpgcod"),
                                              {pedido(), m_empresa});
     if (prazos.isEmpty()) return;
-    const Decimal contabil = DecimalLinha(Pedido, "pcvt_prcontabil");
-    // an order without its accounting total cannot scale its terms
+    Decimal contabil = DecimalLinha(Pedido, "pcvt_prcontabil");
+    // an order saved without its accounting total: its terms add up to it
     if (contabil.ehZero())
-        throw Excecao(QStringLiteral("O pedido de compra não tem o valor contábil: as parcelas não podem ser calculadas a partir das condições do pedido."));
+        for (const TLinhaNF &p : prazos) contabil += DecimalLinha(p, "pcpgvalor");
+    // terms without values cannot be scaled: the instalments stay to be typed, and the save
+    // asks for them
+    if (contabil.ehZero()) return;
     const Decimal f = DecimalLinha(NF, "nfvc") / contabil;
     Parcelas.clear();
     for (const TLinhaNF &p : prazos)

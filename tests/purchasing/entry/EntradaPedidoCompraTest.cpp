@@ -113,12 +113,28 @@ TEST_F(EntradaPedidoCompraTest, CalcularNotaCopiaAMetadeDoPedido)
         EXPECT_EQ(x.mensagem(), QStringLiteral("A Qtde de Entrada não pode ser maior do que a Qtde pedida."));
     }
     EXPECT_EQ(e->ItensPedido[0].qtdeEntrada(), Dp("5"));
-    // an order without its accounting total is refused, not divided by zero
+    // an order saved without its accounting total: its terms' values add up to it (never a
+    // division by zero), terms kept only in the order's own columns included; saving is enabled
     ExecutarComando(QStringLiteral("update pc set pcvt_prcontabil = 0 where pccod = 98330"));
+    ExecutarComando(QStringLiteral("update pcpg set pcpgvl = pcpgvalor, pcpgdtvenc = pcpgdvenc, pcpgvalor = null, pcpgdvenc = null "
+                                   "where pcpgpccod = 98330 and pcpgcod = 2"));
     auto z = std::make_unique<TEntradaPedidoCompra>(Empresa, 9834);
     z->Novo(PedidoPC);
     z->DefinirQtdeEntrada(0, Dp("10"));
-    EXPECT_THROW(z->CalcularNota(), Excecao);
+    EXPECT_NO_THROW(z->CalcularNota());
+    ASSERT_EQ(z->Parcelas.size(), 2);
+    EXPECT_EQ(z->Parcelas[0].Valor, Dp("500"));
+    EXPECT_EQ(z->Parcelas[1].Valor, Dp("500"));
+    EXPECT_EQ(z->Parcelas[1].Vencimento, QDate::currentDate().addDays(60));
+    EXPECT_TRUE(z->GravarHabilitado);
+    // terms without any value: nothing to scale, the instalments are left to be typed
+    ExecutarComando(QStringLiteral("update pcpg set pcpgvl = 0, pcpgvalor = 0 where pcpgpccod = 98330"));
+    auto v = std::make_unique<TEntradaPedidoCompra>(Empresa, 9834);
+    v->Novo(PedidoPC);
+    v->DefinirQtdeEntrada(0, Dp("10"));
+    EXPECT_NO_THROW(v->CalcularNota());
+    EXPECT_TRUE(v->Parcelas.isEmpty());
+    EXPECT_TRUE(v->GravarHabilitado);
 }
 
 TEST_F(EntradaPedidoCompraTest, GravaPorClasseDeOperacao)
