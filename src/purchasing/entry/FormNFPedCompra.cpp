@@ -10,6 +10,7 @@
 #include "framework/forms/Ajuda.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/DestaqueCampo.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarReabrir.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
@@ -954,6 +955,12 @@ void TFormNFPedCompra::FormKeyPress(QObject *sender, QChar &tecla)
             return;
         }
     }
+    // the header's amounts: digits and one decimal comma ("." becomes it)
+    for (auto i = Campos.cbegin(); i != Campos.cend(); ++i)
+        if (i.value() == focusWidget() && ehValorNFP(i.key())) {
+            FiltrarTeclaValor(tecla, i.value()->hasSelectedText() ? QString() : i.value()->text(), false, false);
+            if (tecla.isNull()) return;
+        }
     // the instalment number, value and due date, the lot quantity: digits and the comma
     if ((focusWidget() == Edit1 || focusWidget() == MkVenc || focusWidget() == EditLtQtde || focusWidget() == Edit2 || focusWidget() == EditTCCod) &&
         tecla.isPrint() && !tecla.isDigit() && tecla != QChar(u','))

@@ -14,6 +14,7 @@
 #include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -525,3 +526,31 @@ TEST_F(FormNFPedCompraTest, DuploCliqueNaParcelaPerguntaOPadrao)
 }
 
 } // namespace
+
+// The header's amounts typed by keys take digits and one decimal comma: letters go nowhere, a
+// point becomes the comma, a second comma is dropped.
+TEST_F(FormNFPedCompraTest, ValoresDoCabecalhoSoAceitamNumero)
+{
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->NovoDoPedido(98320);
+    Usuario u(f);
+    ASSERT_TRUE(u.clicar(QStringLiteral("Cabeçalho da Nota")));
+    const struct {
+        const char *caixa, *teclas, *texto;
+    } casos[] = {
+        {"DBEdit_nfvf", "1A2.5", "12,5"},
+        {"DBEdit_nfvodesp", "3,4,5X", "3,45"},
+        {"DBEdit_nfvicms", "abc", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caixa);
+        ASSERT_TRUE(u.preencher(QLatin1String(c.caixa), QLatin1String(c.teclas)));
+        EXPECT_EQ(u.texto(QLatin1String(c.caixa)), QLatin1String(c.texto));
+    }
+    // a box that is no amount keeps its own typing: the series
+    ASSERT_TRUE(u.preencher(QStringLiteral("DBEdit_nfserie"), QStringLiteral("A1")));
+    EXPECT_EQ(u.texto(QStringLiteral("DBEdit_nfserie")), QStringLiteral("A1"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
+    f->close();
+}
