@@ -2,7 +2,8 @@
 // "Pedido de Venda Cesta Básica": basic-food-basket orders at the counter channel. The window
 // binds widgets to the order being typed (TPedidoCesta); the line's checks, the totals, the
 // discount, the save, the reservation message, the map and the searches live in their own
-// files of this folder.
+// files of this folder. FormPVCB.cpp keeps the toolbar, the state and the save; each panel
+// (header, item line, information tabs, totals) is built and ruled in a file of its own.
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 #include "desk/ClienteCesta.h"
@@ -17,6 +18,10 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QVBoxLayout;
+class TAbaDebCredPVCB;
+class TAbaExtratoPVCB;
+class TAbaHistoricoPVCB;
 class TReservaCesta;
 
 class TFormPVCB;
@@ -119,6 +124,13 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
+    // The panels, built in this order (it is the Tab order): the "Pedido" tab
+    // (FormPVCBCabecalho.cpp), the items and basket tabs (FormPVCBItens.cpp), the rep's and the
+    // customer's tabs (AbasClientePVCB.h) and the totals under the tabs (FormPVCBRodape.cpp).
+    void montarAbaPedido();
+    void montarAbasItens();
+    void montarAbasCliente();
+    void montarTotais(QVBoxLayout *layout);
     void lerCabecalho();
     void mostrar();
     void mostrarLinha();
@@ -142,6 +154,9 @@ private:
     TConfigCesta m_config;
     EstadoPVCB m_estado = EstadoPVCB::Nenhum;
     TReservaCesta *m_reserva = nullptr;
+    TAbaDebCredPVCB *m_abaDebCred = nullptr;
+    TAbaExtratoPVCB *m_abaExtrato = nullptr;
+    TAbaHistoricoPVCB *m_abaHistorico = nullptr;
     Decimal m_saldoFlex;
     Decimal m_pesoTotal;
     Decimal m_divisorEntrada{1}, m_multEntrada{1}, m_custoCompraEntrada, m_custoRealEntrada, m_pesoEntrada;
