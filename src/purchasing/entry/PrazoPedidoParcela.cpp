@@ -4,7 +4,11 @@
 
 QString PerguntaPrazoPedidoParcela(int pedido, int empresa, int posicao, const QDate &emissao, const QDate &vencimento, const QDate &semPrazo)
 {
-    auto q = AbrirConsulta(QStringLiteral("select pcpgpz from pcpg where pcpgpccod = :0 and pcpgpcempparcod = :1 and pcpgcod = :2"),
+    // a term saved without its days (an earlier save of the order) counts them from the order's
+    // date to its due date
+    auto q = AbrirConsulta(QStringLiteral("select coalesce(g.pcpgpz, coalesce(g.pcpgdvenc, g.pcpgdtvenc) - (select coalesce(c.pcdemi, "
+                                          "c.pccadhorario::date) from pc c where c.pccod = g.pcpgpccod)) as pcpgpz from pcpg g "
+                                          "where g.pcpgpccod = :0 and g.pcpgpcempparcod = :1 and g.pcpgcod = :2"),
                            {pedido, empresa, posicao});
     const bool existe = !q->vazia();
     const int prazo = existe ? q->inteiro(QStringLiteral("pcpgpz")) : 0;

@@ -1,6 +1,7 @@
 // An instalment of an entry against its purchase order's terms: on the term nothing is asked;
 // off the term, or at a position the order does not have (even on the emission date), the
-// question gives the term and the expected date.
+// question gives the term and the expected date; a term saved without its days counts them from
+// the order's date to its due date.
 #include "purchasing/entry/PrazoPedidoParcela.h"
 
 #include "framework/db/ConsultasSQL.h"
@@ -14,6 +15,9 @@ TEST_F(PrazoPedidoParcelaTest, PerguntaQuandoOVencimentoNaoSegueOPrazo)
 {
     ExecutarComando(QStringLiteral("insert into pcpg (pcpgpcempparcod, pcpgpccod, pcpgcod, pcpgpz) values (2818, 28180, 1, 30), (2818, 28180, 2, null), "
                                    "(2819, 28180, 3, 90)"));
+    // an order saved without its terms' days: 28 from the order's date to the due date
+    ExecutarComando(QStringLiteral("insert into pc (pccod, pcempparcod, pccadhorario) values (28181, 2818, '2026-03-02 10:00')"));
+    ExecutarComando(QStringLiteral("insert into pcpg (pcpgpcempparcod, pcpgpccod, pcpgcod, pcpgdtvenc) values (2818, 28181, 1, '2026-03-30')"));
     const QDate emissao(2026, 3, 2), semPrazo(1899, 12, 30);
     struct Caso {
         int posicao, dias;
@@ -26,6 +30,9 @@ TEST_F(PrazoPedidoParcelaTest, PerguntaQuandoOVencimentoNaoSegueOPrazo)
         {3, 0, "0", "30/12/1899"},          // the order has no third instalment in this company
         {9, 0, "0", "30/12/1899"},
     };
+    EXPECT_TRUE(PerguntaPrazoPedidoParcela(28181, 2818, 1, emissao, emissao.addDays(28), semPrazo).isEmpty());
+    EXPECT_TRUE(PerguntaPrazoPedidoParcela(28181, 2818, 1, emissao, emissao.addDays(30), semPrazo)
+                    .startsWith(QStringLiteral("Prazo informado no pedido: 28 dia(s).")));
     for (const Caso &c : casos) {
         const QString p = PerguntaPrazoPedidoParcela(28180, 2818, c.posicao, emissao, emissao.addDays(c.dias), semPrazo);
         if (!c.prazo) {
