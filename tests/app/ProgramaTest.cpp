@@ -147,7 +147,7 @@ TEST_F(ProgramaTest, F1AbreOManualNoTopicoDaJanela)
             if (w->isVisible() && w->isWindow() && !janela) janela = w;
         ASSERT_NE(janela, nullptr);
         QApplication::setActiveWindow(janela);
-        QTest::qWaitForWindowActive(janela);
+        static_cast<void>(QTest::qWaitForWindowActive(janela));
         QWidget *alvo = QApplication::focusWidget() ? QApplication::focusWidget() : janela;
         QTest::keyClick(alvo, Qt::Key_F1);
         ASSERT_EQ(desktop.abertas.size(), 1) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
@@ -212,7 +212,7 @@ QWidget *AbrirJanela(const char *chave, const char *nome)
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == QLatin1String(nome)) {
             QApplication::setActiveWindow(w);
-            QTest::qWaitForWindowActive(w);
+            static_cast<void>(QTest::qWaitForWindowActive(w));
             return w;
         }
     return nullptr;

@@ -33,7 +33,7 @@ QList<TColunaGradePreco> ColunasConsultaPreco(TConsulta *q)
                                {QStringLiteral("uvedes"), QStringLiteral("Embalagem")},
                                {QStringLiteral("uvemult"), QStringLiteral("Mult."), {}, 0, true},
                                {QStringLiteral("preco"), QStringLiteral("Preço Base"), QStringLiteral("#,##0.00"), 0, true},
-                               {QStringLiteral("precounit"), QStringLiteral("Preço Unit"), QStringLiteral("#,##0.00"), 0, true}};
+                               {QStringLiteral("precounit"), QStringLiteral("Preço Unit"), QStringLiteral("#,##0.00"), 0, true, false}};
     // the eight column titles are the first row's column descriptions
     const bool primeira = q && !q->vazia();
     if (primeira) q->primeiro();

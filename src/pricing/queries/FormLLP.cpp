@@ -211,7 +211,7 @@ void TFormLLP::bbSelClick()
                  {QStringLiteral("Qtde"), QStringLiteral("Estoque"), {}, 0, true},
                  {QStringLiteral("Reservada"), QStringLiteral("Est.Res."), {}, 0, true},
                  {QStringLiteral("Bloqueada"), QStringLiteral("Est.Bloq."), {}, 0, true},
-                 {QStringLiteral("qtdeDisp"), QStringLiteral("Est. Disp."), {}, 0, true}};
+                 {QStringLiteral("qtdeDisp"), QStringLiteral("Est. Disp."), {}, 0, true, false}};
     for (size_t n = 0; n < colunas.size(); ++n)
         m_colunas << TColunaGradePreco{QStringLiteral("v%1").arg(n + 1), colunas[n].descricao, {}, 60, true};
     m_busca.entrarColuna(QString(), true);

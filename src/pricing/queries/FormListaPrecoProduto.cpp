@@ -60,7 +60,7 @@ TFormListaPrecoProduto::TFormListaPrecoProduto(QWidget *pai) : TFormBase(pai)
                  {QStringLiteral("vlbase"), QStringLiteral("Preço"), QStringLiteral("#,##0.00"), 0, true},
                  {QStringLiteral("vlunit"), QStringLiteral("Preço.Unit"), QStringLiteral("#,##0.00"), 0, true},
                  {QStringLiteral("aliipi"), QStringLiteral("Aliq.IPI"), QStringLiteral("#,##0.00"), 0, true},
-                 {QStringLiteral("vl"), QStringLiteral("Preço c/Imp"), QStringLiteral("#,##0.00"), 0, true}};
+                 {QStringLiteral("vl"), QStringLiteral("Preço c/Imp"), QStringLiteral("#,##0.00"), 0, true, false}};
     DBGridPreco->setColumnCount(int(m_colunas.size()));
     for (int i = 0; i < m_colunas.size(); ++i) DBGridPreco->setHorizontalHeaderItem(i, new QTableWidgetItem(m_colunas[i].titulo));
     // the company's settings hide the barcode and the IPI rate

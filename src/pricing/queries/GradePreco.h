@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <utility>
 
 class QLineEdit;
 class QTableWidget;
@@ -14,6 +15,11 @@ class TConsulta;
 class TCriadorLookup;
 
 struct TColunaGradePreco {
+    TColunaGradePreco() = default;
+    TColunaGradePreco(QString campo_, QString titulo_, QString formato_ = {}, int largura_ = 0, bool direita_ = false, bool centro_ = false)
+        : campo(std::move(campo_)), titulo(std::move(titulo_)), formato(std::move(formato_)), largura(largura_), direita(direita_), centro(centro_)
+    {
+    }
     QString campo;
     QString titulo;
     QString formato;            // numeric display format ("#,##0.00"); empty: the value's text

@@ -411,10 +411,10 @@ private:
         m_corpo.clear();
         if (m_layout.corpo) m_corpo = m_layout.corpo(m_n);
         else
-            for (int i = 0; i < m_itens.quantidadeLinhas(); ++i) m_corpo.append({TLinhaCorpoNota::Item, i, {}});
+            for (int i = 0; i < m_itens.quantidadeLinhas(); ++i) m_corpo.append({TLinhaCorpoNota::Item, i, {}, {}});
         if (m_layout.linhasAposNotas) linhasNotas << m_layout.linhasAposNotas(m_n);
         if (m_layout.linhasAntesNotas) linhasNotas = m_layout.linhasAntesNotas(m_n) + linhasNotas;
-        for (const QString &l : linhasNotas) m_corpo.append({TLinhaCorpoNota::Observacao, -1, l});
+        for (const QString &l : linhasNotas) m_corpo.append({TLinhaCorpoNota::Observacao, -1, l, {}});
         m_n.linhasNota = int(m_corpo.size()) + (m_layout.linhasExtras ? m_layout.linhasExtras(m_n) : 0);
         for (const TLinhaCorpoNota &l : m_corpo) m_n.linhasNota += int(l.seguintes.size());
         m_n.totalPaginas = TotalPaginasNota(m_corpo, m_n.itensPorFormulario, m_layout.folgaQuebra, m_n.linhasNota);

@@ -57,7 +57,7 @@ QList<TLinhaCorpoNota> corpoAgrupado(TNotaTexto &n)
     for (itens.primeiro(); !itens.eof(); itens.proximo(), ++i) {
         const int id = itens.inteiro(QStringLiteral("est_agrupamento"));
         if (id < 1) {
-            corpo.append({TLinhaCorpoNota::Item, i, {}});
+            corpo.append({TLinhaCorpoNota::Item, i, {}, {}});
             continue;
         }
         auto it = grupos.find(id);
@@ -81,7 +81,7 @@ QList<TLinhaCorpoNota> corpoAgrupado(TNotaTexto &n)
     }
     itens.primeiro();
     for (const auto &[id, g] : grupos) {
-        corpo.append({TLinhaCorpoNota::Agrupamento, int(n.agrupamentos.size()), {}});
+        corpo.append({TLinhaCorpoNota::Agrupamento, int(n.agrupamentos.size()), {}, {}});
         n.agrupamentos.append(g);
     }
     return corpo;

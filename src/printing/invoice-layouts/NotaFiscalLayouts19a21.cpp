@@ -288,10 +288,10 @@ TLayoutNotaTexto layout21()
         }
         q->primeiro();
         if (n.cesta > 0) {
-            corpo.append({TLinhaCorpoNota::ResumoCesta, -1, {}});
-            for (int i : std::as_const(cestaItens)) corpo.append({TLinhaCorpoNota::ComponenteCesta, i, {}});
+            corpo.append({TLinhaCorpoNota::ResumoCesta, -1, {}, {}});
+            for (int i : std::as_const(cestaItens)) corpo.append({TLinhaCorpoNota::ComponenteCesta, i, {}, {}});
         }
-        for (int i : std::as_const(outros)) corpo.append({TLinhaCorpoNota::Item, i, {}});
+        for (int i : std::as_const(outros)) corpo.append({TLinhaCorpoNota::Item, i, {}, {}});
         return corpo;
     };
     l.resumoCesta = {{0,

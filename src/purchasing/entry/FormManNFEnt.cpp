@@ -50,13 +50,6 @@ const TColunaManNF kColunasGradeManNF[] = {
     {"nfivlseguro", "Seguro", false},      {"nficbenef", "Cod.Beneficio", true}};
 constexpr int kQtdeColunasManNF = int(sizeof(kColunasGradeManNF) / sizeof(kColunasGradeManNF[0]));
 
-int colunaManNF(const char *campo)
-{
-    for (int i = 0; i < kQtdeColunasManNF; ++i)
-        if (qstrcmp(kColunasGradeManNF[i].campo, campo) == 0) return i;
-    return -1;
-}
-
 QString textoManNF(const QVariant &v)
 {
     if (v.typeId() == qMetaTypeId<Decimal>()) return ValorDecimal(v).paraTextoBR(2, false);

@@ -19,13 +19,6 @@ namespace {
 QVariant decItem(const Decimal &d) { return QVariant::fromValue(d); }
 QString formatoItem(const char *f, const Decimal &d) { return FormatarNumero(QString::fromLatin1(f), d); }
 
-bool tipoEm(const QString &tipo, std::initializer_list<const char *> tipos)
-{
-    for (const char *t : tipos)
-        if (tipo == QLatin1String(t)) return true;
-    return false;
-}
-
 } // namespace
 
 void TLancamentoEntrada::ValidarItem(TPainelItemEntrada &p)

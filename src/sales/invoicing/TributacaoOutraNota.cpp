@@ -5,8 +5,6 @@
 
 namespace {
 
-QVariant decOutraNota(const Decimal &d) { return QVariant::fromValue(d); }
-
 // The joins of the proposal, of the checks and of the writing query: the product (:0) with its
 // stock row in the company (:1), the company's and the customer's (:2)
 // states, a price book of the company for the customer's state, and the tax group chosen by

@@ -106,9 +106,9 @@ TFormDescPV::TFormDescPV(QWidget *pai) : TFormBase(pai)
         if (m_estado == Estado::Consulta) return;
         PesquisarCodigoSemFonte({codigo}, {descricao}, QString::fromLatin1(sql));
     };
-    connect(bbCli, &QPushButton::clicked, this, [=] { lista(DBEditCli, EditCliDes, kListaCliente); });
-    connect(bbRCA, &QPushButton::clicked, this, [=] { lista(DBEditRca, EditRcaDes, kListaRca); });
-    connect(bbPlpg, &QPushButton::clicked, this, [=] { lista(DBEditPlpg, EditPlPgDes, kListaPlano); });
+    connect(bbCli, &QPushButton::clicked, this, [=, this] { lista(DBEditCli, EditCliDes, kListaCliente); });
+    connect(bbRCA, &QPushButton::clicked, this, [=, this] { lista(DBEditRca, EditRcaDes, kListaRca); });
+    connect(bbPlpg, &QPushButton::clicked, this, [=, this] { lista(DBEditPlpg, EditPlPgDes, kListaPlano); });
     LimparRegra();
     DefinirEstado(Estado::Consulta);
 }

@@ -26,8 +26,9 @@ TEST(LivroSaidasRTFTest, PeriodoDaLinha36)
             PeriodoLivroSaidasRTF(CabecalhoRTF(ruim));
             ADD_FAILURE() << ruim;
         } catch (const Excecao &e) {
-            if (QString::fromLatin1(ruim).mid(2, 1) != QStringLiteral("/"))
+            if (QString::fromLatin1(ruim).mid(2, 1) != QStringLiteral("/")) {
                 EXPECT_EQ(e.mensagem(), MensagemPeriodoConfrontoNaoEncontrado()) << ruim;
+            }
         }
     }
     EXPECT_EQ(PeriodoLivroSaidasRTF({QStringLiteral("x"), QStringLiteral("12/2023")}).inicio, QDate(2023, 12, 1));

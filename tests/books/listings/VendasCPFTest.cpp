@@ -297,7 +297,9 @@ TEST_F(VendasCPFTest, NotaContinuadaRepeteSeuBloco)
     EXPECT_EQ(textos.count(QStringLiteral("Total Débito: 49,20")), 1);
     int pagina = 0;
     for (const QString &t : textos)
-        if (t.startsWith(QStringLiteral("Pagina: "))) EXPECT_EQ(t, QStringLiteral("Pagina: %1").arg(++pagina, 4, 10, QChar(u'0')));
+        if (t.startsWith(QStringLiteral("Pagina: "))) {
+            EXPECT_EQ(t, QStringLiteral("Pagina: %1").arg(++pagina, 4, 10, QChar(u'0')));
+        }
     EXPECT_EQ(pagina, paginas);
     // each page's block comes right after its header
     for (qsizetype k = 0; k < textos.size(); ++k) {
