@@ -112,9 +112,9 @@ void CotacaoPagina(benchmark::State &s)
         TConsulta q(sql.sql);
         q.definirParametros(sql.valores);
         q.abrir();
-        PreencherGradePreco(&grade, q, {{QStringLiteral("procod"), QStringLiteral("Produto")}, {QStringLiteral("des"), QStringLiteral("Descrição")},
-                                        {QStringLiteral("qtdeDisp"), QStringLiteral("Est. Disp.")}, {QStringLiteral("v1"), QStringLiteral("VISTA")},
-                                        {QStringLiteral("v2"), QStringLiteral("PRAZO")}});
+        PreencherGradePreco(&grade, q, {{QStringLiteral("procod"), QStringLiteral("Produto"), {}, 0, false, false}, {QStringLiteral("des"), QStringLiteral("Descrição"), {}, 0, false, false},
+                                        {QStringLiteral("qtdeDisp"), QStringLiteral("Est. Disp."), {}, 0, false, false}, {QStringLiteral("v1"), QStringLiteral("VISTA"), {}, 0, false, false},
+                                        {QStringLiteral("v2"), QStringLiteral("PRAZO"), {}, 0, false, false}});
     }
     if (grade.rowCount() != kLimiteCotacao) s.SkipWithError("a grade nao recebeu a pagina");
 }

@@ -101,7 +101,7 @@ QByteArray NotaXMLBench(int itens, int numero)
     n.emitente.CNPJ = QStringLiteral("39841000000108");
     n.emitente.xNome = QStringLiteral("FORNECEDOR BENCH XML");
     n.emitente.ender = {QStringLiteral("RUA A"), QStringLiteral("1"), QString(), QStringLiteral("CENTRO"), 3550308, QStringLiteral("SAO PAULO"),
-                        QStringLiteral("SP"), QStringLiteral("01001000")};
+                        QStringLiteral("SP"), QStringLiteral("01001000"), 1058, QStringLiteral("BRASIL"), {}};
     n.emitente.IE = QStringLiteral("111222333444");
     n.dest.CNPJ = QStringLiteral("39840000000190");
     n.dest.xNome = QStringLiteral("EMPRESA BENCH XML");

@@ -176,8 +176,8 @@ TEST_F(VendasClientesProdutosTest, ClientesEProdutosDasVendas)
         casos.push_back({"primeiro dia depois do último", g, QStringList(), QStringList()});
     }
     for (const Caso &c : casos) {
-        if (c.clientes) EXPECT_EQ(resumoClientes(LerClientesVendasCliPro(c.f)), *c.clientes) << c.nome;
-        if (c.produtos) EXPECT_EQ(resumoProdutos(LerProdutosVendasCliPro(c.f)), *c.produtos) << c.nome;
+        if (c.clientes) { EXPECT_EQ(resumoClientes(LerClientesVendasCliPro(c.f)), *c.clientes) << c.nome; }
+        if (c.produtos) { EXPECT_EQ(resumoProdutos(LerProdutosVendasCliPro(c.f)), *c.produtos) << c.nome; }
     }
     // under a product of "Produtos X Clientes": every customer who bought it in the period
     FiltroVendasCliPro g = f;

@@ -78,12 +78,12 @@ TEST_F(DireitosPVBalcaoTest, CadaAcaoSegueOSeuDireitoEARecusaNaoGrava)
 
         // each refused handler says so and writes nothing
         const int antes = LinhasPedidos();
-        if (!c.incluir) EXPECT_TRUE(Recusado([&] { janela->tbNovoClick(); }, TDireito::Incluir));
+        if (!c.incluir) { EXPECT_TRUE(Recusado([&] { janela->tbNovoClick(); }, TDireito::Incluir)); }
         if (!c.alterar) {
             EXPECT_TRUE(Recusado([&] { janela->tbAlterarClick(); }, TDireito::Alterar));
             EXPECT_TRUE(Recusado([&] { janela->tbAutorizacaoClick(); }, TDireito::Alterar));
         }
-        if (!c.excluir) EXPECT_TRUE(Recusado([&] { janela->tbExcluirClick(); }, TDireito::Excluir));
+        if (!c.excluir) { EXPECT_TRUE(Recusado([&] { janela->tbExcluirClick(); }, TDireito::Excluir)); }
         if (!c.incluir && !c.alterar) {
             EXPECT_TRUE(Recusado([&] { janela->tbGravarClick(); }, TDireito::Alterar));
             EXPECT_TRUE(Recusado([&] { janela->sbCestaClick(); }, TDireito::Alterar));

@@ -239,7 +239,7 @@ TEST_F(PVBalcaoTest, ChecagensDoCliente)
     for (const Caso &c : {Caso{"AA", 7410, true}, Caso{"AA", 7411, false}, Caso{"AP", 7410, false}}) {
         const ClienteBalcao r = VerificarClienteBalcao(7401, 7400, QString::fromLatin1(c.status), c.cobranca);
         EXPECT_EQ(r.pendencia.sinalizado, c.sinalizado) << c.status << " " << c.cobranca;
-        if (c.sinalizado) EXPECT_TRUE(r.pendencia.motivo.startsWith(QStringLiteral("Recepção de Pedido bloqueada automaticamente")));
+        if (c.sinalizado) { EXPECT_TRUE(r.pendencia.motivo.startsWith(QStringLiteral("Recepção de Pedido bloqueada automaticamente"))); }
     }
     // the order's book from its representative and customer
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select f_retorna_livro(7402, 7401)"))), 7400);
@@ -551,7 +551,7 @@ TEST_F(PVBalcaoTest, EditorAplicaFaixaERegraDeDesconto)
         janela.EditVlVenda->setText(QString::fromLatin1(c.venda));
         if (!c.aceito) r.responder(QStringLiteral("OK"));
         EXPECT_EQ(janela.IncluirItem(), c.aceito) << c.perc;
-        if (!c.aceito) EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Desconto não permitido."))) << r.ultimoTexto().toStdString();
+        if (!c.aceito) { EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Desconto não permitido."))) << r.ultimoTexto().toStdString(); }
         EXPECT_EQ(Contar(QStringLiteral("select coalesce(pvdescpvcod, 0) from pv where pvcod = :0"), pedido), c.aceito ? 7490 : 0) << c.perc;
     }
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0 and pviprocod = 7500"), pedido)), D("10.63"));
@@ -2052,7 +2052,7 @@ TEST_F(PVBalcaoTest, IndiceSoParaOperacaoGerencial)
         janela.EditIndice->setText(QLatin1String(c.indice));
         if (c.mensagem) r.responder(QStringLiteral("OK"));
         EXPECT_EQ(janela.GravarIndice(), c.mensagem == nullptr);
-        if (c.mensagem) EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        if (c.mensagem) { EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem)); }
         EXPECT_EQ(valorPedido("pvindice", pedido), D(c.gravado));
         EXPECT_EQ(janela.EditIndice->text(), D(c.gravado).paraTextoBR(4));
     }
@@ -2118,7 +2118,7 @@ TEST_F(PVBalcaoTest, TotalAtendidoDigitado)
         janela.EditVlTotalAtendido->setText(QLatin1String(c.total));
         if (c.mensagem) r.responder(QStringLiteral("OK"));
         EXPECT_EQ(janela.AplicarTotalAtendido(), c.mensagem == nullptr);
-        if (c.mensagem) EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem));
+        if (c.mensagem) { EXPECT_EQ(r.ultimoTexto().trimmed(), QString::fromUtf8(c.mensagem)); }
         EXPECT_EQ(valorPedido("pvvldesc", pedido), D("2.5"));
         EXPECT_EQ(valorPedido("pvvltotalate", pedido), D("27.5"));
         EXPECT_EQ(venda(), D("11.25"));

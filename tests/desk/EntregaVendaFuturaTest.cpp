@@ -457,8 +457,9 @@ TEST_F(EntregaVendaFuturaTest, JanelaMostraLotesDoItemPedeOperacaoEEscPergunta)
         QTableWidget *g = w->DBGridNFIDev;
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(linha, 0)).center());
         EXPECT_EQ(w->GroupLotes->isVisible(), lotes) << linha;
-        if (lotes)
+        if (lotes) {
             for (int l = 0; l < 2; ++l) EXPECT_FALSE(w->DBGridLotes->isRowHidden(l)) << l;
+        }
     }
 
     for (const auto &[resposta, fica] : {std::pair<const char *, bool>{"Não", true}, {"Sim", false}}) {

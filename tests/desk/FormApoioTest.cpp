@@ -444,7 +444,7 @@ TEST_F(FormApoioTest, EscDesisteSoDoQueEstaEmEdicao)
         Usuario u(j);
         QWidget *foco = Usuario::foco();
         ASSERT_NE(foco, nullptr);
-        if (c.referencia) ASSERT_TRUE(j->DBGridCliR->isAncestorOf(foco) && foco != j->DBGridCliR) << "a cell editor";
+        if (c.referencia) { ASSERT_TRUE(j->DBGridCliR->isAncestorOf(foco) && foco != j->DBGridCliR) << "a cell editor"; }
         resp.limpar();
         if (c.resposta) resp.responder(QString::fromUtf8(c.resposta));
         u.esc();
@@ -465,7 +465,7 @@ TEST_F(FormApoioTest, EscDesisteSoDoQueEstaEmEdicao)
             EXPECT_EQ(j->DM->Editando(), !c.clienteCancelado);
             EXPECT_EQ(j->DM->QueryPar.campo(QStringLiteral("pardes")).texto().trimmed(),
                       c.clienteCancelado ? nomeGravado : QStringLiteral("NOME DIGITADO"));
-            if (c.clienteCancelado) EXPECT_EQ(j->DBEditParDes->text().trimmed(), nomeGravado);
+            if (c.clienteCancelado) { EXPECT_EQ(j->DBEditParDes->text().trimmed(), nomeGravado); }
         }
         if (c.chamadaCancelada) {
             EXPECT_EQ(j->estado(), TFrmApoio::Estado::Navegando);

@@ -9,8 +9,6 @@
 
 namespace {
 
-void PrintTo(const Decimal &d, std::ostream *os) { *os << d.paraTexto().toStdString(); }
-
 Decimal D(const char *t) { return Decimal::deTexto(QString::fromLatin1(t)); }
 
 TLinhaApoio L(int produto, const char *qtde, const char *tabela, const char *venda)
@@ -87,7 +85,7 @@ TEST(LinhasApoioTest, DescontosRecusados)
         } catch (const ErroLinhaApoio &e) {
             EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
         }
-        if (!ls.empty()) EXPECT_EQ(ls.front().venda, D("10"));
+        if (!ls.empty()) { EXPECT_EQ(ls.front().venda, D("10")); }
     }
 }
 

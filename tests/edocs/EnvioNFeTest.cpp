@@ -401,10 +401,10 @@ TEST_F(EnvioNFeTest, ConsultaAtualizaALinhaDaLista)
             for (const char *coluna : {"nfe_infprot_nprot", "nfe_infprot_dhrecbto", "nfe_infdeneg_nprot", "nfe_infdeneg_msg", "nfe_infdeneg_dhrecbto",
                                        "nfe_infcanc_nprot", "nfe_infcanc_msg", "nfe_infcanc_dhrecbto"})
                 agora += colunaNFe(QString::fromLatin1(coluna), nota) + QLatin1Char('|');
-            if (vez == 1) EXPECT_EQ(agora, estado);
+            if (vez == 1) { EXPECT_EQ(agora, estado); }
             estado = agora;
         }
-        if (c.cStat == 302) EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infdeneg_msg"), nota), QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatario"));
+        if (c.cStat == 302) { EXPECT_EQ(colunaNFe(QStringLiteral("nfe_infdeneg_msg"), nota), QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatario")); }
     }
 }
 

@@ -153,7 +153,7 @@ TEST_F(FrameFormPrecoFiltrosTest, RepresentanteOuGrupoEscolhidoLimpaOLivro)
         c.botao->click();
         EXPECT_EQ(f->EditLPCod->text().isEmpty(), c.limpa) << c.nome;
         EXPECT_EQ(f->EditLPDes->text().isEmpty(), c.limpa) << c.nome;
-        if (c.escolha > 0) EXPECT_EQ(c.codigo->text(), QString::number(c.escolha)) << c.nome;
+        if (c.escolha > 0) { EXPECT_EQ(c.codigo->text(), QString::number(c.escolha)) << c.nome; }
     }
     // a typed representative keeps the book
     f->EditRCACod->clear();

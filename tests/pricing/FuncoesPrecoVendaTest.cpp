@@ -126,10 +126,11 @@ TEST_F(FuncoesPrecoVendaTest, STDeUmaLinhaIgualADaNota)
         EXPECT_EQ(q->valor(1).toString(), QString::fromLatin1(c.st)) << c.caso;
         EXPECT_EQ(q->valor(2).toString(), QString::fromLatin1(c.perc)) << c.caso;
         // the invoice's rule for a contributor under an accounting operation gives the same ST
-        if (c.grupo > 0)
+        if (c.grupo > 0) {
             EXPECT_EQ(texto(QStringLiteral("select trim_scale(vst)::text from f_fat_imposto_item(:0, true, 'C', %1)").arg(args), {c.grupo}),
                       QString::fromLatin1(c.st))
                 << c.caso;
+        }
     }
     // the order line's ST index in f_preco follows: 7,2 on 100 is 0,072 of the sale value
     EXPECT_EQ(texto(QStringLiteral("select trim_scale(fprindicest)::text from f_preco(97810, 0, 0, 0, 0, '97811', null) where fprembcod = 978111")),

@@ -153,7 +153,7 @@ TEST_F(NotaFiscalLayouts19a21Test, BytesDeImpressoraPorLayout)
         EXPECT_EQ(d.count('\x0c'), c.avancos);
         EXPECT_EQ(d.count(cabecalho), c.escJ ? 2 : 0);
         EXPECT_EQ(d.count('\x0e'), 0);   // no SO through the line addressing
-        if (c.avancos) EXPECT_TRUE(d.endsWith("\r\n\x0c"));
+        if (c.avancos) { EXPECT_TRUE(d.endsWith("\r\n\x0c")); }
     }
 }
 
@@ -244,8 +244,8 @@ TEST_F(NotaFiscalLayouts19a21Test, TotalDePaginasPelaRegraDeQuebra)
 {
     const auto corpo = [](int itens, int notas) {
         QList<TLinhaCorpoNota> c;
-        for (int i = 0; i < itens; ++i) c.append({TLinhaCorpoNota::Item, i, {}});
-        for (int i = 0; i < notas; ++i) c.append({TLinhaCorpoNota::Observacao, -1, QStringLiteral("x")});
+        for (int i = 0; i < itens; ++i) c.append({TLinhaCorpoNota::Item, i, {}, {}});
+        for (int i = 0; i < notas; ++i) c.append({TLinhaCorpoNota::Observacao, -1, QStringLiteral("x"), {}});
         return c;
     };
     const struct {
@@ -608,7 +608,7 @@ TEST_F(DespachanteLayouts19a21Test, RecusasNaoMarcamNada)
         }
         EXPECT_EQ(Status(nf), QStringLiteral("FT"));
         EXPECT_EQ(LinhasIM(nf, false), 0);
-        if (c.saidaLp == 0) EXPECT_TRUE(lp.trabalho().isEmpty());
+        if (c.saidaLp == 0) { EXPECT_TRUE(lp.trabalho().isEmpty()); }
     }
     ExecutarComando(QStringLiteral("update el set elqinf = 10 where elempparcod = 38001"));
 }

@@ -116,7 +116,7 @@ TEST_F(NotaFiscalLayouts22a30Test, BytesDeControlePorLayoutESaida)
         EXPECT_TRUE(d.startsWith(c.inicio)) << d.left(30).toHex().toStdString();
         EXPECT_EQ(d.count('\x0c') - d.count("\x1bJ\x0c"), c.avancos);   // ESC J 12 carries a 0C too
         EXPECT_EQ(d.count('\x0e'), c.so);
-        if (!c.impressora) EXPECT_FALSE(d.contains("\x1bx")) << "set-up bytes in the file";
+        if (!c.impressora) { EXPECT_FALSE(d.contains("\x1bx")) << "set-up bytes in the file"; }
     }
 }
 
@@ -397,12 +397,12 @@ TEST_F(DespachanteLayouts22a30Test, RecusasNaoMarcamNemEscrevem)
         const int nf = Nota(c.operacao, carregamento, 1, QString(), carregamento);
         QFile::remove(pedido);
         QDir().rmdir(pedido);
-        if (c.pedidoBloqueado) ASSERT_TRUE(QDir().mkpath(pedido));   // a folder in the file's place
+        if (c.pedidoBloqueado) { ASSERT_TRUE(QDir().mkpath(pedido)); }   // a folder in the file's place
         LpLayouts22a30 lp(c.saidaLp);
         ImprimirRecusado(carregamento, c.impressora, c.mensagem);
         EXPECT_EQ(Status(nf), QStringLiteral("FT"));
         EXPECT_EQ(LinhasIM(nf), 0);
-        if (c.saidaLp == 0) EXPECT_TRUE(lp.trabalho().isEmpty());
+        if (c.saidaLp == 0) { EXPECT_TRUE(lp.trabalho().isEmpty()); }
         EXPECT_EQ(QFileInfo(pedido).isFile(), false);
         EXPECT_TRUE(desktop.abertas.isEmpty());
         QDir().rmdir(pedido);

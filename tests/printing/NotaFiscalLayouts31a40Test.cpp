@@ -98,8 +98,8 @@ TEST_F(NotaFiscalLayouts31a40Test, BytesDeControlePorLayoutESaida)
         const QByteArray d = Escrever(c.layout, {a, b}, c.impressora);
         EXPECT_TRUE(d.startsWith(c.inicio)) << d.left(30).toHex().toStdString();
         EXPECT_EQ(d.count('\x0c'), c.avancos);
-        if (!c.cabecalho.isEmpty()) EXPECT_EQ(d.count(c.cabecalho), 2);
-        if (!c.impressora) EXPECT_FALSE(d.contains("\x1bx")) << "set-up bytes in the file";
+        if (!c.cabecalho.isEmpty()) { EXPECT_EQ(d.count(c.cabecalho), 2); }
+        if (!c.impressora) { EXPECT_FALSE(d.contains("\x1bx")) << "set-up bytes in the file"; }
     }
     // 38 to the file: a form feed at each page break (before the second item, before the
     // notes), none after the invoice
@@ -328,12 +328,12 @@ TEST_F(DespachanteLayouts31a40Test, RecusasNaoMarcamNemEscrevem)
         const int nf = Nota(39138, carregamento, 1, QString(), carregamento);
         QFile::remove(pedido);
         QDir().rmdir(pedido);
-        if (c.pedidoBloqueado) ASSERT_TRUE(QDir().mkpath(pedido));
+        if (c.pedidoBloqueado) { ASSERT_TRUE(QDir().mkpath(pedido)); }
         LpLayouts31a40 lp(c.saidaLp);
         ImprimirRecusado(carregamento, c.impressora, c.mensagem);
         EXPECT_EQ(Status(nf), QStringLiteral("FT"));
         EXPECT_EQ(LinhasIM(nf), 0);
-        if (c.saidaLp == 0) EXPECT_TRUE(lp.trabalho().isEmpty());
+        if (c.saidaLp == 0) { EXPECT_TRUE(lp.trabalho().isEmpty()); }
         EXPECT_FALSE(QFileInfo(pedido).isFile());
         QDir().rmdir(pedido);
     }

@@ -242,8 +242,8 @@ TEST_F(RascunhoNFTest, CadaChaveChegaAoSeuLayout)
         EXPECT_TRUE(t.contains(c.marca)) << c.conf;
         // the dates and the total come from the one selection
         EXPECT_TRUE(t.contains("DATA DE EMISSAO: 09/12/2026")) << c.conf;
-        if (c.conf != 3) EXPECT_TRUE(t.contains("105,50")) << c.conf;
-        if (c.conf != 1 && c.conf != 5) EXPECT_TRUE(t.contains("Observacao do pedido.")) << c.conf;
+        if (c.conf != 3) { EXPECT_TRUE(t.contains("105,50")) << c.conf; }
+        if (c.conf != 1 && c.conf != 5) { EXPECT_TRUE(t.contains("Observacao do pedido.")) << c.conf; }
     }
     // a quantity 0 prints a unit price of 0,00
     QFile::remove(arquivo());

@@ -86,8 +86,8 @@ TEST_F(BuscaCopiaPropostaTest, BuscaFiltraMinhasPendentesEAchaTextoComApostrofo)
     }
     // approved rows are green, pending ones drawn as usual
     for (int i = 0; i < busca.quantidadeLinhas(); ++i) {
-        if (busca.codigoNaLinha(i) == aprovada) EXPECT_EQ(busca.corLinha(i), QColor(0x00, 0x80, 0x00));
-        if (busca.codigoNaLinha(i) == minha) EXPECT_FALSE(busca.corLinha(i).isValid());
+        if (busca.codigoNaLinha(i) == aprovada) { EXPECT_EQ(busca.corLinha(i), QColor(0x00, 0x80, 0x00)); }
+        if (busca.codigoNaLinha(i) == minha) { EXPECT_FALSE(busca.corLinha(i).isValid()); }
     }
     // typed on the "Cesta" column, an apostrophe finds itself; a wildcard typed is a character
     busca.selecionarColuna(2);

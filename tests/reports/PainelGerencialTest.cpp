@@ -137,7 +137,7 @@ TEST_F(PainelGerencialTest, EnderecoDoServidor)
     const QString servidor = ValorTexto(SelecionarValor(QStringLiteral("select host(inet_server_addr())")));
     for (int empresa : {9135, 987654}) {
         const QVariant v = SelecionarValor(QStringLiteral("select f_retornar_url_jasperreader(:0, 'zb', 'P_EMP=1')"), empresa);
-        if (servidor.isEmpty() || empresa == 987654 && servidor.isEmpty()) EXPECT_TRUE(v.isNull() || v.toString().isEmpty()) << v.toString().toStdString();
+        if (servidor.isEmpty() || (empresa == 987654 && servidor.isEmpty())) EXPECT_TRUE(v.isNull() || v.toString().isEmpty()) << v.toString().toStdString();
         else EXPECT_TRUE(v.toString().startsWith(QStringLiteral("http://"))) << v.toString().toStdString();
     }
 }

@@ -213,7 +213,7 @@ TEST_F(RelatoriosFinanceirosTest, ConsultasDosLookupsValem)
                 EXPECT_NO_THROW(SelecionarValor(f.sqlDescricao, QVariantList{codigo} + extra));
                 ++consultas;
             }
-            if (!f.sqlValores.isEmpty()) EXPECT_NO_THROW(SelecionarValor(f.sqlValores));
+            if (!f.sqlValores.isEmpty()) { EXPECT_NO_THROW(SelecionarValor(f.sqlValores)); }
         }
     }
     EXPECT_GT(consultas, 100);
@@ -383,7 +383,7 @@ TEST_F(RelatoriosFinanceirosTest, CobrancaEmPlanilhaSemSituacao)
         EXPECT_EQ(f.Formato(), c.formato);
         const QStringList nomes = Nomes(f.Parametros());
         EXPECT_EQ(nomes.contains(QStringLiteral("P_SIT")), c.situacao) << c.relatorio;
-        if (c.situacao) EXPECT_EQ(nomes.indexOf(QStringLiteral("P_SIT")), nomes.indexOf(QStringLiteral("P_TCTDOC")) + 1);
+        if (c.situacao) { EXPECT_EQ(nomes.indexOf(QStringLiteral("P_SIT")), nomes.indexOf(QStringLiteral("P_TCTDOC")) + 1); }
         if (c.situacao) EXPECT_EQ(nomes.indexOf(QStringLiteral("P_COB")), nomes.indexOf(QStringLiteral("P_SIT")) + 1);
         else EXPECT_EQ(nomes.indexOf(QStringLiteral("P_COB")), nomes.indexOf(QStringLiteral("P_TCTDOC")) + 1);
         if (c.formato) RespondedorDialogos::instancia().responder(QStringLiteral("OK"));

@@ -27,7 +27,7 @@ TEST_F(GeracaoSintegraTest, MarcoIgualAoGabarito)
     const QByteArray conteudo = ler(arquivoMarco());
     CompararComGabarito(conteudo, CaminhoGabarito(__FILE__, QStringLiteral("Sintegra01-03-2024ate31-03-2024.txt")));
     for (const QByteArray &l : conteudo.split('\n'))
-        if (!l.isEmpty()) EXPECT_EQ(l.size(), 127) << l.toStdString();   // 126 and the CR
+        if (!l.isEmpty()) { EXPECT_EQ(l.size(), 127) << l.toStdString(); }   // 126 and the CR
     const QList<QByteArray> ls = linhas(arquivoMarco());
     const QList<QByteArray> r50 = doTipo(ls, "50");
     ASSERT_EQ(r50.size(), 5);

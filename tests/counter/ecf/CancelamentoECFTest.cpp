@@ -139,8 +139,9 @@ TEST_F(CancelamentoECFTest, JanelaMostraANotaDoUltimoCupomEAvisaSemNota)
     EXPECT_TRUE(UltimoCancelado());
     // the printer's status after the cancellation told, one line each
     const QStringList linhas = StatusImpressoraMFD(*ecf);
-    if (!linhas.isEmpty())
+    if (!linhas.isEmpty()) {
         EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(linhas.first())) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    }
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)), QStringLiteral("EX"));
     delete j;

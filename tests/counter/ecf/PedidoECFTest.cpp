@@ -536,7 +536,7 @@ TEST_F(PedidoECFTest, EditorDoItemDeixadoEDivisorNasDuasJanelas)
         entrar();
         ASSERT_TRUE(j.GroupBox3->isAncestorOf(j.EditCodPro));
         EXPECT_EQ(LerNumeroDigitado(j.EditVUn->text()), NumeroECF("2.50"));   // 12,50 / 5
-        if (!ecf) EXPECT_EQ(j.Edit_Vl_Unidade_div->text(), j.EditVUn->text());
+        if (!ecf) { EXPECT_EQ(j.Edit_Vl_Unidade_div->text(), j.EditVUn->text()); }
         EXPECT_EQ(j.Edit_Vl_Unidade_div->isHidden(), ecf);
         j.EditVunvend->setFocus();
         QApplication::processEvents();

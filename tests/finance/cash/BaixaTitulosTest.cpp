@@ -100,7 +100,7 @@ TEST_F(BaixaTitulosTest, RecusasNaoGravamNada)
             erro = e.mensagem();
         }
         EXPECT_FALSE(gravou);
-        if (c.mensagem) EXPECT_EQ(erro, QString::fromUtf8(c.mensagem));
+        if (c.mensagem) { EXPECT_EQ(erro, QString::fromUtf8(c.mensagem)); }
         if (c.aviso) {
             EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(
                 QString::fromUtf8(c.aviso) + QDate::currentDate().addDays(-8).toString(QStringLiteral("dd/MM/yyyy"))))

@@ -144,7 +144,7 @@ TEST_F(CursorParaleloTest, LoteAdiantadoEOutroComandoNaConexao)
     while (a.proximo()) {
         vistos << a.inteiro(0);
         // once more in the middle of the next batch
-        if (vistos.size() == 6) EXPECT_NO_THROW(TConsulta(QStringLiteral("select 1"), b.get()).executar());
+        if (vistos.size() == 6) { EXPECT_NO_THROW(TConsulta(QStringLiteral("select 1"), b.get()).executar()); }
     }
     EXPECT_EQ(vistos, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     a.fechar();

@@ -177,7 +177,7 @@ TEST_F(RetiradaNotasTest, BuscaDeCarregamentoENaColuna)
         if (c.linha < 0) r.responder(QStringLiteral("OK"));
         Q_EMIT janela.GradeNotas->horizontalHeader()->sectionClicked(c.coluna);
         EXPECT_EQ(janela.GradeNotas->currentRow(), c.linha < 0 ? 0 : c.linha);
-        if (c.linha < 0) EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Nota não encontrada."));
+        if (c.linha < 0) { EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Nota não encontrada.")); }
     }
     ASSERT_NE(janela.ProgressBar1, nullptr);
     janela.GradeNotas->setCurrentCell(2, 0);

@@ -92,7 +92,7 @@ TEST_F(MapaDesenhadoTest, ProdutoDoCadastroEmCadaLayout)
         const QString t = execucoes.first().texto();
         EXPECT_TRUE(t.contains(layout == 5 ? QStringLiteral("CAFE TORRADO MOIDO 500G") : QStringLiteral("CAFE TORRADO MOIDO 500G PACOTE")))
             << layout << t.toStdString();
-        if (layout == 5) EXPECT_TRUE(t.contains(QStringLiteral("PACOTE"))) << t.toStdString();
+        if (layout == 5) { EXPECT_TRUE(t.contains(QStringLiteral("PACOTE"))) << t.toStdString(); }
     }
 }
 

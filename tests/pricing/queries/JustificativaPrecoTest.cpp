@@ -75,8 +75,9 @@ TEST_F(JustificativaPrecoTest, OrigemDoLivroColunaEPrecoFinal)
         ctx.canal = QStringLiteral("TL");
         ctx.livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_retorna_livro(:0, :1, :2)"), {c.rca, c.cliente, kEmpresaConsulta}));
         // the customer's book agrees with the order's when no representative's book applies
-        if (c.rca == 98864)
+        if (c.rca == 98864) {
             EXPECT_EQ(ctx.livro, ValorInteiro(SelecionarValor(QStringLiteral("select f_livro_do_cliente(:0, :1)"), {c.cliente, kEmpresaConsulta})));
+        }
         const JustificativaPreco j = JustificarPrecoItem(ctx, 98811, 988111);
         const QStringList livro = j.livro.split(QStringLiteral("\r\n"));
         EXPECT_EQ(livro.value(0), QString::fromUtf8(c.livro));
@@ -85,7 +86,7 @@ TEST_F(JustificativaPrecoTest, OrigemDoLivroColunaEPrecoFinal)
         EXPECT_EQ(j.coluna.split(QStringLiteral("\r\n")).value(0), QString::fromUtf8(c.coluna));
         EXPECT_EQ(j.informacao, QString::fromUtf8(c.informacao));
         EXPECT_TRUE(j.promocao.isEmpty());
-        if (*c.final) EXPECT_EQ(j.preco, QString::fromUtf8(c.final));
+        if (*c.final) { EXPECT_EQ(j.preco, QString::fromUtf8(c.final)); }
         // the book named is the book the order prices with
         EXPECT_TRUE(j.livro.contains(QStringLiteral(" %1 - ").arg(ctx.livro)));
     }

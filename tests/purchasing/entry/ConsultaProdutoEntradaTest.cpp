@@ -84,7 +84,7 @@ TEST_F(ConsultaProdutoEntradaTest, CadaColunaBuscaComoADescricaoJuntada)
                         b.sort();
                         EXPECT_EQ(a, b) << caso;
                     }
-                    if (i == 2 && texto == QLatin1String("EM")) EXPECT_EQ(novas.linhas.size(), 50) << caso;
+                    if (i == 2 && texto == QLatin1String("EM")) { EXPECT_EQ(novas.linhas.size(), 50) << caso; }
                 }
             }
         }

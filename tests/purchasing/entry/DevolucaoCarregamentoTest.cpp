@@ -94,7 +94,7 @@ TEST_F(DevolucaoCarregamentoTest, QuantidadeSoNaFormaBrasileira)
         SCOPED_TRACE(c.texto);
         Decimal v;
         EXPECT_EQ(LerQuantidadeBR(QString::fromLatin1(c.texto), v), c.valida);
-        if (c.valida) EXPECT_EQ(v, DcDec(c.valor));
+        if (c.valida) { EXPECT_EQ(v, DcDec(c.valor)); }
     }
 }
 
@@ -266,7 +266,7 @@ TEST_F(DevolucaoCarregamentoTest, MuitasEntradasNaOrdemComOTotalDeTodas)
             EXPECT_EQ(x.totalDisponivel, Decimal(105));
             EXPECT_EQ(x.totalBase, Decimal(105));
         }
-        if (d.size() > 2) EXPECT_EQ(d[2].nfcod, 98503);
+        if (d.size() > 2) { EXPECT_EQ(d[2].nfcod, 98503); }
     }
     EXPECT_EQ(QuantidadeDevolvivelProduto(Fornecedor, Empresa, 98302), Decimal(105));
     // one entry alone

@@ -164,7 +164,7 @@ TEST_F(ImportacaoXMLPedidoTest, ValorUnitarioComparadoAQuatroCasas)
         ASSERT_TRUE(importar(*e, xml({ItemPed("F2", "FEIJAO", "20", c.vProd)}, ++numero))) << e->HTMLImportacao.toStdString();
         const QString r = e->HTMLImportacao;
         EXPECT_EQ(r.contains(QStringLiteral("Divergencia: \"Valor Unitário\"")), c.erro) << r.toStdString();
-        if (c.erro) EXPECT_TRUE(r.contains(QStringLiteral("1,2345<br>1,2350")));
+        if (c.erro) { EXPECT_TRUE(r.contains(QStringLiteral("1,2345<br>1,2350"))); }
         // the file's value taken
         EXPECT_EQ(DecimalLinha(e->Itens[0], "nfivt"), Dx(c.vProd));
     }

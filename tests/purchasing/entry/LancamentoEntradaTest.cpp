@@ -508,7 +508,7 @@ TEST_F(LancamentoEntradaTest, ProdutoPorCodigoReferenciaECodigoDeBarras)
             LocalizarProdutoEntrada(QString::fromLatin1(c.texto), c.busca, Empresa, Fornecedor, OperacaoFiscalAtual.tipoOperacao);
         EXPECT_EQ(r.produto, c.produto) << c.texto;
         EXPECT_EQ(r.embalagens, c.embalagens) << c.texto;
-        if (c.produto) EXPECT_EQ(r.embalagem, c.embalagem) << c.texto;
+        if (c.produto) { EXPECT_EQ(r.embalagem, c.embalagem) << c.texto; }
     }
     EXPECT_EQ(LerEmbalagemEntrada(98301, 98301, Empresa, Fornecedor, QStringLiteral("CO")).Multiplicador, D("6"));
     EXPECT_EQ(LerEmbalagemEntrada(98303, 98304, Empresa, Fornecedor, QStringLiteral("CO")).Multiplicador, D("0"));

@@ -44,13 +44,13 @@ inline TNotaNFe NotaFornecedorTeste(const QList<ItemFornecedorTeste> &itens, int
     n.emitente.CNPJ = QStringLiteral("11222333000181");
     n.emitente.xNome = QStringLiteral("FORNECEDOR ENTRADA LTDA");
     n.emitente.ender = {QStringLiteral("RUA DO FORNECEDOR"), QStringLiteral("100"), QString(), QStringLiteral("CENTRO"), 3550308,
-                        QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("01001000")};
+                        QStringLiteral("SAO PAULO"), QStringLiteral("SP"), QStringLiteral("01001000"), 1058, QStringLiteral("BRASIL"), {}};
     n.emitente.IE = QStringLiteral("111222333444");
     n.emitente.CRT = crt;
     n.dest.CNPJ = destino;
     n.dest.xNome = QStringLiteral("EMPRESA ENTRADA");
     n.dest.ender = {QStringLiteral("RUA DA EMPRESA"), QStringLiteral("200"), QString(), QStringLiteral("CENTRO"), 3509502,
-                    QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("13010000")};
+                    QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("13010000"), 1058, QStringLiteral("BRASIL"), {}};
     n.dest.indIEDest = 9;
     int k = 0;
     for (const ItemFornecedorTeste &x : itens) {

@@ -284,7 +284,7 @@ TEST_F(FormPedCompraTest, RecusasNaoGravamNada)
         f->EditParcVenc->setText(QDate::currentDate().addDays(c.dias).toString(QStringLiteral("dd/MM/yyyy")));
         if (c.mensagem) r.responder(QStringLiteral("OK"));
         EXPECT_EQ(f->GravarParcelaDigitada(), c.mensagem == nullptr);
-        if (c.mensagem) EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem)));
+        if (c.mensagem) { EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))); }
     }
     EXPECT_EQ(f->GridParcelas->rowCount(), 3);
     // Enter in the due date writes the instalment too

@@ -115,7 +115,7 @@ TEST_F(FormDevNFTest, OperacaoDeDevolucaoMotivoEChave)
         emit j->DBEditOPNFCod->editingFinished();
         EXPECT_EQ(j->DBEditOPNFCod->text().isEmpty(), !c.aceita) << c.operacao;
         EXPECT_EQ(j->LabelOpDes->text().isEmpty(), !c.aceita) << c.operacao;
-        if (!c.aceita) EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Registro não encontrado."))) << c.operacao;
+        if (!c.aceita) { EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Registro não encontrado."))) << c.operacao; }
         for (QLineEdit *e : {j->EditChave, j->EditNum, j->EditSerie}) EXPECT_EQ(e->isReadOnly(), !c.chave) << c.operacao;
     }
     j->DBEditTDVNFCod->setText(QStringLiteral("1"));
@@ -196,7 +196,7 @@ TEST_F(FormDevNFTest, NumeroESerieDoClienteJaCadastrados)
         j->EditSerie->setText(c.serie);
         EXPECT_EQ(j->ValidarNF(), c.aceito) << c.numero.toStdString();
         EXPECT_EQ(r.textos().size(), c.aceito ? 0 : 1);
-        if (!c.aceito) EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal já cadastrada.")));
+        if (!c.aceito) { EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal já cadastrada."))); }
     }
     r.limpar();
     r.responder(QStringLiteral("Não"));

@@ -287,7 +287,7 @@ TEST_F(FormPVServTest, ChecagensDoClienteAoEscolher)
         } else {
             EXPECT_EQ(j.EditCliente->text(), QStringLiteral("901")) << c.nome << ": " << r.textos().join(u'|').toStdString();
         }
-        if (*c.resposta) EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Deseja continuar?"))) << c.nome;
+        if (*c.resposta) { EXPECT_TRUE(r.textos().join(u'|').contains(QStringLiteral("Deseja continuar?"))) << c.nome; }
         j.hide();
     }
     // a service before the customer

@@ -280,7 +280,7 @@ TEST_F(JanelasFaturamentoTest, BuscaDeDocumentosPeloTituloDaColuna)
         emit w->DBGrid1->horizontalHeader()->sectionClicked(3);   // "Cliente"
         EXPECT_EQ(titulo, QStringLiteral("Busca de Documentos"));
         EXPECT_EQ(w->QPv().campo(QStringLiteral("pvcod")).inteiro(), c.pedido) << c.digitado;
-        if (*c.mensagem) EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(c.mensagem));
+        if (*c.mensagem) { EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(c.mensagem)); }
     }
     w->close();
 }

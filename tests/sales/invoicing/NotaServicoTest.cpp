@@ -74,7 +74,8 @@ protected:
         n.centroCusto = 1;
         n.conta = 1;
         n.observacao = QStringLiteral("TROCA DE PECAS");
-        n.itens = {TItemNotaServico{9101, D("1"), D("100.00")}, TItemNotaServico{9102, D("2"), D("50.01")}};
+        n.itens = {TItemNotaServico{9101, D("1"), D("100.00"), {}, 0, {}, {}, {}, {}, {}},
+                   TItemNotaServico{9102, D("2"), D("50.01"), {}, 0, {}, {}, {}, {}, {}}};
         n.parcelas = GerarParcelasServico(n.Total(), 3, 30, Carteira, QDate::currentDate().addDays(30));
         return n;
     }

@@ -55,7 +55,7 @@ TEST_F(ClientePedidoTest, BloqueiosECobranca)
         EXPECT_EQ(erro, QString::fromUtf8(c.bloqueio)) << c.caso;
         const PendenciaCliente p = VerificarPendenciasCliente(c.cliente, QString::fromLatin1(c.status), 5660);
         EXPECT_EQ(p.sinalizado, c.sinalizado) << c.caso;
-        if (c.sinalizado) EXPECT_EQ(p.motivo, atraso) << c.caso;
+        if (c.sinalizado) { EXPECT_EQ(p.motivo, atraso) << c.caso; }
         std::optional<int> cobranca;
         QString semCobranca;
         try {

@@ -167,7 +167,7 @@ TEST_F(ConsultaPedidoTest, PromotorDepartamentoECategoriaPelasLinhas)
         EXPECT_EQ(pedidos(f), c.esperados) << c.promotor << " " << c.departamento << " " << c.categoria;
         // the grouped lines follow the same path to the department
         const TFiltroSQL grupo = SQLAgrupadoProdutoConsultaPedido(f);
-        if (c.departamento == 8050) EXPECT_EQ(AbrirConsulta(grupo.sql, QVariant(grupo.valores))->quantidadeLinhas(), 1);
+        if (c.departamento == 8050) { EXPECT_EQ(AbrirConsulta(grupo.sql, QVariant(grupo.valores))->quantidadeLinhas(), 1); }
     }
 }
 

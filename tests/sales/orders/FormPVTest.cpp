@@ -130,7 +130,7 @@ TEST_F(FormPVTest, EscolhaDoCliente)
         const auto semQuebras = [](QString t) { return t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); };
         EXPECT_TRUE(semQuebras(RespondedorDialogos::instancia().textos().value(0)).contains(semQuebras(QString::fromUtf8(c.mensagem))))
             << c.cliente << RespondedorDialogos::instancia().textos().value(0).toStdString();
-        if (c.analise) EXPECT_EQ(linhasAnalise, 1);
+        if (c.analise) { EXPECT_EQ(linhasAnalise, 1); }
         EXPECT_TRUE(janela.DBEditCliCod->text().isEmpty()) << c.cliente;
         EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(pvcliparcod, 0) from pv where pvcod = :0"), janela.PedidoAtual())), 0);
     }

@@ -24,7 +24,7 @@ TEST(StatusPedidoTest, SituacaoEStatus)
     } textos[] = {{"", 0}, {"DIGITANDO", 0}, {"APROVADO", 1}, {"BLOQUEADO", 2}};
     for (const auto &t : textos) {
         EXPECT_EQ(TextoParaSituacaoPedido(QString::fromLatin1(t.texto)), t.numero) << t.texto;
-        if (*t.texto) EXPECT_EQ(SituacaoPedidoParaTexto(t.numero), QString::fromLatin1(t.texto));
+        if (*t.texto) { EXPECT_EQ(SituacaoPedidoParaTexto(t.numero), QString::fromLatin1(t.texto)); }
     }
     EXPECT_EQ(ListaStatusReserva(), QStringLiteral(" ('AA','FN','MT','MP','AB') "));
 }

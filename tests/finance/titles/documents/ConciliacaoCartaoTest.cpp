@@ -208,7 +208,7 @@ TEST_F(ConciliacaoCartaoTest, DataDigitadaNaGradeLidaOuRecusada)
         w.DBGrid1->item(0, c.coluna)->setText(QString::fromLatin1(c.digitado));
         EXPECT_EQ(w.DBGrid1->item(0, c.coluna)->text(), c.fica ? QString::fromLatin1(c.fica) : antes);
         EXPECT_EQ(r.textos().size(), c.recusa ? 1 : 0);
-        if (c.recusa) EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Data inválida.")) << r.ultimoTexto().toStdString();
+        if (c.recusa) { EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Data inválida.")) << r.ultimoTexto().toStdString(); }
     }
     r.limpar();
 }

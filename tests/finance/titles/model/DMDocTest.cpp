@@ -92,7 +92,7 @@ TEST_F(DMDocTest, PerguntaDosDezPorCento)
         if (c.pergunta) RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
         EXPECT_EQ(TDMDoc().ValidarBaixaDocumentos(*ds, Caixa, false, false), !c.pergunta);
         EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), c.pergunta ? 1 : 0);
-        if (c.pergunta) EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("excede a 10%")));
+        if (c.pergunta) { EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("excede a 10%"))); }
     }
 }
 

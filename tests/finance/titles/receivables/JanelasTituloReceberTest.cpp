@@ -582,8 +582,8 @@ TEST_F(JanelasTituloReceberTest, DireitosDosTresRegistros)
             if (!d.excluir) emit excluir->clicked(false);
             if (!d.incluir) emit novo->clicked(false);
             QCoreApplication::processEvents();
-            if (auto *rec = qobject_cast<TFormCPRRec *>(janela.get()); rec && !d.incluir) EXPECT_FALSE(rec->EmEdicao());
-            if (auto *pag = qobject_cast<TFormCPRPag *>(janela.get()); pag && !d.incluir) EXPECT_FALSE(pag->Editando());
+            if (auto *rec = qobject_cast<TFormCPRRec *>(janela.get()); rec && !d.incluir) { EXPECT_FALSE(rec->EmEdicao()); }
+            if (auto *pag = qobject_cast<TFormCPRPag *>(janela.get()); pag && !d.incluir) { EXPECT_FALSE(pag->Editando()); }
             EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprempparcod = :0 and cprpgcprcod = :1 and cprpgsta = 'E'"),
                              QVariantList{Empresa, receber}),
                       2);

@@ -131,8 +131,9 @@ TEST_F(CodigosFiscaisTest, CodigoGravadoAoMesmoTempoPorOutraEstacaoERecusadoSemG
         EXPECT_TRUE(outra.terminar()) << "the other workstation commits";
         EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << resp.ultimoTexto().toStdString();
         // the regime's refusal is a warning
-        if (QLatin1String(c.nome) == QLatin1String("regime de uma empresa"))
+        if (QLatin1String(c.nome) == QLatin1String("regime de uma empresa")) {
             EXPECT_EQ(resp.titulos().value(0), QStringLiteral("Mensagem de Advertência"));
+        }
         EXPECT_EQ(Contar(QString::fromLatin1(c.contar)), 1);
         EXPECT_EQ(Contar(QString::fromLatin1(c.minha)), 0)
             << "nothing of this workstation was written";
@@ -296,8 +297,9 @@ TEST_F(CodigosFiscaisTest, CodigoEmUsoNaoEExcluido)
         ASSERT_EQ(resp.textos().size(), 1) << "refused before the question";
         EXPECT_TRUE(resp.ultimoTexto().endsWith(QString::fromUtf8(c.mensagem))) << resp.ultimoTexto().toStdString();
         // the regime's refusal is a warning
-        if (QLatin1String(c.nome) == QLatin1String("regime de uma empresa"))
+        if (QLatin1String(c.nome) == QLatin1String("regime de uma empresa")) {
             EXPECT_EQ(resp.titulos().value(0), QStringLiteral("Mensagem de Advertência"));
+        }
         EXPECT_EQ(Contar(QString::fromLatin1(c.contar)), 1);
         delete j;
     }

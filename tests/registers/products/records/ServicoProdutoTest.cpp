@@ -272,7 +272,7 @@ TEST_F(ServicoProdutoTest, CodigoDeBarrasAdicionalDeOutroProdutoRecusado)
         } catch (const Excecao &e) {
             EXPECT_EQ(e.mensagem(), c.mensagem);
         }
-        if (outra) EXPECT_TRUE(outra->terminar());
+        if (outra) { EXPECT_TRUE(outra->terminar()); }
         EXPECT_EQ(contar(QStringLiteral("select count(*) from pro where procod = :0"), c.codigo), 0);
         EXPECT_EQ(contar(QStringLiteral("select count(*) from cb where cbcod = :0"), c.barras), 1);
         EXPECT_EQ(contar(QStringLiteral("select count(*) from cb where cbprocod = :0"), c.codigo), 0);

@@ -78,7 +78,7 @@ TEST(ServicoSalvarImagemProdutoTest, CopiaParaAPastaDeImagensESoComJPEG)
     TServicoSalvarImagemProduto semEscrita(base, QStringLiteral("999900001"), jpeg);
     const QString m = mensagemImagem([&] { semEscrita.Salvar(); });
     QFile::setPermissions(s.PastaImagens(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (getuid() != 0) EXPECT_TRUE(m.startsWith(QStringLiteral("Não foi possível copiar a imagem"))) << m.toStdString();
+    if (getuid() != 0) { EXPECT_TRUE(m.startsWith(QStringLiteral("Não foi possível copiar a imagem"))) << m.toStdString(); }
     EXPECT_FALSE(QFile::exists(semEscrita.CaminhoDestino()) && getuid() != 0);
 }
 
