@@ -4,7 +4,8 @@
 // supplier's products ("Itens/Busca"), the items built in the item dialog, the planned
 // instalments, the save of the whole order in one transaction (TDMPC, GravarPedidoCompra),
 // the exclusion, the search of open orders, the print and the orders still to arrive of a
-// product. States: query, insert, edit.
+// product. States: query, insert, edit. FormPedCompra.cpp keeps the toolbar, the state and the
+// save; each panel (header, items, instalments) is built and ruled in a file of its own.
 #include "framework/forms/FormBase.h"
 #include "framework/forms/InstanciaJanela.h"
 #include "purchasing/orders/DMPC.h"
@@ -23,6 +24,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QVBoxLayout;
 class TCriadorLookup;
 class TFormPedCompraIncluiPCI;
 
@@ -124,6 +126,18 @@ protected:
     void FormShow(QObject *sender) override;   // within the screen
 
 private:
+    // The panels, built in this order (it is the Tab order): the "Cabecalho" tab and the
+    // "Total Geral" under the tabs (FormPedCompraCabecalho.cpp), the items tabs and "Pedidos a
+    // Chegar" (FormPedCompraItens.cpp) and the "Pagamento" tab (FormPedCompraPagamento.cpp); then
+    // their exits and lookups are bound.
+    void montarAbaCabecalho();
+    void montarAbasItens();
+    void montarAbaPagamento();
+    void montarAbaPedidosChegar();
+    void montarTotalGeral(QVBoxLayout *layout);
+    void ligarCabecalho();
+    void ligarPagamento();
+    void ligarItens();
     void definirEstado(TEstado e);
     void lerCabecalho();
     void mostrarCabecalho();
@@ -143,6 +157,7 @@ private:
     QString m_parcelaAoEntrar;
     QList<QVariantMap> m_sugestao;
     bool m_trocandoPagina = false;
+    QGroupBox *m_painelParcela = nullptr;   // the typed instalment's panel
     TCriadorLookup *m_lookupFor = nullptr, *m_lookupRep = nullptr, *m_lookupOpnf = nullptr, *m_lookupPlpg = nullptr,
                    *m_lookupTc = nullptr, *m_lookupParcTc = nullptr, *m_lookupPro = nullptr;
     TInstanciaJanela<TFormPedCompra> m_instancia{FormPedCompra, this};
