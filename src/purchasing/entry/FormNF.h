@@ -124,12 +124,20 @@ public:
     void FormDestroy(QObject *sender) override;
 
 private:
+    // the toolbar, the state and the save here; the invoice page (FormNFCabecalho.cpp), its
+    // instalments (FormNFParcelas.cpp), the other documents (FormNFDespesas.cpp) and the items
+    // (FormNFItens.cpp) are built and bound in files of their own
     void montarTela();
     QWidget *montarCabecalho();
+    QGroupBox *montarParcelas(QWidget *pagina);
     QWidget *montarDespesas();
     QWidget *montarItens();
     QWidget *montarChave();
     void ligar();
+    void ligarCabecalho();
+    void ligarParcelas();
+    void ligarDespesas();
+    void ligarItens();
     void definirEdicao(bool editando);
     void mostrarCabecalho();
     void gravarCabecalho(QLineEdit *campo);
