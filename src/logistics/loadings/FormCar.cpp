@@ -23,6 +23,7 @@
 #include "logistics/maps/MapaSeparacao.h"
 #include "sales/orders/FormExc.h"
 #include "sales/orders/FormInfoPedidoCorte.h"
+#include "sales/invoicing/FormFat.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/ModeloConfig.h"
 
@@ -514,4 +515,13 @@ void TFormCar::tbImprimirClick()
     ImprimirMapaCarregamentoGerenciador(m_carcod);
 }
 
-void TFormCar::tbFaturarCarregamentoClick() { AbrirRotinaPorChave(QStringLiteral("formfat")); }
+// the invoicing window is raised or made whatever order windows are open: the menu's guard is
+// the menu's
+void TFormCar::tbFaturarCarregamentoClick()
+{
+    try {
+        AbrirFaturamentoCarregamento();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}

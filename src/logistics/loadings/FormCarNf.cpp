@@ -19,6 +19,7 @@
 #include "logistics/maps/MapaDesenhado.h"
 #include "logistics/maps/MapaSeparacao.h"
 #include "sales/invoicing/FormImprRom.h"
+#include "sales/invoicing/FormFat.h"
 #include "shell/DespachoRotinas.h"
 
 #include <QKeyEvent>
@@ -429,7 +430,16 @@ void TFormCarNf::tbImprRomClick()
     if (m_carcod > 0) TFormImprRom::Mostrar(m_carcod);
 }
 
-void TFormCarNf::tbFaturarCarregamentoClick() { AbrirRotinaPorChave(QStringLiteral("formfat")); }
+// the invoicing window is raised or made whatever order windows are open: the menu's guard is
+// the menu's
+void TFormCarNf::tbFaturarCarregamentoClick()
+{
+    try {
+        AbrirFaturamentoCarregamento();
+    } catch (const Excecao &e) {
+        MostrarMensagem(e.mensagem(), tmAdvertencia);
+    }
+}
 
 void TFormCarNf::bbSelAbClick()
 {

@@ -8,9 +8,11 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/PesquisarReabrir.h"
+#include "framework/session/DireitosMenu.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/CamposFaturamento.h"
 #include "sales/invoicing/ServicoFaturamento.h"
+#include "shell/DespachoRotinas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -245,4 +247,12 @@ void TFormFat::FormClose(QObject *sender, TAcaoFechar &acao)
     }
     m_car->fechar();
     TFormBase::FormClose(sender, acao);
+}
+
+TFormFat *AbrirFaturamentoCarregamento()
+{
+    const QString chave = QStringLiteral("formfat");
+    if (!PossuiAcessoRotina(chave)) throw ErroPermissaoRotina(chave);
+    TAberturaPorChave abertura(chave);
+    return AbrirFormulario<TFormFat>();
 }

@@ -52,3 +52,9 @@ private:
     TFonteDados *m_fonte = nullptr;
     int m_estado = 0;
 };
+
+// The loading-invoicing window raised (restored when minimised) or made, under the rights of
+// its own key "formfat": what the loading assembly windows open. The menu's conditions of that
+// key (stock count, order windows open) belong to the menu and are not asked here. A user
+// without the key raises ErroPermissaoRotina and nothing opens.
+TFormFat *AbrirFaturamentoCarregamento();

@@ -3,6 +3,8 @@
 // the notice.
 #include "logistics/NotasCarregamentoTeste.h"
 
+#include "framework/crud/BarraCadastro.h"
+
 #include "logistics/loadings/FormAdmCarreg.h"
 #include "logistics/loadings/FormCarNf.h"
 #include "logistics/loadings/FormCtrlTranspNF.h"
