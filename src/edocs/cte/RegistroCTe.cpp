@@ -5,6 +5,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 
 #include <QDateTime>
@@ -18,10 +19,21 @@ void exigirCampoCTe(bool preenchido, const char *rotulo)
         throw ErroCampoCTe(QStringLiteral("É obrigatório o preenchimento do campo \"%1\"").arg(QString::fromUtf8(rotulo)), QString::fromUtf8(rotulo));
 }
 
+// every invoice linked to the CT-e, with its NF-e record when it has one: an invoice the grid
+// did not list would be unlinked by the save without the user ever seeing it
 const char *const kNotasCTe =
-    "select  nfcod,nfnum,nfserie,nfdtemi,nfparcod,pardes,nfempparcod,nfvl,nfe_infprot_nprot,nfechave from nf join par on parcod = nfparcod "
-    "join nfe on nfenfcod = nfcod join opnf on opnfcod = nfopnfcod and opnfnat = 'S' and nftipoemissao = 'P' "
-    "where nfctecod = :0 and (not nfctecod is null) and (nfctecod > 0) order by nfnum";
+    "select  nfcod,nfnum,nfserie,nfdtemi,nfparcod,coalesce(pardes, '') as pardes,nfempparcod,coalesce(nfvl, 0) as nfvl,"
+    "coalesce(nfe_infprot_nprot, '') as nfe_infprot_nprot,coalesce(nfechave, '') as nfechave from nf left join par on parcod = nfparcod "
+    "left join nfe on nfenfcod = nfcod "
+    "where nfctecod = :0 and (not nfctecod is null) and (nfctecod > 0) order by nfnum, nfserie, nfcod";
+
+// The goods value: the sum of the invoices carried.
+Decimal somaNotasCTe(const QList<TNotaCTe> &notas)
+{
+    Decimal soma;
+    for (const TNotaCTe &n : notas) soma += n.nfvl;
+    return soma;
+}
 
 } // namespace
 
@@ -86,6 +98,7 @@ TDadosCTe TRegistroCTe::Abrir(int ctecod)
         c.parcelas << TParcelaCTe{p->inteiro(QStringLiteral("cteplpgparc")), p->inteiro(QStringLiteral("cteplpgtccod")), p->texto(QStringLiteral("tcdes")),
                                   p->decimal(QStringLiteral("cteplpgv")), p->data(QStringLiteral("cteplpgdtvenc"))};
     c.notas = NotasDoCTe(ctecod);
+    for (const TNotaCTe &n : c.notas) c.notasLidas << n.nfcod;
     return c;
 }
 
@@ -136,8 +149,8 @@ void TRegistroCTe::AdicionarNotas(TDadosCTe &c, const QList<TNotaCTe> &notas)
         if (ja.contains(n.nfcod)) continue;
         ja << n.nfcod;
         c.notas << n;
-        c.ctevlmerc += n.nfvl;
     }
+    c.ctevlmerc = somaNotasCTe(c.notas);
     CalcularICMS(c);
 }
 
@@ -145,10 +158,10 @@ void TRegistroCTe::RemoverNota(TDadosCTe &c, int nfcod)
 {
     for (int i = 0; i < c.notas.size(); ++i)
         if (c.notas[i].nfcod == nfcod) {
-            c.ctevlmerc -= c.notas[i].nfvl;
             c.notas.removeAt(i);
             break;
         }
+    c.ctevlmerc = somaNotasCTe(c.notas);
     CalcularICMS(c);
 }
 
@@ -206,6 +219,7 @@ void TRegistroCTe::Gravar(TDadosCTe &c)
             throw Excecao(QString::fromUtf8(MsgParcelasDiferentesCTe) + QStringLiteral("\r\nValor do Conhecimento: ") + c.ctevl.paraTextoBR(2) +
                           QStringLiteral("\r\nValor das Parcelas: ") + soma.paraTextoBR(2));
     }
+    c.ctevlmerc = somaNotasCTe(c.notas);
     const bool novo = c.ctecod <= 0;
     try {
     TControleTransacao::Executar(&c, [&] {
@@ -251,9 +265,31 @@ void TRegistroCTe::Gravar(TDadosCTe &c)
                                        "on conflict (ctexmlctecod) do update set ctexmlaltusuparcod = excluded.ctexmlcadusuparcod, "
                                        "ctexmlalthorario = excluded.ctexmlcadhorario"),
                         {c.ctecod, ParceiroUsuarioLogado, agora});
-        ExecutarComando(QStringLiteral("update nf set nfctecod = 0 where nfctecod =:0"), c.ctecod);
+        // the links: an invoice linked now that the grid neither lists nor had listed (linked
+        // by another station meanwhile) is never dropped unseen; the save is refused naming it
+        QList<int> grade;
+        for (const TNotaCTe &n : c.notas) grade << n.nfcod;
+        const auto ligadas = AbrirConsulta(QStringLiteral("select nfcod, nfnum, nfserie from nf where nfctecod = :0 and nfctecod > 0 "
+                                                          "order by nfcod for update"),
+                                           c.ctecod);
+        for (ligadas->primeiro(); !ligadas->eof(); ligadas->proximo()) {
+            const int nf = ligadas->inteiro(QStringLiteral("nfcod"));
+            if (grade.contains(nf) || c.notasLidas.contains(nf)) continue;
+            throw Excecao(QStringLiteral("A nota %1 série %2 foi ligada a este CT-e depois que ele foi aberto e não está na lista de notas.\r\n"
+                                         "Abra o CT-e novamente antes de gravar.")
+                              .arg(ligadas->inteiro(QStringLiteral("nfnum")))
+                              .arg(ligadas->texto(QStringLiteral("nfserie")).trimmed()));
+        }
+        ExecutarComando(QStringLiteral("update nf set nfctecod = 0 where nfctecod = :0 and not (nfcod = any(:1::integer[]))"),
+                        {c.ctecod, ArrayInteirosSQL(grade)});
         for (const TNotaCTe &n : c.notas) ExecutarComando(QStringLiteral("update nf set nfctecod = :0 where nfcod =:1"), {c.ctecod, n.nfcod});
+        // the goods value is the sum of the invoices this save links
+        c.ctevlmerc = ValorDecimal(SelecionarValor(QStringLiteral("update cte set ctevlmerc = (select coalesce(sum(nfvl), 0) from nf where nfctecod = :0) "
+                                                                  "where ctecod = :1 returning ctevlmerc"),
+                                                   {c.ctecod, c.ctecod}));
     });
+    c.notasLidas.clear();
+    for (const TNotaCTe &n : c.notas) c.notasLidas << n.nfcod;
     } catch (...) {
         if (novo) c.ctecod = 0;   // nothing was kept
         throw;

@@ -38,6 +38,7 @@ struct TDadosCTe {
     QString cteobs;
     QString protocolo;   // ctexml_infprot_nprot: a CT-e authorised is no longer changed
     QList<TNotaCTe> notas;
+    QList<int> notasLidas;   // the invoices linked when it was read (or last saved): the only links a save may drop
     QList<TParcelaCTe> parcelas;
 };
 
@@ -68,7 +69,7 @@ public:
     // Base = value; taxed base = base × percentage / 100 when the percentage is above 0; ICMS
     // = rate / 100 × taxed base.
     static void CalcularICMS(TDadosCTe &c);
-    // Appends the invoices not yet carried; the goods value grows by theirs.
+    // Appends the invoices not yet carried; the goods value is the sum of those carried.
     static void AdicionarNotas(TDadosCTe &c, const QList<TNotaCTe> &notas);
     static void RemoverNota(TDadosCTe &c, int nfcod);
     // The plan's instalments of the service value (due dates from the server's date), with
@@ -77,9 +78,11 @@ public:
     // "A data de Vencimento deve ser maior que a data de emissão" (the same day passes).
     static void ValidarParcela(const TDadosCTe &c, const TParcelaCTe &p);
     // Checks and writes (see above). A first save takes the code from cte_ctecod_seq and
-    // stores number 0 and series "0" whatever was typed.
+    // stores number 0 and series "0" whatever was typed. Only the links read and removed from
+    // the grid are dropped: an invoice linked meanwhile by another station refuses the save,
+    // named by number and series. The goods value written is the sum of the invoices linked.
     static void Gravar(TDadosCTe &c);
-    // The invoices of the CT-e that the register lists (with their NF-e record).
+    // Every invoice linked to the CT-e, with its NF-e record when it has one.
     static QList<TNotaCTe> NotasDoCTe(int ctecod);
 };
 

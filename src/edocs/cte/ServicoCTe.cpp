@@ -41,7 +41,7 @@ const char *const kConsultaDadosCTe =
     " coalesce(nullif(trim(clifoneent), ''), coalesce(dest_par.pardddfone, '') || coalesce(dest_par.parfone, '')) as dest_fone,"
     " seg_par.pardes as seg_xseg, cterespseguro as seg_respseg,"
     " ctevl, ctevlmerc, ctecstcod, ctebcicms, ctealiqicms, ctevlicms, ctepercredbcicms, coalesce(ctexmlchave, '') as ctexmlchave,"
-    " nfcod, nfechave, round(coalesce(nfpesobruto, 0), 2) as nfpesobruto,"
+    " nfcod, nfnum, nfserie, coalesce(nfechave, '') as nfechave, round(coalesce(nfpesobruto, 0), 2) as nfpesobruto,"
     " (select coalesce(sum(round(uvepesobruto * nfiqtde, 2)), 0) from nfi join uve on nfiprocod = uveprocod and nfiuvecod = uvecod"
     "   where nfinfcod = nfcod) as uve_pesobruto,"
     " case when coalesce(nfvol, 0) > 0 then round(nfvol, 0) else case when coalesce(nfnumvol, 0) = 0 then 1 else round(nfnumvol, 0) end end as nfvol"
@@ -57,7 +57,8 @@ const char *const kConsultaDadosCTe =
     " join mun dest_mun on dest_mun.muncod = climuncodent"
     " left join pais dest_pais on dest_par.parpaiscod = dest_pais.paiscod"
     " join nf on nfctecod = ctecod and nfempparcod = cteempparcod"
-    " join nfe on nfenfcod = nfcod"
+    // an invoice without its NF-e record is still one the CT-e carries: refused by name below
+    " left join nfe on nfenfcod = nfcod"
     " left join par seg_par on seg_par.parcod = ctesegparcod"
     " left join ctexml on ctexmlctecod = ctecod"
     " where exists (select 1 from nfi join uve on nfiprocod = uveprocod and nfiuvecod = uvecod where nfinfcod = nfcod)"
@@ -239,7 +240,9 @@ TDocumentoCTe TServicoCTe::CarregarCTe(int ctecod)
         volumes += q->decimal(QStringLiteral("nfvol")).arredondado(0).paraTexto(0).toLongLong();
         const QString chave = ApenasNumeros(q->texto(QStringLiteral("nfechave")));
         if (chave.size() != 44)
-            throw Excecao(QStringLiteral("A nota %1 ligada ao CT-e não tem chave de acesso de NF-e.").arg(q->inteiro(QStringLiteral("nfcod"))));
+            throw Excecao(QStringLiteral("A nota %1 série %2 ligada ao CT-e não tem chave de acesso de NF-e.")
+                              .arg(q->inteiro(QStringLiteral("nfnum")))
+                              .arg(q->texto(QStringLiteral("nfserie")).trimmed()));
         d.chavesNFe << chave;
     }
     d.infQ = {{QStringLiteral("01"), QStringLiteral("PESO BRUTO"), peso.arredondado(2)},

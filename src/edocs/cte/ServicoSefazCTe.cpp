@@ -112,6 +112,12 @@ TClienteSefazCTe::TClienteSefazCTe(QString enderecoBase, int tpAmb, int tempoLim
 
 TRetornoSefazNFe TClienteSefazCTe::chamar(const QString &servico, const QByteArray &mensagem, const QString &raiz)
 {
+    // the CT-e's address is the one base of the workstation's INI: the message names its key
+    if (m_base.trimmed().isEmpty()) {
+        TRetornoSefazNFe r;
+        r.erro = QString::fromUtf8(MsgEnderecoSefazCTe);
+        return r;
+    }
     return ChamarServicoSefaz(m_base.isEmpty() ? QString() : m_base + QLatin1Char('/') + servico,
                               {QStringLiteral("http://www.portalfiscal.inf.br/cte/wsdl"), servico, QStringLiteral("cteDadosMsg"),
                                        semDeclaracao(mensagem), raiz},

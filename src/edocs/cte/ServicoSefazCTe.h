@@ -37,6 +37,10 @@ public:
     virtual TRetornoSefazNFe Evento(const QByteArray &eventoAssinado) = 0;
 };
 
+// An empty base: no request is made and the answer's error names the INI key.
+inline const char *const MsgEnderecoSefazCTe =
+    "O endereço do serviço da SEFAZ não está configurado: informe-o na chave \"CTe/URL\" do INI da estação.";
+
 // "<base>/CTeRecepcaoSincV4", "CTeConsultaV4", "CTeInutilizacaoV4", "CTeRecepcaoEventoV4".
 class TClienteSefazCTe : public IServicoSefazCTe {
 public:
