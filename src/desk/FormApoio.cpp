@@ -768,8 +768,17 @@ void TFrmApoio::escolherProduto()
     }
     const TContextoItemPedido ctx = contexto();
     int produto = 0, embalagem = EditEmb->text().toInt();
+    // a packaging kept on the line belongs to the code it came with (a grid row taken back, or
+    // a line refused): a code edited since drops it and is sought like any typed code
+    bool codigoValido = false;
+    const int codigoDigitado = texto.toInt(&codigoValido);
+    if (embalagem > 0 && (!codigoValido || codigoDigitado <= 0 || (m_produto.encontrado && m_produto.produto != codigoDigitado))) {
+        embalagem = 0;
+        EditEmb->clear();
+        m_produto = TProdutoPedido();
+    }
     if (embalagem > 0) {
-        produto = texto.toInt();
+        produto = codigoDigitado;
     } else {
         const ProdutoLocalizado p = LocalizarProdutoPedido(ctx, ModoBuscaProduto(bbPro->text()), texto);
         produto = p.produto;

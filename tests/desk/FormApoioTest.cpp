@@ -522,4 +522,66 @@ TEST_F(FormApoioTest, RotuloDaQuantidadeDeAnimaisPelaEmpresa)
     }
 }
 
+// A line refused keeps its code and packaging; a code typed over it afterwards is sought as a
+// new one: an existing code shows its own line, one that does not exist opens the product
+// list, and the line is never cleared without a word.
+TEST_F(FormApoioTest, CodigoDigitadoAposLinhaRecusadaEProcurado)
+{
+    struct Caso {
+        const char *nome;
+        bool substituir;         // select the code and type over it, else End and append
+        const char *digitado;
+        bool lista;              // the product list is opened (and answered with PRODUTO P)
+        const char *produto;     // the code the line shows afterwards
+    } casos[] = {
+        {"codigo existente digitado por cima", true, "7101", false, "7101"},
+        {"codigo acrescentado que nao existe", false, "7101", true, "7100"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QPointer<TFrmApoio> j = abrirApoio();
+        j->tbNovo->click();
+        j->EditCli->setText(QStringLiteral("7001"));
+        j->escolherCliente(7001);
+        j->EditTc->setText(QStringLiteral("7011"));
+        j->EditPp->setText(QStringLiteral("7020"));
+        j->escolherPlano();
+        // a line refused: the code and its packaging stay on the line
+        j->Editcodpro->setText(QStringLiteral("7100"));
+        j->escolherProduto();
+        ASSERT_EQ(j->EditEmb->text(), QStringLiteral("71001"));
+        j->EditDesconto->setText(QStringLiteral("50"));
+        j->EditVunvend->clear();
+        j->EditQtde->setText(QStringLiteral("2"));
+        resp.responder(QStringLiteral("OK"));
+        j->adicionarItem();
+        ASSERT_EQ(j->DBGrid1->rowCount(), 0);
+        ASSERT_EQ(j->Editcodpro->text(), QStringLiteral("7100"));
+        resp.limpar();
+
+        // the user types in the product code again
+        Reativar(j);
+        j->Editcodpro->setFocus();
+        bool listaAberta = false;
+        if (c.lista)
+            resp.responderCom([&listaAberta](QWidget *d) {
+                listaAberta = true;
+                EscolherNaLista(QStringLiteral("PRODUTO P"), 2)(d);
+            });
+        if (c.substituir) QTest::keyClick(j->Editcodpro, Qt::Key_A, Qt::ControlModifier);
+        else QTest::keyClick(j->Editcodpro, Qt::Key_End);
+        QTest::keyClicks(j->Editcodpro, QString::fromLatin1(c.digitado));
+        QTest::keyClick(j->Editcodpro, Qt::Key_Return);
+        EXPECT_EQ(listaAberta, c.lista);
+        EXPECT_EQ(j->Editcodpro->text(), QString::fromLatin1(c.produto));
+        EXPECT_FALSE(j->EditProDes->text().isEmpty()) << "the line shows its product";
+        EXPECT_EQ(j->EditEmb->text(), QString::fromLatin1(c.produto) == QLatin1String("7101") ? QStringLiteral("71011") : QStringLiteral("71001"));
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        resp.limpar();
+        resp.responder(QStringLiteral("Não"));   // "Deseja salvar alterações antes de sair?"
+        j->close();
+        delete j;
+    }
+}
+
 } // namespace
