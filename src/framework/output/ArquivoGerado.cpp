@@ -5,6 +5,9 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 
@@ -44,8 +47,9 @@ bool TArquivoGerado::open(OpenMode modo)
     }
     // an existing file keeps its permissions; a new one is readable by all, written by its owner
     const bool arquivoExistente = alvo.exists() && !alvo.isSymLink() && alvo.isFile();
-    temporario->setPermissions(arquivoExistente ? alvo.permissions()
-                                                : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    temporario->setPermissions(m_permissoes ? *m_permissoes
+                               : arquivoExistente ? alvo.permissions()
+                                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     m_temporario = std::move(temporario);
     m_falhou = false;
     return QIODevice::open(modo | Truncate);
@@ -78,6 +82,12 @@ bool TArquivoGerado::commit()
         m_falhou = true;
         falha(m_temporario->errorString());
     }
+    // on the disk before it replaces the old file: a crash after the rename never leaves the
+    // name holding a file whose bytes were still only in memory
+    if (!m_falhou && ::fsync(m_temporario->handle()) != 0) {
+        m_falhou = true;
+        falha(QString::fromLocal8Bit(std::strerror(errno)));
+    }
     if (m_falhou) {
         const QString erro = errorString();
         cancelWriting();
@@ -96,6 +106,12 @@ bool TArquivoGerado::commit()
     m_temporario->setAutoRemove(false);
     m_temporario.reset();
     QIODevice::close();
+    // the rename itself reaches the disk with the folder's entry
+    const int pasta = ::open(QFile::encodeName(QFileInfo(m_nome).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
     return true;
 }
 
@@ -104,4 +120,44 @@ void TArquivoGerado::cancelWriting()
     m_temporario.reset();   // removes the unfinished file
     m_falhou = false;
     if (isOpen()) QIODevice::close();
+}
+
+bool GravarArquivoGerado(const QString &nome, const QByteArray &dados, QString *erro)
+{
+    TArquivoGerado f(nome);
+    if (f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size() && f.commit()) return true;
+    if (erro) *erro = f.errorString();
+    return false;
+}
+
+bool AcrescentarArquivoGerado(const QString &nome, const QByteArray &dados, QString *erro)
+{
+    const auto recusar = [&](const QString &motivo) {
+        if (erro) *erro = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(nome), motivo);
+        return false;
+    };
+    // O_NOFOLLOW: a link at the name makes the open fail, so nothing is written through it
+    const int fd = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        if (errno == ELOOP || QFileInfo(nome).isSymLink()) return recusar(QStringLiteral("o nome é um link simbólico."));
+        return recusar(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return recusar(QStringLiteral("o nome não é um arquivo comum."));
+    }
+    qint64 escritos = 0;
+    while (escritos < dados.size()) {
+        const ssize_t n = ::write(fd, dados.constData() + escritos, size_t(dados.size() - escritos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(fd);
+            return recusar(motivo);
+        }
+        escritos += n;
+    }
+    if (::close(fd) != 0) return recusar(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The one writer of the files the system generates (fiscal files, accounting and text
 // exports, invoices printed to a file): the bytes go to a new file beside the chosen name and,
-// when complete, that file is renamed over the name. The name itself is replaced: when it is
+// when complete and synced to the disk, that file is renamed over the name. The name itself is replaced: when it is
 // a symbolic link, the link is replaced by the generated file and what it pointed to is never
 // touched, so nothing outside the chosen folder changes. An unfinished file is discarded; a
 // folder that cannot be written is refused in words before anything is generated.
+#include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QTemporaryFile;
 
@@ -25,6 +28,9 @@ public:
     // Discards what was written; the name keeps what it had.
     void cancelWriting();
     QString fileName() const { return m_nome; }
+    // The permissions the file gets from its first byte, before open() (a file holding a
+    // password: its owner's only); by default an existing file's, or readable by all.
+    void definirPermissoes(QFileDevice::Permissions permissoes) { m_permissoes = permissoes; }
 
 protected:
     qint64 readData(char *dados, qint64 tamanho) override;
@@ -36,4 +42,13 @@ private:
     QString m_nome;
     std::unique_ptr<QTemporaryFile> m_temporario;
     bool m_falhou = false;
+    std::optional<QFileDevice::Permissions> m_permissoes;
 };
+
+// The whole file at once through TArquivoGerado: true when it is in place; false with the
+// reason in `erro` (the file's name included), the name keeping what it had.
+bool GravarArquivoGerado(const QString &nome, const QByteArray &dados, QString *erro = nullptr);
+// Adds the bytes at the end of a file the system keeps growing (a log), creating it when
+// missing. A name that is a symbolic link (or anything but a plain file) is refused and nothing
+// is written anywhere; false with the reason in `erro`.
+bool AcrescentarArquivoGerado(const QString &nome, const QByteArray &dados, QString *erro = nullptr);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -120,6 +122,30 @@ TEST(ArquivoGeradoTest, ArquivoInacabadoNaoFica)
     EXPECT_EQ(lerGerado(nome), QByteArray("NOVO"));
     EXPECT_EQ(QFileInfo(nome).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions())
         << "an existing file keeps its permissions";
+}
+
+// A write the disk refuses (here: past the process's file-size limit, as on a full disk) fails
+// the commit in words, leaves no temporary file and the old file with what it had.
+TEST(ArquivoGeradoTest, EscritaRecusadaPeloDiscoDeixaOArquivoAnterior)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString nome = pasta.filePath(QStringLiteral("SINTEGRA.TXT"));
+    ASSERT_TRUE(gravarGerado(nome, "ARQUIVO ANTERIOR"));
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto sinalAntes = std::signal(SIGXFSZ, SIG_IGN);   // the write then fails with EFBIG
+    struct rlimit limite = antes;
+    limite.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    QString erro;
+    const bool gravou = gravarGerado(nome, QByteArray(1024 * 1024, 'x'), &erro);
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinalAntes);
+    EXPECT_FALSE(gravou);
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível gravar o arquivo"))) << erro.toStdString();
+    EXPECT_EQ(lerGerado(nome), QByteArray("ARQUIVO ANTERIOR"));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
 }
 
 } // namespace

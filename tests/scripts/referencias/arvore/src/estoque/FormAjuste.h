@@ -1,0 +1,6 @@
+#pragma once
+#include <QWidget>
+class TFormAjuste : public QWidget {
+public:
+    void gravar();
+};

@@ -1,0 +1,3 @@
+#pragma once
+// the grid of the adjustment's items
+void MontarGradeAjuste();

@@ -1,0 +1,2 @@
+#include "estoque/FormAjuste.h"
+void RegistrarRotinasEstoque() { RegistrarRotina<TFormAjuste>(QStringLiteral("formajuste")); }

@@ -1,0 +1,2 @@
+// opens "formajuste"
+TEST(FormAjusteTest, Grava) { TFormAjuste j; j.gravar(); }
