@@ -4,6 +4,7 @@ set -euo pipefail
 PACOTES=(
   build-essential cmake ninja-build ccache lld pkg-config
   qt6-base-dev libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev libxkbcommon-dev qt6-svg-dev libgl-dev
+  qt6-translations-l10n
   libpq-dev libcrypt-dev postgresql postgresql-contrib
   libgtest-dev libbenchmark-dev
   libxlsxwriter-dev libzint-dev libqrencode-dev libxmlsec1-dev libxml2-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libminizip-dev

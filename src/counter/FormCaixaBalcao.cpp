@@ -20,6 +20,7 @@
 #include "framework/data/FonteDados.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeAutoEdicao.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
 #include "framework/input/RotinaTecla.h"
@@ -368,16 +369,18 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
         else EfetivarParcelas();
     });
     connect(PageControlNotas, &QTabWidget::currentChanged, this, [this](int) { HabilitarGravar(); });
-    connect(DBGridNF, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { MarcarNotaSemContas(l); });
     connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 0) MarcarTodasNotasSemContas();
         else BuscarNaColunaTabela(DBGridNF, c, QStringLiteral("Busca de Notas"), QStringLiteral("Nota não encontrada."));
     });
-    connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this] { MarcarParcelaAtual(); });
     connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == 0) MarcarTodasParcelas();
         else BuscarNaColuna(DBGridCPRPG, c, QStringLiteral("Busca de Parcelas"), QStringLiteral("Parcela não encontrada."));
     });
+    // the marks: a double click or Space flips the row once, no editor opens on the mark
+    TGridCustomizado::DaGrade(DBGridNF)->DefinirColunaMarcacao(0, [this](int l) { MarcarNotaSemContas(l); },
+                                                               [this] { MarcarTodasNotasSemContas(); });
+    TGridCustomizado::DaGrade(DBGridCPRPG)->DefinirColunaMarcacao(0, [this](int) { MarcarParcelaAtual(); }, [this] { MarcarTodasParcelas(); });
     connect(tbDevolver, &QPushButton::clicked, this, [this] { DevolverPedidoAtual(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(tbImprimir, &QPushButton::clicked, this, [this] { ImprimirDemonstrativo(); });

@@ -96,7 +96,9 @@ TFormBaseRelJasper::TFormBaseRelJasper(QWidget *pai) : TFormBase(pai)
     declararSemGravacao(tbGerar);
     connect(tbGerar, &QPushButton::clicked, this, [this] { tbGerarClick(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    // the size it comes back to; the report windows open maximised
     resize(900, 600);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 int TFormBaseRelJasper::FormatoSelecionado() const

@@ -387,12 +387,20 @@ bool TFrameMenuArvore::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
         if (auto *l = qobject_cast<QLabel *>(objeto); l && l->objectName().startsWith(QLatin1String("label_"))) {
+            // one click opens the row; the second click of a double click (a press within the
+            // system's double-click time, on whichever row moved under the pointer) opens nothing
+            const bool segundoClique = m_duploCliqueRecente;
+            m_duploCliqueRecente = false;
+            if (segundoClique) return true;
             const QString descricao = l->property(kPropDescricao).toString();
             const QString atalho = l->property(kPropAtalho).toString();
             // the row goes away while the routine runs: leave the event first
             QMetaObject::invokeMethod(this, [this, descricao, atalho] { executarRecente(descricao, atalho); }, Qt::QueuedConnection);
             return true;
         }
+    } else if (evento->type() == QEvent::MouseButtonDblClick && objeto->objectName().startsWith(QLatin1String("label_"))) {
+        m_duploCliqueRecente = true;
+        return true;
     } else if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         if (objeto == TreeMenu && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space)) {

@@ -78,6 +78,7 @@ private:
     QWidget *criarLinhaRecente(const RotinaRecente &r);
     QWidget *m_conteudoHistorico = nullptr;
     QLabel *m_fecharInfoRotinas = nullptr;
+    bool m_duploCliqueRecente = false;   // the second press of a double click on a row came
 };
 
 // The frame of the main window, nullptr while none exists (the user-maintenance window

@@ -322,6 +322,19 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
         }
         for (QLineEdit *e : {EditCTePlpgCod, EditCTePlpgV}) e->clear();
     });
+    // Esc gives the CT-e being typed up after the question; closing asks to save it first
+    declararEdicaoRegistro({.editando = [this] { return m_estado != Estado::Consulta; },
+                            .gravar = [this] { return tbGravarClick(); },
+                            .desistir = [this] {
+                                if (Dados.ctecod > 0) {
+                                    Abrir(Dados.ctecod);
+                                    return;
+                                }
+                                Dados = TRegistroCTe::Novo(EmpresaAtual);
+                                m_estado = Estado::Consulta;
+                                mostrar();
+                                AplicarEstado();
+                            }});
     Dados = TRegistroCTe::Novo(EmpresaAtual);
     mostrar();
     AplicarEstado();

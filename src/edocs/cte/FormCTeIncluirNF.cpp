@@ -3,6 +3,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
 
@@ -104,7 +105,8 @@ TFormCTeIncluirNF::TFormCTeIncluirNF(const QString &statusOperacao, const QList<
     layout->addLayout(botoes);
 
     connect(bbSelecionar, &QPushButton::clicked, this, &TFormCTeIncluirNF::bbSelecionarClick);
-    connect(DBGridNFIncluir, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { Marcar(linha); });
+    // a double click or Space ticks a row, the title all of them
+    TGridCustomizado::DaGrade(DBGridNFIncluir)->DefinirColunaMarcacao(0, [this](int linha) { Marcar(linha); });
     connect(bbIncluirItem, &QPushButton::clicked, this, [this] {
         Confirmado = true;
         accept();
@@ -174,10 +176,6 @@ void TFormCTeIncluirNF::keyPressEvent(QKeyEvent *evento)
             Confirmado = false;
             reject();
         }
-        return;
-    }
-    if (evento->key() == Qt::Key_Space && DBGridNFIncluir->hasFocus() && DBGridNFIncluir->currentRow() >= 0) {
-        Marcar(DBGridNFIncluir->currentRow());
         return;
     }
     QDialog::keyPressEvent(evento);

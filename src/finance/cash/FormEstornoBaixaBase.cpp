@@ -12,6 +12,7 @@
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeAutoEdicao.h"
 #include "framework/grid/GradeDados.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
@@ -136,6 +137,8 @@ TFormEstornoBaixaBase::TFormEstornoBaixaBase(const QString &objeto, bool comVale
         if (coluna == 0) MarcarTodas();
         else BuscarNaColuna(DBGrid1, coluna, m_tituloBusca, m_naoEncontrado);
     });
+    // Space on the mark flips the row once; the mark cell never opens an editor
+    TGridCustomizado::DaGrade(DBGrid1)->DefinirColunaMarcacao(0, [this](int) { MarcarLinha(); }, [this] { MarcarTodas(); });
     resize(1200, 620);
 }
 

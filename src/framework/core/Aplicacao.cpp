@@ -1,6 +1,9 @@
 #include "framework/core/Aplicacao.h"
 
 #include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 TratadorExcecao &tratador()
@@ -10,7 +13,23 @@ TratadorExcecao &tratador()
 }
 } // namespace
 
-TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv) { CarregarTraducaoQt(); }
+
+bool CarregarTraducaoQt()
+{
+    // Qt's own dialogs (files, input boxes, buttons) in Portuguese, drawn by Qt itself: a
+    // desktop's native dialog would speak the desktop's language
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    auto *traducao = new QTranslator(QCoreApplication::instance());
+    if (traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(traducao);
+        return true;
+    }
+    qWarning() << "Tradução do Qt (qtbase_pt_BR.qm) não encontrada em" << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    delete traducao;
+    return false;
+}
 
 bool TAplicacao::notify(QObject *receptor, QEvent *evento)
 {

@@ -2,12 +2,16 @@
 
 #include "framework/forms/AcoesProtegidas.h"
 #include "framework/forms/Ajuda.h"
+#include "framework/forms/CaberNaTela.h"
+#include "framework/forms/ConfirmacaoSaida.h"
+#include "framework/forms/LetrasAlt.h"
 #include "framework/crud/BarraStatus.h"
 #include "framework/crud/EventosForm.h"
 #include "framework/forms/DicasBalao.h"
 #include "framework/core/Excecao.h"
 #include "framework/forms/FormsAbertos.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/ComportamentoEntrada.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
 
@@ -15,6 +19,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +36,9 @@ TFormBase *janelaDe(QWidget *w)
 
 TFormBase::TFormBase(QWidget *pai) : QWidget(pai, Qt::Window), m_chaveMenu(ChaveMenuEmAbertura())
 {
+    // every control of the program types the one way (dates, read-only edits, list buttons,
+    // cell editors, the highlight)
+    InstalarComportamentoEntrada();
     m_acoes = new TAcoesProtegidas(this);
     TFormBase *abridora = janelaDe(pai);
     if (!abridora) abridora = janelaDe(QApplication::activeWindow());
@@ -123,6 +133,11 @@ void TFormBase::FormKeyPress(QObject *, QChar &tecla) { TratarTeclaEnterForm(thi
 void TFormBase::FormKeyDown(QObject *, int &tecla, Qt::KeyboardModifiers)
 {
     if (tecla == Qt::Key_Escape) {
+        // a record being typed is given up after the question, never closed with the window
+        if (EscDesisteDaEdicao(tecla, emEdicaoRegistro(), [this] {
+                if (m_edicao.desistir) m_edicao.desistir();
+            }))
+            return;
         tecla = 0;
         close();
     } else if (tecla == Qt::Key_F1) {
@@ -148,10 +163,20 @@ bool TFormBase::event(QEvent *evento)
                 FormCreate(this);
                 // whatever the descendant's creation did, the standard buttons follow the rights
                 protegerBotoesPadrao();
+                SepararLetrasAlt(this);
             }
             FormShow(this);
+            // within the screen as shown, and again once the window system placed it
+            caberNaTela();
+            QTimer::singleShot(0, this, [this] { caberNaTela(); });
         }
         break;
+    case QEvent::LayoutRequest: {
+        // a layout that grew (a panel shown by a tick) keeps the window within the screen
+        const bool r = QWidget::event(evento);
+        caberNaTela();
+        return r;
+    }
     case QEvent::DeferredDelete:
         if (!m_destruido) {
             m_destruido = true;
@@ -164,8 +189,51 @@ bool TFormBase::event(QEvent *evento)
     return QWidget::event(evento);
 }
 
+bool TFormBase::podeFecharEdicao()
+{
+    if (!emEdicaoRegistro()) return true;
+    return PodeFecharComEdicao([this] { return m_edicao.gravar && m_edicao.gravar(); });
+}
+
+void TFormBase::caberNaTela()
+{
+    if (m_cabendo || !isWindow() || !isVisible() || isMinimized()) return;
+    m_cabendo = true;
+    struct Fim {
+        bool &b;
+        ~Fim() { b = false; }
+    } fim{m_cabendo};
+    const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    auto *pilha = qobject_cast<QVBoxLayout *>(layout());
+    if (!tela || !pilha) return;
+    const QSize maximo = AreaUtilJanela(this, tela->availableGeometry()).size();
+    const QSize minimo = pilha->totalMinimumSize();
+    if (!m_rolagem && (minimo.width() > maximo.width() || minimo.height() > maximo.height())) {
+        // the body scrolls instead of pushing the window off the screen; the focus stays put
+        QPointer<QWidget> foco = focusWidget();
+        m_rolagem = new QScrollArea(this);
+        m_rolagem->setObjectName(QStringLiteral("rolagemCorpo"));
+        m_rolagem->setFrameShape(QFrame::NoFrame);
+        m_rolagem->setWidgetResizable(true);
+        pilha->insertWidget(pilha->indexOf(m_corpo), m_rolagem, 1);
+        pilha->removeWidget(m_corpo);
+        m_rolagem->setWidget(m_corpo);
+        m_corpo->show();
+        m_rolagem->show();
+        pilha->activate();
+        if (foco && foco != this) foco->setFocus(Qt::OtherFocusReason);
+    }
+    if (isMaximized() || isFullScreen()) return;
+    CaberNaTela(this);
+}
+
 void TFormBase::closeEvent(QCloseEvent *evento)
 {
+    // the record being typed: saved, given up or kept on screen, as the user answers
+    if (!podeFecharEdicao()) {
+        evento->ignore();
+        return;
+    }
     TAcaoFechar acao = TAcaoFechar::caHide;
     try {
         FormClose(this, acao);

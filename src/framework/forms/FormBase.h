@@ -11,14 +11,28 @@
 #include <QPointer>
 #include <QWidget>
 #include <exception>
+#include <functional>
 #include <optional>
 
+class QScrollArea;
 class QVBoxLayout;
 class TAcoesProtegidas;
 class TBarraStatus;
 
 // What happens to a window when it closes.
 enum class TAcaoFechar { caNone, caHide, caFree, caMinimize };
+
+// The record a window without a register dataset is typing (an order, a document held in
+// memory), declared with TFormBase::declararEdicaoRegistro so the window leaves it as the
+// register windows do: Esc while editing asks "Deseja realmente desistir da operação?" (Sim
+// runs desistir), and closing asks "Deseja salvar alterações antes de sair?" (Sim runs gravar
+// and closes only when it answers true, Não closes leaving the stored rows as they were,
+// Cancelar stays).
+struct TEdicaoRegistro {
+    std::function<bool()> editando;   // a new or changed record is on screen
+    std::function<bool()> gravar;     // saves it; false when nothing was written
+    std::function<void()> desistir;   // gives it up (shows the stored record again)
+};
 
 class TFormBase : public QWidget {
     Q_OBJECT
@@ -76,6 +90,18 @@ public:
     void declararSemGravacao(QObject *acao);
     TAcoesProtegidas *acoesProtegidas() const { return m_acoes; }
 
+    // ---- leaving a record being typed (see TEdicaoRegistro)
+    void declararEdicaoRegistro(TEdicaoRegistro edicao) { m_edicao = std::move(edicao); }
+    bool temEdicaoRegistro() const { return bool(m_edicao.editando); }
+    bool emEdicaoRegistro() const { return m_edicao.editando && m_edicao.editando(); }
+
+    // ---- the screen
+    // Every window fits the available screen area (CaberNaTela) once it is placed and again
+    // whenever its layout grows; a body whose least size is larger than the screen goes into
+    // a scroll area (rolagemCorpo) instead of pushing the window out.
+    void caberNaTela();
+    QScrollArea *rolagemCorpo() const { return m_rolagem; }
+
 protected:
     bool event(QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
@@ -86,6 +112,10 @@ protected:
 private:
     bool processarTecla(QObject *alvo, QKeyEvent *evento);
     void protegerBotoesPadrao();
+    bool podeFecharEdicao();
+    TEdicaoRegistro m_edicao;
+    QScrollArea *m_rolagem = nullptr;
+    bool m_cabendo = false;
     QString m_chaveMenu;
     QString m_restricao;
     QPointer<TFormBase> m_abridora;

@@ -2,17 +2,33 @@
 
 #include "framework/forms/FormMens.h"
 
-#include <memory>
+#include <QApplication>
+#include <QPointer>
 
 int MostrarMensagem(const QString &texto, int tipo)
 {
+    // the box belongs to the window the user is in, so that window is the active one again
+    // when the box closes (a box of its own would leave the caller behind the main window)
+    QWidget *pai = QApplication::activeModalWidget();
+    if (!pai) pai = QApplication::activeWindow();
+    if (pai) pai = pai->window();
     // the dialog and its global live for this call only, whatever happens meanwhile
-    auto dialogo = std::make_unique<TFormMens>();
-    FormMens = dialogo.get();
+    QPointer<TFormMens> dialogo = new TFormMens(pai);
+    FormMens = dialogo.data();
     struct Liberar {
-        ~Liberar() { FormMens = nullptr; }
-    } liberar;
+        QPointer<TFormMens> &d;
+        ~Liberar()
+        {
+            FormMens = nullptr;
+            delete d.data();
+        }
+    } liberar{dialogo};
     dialogo->DefinirTexto(texto);
     dialogo->AplicarTipo(tipo);
-    return dialogo->exec();
+    QPointer<QWidget> chamador = pai;
+    const int r = dialogo->exec();
+    // the caller is the active window again, whatever the window system chose
+    if (chamador && chamador->isVisible()) chamador->activateWindow();
+    // a caller freed while the box was up took the box with it
+    return dialogo ? r : int(mrCancel);
 }

@@ -10,17 +10,53 @@
 
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 
 namespace {
 const QString Marca = QStringLiteral("X");
+
+// The mark cell flips, it is never typed into: no editor, whatever the grid's edit triggers.
+class TDelegadoCelulaMarcacao : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override { return nullptr; }
+};
+} // namespace
+
+TGridCustomizado *TGridCustomizado::DaGrade(QTableView *grade)
+{
+    if (!grade) return nullptr;
+    for (QObject *o : grade->children())
+        if (auto *g = qobject_cast<TGridCustomizado *>(o)) return g;
+    return new TGridCustomizado(grade);
+}
+
+void TGridCustomizado::semEditorNaMarcacao()
+{
+    if (m_colunaMarcacao >= 0) Grid->setItemDelegateForColumn(m_colunaMarcacao, new TDelegadoCelulaMarcacao(Grid));
+}
+
+void TGridCustomizado::DefinirColunaMarcacao(int coluna, std::function<void(int)> marcarLinha, std::function<void()> marcarTodos)
+{
+    MarcacaoAtiva = true;
+    m_colunaMarcacao = coluna;
+    CampoMarcacao = nullptr;
+    m_marcarLinha = std::move(marcarLinha);
+    m_marcarTodos = std::move(marcarTodos);
+    semEditorNaMarcacao();
 }
 
 TGridCustomizado::TGridCustomizado(QTableView *grade) : QObject(grade), Grid(grade)
 {
     setObjectName(QStringLiteral("GridCustomizado"));
-    if (!SinalConectado(grade, SIGNAL(doubleClicked(QModelIndex))))
-        connect(grade, &QAbstractItemView::doubleClicked, this, [this] { TratarDuploClique(); });
+    // a QTableWidget listens to its own doubleClicked: a handler of the window is on its cell signals
+    auto *tabela = qobject_cast<QTableWidget *>(grade);
+    const bool duploProprio = tabela ? SinalConectado(tabela, SIGNAL(cellDoubleClicked(int, int)))
+                                           || SinalConectado(tabela, SIGNAL(itemDoubleClicked(QTableWidgetItem *)))
+                                     : SinalConectado(grade, SIGNAL(doubleClicked(QModelIndex)));
+    if (!duploProprio) connect(grade, &QAbstractItemView::doubleClicked, this, [this] { TratarDuploClique(); });
     if (!SinalConectado(grade->horizontalHeader(), SIGNAL(sectionClicked(int))))
         connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TratarCliqueTitulo(c); });
     if (!RotinaTeclaInstalada(grade)) InstalarRotinaTecla(grade, [this](QChar &t) { TratarTecla(t); });
@@ -31,11 +67,19 @@ void TGridCustomizado::DefinirColunaMarcacao(int coluna)
     MarcacaoAtiva = true;
     m_colunaMarcacao = coluna;
     CampoMarcacao = CampoDaColunaGrade(Grid, coluna);
+    m_marcarLinha = nullptr;
+    m_marcarTodos = nullptr;
     // a blank title (an empty one would show the field's label)
     if (TModeloDataSet *m = ModeloDaGrade(Grid)) m->definirTituloColuna(coluna, QStringLiteral(" "));
+    semEditorNaMarcacao();
 }
 
-bool TGridCustomizado::marcacaoLivre() const { return MarcacaoAtiva && CampoMarcacao && !CampoMarcacao->somenteLeitura(); }
+bool TGridCustomizado::marcacaoLivre() const
+{
+    if (!MarcacaoAtiva) return false;
+    if (m_marcarLinha) return true;
+    return CampoMarcacao && !CampoMarcacao->somenteLeitura();
+}
 
 void TGridCustomizado::notificar()
 {
@@ -44,6 +88,11 @@ void TGridCustomizado::notificar()
 
 void TGridCustomizado::MarcarDesmarcar()
 {
+    if (MarcacaoAtiva && m_marcarLinha) {
+        const QModelIndex atual = Grid->currentIndex();
+        if (atual.isValid()) m_marcarLinha(atual.row());
+        return;
+    }
     TDataSet *ds = DataSetDaGrade(Grid);
     if (!marcacaoLivre() || !ds || !ds->ativo() || ds->vazio()) return;
     ds->editar();
@@ -57,7 +106,9 @@ void TGridCustomizado::MarcarDesmarcar()
 
 void TGridCustomizado::TratarTecla(QChar &tecla)
 {
-    if (tecla == u' ' && MarcacaoAtiva && ColunaSelecionada(Grid) == 0) {
+    const int coluna = m_colunaMarcacao >= 0 ? m_colunaMarcacao : 0;
+    const bool naMarca = ColunaSelecionada(Grid) == coluna || Grid->selectionBehavior() == QAbstractItemView::SelectRows;
+    if (tecla == u' ' && MarcacaoAtiva && naMarca) {
         tecla = QChar();
         MarcarDesmarcar();
     }
@@ -92,6 +143,20 @@ void TGridCustomizado::marcarTodos(int coluna)
 
 void TGridCustomizado::TratarCliqueTitulo(int coluna)
 {
+    if (MarcacaoAtiva && m_marcarLinha && coluna == m_colunaMarcacao) {
+        if (m_marcarTodos) {
+            m_marcarTodos();
+            return;
+        }
+        // every row marked, or every row unmarked when all were marked
+        QAbstractItemModel *m = Grid->model();
+        if (!m || m->rowCount() == 0) return;
+        bool marcar = false;
+        for (int l = 0; l < m->rowCount() && !marcar; ++l) marcar = m->index(l, coluna).data().toString().trimmed() != Marca;
+        for (int l = 0; l < m->rowCount(); ++l)
+            if ((m->index(l, coluna).data().toString().trimmed() == Marca) != marcar) m_marcarLinha(l);
+        return;
+    }
     if (MarcacaoAtiva && CampoMarcacao && CampoDaColunaGrade(Grid, coluna) == CampoMarcacao) {
         if (!CampoMarcacao->somenteLeitura()) marcarTodos(coluna);
         return;

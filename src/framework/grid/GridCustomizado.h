@@ -8,9 +8,18 @@
 // The helper takes the grid's double click, title click and key press only where the window
 // has no handler of its own; a window that keeps its own calls TratarDuploClique,
 // TratarCliqueTitulo and TratarTecla from it.
+//
+// Every mark column of the system goes through it, so marking reads the same in every window:
+// a double click anywhere on a row, or Space on its mark cell (on any cell of a grid that
+// selects whole rows), flips the row once; a click on the mark column's title marks all (and
+// unmarks all when all are marked); no editor ever opens on the mark cell. A grid whose marks
+// the window keeps (a QTableWidget, a model of its own, a list in memory, a selection with
+// rules) gives its own row and "all" routines (DefinirColunaMarcacao with routines): the
+// helper decides when, the window flips.
 #include "framework/grid/GerenciadorTotais.h"
 
 #include <QObject>
+#include <functional>
 
 class QTableView;
 class TCampo;
@@ -28,6 +37,13 @@ public:
 
     // The column's field becomes the check field; its title is emptied.
     void DefinirColunaMarcacao(int coluna);
+    // A mark column the window keeps: marcarLinha flips the row given, marcarTodos marks all
+    // (or unmarks all). Without marcarTodos the title click marks every row through marcarLinha
+    // (unmarks them all when all show "X" in the mark column).
+    void DefinirColunaMarcacao(int coluna, std::function<void(int linha)> marcarLinha, std::function<void()> marcarTodos = {});
+    // The helper of a grid, made when it has none.
+    static TGridCustomizado *DaGrade(QTableView *grade);
+    int colunaMarcacao() const { return m_colunaMarcacao; }
     TCampoTotal &AdicionarTotal(TCampo *campo, int tipo) { return Totais.Adicionar(campo, tipo); }
     void MarcarDesmarcar();
     void TratarTecla(QChar &tecla);
@@ -42,5 +58,8 @@ private:
     bool marcacaoLivre() const;
     void marcarTodos(int coluna);
     void notificar();
+    void semEditorNaMarcacao();
     int m_colunaMarcacao = -1;
+    std::function<void(int)> m_marcarLinha;
+    std::function<void()> m_marcarTodos;
 };

@@ -13,6 +13,7 @@
 #include "framework/text/TextoVariant.h"
 #include "framework/input/TratamentoTeclas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -52,9 +53,30 @@ void Preencher(const TDataSet &ds, const QList<QWidget *> &controles, const QLis
     for (int k = 0; k < m; ++k) EscreverControle(descricoes[k], valor(primeirasColunas ? n + k : f - m + k));
 }
 
-void Avancar(const QList<QWidget *> &controles)
+// The window's focus as the list opens: where the focus goes back to after a choice.
+QPointer<QWidget> FocoAntesDaLista(const QList<QWidget *> &controles)
 {
-    if (!controles.isEmpty() && controles.first()) FocarProximoControle(controles.first()->window());
+    QWidget *janela = JanelaDe(controles);
+    return janela ? janela->focusWidget() : nullptr;
+}
+
+// After a choice the focus is on the filled control (the last one that takes the focus, else
+// the first), never at the top of the window; a list opened from that control or from a
+// button with the keyboard then moves on to the next control. A list opened by a click from
+// another control leaves the focus on the filled one.
+void Avancar(const QList<QWidget *> &controles, QWidget *focoAntes)
+{
+    if (controles.isEmpty() || !controles.first()) return;
+    QWidget *preenchido = nullptr;
+    for (QWidget *c : controles)
+        if (c && c->isEnabled() && c->isVisibleTo(c->window()) && c->focusPolicy() != Qt::NoFocus) preenchido = c;
+    if (!preenchido) {
+        FocarProximoControle(controles.first()->window());
+        return;
+    }
+    FocarControle(preenchido);
+    const bool daLista = focoAntes && (controles.contains(focoAntes) || qobject_cast<QAbstractButton *>(focoAntes));
+    if (daLista) FocarProximoControle(preenchido->window());
 }
 
 void Preparar(TDataSet &consulta, const QString &sql, bool limitarLinhas, const QVariantList &parametros = {})
@@ -96,6 +118,7 @@ bool Executar(const Opcoes &o, const QList<QWidget *> &controles, const QList<QW
     form->definirColunas(ColunasPesquisa(*form->QueryLoc, colunas));
     if (o.destaque) form->definirDestaque(*o.destaque);
     const QStringList antes = Textos(controles);
+    const QPointer<QWidget> focoAntes = FocoAntesDaLista(controles);
     form->exec();
     if (!form->QueryLoc->ativo()) {
         if (!controles.isEmpty()) FocarControle(controles.first());
@@ -104,7 +127,7 @@ bool Executar(const Opcoes &o, const QList<QWidget *> &controles, const QList<QW
     Preencher(*form->QueryLoc, controles, descricoes, primeirasColunas);
     const bool resultado = o.soQuandoAlterou ? Textos(controles) != antes : true;
     PodeMemorizar = true;
-    if (avancarFoco) Avancar(controles);
+    if (avancarFoco) Avancar(controles, focoAntes);
     return resultado;
 }
 
@@ -185,6 +208,7 @@ bool PesquisarCodigoMemorizado(TFonteDados *fonte, const QList<QWidget *> &contr
     form.definirColunas(ColunasPesquisa(consulta, colunas));
     form.definirDestaque({.campo = campoDestaque, .valor = valorDestaque, .cor = corDestaque, .valores = {}, .cores = {}});
     const QStringList antes = Textos(controles);
+    const QPointer<QWidget> focoAntes = FocoAntesDaLista(controles);
     form.exec();
     if (!form.escolhido() || !consulta.ativo() || consulta.vazio()) {
         if (!controles.isEmpty()) FocarControle(controles.first());
@@ -192,7 +216,7 @@ bool PesquisarCodigoMemorizado(TFonteDados *fonte, const QList<QWidget *> &contr
     }
     Preencher(consulta, controles, descricoes, primeirasColunas);
     PodeMemorizar = true;
-    if (avancarFoco) Avancar(controles);
+    if (avancarFoco) Avancar(controles, focoAntes);
     return Textos(controles) != antes;
 }
 
@@ -224,6 +248,7 @@ bool PesquisarVarios(TFonteDados *fonte, const QList<QWidget *> &controles, cons
     QList<TColunaGrade> colunas{colunaMarca};
     colunas << ColunasPesquisa(consulta, opcoes);
     form.definirColunas(colunas);
+    const QPointer<QWidget> focoAntes = FocoAntesDaLista(controles);
     form.exec();
     if (!form.escolhido() || !consulta.ativo()) {
         if (!controles.isEmpty()) FocarControle(controles.first());
@@ -252,6 +277,6 @@ bool PesquisarVarios(TFonteDados *fonte, const QList<QWidget *> &controles, cons
         }
         consulta.definirFiltrado(false);
     }
-    if (avancarFoco) Avancar(controles);
+    if (avancarFoco) Avancar(controles, focoAntes);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/session/Sessao.h"
@@ -176,12 +177,9 @@ TFormAtuEntr::TFormAtuEntr(QWidget *pai) : TFormBase(pai), m_dm(EmpresaAtual)
     acao(tbSugestao, [this] { ImprimirSugestao(); });
     connect(rbPendente, &QRadioButton::toggled, this, [this] { habilitarBotoes(false); });
     connect(DBGridFornNF->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostrarItens(); });
-    connect(DBGridFornNF, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (i.isValid()) MarcarNota(i.row(), !m_dm.Notas.value(i.row()).Marcada);
-    });
-    connect(DBGridFornNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        if (c == 0) MarcarTodas();
-    });
+    // a double click or Space flips a note once, the mark column's title all of them
+    TGridCustomizado::DaGrade(DBGridFornNF)->DefinirColunaMarcacao(
+        0, [this](int l) { MarcarNota(l, !m_dm.Notas.value(l).Marcada); }, [this] { MarcarTodas(); });
     habilitarBotoes(false);
 }
 
@@ -208,10 +206,10 @@ void TFormAtuEntr::FormShow(QObject *sender)
 
 void TFormAtuEntr::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (tecla == Qt::Key_Space && DBGridFornNF->hasFocus() && DBGridFornNF->currentIndex().isValid()) {
-        const int l = DBGridFornNF->currentIndex().row();
-        MarcarNota(l, !m_dm.Notas.value(l).Marcada);
+    // nothing is ever edited here: Esc closes the window
+    if (tecla == Qt::Key_Escape && shift == Qt::NoModifier) {
         tecla = 0;
+        close();
         return;
     }
     TFormBase::FormKeyDown(sender, tecla, shift);

@@ -6,7 +6,6 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
-#include "framework/forms/CaberNaTela.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -88,6 +87,11 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
     Dialogo->AoIncluir = [this](int produto) { itemIncluido(produto); };
     // the dialog writes the item into the order in memory; the order is written by "&Gravar"
     declararSemGravacao(Dialogo->bbIncluirItem);
+
+    // Esc gives the order being typed up after the question; closing asks to save it first
+    declararEdicaoRegistro({.editando = [this] { return m_estado != Consulta; },
+                            .gravar = [this] { return Gravar(); },
+                            .desistir = [this] { CarregarPedido(DM->Pedido.codigo); }});
 
     CarregarPedido(0);
     definirEstado(Consulta);
@@ -277,23 +281,12 @@ bool TFormPedCompra::eventFilter(QObject *objeto, QEvent *evento)
     return TFormBase::eventFilter(objeto, evento);
 }
 
-void TFormPedCompra::FormShow(QObject *sender)
-{
-    TFormBase::FormShow(sender);
-    CaberNaTela(this);
-}
-
 void TFormPedCompra::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
     if (tecla == Qt::Key_F && (shift & Qt::ControlModifier)) {
         GroupFiltros->setChecked(!GroupFiltros->isChecked());
         GroupFiltros->setMaximumHeight(GroupFiltros->isChecked() ? 174 : 12 + GroupFiltros->fontMetrics().height());
         tecla = 0;
-        return;
-    }
-    if (tecla == Qt::Key_Escape && m_estado != Consulta) {
-        tecla = 0;
-        Desistir();
         return;
     }
     // Enter moves on, except in the grid, the due date, the days and the search

@@ -123,7 +123,6 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
-    void FormShow(QObject *sender) override;   // within the screen
 
 private:
     // The panels, built in this order (it is the Tab order): the "Cabecalho" tab and the

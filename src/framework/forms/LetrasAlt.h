@@ -1,0 +1,17 @@
+#pragma once
+// One Alt letter per button: of the buttons of a window that can show at the same time, two
+// sharing an underlined letter would only move the focus between them on Alt+letter. "Sair"
+// keeps its letter; each other button keeps the first one in the window's order, and a later
+// one takes the next letter of its own caption that no other caption of the window underlines
+// ("&Selecionar" becomes "Se&lecionar" beside "&Sair"). Buttons hidden by the window count
+// only once shown; the pages of a tab or stacked widget count as shown.
+#include <QString>
+
+class QWidget;
+
+// The underlined letter of a caption ('&' before it; "&&" is a plain '&'), lower case; null when none.
+QChar LetraAlt(const QString &legenda);
+// The caption with its underline moved to the letter at the position.
+QString MoverLetraAlt(const QString &legenda, qsizetype posicao);
+// Resolves the shared letters of the window's buttons (TFormBase does it on the first show).
+void SepararLetrasAlt(QWidget *janela);
