@@ -84,7 +84,7 @@ bool TArquivoGerado::commit()
     }
     // on the disk before it replaces the old file: a crash after the rename never leaves the
     // name holding a file whose bytes were still only in memory
-    if (!m_falhou && ::fsync(m_temporario->handle()) != 0) {
+    if (!m_falhou && m_sincronizar && ::fsync(m_temporario->handle()) != 0) {
         m_falhou = true;
         falha(QString::fromLocal8Bit(std::strerror(errno)));
     }
@@ -107,7 +107,7 @@ bool TArquivoGerado::commit()
     m_temporario.reset();
     QIODevice::close();
     // the rename itself reaches the disk with the folder's entry
-    const int pasta = ::open(QFile::encodeName(QFileInfo(m_nome).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int pasta = m_sincronizar ? ::open(QFile::encodeName(QFileInfo(m_nome).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (pasta >= 0) {
         ::fsync(pasta);
         ::close(pasta);

@@ -31,6 +31,10 @@ public:
     // The permissions the file gets from its first byte, before open() (a file holding a
     // password: its owner's only); by default an existing file's, or readable by all.
     void definirPermissoes(QFileDevice::Permissions permissoes) { m_permissoes = permissoes; }
+    // A printout (text to the desktop for the user to print or read) is renamed into place
+    // without waiting for the disk: one lost to a power cut is printed again. Data and fiscal
+    // files keep the default and reach the disk before they replace the old one.
+    void dispensarSincronizacao() { m_sincronizar = false; }
 
 protected:
     qint64 readData(char *dados, qint64 tamanho) override;
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<QTemporaryFile> m_temporario;
     bool m_falhou = false;
     std::optional<QFileDevice::Permissions> m_permissoes;
+    bool m_sincronizar = true;
 };
 
 // The whole file at once through TArquivoGerado: true when it is in place; false with the

@@ -72,9 +72,10 @@ QString GravarTextoAreaTrabalho(const QByteArray &dados, const QString &titulo)
 QString GravarArquivoTexto(const QString &arquivo, const QByteArray &dados)
 {
     // written aside in the same folder and renamed over the name, so a reader finds the earlier
-    // file or the new one whole; a printout is not flushed to the disk first (unlike the
+    // file or the new one whole; a printout is not synced to the disk first (unlike the
     // system's data files): one lost to a power cut is printed again
     TArquivoGerado f(arquivo);
+    f.dispensarSincronizacao();
     if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit()) throw Excecao(f.errorString());
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)))
         MostrarMensagem(QStringLiteral("Arquivo gravado em: %1").arg(arquivo), tmInformacao);
