@@ -6,6 +6,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/RegistroUsuarioLogado.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "shell/ProgramasExternos.h"
 
 #include <QSet>
@@ -338,12 +339,17 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
             r.notaFiscal = ValorInteiro(linha.value(0));
             r.numero = ValorInteiro(linha.value(1));
             if (r.notaFiscal <= 0) erro = ValorTexto(linha.value(3));
+            else
+                r.especie = ValorTexto(SelecionarValor(QStringLiteral("select opnfesp from nf join opnf on opnfcod = nfopnfcod where nfcod = :0"),
+                                                       r.notaFiscal))
+                                .trimmed();
         }
+        // the order's reservation went with it, inside (f_realizar_faturamento)
         if (erro.isEmpty()) transacao.confirmar();
     }
-    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), p.empresa);
     if (!erro.isEmpty() || r.notaFiscal <= 0) throw ErroCaixaBalcao(kErroFaturamentoCaixa + erro);
-    r.especie = ValorTexto(SelecionarValor(QStringLiteral("select opnfesp from nf join opnf on opnfcod = nfopnfcod where nfcod = :0"), r.notaFiscal)).trimmed();
+    // the invoice is made: what follows is logged when it fails, never reported as a failure
+    RecalcularReservaEmpresaAposGravar(p.empresa);
     return r;
 }
 

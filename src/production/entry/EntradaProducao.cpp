@@ -391,6 +391,11 @@ void Estornar(int opcod, int empresa, const QString &origem)
         auto s = AbrirConsulta(QStringLiteral("select opsta from op where opcod =:0 and opempparcod =:1 for update"), {opcod, empresa});
         const QVariant funcionario = CodigoOuNulo(FuncionarioUsuarioLogado());
         if (s->eof() || s->texto(QStringLiteral("opsta")).trimmed() != QLatin1String("PD")) throw Excecao(kOrdemJaEstornada);
+        // the stock rows of the order's products and materials, in product order, before the
+        // item-by-item movements and the reservation take them
+        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in (select opiprocod from opi where opiopcod = :1 "
+                                       "union select opimpprocod from opimp where opimpopiopcod = :2) order by estprocod for update"),
+                        {empresa, opcod, opcod});
         if (!ExisteRegistro(QStringLiteral("select 1 from opmv where opmvopcod = :0 limit 1"), opcod))
             throw Excecao(QStringLiteral("Esta Ordem de Produção não tem entrada de produção a estornar."));
         auto q = AbrirConsulta(QStringLiteral("select opiprocod, opiqtdeate, opiqtdeperda, opiproacabqtde, prodes, uvecod, uvedes, uveun, uvemult "

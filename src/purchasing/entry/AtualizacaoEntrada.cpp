@@ -6,6 +6,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/documents/RotinasNFe.h"
 #include "framework/session/Sessao.h"
 
@@ -147,8 +148,12 @@ void TServicoAtualizacaoEntrada::Atualizar(bool atualizarCustos, bool exigirTran
     CarregarNFeTransferencias();
     if (exigirTransferenciasEnviadas) VerificarEnvioTransferencias();
     TControleTransacao::Executar(this, [&] {
+        // the company's lock first, then the stock rows by product
+        if (TratarBloqueada) ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), m_empresa);
         GravarChaveNFeTransferencias();
         AtualizarNotas(atualizarCustos);
+        // the released invoices are no longer "NA": their blocked quantities leave the stock
+        if (TratarBloqueada) ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), m_empresa);
         if (ValorTexto(SelecionarValor(QStringLiteral("select confusaratualizprecofuturo from conf where confempparcod = :0"), m_empresa)).trimmed() ==
             QLatin1String("S"))
             AtualizarPrecosFuturos();
@@ -219,6 +224,12 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
             .trimmed();
     const bool todasEmpresas = !espalha.isEmpty() && espalha != QLatin1String("N");
     std::map<int, TEstoquePendente> pendentes;   // by product
+    // the stock rows of every product of the invoices locked at once, in product order
+    QList<int> codigos;
+    for (const TNota &n : m_notas) codigos << n.Codigo;
+    ExecutarComando(QStringLiteral("select 1 from est where estprocod in (select nfiprocod from nfi where nfinfcod = any (cast(:0 as integer[]))) "
+                                   "and (cast(:1 as boolean) or estempparcod = :2) order by estprocod, estempparcod for update"),
+                    {ArrayInteirosSQL(codigos), todasEmpresas ? QStringLiteral("true") : QStringLiteral("false"), m_empresa});
     for (const TNota &n : m_notas) {
         // each invoice locked: two releases of one invoice do not both process it
         const QString situacao = ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0 for update"), n.Codigo)).trimmed();

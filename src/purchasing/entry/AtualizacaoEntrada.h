@@ -47,6 +47,10 @@ public:
     bool SomenteNaoAtualizadas = false;
     // after Atualizar: the codes of the invoices passed over because they were no longer "NA"
     mutable QList<int> Ignoradas;
+    // A release of entries that wait with blocked stock: the company's blocked quantities are
+    // set again (f_tratar_bloqueada) in the update's transaction, under the company's lock taken
+    // before any stock row.
+    bool TratarBloqueada = false;
 
     // Raises with the refusal's text, after undoing what it wrote.
     void Atualizar(bool atualizarCustos, bool exigirTransferenciasEnviadas);

@@ -160,6 +160,7 @@ QList<TNotaAtuEntr> TDMAtuEntr::Liberar(bool atualizarCustos)
         if (n.Status == QLatin1String("EX")) throw Excecao(QStringLiteral("A nota a ser liberada encontra-se excluída."));
     TServicoAtualizacaoEntrada servico(m_empresa);
     servico.SomenteNaoAtualizadas = true;
+    servico.TratarBloqueada = true;
     for (const TNotaAtuEntr &n : marcadas) servico.AdicionarNota({n.Codigo, n.Numero, n.Serie, n.Parceiro, n.Operacao, n.TipoOperacao, TNFEInfo()});
     servico.Atualizar(atualizarCustos, true);
     QList<TNotaAtuEntr> puladas;

@@ -600,8 +600,13 @@ bool TFormTransfEstoque::gravar()
     try {
         const TTransferenciaGravada g = GravarTransferencia(m_t, this);
         ajustarEstado(false);
-        MostrarMensagem(QStringLiteral("Transferência gravada: Nota ") + QString::number(g.numero) + QStringLiteral(" Série ") + g.serie + u'.',
-                        tmInformacao);
+        // the transfer is committed: a failure to read back what left only shortens the message
+        QString mensagem = QStringLiteral("Transferência gravada: Nota ") + QString::number(g.numero) + QStringLiteral(" Série ") + g.serie + u'.';
+        try {
+            mensagem = MensagemTransferenciaGravada(m_t, g);
+        } catch (const Excecao &) {
+        }
+        MostrarMensagem(mensagem, tmInformacao);
         return true;
     } catch (const TRecusaItemTransferencia &r) {
         mostrarRecusa(r);

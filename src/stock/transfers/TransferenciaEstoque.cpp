@@ -4,6 +4,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/Sessao.h"
@@ -565,4 +566,39 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
         ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), t.destino);
     });
     return g;
+}
+
+QString MensagemTransferenciaGravada(const TTransferencia &t, const TTransferenciaGravada &g)
+{
+    QString m = QStringLiteral("Transferência gravada: Nota ") + QString::number(g.numero) + QStringLiteral(" Série ") + g.serie + u'.';
+    // what left the sending branch, in base units, as the invoice holds it
+    auto q = AbrirConsulta(QStringLiteral("select i.nfiprocod, p.prodes, sum(i.nfiqtde * coalesce(nullif(i.nfiuvemult, 0), 1)) as qtde "
+                                          "from nfi i join pro p on p.procod = i.nfiprocod where i.nfinfcod = :0 "
+                                          "group by i.nfiprocod, p.prodes order by i.nfiprocod"),
+                           g.notaSaida);
+    QStringList saidas;
+    for (q->primeiro(); !q->eof(); q->proximo())
+        saidas << QStringLiteral("  %1 - %2: %3").arg(q->inteiro(QStringLiteral("nfiprocod"))).arg(q->texto(QStringLiteral("prodes")).trimmed(),
+                                                        FormatarNumero(QStringLiteral("#,##0.####"), q->decimal(QStringLiteral("qtde"))));
+    const auto estoqueFisico = [](int operacao) {
+        const QString s = ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), operacao)).trimmed();
+        return s == QLatin1String("G") || s == QLatin1String("GC");
+    };
+    const int entrada = ValorInteiro(SelecionarValor(QStringLiteral("select nfopnfcod from nf where nfcod = :0"), g.notaEntrada));
+    if (!estoqueFisico(t.operacao)) {
+        m += QStringLiteral("\r\nA operação não movimenta o estoque físico: nenhuma quantidade saiu da empresa %1.").arg(t.origem);
+        return m;
+    }
+    m += QStringLiteral("\r\nSaíram do estoque da empresa %1 (unidades):\r\n").arg(t.origem) + saidas.join(QStringLiteral("\r\n"));
+    const QString situacao = ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), g.notaEntrada)).trimmed();
+    if (!estoqueFisico(entrada))
+        m += QStringLiteral("\r\nA operação de entrada não movimenta o estoque físico da empresa %1.").arg(t.destino);
+    else if (situacao == QLatin1String("NA")
+             && ValorTexto(SelecionarValor(QStringLiteral("select opnfbloqest from opnf where opnfcod = :0"), entrada)).trimmed() == QLatin1String("S"))
+        m += QStringLiteral("\r\nA mercadoria está bloqueada na empresa %1, aguardando a atualização da entrada.").arg(t.destino);
+    else if (situacao == QLatin1String("NA"))
+        m += QStringLiteral("\r\nA mercadoria aguarda a atualização da entrada na empresa %1.").arg(t.destino);
+    else
+        m += QStringLiteral("\r\nA entrada na empresa %1 já foi atualizada.").arg(t.destino);
+    return m;
 }

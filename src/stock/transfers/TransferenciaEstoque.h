@@ -72,3 +72,7 @@ void ValidarItemTransferencia(const TTransferencia &t, const TItemTransferencia 
 
 // The whole transfer in one transaction owned by dono.
 TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *dono);
+// What the save tells the user: the invoice's number and series, the base quantities that left
+// the sending branch (none when its operation moves no physical stock), and whether the goods
+// wait blocked at the receiving branch for its entry update or were entered at once.
+QString MensagemTransferenciaGravada(const TTransferencia &t, const TTransferenciaGravada &g);
