@@ -1,5 +1,6 @@
 -- Invoicing of an order, step 6: the stock movement of every item out of the company's stock
--- (f_insert_estmv), unless the operation moves no stock.
+-- (f_insert_estmv), unless the operation moves no stock; in product order, the order every
+-- writer of est takes the stock rows in.
 create or replace function f_fat_estoque(p_nfcod integer)
 returns void
 language plpgsql volatile as $$
@@ -14,6 +15,6 @@ begin
     perform f_insert_estmv(h.nfempparcod, i.nfiprocod, i.nfiuvecod, i.nfiuvedes, i.nfiuveun, i.nfiuvemult, 'S',
                            h.opnfsta, i.nfiqtde, 'FATURAMENTO', format('NF %s/%s - PEDIDO %s', h.nfnum, h.nfserie, h.nfpvcod),
                            p_nfcod, h.nfcadusuparcod, h.nfparcod, h.nfopnfcod, 'NF')
-      from nfi i where i.nfinfcod = p_nfcod order by i.nfiseq;
+      from nfi i where i.nfinfcod = p_nfcod order by i.nfiprocod, i.nfiseq;
 end;
 $$;

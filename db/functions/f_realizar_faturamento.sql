@@ -2,7 +2,9 @@
 -- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused; with
 -- p_carregamento, the run of a loading, an order taken out of that loading meanwhile too),
 -- takes the next number of its operation's series (f_elseqserie) and runs the steps: header,
--- items, batches, history, title, stock, order, companion shipment invoice and loading. One row: the invoice code (0 when
+-- items, batches, history, title, stock, order (and its products' reservation), companion
+-- shipment invoice and loading; the order's stock rows are locked first, in product order.
+-- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
 drop function if exists f_realizar_faturamento(integer, integer, integer, integer, timestamp, timestamp, integer, integer, integer);
@@ -32,6 +34,14 @@ begin
         return query select 0, 0, ''::varchar, v_recusa;
         return;
     end if;
+    -- the stock rows of the order's products, in ascending product order, before the
+    -- series' number (a numbering lock comes after the stock rows) and before the batches and
+    -- the movements take them item by item (the lock order of every writer of est)
+    perform 1 from est e
+      where e.estempparcod = p_empresa
+        and e.estprocod in (select i.pviprocod from pvi i where i.pvipvcod = p_pedido)
+      order by e.estprocod
+        for update;
     v_numserie := f_elseqserie(p_empresa, v_opnf);
     if coalesce(v_numserie, '') !~ '^[0-9]+;' then
         return query select 0, 0, ''::varchar,
@@ -48,6 +58,8 @@ begin
     perform f_fat_titulo(v_nfcod);
     perform f_fat_estoque(v_nfcod);
     perform f_fat_pedido(v_nfcod);
+    -- the order invoiced reserves no more: its products' reservation, inside the invoice
+    perform f_tratar_reserva(p_empresa, p_pedido);
     perform f_fat_remessa(v_nfcod);
     perform f_fat_carregamento(v_nfcod);
     return query select v_nfcod, v_numero, v_serie::varchar,

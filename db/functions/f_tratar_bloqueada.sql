@@ -2,7 +2,7 @@
 -- received on the company's entry invoices still awaiting the entry update ("NA") whose
 -- operation blocks stock (opnfbloqest "S"); a product with none gets 0. A transfer passes the
 -- receiving branch. Run after a save that changes entry invoices; calls for one company queue
--- on the reservation lock.
+-- on the company's advisory lock (17104), taken before any stock row.
 -- The sums per product go into one map first, then each stock row of the company is read once,
 -- by its key, and written only when its figure changes: a join of the company's stock rows with
 -- themselves was planned as a loop over the rows for every row (a branch of a few hundred
@@ -23,6 +23,13 @@ begin
              where n.nfempparcod = p_empresa and n.nfsta = 'NA' and o.opnfnat = 'E' and o.opnfbloqest = 'S'
                and i.nfiprocod is not null
              group by i.nfiprocod) b;
+    -- the rows that change, locked in ascending product order (the lock order of every writer
+    -- of est) before they are written
+    perform 1 from est e
+      where e.estempparcod = p_empresa
+        and e.estqtdebloq is distinct from coalesce((v_mapa ->> e.estprocod::text)::numeric, 0)
+      order by e.estprocod
+        for update;
     update est e
        set estqtdebloq = coalesce((v_mapa ->> e.estprocod::text)::numeric, 0)
      where e.estempparcod = p_empresa

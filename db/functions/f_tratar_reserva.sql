@@ -4,13 +4,20 @@
 --     only (status 'C');
 --   * the raw materials still to be consumed by the company's open production orders ('AA',
 --     'SP'): opimpqtde x (opiqtde - opiqtdeate - opiqtdeperda) of each item, never below 0.
--- Calls for one company queue on an advisory lock, so two of them never interleave. With a
--- sales order (p_pvcod) or a production order (p_opcod), only that order's products are
--- recomputed (for use inside the order's save): the sales term from the rows of those products,
--- the materials term from the rows of the open production orders, both reaching the stock rows
--- by their key, so the cost follows the order's products and the open orders, never the square
--- of them nor the orders of the past. Products given in p_produtos are recomputed with them
--- (the materials an order change removed from the order).
+-- No company-wide lock: the products are recomputed each under its stock row, the rows locked
+-- in ascending product order (the lock order of every writer of est), and the figure read
+-- after the lock, in a statement of its own, so a save that held a row has committed and is
+-- counted.
+-- The company form (only p_empparcod) recomputes the products marked in est_reserva_pendente
+-- (the triggers of pvi, pv, opnf, op, opi, opimp and est mark them inside the changing
+-- transaction): the marks no other call holds are taken (skip locked), their products
+-- recomputed and those marks deleted. A mark without product asks for a whole pass: the
+-- company's figures are summed at once and every product whose figure differs is recomputed
+-- as above. Nothing marked: nothing read, nothing locked.
+-- With a sales order (p_pvcod) or a production order (p_opcod), only that order's products are
+-- recomputed (for use inside the order's save), with the products given in p_produtos (the
+-- materials an order change removed from the order); the marks of those products that no
+-- other call holds are deleted, the figure being right as of this transaction.
 drop function if exists f_tratar_reserva(integer);
 drop function if exists f_tratar_reserva(integer, integer);
 drop function if exists f_tratar_reserva(integer, integer, integer);
@@ -24,77 +31,106 @@ as $$
 declare
     v_produtos integer[];
     v_ordens   integer[];
+    v_marcas   bigint[];
+    v_tudo     boolean;
     v_mapa     jsonb;
 begin
-    perform pg_advisory_xact_lock(17104, p_empparcod);
     if p_pvcod is not null or p_opcod is not null or p_produtos is not null then
-        -- the order's products as an array, the rows holding them (by company and product,
-        -- = any of the array: the index's key, never a join of two lists) summed per product
-        -- into one map; each stock row by its key
-        v_produtos := array(select distinct x.pviprocod from pvi x where x.pvipvcod = p_pvcod
+        v_produtos := array(select x.pviprocod from pvi x where x.pvipvcod = p_pvcod
                             union
-                            select distinct m.opimpprocod from opimp m where m.opimpopiopcod = p_opcod
+                            select m.opimpprocod from opimp m where m.opimpopiopcod = p_opcod
                             union
-                            select distinct x.p from unnest(coalesce(p_produtos, '{}'::integer[])) as x (p));
-        -- the materials come from the company's open production orders, read by their key: a
-        -- product's materials of every order ever made are many more than those of the open
-        -- ones, so the product is only checked on their rows ("+ 0": never the index on the
-        -- product, which the plan made once per session may otherwise take)
-        v_ordens := array(select o.opcod from op o where o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP'));
-        with reservado as materialized (
-            select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
-              from (select r.procod, sum(r.qtde) as qtde
-                      from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde
-                              from pvi i
-                              join pv p on p.pvcod = i.pvipvcod
-                              left join opnf o on o.opnfcod = p.pvopnfcod
-                             where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_produtos)
-                               and p.pvempparcod = p_empparcod
-                               and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
-                               and coalesce(o.opnfsta, '') <> 'C'
-                             group by i.pviprocod
-                            union all
-                            select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0))
-                              from opimp m
-                              join opi i on i.opiopcod = m.opimpopiopcod and i.opiprocod = m.opimpopiprocod
-                             where m.opimpopiopcod = any (v_ordens) and i.opiopcod = any (v_ordens)
-                               and m.opimpprocod + 0 = any (v_produtos)
-                             group by m.opimpprocod) r
-                     group by r.procod) t
-        )
-        update est e
-           set estqtderes = coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
-          from reservado r
-         where e.estempparcod = p_empparcod
-           and e.estprocod = any (v_produtos)
-           and e.estqtderes is distinct from coalesce((r.mapa ->> e.estprocod::text)::numeric, 0);
+                            select x.p from unnest(coalesce(p_produtos, '{}'::integer[])) as x (p)
+                            order by 1);
+    else
+        select array_agg(m.erpid), coalesce(bool_or(m.erpprocod is null), false),
+               array_agg(distinct m.erpprocod order by m.erpprocod) filter (where m.erpprocod is not null)
+          into v_marcas, v_tudo, v_produtos
+          from (select r.erpid, r.erpprocod from est_reserva_pendente r
+                 where r.erpempparcod = p_empparcod
+                   for update skip locked) m;
+        if v_marcas is null then
+            return;
+        end if;
+        if v_tudo then
+            -- the whole company's sums per product into one map, run as a one-off (EXECUTE):
+            -- its plan is made for this company and, as a plain read, it may use parallel
+            -- workers; the products whose figure differs join the marked ones
+            execute 'select coalesce(jsonb_object_agg(t.procod::text, t.qtde), ''{}'') '
+                    '  from (select r.procod, sum(r.qtde) as qtde '
+                    '          from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde '
+                    '                  from pvi i join pv p on p.pvcod = i.pvipvcod '
+                    '                 where p.pvempparcod = $1 and i.pvipvempparcod = $1 '
+                    '                   and p.pvsta in (''AA'', ''AB'', ''MP'', ''MT'', ''FN'') '
+                    '                   and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = ''C'') '
+                    '                 group by i.pviprocod '
+                    '                union all '
+                    '                select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) '
+                    '                  from op o '
+                    '                  join opi i on i.opiopcod = o.opcod '
+                    '                  join opimp m on m.opimpopiopcod = i.opiopcod and m.opimpopiprocod = i.opiprocod '
+                    '                 where o.opempparcod = $1 and o.opsta in (''AA'', ''SP'') '
+                    '                 group by m.opimpprocod) r '
+                    '         group by r.procod) t'
+               into v_mapa
+              using p_empparcod;
+            v_produtos := array(select e.estprocod from est e
+                                 where e.estempparcod = p_empparcod
+                                   and e.estqtderes is distinct from coalesce((v_mapa ->> e.estprocod::text)::numeric, 0)
+                                union
+                                select x.p from unnest(coalesce(v_produtos, '{}'::integer[])) as x (p)
+                                order by 1);
+        end if;
+    end if;
+    -- the stock rows in ascending product order, before anything is read
+    perform 1 from est e
+      where e.estempparcod = p_empparcod and e.estprocod = any (v_produtos)
+      order by e.estprocod
+        for update;
+    if v_marcas is not null then
+        delete from est_reserva_pendente r where r.erpid = any (v_marcas);
+    else
+        delete from est_reserva_pendente r
+         where r.erpid in (select x.erpid from est_reserva_pendente x
+                            where x.erpempparcod = p_empparcod and x.erpprocod = any (v_produtos)
+                              for update skip locked);
+    end if;
+    if cardinality(v_produtos) = 0 then
         return;
     end if;
-    -- the whole company: the sums per product into one map by a statement of its own, run as
-    -- a one-off (EXECUTE): its plan is made for this company, and, as a plain read, it may use
-    -- parallel workers, which the update below never can; then each stock row of the company
-    -- by its key, written only when its figure changes
-    execute 'select coalesce(jsonb_object_agg(t.procod::text, t.qtde), ''{}'') '
-            '  from (select r.procod, sum(r.qtde) as qtde '
-            '          from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde '
-            '                  from pvi i join pv p on p.pvcod = i.pvipvcod '
-            '                 where p.pvempparcod = $1 and i.pvipvempparcod = $1 '
-            '                   and p.pvsta in (''AA'', ''AB'', ''MP'', ''MT'', ''FN'') '
-            '                   and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = ''C'') '
-            '                 group by i.pviprocod '
-            '                union all '
-            '                select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) '
-            '                  from op o '
-            '                  join opi i on i.opiopcod = o.opcod '
-            '                  join opimp m on m.opimpopiopcod = i.opiopcod and m.opimpopiprocod = i.opiprocod '
-            '                 where o.opempparcod = $1 and o.opsta in (''AA'', ''SP'') '
-            '                 group by m.opimpprocod) r '
-            '         group by r.procod) t'
-       into v_mapa
-      using p_empparcod;
+    -- the products' rows holding them (by company and product, = any of the array: the index's
+    -- key, never a join of two lists) summed per product into one map; each stock row by its
+    -- key. The materials come from the company's open production orders, read by their key: a
+    -- product's materials of every order ever made are many more than those of the open ones,
+    -- so the product is only checked on their rows ("+ 0": never the index on the product,
+    -- which the plan made once per session may otherwise take)
+    v_ordens := array(select o.opcod from op o where o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP'));
+    with reservado as materialized (
+        select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
+          from (select r.procod, sum(r.qtde) as qtde
+                  from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde
+                          from pvi i
+                          join pv p on p.pvcod = i.pvipvcod
+                          left join opnf o on o.opnfcod = p.pvopnfcod
+                         where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_produtos)
+                           and p.pvempparcod = p_empparcod
+                           and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
+                           and coalesce(o.opnfsta, '') <> 'C'
+                         group by i.pviprocod
+                        union all
+                        select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0))
+                          from opimp m
+                          join opi i on i.opiopcod = m.opimpopiopcod and i.opiprocod = m.opimpopiprocod
+                         where m.opimpopiopcod = any (v_ordens) and i.opiopcod = any (v_ordens)
+                           and m.opimpprocod + 0 = any (v_produtos)
+                         group by m.opimpprocod) r
+                 group by r.procod) t
+    )
     update est e
-       set estqtderes = coalesce((v_mapa ->> e.estprocod::text)::numeric, 0)
+       set estqtderes = coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
+      from reservado r
      where e.estempparcod = p_empparcod
-       and e.estqtderes is distinct from coalesce((v_mapa ->> e.estprocod::text)::numeric, 0);
+       and e.estprocod = any (v_produtos)
+       and e.estqtderes is distinct from coalesce((r.mapa ->> e.estprocod::text)::numeric, 0);
 end;
 $$;

@@ -30,6 +30,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TextoControle.h"
@@ -1428,7 +1429,8 @@ bool TFormPVBalcao::tbExcluirClick()
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse pedido?"), tmConfirmacao) != mrYes) return false;
     const int empresa = ValorInteiro(SelecionarValor(QStringLiteral("select pvempparcod from pv where pvcod = :0"), m_pedidoMostrado));
     const bool excluido = ConfirmarExclusao(this, QStringLiteral("formpvbalcao"), DocumentoExclusao{empresa, m_pedidoMostrado});
-    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+    // after the exclusion's commit: a failure here is logged, the exclusion stands
+    RecalcularReservaEmpresaAposGravar(empresa);
     if (excluido) tbExcluir->setEnabled(false);
     HabilitarTotais();
     return excluido;

@@ -111,33 +111,62 @@ TEST_F(ReservaProducaoTest, OrdemSomaAsAbertasDaEmpresa)
     EXPECT_EQ(Reservado(empresa, material), Decimal(7));
 }
 
-// Two stations recompute the same company: B waits for A's lock and, once A commits a produced
-// quantity, ends with the figure of what A left.
+// Two stations at once over one material, a table of what A holds while B runs the company's
+// recompute: A's own recompute of the order (inside A's transaction, so A took the product's
+// marks: B finds nothing left and returns at once, holding up nothing), or only the stock row
+// with a change not yet recomputed (B takes the committed marks, waits for A's row and, once A
+// commits the produced quantity, counts it). Both end with the figure of what A left, and a
+// later call keeps it.
 TEST_F(ReservaProducaoTest, DuasChamadasAoMesmoTempoTerminamCertas)
 {
-    const int empresa = 97200, material = 97200;
-    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtderes) values (:0, :1, 100, 0)"), {empresa, material});
-    Ordem(97200, empresa, "AA", "10", "0", "0", material, "0.5");
-    auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a"));
-    a->iniciarTransacao();
-    TConsulta produz(QStringLiteral("update opi set opiqtdeate = 4 where opiopcod = 97200"), a.get());
-    produz.executar();
-    TConsulta reservaA(QStringLiteral("select f_tratar_reserva(97200, null, 97200)"), a.get());
-    reservaA.abrir();
-    std::atomic<int> pidB{0};
-    std::thread b([&] {
-        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_b"));
-        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
-        pid.abrir();
-        pidB = pid.valor(0).toInt();
-        TConsulta reservaB(QStringLiteral("select f_tratar_reserva(97200)"), conexao.get());
-        reservaB.abrir();
-    });
-    const bool esperou = BancoTeste::aguardarBloqueio(pidB);
-    a->confirmarTransacao();
-    b.join();
-    EXPECT_TRUE(esperou);
-    EXPECT_EQ(Reservado(empresa, material), Decimal(3));
+    const struct {
+        const char *caso;
+        const char *emA;   // what A runs after producing, before its commit
+        bool bEspera;
+    } casos[] = {
+        {"A recalcula a ordem", "select f_tratar_reserva(97200, null, 97200)", false},
+        {"A so prende a linha do estoque", "select 1 from est where estempparcod = 97200 and estprocod = 97200 for update", true},
+    };
+    int n = 0;
+    for (const auto &c : casos) {
+        const int empresa = 97200, material = 97200;
+        ExecutarComando(QStringLiteral("delete from opimp where opimpopiopcod = 97200"));
+        ExecutarComando(QStringLiteral("delete from opi where opiopcod = 97200"));
+        ExecutarComando(QStringLiteral("delete from op where opcod = 97200"));
+        ExecutarComando(QStringLiteral("delete from est where estempparcod = :0"), empresa);
+        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtderes) values (:0, :1, 100, 0)"), {empresa, material});
+        Ordem(97200, empresa, "AA", "10", "0", "0", material, "0.5");
+        auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a_%1").arg(++n));
+        a->iniciarTransacao();
+        TConsulta produz(QStringLiteral("update opi set opiqtdeate = 4 where opiopcod = 97200"), a.get());
+        produz.executar();
+        TConsulta emA(QString::fromLatin1(c.emA), a.get());
+        emA.abrir();
+        std::atomic<int> pidB{0};
+        std::atomic<bool> terminouB{false};
+        std::thread b([&] {
+            auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_b_%1").arg(n));
+            TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+            pid.abrir();
+            pidB = pid.valor(0).toInt();
+            TConsulta reservaB(QStringLiteral("select f_tratar_reserva(97200)"), conexao.get());
+            reservaB.abrir();
+            terminouB = true;
+        });
+        bool esperou = false;
+        if (c.bEspera) {
+            esperou = BancoTeste::aguardarBloqueio(pidB);
+        } else {
+            // B ends while A still holds the row, never waiting for it
+            while (!terminouB && !esperou) esperou = BancoTeste::aguardarBloqueio(pidB, 200);
+        }
+        a->confirmarTransacao();
+        b.join();
+        EXPECT_EQ(esperou, c.bEspera) << c.caso;
+        EXPECT_EQ(Reservado(empresa, material), Decimal(3)) << c.caso;
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+        EXPECT_EQ(Reservado(empresa, material), Decimal(3)) << c.caso << " (depois)";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/session/Sessao.h"
 #include "framework/business/ExpressoesEstoque.h"
@@ -95,6 +96,15 @@ QString GravarTrocaItens(int empresa, int carregamento, const std::vector<TLinha
         TTransacaoAtomica transacao;
         SelecionarValor(QStringLiteral("select carcod from car where carcod = :0 and carempparcod = :1 for update"),
                         QVariantList{carregamento, empresa});
+        // the stock rows the lines reserve on, in ascending product order (the lock order of
+        // every writer of est), before the lines move them one by one
+        QList<int> produtos;
+        for (const TLinhaTroca &l : linhas)
+            if (l.Quantidade > Decimal()) produtos << l.Produto;
+        if (!produtos.isEmpty())
+            ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) "
+                                           "order by estprocod for update"),
+                            QVariantList{empresa, ArrayInteirosSQL(produtos)});
         std::set<int> pedidos;
         for (const TLinhaTroca &l : linhas) {
             if (!ExisteRegistro(QStringLiteral("select 1 from pv where pvcod = :0 and pvempparcod = :1 and pvcarcod = :2"),

@@ -6,6 +6,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/RegistroUsuarioLogado.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/invoicing/ChecagemFaturamento.h"
 #include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 
@@ -136,12 +137,20 @@ bool TFaturamentoCliente::FaturarPedidos(const TContextoFaturamento &contexto, c
             QList<int> ordem;
             auto q = AbrirConsulta(SqlPedidosCliente, {ListaInteirosSQL(pedidos), contexto.empresa});
             for (q->primeiro(); !q->eof(); q->proximo()) ordem << q->inteiro(QStringLiteral("pvcod"));
+            // the orders' rows and their products' stock rows, each in key order, before any is
+            // written: the run then reaches only rows it holds
+            ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(cast(:0 as integer[]))"), ListaInteirosSQL(ordem));
             // the unserved lines are released before the orders become "FT"
             liberarReservas(contexto, ordem);
             for (int pedido : ordem) faturarPedido(contexto, pedido, funcionario);
-            // the invoiced orders reserve no more: the company's reservation recomputed, as the
-            // server's invoicing run does
-            if (!ordem.isEmpty()) ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), contexto.empresa);
+            // the invoiced orders reserve no more: their products' reservation inside the run, the
+            // company's other marked products after its commit
+            if (!ordem.isEmpty()) {
+                ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, null, null, array(select distinct pviprocod from pvi "
+                                               "where pvipvcod = any(cast(:1 as integer[])) and pvipvempparcod = :2))"),
+                                {contexto.empresa, ListaInteirosSQL(ordem), contexto.empresa});
+                RecalcularReservaEmpresaAposGravar(contexto.empresa);
+            }
         });
         return true;
     } catch (const Excecao &e) {

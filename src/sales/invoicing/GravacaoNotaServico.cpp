@@ -8,6 +8,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/invoicing/ServicoPVServ.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/StatusPedido.h"
@@ -211,7 +212,8 @@ int GravarNotaServico(TNotaServico &nota)
             ExecutarComando(QStringLiteral("update serv set servobs = :0 where servcod = :1"), {nota.observacao, nota.servcod});
         // kept as the office works: every save puts the customer under the automatic block rules
         ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"), nota.cliente);
-        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), nota.empresa);
+        // after the save's commit: logged, never raised
+        RecalcularReservaEmpresaAposGravar(nota.empresa);
         ExecutarComando(QStringLiteral("update nf set nfservcod = null where nfservcod =:0"), nota.servcod);
         for (int nf : nota.notasReferenciadas)
             ExecutarComando(QStringLiteral("update nf set nfservcod = :0 where nfcod =:1"), {nota.servcod, nf});

@@ -7,6 +7,7 @@
 #include "framework/documents/ValidacaoNCM.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "framework/text/Acentos.h"
 #include "sales/invoicing/ChecagemFaturamento.h"
 #include "sales/invoicing/EfetivacaoAutomaticaNota.h"
@@ -91,12 +92,12 @@ int TServicoFaturamento::criarCarregamentoPedido(TResultadoFaturamento &r, int e
 
 void TServicoFaturamento::tratarReservas()
 {
-    // each company touched once, at the end of the run and inside its transaction: the
-    // reservations end as after a recomputation per order, without reading the company's
-    // pending orders again for every order invoiced
+    // each order's products were recomputed inside its invoice (f_realizar_faturamento); each
+    // company touched, once, after the run's commit, for its other marked products (a failure
+    // there is logged: the run stands)
     QList<int> empresas(m_empresasTocadas.begin(), m_empresasTocadas.end());
     std::sort(empresas.begin(), empresas.end());
-    for (int empresa : empresas) ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+    for (int empresa : empresas) RecalcularReservaEmpresaAposGravar(empresa);
     m_empresasTocadas.clear();
 }
 
@@ -164,6 +165,8 @@ TResultadoFaturamento TServicoFaturamento::FaturarPedidos(const QList<int> &pedi
             m_empresasTocadas.clear();
             TControleTransacao::Executar(this, [&] {
                 parcial = TResultadoFaturamento{};
+                // the orders' rows and their products' stock rows, each in key order, first
+                ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(cast(:0 as integer[]))"), ListaInteirosSQL(pedidos));
                 for (int pedido : pedidos) {
                     auto recusas = AbrirConsulta(QStringLiteral("select f_validar_faturamento(pvempparcod, pvcod) as mensagem from pv "
                                                                 "where pvcod = :0 and pvempparcod = :1"),
@@ -234,6 +237,8 @@ TResultadoFaturamento TServicoFaturamento::FaturarCarregamento(int carregamento,
             // the loading's row stays locked to the end, as its exclusion and the removal of its
             // orders lock it: neither changes the orders while they are read and invoiced here
             ExecutarComando(QStringLiteral("select 1 from car where carcod = :0 and carempparcod = :1 for update"), {carregamento, empresa});
+            // then its orders' rows and their products' stock rows, each in key order
+            ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(array(select pvcod from pv where pvcarcod = :0))"), carregamento);
             // every order of the loading is checked, whatever its company: one refusal refuses
             // the whole loading
             auto recusas = AbrirConsulta(QStringLiteral("select pvcod, f_validar_faturamento(pvempparcod, pvcod) as mensagem "

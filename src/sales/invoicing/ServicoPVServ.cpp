@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/invoicing/EfetivacaoAutomaticaNota.h"
 
 #include <QVariantList>
@@ -51,9 +52,10 @@ void TServicoPVServFaturar::Faturar()
                                  {ParceiroUsuarioLogado, EmpresaAtual, m_servcod, 0});
     const int resultado = r->vazia() ? 0 : r->inteiro(QStringLiteral("resultado"));
     const QString mensagem = r->vazia() ? QString() : r->texto(QStringLiteral("mensagem"));
-    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), EmpresaAtual);
     if (resultado <= 0)
         throw Excecao(QStringLiteral("Erro no Faturamento da Nota de Serviço %1 - %2").arg(m_servcod).arg(mensagem));
+    // after the invoice's commit (at once when no transaction is owned): logged, never raised
+    RecalcularReservaEmpresaAposGravar(EmpresaAtual);
     if (opnfsta == QLatin1String("G")) TServicoPVServEfetivar(m_servcod).Efetivar();
 }
 

@@ -1,9 +1,11 @@
 #include "sales/orders/ReservaPedido.h"
 
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/FiltroSQL.h"
 #include "sales/orders/StatusPedido.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -30,14 +32,31 @@ std::vector<LinhaPedidoReserva> LerLinhasReserva(int empresa, int pedido)
     return linhas;
 }
 
-void MoverReservado(int produto, int empresa, const Decimal &delta)
+// What the reservation moves, per product, in ascending product order: an item's difference
+// that rounds to 0 at two places moves nothing.
+using MovimentosReserva = std::map<int, Decimal>;
+
+void MoverReservado(MovimentosReserva &movimentos, int produto, const Decimal &delta)
 {
     if (delta.arredondado(2).ehZero()) return;
-    ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes + cast(:0 as numeric) where estprocod = :1 and estempparcod = :2"),
-                    {QVariant::fromValue(delta), produto, empresa});
+    movimentos[produto] += delta;
 }
 
-void LiberarReserva(const TListaReserva &reserva, int empresa, const std::vector<LinhaPedidoReserva> *restantes)
+// The stock rows first, all of them in ascending product order (the lock order of every writer
+// of est), then each moved by its delta in the same order.
+void AplicarMovimentosReserva(int empresa, const MovimentosReserva &movimentos)
+{
+    if (movimentos.empty()) return;
+    QList<int> produtos;
+    for (const auto &[produto, delta] : movimentos) produtos << produto;
+    ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) order by estprocod for update"),
+                    {empresa, ArrayInteirosSQL(produtos)});
+    for (const auto &[produto, delta] : movimentos)
+        ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes + cast(:0 as numeric) where estprocod = :1 and estempparcod = :2"),
+                        {QVariant::fromValue(delta), produto, empresa});
+}
+
+void LiberarReserva(MovimentosReserva &movimentos, const TListaReserva &reserva, const std::vector<LinhaPedidoReserva> *restantes)
 {
     for (const EntradaReserva &e : reserva.entradas()) {
         if (e.quantidade <= Decimal(0)) continue;
@@ -45,7 +64,7 @@ void LiberarReserva(const TListaReserva &reserva, int empresa, const std::vector
                 return l.linha == e.linha && l.produto == e.produto && l.embalagem == e.embalagem;
             }))
             continue;
-        MoverReservado(e.produto, empresa, -e.quantidade);
+        MoverReservado(movimentos, e.produto, -e.quantidade);
     }
 }
 
@@ -150,22 +169,26 @@ void AtualizarReservaPedido(const TListaReserva &reserva, int empresa, int pedid
 {
     const QString fiscal = QStringLiteral("C");
     if (statusOperacaoInicio == fiscal && statusOperacaoAgora == fiscal) return;
+    MovimentosReserva movimentos;
     if (statusOperacaoAgora == fiscal) {
-        LiberarReserva(reserva, empresa, nullptr);
+        LiberarReserva(movimentos, reserva, nullptr);
+        AplicarMovimentosReserva(empresa, movimentos);
         return;
     }
     const QString statusAgora = StatusPedidoReserva(empresa, pedido);
     // the snapshot holds what the order reserved only when it reserved at the start
     const bool reservavaInicio = statusOperacaoInicio != fiscal && StatusReservaEstoque(statusInicio);
     if (reservavaInicio && !StatusReservaEstoque(statusAgora)) {
-        LiberarReserva(reserva, empresa, nullptr);
+        LiberarReserva(movimentos, reserva, nullptr);
+        AplicarMovimentosReserva(empresa, movimentos);
         return;
     }
     const std::vector<LinhaPedidoReserva> linhas = LerLinhasReserva(empresa, pedido);
     if (StatusReservaEstoque(statusAgora))
         for (const LinhaPedidoReserva &l : linhas)
-            MoverReservado(l.produto, empresa, l.multiplicador * l.qtdeAte - reserva.quantidadeLinha(l.produto, l.embalagem, l.linha));
-    if (statusOperacaoInicio != fiscal) LiberarReserva(reserva, empresa, &linhas);
+            MoverReservado(movimentos, l.produto, l.multiplicador * l.qtdeAte - reserva.quantidadeLinha(l.produto, l.embalagem, l.linha));
+    if (statusOperacaoInicio != fiscal) LiberarReserva(movimentos, reserva, &linhas);
+    AplicarMovimentosReserva(empresa, movimentos);
 }
 
 void RegistrarItensRemovidos(const TListaReserva &itens, int empresa, int pedido, int usuario)

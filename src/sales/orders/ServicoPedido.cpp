@@ -3,6 +3,7 @@
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
 #include "sales/orders/StatusPedido.h"
 
@@ -52,6 +53,8 @@ void DeclinarPedidoEmDigitacao(int empresa, int pedido)
     TTransacaoAtomica transacao;
     TServicoAutorizacaoDesconto().ExcluirSolicitacoesPedido(pedido);
     ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod = :0"), pedido);
-    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+    // the order's products inside the exclusion, the company's other marked products after it
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {empresa, pedido});
     transacao.confirmar();
+    RecalcularReservaEmpresaAposGravar(empresa);
 }

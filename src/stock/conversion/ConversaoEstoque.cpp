@@ -3,8 +3,10 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "stock/conversion/OrdemConversao.h"
 
 namespace {
@@ -102,7 +104,14 @@ TConversaoFeita ConverterEstoque(int empresa, const TProdutoFinalConversao &fina
     TConversaoFeita f;
     for (const TOrigemConversao &o : usadas) f.total += o.calculado();
     if (!GeradorOrdemConversao()) throw Excecao(QStringLiteral("A ordem de produção da conversão não está disponível."));
+    QList<int> produtos{final.produto};
+    for (const TOrigemConversao &o : usadas) produtos << o.produto;
     TControleTransacao::Executar(dono, [&] {
+        // the stock rows of the sources and of the final product, in ascending product order
+        // (the lock order of every writer of est), before any is read
+        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) "
+                                       "order by estprocod for update"),
+                        {empresa, ArrayInteirosSQL(produtos)});
         // each source's stock checked under its row's lock: the conversion takes no more than is free
         for (const TOrigemConversao &o : usadas) {
             const Decimal livre = ValorDecimal(SelecionarValor(
@@ -124,7 +133,8 @@ TConversaoFeita ConverterEstoque(int empresa, const TProdutoFinalConversao &fina
         const TOrigemConversao &custo = usadas.last();
         ExecutarComando(QStringLiteral("update est set estcustocompra = :0, estcustoreal = :1, estvlnfultentr = :2 where estprocod = :3 and estempparcod = :4"),
                         {DecConv(custo.custoCompra), DecConv(custo.custoReal), DecConv(custo.vlUltEntrada), final.produto, empresa});
-        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), EmpresaAtual);
+        // the conversion's production order: the company's marked products after the commit
+        RecalcularReservaEmpresaAposGravar(empresa);
     });
     QStringList linhas{QString::number(final.produto) + u' ' + final.descricao + u' ' + final.embalagem + QStringLiteral(" Recebeu: ") +
                            QString::number(f.total.arredondado(0).parteInteira()),
