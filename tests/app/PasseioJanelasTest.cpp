@@ -1,10 +1,25 @@
-// Every registered window walked as a user of the all-rights login on a 1366×768 screen: it
-// opens with no error, fits the screen (or is maximised), Tab from its first control reaches
-// every input of the page shown, each lookup's list fills only its own fields, and a click on
-// a selection grid's mark column marks. Each window opened is listed on the output; one that
-// cannot be opened says why.
+// Every registered window walked as a user of the all-rights login on a 1366×768 screen. Every
+// menu key opens its window (the few that cannot open here are in one table, each with its
+// reason): an exception, a refusal or a window closed at once fails naming the key. Then every
+// page is walked: each tab of its tab bars clicked and each tick box that shows a panel ticked,
+// and on every page so reached:
+// - the window fits the screen (or is maximised);
+// - no two visible buttons share an Alt letter;
+// - Tab from the first input reaches every input, one Tab leaves each of them, it never stops
+//   on a read-only edit or a list's button, and one field only is highlighted at a time;
+// - a click on the day of a date and 01112026 give 01/11/2026, and one Tab leaves the date;
+// - each lookup's list fills only its own fields;
+// - a mark column flips a row once on Space and once on a double click, opens no editor, and
+//   its title marks every row.
+// A register window (Novo on its toolbar) then gets Novo and a typed value: Esc asks to give up,
+// Sair asks to save, and "Não" leaves every table as it was. Every window is closed as a user
+// closes it, its questions answered by their captions. The keys are walked in parts, each
+// its own test, so the parts run side by side.
 #include "ProgramaTeste.h"
 
+#include "framework/crud/BarraCadastro.h"
+#include "framework/forms/Mensagem.h"
+#include "framework/input/DestaqueCampo.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/FormPesquisa.h"
 #include "framework/core/Excecao.h"
@@ -15,101 +30,324 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
+#include <QTabBar>
+#include <QTableView>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+#include <QToolBar>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
-// The screen of a laptop less its taskbar.
-constexpr int kLarguraTela = 1366, kAlturaUtil = 768 - 40;
-// The frame a window system draws around a window (title bar and borders).
-constexpr int kMolduraLargura = 8, kMolduraAltura = 34;
+// The users' screen: a laptop's.
+constexpr int kLarguraTela = 1366, kAlturaTela = 768;
+// The keys are walked in this many parts, each a test of its own.
+constexpr int kPartesPasseio = 8;
+// Pages (tab and tick states) walked at most in one window.
+constexpr int kLimitePaginasPasseio = 60;
+
+// The keys that cannot open a window here, and why. Nothing else may fail to open.
+const QMap<QString, QString> &ChavesQueNaoAbremPasseio()
+{
+    static const QMap<QString, QString> t{
+        {QStringLiteral("boletolaser"), QStringLiteral("starts the sibling program BoletoLaser")},
+        {QStringLiteral("contmovimentacao"), QStringLiteral("starts the sibling program movimentacoes")},
+        {QStringLiteral("exportcontabil"), QStringLiteral("starts the accounting export program named in the company's settings")},
+        {QStringLiteral("fincpsispag"), QStringLiteral("starts the sibling program sispag")},
+        {QStringLiteral("quorda"), QStringLiteral("starts the sibling program exportaquorda")},
+        {QStringLiteral("tribprodutos"), QStringLiteral("writes the tax-group worksheet on the desktop, no window")},
+        {QStringLiteral("webtalvik"), QStringLiteral("opens the web module in the browser")},
+    };
+    return t;
+}
+
+// One failure of the walk: the check that failed, the key and what was seen.
+struct FalhaPasseio {
+    QString verificacao;
+    QString chave;
+    QString texto;
+};
+
+class FalhasPasseio {
+public:
+    void falhar(const char *verificacao, const QString &chave, const QString &texto)
+    {
+        for (const FalhaPasseio &f : m_falhas)
+            if (f.verificacao == QLatin1String(verificacao) && f.chave == chave && f.texto == texto) return;
+        m_falhas.append({QString::fromLatin1(verificacao), chave, texto});
+        std::printf("[passeio-falha] %s %s: %s\n", verificacao, qPrintable(chave), qPrintable(texto));
+        std::fflush(stdout);
+    }
+    bool vazio() const { return m_falhas.isEmpty(); }
+    bool contem(const QString &chave) const
+    {
+        for (const FalhaPasseio &f : m_falhas)
+            if (f.chave == chave) return true;
+        return false;
+    }
+    // Per check, the keys that failed it; then every failure.
+    QString relatorio() const
+    {
+        QMap<QString, QStringList> porVerificacao;
+        for (const FalhaPasseio &f : m_falhas)
+            if (!porVerificacao[f.verificacao].contains(f.chave)) porVerificacao[f.verificacao] << f.chave;
+        QString r;
+        for (auto it = porVerificacao.cbegin(); it != porVerificacao.cend(); ++it)
+            r += it.key() + QStringLiteral(": ") + it.value().join(u' ') + u'\n';
+        r += u'\n';
+        for (const FalhaPasseio &f : m_falhas) r += f.verificacao + u' ' + f.chave + QStringLiteral(": ") + f.texto + u'\n';
+        return r;
+    }
+
+private:
+    QList<FalhaPasseio> m_falhas;
+};
 
 QString NomePasseio(const QWidget *w)
 {
+    if (!w) return QStringLiteral("(none)");
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
 bool PareceErro(const QString &texto)
 {
     const QString t = texto.toLower();
-    for (const char *s : {"tela não encontrada", "exception", "exceção", "erro", "falhou", "falha ao"})
+    for (const char *s : {"tela não encontrada", "exception", "exceção", "erro", "falhou", "falha ao", "sem permissão"})
         if (t.contains(QString::fromUtf8(s))) return true;
     return false;
+}
+
+// The edit inside a date, spin or combo box is that box's.
+bool InternoPasseio(const QWidget *w)
+{
+    return w && (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QComboBox *>(w->parentWidget()));
+}
+
+// The control the user works in: a spin, date or combo box rather than the edit inside it.
+QWidget *FocoPasseio()
+{
+    QWidget *f = QApplication::focusWidget();
+    if (f && InternoPasseio(f)) return f->parentWidget();
+    return f;
 }
 
 // An input a user types or chooses in.
 bool EntradaPasseio(QWidget *w)
 {
     if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) return false;
-    // the edit inside a date, spin or combo box is that box's
-    if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QComboBox *>(w->parentWidget())) return false;
+    if (InternoPasseio(w)) return false;
     if (auto *e = qobject_cast<QLineEdit *>(w)) return !e->isReadOnly();
     if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) return !s->isReadOnly();
     if (qobject_cast<QComboBox *>(w)) return true;
     return false;
 }
 
-// The walk's opening: the key opened through the dispatcher as the menu opens it, every dialog
-// it raises given up and recorded; the window it showed, or nullptr and why.
-QWidget *AbrirPasseio(const QString &chave, QString &motivo)
+// A field that can show the highlight of the focused field.
+bool CampoDestacavelPasseio(QWidget *w)
 {
-    const RotinaRegistrada *r = LocalizarRotinaRegistrada(chave);
-    if (!r) {
-        motivo = QStringLiteral("not registered");
-        return nullptr;
+    if (!w->isVisible() || InternoPasseio(w)) return false;
+    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+           || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
+}
+
+bool MensagemPasseio(const QWidget *w)
+{
+    return qobject_cast<const QMessageBox *>(w) || qobject_cast<const QInputDialog *>(w)
+           || QLatin1String(w->metaObject()->className()) == QLatin1String("TFormMens");
+}
+
+// Records every top-level window shown while it lives: the windows a routine opens as dialogs.
+class ObservadorJanelasPasseio : public QObject {
+public:
+    ObservadorJanelasPasseio() { qApp->installEventFilter(this); }
+    ~ObservadorJanelasPasseio() override { qApp->removeEventFilter(this); }
+    QStringList dialogos;   // class names of the dialogs shown that were not messages
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(o);
+            if (w->isWindow() && (qobject_cast<QDialog *>(w) || w->isModal()) && !MensagemPasseio(w)
+                && !qobject_cast<TFormPesquisa *>(w))
+                dialogos << QString::fromLatin1(w->metaObject()->className());
+        }
+        return QObject::eventFilter(o, e);
     }
-    if (!r->fabrica) {
-        motivo = QStringLiteral("a menu handler, no window");
-        return nullptr;
+};
+
+// The walk's opening of one key: opened through the dispatcher as the menu opens it, every
+// dialog it raises given up. The window it showed, or nullptr; a failure naming the key when
+// the key should open and did not.
+struct AberturaPasseio {
+    QPointer<QWidget> janela;
+    QString falha;          // empty when the key behaved
+    QString semJanela;      // why no window is walked (a key of the table, a routine that is a dialog)
+    QStringList dialogos;
+};
+
+AberturaPasseio AbrirChavePasseio(const QString &chave)
+{
+    AberturaPasseio r;
+    const auto &tabela = ChavesQueNaoAbremPasseio();
+    const RotinaRegistrada *rotina = LocalizarRotinaRegistrada(chave);
+    if (tabela.contains(chave)) {
+        if (!rotina) r.falha = chave + QStringLiteral(": listed as not opening here, but no longer registered");
+        r.semJanela = tabela.value(chave);
+        return r;
     }
+    if (!rotina) {
+        r.falha = chave + QStringLiteral(": not registered");
+        return r;
+    }
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    for (int i = 0; i < 6; ++i) resp.responderTecla(Qt::Key_Escape);
     QSet<QWidget *> antes;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible()) antes.insert(w);
+    ObservadorJanelasPasseio observador;
+    QString erro;
     try {
-        if (!AbrirRotinaPorChave(chave)) {
-            motivo = QStringLiteral("the dispatcher does not know the key");
-            return nullptr;
-        }
+        if (!AbrirRotinaPorChave(chave)) erro = QStringLiteral("the dispatcher does not know the key");
     } catch (const Excecao &e) {
-        motivo = QStringLiteral("the dispatcher refused: ") + e.mensagem();
-        return nullptr;
+        erro = QStringLiteral("raised while opening: ") + e.mensagem();
+    } catch (const std::exception &e) {
+        erro = QStringLiteral("raised while opening: ") + QString::fromUtf8(e.what());
+    } catch (...) {
+        erro = QStringLiteral("raised an unknown exception while opening");
     }
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    r.dialogos = resp.textos();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && !antes.contains(w) && !w->isModal() && !qobject_cast<QDialog *>(w)) {
+            r.janela = w;
             QApplication::setActiveWindow(w);
-            return w;
+            break;
         }
-    // a window made but closed at once (a refusal, a missing context): the dialogs say why
-    motivo = QStringLiteral("no window stayed open");
-    return nullptr;
-}
-
-// What every edit and combo box of the window shows.
-QMap<QWidget *, QString> TextosPasseio(QWidget *janela)
-{
-    QMap<QWidget *, QString> r;
-    for (QLineEdit *e : janela->findChildren<QLineEdit *>())
-        if (!qobject_cast<QAbstractSpinBox *>(e->parentWidget()) && !qobject_cast<QComboBox *>(e->parentWidget())) r.insert(e, e->text());
-    for (QComboBox *c : janela->findChildren<QComboBox *>()) r.insert(c, c->currentText());
+    QStringList erros;
+    if (!erro.isEmpty()) erros << erro;
+    for (const QString &t : r.dialogos)
+        if (PareceErro(t)) erros << QStringLiteral("said \"") + t.left(160) + u'"';
+    if (!r.janela && erros.isEmpty()) {
+        if (!observador.dialogos.isEmpty()) r.semJanela = QStringLiteral("opened as the dialog ") + observador.dialogos.join(u',');
+        else
+            erros << QStringLiteral("no window stayed open")
+                         + (r.dialogos.isEmpty() ? QString() : QStringLiteral("; it said \"") + r.dialogos.join(u'|').left(200) + u'"');
+    }
+    if (!erros.isEmpty()) r.falha = chave + QStringLiteral(": ") + erros.join(QStringLiteral("; "));
+    resp.limpar();
     return r;
 }
 
-// Tab from the first input of the page shown: the inputs it never reached.
-QStringList TabPasseio(QWidget *janela)
+// The lookups' buttons of the window: Tab never stops on them.
+QSet<QWidget *> BotoesListaPasseio(QWidget *janela)
 {
+    QSet<QWidget *> r;
+    for (TCriadorLookup *l : janela->findChildren<TCriadorLookup *>())
+        if (l->Botao) r.insert(l->Botao);
+    return r;
+}
+
+// What walks one window: its key, the failures, and what was checked already.
+struct CtxPasseio {
+    CtxPasseio(const QString &k, QWidget *w, FalhasPasseio *f) : chave(k), janela(w), falhas(f) {}
+    QString chave;
+    QPointer<QWidget> janela;
+    FalhasPasseio *falhas;
+    QString pagina;   // where the walk is ("tab Itens", "tick Rotativo")
+    int paginas = 0, marcas = 0, cadastros = 0;
+    QSet<QWidget *> datasVistas, gradesVistas, barrasVistas, marcasVistas;
+    QSet<TCriadorLookup *> lookupsVistos;
+
+    bool aberta() const { return janela && janela->isVisible(); }
+    void falhar(const char *verificacao, const QString &texto)
+    {
+        falhas->falhar(verificacao, chave, pagina.isEmpty() ? texto : pagina + QStringLiteral(": ") + texto);
+    }
+};
+
+void ResponderEscPasseio()
+{
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    for (int i = 0; i < 6; ++i) resp.responderTecla(Qt::Key_Escape);
+}
+
+// Inside the screen, or maximised: the window with its frame, as the window system draws it,
+// within the screen's free area, on a screen no larger than 1366x768.
+void CabePasseio(CtxPasseio &c)
+{
+    QWidget *w = c.janela;
+    const QScreen *tela = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const QRect area = tela->availableGeometry();
+    if (tela->geometry().width() > kLarguraTela || tela->geometry().height() > kAlturaTela) {
+        c.falhar("cabe", QStringLiteral("the walk runs on a %1x%2 screen, larger than 1366x768").arg(tela->geometry().width()).arg(tela->geometry().height()));
+        return;
+    }
+    if (w->isMaximized() || w->isFullScreen()) return;
+    const QRect q = w->frameGeometry();
+    if (q.width() > area.width() || q.height() > area.height())
+        c.falhar("cabe", QStringLiteral("%1x%2 does not fit a 1366x768 screen").arg(w->width()).arg(w->height()));
+    else if (!area.contains(q))
+        c.falhar("cabe", QStringLiteral("%1x%2 at %3,%4 leaves a 1366x768 screen").arg(w->width()).arg(w->height()).arg(q.left()).arg(q.top()));
+}
+
+// No two visible, enabled buttons on one Alt letter.
+void LetrasAltPasseio(CtxPasseio &c)
+{
+    QMap<int, QStringList> porLetra;
+    for (QAbstractButton *b : c.janela->findChildren<QAbstractButton *>()) {
+        if (b->window() != c.janela || !b->isVisible() || !b->isEnabled()) continue;
+        const QKeySequence m = QKeySequence::mnemonic(b->text());
+        if (m.isEmpty()) continue;
+        porLetra[m[0].key()] << b->text().remove(u'&');
+    }
+    for (auto it = porLetra.cbegin(); it != porLetra.cend(); ++it)
+        if (it.value().size() > 1)
+            c.falhar("alt", QStringLiteral("Alt+%1 on %2").arg(QKeySequence(it.key()).toString(), it.value().join(QStringLiteral(" and "))));
+}
+
+// The fields shown highlighted now.
+QStringList DestacadosPasseio(QWidget *janela)
+{
+    QStringList r;
+    for (QWidget *w : janela->findChildren<QWidget *>())
+        if (w->window() == janela && CampoDestacavelPasseio(w) && DestacadoCampo(w)) r << NomePasseio(w);
+    return r;
+}
+
+// Tab from the first input of the page: it reaches every input; one Tab leaves each input;
+// it never stops on a read-only edit or a list's button; one field only is highlighted.
+void TabPasseio(CtxPasseio &c)
+{
+    QWidget *janela = c.janela;
     QList<QWidget *> entradas;
     for (QWidget *w : janela->findChildren<QWidget *>())
-        if (EntradaPasseio(w) && w->window() == janela) entradas << w;
-    if (entradas.isEmpty()) return {};
+        if (w->window() == janela && EntradaPasseio(w)) entradas << w;
+    if (entradas.isEmpty()) return;
     // the first input in the focus chain
     QWidget *primeiro = nullptr;
     for (QWidget *w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
@@ -118,6 +356,7 @@ QStringList TabPasseio(QWidget *janela)
             break;
         }
     if (!primeiro) primeiro = entradas.first();
+    const QSet<QWidget *> botoesLista = BotoesListaPasseio(janela);
     Usuario u(janela);
     primeiro->setFocus(Qt::TabFocusReason);   // the walk starts there
     Usuario::processar();
@@ -125,40 +364,91 @@ QStringList TabPasseio(QWidget *janela)
     QWidget *anterior = nullptr;
     int parado = 0;
     const int limite = int(entradas.size()) * 3 + 20;
-    // the walk goes on until every input was reached: the buttons, boxes and read-only edits
-    // Tab passes on the way are no inputs
+    // the walk goes on until every input was reached: the buttons, boxes and grids Tab passes
+    // on the way are no inputs
     const QSet<QWidget *> aAlcancar(entradas.cbegin(), entradas.cend());
     qsizetype alcancadas = 0;
     for (int i = 0; i < limite && alcancadas < aAlcancar.size(); ++i) {
-        QWidget *f = QApplication::focusWidget();
+        QWidget *f = FocoPasseio();
         if (!f || f->window() != janela) break;   // a dialog or another window took the focus
-        if (auto *c = qobject_cast<QComboBox *>(f->parentWidget()); c && c->lineEdit() == f) f = c;
-        if (auto *s = qobject_cast<QAbstractSpinBox *>(f->parentWidget())) f = s;
         if (aAlcancar.contains(f) && !vistos.contains(f)) ++alcancadas;
         vistos.insert(f);
-        if (f == anterior && ++parado > 2) break;   // the control keeps Tab (a grid or a memo)
-        if (f != anterior) parado = 0;
+        if (auto *e = qobject_cast<QLineEdit *>(f); e && e->isReadOnly() && f != anterior)
+            c.falhar("tab-somente-leitura", QStringLiteral("Tab stops on the read-only %1").arg(NomePasseio(f)));
+        if (botoesLista.contains(f) && f != anterior) c.falhar("tab-botao-lista", QStringLiteral("Tab stops on the list button %1").arg(NomePasseio(f)));
+        if (const QStringList d = DestacadosPasseio(janela); d.size() > 1)
+            c.falhar("destaque", QStringLiteral("%1 highlighted together").arg(d.join(QStringLiteral(", "))));
+        if (f == anterior) {
+            // an input gives the focus up on one Tab; a grid or a memo may keep it
+            if (aAlcancar.contains(f) && parado == 0) c.falhar("tab-fica", QStringLiteral("one Tab does not leave %1").arg(NomePasseio(f)));
+            if (++parado > 2) break;
+        } else {
+            parado = 0;
+        }
         anterior = f;
+        ResponderEscPasseio();
         u.tab();
-        if (!janela->isVisible()) break;
+        if (!c.aberta()) return;
     }
     QStringList faltam;
     for (QWidget *w : entradas)
         if (!vistos.contains(w) && EntradaPasseio(w)) faltam << NomePasseio(w);
-    return faltam;
+    if (!faltam.isEmpty()) c.falhar("tab-alcance", QStringLiteral("Tab never reaches ") + faltam.join(u','));
 }
 
-// Each lookup whose button is on the page shown: the list opened by the button, its first row
-// chosen; only the code, its descriptions and the fields it declares its own may change.
-QStringList LookupsPasseio(QWidget *janela)
+// Every date of the page: a click on its day and 01112026 give 01/11/2026; one Tab leaves it.
+void DatasPasseio(CtxPasseio &c)
 {
-    QStringList falhas;
-    for (TCriadorLookup *l : janela->findChildren<TCriadorLookup *>()) {
-        if (!l->Controle || !l->Botao || !janela) continue;
+    for (QDateTimeEdit *d : c.janela->findChildren<QDateTimeEdit *>()) {
+        if (!c.aberta()) return;
+        if (c.datasVistas.contains(d) || d->window() != c.janela || !d->isVisible() || !d->isEnabled() || d->isReadOnly()) continue;
+        c.datasVistas.insert(d);
+        QLineEdit *texto = d->findChild<QLineEdit *>();
+        if (!texto) continue;
+        const QString nome = NomePasseio(d);
+        const bool dia = d->displayFormat() == QLatin1String("dd/MM/yyyy");
+        ResponderEscPasseio();
+        Usuario u(c.janela);
+        // the middle of the day's first digit
+        const QPoint noDia(texto->contentsRect().left() + 2 + texto->fontMetrics().horizontalAdvance(u'0') / 2, texto->height() / 2);
+        Usuario::clicarEm(texto, noDia);
+        if (FocoPasseio() != d) {
+            c.falhar("data-clique", QStringLiteral("a click on %1 does not give it the focus").arg(nome));
+            continue;
+        }
+        if (dia) {
+            u.digitar(QStringLiteral("01112026"));
+            if (d->text() != QLatin1String("01/11/2026"))
+                c.falhar("data-digitos", QStringLiteral("a click on the day of %1 and 01112026 give \"%2\"").arg(nome, d->text()));
+        }
+        if (!c.aberta()) return;
+        if (FocoPasseio() != d) continue;   // the date moved on by itself once filled
+        u.tab();
+        if (c.aberta() && FocoPasseio() == d) c.falhar("data-tab", QStringLiteral("one Tab does not leave %1").arg(nome));
+    }
+}
+
+// Each lookup whose button is on the page: the list opened by the button, its first row
+// chosen; only the code, its descriptions and the fields it declares its own may change.
+QMap<QWidget *, QString> TextosPasseio(QWidget *janela)
+{
+    QMap<QWidget *, QString> r;
+    for (QLineEdit *e : janela->findChildren<QLineEdit *>())
+        if (!InternoPasseio(e)) r.insert(e, e->text());
+    for (QComboBox *c : janela->findChildren<QComboBox *>()) r.insert(c, c->currentText());
+    return r;
+}
+
+void LookupsPasseio(CtxPasseio &c)
+{
+    for (TCriadorLookup *l : c.janela->findChildren<TCriadorLookup *>()) {
+        if (!c.aberta()) return;
+        if (c.lookupsVistos.contains(l) || !l->Controle || !l->Botao) continue;
         if (!l->Botao->isVisible() || !l->Botao->isEnabled() || !l->Controle->isVisible() || !l->Controle->isEnabled() || l->Controle->isReadOnly())
             continue;
+        c.lookupsVistos.insert(l);
         const QString nome = NomePasseio(l->Controle);
-        const QMap<QWidget *, QString> antes = TextosPasseio(janela);
+        const QMap<QWidget *, QString> antes = TextosPasseio(c.janela);
         QSet<QWidget *> proprios{l->Controle};
         for (QWidget *d : l->Descricoes) proprios.insert(d);
         for (QWidget *d : l->Dependentes) proprios.insert(d);
@@ -181,117 +471,653 @@ QStringList LookupsPasseio(QWidget *janela)
         for (int i = 0; i < 4; ++i) resp.responderTecla(Qt::Key_Escape);
         Usuario::clicarEm(l->Botao);
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        if (!janela || !janela->isVisible()) break;
+        if (!c.aberta()) return;
         for (const QString &t : resp.textos())
-            if (PareceErro(t)) falhas << QStringLiteral("lookup %1 said \"%2\"").arg(nome, t.left(120));
+            if (PareceErro(t)) c.falhar("lookup", QStringLiteral("lookup %1 said \"%2\"").arg(nome, t.left(120)));
         if (!escolhido) continue;
-        const QMap<QWidget *, QString> depois = TextosPasseio(janela);
+        const QMap<QWidget *, QString> depois = TextosPasseio(c.janela);
         QStringList mudaram;
         for (auto it = antes.cbegin(); it != antes.cend(); ++it)
             if (!proprios.contains(it.key()) && depois.contains(it.key()) && depois.value(it.key()) != it.value())
                 mudaram << NomePasseio(it.key());
-        if (!mudaram.isEmpty()) falhas << QStringLiteral("lookup %1 changed %2").arg(nome, mudaram.join(u','));
+        if (!mudaram.isEmpty()) c.falhar("lookup", QStringLiteral("lookup %1 changed %2").arg(nome, mudaram.join(u',')));
     }
     RespondedorDialogos::instancia().limpar();
-    return falhas;
 }
 
-// Selection grids with rows on opening: a click on the first row's check box marks it.
-QStringList MarcasPasseio(QWidget *janela)
+// A grid's mark column: a check-box column, or a column of "X" marks with an empty or "X"
+// title. -1 when the grid has none.
+int ColunaMarcaPasseio(QAbstractItemView *g, bool &caixa)
 {
-    QStringList falhas;
-    for (QAbstractItemView *g : janela->findChildren<QAbstractItemView *>()) {
-        if (qobject_cast<QHeaderView *>(g) || !g->isVisible() || !g->isEnabled() || !g->model() || g->model()->rowCount() == 0) continue;
-        const QAbstractItemModel *m = g->model();
-        int coluna = -1;
-        for (int c = 0; c < m->columnCount() && coluna < 0; ++c)
-            if ((m->flags(m->index(0, c)) & Qt::ItemIsUserCheckable) && m->index(0, c).data(Qt::CheckStateRole).isValid()) coluna = c;
-        if (coluna < 0) continue;
-        const QModelIndex i = m->index(0, coluna);
-        const QVariant antes = i.data(Qt::CheckStateRole);
-        auto &resp = RespondedorDialogos::instancia();
-        resp.limpar();
-        for (int k = 0; k < 4; ++k) resp.responderTecla(Qt::Key_Escape);
-        g->scrollTo(i);
-        // a mark column the window hides, or a grid with no room on the page, is not clicked
-        if (g->visualRect(i).isEmpty() || !g->viewport()->rect().intersects(g->visualRect(i))) continue;
-        Usuario u(janela);
-        u.clicarMarca(g, i);
-        QCoreApplication::processEvents();
-        if (!janela->isVisible() || !g->model() || g->model()->rowCount() == 0) continue;
-        if (g->model()->index(0, coluna).data(Qt::CheckStateRole) == antes) falhas << QStringLiteral("a click on %1's mark did not mark").arg(NomePasseio(g));
-        resp.limpar();
+    const QAbstractItemModel *m = g->model();
+    const int linhas = qMin(m->rowCount(), 200);
+    for (int col = 0; col < m->columnCount(); ++col) {
+        if (auto *t = qobject_cast<QTableView *>(g); t && t->isColumnHidden(col)) continue;
+        if ((m->flags(m->index(0, col)) & Qt::ItemIsUserCheckable) && m->index(0, col).data(Qt::CheckStateRole).isValid()) {
+            caixa = true;
+            return col;
+        }
     }
-    return falhas;
+    for (int col = 0; col < m->columnCount(); ++col) {
+        if (auto *t = qobject_cast<QTableView *>(g); t && t->isColumnHidden(col)) continue;
+        const QString titulo = m->headerData(col, Qt::Horizontal).toString().trimmed();
+        if (!titulo.isEmpty() && titulo != QLatin1String("X")) continue;
+        bool so = true, algumX = false;
+        for (int l = 0; l < linhas && so; ++l) {
+            const QString v = m->index(l, col).data().toString().trimmed();
+            if (v == QLatin1String("X")) algumX = true;
+            else if (!v.isEmpty()) so = false;
+        }
+        // an empty column with a title is text; an untitled one of blanks or marks is marks
+        if (so && (algumX || titulo.isEmpty())) {
+            caixa = false;
+            return col;
+        }
+    }
+    return -1;
 }
 
-void FecharPasseio(QPointer<QWidget> w)
+bool MarcadaPasseio(QAbstractItemView *g, int linha, int coluna, bool caixa)
 {
-    if (!w) return;
+    const QModelIndex i = g->model()->index(linha, coluna);
+    if (caixa) return i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return i.data().toString().trimmed() == QLatin1String("X");
+}
+
+bool EditandoPasseio(QAbstractItemView *g)
+{
+    // an editor is a control the grid opens over the cell, inside its viewport
+    for (QWidget *w : g->viewport()->findChildren<QWidget *>())
+        if (w->isVisible() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)))
+            return true;
+    return false;
+}
+
+// Every mark column of the page: Space on a row flips it once, a double click flips it once,
+// no editor opens, and a click on the title marks every row.
+void MarcasPasseio(CtxPasseio &c)
+{
+    for (QTableView *g : c.janela->findChildren<QTableView *>()) {
+        if (!c.aberta()) return;
+        if (c.gradesVistas.contains(g) || g->window() != c.janela || !g->isVisible() || !g->isEnabled()
+            || !g->model() || g->model()->rowCount() == 0)
+            continue;
+        bool caixa = false;
+        const int coluna = ColunaMarcaPasseio(g, caixa);
+        if (coluna < 0) continue;
+        c.gradesVistas.insert(g);
+        const QString nome = NomePasseio(g);
+        QModelIndex i = g->model()->index(0, coluna);
+        g->scrollTo(i);
+        // a grid with no room on the page is not marked
+        if (g->visualRect(i).isEmpty() || !g->viewport()->rect().intersects(g->visualRect(i))) continue;
+        ResponderEscPasseio();
+        Usuario u(c.janela);
+        // the row made current (as a click on another of its cells makes it), then Space
+        g->setFocus(Qt::MouseFocusReason);
+        g->setCurrentIndex(i);
+        Usuario::processar();
+        const bool antes = MarcadaPasseio(g, 0, coluna, caixa);
+        QTest::keyClick(g, Qt::Key_Space);
+        Usuario::processar();
+        if (!c.aberta() || !g->model() || g->model()->rowCount() == 0) continue;
+        if (EditandoPasseio(g)) {
+            c.falhar("marca-editor", QStringLiteral("Space on %1's mark opens an editor").arg(nome));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            Usuario::processar();
+            if (!c.aberta()) return;
+        }
+        const bool aposEspaco = MarcadaPasseio(g, 0, coluna, caixa);
+        // a double click flips it back
+        i = g->model()->index(0, coluna);
+        if (g->visualRect(i).isEmpty()) continue;
+        u.duploClique(g, i);
+        if (!c.aberta() || !g->model() || g->model()->rowCount() == 0) continue;
+        if (EditandoPasseio(g)) {
+            c.falhar("marca-editor", QStringLiteral("a double click on %1's mark opens an editor").arg(nome));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            Usuario::processar();
+            if (!c.aberta()) return;
+        }
+        const bool aposDuplo = MarcadaPasseio(g, 0, coluna, caixa);
+        // the title marks every row
+        QHeaderView *h = g->horizontalHeader();
+        int marcadas = -1;
+        bool algumaDesmarcada = false;
+        if (h && h->isVisible()) {
+            const int x = h->sectionViewportPosition(coluna) + h->sectionSize(coluna) / 2;
+            for (int l = 0; l < g->model()->rowCount() && !algumaDesmarcada; ++l) algumaDesmarcada = !MarcadaPasseio(g, l, coluna, caixa);
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, h->height() / 2));
+            Usuario::processar();
+            if (!c.aberta() || !g->model()) continue;
+            marcadas = 0;
+            for (int l = 0; l < g->model()->rowCount(); ++l) marcadas += MarcadaPasseio(g, l, coluna, caixa) ? 1 : 0;
+        }
+        const bool tituloMarcou = marcadas > 0 && algumaDesmarcada;
+        if (aposEspaco == antes && aposDuplo == antes && !tituloMarcou) {
+            // the window takes no marks now (a register's rows while it only shows them)
+            std::printf("[passeio] %s: %s's marks are not taken now\n", qPrintable(c.chave), qPrintable(nome));
+            continue;
+        }
+        ++c.marcas;
+        if (aposEspaco == antes) c.falhar("marca-espaco", QStringLiteral("Space on %1's mark does not flip it").arg(nome));
+        if (aposDuplo == aposEspaco)
+            c.falhar("marca-duplo-clique", QStringLiteral("a double click on %1's mark does not flip it once").arg(nome));
+        if (marcadas >= 0 && algumaDesmarcada && marcadas != g->model()->rowCount())
+            c.falhar("marca-titulo", QStringLiteral("a click on %1's mark title marks %2 of %3 rows").arg(nome).arg(marcadas).arg(g->model()->rowCount()));
+    }
+}
+
+// The checks of the page shown.
+void PaginaPasseio(CtxPasseio &c)
+{
+    ++c.paginas;
+    static const bool detalhe = qEnvironmentVariableIsSet("ZV_PASSEIO_DETALHE");
+    if (detalhe)
+        std::printf("[passeio] %s: page %s %dx%d\n", qPrintable(c.chave), qPrintable(c.pagina.isEmpty() ? QStringLiteral("(first)") : c.pagina),
+                    c.janela->width(), c.janela->height());
+    CabePasseio(c);
+    LetrasAltPasseio(c);
+    if (c.aberta()) TabPasseio(c);
+    if (c.aberta()) DatasPasseio(c);
+    if (c.aberta()) LookupsPasseio(c);
+    if (c.aberta()) MarcasPasseio(c);
+    ResponderEscPasseio();
+}
+
+QSet<QWidget *> VisiveisPasseio(QWidget *janela)
+{
+    QSet<QWidget *> r;
+    for (QWidget *w : janela->findChildren<QWidget *>())
+        if (w->isVisible()) r.insert(w);
+    return r;
+}
+
+// The page shown, then every tab of its tab bars and every tick box that shows a panel, each
+// walked in turn and put back as it was.
+void PaginasPasseio(CtxPasseio &c, int nivel)
+{
+    PaginaPasseio(c);
+    if (!c.aberta() || nivel > 3) return;
+    const QString aqui = c.pagina;
+    for (QPointer<QTabBar> b : c.janela->findChildren<QTabBar *>()) {
+        if (!c.aberta() || c.paginas >= kLimitePaginasPasseio) return;
+        if (!b || c.barrasVistas.contains(b) || b->window() != c.janela || !b->isVisible()) continue;
+        c.barrasVistas.insert(b);
+        const int original = b->currentIndex();
+        for (int t = 0; b && t < b->count(); ++t) {
+            if (!c.aberta() || !b || !b->isVisible() || c.paginas >= kLimitePaginasPasseio) break;
+            if (t == original || !b->isTabEnabled(t) || !b->isTabVisible(t)) continue;
+            ResponderEscPasseio();
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->tabRect(t).center());
+            Usuario::processar();
+            if (!c.aberta() || !b) break;
+            if (b->currentIndex() != t) continue;   // the window keeps its page (a step to take first)
+            c.pagina = (aqui.isEmpty() ? QString() : aqui + QStringLiteral(" > ")) + QStringLiteral("tab ") + b->tabText(t).remove(u'&');
+            PaginasPasseio(c, nivel + 1);
+            c.pagina = aqui;
+        }
+        if (c.aberta() && b && b->isVisible() && original >= 0 && b->currentIndex() != original) {
+            ResponderEscPasseio();
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->tabRect(original).center());
+            Usuario::processar();
+        }
+    }
+    for (QPointer<QCheckBox> x : c.janela->findChildren<QCheckBox *>()) {
+        if (!c.aberta() || c.paginas >= kLimitePaginasPasseio) return;
+        if (!x || c.marcasVistas.contains(x) || x->window() != c.janela || !x->isVisible() || !x->isEnabled()) continue;
+        c.marcasVistas.insert(x);
+        const QSet<QWidget *> antes = VisiveisPasseio(c.janela);
+        ResponderEscPasseio();
+        Usuario::clicarEm(x, QPoint(-1, -1));
+        if (!c.aberta() || !x) return;
+        bool painel = false;
+        for (QWidget *w : VisiveisPasseio(c.janela))
+            if (!antes.contains(w) && !InternoPasseio(w)) {
+                painel = true;
+                break;
+            }
+        if (painel) {
+            c.pagina = (aqui.isEmpty() ? QString() : aqui + QStringLiteral(" > ")) + QStringLiteral("tick ") + x->text().remove(u'&');
+            PaginasPasseio(c, nivel + 1);
+            c.pagina = aqui;
+        }
+        if (!c.aberta() || !x) return;
+        if (x->isVisible() && x->isEnabled()) {
+            ResponderEscPasseio();
+            Usuario::clicarEm(x, QPoint(-1, -1));
+        }
+    }
+}
+
+// ---- the register's questions and its tables
+
+// Every table of the database records, in passeio_escritas, each statement that wrote it.
+void InstalarRegistroEscritasPasseio()
+{
+    TConsulta(QStringLiteral("create table if not exists public.passeio_escritas (tabela text not null)")).executar();
+    TConsulta(QStringLiteral("create or replace function public.passeio_registrar_escrita() returns trigger language plpgsql as $f$ "
+                             "begin insert into public.passeio_escritas values (tg_table_schema || '.' || tg_table_name); return null; end $f$"))
+        .executar();
+    TConsulta(QStringLiteral(
+                  "do $d$ declare t record; begin "
+                  "for t in select schemaname, tablename from pg_tables where schemaname not in ('pg_catalog', 'information_schema') "
+                  "and tablename <> 'passeio_escritas' and not exists (select 1 from pg_trigger g join pg_class k on k.oid = g.tgrelid "
+                  "join pg_namespace n on n.oid = k.relnamespace where g.tgname = 'passeio_escrita' and k.relname = tablename and n.nspname = schemaname) loop "
+                  "execute format('create trigger passeio_escrita after insert or update or delete on %I.%I for each statement "
+                  "execute function public.passeio_registrar_escrita()', t.schemaname, t.tablename); end loop; end $d$"))
+        .executar();
+}
+
+int EscritasPasseio() { return Contar(QStringLiteral("select count(*) from public.passeio_escritas")); }
+
+QStringList TabelasEscritasPasseio(int desde)
+{
+    TConsulta q(QStringLiteral("select distinct tabela from (select tabela from public.passeio_escritas offset :0) e order by 1"));
+    q.definirParametros(desde);
+    q.abrir();
+    QStringList r;
+    for (; !q.eof(); q.proximo()) r << q.texto(QStringLiteral("tabela"));
+    return r;
+}
+
+QAbstractButton *BotaoCadastroPasseio(QWidget *janela, const QStringList &legendas)
+{
+    for (QToolBar *barra : janela->findChildren<QToolBar *>())
+        for (QAbstractButton *b : barra->findChildren<QAbstractButton *>())
+            if (b->window() == janela && b->isVisible() && b->isEnabled() && legendas.contains(b->text().remove(u'&'))) return b;
+    return nullptr;
+}
+
+QAbstractButton *BotaoSairPasseio(QWidget *janela)
+{
+    for (QAbstractButton *b : janela->findChildren<QAbstractButton *>())
+        if (b->window() == janela && b->isVisible() && b->isEnabled() && b->text().remove(u'&') == QLatin1String("Sair")) return b;
+    return nullptr;
+}
+
+// A register window (Novo or Incluir on its toolbar): Novo, a value typed in the first field,
+// Esc asks to give up ("Não" keeps the typing), Sair asks to save ("Não" closes), and no table
+// was written. Answers whether the window was a register (and is closed now).
+bool CadastroPasseio(CtxPasseio &c)
+{
+    QAbstractButton *novo = BotaoCadastroPasseio(c.janela, {QStringLiteral("Novo"), QStringLiteral("Incluir")});
+    if (!novo) return false;
+    c.pagina.clear();
+    const int escritas = EscritasPasseio();
+    ResponderEscPasseio();
+    Usuario u(c.janela);
+    Usuario::clicarEm(novo);
+    if (!c.aberta()) return true;
+    // the first field the user can type in: the one Novo focused, or the first of the chain
+    QWidget *campo = FocoPasseio();
+    if (!campo || campo->window() != c.janela || !qobject_cast<QLineEdit *>(campo) || !EntradaPasseio(campo)) {
+        campo = nullptr;
+        for (QWidget *w = c.janela->nextInFocusChain(); w && w != c.janela; w = w->nextInFocusChain())
+            if (qobject_cast<QLineEdit *>(w) && EntradaPasseio(w)) {
+                campo = w;
+                break;
+            }
+    }
+    if (!campo) {
+        // Novo asked first (a choice given up) or opened another window: not a plain register
+        std::printf("[passeio] %s: Novo leaves no field to type in\n", qPrintable(c.chave));
+        return false;
+    }
+    ++c.cadastros;
+    const QString nomeCampo = NomePasseio(campo);
+    Usuario::clicarEm(campo);
+    u.digitar(QStringLiteral("1"));
+    if (!c.aberta()) return true;
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
-    for (int i = 0; i < 4; ++i) resp.responder(QStringLiteral("Não"));
-    w->hide();
-    delete w.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resp.responder(QStringLiteral("Não"));
+    for (int i = 0; i < 4; ++i) resp.responderTecla(Qt::Key_Escape);
+    u.esc();
+    const QStringList aoEsc = resp.textos();
+    bool perguntou = false;
+    for (const QString &t : aoEsc) perguntou = perguntou || t.contains(QStringLiteral("desistir"));
+    if (!perguntou)
+        c.falhar("cadastro-esc", QStringLiteral("Esc after Novo and typing %1 does not ask to give up%2")
+                                     .arg(nomeCampo, aoEsc.isEmpty() ? QString() : QStringLiteral(" (it said \"") + aoEsc.join(u'|').left(120) + QStringLiteral("\")")));
+    if (!c.aberta()) {
+        if (perguntou) c.falhar("cadastro-esc", QStringLiteral("\"Não\" to giving up closed the window"));
+    } else {
+        resp.limpar();
+        resp.responder(QStringLiteral("Não"));
+        for (int i = 0; i < 4; ++i) resp.responderTecla(Qt::Key_Escape);
+        if (QAbstractButton *sair = BotaoSairPasseio(c.janela)) Usuario::clicarEm(sair);
+        else c.janela->close();
+        Usuario::processar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList aoSair = resp.textos();
+        bool salvar = false;
+        for (const QString &t : aoSair) salvar = salvar || t.contains(QStringLiteral("salvar"));
+        if (!salvar)
+            c.falhar("cadastro-sair", QStringLiteral("Sair after Novo and typing does not ask to save%1")
+                                          .arg(aoSair.isEmpty() ? QString() : QStringLiteral(" (it said \"") + aoSair.join(u'|').left(120) + QStringLiteral("\")")));
+        if (c.aberta()) c.falhar("cadastro-sair", QStringLiteral("\"Não\" to saving does not close the window"));
+    }
+    const QStringList tabelas = TabelasEscritasPasseio(escritas);
+    if (!tabelas.isEmpty()) c.falhar("cadastro-dados", QStringLiteral("Novo, typing and \"Não\" wrote ") + tabelas.join(u','));
+    resp.limpar();
+    return true;
+}
+
+// The window closed as a user closes it: its questions answered by their captions (no saving;
+// yes to leaving). A window still open afterwards fails.
+void FecharPasseio(CtxPasseio &c)
+{
+    auto &resp = RespondedorDialogos::instancia();
+    const auto responder = [&resp] {
+        resp.limpar();
+        for (int i = 0; i < 4; ++i)
+            resp.responderCom([](QWidget *d) {
+                const QString t = RespondedorDialogos::textoVisivel(d).toLower();
+                const QString botao = t.contains(QStringLiteral("salvar")) || t.contains(QStringLiteral("gravar")) ? QStringLiteral("Não")
+                                      : t.contains(QStringLiteral("sair")) || t.contains(QStringLiteral("fechar"))  ? QStringLiteral("Sim")
+                                                                                                                    : QStringLiteral("Não");
+                for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+                    if (b->isVisible() && b->text().remove(u'&') == botao) {
+                        b->click();
+                        return;
+                    }
+                if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->reject();
+                else d->close();
+            });
+    };
+    if (c.aberta()) {
+        responder();
+        c.janela->close();
+        Usuario::processar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.aberta()) {
+            c.pagina.clear();
+            c.falhar("fechar", QStringLiteral("close() leaves the window open") +
+                                   (resp.textos().isEmpty() ? QString() : QStringLiteral(" (it said \"") + resp.textos().join(u'|').left(120) + QStringLiteral("\")")));
+            c.janela->hide();
+            delete c.janela.data();
+        }
+    }
     // a window's helpers left open (lists, detail windows) go with it
     for (QWidget *t : QApplication::topLevelWidgets())
-        if (t->isVisible()) t->close();
+        if (t->isVisible()) {
+            responder();
+            t->close();
+            Usuario::processar();
+        }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     LiberarListaForms();
     resp.limpar();
 }
 
-class PasseioJanelasTest : public ProgramaTeste {};
+// One key walked whole.
+struct ContagemPasseio {
+    int janelas = 0, paginas = 0, datas = 0, marcas = 0, cadastros = 0;
+};
+
+void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &contagem)
+{
+    AberturaPasseio a = AbrirChavePasseio(chave);
+    if (!a.falha.isEmpty()) {
+        falhas.falhar("abrir", chave, a.falha);
+        CtxPasseio c(chave, a.janela, &falhas);
+        FecharPasseio(c);
+        return;
+    }
+    if (!a.janela) {
+        std::printf("[passeio] %s: no window walked: %s\n", qPrintable(chave), qPrintable(a.semJanela));
+        CtxPasseio c(chave, nullptr, &falhas);
+        FecharPasseio(c);
+        return;
+    }
+    ++contagem.janelas;
+    QWidget *w = a.janela;
+    std::printf("[passeio] %s: opened %s %dx%d%s%s\n", qPrintable(chave), w->metaObject()->className(), w->width(), w->height(),
+                w->isMaximized() ? " maximised" : "",
+                a.dialogos.isEmpty() ? "" : qPrintable(QStringLiteral(" dialogs: ") + a.dialogos.join(u'|').left(200)));
+    std::fflush(stdout);
+    CtxPasseio c(chave, a.janela, &falhas);
+    PaginasPasseio(c, 0);
+    if (c.aberta()) CadastroPasseio(c);
+    contagem.paginas += c.paginas;
+    contagem.datas += int(c.datasVistas.size());
+    contagem.marcas += c.marcas;
+    contagem.cadastros += c.cadastros;
+    FecharPasseio(c);
+}
+
+class PasseioJanelasTest : public ProgramaTeste, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ProgramaTeste::SetUp();
+        static const bool registro = [] {
+            InstalarRegistroEscritasPasseio();
+            return true;
+        }();
+        (void)registro;
+    }
+};
+
+class PasseioAberturaTest : public ProgramaTeste {};
+
+// The walk over small windows of the test, each with one fault the walk must name.
+class PasseioFalhasTest : public PasseioJanelasTest {};
+
+// A window of the test: a column of controls.
+QWidget *JanelaTestePasseio(const std::function<void(QWidget *, QVBoxLayout *)> &montar)
+{
+    auto *w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    auto *l = new QVBoxLayout(w);
+    montar(w, l);
+    w->resize(400, 300);
+    return w;
+}
+
+QLineEdit *EditTestePasseio(QWidget *w, QVBoxLayout *l, const char *nome)
+{
+    auto *e = new QLineEdit(w);
+    e->setObjectName(QString::fromLatin1(nome));
+    l->addWidget(e);
+    return e;
+}
+
+// A window that refuses to close.
+class JanelaQueNaoFechaPasseio : public QWidget {
+protected:
+    void closeEvent(QCloseEvent *e) override { e->ignore(); }
+};
+
+// A window that closes itself as soon as it is shown.
+class JanelaQueFechaPasseio : public QWidget {
+protected:
+    void showEvent(QShowEvent *) override
+    {
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+};
 
 } // namespace
 
-TEST_F(PasseioJanelasTest, CadaJanelaAbreCabeNaTelaETabLookupsEMarcasFuncionam)
+TEST_P(PasseioJanelasTest, CadaChaveAbreECadaPaginaAtendeAoUsuario)
 {
-    QStringList falhas, abertas;
-    int janelas = 0;
-    for (const QString &chave : ChavesRotinasRegistradas()) {
-        auto &resp = RespondedorDialogos::instancia();
-        resp.limpar();
-        for (int i = 0; i < 6; ++i) resp.responderTecla(Qt::Key_Escape);
-        QString motivo;
-        QPointer<QWidget> w = AbrirPasseio(chave, motivo);
-        const QStringList dialogos = resp.textos();
-        if (!w) {
-            std::printf("[passeio] %s: not opened: %s%s\n", qPrintable(chave), qPrintable(motivo),
-                        dialogos.isEmpty() ? "" : qPrintable(QStringLiteral("; dialogs: ") + dialogos.join(u'|').left(200)));
-            for (const QString &t : dialogos)
-                if (PareceErro(t)) falhas << chave + QStringLiteral(": error on opening: ") + t.left(160);
-            FecharPasseio(w);
-            continue;
-        }
-        ++janelas;
-        std::printf("[passeio] %s: opened %s %dx%d%s%s\n", qPrintable(chave), w->metaObject()->className(), w->width(), w->height(),
-                    w->isMaximized() ? " maximised" : "",
-                    dialogos.isEmpty() ? "" : qPrintable(QStringLiteral(" dialogs: ") + dialogos.join(u'|').left(200)));
-        std::fflush(stdout);
-        abertas << chave;
-        for (const QString &t : dialogos)
-            if (PareceErro(t)) falhas << chave + QStringLiteral(": error on opening: ") + t.left(160);
+    const QStringList chaves = ChavesRotinasRegistradas();
+    const int parte = GetParam();
+    const qsizetype inicio = chaves.size() * parte / kPartesPasseio, fim = chaves.size() * (parte + 1) / kPartesPasseio;
+    FalhasPasseio falhas;
+    ContagemPasseio n;
+    for (qsizetype k = inicio; k < fim; ++k) PasseioChave(chaves.at(k), falhas, n);
+    // a key of the table that no longer exists
+    if (parte == 0)
+        for (auto it = ChavesQueNaoAbremPasseio().cbegin(); it != ChavesQueNaoAbremPasseio().cend(); ++it)
+            if (!chaves.contains(it.key())) falhas.falhar("abrir", it.key(), QStringLiteral("listed as not opening here, but not registered"));
+    std::printf("[passeio] part %d: keys %d to %d: %d windows, %d pages, %d dates, %d mark columns, %d registers walked\n", parte,
+                int(inicio), int(fim - 1), n.janelas, n.paginas, n.datas, n.marcas, n.cadastros);
+    EXPECT_GT(n.janelas, 0);
+    EXPECT_TRUE(falhas.vazio()) << falhas.relatorio().toStdString();
+}
 
-        // inside the screen, or maximised
-        const bool maximizada = w->isMaximized();
-        const bool cabe = w->width() + kMolduraLargura <= kLarguraTela && w->height() + kMolduraAltura <= kAlturaUtil;
-        if (!maximizada && !cabe)
-            falhas << QStringLiteral("%1: %2x%3 does not fit a 1366x768 screen").arg(chave).arg(w->width()).arg(w->height());
+INSTANTIATE_TEST_SUITE_P(Partes, PasseioJanelasTest, ::testing::Range(0, kPartesPasseio));
 
-        {
-            const QStringList faltam = TabPasseio(w);
-            if (!faltam.isEmpty()) falhas << chave + QStringLiteral(": Tab never reaches ") + faltam.join(u',');
+// The walk's opening fails naming the key of a routine that throws, refuses or closes at once;
+// a routine that opens passes.
+TEST_F(PasseioAberturaTest, FalhaNomeandoAChaveQueNaoAbre)
+{
+    struct Caso {
+        const char *chave;
+        FabricaJanela fabrica;
+        bool falha;
+    };
+    const Caso casos[] = {
+        {"passeio_lanca_excecao", []() -> QWidget * { throw Excecao(QStringLiteral("Falha ao abrir a tela de teste.")); }, true},
+        {"passeio_lanca_padrao", []() -> QWidget * { throw std::runtime_error("bad state"); }, true},
+        {"passeio_fecha_logo", []() -> QWidget * { return new JanelaQueFechaPasseio; }, true},
+        {"passeio_recusa",
+         []() -> QWidget * {
+             auto *w = new QWidget;
+             w->setAttribute(Qt::WA_DeleteOnClose);
+             QTimer::singleShot(0, w, [w] {
+                 MostrarMensagem(QStringLiteral("Usuário sem permissão para esta rotina."), tmInformacao);
+                 w->close();
+             });
+             return w;
+         },
+         true},
+        {"passeio_abre", []() -> QWidget * { return new QWidget; }, false},
+    };
+    for (const Caso &caso : casos) {
+        const QString chave = QString::fromLatin1(caso.chave);
+        SCOPED_TRACE(caso.chave);
+        RegistrarRotina(chave, caso.fabrica);
+        AberturaPasseio a = AbrirChavePasseio(chave);
+        if (caso.falha) {
+            EXPECT_TRUE(a.falha.contains(chave)) << a.falha.toStdString();
+        } else {
+            EXPECT_TRUE(a.falha.isEmpty()) << a.falha.toStdString();
+            EXPECT_TRUE(a.janela);
         }
-        resp.limpar();
-        if (w && w->isVisible())
-            for (const QString &f : LookupsPasseio(w)) falhas << chave + QStringLiteral(": ") + f;
-        if (w && w->isVisible())
-            for (const QString &f : MarcasPasseio(w)) falhas << chave + QStringLiteral(": ") + f;
-        FecharPasseio(w);
+        FalhasPasseio falhas;
+        CtxPasseio c(chave, a.janela, &falhas);
+        FecharPasseio(c);
+        RemoverRotinaRegistrada(chave);
     }
-    std::printf("[passeio] %d windows opened\n", janelas);
-    EXPECT_GT(janelas, 100);
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " failures:\n" << falhas.join(u'\n').toStdString();
+}
+
+// Each window of the table has one fault; the walk names it under its key. A sound window
+// passes.
+TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
+{
+    struct Caso {
+        const char *chave;
+        const char *verificacao;   // nullptr: the window is sound
+        FabricaJanela fabrica;
+    };
+    const Caso casos[] = {
+        {"passeio_sa", nullptr,
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 EditTestePasseio(w, l, "EditCodigo");
+                 EditTestePasseio(w, l, "EditNome");
+                 auto *b = new QPushButton(QStringLiteral("&Fechar"), w);
+                 QObject::connect(b, &QPushButton::clicked, w, &QWidget::close);
+                 l->addWidget(b);
+             });
+         }},
+        {"passeio_data_tab", "data-tab",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 EditTestePasseio(w, l, "EditCodigo");
+                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);   // Qt's own: Tab walks its sections
+                 d->setObjectName(QStringLiteral("DataEmissao"));
+                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 l->addWidget(d);
+                 EditTestePasseio(w, l, "EditValor");
+             });
+         }},
+        {"passeio_somente_leitura", "tab-somente-leitura",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 EditTestePasseio(w, l, "EditCodigo");
+                 EditTestePasseio(w, l, "EditNome")->setReadOnly(true);
+                 EditTestePasseio(w, l, "EditValor");
+             });
+         }},
+        {"passeio_destaque", "destaque",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 AplicarAparenciaDestaque(EditTestePasseio(w, l, "EditCodigo"));
+                 AplicarAparenciaDestaque(EditTestePasseio(w, l, "EditNome"));
+             });
+         }},
+        {"passeio_alt", "alt",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 l->addWidget(new QPushButton(QStringLiteral("&Selecionar"), w));
+                 l->addWidget(new QPushButton(QStringLiteral("&Sair"), w));
+             });
+         }},
+        {"passeio_marca", "marca-editor",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 // marks typed in editable cells, as a window marks by its own code
+                 auto *g = new QTableWidget(3, 2, w);
+                 g->setObjectName(QStringLiteral("GradeNotas"));
+                 g->setHorizontalHeaderLabels({QString(), QStringLiteral("Nota")});
+                 for (int r = 0; r < 3; ++r) {
+                     g->setItem(r, 0, new QTableWidgetItem(QString()));
+                     g->setItem(r, 1, new QTableWidgetItem(QString::number(100 + r)));
+                 }
+                 l->addWidget(g);
+             });
+         }},
+        {"passeio_grande", "cabe",
+         [] {
+             QWidget *w = JanelaTestePasseio([](QWidget *, QVBoxLayout *) {});
+             w->setMinimumSize(1500, 900);
+             return w;
+         }},
+        {"passeio_nao_fecha", "fechar", [] { return new JanelaQueNaoFechaPasseio; }},
+        {"passeio_cadastro", "cadastro-esc",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 // Novo on a register toolbar; Esc and Sair ask nothing, and Novo writes a table
+                 auto *barra = new QToolBar(w);
+                 auto *novo = new QToolButton(barra);
+                 novo->setText(QStringLiteral("&Novo"));
+                 barra->addWidget(novo);
+                 auto *sair = new QToolButton(barra);
+                 sair->setText(QStringLiteral("&Sair"));
+                 barra->addWidget(sair);
+                 l->addWidget(barra);
+                 QLineEdit *e = EditTestePasseio(w, l, "EditDescricao");
+                 QObject::connect(novo, &QToolButton::clicked, w, [e] {
+                     TConsulta(QStringLiteral("update usu set usulogin = usulogin where false")).executar();
+                     e->setFocus();
+                 });
+                 QObject::connect(sair, &QToolButton::clicked, w, &QWidget::close);
+             });
+         }},
+    };
+    for (const Caso &caso : casos) {
+        const QString chave = QString::fromLatin1(caso.chave);
+        SCOPED_TRACE(caso.chave);
+        RegistrarRotina(chave, caso.fabrica);
+        FalhasPasseio falhas;
+        ContagemPasseio n;
+        PasseioChave(chave, falhas, n);
+        RemoverRotinaRegistrada(chave);
+        EXPECT_EQ(n.janelas, 1);
+        if (!caso.verificacao) {
+            EXPECT_TRUE(falhas.vazio()) << falhas.relatorio().toStdString();
+        } else {
+            EXPECT_TRUE(falhas.relatorio().contains(QString::fromLatin1(caso.verificacao) + QStringLiteral(": ") + chave))
+                << falhas.relatorio().toStdString();
+        }
+        if (caso.chave == std::string_view("passeio_cadastro")) {
+            EXPECT_TRUE(falhas.relatorio().contains(QStringLiteral("cadastro-sair: ") + chave)) << falhas.relatorio().toStdString();
+            EXPECT_TRUE(falhas.relatorio().contains(QStringLiteral("cadastro-dados: ") + chave)) << falhas.relatorio().toStdString();
+        }
+    }
 }
