@@ -365,10 +365,14 @@ void EncaminharNotaFiscal(const QString &especie, int notaFiscal, const QString 
             static QSet<QString> avisados;
             if (avisados.contains(programa)) return;
             avisados.insert(programa);
+            // the user finds the invoice by its number and series, never by its internal code
+            const QVariantList nota =
+                SelecionarValor(QStringLiteral("select nfnum, coalesce(nfserie, '') from nf where nfcod = :0"), notaFiscal).toList();
             MostrarMensagem(QStringLiteral("A %1 das notas desta estação é emitida pelo programa \"%2\", que não está na pasta do programa.\r\n"
-                                           "A nota %3 foi gravada: emita a %1 dela numa estação que tenha o programa \"%2\".")
+                                           "A nota %3 série %4 foi gravada: emita a %1 dela numa estação que tenha o programa \"%2\".")
                                 .arg(nfe ? QStringLiteral("NF-e") : QStringLiteral("NFC-e"), programa)
-                                .arg(notaFiscal),
+                                .arg(ValorInteiro(nota.value(0)))
+                                .arg(ValorTexto(nota.value(1)).trimmed()),
                             tmInformacao);
             return;
         }

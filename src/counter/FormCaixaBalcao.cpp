@@ -24,6 +24,7 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/grid/PintorGrade.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/search/EscolhaSimples.h"
 #include "framework/search/EventoSQLLookup.h"
 #include "framework/session/Sessao.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
@@ -348,6 +349,9 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     // cash box of the employee; another only with the privilege
     PreencherCaixaFuncionario(EditCxCod, cxDes);
     EditCxCod->setReadOnly(!ModeloPrivAcaoUsuario::PermitirSelecionarCaixaEfetivacao());
+    // the box typed is described on leaving (an unknown one opens the list), as one set is
+    VincularLookupCodigo(EditCxCod, nullptr, QStringLiteral("select cxdes from cx where cxcod = :0"),
+                         QStringLiteral("select cxcod as \"Código\", cxdes as \"Descrição\" from cx where cxdes like :0 order by cxdes"), {cxDes});
     m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
     m_promocaoPodeTrocar = ConfBalcaoSim("confalterarcobplpgpedidopromocaocxbalcao");
     ConfigurarFila();
@@ -480,9 +484,24 @@ QColor TFormCaixaBalcao::CorLinhaFila(int linha) const
 void TFormCaixaBalcao::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    // restored from minimised: everything stays as it was
+    if (e->spontaneous()) return;
     DataHoraCaixa = DataHoraServidor();
     m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
-    if (Fila.empty()) SelecionarPedidosPendentes();
+    // each showing starts over: nothing loaded to settle and zero totals, tab 0 and the first
+    // inner tab, the launch dates of the settlement's default, the queue read again
+    NotaAtual = 0;
+    EspecieAtual.clear();
+    Desdobramento.Parcelas.Q.fechar();
+    Desdobramento.Documentos.fechar();
+    m_paginaAnterior = 0;
+    PageControl->setCurrentIndex(0);
+    PageControlNotas->setCurrentIndex(0);
+    const TFiltroParcelasCaixa padrao = FiltroParcelasCaixaPadrao(QDate::currentDate());
+    DTPVenc1->setDate(padrao.inicio);
+    DTPVenc2->setDate(padrao.fim);
+    AtualizarTotais();
+    SelecionarPedidosPendentes();
 }
 
 int TFormCaixaBalcao::PedidoAtual() const
@@ -733,6 +752,13 @@ void TFormCaixaBalcao::DevolverPedidoAtual()
 void TFormCaixaBalcao::EfetivarParcelas()
 {
     if (!exigirDireito(TDireito::Alterar)) return;
+    // the box the settlement goes to must be one of the register's
+    const QString caixa = EditCxCod->text().trimmed();
+    if (!caixa.isEmpty() && !ExisteRegistro(QStringLiteral("select 1 from cx where cxcod = :0"), caixa.toInt())) {
+        MostrarMensagem(QStringLiteral("Código \"Caixa\" inexistente!"), tmAdvertencia);
+        EditCxCod->setFocus();
+        return;
+    }
     if (!Desdobramento.Carregado() || Desdobramento.Parcelas.Q.vazio()) {
         MostrarMensagem(QStringLiteral("Selecione pelo menos uma parcela."), tmAdvertencia);
         return;

@@ -7,6 +7,7 @@
 #include "counter/FormCaixaBalcao.h"
 #include "counter/ParcelasCaixaBalcao.h"
 #include "support/EscolhaPesquisa.h"
+#include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "sales/orders/PedidoTeste.h"
 
@@ -447,11 +448,16 @@ TEST_F(CaixaBalcaoTest, SemEmissorNaPastaAvisaUmaVez)
     DefinirPastaPrograma(pasta.path());
     auto &r = RespondedorDialogos::instancia();
     const QString nome = QStringLiteral("nfe40ausente%1").arg(QCoreApplication::applicationPid() % 100000000);
+    // the invoice is named by its number and series, not by its internal code
+    ExecutarComando(QStringLiteral("select nextval('nf_nfcod_seq') from generate_series(1, 3)"));
+    const int nota = ValorInteiro(SelecionarValor(QStringLiteral("insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta) "
+                                                                 "values (7800, 7801, 1006, '1', 'FT') returning nfcod")));
+    ASSERT_NE(nota, 1006);
     r.responder(QStringLiteral("OK"));
-    EXPECT_NO_THROW(EncaminharNotaFiscal(QStringLiteral("NF"), 11, nome));
+    EXPECT_NO_THROW(EncaminharNotaFiscal(QStringLiteral("NF"), nota, nome));
     ASSERT_EQ(r.textos().size(), 1);
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A NF-e das notas desta estação é emitida pelo programa \"") + nome)) << r.ultimoTexto().toStdString();
-    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A nota 11 foi gravada"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("A nota 1006 série 1 foi gravada"))) << r.ultimoTexto().toStdString();
     EXPECT_NO_THROW(EncaminharNotaFiscal(QStringLiteral("NF"), 12, nome));
     EXPECT_EQ(r.textos().size(), 1);
     EXPECT_EQ(r.naoEsperados(), 0);
@@ -1018,6 +1024,85 @@ TEST_F(CaixaBalcaoTest, FilaCodigosPelaGrade)
         EXPECT_FALSE(s->flags(s->index(0, c)) & Qt::ItemIsEditable) << c;
         EXPECT_EQ(s->data(s->index(0, c), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xE1)) << c;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Closed and shown again, the cashier starts over: tab 0, the queue read again and zero
+// totals. The settlement's box typed is described when left; an unknown one opens the list
+// and, given up there, refuses the settlement.
+TEST_F(CaixaBalcaoTest, ReabertoZeraTotaisECaixaDigitadoDescrito)
+{
+    ExecutarTodos({QStringLiteral("update conf set confusadesdobramentocxbalcao = 'N' where confempparcod = 7800"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7801, 7800, 'CAIXA GERAL', 'CAIXA'), "
+                                  "(7840, 7800, 'CAIXA BALCAO', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into fun (funparcod, funcxcod) values (7809, 7801) on conflict (funparcod) do update set funcxcod = 7801"),
+                   QStringLiteral("insert into privesp (privespusucod, privespacao) values (7809, 'PERMITIR_SELECIONAR_CAIXA_EFETIVACAO') "
+                                  "on conflict do nothing")});
+    const int pedido = pedidoCaixa();
+    pedidoCaixa();
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
+    AtivarJanela(&janela);
+    ASSERT_EQ(janela.DBGridB->model()->rowCount(), 2);
+    // invoiced (the set-up): the settlement tab with the invoice's instalment marked
+    r.responder(QStringLiteral("Sim"));
+    const QAbstractItemModel *m = janela.DBGridB->model();
+    int linha = 0;
+    while (linha < m->rowCount() && m->data(m->index(linha, TFormCaixaBalcao::ColNumero)).toString() != QString::number(pedido)) ++linha;
+    ASSERT_LT(linha, m->rowCount());
+    janela.DBGridB->setCurrentIndex(m->index(linha, TFormCaixaBalcao::ColNome));
+    janela.FaturarPedidoAtual();
+    ASSERT_GT(janela.NotaAtual, 0) << r.textos().join(u'|').toStdString();
+    ASSERT_EQ(janela.PageControl->currentIndex(), 1);
+    ASSERT_TRUE(janela.LabelTotais->text().startsWith(QStringLiteral("Qtde de documentos: 01"))) << janela.LabelTotais->text().toStdString();
+    pedidoCaixa();   // a new order meanwhile
+
+    // "Sair", then opened again
+    QTest::mouseClick(janela.tbSair, Qt::LeftButton);
+    ASSERT_FALSE(janela.isVisible()) << r.textos().join(u'|').toStdString();
+    AtivarJanela(&janela);
+    EXPECT_EQ(janela.PageControl->currentIndex(), 0);
+    EXPECT_EQ(janela.PageControlNotas->currentIndex(), 0);
+    EXPECT_EQ(janela.LabelTotais->text(), QStringLiteral("Qtde de documentos: 00   Total Parcelas a Efetivar: 0,00"));
+    EXPECT_EQ(janela.DBGridB->model()->rowCount(), 2) << "the queue read again";
+    EXPECT_EQ(janela.NotaAtual, 0);
+
+    // the box: typed and left with Tab, it is described
+    janela.PageControl->setCurrentIndex(1);
+    const auto *descricao = janela.findChild<QLineEdit *>(QStringLiteral("EditCxDes"));
+    ASSERT_NE(descricao, nullptr);
+    EXPECT_EQ(descricao->text(), QStringLiteral("CAIXA GERAL"));
+    struct Caso {
+        const char *digitado;
+        const char *descricao;
+        bool lista;
+    } casos[] = {{"7840", "CAIXA BALCAO", false}, {"7899", "", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        r.limpar();
+        bool listaAberta = false;
+        if (c.lista) r.responderCom([&listaAberta](QWidget *d) { listaAberta = true; d->close(); });
+        janela.EditCxCod->setFocus();
+        janela.EditCxCod->selectAll();
+        QTest::keyClicks(janela.EditCxCod, QString::fromLatin1(c.digitado));
+        QTest::keyClick(janela.EditCxCod, Qt::Key_Tab);
+        EXPECT_EQ(listaAberta, c.lista);
+        EXPECT_EQ(descricao->text(), QString::fromLatin1(c.descricao));
+    }
+    // the unknown box left there: the settlement is refused, nothing is written
+    ASSERT_EQ(janela.EditCxCod->text(), QStringLiteral("7899"));
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    janela.EfetivarParcelas();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Código \"Caixa\" inexistente!"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docempparcod = 7800")), 0);
+    EXPECT_EQ(r.naoEsperados(), 0);
+    r.limpar();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/search/EscolhaSimples.h"
 
+#include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/ExclusaoRegistro.h"
@@ -15,6 +16,21 @@ TCriadorLookup *VincularLookupCodigo(QLineEdit *codigo, QAbstractButton *botaoLi
         sql = tipo == slDescricao ? sqlDescricao : tipo == slLista ? sqlLista : QString();
     });
     lookup->SomenteNumeros = false;
+    // a code set by the program (a filter preset by another window, a record shown) is
+    // described as a typed one, so its name never stays empty; a code being typed (the edit
+    // holds its window's focus) is described when the edit is left. Set by the program, an
+    // unknown code just keeps its descriptions empty: no list is opened for it.
+    QObject::connect(codigo, &QLineEdit::textChanged, lookup, [lookup, sqlDescricao](const QString &texto) {
+        QLineEdit *c = lookup->Controle;
+        if (!c || sqlDescricao.isEmpty() || texto.trimmed().isEmpty()) return;
+        if (c->window() && c->window()->focusWidget() == c) return;
+        try {
+            const DetalheBusca::Descricao d = DetalheBusca::Descrever(sqlDescricao, texto, lookup->ParametrosAdicionais);
+            if (d.encontrado) DetalheBusca::MostrarDescricoes(lookup->Descricoes, d.textos);
+        } catch (const std::exception &) {
+            // a description that cannot be read stays empty; the code is described again on leaving
+        }
+    });
     return lookup;
 }
 

@@ -14,7 +14,8 @@ class TFonteDados;
 // Binds the code edit, its list button and its description controls to a lookup: the describe
 // SELECT (":0" the code, one column per description control) and the list SELECT ("like :0",
 // the code column first). The edit keeps its own input behaviour (TCompCtrl), so letters are
-// not filtered here. The binder belongs to the edit.
+// not filtered here. The binder belongs to the edit. A code the program sets (the edit not
+// holding its window's focus) is described at once, as a typed one is on leaving.
 TCriadorLookup *VincularLookupCodigo(QLineEdit *codigo, QAbstractButton *botaoLista, const QString &sqlDescricao,
                                      const QString &sqlLista, const QList<QWidget *> &descricoes);
 

@@ -179,6 +179,34 @@ TEST_F(JanelasCaixaTest, TitulosAbremABaixaComFiltros)
     EXPECT_EQ(FormBaiRC, nullptr);
 }
 
+// Opened by a title window's "Baixar", the settlement window names the partner preset in its
+// filter as a typed code is named; an unknown code keeps the name empty and opens no list.
+TEST_F(JanelasCaixaTest, BaixaAbertaPelosTitulosMostraONomeDoParceiro)
+{
+    ExecutarComando(QStringLiteral("update par set pardes = 'FORNECEDOR DA BAIXA', parfan = 'FANTASIA DA BAIXA' where parcod = :0"), Cliente);
+    RegistrarRotinasCaixaFinanceiro();
+    struct Caso {
+        int parceiro;
+        const char *nome;
+        const char *fantasia;
+    } casos[] = {{Cliente, "FORNECEDOR DA BAIXA", "FANTASIA DA BAIXA"}, {987654, "", ""}, {0, "", ""}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.parceiro);
+        RespondedorDialogos::instancia().limpar();
+        TPredefinicaoBaixa p;
+        p.lado = QStringLiteral("PAGAR");
+        p.qualquerData = true;
+        p.parceiro = c.parceiro;
+        AbrirBaixaTitulos(p);
+        ASSERT_NE(FormBaiRC, nullptr);
+        EXPECT_EQ(FormBaiRC->EditParCod->text(), c.parceiro > 0 ? QString::number(c.parceiro) : QString());
+        EXPECT_EQ(FormBaiRC->EditParDes->text(), QString::fromLatin1(c.nome));
+        EXPECT_EQ(FormBaiRC->EditParFan->text(), QString::fromLatin1(c.fantasia));
+        EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());
+        delete FormBaiRC;
+    }
+}
+
 // With the interest setting on, marking proposes the interest and fine as of today; a payment
 // date typed four days after the due date proposes them as of that day.
 TEST_F(JanelasCaixaTest, JurosPelaDataDePagamentoDigitada)
