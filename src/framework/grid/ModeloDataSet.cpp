@@ -5,6 +5,7 @@
 #include "framework/data/CamposModelo.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
+#include "framework/grid/EditorCelula.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -258,5 +259,6 @@ TModeloDataSet *VincularGrade(QTableView *grade, TFonteDados *fonte, const QList
     modelo->definirColunas(colunas);
     grade->setModel(modelo);
     new TVinculoGrade(grade, modelo);
+    UsarEditorCelula(grade);   // cells open with their text selected; numeric fields take numbers
     return modelo;
 }

@@ -59,6 +59,7 @@ private:
     QHash<int, QColor> m_cores;
 };
 
-// Binds a grid to a data source: the model (owned by the grid), the column widths, and the
-// current row kept in step with the dataset's in both directions.
+// Binds a grid to a data source: the model (owned by the grid), the column widths, the
+// current row kept in step with the dataset's in both directions, and the framework's cell
+// editor (TEditorCelulaGrade, EditorCelula.h) unless the grid has a delegate of its own.
 TModeloDataSet *VincularGrade(QTableView *grade, TFonteDados *fonte, const QList<TColunaGrade> &colunas = {});

@@ -62,7 +62,10 @@ void TCompCtrl::filtrarTecla(QChar &tecla) const
     if (tecla.unicode() < 0x20 && tecla != QChar(Tecla::Retrocesso) && tecla != QChar(Tecla::Enter)) return;
     if (m_valorDecimal && !tecla.isNull()) {
         auto *edit = qobject_cast<QLineEdit *>(m_controle.data());
-        FiltrarTeclaValor(tecla, edit ? edit->text() : QString(), false, false);
+        // the comma is judged against the text the key leaves: a selected part is replaced
+        QString restante = edit ? edit->text() : QString();
+        if (edit && edit->hasSelectedText()) restante.remove(edit->selectionStart(), edit->selectedText().size());
+        FiltrarTeclaValor(tecla, restante, false, false);
     }
     if (m_somenteNumeros && !tecla.isNull()) FiltrarTeclaNumerica(tecla);
     if (m_maiusculasSemAcento && !tecla.isNull()) NormalizarTecla(tecla);

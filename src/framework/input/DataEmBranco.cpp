@@ -3,41 +3,215 @@
 #include "framework/input/TratamentoTeclas.h"
 
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
 
 namespace {
-constexpr char kNomeFiltroDataEmBranco[] = "zv_tab_data_em_branco";
+constexpr char kNomeFiltroDigitacaoData[] = "zv_digitacao_data";
 
-// Qt's date edit swallows Tab while it shows its special value; the filter moves the focus on.
-class TFiltroTabDataEmBranco : public QObject {
+// One section of the display format: its letter and how many times it repeats ("dd" is d, 2).
+struct TSecaoFormatoData {
+    QChar letra;
+    int repeticoes = 0;
+};
+
+// The sections of a display format in order; quoted texts and separators are no sections.
+QList<TSecaoFormatoData> SecoesFormatoData(const QString &formato)
+{
+    static const QString letras = QStringLiteral("dMyhHmszaAt");
+    QList<TSecaoFormatoData> secoes;
+    bool aspas = false;
+    for (qsizetype i = 0; i < formato.size(); ++i) {
+        const QChar c = formato[i];
+        if (c == u'\'') {
+            aspas = !aspas;
+            continue;
+        }
+        if (aspas || !letras.contains(c)) continue;
+        qsizetype j = i;
+        while (j + 1 < formato.size() && formato[j + 1] == c) ++j;
+        secoes.append({c, int(j - i + 1)});
+        i = j;
+    }
+    return secoes;
+}
+
+// How many digits a numeric section holds and its greatest value; 0 digits for a section typed
+// by name (month names, weekdays, AM/PM), which Qt's own typing keeps.
+struct TDigitosSecao {
+    int digitos = 0;
+    int maior = 0;
+};
+
+TDigitosSecao DigitosSecao(const TSecaoFormatoData &s)
+{
+    switch (s.letra.unicode()) {
+    case u'd': return s.repeticoes <= 2 ? TDigitosSecao{2, 31} : TDigitosSecao{};
+    case u'M': return s.repeticoes <= 2 ? TDigitosSecao{2, 12} : TDigitosSecao{};
+    case u'y': return s.repeticoes == 2 ? TDigitosSecao{2, 99} : s.repeticoes == 4 ? TDigitosSecao{4, 9999} : TDigitosSecao{};
+    case u'h': case u'H': return {2, 23};
+    case u'm': case u's': return {2, 59};
+    case u'z': return {3, 999};
+    default: return {};
+    }
+}
+
+// The date edit's typing: Tab leaves, a click or Home/End selects a section, digits fill the
+// sections in turn.
+class TFiltroDigitacaoData : public QObject {
 public:
-    explicit TFiltroTabDataEmBranco(QDateEdit *data) : QObject(data)
+    explicit TFiltroDigitacaoData(QDateTimeEdit *data) : QObject(data), m_data(data)
     {
-        setObjectName(QLatin1String(kNomeFiltroDataEmBranco));
+        setObjectName(QLatin1String(kNomeFiltroDigitacaoData));
         data->installEventFilter(this);
+        m_edicao = data->findChild<QLineEdit *>();
+        if (m_edicao) m_edicao->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::KeyPress && objeto == parent()) {
-            auto *tecla = static_cast<QKeyEvent *>(evento);
-            auto *data = static_cast<QDateEdit *>(objeto);
-            const bool tab = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
-            if (tab && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !data->specialValueText().isEmpty()
-                && data->date() == data->minimumDate()) {
-                FocarProximoControle(data, tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier));
-                return true;
+        if (!m_data) return false;
+        if (objeto == m_data.data()) {
+            switch (evento->type()) {
+            case QEvent::KeyPress: return tecla(static_cast<QKeyEvent *>(evento));
+            case QEvent::FocusIn:
+            case QEvent::FocusOut: recomecar(); break;
+            default: break;
             }
+        } else if (objeto == m_edicao.data()) {
+            if (evento->type() == QEvent::MouseButtonPress) recomecar();
+            else if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton)
+                // the press put the cursor in a section: the whole section is selected, so the
+                // digits that follow replace it
+                selecionarSecao(m_data->currentSectionIndex());
         }
-        return QObject::eventFilter(objeto, evento);
+        return false;
     }
+
+private:
+    void recomecar()
+    {
+        m_digitados.clear();
+        m_secaoDigitada = -1;
+        m_diaDesejado = 0;
+    }
+
+    // the edit shows its blank (no date): its special text at its least value
+    bool emBranco() const { return !m_data->specialValueText().isEmpty() && m_data->dateTime() == m_data->minimumDateTime(); }
+
+    void selecionarSecao(int indice)
+    {
+        if (indice < 0 || indice >= m_data->sectionCount()) return;
+        m_data->setCurrentSectionIndex(indice);
+        m_data->setSelectedSection(m_data->sectionAt(indice));
+    }
+
+    bool tecla(QKeyEvent *evento)
+    {
+        const Qt::KeyboardModifiers mods = evento->modifiers() & ~Qt::KeypadModifier;
+        const bool comando = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const int k = evento->key();
+        if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && !comando) {
+            recomecar();
+            FocarProximoControle(m_data, k == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+            return true;
+        }
+        if ((k == Qt::Key_Home || k == Qt::Key_End) && mods == Qt::NoModifier) {
+            recomecar();
+            selecionarSecao(k == Qt::Key_Home ? 0 : m_data->sectionCount() - 1);
+            return true;
+        }
+        const QString texto = evento->text();
+        if (comando || texto.size() != 1 || !texto.front().isDigit() || texto.front().unicode() > u'9') {
+            if (k != Qt::Key_Shift && k != Qt::Key_Control && k != Qt::Key_Alt) recomecar();
+            return false;
+        }
+        if (m_data->isReadOnly()) return true;
+        return digito(texto.front().unicode() - u'0');
+    }
+
+    bool digito(int valor)
+    {
+        const QList<TSecaoFormatoData> secoes = SecoesFormatoData(m_data->displayFormat());
+        // a blank shows no sections: typing starts from the first
+        const int indice = emBranco() && m_secaoDigitada < 0 ? 0 : m_data->currentSectionIndex();
+        if (secoes.size() != m_data->sectionCount() || indice < 0 || indice >= secoes.size()) return false;
+        const TDigitosSecao s = DigitosSecao(secoes[indice]);
+        if (s.digitos == 0) return false;   // a section typed by name
+        if (indice != m_secaoDigitada) {
+            m_digitados.clear();
+            m_secaoDigitada = indice;
+        }
+        m_digitados += QChar(char16_t(u'0' + valor));
+        const int numero = m_digitados.toInt();
+        const bool completa = m_digitados.size() >= s.digitos || (m_digitados.size() == 1 && s.digitos == 2 && numero * 10 > s.maior);
+        aplicar(secoes[indice], numero, completa);
+        if (completa) {
+            m_digitados.clear();
+            m_secaoDigitada = -1;
+            selecionarSecao(indice + 1 < secoes.size() ? indice + 1 : indice);
+        } else {
+            selecionarSecao(indice);
+            m_secaoDigitada = indice;
+        }
+        return true;
+    }
+
+    // The section takes the number typed; the year only once complete, day and month as soon
+    // as they mean one.
+    void aplicar(const TSecaoFormatoData &secao, int numero, bool completa)
+    {
+        const QDateTime base = emBranco() ? QDateTime(QDate::currentDate(), QTime(0, 0)) : m_data->dateTime();
+        int ano = base.date().year(), mes = base.date().month(), dia = m_diaDesejado > 0 ? m_diaDesejado : base.date().day();
+        QTime hora = base.time();
+        switch (secao.letra.unicode()) {
+        case u'd':
+            if (numero < 1) return;
+            dia = m_diaDesejado = numero;
+            break;
+        case u'M':
+            if (numero < 1) return;
+            mes = numero;
+            break;
+        case u'y':
+            if (!completa) return;
+            ano = secao.repeticoes == 2 ? 2000 + numero : numero;
+            if (ano < 1) return;
+            break;
+        case u'h': case u'H': hora.setHMS(numero, hora.minute(), hora.second(), hora.msec()); break;
+        case u'm': hora.setHMS(hora.hour(), numero, hora.second(), hora.msec()); break;
+        case u's': hora.setHMS(hora.hour(), hora.minute(), numero, hora.msec()); break;
+        case u'z': hora.setHMS(hora.hour(), hora.minute(), hora.second(), numero); break;
+        default: return;
+        }
+        const QDate mesInteiro(ano, mes, 1);
+        if (!mesInteiro.isValid() || !hora.isValid()) return;
+        m_data->setDateTime(QDateTime(QDate(ano, mes, std::min(dia, mesInteiro.daysInMonth())), hora));
+    }
+
+    QPointer<QDateTimeEdit> m_data;
+    QPointer<QLineEdit> m_edicao;
+    QString m_digitados;      // digits typed so far into the section being typed
+    int m_secaoDigitada = -1;
+    int m_diaDesejado = 0;    // the day typed, kept while month and year follow
 };
 } // namespace
 
-void TabSaiDaDataEmBranco(QDateEdit *data)
+void PrepararDigitacaoData(QDateTimeEdit *data)
 {
-    if (data && !data->findChild<TFiltroTabDataEmBranco *>(QLatin1String(kNomeFiltroDataEmBranco), Qt::FindDirectChildrenOnly))
-        new TFiltroTabDataEmBranco(data);
+    if (data && !DigitacaoDataPreparada(data)) new TFiltroDigitacaoData(data);
 }
+
+bool DigitacaoDataPreparada(const QDateTimeEdit *data)
+{
+    return data && data->findChild<TFiltroDigitacaoData *>(QLatin1String(kNomeFiltroDigitacaoData), Qt::FindDirectChildrenOnly);
+}
+
+void TabSaiDaDataEmBranco(QDateEdit *data) { PrepararDigitacaoData(data); }

@@ -20,6 +20,9 @@ bool TRotinaTecla::aplicar(QObject *alvo, QKeyEvent *evento, const RotinaTecla &
     if (reenviando || !rotina) return false;
     // Tab and Shift+Tab move the focus between controls: no typing routine filters them away
     if (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) return false;
+    // editing commands that type nothing (select all, copy, cut) are no typing either: they
+    // reach the control whatever the routine's character set
+    if (EhComandoEdicao(evento)) return false;
     const QChar original = CaractereDaTecla(evento);
     if (original.isNull()) return false;
     QChar c = original;

@@ -1,7 +1,9 @@
 #pragma once
 // Binding of a key-press routine (the system's OnKeyPress) to a control: the routine sees
 // the typed character and may change it (the control then receives the new character) or
-// cancel it (the control receives nothing).
+// cancel it (the control receives nothing). Routines judge typed characters only: Tab and
+// Shift+Tab, and the editing commands Ctrl+A (select all), Ctrl+C (copy) and Ctrl+X (cut)
+// never reach a routine and always reach the control (EhComandoEdicao).
 #include <QObject>
 #include <functional>
 

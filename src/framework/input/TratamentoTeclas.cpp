@@ -3,11 +3,16 @@
 #include "framework/documents/TextoDocumento.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QWidget>
 
 QChar CaractereDaTecla(const QKeyEvent *evento)
@@ -60,11 +65,22 @@ bool Permitida(QChar c)
 QChar Maiuscula(QChar c) { return (c >= u'a' && c <= u'z') ? QChar(char16_t(c.unicode() - 32)) : c; }
 
 constexpr char kEnterProprio[] = "zvEnterProprio";
+constexpr char kBotaoLista[] = "zvBotaoLista";
+constexpr char kPoliticaFocoGuardada[] = "zvPoliticaFocoTab";
+
+// A push button takes Enter as its click.
+QAbstractButton *BotaoDeClique(QWidget *w)
+{
+    if (auto *b = qobject_cast<QPushButton *>(w)) return b;
+    if (auto *b = qobject_cast<QToolButton *>(w)) return b;
+    return nullptr;
+}
 
 // Memos, grids and controls that declared their own Enter keep it for themselves (a line
 // break, the grid's own editing, the control's handler).
 bool GuardaEnter(QWidget *w)
 {
+    if (BotaoDeClique(w)) return true;
     if (qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) || TemEnterProprio(w)) return true;
     for (QWidget *p = w; p; p = p->parentWidget()) {
         if (qobject_cast<QAbstractItemView *>(p)) return true;
@@ -98,6 +114,14 @@ bool TemEnterProprio(const QWidget *controle)
 
 bool EhTeclaEnter(const QKeyEvent *evento) { return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter; }
 
+bool EhComandoEdicao(const QKeyEvent *evento)
+{
+    const Qt::KeyboardModifiers m = evento->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (m != Qt::ControlModifier) return false;
+    const int k = evento->key();
+    return k == Qt::Key_A || k == Qt::Key_C || k == Qt::Key_X;
+}
+
 void NormalizarTecla(QChar &tecla)
 {
     QChar c = SemAcento(tecla);
@@ -113,7 +137,13 @@ void TratarTeclaEnterForm(QWidget *form, QChar &tecla)
     NormalizarTecla(tecla);
     if (tecla != QChar(Tecla::Enter) || !form) return;
     QWidget *ativo = form->window()->focusWidget();
-    if (!ativo || GuardaEnter(ativo)) return;
+    if (!ativo) return;
+    if (QAbstractButton *botao = BotaoDeClique(ativo)) {
+        tecla = QChar();
+        if (botao->isEnabled()) botao->click();
+        return;
+    }
+    if (GuardaEnter(ativo)) return;
     FocarProximoControle(form->window());
     tecla = QChar();
 }
@@ -185,10 +215,65 @@ bool FocarProximoControle(QWidget *form, bool avancar)
         w = avancar ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == inicio) return false;
         if (w->window() == janela && w != janela && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
-            && w->isVisibleTo(janela) && !w->focusProxy()) {
+            && w->isVisibleTo(janela) && !w->focusProxy() && !PuladoPeloTab(w)) {
             w->setFocus(avancar ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
+    }
+}
+
+void DeclararBotaoLista(QWidget *botao)
+{
+    if (!botao) return;
+    botao->setProperty(kBotaoLista, true);
+    AjustarFocoTab(botao);
+}
+
+bool EhBotaoLista(const QWidget *controle)
+{
+    if (!controle) return false;
+    if (controle->property(kBotaoLista).toBool()) return true;
+    const auto *b = qobject_cast<const QAbstractButton *>(controle);
+    if (!b || !(qobject_cast<const QPushButton *>(b) || qobject_cast<const QToolButton *>(b))) return false;
+    if (b->text() == QLatin1String("...")) return true;
+    // the tool buttons beside codes and on the bars (arrows, glyphs, toolbar buttons) are
+    // clicked, never tabbed to, unless the window gave one a focus policy of its own
+    if (!qobject_cast<const QToolButton *>(b)) return false;
+    const QVariant guardada = b->property(kPoliticaFocoGuardada);
+    return (guardada.isValid() ? Qt::FocusPolicy(guardada.toInt()) : b->focusPolicy()) == Qt::TabFocus;
+}
+
+bool PuladoPeloTab(const QWidget *controle)
+{
+    if (!controle) return false;
+    if (const auto *e = qobject_cast<const QLineEdit *>(controle)) {
+        // the edit inside a spin, date or combo box speaks through its box
+        const QWidget *pai = e->parentWidget();
+        if (pai && (qobject_cast<const QAbstractSpinBox *>(pai) || qobject_cast<const QComboBox *>(pai))) return false;
+        return e->isReadOnly();
+    }
+    if (const auto *s = qobject_cast<const QAbstractSpinBox *>(controle)) return s->isReadOnly();
+    if (const auto *c = qobject_cast<const QComboBox *>(controle)) return c->isEditable() && c->lineEdit() && c->lineEdit()->isReadOnly();
+    if (const auto *m = qobject_cast<const QPlainTextEdit *>(controle)) return m->isReadOnly();
+    if (const auto *m = qobject_cast<const QTextEdit *>(controle)) return m->isReadOnly();
+    return EhBotaoLista(controle);
+}
+
+void AjustarFocoTab(QWidget *controle)
+{
+    if (!controle) return;
+    const QVariant guardada = controle->property(kPoliticaFocoGuardada);
+    const Qt::FocusPolicy atual = controle->focusPolicy();
+    if (PuladoPeloTab(controle)) {
+        if (!guardada.isValid() && (atual & Qt::TabFocus)) {
+            controle->setProperty(kPoliticaFocoGuardada, int(atual));
+            controle->setFocusPolicy(Qt::FocusPolicy(atual & ~Qt::TabFocus));
+        }
+    } else if (guardada.isValid()) {
+        const auto antes = Qt::FocusPolicy(guardada.toInt());
+        // unless the window set a policy of its own meanwhile
+        if (atual == Qt::FocusPolicy(antes & ~Qt::TabFocus)) controle->setFocusPolicy(antes);
+        controle->setProperty(kPoliticaFocoGuardada, QVariant());
     }
 }
 

@@ -29,7 +29,7 @@ QChar CaractereDaTecla(const QKeyEvent *evento);
 void NormalizarTecla(QChar &tecla);
 // NormalizarTecla; then Enter moves the focus to the next control of the window, unless the
 // focused control is a memo, a grid or a control that owns its Enter (where Enter keeps its
-// own meaning).
+// own meaning). On a focused push button (QPushButton, QToolButton) Enter is its click.
 void TratarTeclaEnterForm(QWidget *form, QChar &tecla);
 
 // A control whose own handler gives Enter a meaning (inserts the item, confirms the value,
@@ -41,6 +41,9 @@ void DeclararEnterProprio(QWidget *controle, bool proprio = true);
 bool TemEnterProprio(const QWidget *controle);
 // Return or the keypad's Enter.
 bool EhTeclaEnter(const QKeyEvent *evento);
+// Ctrl+A (select all), Ctrl+C (copy) and Ctrl+X (cut): editing commands that type nothing, so no
+// key filter judges them (TRotinaTecla lets them through to the control).
+bool EhComandoEdicao(const QKeyEvent *evento);
 
 void FiltrarTeclaNumerica(QChar &tecla);
 void FiltrarTeclaLetra(QChar &tecla);
@@ -51,8 +54,23 @@ void FiltrarTeclaValor(QChar &tecla, const QString &textoAtual, bool permiteMeno
 void FiltrarTeclaListaCodigos(QChar &tecla);
 
 // Moves the focus to the next (or previous) control of the window in tab order that can take
-// it; false when there is none.
+// it; false when there is none. Read-only edits and list buttons are passed by
+// (PuladoPeloTab), as Qt's own Tab passes them.
 bool FocarProximoControle(QWidget *form, bool avancar = true);
+
+// Controls that Tab and Enter pass by in every window: an edit, spin or date box or memo that
+// is read-only, and a list button (the "..." or "Codigo" button beside a code: a button
+// reading "...", a button declared with DeclararBotaoLista, as TCriadorLookup does with its
+// button, and every tool button left with Qt's own focus policy: the arrows and glyphs beside
+// codes and the bars' buttons). They still take a click.
+bool PuladoPeloTab(const QWidget *controle);
+void DeclararBotaoLista(QWidget *botao);
+bool EhBotaoLista(const QWidget *controle);
+// Gives the control the focus policy of its kind: without Tab while PuladoPeloTab holds,
+// the policy it had back when it no longer holds (a read-only edit made editable). TFormBase
+// runs it for every control when polished and when its read-only state changes
+// (ComportamentoEntrada.h).
+void AjustarFocoTab(QWidget *controle);
 
 // Sends key strokes (Qt key codes) to the focused control: each key pressed in order, then
 // all released in reverse order.

@@ -35,6 +35,7 @@ TCriadorLookup::TCriadorLookup(QLineEdit *controle, const QList<QWidget *> &desc
     m_sair = !SinalConectado(controle, SIGNAL(editingFinished()));
     m_teclar = !RotinaTeclaInstalada(controle);
     m_cliqueProprio = botao && SinalConectado(botao, SIGNAL(clicked(bool)));
+    DeclararBotaoLista(botao);   // Tab and Enter pass it by; a click opens the list
     controle->installEventFilter(this);
     if (m_mudar) connect(controle, &QLineEdit::textChanged, this, [this] { aoMudar(); });
     if (m_teclar) InstalarRotinaTecla(controle, [this](QChar &t) { aoTeclar(t); });

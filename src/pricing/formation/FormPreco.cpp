@@ -18,7 +18,7 @@
 #include "framework/text/TextoParaValor.h"
 #include "pricing/formation/AtualizacaoInstantaneaPreco.h"
 #include "pricing/formation/CopiaLivroPreco.h"
-#include "pricing/formation/DelegadoNumerico.h"
+#include "framework/grid/EditorCelula.h"
 #include "pricing/formation/DialogosPreco.h"
 #include "pricing/formation/FrameFormPrecoFiltros.h"
 #include "pricing/formation/GravacaoPrecificacao.h"
@@ -118,7 +118,7 @@ TFormPreco::TFormPreco(QWidget *pai)
     for (const char *t : kTitulos) titulos << QString::fromUtf8(t);
     DBGrid2->setHorizontalHeaderLabels(titulos);
     DBGrid2->verticalHeader()->hide();
-    DBGrid2->setItemDelegate(new TDelegadoNumericoPreco(DBGrid2));
+    UsarEditorCelula(DBGrid2)->definirTodasNumericas(true);   // digits and one comma in every cell
     DBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     hp->addWidget(DBGrid1);

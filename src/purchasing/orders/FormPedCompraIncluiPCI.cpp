@@ -476,6 +476,11 @@ bool TFormPedCompraIncluiPCI::Incluir()
     i.descricaoEmbalagem = EditUveDes->text();
     i.unidade = EditUn->text();
     i.calculo = Item;
+    // the taxes shown with the product
+    i.tributosInformados = true;
+    i.aliquotaICMS = ValorPCI(EditAliq);
+    i.reducaoBaseICMS = ValorPCI(EditReducao);
+    i.cst = EditCST->text().trimmed();
     if (m_dm) m_dm->GravarItem(i);
     LimparCampos();
     if (AoIncluir) AoIncluir(produto);
@@ -528,14 +533,12 @@ void TFormPedCompraIncluiPCI::keyPressEvent(QKeyEvent *e)
         FocarProximoControle(this, false);
         return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter on a focused button presses it ("Incluir", "Cancelar")
-        if (auto *b = qobject_cast<QAbstractButton *>(focusWidget())) {
-            b->click();
-            return;
-        }
-        FocarProximoControle(this, true);
+    case Qt::Key_Enter: {
+        // as in every window: a focused button takes it as its click, elsewhere it moves on
+        QChar tecla(Tecla::Enter);
+        TratarTeclaEnterForm(this, tecla);
         return;
+    }
     case Qt::Key_Down:
         FocarProximoControle(this, true);
         return;

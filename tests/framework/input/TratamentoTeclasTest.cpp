@@ -1,3 +1,4 @@
+#include "framework/input/ComportamentoEntrada.h"
 #include "framework/input/DataEmBranco.h"
 #include "framework/input/RotinaTecla.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -109,9 +110,11 @@ TEST(TratamentoTeclasTest, TabSaiDeQualquerControleFiltrado)
     }
 }
 
-// A date edit showing its blank (no date) lets Tab and Shift+Tab leave it, read-only or not.
+// A date edit showing its blank (no date) lets Tab and Shift+Tab leave it; a read-only one is
+// passed by.
 TEST(TratamentoTeclasTest, TabSaiDaDataEmBranco)
 {
+    InstalarComportamentoEntrada();   // as in every window of the program
     for (const bool somenteLeitura : {false, true}) {
         QWidget janela;
         auto *l = new QVBoxLayout(&janela);
@@ -130,7 +133,12 @@ TEST(TratamentoTeclasTest, TabSaiDaDataEmBranco)
         antes->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([antes] { return antes->hasFocus(); }));
         QTest::keyClick(antes, Qt::Key_Tab);
-        ASSERT_TRUE(data->hasFocus());
+        if (somenteLeitura) {
+            EXPECT_TRUE(depois->hasFocus()) << "the read-only date is passed by";
+            data->setFocus(Qt::MouseFocusReason);   // a click still gets in
+        } else {
+            ASSERT_TRUE(data->hasFocus());
+        }
         QTest::keyClick(data, Qt::Key_Tab);
         EXPECT_TRUE(depois->hasFocus()) << "read-only " << somenteLeitura;
         data->setFocus(Qt::TabFocusReason);

@@ -2,6 +2,7 @@
 #include "framework/data/ErroDataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/input/ComportamentoEntrada.h"
 #include "framework/input/VinculoCampo.h"
 #include "support/BancoTeste.h"
 
@@ -136,11 +137,12 @@ TEST_F(VinculoCampoTest, EdicaoAutomaticaEFocoDoCampoObrigatorio)
     EXPECT_EQ(QApplication::focusWidget(), obs);
 }
 
-// A bound date with no value shows a blank; Tab and Shift+Tab leave it as any other control
-// (a register browsed, its controls read-only, is where Qt's date edit kept them), and a filled
-// date still walks its day, month and year before leaving.
+// A bound date with no value shows a blank. Tab and Shift+Tab leave a bound date at once, blank
+// or filled, as any other control (never walking its day, month and year); while the register
+// is browsed its controls are read-only, and Tab passes the date by.
 TEST_F(VinculoCampoTest, TabSaiDaDataEmBranco)
 {
+    InstalarComportamentoEntrada();   // as in every window of the program
     fonte.definirAutoEdicao(false);
     QWidget janela;
     auto *layout = new QVBoxLayout(&janela);
@@ -163,6 +165,13 @@ TEST_F(VinculoCampoTest, TabSaiDaDataEmBranco)
     antes->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([antes] { return antes->hasFocus(); }));
     tab(true);
+    EXPECT_TRUE(depois->hasFocus()) << "Tab passes the read-only date by";
+    tab(false);
+    EXPECT_TRUE(antes->hasFocus()) << "Shift+Tab too";
+
+    ds.editar();   // editable: Tab stops in the blank date and leaves it with one press
+    ASSERT_FALSE(dt->isReadOnly());
+    tab(true);
     EXPECT_TRUE(dt->hasFocus());
     tab(true);
     EXPECT_TRUE(depois->hasFocus()) << "Tab leaves the blank date";
@@ -170,12 +179,16 @@ TEST_F(VinculoCampoTest, TabSaiDaDataEmBranco)
     EXPECT_TRUE(dt->hasFocus());
     tab(false);
     EXPECT_TRUE(antes->hasFocus()) << "Shift+Tab leaves the blank date";
+    ds.cancelar();
 
-    ds.primeiro();   // the row with a date: Tab goes through its parts, then leaves
+    ds.primeiro();   // the row with a date: one Tab leaves it too
     ASSERT_EQ(dt->date(), QDate(2024, 5, 10));
+    ds.editar();
     tab(true);
-    for (int i = 0; i < 3 && dt->hasFocus(); ++i) tab(true);
-    EXPECT_TRUE(depois->hasFocus());
+    ASSERT_TRUE(dt->hasFocus());
+    tab(true);
+    EXPECT_TRUE(depois->hasFocus()) << "Tab leaves the filled date";
+    ds.cancelar();
 }
 
 TEST_F(VinculoCampoTest, GradeSegueODataSetNosDoisSentidos)

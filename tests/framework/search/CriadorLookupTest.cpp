@@ -127,7 +127,7 @@ TEST_F(CriadorLookupTest, BotaoEEspacoAbremALista)
     QTest::keyClick(j.codigo, Qt::Key_Space);
     EXPECT_EQ(j.codigo->text(), QStringLiteral("1000")) << "the blank is not typed";
     EXPECT_EQ(j.descricao->text(), QStringLiteral("ZULMIRA"));
-    EXPECT_EQ(j.janela.focusWidget(), j.botao) << "the focus moved on after the choice";
+    EXPECT_EQ(j.janela.focusWidget(), j.proximo) << "the focus moved on after the choice, past the list button";
 
     // an empty list says so and empties code and description
     JanelaLookup vazia(false);

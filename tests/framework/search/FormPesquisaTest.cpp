@@ -187,7 +187,7 @@ TEST_F(FormPesquisaTest, PesquisarCodigoPreencheEAvanca)
     EXPECT_FALSE(PesquisaAberta);
     EXPECT_EQ(FormL, nullptr);
     EXPECT_EQ(RespondedorDialogos::instancia().titulos().value(0), QStringLiteral("Pesquisar"));
-    EXPECT_EQ(j.janela.focusWidget(), j.botao) << "the focus moved on from the code edit";
+    EXPECT_EQ(j.janela.focusWidget(), j.proximo) << "the focus moved on from the code edit, past the list button";
 
     // the same row again: PesquisarCodigo answers true, the highlighting variant only on a change
     RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
@@ -443,6 +443,9 @@ TEST_F(FormPesquisaTest, ColunasNuasDaListaGanhamLegenda)
         {"clitctccod", "Código"}, {"pardes", "Nome"},    {"parfan", "Fantasia"}, {"munufsigla", "UF"},
         {"nfnum", "Número"},     {"nfserie", "Série"},  {"Cód.Cli", "Cód.Cli"}, {"Descrição", "Descrição"},
         {"data_venda", "Data venda"},
+        // a whole word wins over the endings ("proposta" is no status); company columns
+        {"proposta", "Proposta"}, {"pcsta", "Situação"}, {"pcempparcod", "Empresa"}, {"opempparcod", "Empresa"},
+        {"horario", "Horário"},
     };
     for (const auto &c : casos) EXPECT_EQ(TituloColunaPesquisa(QString::fromUtf8(c.coluna)), QString::fromUtf8(c.titulo)) << c.coluna;
 

@@ -167,10 +167,11 @@ TEST_F(MemoriaCodigoTest, NovoRegistroEsqueceOCodigo)
 
 TEST_F(MemoriaCodigoTest, DestaqueNaEntradaENormalNaSaida)
 {
-    QWidget janela;
-    QLineEdit edit(&janela), desabilitado(&janela);
-    QComboBox combo(&janela);
-    QPushButton botao(&janela);
+    // each in a window of its own: a window shows one highlighted field at a time
+    QWidget janelas[4];
+    QLineEdit edit(&janelas[0]), desabilitado(&janelas[1]);
+    QComboBox combo(&janelas[2]);
+    QPushButton botao(&janelas[3]);
     for (QWidget *w : std::initializer_list<QWidget *>{&edit, &desabilitado, &combo, &botao}) DestacarCampo(w);
     EXPECT_TRUE(DestacadoCampo(&edit));
     EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(Qt::white));

@@ -1,0 +1,669 @@
+// The program's one way of typing, in a small window as the system's windows are (a TFormBase,
+// with and without key preview): date edits, Ctrl+A and the other editing commands, Tab and
+// Enter past read-only edits and list buttons, Enter on a focused button, the cell editor of
+// grids and the focus highlight. Everything typed and clicked as a user does, offscreen.
+#include "framework/forms/FormBase.h"
+#include "framework/grid/EditorCelula.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/input/ComportamentoEntrada.h"
+#include "framework/input/DataEmBranco.h"
+#include "framework/input/DestaqueCampo.h"
+#include "framework/input/RotinaFoco.h"
+#include "framework/input/RotinaTecla.h"
+#include "framework/input/TratamentoTeclas.h"
+#include "support/JanelaTeste.h"
+#include "support/RespondedorDialogos.h"
+#include "support/MouseJanela.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window of the system: its controls in a column, key preview as asked.
+class JanelaEntrada : public TFormBase {
+public:
+    explicit JanelaEntrada(bool preview = false)
+    {
+        setObjectName(QStringLiteral("JanelaEntrada"));
+        m_layout = new QVBoxLayout(corpo());
+        definirKeyPreview(preview);
+    }
+    template <class T> T *add(T *w, const char *nome)
+    {
+        w->setParent(corpo());
+        w->setObjectName(QLatin1String(nome));
+        m_layout->addWidget(w);
+        return w;
+    }
+    QLineEdit *edit(const char *nome, const QString &texto = {}) { return add(new QLineEdit(texto), nome); }
+    QDateEdit *data(const char *nome, QDate valor)
+    {
+        auto *d = add(new QDateEdit(valor), nome);
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        return d;
+    }
+
+private:
+    QVBoxLayout *m_layout;
+};
+
+QWidget *Foco() { return QApplication::focusWidget(); }
+
+// Keys to the focused control, and what they queued (an editor's commit) done.
+void Teclar(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(Foco(), k, m);
+    QTest::qWait(0);
+}
+
+void Digitar(const QString &texto)
+{
+    for (QChar c : texto) QTest::keyClick(Foco(), c.toLatin1());
+    QTest::qWait(0);
+}
+
+void Focar(QWidget *w)
+{
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+}
+
+// A click on one character of a date edit's text (its right half, where the cursor goes after it).
+void ClicarSecaoData(QDateTimeEdit *d, int caractere)
+{
+    auto *e = d->findChild<QLineEdit *>();
+    const int y = e->height() / 2;
+    int x = 0;
+    while (x < e->width() - 1 && e->cursorPositionAt(QPoint(x, y)) < caractere + 1) ++x;
+    CliqueComoUsuario(e, QPoint(x + 1, y));
+}
+
+QString Data(const QDateTimeEdit *d) { return d->date().toString(QStringLiteral("dd/MM/yyyy")); }
+
+// --- date edits ----------------------------------------------------------------------------
+
+TEST(ComportamentoEntradaTest, JanelaInstalaOComportamento)
+{
+    JanelaEntrada janela;
+    EXPECT_TRUE(ComportamentoEntradaInstalado());
+    QDateEdit *d = janela.data("Data", QDate(2026, 3, 18));
+    AtivarJanela(&janela);
+    EXPECT_TRUE(DigitacaoDataPreparada(d));
+    // a date added after the first show is prepared when it is shown
+    auto *depois = new QDateEdit(janela.corpo());
+    janela.corpo()->layout()->addWidget(depois);
+    depois->show();
+    EXPECT_TRUE(DigitacaoDataPreparada(depois));
+}
+
+// One Tab leaves a date, whatever it shows, with and without key preview; Shift+Tab goes back.
+TEST(ComportamentoEntradaTest, TabSaiDaDataEmUmToque)
+{
+    struct Caso {
+        const char *nome;
+        bool preview;
+        bool emBranco;
+        bool comHora;
+    };
+    const Caso casos[] = {
+        {"data", false, false, false},        {"data, key preview", true, false, false},
+        {"data em branco", false, true, false}, {"data em branco, key preview", true, true, false},
+        {"data e hora", false, false, true},
+    };
+    for (const Caso &c : casos) {
+        JanelaEntrada janela(c.preview);
+        QLineEdit *antes = janela.edit("Antes");
+        QDateTimeEdit *d = c.comHora ? janela.add(new QDateTimeEdit(QDateTime(QDate(2026, 3, 18), QTime(10, 30))), "Data")
+                                     : janela.data("Data", QDate(2026, 3, 18));
+        if (c.comHora) d->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
+        QLineEdit *depois = janela.edit("Depois");
+        if (c.emBranco) {
+            d->setMinimumDate(QDate(1899, 12, 30));
+            d->setSpecialValueText(QStringLiteral(" "));
+            d->setDate(d->minimumDate());
+        }
+        AtivarJanela(&janela);
+        Focar(antes);
+        Teclar(Qt::Key_Tab);
+        ASSERT_EQ(Foco(), d) << c.nome;
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), depois) << c.nome;
+        Teclar(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(Foco(), d) << c.nome;
+        Teclar(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Foco(), antes) << c.nome;
+        // a click in the date, then Tab: out at once too
+        ClicarSecaoData(d, 3);
+        ASSERT_EQ(Foco(), d) << c.nome;
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), depois) << c.nome;
+    }
+}
+
+// Digits fill day, month and year in turn from the section clicked (or from Home).
+TEST(ComportamentoEntradaTest, DigitosPreenchemDiaMesAno)
+{
+    struct Caso {
+        const char *nome;
+        int caractere;          // where the click falls (-1: Home, -2: End, -3: by Tab)
+        const char *digitos;
+        const char *esperada;
+        bool emBranco = false;
+        bool preview = false;
+    };
+    const Caso casos[] = {
+        {"clique no dia", 0, "01112026", "01/11/2026"},
+        {"clique no segundo dígito do dia", 1, "01112026", "01/11/2026"},
+        {"clique no dia, key preview", 1, "01112026", "01/11/2026", false, true},
+        {"Home", -1, "01112026", "01/11/2026"},
+        {"Home, key preview", -1, "30112026", "30/11/2026", false, true},
+        {"pelo Tab", -3, "05072025", "05/07/2025"},
+        {"clique no mês", 4, "122027", "18/12/2027"},
+        {"clique no ano", 8, "1999", "18/03/1999"},
+        {"End", -2, "2030", "18/03/2030"},
+        {"dia de um dígito que não pode ter outro", 0, "5", "05/03/2026"},
+        {"mês de um dígito que não pode ter outro", 4, "3", "18/03/2026"},
+        {"dia 4 e mês 7 sem zeros", 0, "472026", "04/07/2026"},
+        {"dia além do mês espera o mês", 0, "31012026", "31/01/2026"},
+        {"31 em fevereiro fica no último dia", 0, "3102", "28/02/2026"},
+        {"o dia desejado volta com o ano bissexto", 0, "31022028", "29/02/2028"},
+        {"data em branco começa de hoje", 0, "01112026", "01/11/2026", true},
+        {"data em branco pelo Home", -1, "15082026", "15/08/2026", true},
+    };
+    for (const Caso &c : casos) {
+        JanelaEntrada janela(c.preview);
+        QLineEdit *antes = janela.edit("Antes");
+        QDateEdit *d = janela.data("Data", QDate(2026, 3, 18));
+        janela.edit("Depois");
+        if (c.emBranco) {
+            d->setMinimumDate(QDate(1899, 12, 30));
+            d->setSpecialValueText(QStringLiteral(" "));
+            d->setDate(d->minimumDate());
+        }
+        AtivarJanela(&janela);
+        if (c.caractere >= 0) {
+            ClicarSecaoData(d, c.emBranco ? 0 : c.caractere);
+        } else if (c.caractere == -3) {
+            Focar(antes);
+            Teclar(Qt::Key_Tab);
+        } else {
+            ClicarSecaoData(d, 3);
+            Teclar(c.caractere == -1 ? Qt::Key_Home : Qt::Key_End);
+        }
+        ASSERT_EQ(Foco(), d) << c.nome;
+        Digitar(QString::fromLatin1(c.digitos));
+        EXPECT_EQ(Data(d), QString::fromLatin1(c.esperada)) << c.nome;
+    }
+}
+
+// A click selects the whole section clicked.
+TEST(ComportamentoEntradaTest, CliqueSelecionaASecao)
+{
+    JanelaEntrada janela;
+    QDateEdit *d = janela.data("Data", QDate(2026, 3, 18));
+    AtivarJanela(&janela);
+    auto *e = d->findChild<QLineEdit *>();
+    const struct {
+        int caractere;
+        const char *selecao;
+    } casos[] = {{1, "18"}, {3, "03"}, {4, "03"}, {6, "2026"}, {9, "2026"}, {0, "18"}};
+    for (const auto &c : casos) {
+        ClicarSecaoData(d, c.caractere);
+        EXPECT_EQ(e->selectedText(), QString::fromLatin1(c.selecao)) << c.caractere;
+    }
+}
+
+// Typing the date, then Tab, then the next date as 402's and 30406's users do: each value in
+// its own field.
+TEST(ComportamentoEntradaTest, DuasDatasSeguidas)
+{
+    JanelaEntrada janela(true);
+    QDateEdit *inicio = janela.data("Inicio", QDate(2026, 3, 18));
+    QDateEdit *fim = janela.data("Fim", QDate(2026, 3, 18));
+    QLineEdit *valor = janela.edit("Valor");
+    AtivarJanela(&janela);
+    ClicarSecaoData(inicio, 0);
+    Teclar(Qt::Key_Home);
+    Digitar(QStringLiteral("01112026"));
+    Teclar(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), fim);
+    Digitar(QStringLiteral("30112026"));
+    Teclar(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), valor);
+    Digitar(QStringLiteral("600,00"));
+    EXPECT_EQ(Data(inicio), QStringLiteral("01/11/2026"));
+    EXPECT_EQ(Data(fim), QStringLiteral("30/11/2026"));
+    EXPECT_EQ(valor->text(), QStringLiteral("600,00"));
+}
+
+TEST(ComportamentoEntradaTest, HoraDigitadaPorSecoes)
+{
+    JanelaEntrada janela;
+    QLineEdit *antes = janela.edit("Antes");
+    auto *hora = janela.add(new QTimeEdit(QTime(8, 0)), "Hora");
+    hora->setDisplayFormat(QStringLiteral("HH:mm"));
+    auto *dataHora = janela.add(new QDateTimeEdit(QDateTime(QDate(2026, 3, 18), QTime(8, 0))), "DataHora");
+    dataHora->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
+    AtivarJanela(&janela);
+    Focar(antes);
+    Teclar(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), hora);
+    Digitar(QStringLiteral("0930"));
+    EXPECT_EQ(hora->time(), QTime(9, 30));
+    Teclar(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), dataHora);
+    Digitar(QStringLiteral("011120261745"));
+    EXPECT_EQ(dataHora->dateTime(), QDateTime(QDate(2026, 11, 1), QTime(17, 45)));
+}
+
+// A read-only date takes no digits, and Tab passes it by.
+TEST(ComportamentoEntradaTest, DataSomenteLeitura)
+{
+    JanelaEntrada janela;
+    QLineEdit *antes = janela.edit("Antes");
+    QDateEdit *d = janela.data("Data", QDate(2026, 3, 18));
+    QLineEdit *depois = janela.edit("Depois");
+    d->setReadOnly(true);
+    AtivarJanela(&janela);
+    Focar(antes);
+    Teclar(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), depois);
+    ClicarSecaoData(d, 0);
+    ASSERT_EQ(Foco(), d);
+    Digitar(QStringLiteral("01112026"));
+    EXPECT_EQ(Data(d), QStringLiteral("18/03/2026"));
+    d->setReadOnly(false);
+    Focar(antes);
+    Teclar(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), d);
+}
+
+// --- Ctrl+A and the editing commands --------------------------------------------------------
+
+// In every kind of filtered edit, Ctrl+A then typing replaces the text; Ctrl+A, Ctrl+X empties.
+TEST(ComportamentoEntradaTest, CtrlAEntaoDigitarSubstitui)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(QLineEdit *)> preparar;
+        bool preview;
+        const char *inicial;
+        const char *digitado;
+        const char *esperado;
+    };
+    const auto rotina = [](RotinaTecla r) { return [r](QLineEdit *e) { InstalarRotinaTecla(e, r); }; };
+    const Caso casos[] = {
+        {"valor decimal (TCompCtrl)", [](QLineEdit *e) { TCompCtrl::Create(e)->SomenteValorDecimal(); }, false, "0,00", "600,00", "600,00"},
+        {"valor decimal, key preview", [](QLineEdit *e) { TCompCtrl::Create(e)->SomenteValorDecimal(); }, true, "0,00", "600,00", "600,00"},
+        {"vírgula com o texto selecionado", [](QLineEdit *e) { TCompCtrl::Create(e)->SomenteValorDecimal(); }, false, "0,00", ",5", ",5"},
+        {"somente números (TCompCtrl)", [](QLineEdit *e) { TCompCtrl::Create(e)->SomenteNumeros(); }, false, "90001", "90104", "90104"},
+        {"código com filtro numérico", rotina(FiltrarTeclaNumerica), true, "90001", "90104", "90104"},
+        {"maiúsculas (NormalizarTecla)", rotina(NormalizarTecla), false, "ABC", "xyz", "XYZ"},
+        {"documento", rotina(FiltrarTeclaDocumento), false, "12.345", "9/a", "9/A"},
+        {"lista de códigos", rotina(FiltrarTeclaListaCodigos), false, "1;2", "3", "3"},
+        {"sem rotina, key preview", [](QLineEdit *) {}, true, "abc", "d", "D"},
+    };
+    for (const Caso &c : casos) {
+        JanelaEntrada janela(c.preview);
+        QLineEdit *e = janela.edit("Campo", QString::fromUtf8(c.inicial));
+        janela.edit("Outro");
+        c.preparar(e);
+        AtivarJanela(&janela);
+        CliqueComoUsuario(e);
+        ASSERT_EQ(Foco(), e) << c.nome;
+        Teclar(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(e->selectedText(), QString::fromUtf8(c.inicial)) << c.nome;
+        Digitar(QString::fromUtf8(c.digitado));
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.esperado)) << c.nome;
+        Teclar(Qt::Key_A, Qt::ControlModifier);
+        Teclar(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(e->text(), QString()) << c.nome << " (Ctrl+X)";
+    }
+}
+
+TEST(ComportamentoEntradaTest, ComandosDeEdicaoNaoSaoDigitacao)
+{
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+        bool comando;
+    } casos[] = {{Qt::Key_A, Qt::ControlModifier, true},   {Qt::Key_C, Qt::ControlModifier, true},
+                 {Qt::Key_X, Qt::ControlModifier, true},   {Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, true},
+                 {Qt::Key_V, Qt::ControlModifier, false},  {Qt::Key_Z, Qt::ControlModifier, false},
+                 {Qt::Key_A, Qt::NoModifier, false},       {Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, false}};
+    for (const auto &c : casos) {
+        QKeyEvent ev(QEvent::KeyPress, c.tecla, c.mods, QString());
+        EXPECT_EQ(EhComandoEdicao(&ev), c.comando) << c.tecla << " " << int(c.mods);
+    }
+}
+
+// --- Tab and Enter past read-only edits and list buttons ------------------------------------
+
+// A code, its list button, its read-only name, then the next code: Tab, Shift+Tab and Enter
+// go from code to code, with and without key preview.
+TEST(ComportamentoEntradaTest, TabEEnterPulamSomenteLeituraEBotoesDeLista)
+{
+    for (const bool preview : {false, true}) {
+        JanelaEntrada janela(preview);
+        QLineEdit *origem = janela.edit("EditOrigem");
+        auto *lista = janela.add(new QToolButton, "bbOrigem");
+        lista->setText(QStringLiteral("..."));
+        auto *reticencias = janela.add(new QPushButton(QStringLiteral("...")), "bbOrigem2");
+        auto *declarado = janela.add(new QPushButton(QStringLiteral("Codigo")), "bbCodigo");
+        DeclararBotaoLista(declarado);
+        QLineEdit *nome = janela.edit("EditOrigemDes", QStringLiteral("MATRIZ"));
+        nome->setReadOnly(true);
+        auto *memo = janela.add(new QPlainTextEdit(QStringLiteral("obs")), "MemoObs");
+        memo->setReadOnly(true);
+        QLineEdit *destino = janela.edit("EditDestino");
+        auto *ok = janela.add(new QPushButton(QStringLiteral("OK")), "bbOK");
+        AtivarJanela(&janela);
+        Focar(origem);
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), destino) << "Tab, preview " << preview;
+        Teclar(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Foco(), origem) << "Shift+Tab, preview " << preview;
+        Teclar(Qt::Key_Return);
+        EXPECT_EQ(Foco(), destino) << "Enter, preview " << preview;
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), ok) << "a push button keeps its Tab, preview " << preview;
+        for (QWidget *w : {static_cast<QWidget *>(lista), static_cast<QWidget *>(reticencias), static_cast<QWidget *>(declarado),
+                           static_cast<QWidget *>(nome), static_cast<QWidget *>(memo)})
+            EXPECT_TRUE(PuladoPeloTab(w)) << w->objectName().toStdString();
+        // the name becomes editable: Tab stops there again; read-only once more, passed again
+        nome->setReadOnly(false);
+        Focar(origem);
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), nome) << "editable again, preview " << preview;
+        nome->setReadOnly(true);
+        Focar(origem);
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(Foco(), destino) << "read-only again, preview " << preview;
+        // a click still gives the read-only name the focus (to copy from it)
+        CliqueComoUsuario(nome);
+        EXPECT_EQ(Foco(), nome);
+    }
+}
+
+// A window that sets a focus policy of its own keeps it.
+TEST(ComportamentoEntradaTest, PoliticaDaJanelaPrevalece)
+{
+    JanelaEntrada janela;
+    QLineEdit *e = janela.edit("EditNome");
+    e->setReadOnly(true);
+    auto *b = janela.add(new QToolButton, "bbGrava");
+    b->setFocusPolicy(Qt::StrongFocus);   // the window wants this tool button in the tab chain
+    AtivarJanela(&janela);
+    EXPECT_FALSE(e->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(e->focusPolicy() & Qt::ClickFocus);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setReadOnly(false);
+    EXPECT_EQ(e->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
+    EXPECT_FALSE(PuladoPeloTab(b));
+}
+
+// --- Return on a focused button -------------------------------------------------------------
+
+TEST(ComportamentoEntradaTest, EnterNoBotaoFocadoEhOClique)
+{
+    for (const bool preview : {false, true}) {
+        JanelaEntrada janela(preview);
+        QLineEdit *valor = janela.edit("EditValor");
+        auto *incluir = janela.add(new QPushButton(QStringLiteral("Incluir")), "bbIncluir");
+        QLineEdit *depois = janela.edit("EditDepois");
+        int cliques = 0;
+        QObject::connect(incluir, &QPushButton::clicked, &janela, [&cliques] { ++cliques; });
+        AtivarJanela(&janela);
+        Focar(valor);
+        Teclar(Qt::Key_Tab);
+        ASSERT_EQ(Foco(), incluir);
+        Teclar(Qt::Key_Return);
+        EXPECT_EQ(cliques, 1) << "preview " << preview;
+        EXPECT_EQ(Foco(), incluir) << "preview " << preview;
+        Teclar(Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(cliques, 2) << "keypad Enter, preview " << preview;
+        // Enter in an edit still moves on
+        Focar(valor);
+        Teclar(Qt::Key_Return);
+        EXPECT_EQ(Foco(), incluir) << "preview " << preview;
+        EXPECT_EQ(cliques, 2);
+        incluir->setEnabled(false);
+        Focar(valor);
+        Teclar(Qt::Key_Return);
+        EXPECT_EQ(Foco(), depois) << "a disabled button is passed by, preview " << preview;
+    }
+}
+
+// A dialog that leaves Enter to the framework's routine: the focused button takes it too.
+TEST(ComportamentoEntradaTest, EnterNoBotaoDeDialogo)
+{
+    class Dialogo : public QDialog {
+    public:
+        Dialogo()
+        {
+            auto *l = new QVBoxLayout(this);
+            quantidade = new QLineEdit(this);
+            incluir = new QPushButton(QStringLiteral("Incluir"), this);
+            incluir->setAutoDefault(false);
+            l->addWidget(quantidade);
+            l->addWidget(incluir);
+        }
+        QLineEdit *quantidade;
+        QPushButton *incluir;
+
+    protected:
+        void keyPressEvent(QKeyEvent *e) override
+        {
+            if (!EhTeclaEnter(e)) return QDialog::keyPressEvent(e);
+            QChar t(Tecla::Enter);
+            TratarTeclaEnterForm(this, t);
+        }
+    };
+    JanelaEntrada janela;   // the program's windows are made first
+    Dialogo d;
+    int cliques = 0;
+    QObject::connect(d.incluir, &QPushButton::clicked, &d, [&cliques] { ++cliques; });
+    QWidget *focoAposEnter = nullptr;
+    int cliquesAposEnter = -1;
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responderCom([&](QWidget *) {
+        Focar(d.quantidade);
+        Teclar(Qt::Key_Return);
+        focoAposEnter = Foco();
+        cliquesAposEnter = cliques;
+        Teclar(Qt::Key_Return);
+        d.accept();
+    });
+    d.exec();
+    EXPECT_EQ(focoAposEnter, d.incluir);
+    EXPECT_EQ(cliquesAposEnter, 0);
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// --- the grid's cell editor -----------------------------------------------------------------
+
+QTableWidget *GradeValores(JanelaEntrada &janela, const QStringList &valores, QAbstractItemView::EditTriggers gatilhos)
+{
+    auto *g = janela.add(new QTableWidget(int(valores.size()), 2), "GradeValores");
+    g->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Qtde")});
+    for (int l = 0; l < valores.size(); ++l) {
+        g->setItem(l, 0, new QTableWidgetItem(QStringLiteral("ARROZ")));
+        g->setItem(l, 1, new QTableWidgetItem(valores[l]));
+    }
+    g->setEditTriggers(gatilhos);
+    return g;
+}
+
+QWidget *EditorAberto(QTableWidget *g) { return g->viewport()->findChild<QLineEdit *>(); }
+
+// Double click, 5, Return stores 5 whatever opens the editor and whichever delegate paints.
+TEST(ComportamentoEntradaTest, CelulaAbertaComTudoSelecionado)
+{
+    class Pintor : public QStyledItemDelegate {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+    };
+    struct Caso {
+        const char *nome;
+        QAbstractItemView::EditTriggers gatilhos;
+        int delegado;   // 0 Qt's, 1 the framework's, 2 a painter of the window
+        bool preview;
+    };
+    const Caso casos[] = {
+        {"todos os gatilhos, delegado do Qt", QAbstractItemView::AllEditTriggers, 0, false},
+        {"todos os gatilhos, editor da grade", QAbstractItemView::AllEditTriggers, 1, false},
+        {"todos os gatilhos, pintor", QAbstractItemView::AllEditTriggers, 2, true},
+        {"clique na selecionada", QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked, 1, true},
+        {"duplo clique", QAbstractItemView::DoubleClicked, 1, false},
+    };
+    for (const Caso &c : casos) {
+        JanelaEntrada janela(c.preview);
+        QTableWidget *g = GradeValores(janela, {QStringLiteral("0,00"), QStringLiteral("20,00")}, c.gatilhos);
+        if (c.delegado == 1) UsarEditorCelula(g)->definirColunaNumerica(1);
+        if (c.delegado == 2) g->setItemDelegate(new Pintor(g));
+        AtivarJanela(&janela);
+        g->setCurrentCell(1, 0);
+        for (int linha : {0, 1}) {
+            DuploCliqueComoUsuario(g->viewport(), g->visualItemRect(g->item(linha, 1)).center());
+            auto *editor = qobject_cast<QLineEdit *>(EditorAberto(g));
+            ASSERT_TRUE(editor) << c.nome;
+            EXPECT_EQ(editor->selectedText(), g->item(linha, 1)->text()) << c.nome;
+            Digitar(linha == 0 ? QStringLiteral("5") : QStringLiteral("30"));
+            Teclar(Qt::Key_Return);
+            EXPECT_EQ(g->item(linha, 1)->text(), linha == 0 ? QStringLiteral("5") : QStringLiteral("30")) << c.nome;
+        }
+    }
+}
+
+// A cell opened by a key starts from that key; Ctrl+A in an open cell selects all.
+TEST(ComportamentoEntradaTest, CelulaAbertaPorTecla)
+{
+    for (const bool preview : {false, true}) {
+        JanelaEntrada janela(preview);
+        QTableWidget *g = GradeValores(janela, {QStringLiteral("0,00")}, QAbstractItemView::AllEditTriggers);
+        UsarEditorCelula(g)->definirColunaNumerica(1);
+        AtivarJanela(&janela);
+        g->setFocus();
+        g->setCurrentCell(0, 1);
+        Digitar(QStringLiteral("75"));
+        Teclar(Qt::Key_Return);
+        EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("75")) << preview;
+        Teclar(Qt::Key_F2);
+        ASSERT_TRUE(EditorAberto(g));
+        Teclar(Qt::Key_End);
+        Teclar(Qt::Key_A, Qt::ControlModifier);
+        Digitar(QStringLiteral("8"));
+        Teclar(Qt::Key_Return);
+        EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("8")) << preview;
+    }
+}
+
+// A numeric column takes digits and one comma; a point becomes the comma.
+TEST(ComportamentoEntradaTest, ColunaNumerica)
+{
+    struct Caso {
+        const char *digitado;
+        const char *esperado;
+        bool negativo;
+    };
+    const Caso casos[] = {{"1.5", "1,5", false}, {"12,3,4", "12,34", false}, {"a7b", "7", false}, {"-3", "3", false}, {"-3", "-3", true}};
+    for (const Caso &c : casos) {
+        JanelaEntrada janela;
+        QTableWidget *g = GradeValores(janela, {QStringLiteral("0,00")}, QAbstractItemView::DoubleClicked);
+        UsarEditorCelula(g)->definirColunaNumerica(1, c.negativo);
+        AtivarJanela(&janela);
+        DuploCliqueComoUsuario(g->viewport(), g->visualItemRect(g->item(0, 1)).center());
+        ASSERT_TRUE(EditorAberto(g));
+        Digitar(QString::fromLatin1(c.digitado));
+        Teclar(Qt::Key_Return);
+        EXPECT_EQ(g->item(0, 1)->text(), QString::fromLatin1(c.esperado)) << c.digitado;
+    }
+    // the text column stays free
+    JanelaEntrada janela;
+    QTableWidget *g = GradeValores(janela, {QStringLiteral("0,00")}, QAbstractItemView::DoubleClicked);
+    UsarEditorCelula(g)->definirColunaNumerica(1);
+    AtivarJanela(&janela);
+    DuploCliqueComoUsuario(g->viewport(), g->visualItemRect(g->item(0, 0)).center());
+    Digitar(QStringLiteral("feijao"));
+    Teclar(Qt::Key_Return);
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("feijao"));
+}
+
+TEST(ComportamentoEntradaTest, UsarEditorCelulaGuardaOPintorDaJanela)
+{
+    class Pintor : public QStyledItemDelegate {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+    };
+    QTableWidget g;
+    TEditorCelulaGrade *e = UsarEditorCelula(&g);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(g.itemDelegate(), e);
+    EXPECT_EQ(UsarEditorCelula(&g), e);
+    auto *p = new Pintor(&g);
+    g.setItemDelegate(p);
+    EXPECT_EQ(UsarEditorCelula(&g), nullptr);
+    EXPECT_EQ(g.itemDelegate(), p);
+}
+
+// --- the highlight --------------------------------------------------------------------------
+
+// One field highlighted at a time; a field left by any road loses it, even one whose exit
+// routine runs only on moves inside the window.
+TEST(ComportamentoEntradaTest, UmSoCampoDestacado)
+{
+    JanelaEntrada janela;
+    QLineEdit *parceiro = janela.edit("EditParCod");
+    QLineEdit *conta = janela.edit("EditContaCod");
+    QLineEdit *valor = janela.edit("EditValor");
+    // as a code lookup does: highlighted on entering, restored only when left inside the window
+    InstalarRotinaEntrada(parceiro, DestacarCampo);
+    TCompCtrl::Create(conta);
+    AtivarJanela(&janela);
+    CliqueComoUsuario(parceiro);
+    ASSERT_TRUE(DestacadoCampo(parceiro));
+    Teclar(Qt::Key_Tab);
+    EXPECT_FALSE(DestacadoCampo(parceiro)) << "left by Tab";
+    EXPECT_TRUE(DestacadoCampo(conta));
+    CliqueComoUsuario(parceiro);
+    EXPECT_FALSE(DestacadoCampo(conta)) << "left by a click";
+    EXPECT_TRUE(DestacadoCampo(parceiro));
+    // a list takes the focus; its choice moves the focus on while the window is inactive
+    QWidget lista(&janela, Qt::Window);
+    lista.show();
+    QApplication::setActiveWindow(&lista);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    valor->setFocus();
+    lista.hide();
+    QTest::qWait(0);
+    AtivarJanela(&janela);
+    ASSERT_TRUE(QTest::qWaitFor([valor] { return valor->hasFocus(); }));
+    EXPECT_FALSE(DestacadoCampo(parceiro)) << "left through a list";
+    EXPECT_EQ(CampoDestacadoJanela(&janela), nullptr);
+    CliqueComoUsuario(conta);
+    EXPECT_EQ(Foco(), conta);
+    EXPECT_TRUE(DestacadoCampo(conta));
+    EXPECT_EQ(CampoDestacadoJanela(&janela), conta);
+    int destacados = 0;
+    for (QLineEdit *e : {parceiro, conta, valor}) destacados += DestacadoCampo(e);
+    EXPECT_EQ(destacados, 1);
+}
+
+} // namespace
