@@ -595,6 +595,30 @@ TEST_F(RelatorioComissaoTest, SomaVendasDevolucoesEValesDoPeriodo)
     EXPECT_EQ(CodigoFiltroComissao(QString()).value_or(-1), 0);
 }
 
+// Invoices without representative are one row "(Cód: 0)" of the report: its detail lists
+// them, whether the invoice holds null or 0, and no representative's invoice among them.
+TEST_F(RelatorioComissaoTest, DetalheDaLinhaSemRepresentanteListaSuasNotas)
+{
+    Executar({"update nf set nfrcaparcod = null where nfempparcod = 97201 and nfnum = 974001",
+              "update nf set nfrcaparcod = 0 where nfempparcod = 97201 and nfnum = 974002"});
+    const FiltroComissao f{QDate(2026, 6, 1), QDate(2026, 6, 30), kEmp, 0};
+    bool linhaSemRepresentante = false;
+    for (const ResumoComissaoRCA &l : LerResumoComissao(f))
+        linhaSemRepresentante = linhaSemRepresentante || l.fat_rca_fan.endsWith(QStringLiteral("(Cód: 0)"));
+    EXPECT_TRUE(linhaSemRepresentante);
+    struct Caso {
+        int rca;
+        QList<int> numeros;
+    } casos[] = {{0, {974001, 974002}}, {kRcaP, {974006}}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rca);
+        QList<int> numeros;
+        for (const DocumentoComissao &d : LerDocumentosComissao(f, c.rca))
+            if (d.fat_nf_num >= 974000 && d.fat_nf_num <= 974999) numeros << d.fat_nf_num;
+        EXPECT_EQ(numeros, c.numeros);
+    }
+}
+
 TEST_F(RelatorioComissaoTest, JanelaImprimeComOsParametrosDoGerenciador)
 {
     QStringList impressos;

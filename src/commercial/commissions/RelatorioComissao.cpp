@@ -100,7 +100,8 @@ QList<DocumentoComissao> LerDocumentosComissao(const FiltroComissao &f, int rca)
                        "from (select fat_rca_cod, fat_nf_cod, fat_nf_num, fat_nf_dtemi, fat_par_cod, fat_par_despadrao, fat_opnf_cod, fat_opnf_tipo, "
                        "round(coalesce(fat_penalidade_dc, 0), 0) as fat_penalidade_dc, count(distinct fat_pro_cod) as qt_itens, ")
         + kSomasVendas + QStringLiteral("from sd.vw_fat where ") + kCondicaoVendas.arg(QStringLiteral("fat_opnf_tipo"))
-        + QStringLiteral("and fat_rca_cod = :4 group by fat_rca_cod, fat_nf_cod, fat_nf_num, fat_nf_dtemi, fat_par_cod, fat_par_despadrao, "
+        // a row without representative (listed as "Cód: 0") is null or 0 alike on both sides
+        + QStringLiteral("and coalesce(fat_rca_cod, 0) = coalesce(cast(:4 as integer), 0) group by fat_rca_cod, fat_nf_cod, fat_nf_num, fat_nf_dtemi, fat_par_cod, fat_par_despadrao, "
                          "fat_opnf_cod, fat_opnf_tipo, fat_penalidade_dc) y) x order by x.fat_nf_dtemi, x.fat_nf_cod");
     auto q = AbrirConsulta(sql, {f.inicio, f.fim, f.empresa, f.empresa, rca});
     QList<DocumentoComissao> docs;
