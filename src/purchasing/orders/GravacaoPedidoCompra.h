@@ -21,6 +21,11 @@ struct TItemPedidoGravar {
     int embalagem = 0;
     QString descricaoEmbalagem, unidade;
     TItemPedidoCompra calculo;   // multiplier, values, quantity, components, costs
+    // the ICMS the item dialog shows (rate, CST, base reduction in percent); written to the
+    // item with the CFOP of the order's operation, and read by goods entry against the order
+    bool tributosInformados = false;
+    Decimal aliquotaICMS, reducaoBaseICMS;
+    QString cst;
 };
 
 struct TParcelaPedido {
