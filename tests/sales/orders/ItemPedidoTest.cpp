@@ -961,6 +961,48 @@ TEST_F(ItemPedidoTest, SaldoFlexivelDoRCA)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), segundo)), QStringLiteral("DIGITANDO"));
 }
 
+// A save that fails inside its transaction, after the order's lines were served and its
+// reservation recomputed (the representative's balance is checked last), leaves the order's
+// reservation as it was before the save, and so does the company's recompute after it: the
+// reservation changes are the save's own and go back with it. A table of the line before the
+// save: as served by an earlier save, or typed up to more than was served (the save would
+// serve and reserve the difference).
+TEST_F(ItemPedidoTest, GravacaoRecusadaDeixaAReservaComoEstava)
+{
+    const struct {
+        const char *caso;
+        int pedida;         // pviqtde
+        int servidoAntes;   // pviqtdeate of the line before the save
+    } casos[] = {
+        {"linha como atendida antes", 3, 3},
+        {"linha aumentada depois de atendida", 5, 3},
+    };
+    ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'S', rcadclimite = 5 where rcaparcod = 7002"),
+                   QStringLiteral("update cli set clicalcdebcred = 'S' where cliparcod = 7001")});
+    for (const auto &c : casos) {
+        const int pedido = pedidoNovo();
+        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                       "pviuvemult, pvivltab, pvivlven) values (:0, 7000, 7100, 71001, 1, :1, :2, :3, 1, 12.50, 8.50)"),
+                        {pedido, c.pedida, c.servidoAntes, c.servidoAntes});
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(7000)"));
+        const Decimal antes = ValorDecimal(SelecionarValor(QStringLiteral("select estqtderes from est where estempparcod = 7000 and estprocod = 7100")));
+        QString erro;
+        try {
+            GravarPedido(cabecalho(pedido), cabecalho(pedido), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+        } catch (const ErroGravacaoPedido &e) {
+            erro = e.mensagem();
+        }
+        EXPECT_EQ(erro, QStringLiteral("Saldo flexível RCA insuficiente!")) << c.caso;
+        EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), pedido), c.servidoAntes) << c.caso;
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estqtderes from est where estempparcod = 7000 and estprocod = 7100"))), antes)
+            << c.caso;
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(7000)"));
+        EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estqtderes from est where estempparcod = 7000 and estprocod = 7100"))), antes)
+            << c.caso << " (depois do recalculo da empresa)";
+        ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod = :0"), pedido);
+    }
+}
+
 TEST_F(ItemPedidoTest, BuscaDePedidos)
 {
     const int tl = pedidoNovo();
