@@ -1,7 +1,7 @@
 -- Invoicing of an order, step 3: the batches of every item, earliest validity first
 -- (f_apontar_lote), each with its batch stock movement; the item keeps its batch numbers as
 -- text. A product whose stock is kept by batch (estusacontrolelote "S") must be served whole
--- by its batches. An operation that moves no stock draws no batch.
+-- by its batches (SQLSTATE ZV201 otherwise). An operation that moves no stock draws no batch.
 create or replace function f_fat_lotes(p_nfcod integer)
 returns void
 language plpgsql volatile as $$
@@ -39,8 +39,9 @@ begin
             v_lotes := coalesce(v_lotes || ', ', '') || l.faplotepartida;
         end loop;
         if i.controla = 'S' and v_falta > 0 then
-            raise exception 'Produto % sem lotes suficientes na empresa %: faltam % unidades.',
-                            i.nfiprocod, h.nfempparcod, v_falta;
+            -- its own code, ZV201: the counter's cashier tells the clerk the stock is short
+            raise exception using errcode = 'ZV201',
+                message = format('Produto %s sem lotes suficientes na empresa %s: faltam %s unidades.', i.nfiprocod, h.nfempparcod, v_falta);
         end if;
         if v_lotes is not null then
             update nfi set nfi_lote = left(v_lotes, 254)

@@ -6,7 +6,7 @@
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/TransacaoAtomica.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/session/Sessao.h"
@@ -214,20 +214,24 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
     const bool mapeado = d.statusBanco == QLatin1String("MP");
     ResultadoGravacaoBalcao r;
     const bool observar = c.gravarObservacoes && ObservacoesAlteradasBalcao(c.observacoes, c.observacoesLidas);
+    // run again whole when it meets another station's save of the same rows
+    // (TControleTransacao::ExecutarRepetindo)
     if (!solicitarCredito && !observar) {
         // the save's one statement is its own transaction: no begin and commit to wait for
-        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
-        r.observacoes = c.observacoesLidas;
+        TControleTransacao::ExecutarRepetindo(&r, [&] {
+            r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
+            r.observacoes = c.observacoesLidas;
+        }, TControleTransacao::Repeticao::UmComando);
     } else {
         // the credit request, the save and the observations stand or fall together (inside
         // another's transaction a refusal undoes only this save)
-        TTransacaoAtomica transacao;
-        if (solicitarCredito)
-            TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(), creditoDisponivel,
-                                                                     d.subtotal);
-        r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
-        r.observacoes = observar ? GravarObservacoesPedidoBalcao(c.pedido, c.empresa, c.observacoes, c.observacoesLidas) : c.observacoesLidas;
-        transacao.confirmar();
+        TControleTransacao::ExecutarRepetindo(&r, [&] {
+            if (solicitarCredito)
+                TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, MediaDescontoFlexivel(c.pedido, c.empresa), Decimal(),
+                                                                         creditoDisponivel, d.subtotal);
+            r = EscreverGravacaoBalcao(c, d, usuario, status, statusEscolhido, mapeado);
+            r.observacoes = observar ? GravarObservacoesPedidoBalcao(c.pedido, c.empresa, c.observacoes, c.observacoesLidas) : c.observacoesLidas;
+        });
     }
     r.status = r.entregueCaixa ? QStringLiteral("MP") : status;
     if (r.restricao)

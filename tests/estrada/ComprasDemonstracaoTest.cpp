@@ -3,7 +3,12 @@
 // receiving branch until its entry update releases it.
 #include "EstradaTeste.h"
 
+#include "framework/search/FormPesquisa.h"
+#include "framework/text/TextoParaValor.h"
 #include "purchasing/entry/FormAtuEntr.h"
+#include "purchasing/entry/FormNFPedCompra.h"
+#include "purchasing/orders/FormPedCompra.h"
+#include "purchasing/orders/FormPedCompraIncluiPCI.h"
 #include "shell/DespachoRotinas.h"
 #include "stock/transfers/FormTransfEstoque.h"
 #include "support/JanelaTeste.h"
@@ -12,6 +17,8 @@
 #include "support/Usuario.h"
 
 #include <QAbstractItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
@@ -32,6 +39,28 @@ protected:
     {
         return {Numero(QStringLiteral("select coalesce(estqtde, 0) from est where estempparcod = :0 and estprocod = :1"), {empresa, produto}),
                 Numero(QStringLiteral("select coalesce(estqtdebloq, 0) from est where estempparcod = :0 and estprocod = :1"), {empresa, produto})};
+    }
+    // A click on the cell of the grid's row whose column holds the text.
+    static int ClicarLinha(QTableWidget *g, int coluna, const QString &texto)
+    {
+        for (int l = 0; l < g->rowCount(); ++l)
+            if (g->item(l, coluna) && g->item(l, coluna)->text() == texto) {
+                g->scrollToItem(g->item(l, coluna));
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(l, coluna)).center());
+                return l;
+            }
+        return -1;
+    }
+    static Decimal QtdeCompra(int produto)
+    {
+        return Numero(QStringLiteral("select coalesce(estqtdecompra, 0) from est where estempparcod = 1 and estprocod = :0"), produto);
+    }
+    // What the open orders of the company still bring of the product, in base units.
+    static Decimal AChegar(int produto)
+    {
+        return Numero(QStringLiteral("select coalesce(sum(i.pciqtde * case when coalesce(i.pcimultentr, 0) > 0 then i.pcimultentr else 1 end), 0) "
+                                     "from pci i join pc p on p.pccod = i.pcipccod where p.pcempparcod = 1 and p.pcsta = 'AA' and i.pciprocod = :0"),
+                      produto);
     }
     // The code typed in the focused field, then Tab.
     static void CodigoETab(Usuario &u, const QString &controle, const QString &codigo)
@@ -109,6 +138,130 @@ TEST_F(ComprasDemonstracaoTest, TransferenciaMoveEstoqueELiberacaoDesbloqueia)
     ua.esc();
     Usuario::processar();
     EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(r.naoEsperados(), 0) << Usuario::dialogos().toStdString();
+}
+
+// An order typed in 601 for supplier 143 (90104 x 10 and 90103 x 5 at the 18 % and CST 000 its
+// item dialog shows) keeps those taxes with the operation's CFOP; received in 27601 the invoice's
+// items carry them, the ICMS boxes show 18 % of the base, and the quantity on order of both
+// products is what the open orders still bring.
+TEST_F(ComprasDemonstracaoTest, PedidoGuardaTributosAteAEntrada)
+{
+    constexpr int fornecedor = 143;
+    const int produtos[] = {90104, 90103};
+    const char *qtdes[] = {"10", "5"};
+    auto &r = RespondedorDialogos::instancia();
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formpedcompra")));
+    auto *pc = JanelaDaClasse<TFormPedCompra>();
+    ASSERT_NE(pc, nullptr);
+    Usuario u(pc);
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
+    CodigoETab(u, QStringLiteral("EditOpnfCod"), QStringLiteral("1910"));
+    CodigoETab(u, QStringLiteral("EditForCod"), QString::number(fornecedor));
+    EXPECT_FALSE(pc->EditForDes->text().isEmpty()) << Usuario::dialogos().toStdString();
+    if (pc->EditPlpgCod->text().isEmpty()) CodigoETab(u, QStringLiteral("EditPlpgCod"), QString::number(PrimeiroPlano()));
+    if (pc->EditTcCod->text().isEmpty()) CodigoETab(u, QStringLiteral("EditTcCod"), QString::number(PrimeiraCobranca()));
+    ASSERT_TRUE(u.clicar(QStringLiteral("Itens/Busca")));
+    QTest::mouseClick(pc->bbSelPro, Qt::LeftButton);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(produtos[k]);
+        ASSERT_GE(ClicarLinha(pc->GridSugestao, 1, QString::number(produtos[k])), 0);
+        QString aliquota, cst;
+        r.responderCom([&, k](QWidget *w) {
+            auto *d = qobject_cast<TFormPedCompraIncluiPCI *>(w);
+            ASSERT_NE(d, nullptr);
+            QApplication::setActiveWindow(d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            aliquota = d->EditAliq->text();
+            cst = d->EditCST->text();
+            d->EditVlEmbalagem->setFocus();
+            QTest::keyClick(d->EditVlEmbalagem, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->EditVlEmbalagem, QStringLiteral("100,00"));
+            QTest::keyClick(d->EditVlEmbalagem, Qt::Key_Tab);
+            QTest::mouseClick(d->EditQtde, Qt::LeftButton);
+            QTest::keyClick(d->EditQtde, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->EditQtde, QString::fromLatin1(qtdes[k]));
+            QTest::mouseClick(d->bbIncluirItem, Qt::LeftButton);
+            if (d->isVisible()) d->reject();
+        });
+        QTest::keyClick(pc->GridSugestao, Qt::Key_Return);
+        EXPECT_EQ(aliquota, QStringLiteral("18,00"));
+        EXPECT_EQ(cst, QStringLiteral("000"));
+    }
+    ASSERT_EQ(pc->GridItens->rowCount(), 2) << Usuario::dialogos().toStdString();
+    r.responder(QStringLiteral("Não"));
+    r.responder(QStringLiteral("Sim"));
+    QTest::mouseClick(pc->tbGravar, Qt::LeftButton);
+    const int pedido = Contar(QStringLiteral("select max(pccod) from pc where pcforparcod = :0 and pcsta = 'AA' and pcempparcod = 1"), fornecedor);
+    ASSERT_GT(pedido, 0) << Usuario::dialogos().toStdString();
+    for (int p : produtos) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(Numero(QStringLiteral("select pcialiqicms from pci where pcipccod = :0 and pciprocod = :1"), {pedido, p}), Decimal(18));
+        EXPECT_EQ(Texto(QStringLiteral("select pcigtcst from pci where pcipccod = :0 and pciprocod = :1"), QVariantList{pedido, p}), QStringLiteral("000"));
+        EXPECT_EQ(Contar(QStringLiteral("select pcigtcfopcod from pci where pcipccod = :0 and pciprocod = :1"), QVariantList{pedido, p}), 1102);
+        EXPECT_EQ(QtdeCompra(p), AChegar(p));
+    }
+    pc->close();
+
+    // ---- received in 27601: all of both items
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formnfpedcompra")));
+    auto *nf = JanelaDaClasse<TFormNFPedCompra>();
+    ASSERT_NE(nf, nullptr);
+    AtivarJanela(nf);
+    r.responderCom([pedido](QWidget *d) {
+        auto *p = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(p);
+        auto *v = p->findChild<QTableView *>();
+        ASSERT_TRUE(v);
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toInt() == pedido) v->setCurrentIndex(v->model()->index(i, 0));
+        QTest::keyClick(v, Qt::Key_Return);
+    });
+    QTest::mouseClick(nf->tbNovo, Qt::LeftButton);
+    ASSERT_EQ(nf->EditPed->text(), QString::number(pedido));
+    Usuario e(nf);
+    ASSERT_TRUE(e.clicar(QStringLiteral("Itens do Pedido")));
+    for (int l = 0; l < 2; ++l) {
+        SCOPED_TRACE(l);
+        const int produto = nf->DBGridItensPedido->item(l, 0)->text().toInt();
+        ASSERT_TRUE(e.clicarCelula(QStringLiteral("DBGridItensPedido"), l, 7));
+        e.digitar(produto == 90104 ? QStringLiteral("10") : QStringLiteral("5"));
+        e.enter();
+    }
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    ASSERT_TRUE(e.clicar(QStringLiteral("Cabeçalho da Nota")));
+    ASSERT_TRUE(e.preencher(QStringLiteral("DBEdit_nfnum"), QStringLiteral("7701")));
+    ASSERT_TRUE(e.preencher(QStringLiteral("DBEdit_nfserie"), QStringLiteral("1")));
+    ASSERT_TRUE(e.focar(QStringLiteral("DBEdit_nfdemi")));
+    e.tecla(Qt::Key_Home);
+    e.digitar(hoje.toString(QStringLiteral("ddMMyyyy")));
+    e.tab();
+    ASSERT_TRUE(e.clicar(QStringLiteral("Calcular Nota")));
+    // 18 % of the whole invoice's value (1.500,00)
+    ASSERT_TRUE(e.clicar(QStringLiteral("Cabeçalho da Nota")));
+    EXPECT_EQ(TextoParaValor(e.texto(QStringLiteral("DBEdit_nfbcicms"))), Decimal(1500)) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(TextoParaValor(e.texto(QStringLiteral("DBEdit_nfvicms"))), Decimal(270));
+    ASSERT_TRUE(e.clicar(QStringLiteral("Itens da Nota")));
+    ASSERT_EQ(e.linhas(QStringLiteral("DBGrid2")), 2);
+    for (int l = 0; l < 2; ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_EQ(e.celula(QStringLiteral("DBGrid2"), l, QStringLiteral("Aliq ICMS")), QStringLiteral("18,00"));
+        EXPECT_EQ(e.celula(QStringLiteral("DBGrid2"), l, QStringLiteral("Situação Tributária")), QStringLiteral("000"));
+        EXPECT_EQ(e.celula(QStringLiteral("DBGrid2"), l, QStringLiteral("CFOP")), QStringLiteral("1102"));
+    }
+    ASSERT_TRUE(e.clicar(QStringLiteral("Pagamento")));
+    ASSERT_TRUE(e.habilitado(QStringLiteral("tbGravar"))) << Usuario::dialogos().toStdString();
+    ASSERT_TRUE(e.clicar(QStringLiteral("tbGravar")));
+    const int nota = Contar(QStringLiteral("select nfcod from nf where nfnum = 7701 and nfserie = '1' and nfparcod = :0 and nfempparcod = 1"), fornecedor);
+    ASSERT_GT(nota, 0) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(Texto(QStringLiteral("select pcsta from pc where pccod = :0"), pedido), QStringLiteral("FT"));
+    for (int p : produtos) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(Numero(QStringLiteral("select nfialiqicms from nfi where nfinfcod = :0 and nfiprocod = :1"), {nota, p}), Decimal(18));
+        EXPECT_EQ(Texto(QStringLiteral("select nficstcod from nfi where nfinfcod = :0 and nfiprocod = :1"), QVariantList{nota, p}), QStringLiteral("000"));
+        EXPECT_EQ(Contar(QStringLiteral("select nficfopcod from nfi where nfinfcod = :0 and nfiprocod = :1"), QVariantList{nota, p}), 1102);
+        EXPECT_EQ(QtdeCompra(p), AChegar(p));
+    }
     EXPECT_EQ(r.naoEsperados(), 0) << Usuario::dialogos().toStdString();
 }
 

@@ -1,9 +1,20 @@
 #pragma once
 // The one database transaction, owned by the object that starts it: only that owner
 // commits or rolls back, so a save that calls another saver runs as one transaction.
+#include "framework/core/Excecao.h"
+
 #include <functional>
 
 class TBancoDados;
+
+// What a save says when, tried again, it still met another station's save of the same rows
+// (a deadlock or a serialization failure every time): nothing of it was written.
+inline const QString kMensagemGravacaoConcorrente = QStringLiteral("Outro usuário está gravando os mesmos produtos; tente de novo.");
+
+class ErroGravacaoConcorrente : public Excecao {
+public:
+    ErroGravacaoConcorrente() : Excecao(kMensagemGravacaoConcorrente) {}
+};
 
 class TControleTransacao {
 public:
@@ -11,6 +22,12 @@ public:
 
     static void DefinirDatabase(TBancoDados *banco);
     static TBancoDados *ObterDatabase();
+    // A station of its own on the calling thread (the tests' and the load benchmark's
+    // stations, each thread with its connection): from then on this thread's queries and
+    // transactions are that database's, with an owner and pending work of their own; nullptr
+    // gives the thread back to the program's database. The program itself never calls it: its
+    // controller is the main thread's and its worker threads do not use it.
+    static void DefinirDatabaseDaEstacao(TBancoDados *banco);
 
     static void IniciarTransacao(const void *dono);
     static void ConfirmarTransacao(const void *dono);
@@ -40,4 +57,23 @@ public:
         }
         ConfirmarTransacao(dono);
     }
+
+    // The one runner that tries a save again. For a save whose whole transaction is
+    // `trabalho`, pure database work that starts from its input each time (no question asked,
+    // no file written, no message sent inside it; what it shows as saved in memory is given
+    // back through AoCancelar). When the controller starts the transaction, a deadlock or a
+    // serialization failure (SQLSTATE 40P01, 40001) met anywhere in it, its commit included,
+    // rolls it back and runs it again from its start, at most kTentativasConcorrencia times in
+    // all, after a short random pause; the last failure raises ErroGravacaoConcorrente with
+    // nothing written. Inside a transaction that is already open (another owner's, or one
+    // started directly) it runs once under a savepoint (TTransacaoAtomica) and passes every
+    // error on: only the whole transaction can be run again, by its owner. Every other runner (Executar, TTransacaoAtomica) runs
+    // its work once.
+    // Repeticao::UmComando: the work is one statement, itself its transaction (autocommit), run
+    // again the same way without a begin and a commit around it.
+    static constexpr int kTentativasConcorrencia = 5;
+    enum class Repeticao { Transacao, UmComando };
+    static void ExecutarRepetindo(const void *dono, const std::function<void()> &trabalho, Repeticao modo = Repeticao::Transacao);
+    // Whether an error is another session's save met on the same rows (40P01, 40001).
+    static bool ErroDeConcorrencia(const ErroBanco &e);
 };

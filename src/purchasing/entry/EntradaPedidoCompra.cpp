@@ -419,6 +419,11 @@ void TEntradaPedidoCompra::copiarItensPedido()
         n[QStringLiteral("nfigtcsosncod")] = o.value(QStringLiteral("pcigtcsosncod"));
         n[QStringLiteral("nfipis_cst")] = o.value(QStringLiteral("pcipis_cst"));
         n[QStringLiteral("nficofins_cst")] = o.value(QStringLiteral("pcicofins_cst"));
+        // the same taxes under the item's current columns, which the books and the entry window read
+        n[QStringLiteral("nficstcod")] = o.value(QStringLiteral("pcigtcst"));
+        n[QStringLiteral("nficfopcod")] = o.value(QStringLiteral("pcigtcfopcod"));
+        n[QStringLiteral("nfibcicms")] = n.value(QStringLiteral("nfivbcicms"));
+        n[QStringLiteral("nfivlicms")] = epdec(duasCasas(DecimalLinha(n, "nfialiqicms") / Decimal(100) * DecimalLinha(n, "nfivbcicms")));
         Itens << n;
     }
 }

@@ -93,6 +93,8 @@ void TServicoGravacaoEntradaPedido::Gravar()
             const QDateTime t0 = DataHoraServidor();
             etapa = QStringLiteral("pedido de compra");
             if (ContagemEstoqueAberta(empresa, false)) throw Excecao(kMensagemContagemEstoqueAberta);
+            // the company's lock of the quantities on order before any stock row (f_tratar_estoquecompra)
+            if (pedido > 0) ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(hashtext('f_tratar_estoquecompra'), :0)"), empresa);
             // the order is served once: its row locked, its status read again under the lock
             if (pedido > 0) TravarPedidoCompraEmAberto(pedido, empresa);
             etapa = QStringLiteral("cabeçalho");
@@ -304,6 +306,8 @@ void TServicoGravacaoEntradaPedido::Gravar()
                                                "where pccod = :5 and pcempparcod = :6"),
                                 {QStringLiteral("Pedido Faturado na tela de Entrada de Pedido de compra."), funcionario, int(e.ItensPedido.size()),
                                  gpdec(servido), t0.date(), pedido, empresa});
+                // the order invoiced leaves the quantity on order of its products
+                ExecutarComando(QStringLiteral("select f_tratar_estoquecompra(:0, :1)"), {empresa, pedido});
             }
 
             etapa = QStringLiteral("lotes");

@@ -73,6 +73,10 @@ void TDMPC::Abrir(int codigo)
         item.embalagem = i->inteiro(QStringLiteral("pciuvecod"));
         item.descricaoEmbalagem = i->texto(QStringLiteral("pciuvedes"));
         item.unidade = i->texto(QStringLiteral("pciuveun"));
+        item.tributosInformados = !i->nulo(QStringLiteral("pcigtcst"));
+        item.aliquotaICMS = i->decimal(QStringLiteral("pcialiqicms"));
+        item.reducaoBaseICMS = i->decimal(QStringLiteral("pci_perc_gtpercrbcicms"));
+        item.cst = i->texto(QStringLiteral("pcigtcst")).trimmed();
         TItemPedidoCompra &k = item.calculo;
         k.multiplicador = i->decimal(QStringLiteral("pcimultentr"));
         k.quantidade = i->decimal(QStringLiteral("pciqtde"));

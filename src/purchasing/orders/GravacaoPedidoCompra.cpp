@@ -7,6 +7,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/session/Sessao.h"
+#include "purchasing/orders/DadosProdutoCompra.h"
 
 #include <QSet>
 
@@ -160,6 +161,43 @@ void gravarItens(const TPedidoCompra &p)
     }
 }
 
+// The entry CFOP of the order's operation: its in-state one when the supplier lies in the
+// company's state (or either state is unknown), else its interstate one.
+QVariant cfopEntradaPedido(const TPedidoCompra &p)
+{
+    const QVariant cfop = SelecionarValor(
+        QStringLiteral("select case when coalesce(f.uf, '') = '' or coalesce(e.uf, '') = '' or f.uf = e.uf then o.opnfcfopcode "
+                       "else coalesce(o.opnfcfopcodi, o.opnfcfopcode) end "
+                       "from opnf o left join (select m.munufsigla as uf from par x join mun m on m.muncod = x.parmuncod where x.parcod = :1) f on true "
+                       "left join (select m.munufsigla as uf from par x join mun m on m.muncod = x.parmuncod where x.parcod = :2) e on true "
+                       "where o.opnfcod = :0"),
+        {p.operacao, p.fornecedor, p.empresa});
+    return ValorInteiro(cfop) > 0 ? cfop : QVariant(QMetaType(QMetaType::Int));
+}
+
+// The ICMS of each item as its dialog showed it (rate, CST, base reduction; read from the
+// product's tax data when the item came without them) and the operation's CFOP and PIS/COFINS
+// CST; the base and value follow from the line's value in gravarLeiauteAnterior.
+void gravarTributosItens(const TPedidoCompra &p)
+{
+    const QVariant cfop = cfopEntradaPedido(p);
+    const QVariant cstPisCofins = SelecionarValor(QStringLiteral("select nullif(trim(opnfpis_cst), '') from opnf where opnfcod = :0"), p.operacao);
+    for (const TItemPedidoGravar &i : p.itens) {
+        Decimal aliquota = i.aliquotaICMS, reducao = i.reducaoBaseICMS;
+        QString cst = i.cst;
+        if (!i.tributosInformados) {
+            const TDadosProdutoCompra d = CarregarDadosProduto(i.produto);
+            aliquota = d.aliquota;
+            reducao = d.reducao;
+            cst = d.cst;
+        }
+        ExecutarComando(QStringLiteral("update pci set pcialiqicms = :0, pcigtcst = :1, pci_perc_gtpercrbcicms = :2, pcigtcfopcod = :3, "
+                                       "pcipis_cst = :4, pcicofins_cst = :5 where pcipccod = :6 and pciprocod = :7"),
+                        {dec(aliquota), cst.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cst.trimmed()), dec(reducao), cfop,
+                         cstPisCofins, cstPisCofins, p.codigo, i.produto});
+    }
+}
+
 void gravarParcelas(const TPedidoCompra &p)
 {
     ExecutarComando(QStringLiteral("delete from pcpg where pcpgpccod = :0"), p.codigo);
@@ -182,11 +220,20 @@ void gravarLeiauteAnterior(const TPedidoCompra &p)
         "pciuvessegcod = (select u.uvessegcod from uve u where u.uvecod = i.pciuvecod and u.uveprocod = i.pciprocod) "
         "where i.pcipccod = :0"),
                     p.codigo);
+    // the ICMS base (the line's value less the base reduction) and value at the item's rate
+    ExecutarComando(QStringLiteral(
+        "update pci i set pci_perc_vbcicms = b.perc, pci_valor_vbcicms = b.base, pcivicms = round(b.base * i.pcialiqicms / 100, 2) "
+        "from (select pcicod, case when pcialiqicms > 0 then 100 - pci_perc_gtpercrbcicms else 0 end as perc, "
+        "case when pcialiqicms > 0 then round(pciprcompra * (100 - pci_perc_gtpercrbcicms) / 100, 2) else 0 end as base "
+        "from pci where pcipccod = :0) b where i.pcicod = b.pcicod"),
+                    p.codigo);
     ExecutarComando(QStringLiteral(
         "update pc set pcdlan = pccadhorario::date, pcdemi = pccadhorario::date, pcdpe = pcdtprog, pcea = 'S', "
         "pcvt_bruto = s.bruto, pcvt_custo_vipi = s.ipi, pcqtdetitens = s.itens, "
-        "pcvt = coalesce(t.valor, s.bruto + s.ipi), pcvt_prcontabil = coalesce(t.valor, s.bruto + s.ipi) "
+        "pcvt = coalesce(t.valor, s.bruto + s.ipi), pcvt_prcontabil = coalesce(t.valor, s.bruto + s.ipi), "
+        "pcvt_vbcicms = s.bc, pcvt_vicms = s.icms "
         "from (select coalesce(sum(pciprcompra), 0) as bruto, coalesce(sum(pci_custo_vipi), 0) as ipi, "
+        "coalesce(sum(pci_valor_vbcicms), 0) as bc, coalesce(sum(pcivicms), 0) as icms, "
         "count(*) as itens from pci where pcipccod = :0) s, "
         "(select sum(pcpgvl) as valor from pcpg where pcpgpccod = :0) t where pccod = :0"),
                     p.codigo);
@@ -289,6 +336,7 @@ int GravarPedidoCompra(TPedidoCompra &pedido, const void *dono)
         }();
         gravarCabecalho(p, totais);
         gravarItens(p);
+        gravarTributosItens(p);
         ExecutarComando(QStringLiteral("update pc set pcpeso = (select coalesce(sum(pcipeso), 0) from pci where pcipccod = :0) where pccod = :0"),
                         p.codigo);
         gravarParcelas(p);

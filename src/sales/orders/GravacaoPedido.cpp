@@ -3,7 +3,7 @@
 #include "sales/orders/ClientePedido.h"
 
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/TransacaoAtomica.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 #include "sales/orders/RegrasDescontoPV.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -166,27 +166,31 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
     if (d.usaBloqueioSeparacao && c.status != QLatin1String("AP") && confirmar(QStringLiteral("Deseja gravar pedido de venda bloqueado para separação?")))
         c.status = QStringLiteral("AB");
 
-    TTransacaoAtomica transacao;
-    // the order's row, the rep's balance and the order's products' stock rows, in that order;
-    // then the header's checks once, against the locked row
-    VerificarCabecalhoPedido(c, statusInicio,
-                             *AbrirConsulta(QStringLiteral("select * from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6, :7)"),
-                                            {c.empresa, c.pedido, c.rca, EmpresaAtual, c.cliente, c.operacao, c.plano, c.cobranca}));
-    r.cortados = AtenderItensPedido(c, d);
-    if (solicitarMinimo) TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, Decimal(), Decimal(), d.minimoCliente, total);
-    GravarParcelasNegociadas(c.pedido, parcelas);
-    if (d.regraDesconto > 0) MarcarRegraDescontoUtilizada(d.regraDesconto);
-    Decimal desconto;
-    r.bloqueado = EscreverCabecalhoPedido(c, anterior, &desconto);
-    VerificarSaldoFlexivelPedido(c.rca, desconto);
-    if (d.canal == QLatin1String("BL") && c.status == QLatin1String("AA") && d.carregamento <= 0) {
-        r.carregamento = ValorInteiro(SelecionarValor(
-            QStringLiteral("insert into car (carempparcod, carcod, carsta, cartf, carobs) values (:0, nextval('car_carcod_seq'), 'MT', 'F', "
-                           "'Carregamento Balcão') returning carcod"),
-            c.empresa));
-        ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1"), {r.carregamento, c.pedido});
-    }
-    transacao.confirmar();
+    // one transaction, run again whole when it meets another station's save of the same rows
+    // (TControleTransacao::ExecutarRepetindo): every try starts from the same header
+    const ResultadoGravacaoPedido inicio = r;
+    TControleTransacao::ExecutarRepetindo(&r, [&] {
+        r = inicio;
+        // the order's row, the rep's balance and the order's products' stock rows, in that order;
+        // then the header's checks once, against the locked row
+        VerificarCabecalhoPedido(c, statusInicio,
+                                 *AbrirConsulta(QStringLiteral("select * from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6, :7)"),
+                                                {c.empresa, c.pedido, c.rca, EmpresaAtual, c.cliente, c.operacao, c.plano, c.cobranca}));
+        r.cortados = AtenderItensPedido(c, d);
+        if (solicitarMinimo) TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, Decimal(), Decimal(), d.minimoCliente, total);
+        GravarParcelasNegociadas(c.pedido, parcelas);
+        if (d.regraDesconto > 0) MarcarRegraDescontoUtilizada(d.regraDesconto);
+        Decimal desconto;
+        r.bloqueado = EscreverCabecalhoPedido(c, anterior, &desconto);
+        VerificarSaldoFlexivelPedido(c.rca, desconto);
+        if (d.canal == QLatin1String("BL") && c.status == QLatin1String("AA") && d.carregamento <= 0) {
+            r.carregamento = ValorInteiro(SelecionarValor(
+                QStringLiteral("insert into car (carempparcod, carcod, carsta, cartf, carobs) values (:0, nextval('car_carcod_seq'), 'MT', 'F', "
+                               "'Carregamento Balcão') returning carcod"),
+                c.empresa));
+            ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1"), {r.carregamento, c.pedido});
+        }
+    });
     if (r.cortados)
         r.mensagens << QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para mais informações.");
     if (r.bloqueado) r.mensagens << QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.");

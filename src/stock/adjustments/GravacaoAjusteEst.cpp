@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/data/RetratoEdicao.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 #include "registers/products/records/MovimentoEstoque.h"
@@ -30,6 +31,13 @@ void lancarMovimentos(TDMAjusteEst &dm, int codigo, const TLancadorMovimentoAjus
     TDataSet &i = dm.QAjusteEstI;
     const int empresa = h.campo(QStringLiteral("ajusteestempparcod")).inteiro();
     const QString especie = h.campo(QStringLiteral("ajusteestesp")).texto();
+    // the items' stock rows all held first, in ascending product order as every save that
+    // locks stock takes them, then each item checked and posted in its own order
+    QStringList produtos;
+    for (i.primeiro(); !i.eof(); i.proximo()) produtos << QString::number(i.campo(QStringLiteral("ajusteestiprocod")).inteiro());
+    ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any (cast(string_to_array(:1, ',') as integer[])) "
+                                   "order by estprocod for update"),
+                    {empresa, produtos.join(QLatin1Char(','))});
     for (i.primeiro(); !i.eof(); i.proximo()) {
         TMovimentoEstoque m;
         m.empresa = empresa;
@@ -69,7 +77,10 @@ void GravarAjusteEstoque(TDMAjusteEst &dm, const void *dono, const TLancadorMovi
     TRetratoEdicao retrato(h);
     dm.ManterItens = true;
     try {
-        TControleTransacao::Executar(dono, [&] {
+        // run again whole when it meets another station's save of the same stock rows: a try
+        // starts from the header as typed
+        TControleTransacao::ExecutarRepetindo(dono, [&] {
+            if (!h.editando()) retrato.Restaurar();
             h.campo(QStringLiteral("ajusteestacao"))
                 .definirValor(insercao ? QStringLiteral("INSERCAO - inserindo ajuste de estoque")
                                        : QStringLiteral("ALTERACAO - alterando ajuste de estoque"));
