@@ -4,15 +4,20 @@
 
 #include "edocs/cte/FormCTe.h"
 #include "edocs/cte/FormCTeConfig.h"
+#include "edocs/cte/FormCTeIncluirNF.h"
 #include "edocs/cte/FormCTeSefaz.h"
 #include "edocs/cte/RegistroCTe.h"
 #include "edocs/cte/SelecaoNotasCTe.h"
+#include "framework/db/ConsultasSQL.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -351,4 +356,77 @@ TEST_F(RegistroCTeTest, JanelaConfereAntesDeListarEDeGravar)
     emit janela.DBGridCP->cellDoubleClicked(0, 0);
     EXPECT_EQ(r.naoEsperados(), 0);
     EXPECT_EQ(janela.DBGridCP->rowCount(), 0);
+}
+
+// A new CT-e typed by the user and left: Esc asks to give it up, Sair asks to save it; "Não"
+// writes nothing (no CT-e, no instalment, no invoice linked).
+TEST_F(RegistroCTeTest, EscESairComCTeDigitadoPerguntam)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    const QString contagem = QStringLiteral("select (select count(*) from cte) || '/' || (select count(*) from cteplpg) || '/' || "
+                                            "(select count(*) from nf where nfctecod is not null)");
+    const QString antes = ValorTexto(SelecionarValor(contagem));
+    QPointer<TFormCTe> janela = new TFormCTe;
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    Usuario u(janela);
+    u.clicar(QStringLiteral("Novo"));
+    ASSERT_EQ(janela->estado(), TFormCTe::Estado::Insercao);
+    u.preencher(QStringLiteral("DBEditCliCod"), QString::number(Cliente));
+    u.tab();
+    r.responder(QStringLiteral("Não"));
+    u.esc();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?"))) << u.dialogos().toStdString();
+    ASSERT_TRUE(janela);
+    EXPECT_EQ(janela->estado(), TFormCTe::Estado::Insercao);
+    EXPECT_EQ(janela->DBEditCliCod->text(), QString::number(Cliente));
+    // Sair: "Cancelar" stays with the typing, "Não" closes and writes nothing
+    r.responder(QStringLiteral("Cancelar"));
+    u.clicar(QStringLiteral("Sair"));
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja salvar alterações antes de sair?"))) << u.dialogos().toStdString();
+    ASSERT_TRUE(janela);
+    EXPECT_EQ(janela->DBEditCliCod->text(), QString::number(Cliente));
+    r.responder(QStringLiteral("Não"));
+    u.clicar(QStringLiteral("Sair"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(janela);
+    EXPECT_EQ(ValorTexto(SelecionarValor(contagem)), antes);
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// The invoice picker of "Adicionar Notas": Space and a double click tick a row once, the
+// title ticks them all; no editor opens.
+TEST_F(RegistroCTeTest, SeletorDeNotasMarcaComEspacoDuploCliqueETitulo)
+{
+    notaAutorizada(721);
+    notaAutorizada(722);
+    QStringList passos;
+    bool editor = false;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        auto *picker = qobject_cast<TFormCTeIncluirNF *>(d);
+        ASSERT_TRUE(picker);
+        Usuario u(picker);
+        u.clicar(picker->cbQualquerData->text().remove(u'&'));
+        u.clicar(picker->bbSelecionar->text().remove(u'&'));
+        const QString grade = QStringLiteral("DBGridNFIncluir");
+        auto marcas = [&] { return u.celula(grade, 0, 0) + u'|' + u.celula(grade, 1, 0); };
+        passos << QString::number(u.linhas(grade));
+        u.espacoNaCelula(grade, 0, 1);
+        passos << marcas();
+        u.duploCliqueCelula(grade, 1, 3);
+        passos << marcas();
+        u.duploCliqueCelula(grade, 0, 0);
+        passos << marcas();
+        for (QLineEdit *e : picker->DBGridNFIncluir->viewport()->findChildren<QLineEdit *>()) editor = editor || e->isVisible();
+        const QHeaderView *titulo = picker->DBGridNFIncluir->horizontalHeader();
+        QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(titulo->sectionViewportPosition(0) + titulo->sectionSize(0) / 2, titulo->height() / 2));
+        passos << marcas();
+        u.clicar(QStringLiteral("Incluir"));
+    });
+    TFormCTeIncluirNF picker(QStringLiteral("C"), {}, Cliente);
+    picker.exec();
+    EXPECT_EQ(passos, (QStringList{"2", "X|", "X|X", "|X", "X|X"}));
+    EXPECT_FALSE(editor);
+    EXPECT_TRUE(picker.Confirmado);
+    EXPECT_EQ(picker.Selecionadas().size(), 2);
 }

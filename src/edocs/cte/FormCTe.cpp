@@ -142,6 +142,9 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     linhaCodigo(2, QStringLiteral("Cliente"), DBEditCliCod, bbCli, {EditCliDes});
     linhaCodigo(3, QStringLiteral("Operação"), DBEditOpnfCod, bbOpNF, {EditOpNFDes, EditOPNFSta});
     linhaCodigo(4, QStringLiteral("Seguradora"), DBEditSegParCod, bbSeg, {EditSegParDes});
+    DBEditCliCod->setObjectName(QStringLiteral("DBEditCliCod"));
+    DBEditOpnfCod->setObjectName(QStringLiteral("DBEditOpnfCod"));
+    DBEditSegParCod->setObjectName(QStringLiteral("DBEditSegParCod"));
     g->addWidget(new QLabel(QStringLiteral("Responsável Seguro")), 5, 0);
     cbRespSeguro = new QComboBox;
     cbRespSeguro->addItems({QStringLiteral("Remetente"), QStringLiteral("Expedidor"), QStringLiteral("Recebedor"), QStringLiteral("Destinatario"),

@@ -89,6 +89,7 @@ TFormCTeIncluirNF::TFormCTeIncluirNF(const QString &statusOperacao, const QList<
                          {});
 
     DBGridNFIncluir = new QTableWidget(0, 9);
+    DBGridNFIncluir->setObjectName(QStringLiteral("DBGridNFIncluir"));
     DBGridNFIncluir->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Número"), QStringLiteral("Série"), QStringLiteral("Parceiro"),
                                                 QStringLiteral("Nome"), QStringLiteral("Emissão"), QStringLiteral("Valor"), QStringLiteral("Protocolo"),
                                                 QStringLiteral("Chave")});

@@ -13,6 +13,7 @@
 #include "support/DireitosTeste.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 #include "ValoresPedidoCompra.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QDialog>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
@@ -347,7 +349,10 @@ TEST_F(FormPedCompraTest, ExclusaoEDoisCompradores)
               QStringLiteral("Gravação Cancelada! O pedido %1 foi alterado por OUTRO COMPRADOR depois de aberto nesta tela.").arg(codigo));
     EXPECT_EQ(Texto(QStringLiteral("select pciqtde::int from pci where pcipccod = :0"), codigo), QStringLiteral("5"));
     EXPECT_EQ(Texto(QStringLiteral("select estqtdecompra::int from est where estempparcod = 9450 and estprocod = 94501")), QStringLiteral("60"));
+    // the refused change is still on screen: closing asks to save it, "Não" drops it
+    r.responder(QStringLiteral("Não"));
     b->close();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja salvar alterações antes de sair?")));
 
     // exclusion: "EX", its note, the quantity on order back to 0
     r.responder(QStringLiteral("Sim"));
@@ -495,6 +500,54 @@ TEST_F(FormPedCompraTest, GravarConfereOCodigoEmEdicao)
     r.responder(QStringLiteral("Sim"));
     f->Desistir();
     f->close();
+}
+
+// A new order typed by the user and left: Esc asks to give it up, Sair asks to save it; "Não"
+// leaves the order tables as they were, "Cancelar" keeps the window with the typing.
+TEST_F(FormPedCompraTest, EscESairComPedidoDigitadoPerguntam)
+{
+    struct Caso {
+        const char *aoSair;
+        bool fecha;
+    };
+    const QString contagem = QStringLiteral("select (select count(*) from pc where pcempparcod = 9450) || '/' || "
+                                            "(select count(*) from pci where pcipcempparcod = 9450) || '/' || "
+                                            "(select count(*) from pcpg where pcpgpcempparcod = 9450)");
+    const QString antes = Texto(contagem);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    for (const Caso &c : {Caso{"Não", true}, Caso{"Cancelar", false}}) {
+        SCOPED_TRACE(c.aoSair);
+        r.limpar();
+        QPointer<TFormPedCompra> f = Janela();
+        Usuario u(f);
+        u.atalho(u'N');
+        ASSERT_EQ(f->Estado(), TFormPedCompra::Insercao);
+        u.preencher(QStringLiteral("EditForCod"), QStringLiteral("9460"));
+        u.tab();
+        // Esc: the question, and "Não" keeps the order being typed
+        r.responder(QStringLiteral("Não"));
+        u.esc();
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja realmente desistir da operação?"))) << u.dialogos().toStdString();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Estado(), TFormPedCompra::Insercao);
+        EXPECT_EQ(f->EditForCod->text(), QStringLiteral("9460"));
+        r.responder(QString::fromUtf8(c.aoSair));
+        u.clicar(QStringLiteral("Sair"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Deseja salvar alterações antes de sair?"))) << u.dialogos().toStdString();
+        EXPECT_EQ(!f, c.fecha);
+        EXPECT_EQ(Texto(contagem), antes);
+        if (!f) continue;
+        EXPECT_EQ(f->EditForCod->text(), QStringLiteral("9460"));
+        // Esc, "Sim": the order is given up and the window closes with no question
+        r.responder(QStringLiteral("Sim"));
+        u.esc();
+        EXPECT_EQ(f->Estado(), TFormPedCompra::Consulta);
+        u.clicar(QStringLiteral("Sair"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(f);
+        EXPECT_EQ(Texto(contagem), antes);
+    }
 }
 
 } // namespace
