@@ -2,6 +2,7 @@
 
 #include "framework/data/DataSet.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/ControleTransacao.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
@@ -322,7 +323,12 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
     if (p.pedido <= 0) throw ErroCaixaBalcao(QStringLiteral("Selecione um pedido."));
     ResultadoFaturamentoCaixa r;
     QString erro;
-    {
+    // one transaction, run again whole when it meets another station's save of the same rows
+    // (TControleTransacao::ExecutarRepetindo); a refusal rolls it back
+    const int funcionario = FuncionarioUsuarioLogado();
+    TControleTransacao::ExecutarRepetindo(&r, [&] {
+        r = {};
+        erro.clear();
         TTransacaoAtomica transacao;
         // the order held and still at the cash desk: of two cashiers only one invoices it
         const QVariantList atual = SelecionarValor(QStringLiteral("select pvsta, coalesce(pvbloq, 'N') from pv where pvcod = :0 and pvempparcod = :1 for update"),
@@ -331,22 +337,30 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
         if (atual.isEmpty() || ValorTexto(atual.value(0)).trimmed() != QLatin1String("MP") || ValorTexto(atual.value(1)).trimmed() != QLatin1String("N")) {
             erro = QStringLiteral("Pedido %1 não está mais disponível para faturamento.").arg(p.pedido);
         } else {
-            // issue and exit at the server's time: the workstations' clocks do not agree
-            const QVariantList linha = SelecionarValor(QStringLiteral("select * from f_realizar_faturamento(:0, :1, :2, :3, localtimestamp(0), "
-                                                                      "localtimestamp(0), :4, :5, :6) limit 1"),
-                                                       {FuncionarioUsuarioLogado(), p.empresa, p.pedido, 0, 0, 0, 0})
-                                           .toList();
-            r.notaFiscal = ValorInteiro(linha.value(0));
-            r.numero = ValorInteiro(linha.value(1));
-            if (r.notaFiscal <= 0) erro = ValorTexto(linha.value(3));
-            else
-                r.especie = ValorTexto(SelecionarValor(QStringLiteral("select opnfesp from nf join opnf on opnfcod = nfopnfcod where nfcod = :0"),
-                                                       r.notaFiscal))
-                                .trimmed();
+            try {
+                // issue and exit at the server's time: the workstations' clocks do not agree
+                const QVariantList linha = SelecionarValor(QStringLiteral("select * from f_realizar_faturamento(:0, :1, :2, :3, localtimestamp(0), "
+                                                                          "localtimestamp(0), :4, :5, :6) limit 1"),
+                                                           {funcionario, p.empresa, p.pedido, 0, 0, 0, 0})
+                                               .toList();
+                r.notaFiscal = ValorInteiro(linha.value(0));
+                r.numero = ValorInteiro(linha.value(1));
+                if (r.notaFiscal <= 0) erro = ValorTexto(linha.value(3));
+                else
+                    r.especie = ValorTexto(SelecionarValor(QStringLiteral("select opnfesp from nf join opnf on opnfcod = nfopnfcod where nfcod = :0"),
+                                                           r.notaFiscal))
+                                    .trimmed();
+            } catch (const ErroBanco &e) {
+                // a product kept by batch without the batches for it (f_fat_lotes): the stock
+                // is short, in the counter's words
+                if (e.sqlstate() != QLatin1String("ZV201")) throw;
+                r = {};
+                erro = QStringLiteral("Estoque insuficiente!");
+            }
         }
         // the order's reservation went with it, inside (f_realizar_faturamento)
         if (erro.isEmpty()) transacao.confirmar();
-    }
+    });
     if (!erro.isEmpty() || r.notaFiscal <= 0) throw ErroCaixaBalcao(kErroFaturamentoCaixa + erro);
     // the invoice is made: what follows is logged when it fails, never reported as a failure
     RecalcularReservaEmpresaAposGravar(p.empresa);

@@ -1,0 +1,306 @@
+// Many stations at once on the demo database: N stations, each a thread with its own
+// connection as the program's login (TControleTransacao::DefinirDatabaseDaEstacao), each
+// running a fixed number of operations of the day's mix through the services the windows call:
+//   - an order of five items saved by the order window's save (GravarPedido), 40 %;
+//   - a counter order of five items saved (GravarPedidoBalcao, handed to the cash desk) and
+//     invoiced at the cashier (FaturarPedidoNoServidor), 25 %;
+//   - a stock adjustment of one item (GravarAjusteEstoque), 15 %;
+//   - a search: the cashier's queue (FilaCaixaBalcao) and the order left in typing
+//     (BuscarPedidoEmDigitacao), 20 %.
+// The lines are spread as a distributor's sales are: 60 % on five hot products, the rest over a
+// catalogue of 200 (tests/support/CargaEstacoes.h has the saves and the checks).
+// Each round reports, per operation, its throughput, p50 and p95, and counts the deadlocks and
+// serialization failures that reached a caller, the runner's give-ups, the unexpected errors and,
+// apart, the business refusals; then it runs the checks of the run (no number twice, stock equal
+// to its movements, reservation equal to its orders, no order left in typing). A check that fails
+// fails the case.
+// Targets, after a full run (N = 1 and N = 50): at 50 stations no deadlock, serialization
+// failure, give-up or error reaching a caller (reported as that count + 1, at most 1); the mix's
+// throughput at 50 at least 4x its throughput at 1 (stated as 1's over 50's, at most 0.25); the
+// p95 of each operation at 50 at most 15x its median at 1. Smoke mode: 2 stations, 4 operations
+// each, the checks only.
+// It measures many sessions at once and needs free processors:
+// bench.sh: sozinho
+//
+//   bench_carga_estacoes [--fumaca] [Google Benchmark arguments]
+#include "BancoBench.h"
+#include "fumaca.h"
+
+#include "../tests/support/CargaEstacoes.h"
+
+#include "counter/CaixaBalcao.h"
+#include "framework/db/ConsultasSQL.h"
+#include "framework/forms/AberturaJanelas.h"
+#include "framework/session/Sessao.h"
+#include "sales/orders/ServicoPedido.h"
+#include "stock/adjustments/DMAjusteEst.h"
+#include "stock/adjustments/GravacaoAjusteEst.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kEmpresa = 38240;
+constexpr int kPrimeiroProduto = 38300;
+constexpr int kProdutos = 200;
+constexpr int kQuentes = 5;
+
+enum Operacao { OpPedido, OpBalcao, OpAjuste, OpBusca, kOperacoes };
+const char *const kNomesOperacao[kOperacoes] = {"pedido de 5 itens", "balcão gravado e faturado", "ajuste de estoque", "buscas"};
+
+int g_operacoesPorEstacao = 40;
+carga::TMundoCarga g_mundo;
+
+// A company of its own in the demo database, with its invoice series, parties, charge type,
+// plan and a catalogue of 200 products with plenty of stock.
+void PrepararMundo()
+{
+    for (const char *sql : {
+             "insert into par (parcod, pardes, parcnpjcpf, parsit) values (38240, 'EMPRESA CARGA', '11111111000191', 'A'), "
+             "(38241, 'CLIENTE CARGA', '12345678000199', 'A'), (38242, 'RCA CARGA', '', 'A'), (38243, 'BALCONISTA CARGA', '', 'A') on conflict do nothing",
+             "insert into emp (empparcod) values (38240) on conflict do nothing",
+             "insert into conf (confempparcod) values (38240) on conflict do nothing",
+             "update conf set conf_usa_pv_orc = 'N' where confempparcod = 38240",
+             "insert into cli (cliparcod, clilim) values (38241, 1000000000) on conflict do nothing",
+             "insert into rca (rcaparcod) values (38242) on conflict do nothing",
+             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est, opnftopnfcod, opnfsit) "
+             "values (38240, 'VENDA CARGA', 'S', 'G', 'G', 'S', 'N', 'VE', 'A') on conflict do nothing",
+             "insert into lay (laycod, laydes) values (38240, 'NFE CARGA') on conflict do nothing",
+             "insert into el (elempparcod, ellaycod, elseq, elserie) select 38240, 38240, 0, '1' "
+             "where not exists (select 1 from el where elempparcod = 38240 and ellaycod = 38240)",
+             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (38240, 38240, 38240) on conflict do nothing",
+             "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tctipo) values (38240, 'DINHEIRO CARGA', 'DH', 'S', 0, 0, 'DINHEIRO') "
+             "on conflict do nothing",
+             "insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values (38240, 'A VISTA CARGA', 0, 1, 'S', 'P') "
+             "on conflict do nothing",
+             "insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) values (38240, 'SEM ICMS CARGA', 0, 5102, 5102) on conflict do nothing",
+         })
+        ExecutarComando(QString::fromLatin1(sql));
+    const QVariantList faixa{kPrimeiroProduto, kPrimeiroProduto + kProdutos - 1};
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm) select g, 'PRODUTO CARGA ' || g, '10063021' "
+                                   "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                    faixa);
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun, uvedispven) select g * 10 + 1, g, 'UNIDADE', 1, 'P', "
+                                   "'UN', 'S' from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                    faixa);
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote, estgtcode, estgtcodi) select 38240, g, 10000000, "
+                                   "'N', 38240, 38240 from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                    faixa);
+    EmpresaAtual = kEmpresa;
+    ParceiroUsuarioLogado = 38243;
+    g_mundo.empresa = kEmpresa;
+    g_mundo.cliente = 38241;
+    g_mundo.rca = 38242;
+    g_mundo.operacao = 38240;
+    g_mundo.plano = 38240;
+    g_mundo.cobranca = 38240;
+    g_mundo.usuario = 38243;
+    g_mundo.produtos.clear();
+    for (int p = kPrimeiroProduto; p < kPrimeiroProduto + kProdutos; ++p) g_mundo.produtos.append({p, p * 10 + 1});
+}
+
+// A product as a distributor's sales fall: 60 % on the hot few, the rest over the catalogue.
+int SortearProduto(std::mt19937 &s)
+{
+    if (std::uniform_int_distribution<int>(0, 99)(s) < 60) return std::uniform_int_distribution<int>(0, kQuentes - 1)(s);
+    return std::uniform_int_distribution<int>(kQuentes, kProdutos - 1)(s);
+}
+
+QList<carga::TLinhaCarga> CincoLinhas(std::mt19937 &s)
+{
+    QList<carga::TLinhaCarga> l;
+    while (l.size() < 5) {
+        const int p = SortearProduto(s);
+        if (std::none_of(l.begin(), l.end(), [p](const carga::TLinhaCarga &x) { return x.produto == p; }))
+            l.append({p, std::uniform_int_distribution<int>(1, 6)(s)});
+    }
+    return l;
+}
+
+void AjustarEstoque(std::mt19937 &s)
+{
+    const auto &[produto, embalagem] = g_mundo.produtos.at(SortearProduto(s));
+    TDMAjusteEst dm(nullptr);
+    dm.Q.zerarParametros();
+    dm.Q.abrir();
+    dm.Q.inserir();
+    dm.Q.campo(QStringLiteral("ajusteestmotivo")).definirValor(QStringLiteral("CONTAGEM"));
+    dm.Q.campo(QStringLiteral("ajusteestesp")).definirValor(QStringLiteral("G"));
+    TDataSet &i = dm.QAjusteEstI;
+    i.acrescentar();
+    i.campo(QStringLiteral("ajusteestiprocod")).definirValor(produto);
+    i.campo(QStringLiteral("ajusteestiuvecod")).definirValor(embalagem);
+    i.campo(QStringLiteral("ajusteestiuvedes")).definirValor(QStringLiteral("UNIDADE"));
+    i.campo(QStringLiteral("ajusteestiuveun")).definirValor(QStringLiteral("UN"));
+    i.campo(QStringLiteral("ajusteestiuvemult")).definirValor(1);
+    i.campo(QStringLiteral("ajusteestinatureza")).definirValor(std::uniform_int_distribution<int>(0, 1)(s) ? QStringLiteral("E") : QStringLiteral("S"));
+    i.campo(QStringLiteral("ajusteestiqtde")).definirValor(QVariant::fromValue(Decimal(std::uniform_int_distribution<int>(1, 5)(s))));
+    i.gravar();
+    GravarAjusteEstoque(dm, &dm);
+}
+
+void Buscar()
+{
+    FilaCaixaBalcao(kEmpresa, false);
+    BuscarPedidoEmDigitacao(kEmpresa, g_mundo.usuario, true);
+}
+
+struct Medidas {
+    std::array<std::vector<double>, kOperacoes> segundos;                    // of the operations done
+    std::array<std::map<carga::Desfecho, int>, kOperacoes> desfechos;
+    QStringList exemplos;                                                    // a few messages of what went wrong
+};
+
+// One station: its connection, then its operations, the kind of each drawn from the mix.
+void Estacao(int estacao, Medidas &m, std::mutex &trava)
+{
+    Medidas minhas;
+    try {
+        auto banco = std::make_unique<TBancoDados>(QStringLiteral("estacao_%1").arg(estacao));
+        banco->definirServico(QStringLiteral("zorvane"));
+        banco->conectar();
+        carga::TEstacaoCarga conexao(std::move(banco));
+        std::mt19937 sorteio(unsigned(1000 + estacao));
+        for (int k = 0; k < g_operacoesPorEstacao; ++k) {
+            const int n = std::uniform_int_distribution<int>(0, 99)(sorteio);
+            const Operacao op = n < 40 ? OpPedido : n < 65 ? OpBalcao : n < 80 ? OpAjuste : OpBusca;
+            QString mensagem;
+            const auto t0 = std::chrono::steady_clock::now();
+            const carga::Desfecho d = carga::Classificar(
+                [&] {
+                    switch (op) {
+                    case OpPedido: carga::GravarPedidoCarga(g_mundo, CincoLinhas(sorteio)); break;
+                    case OpBalcao: carga::GravarEFaturarBalcaoCarga(g_mundo, CincoLinhas(sorteio)); break;
+                    case OpAjuste: AjustarEstoque(sorteio); break;
+                    default: Buscar(); break;
+                    }
+                },
+                &mensagem);
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            ++minhas.desfechos[op][d];
+            if (d == carga::Desfecho::Feito) minhas.segundos[op].push_back(s);
+            else if (minhas.exemplos.size() < 3) minhas.exemplos << QStringLiteral("%1 (%2): %3").arg(QString::fromUtf8(kNomesOperacao[op]),
+                                                                                                     QString::fromUtf8(carga::NomeDesfecho(d)), mensagem);
+        }
+    } catch (const std::exception &e) {
+        ++minhas.desfechos[OpBusca][carga::Desfecho::Erro];
+        minhas.exemplos << QString::fromUtf8(e.what());
+    }
+    const std::lock_guard<std::mutex> g(trava);
+    for (int op = 0; op < kOperacoes; ++op) {
+        m.segundos[op].insert(m.segundos[op].end(), minhas.segundos[op].begin(), minhas.segundos[op].end());
+        for (const auto &[d, n] : minhas.desfechos[op]) m.desfechos[op][d] += n;
+    }
+    for (const QString &e : minhas.exemplos)
+        if (m.exemplos.size() < 8) m.exemplos << e;
+}
+
+double Percentil(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+// What each round gave, by its number of stations.
+struct Rodada {
+    double segundos = 0;
+    int feitas = 0;
+    std::array<double, kOperacoes> p50{}, p95{};
+    int falhasAoUsuario = 0;   // deadlocks, serialization failures, give-ups and errors
+};
+std::map<int64_t, Rodada> g_rodadas;
+
+void Estacoes(benchmark::State &s)
+{
+    const int n = int(s.range(0));
+    for (auto _ : s) {
+        const carga::TInicioCarga inicio = carga::MarcarInicioCarga(kEmpresa);
+        Medidas m;
+        std::mutex trava;
+        std::vector<std::thread> fios;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int e = 0; e < n; ++e) fios.emplace_back(Estacao, e, std::ref(m), std::ref(trava));
+        for (auto &f : fios) f.join();
+        const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        s.SetIterationTime(segundos);
+
+        Rodada r;
+        r.segundos = segundos;
+        std::printf("\n%d estação(ões), %d operações cada, %.1f s:\n", n, g_operacoesPorEstacao, segundos);
+        std::printf("  %-28s %6s %6s %8s %9s %9s %8s %8s %8s %6s\n", "operação", "feitas", "recusa", "op/s", "p50 ms", "p95 ms", "deadlock", "serializ",
+                    "desist", "erro");
+        for (int op = 0; op < kOperacoes; ++op) {
+            auto &d = m.desfechos[op];
+            const int feitas = d[carga::Desfecho::Feito];
+            r.feitas += feitas;
+            r.p50[op] = Percentil(m.segundos[op], 0.50);
+            r.p95[op] = Percentil(m.segundos[op], 0.95);
+            r.falhasAoUsuario += d[carga::Desfecho::Deadlock] + d[carga::Desfecho::Serializacao] + d[carga::Desfecho::Desistencia] + d[carga::Desfecho::Erro];
+            std::printf("  %-28s %6d %6d %8.1f %9.1f %9.1f %8d %8d %8d %6d\n", kNomesOperacao[op], feitas, d[carga::Desfecho::Recusa],
+                        segundos > 0 ? feitas / segundos : 0.0, r.p50[op] * 1000, r.p95[op] * 1000, d[carga::Desfecho::Deadlock],
+                        d[carga::Desfecho::Serializacao], d[carga::Desfecho::Desistencia], d[carga::Desfecho::Erro]);
+            s.counters[std::string("p95_") + std::to_string(op)] = benchmark::Counter(r.p95[op]);
+        }
+        for (const QString &e : m.exemplos) std::printf("  - %s\n", e.toUtf8().constData());
+        s.counters["ops_por_s"] = benchmark::Counter(segundos > 0 ? r.feitas / segundos : 0);
+        s.counters["falhas"] = benchmark::Counter(r.falhasAoUsuario);
+        QStringList quebradas;
+        for (const carga::TVerificacaoCarga &v : carga::VerificarCarga(inicio)) {
+            std::printf("  verificação %-55s %s\n", v.nome.toUtf8().constData(), v.falhas == 0 ? "ok" : QByteArray::number(v.falhas).constData());
+            if (v.falhas != 0) quebradas << v.nome;
+        }
+        std::fflush(stdout);
+        g_rodadas[n] = r;
+        if (!quebradas.isEmpty()) {
+            s.SkipWithError(("verificações quebradas: " + quebradas.join(QStringLiteral(", "))).toStdString().c_str());
+            break;
+        }
+        if (zvbench::Fumaca() && r.falhasAoUsuario > 0) {
+            s.SkipWithError("falhas chegaram às estações");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zvbench::LerArgumentos(argc, argv);
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    try {
+        const BancoBench banco;
+        DefinirAberturaGerenciadorImpressao([](const QString &, const QString &) {});
+        PrepararMundo();
+        if (zvbench::Fumaca()) g_operacoesPorEstacao = 4;
+        for (int64_t n : zvbench::Fumaca() ? std::vector<int64_t>{2} : std::vector<int64_t>{1, 50})
+            zvbench::CasoTempoManual("Estacoes", Estacoes)->Arg(n)->Iterations(1)->Unit(benchmark::kSecond);
+        status = zvbench::Executar(argc, argv);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_carga_estacoes: %s\n", e.what());
+        return 1;
+    }
+    if (!zvbench::Fumaca() && g_rodadas.count(1) && g_rodadas.count(50)) {
+        const Rodada &um = g_rodadas[1], &cinquenta = g_rodadas[50];
+        if (!zvbench::Alvo("falhas às estações em 50 + 1 (1: nenhuma)", cinquenta.falhasAoUsuario + 1, 1.0)) status = 1;
+        const double vazao1 = um.feitas / um.segundos, vazao50 = cinquenta.feitas / cinquenta.segundos;
+        if (!zvbench::Alvo("vazão de 1 estação / de 50", vazao50 > 0 ? vazao1 / vazao50 : -1, 0.25)) status = 1;
+        for (int op = 0; op < kOperacoes; ++op)
+            if (!zvbench::Alvo(std::string("p95 em 50 / p50 em 1: ") + kNomesOperacao[op], um.p50[op] > 0 ? cinquenta.p95[op] / um.p50[op] : -1, 15.0))
+                status = 1;
+    }
+    return zvbench::Concluir(status);
+}
