@@ -96,4 +96,75 @@ TEST_F(ControleTransacaoTest, ConfirmarTransacaoComErroNaoFingeSucesso)
     EXPECT_EQ(contarDeFora(), 0);
 }
 
+// The runner that tries again: a serialization failure or a deadlock (raised here by the server
+// on the first tries, counted by a sequence, which a rollback does not give back) rolls the
+// whole work back and runs it again; what a try showed as saved goes back each time; past the
+// last try the sentence, with nothing written; inside someone else's transaction it runs once.
+TEST_F(ControleTransacaoTest, ExecutarRepetindoTentaDeNovoSoAsFalhasDeConcorrencia)
+{
+    ExecutarComando(QStringLiteral("create sequence if not exists t_ct_tentativas"));
+    ExecutarComando(QStringLiteral("create or replace function t_ct_falhar(p_ate integer, p_estado text) returns void language plpgsql as $$ "
+                                   "begin if nextval('t_ct_tentativas') <= p_ate then raise exception using errcode = p_estado, message = 'falha de teste'; "
+                                   "end if; end $$"));
+    struct Caso {
+        const char *nome;
+        int falhas;              // tries that fail
+        const char *estado;      // their SQLSTATE
+        TControleTransacao::Repeticao modo;
+        int tentativas;          // tries made
+        const char *erro;        // message raised; null: saved
+    } casos[] = {
+        {"serializacao uma vez", 1, "40001", TControleTransacao::Repeticao::Transacao, 2, nullptr},
+        {"deadlock quatro vezes", 4, "40P01", TControleTransacao::Repeticao::Transacao, 5, nullptr},
+        {"deadlock sempre", 99, "40P01", TControleTransacao::Repeticao::Transacao, 5, "Outro usuário está gravando os mesmos produtos; tente de novo."},
+        {"outro erro nao se repete", 99, "23505", TControleTransacao::Repeticao::Transacao, 1, "falha de teste"},
+        {"um comando, deadlock uma vez", 1, "40P01", TControleTransacao::Repeticao::UmComando, 2, nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("delete from t_ct"));
+        ExecutarComando(QStringLiteral("select setval('t_ct_tentativas', 1, false)"));
+        int tentativas = 0, devolvidos = 0, dono = 0;
+        QString erro;
+        try {
+            TControleTransacao::ExecutarRepetindo(
+                &dono,
+                [&] {
+                    ++tentativas;
+                    TControleTransacao::AoCancelar([&] { ++devolvidos; });
+                    if (c.modo == TControleTransacao::Repeticao::UmComando)
+                        ExecutarComando(QStringLiteral("with f as (select t_ct_falhar(:0, :1)) insert into t_ct select 1 from f"), {c.falhas, QString::fromLatin1(c.estado)});
+                    else {
+                        ExecutarComando(QStringLiteral("insert into t_ct values (1)"));
+                        ExecutarComando(QStringLiteral("select t_ct_falhar(:0, :1)"), {c.falhas, QString::fromLatin1(c.estado)});
+                    }
+                },
+                c.modo);
+        } catch (const Excecao &e) {
+            erro = e.mensagem();
+        }
+        EXPECT_EQ(tentativas, c.tentativas);
+        if (c.modo == TControleTransacao::Repeticao::Transacao) EXPECT_EQ(devolvidos, c.erro ? c.tentativas : c.tentativas - 1);
+        EXPECT_EQ(erro.section(QLatin1Char('\n'), 0, 0), c.erro ? QString::fromUtf8(c.erro) : QString());   // the server adds its context below
+        EXPECT_EQ(contarDeFora(), c.erro ? 0 : 1);
+        EXPECT_FALSE(BancoTeste::principal()->emTransacao());
+    }
+    // inside an open transaction: once, under a savepoint that undoes only its own rows
+    ExecutarComando(QStringLiteral("delete from t_ct"));
+    ExecutarComando(QStringLiteral("select setval('t_ct_tentativas', 1, false)"));
+    int externo = 0, tentativas = 0;
+    TControleTransacao::IniciarTransacao(&externo);
+    ExecutarComando(QStringLiteral("insert into t_ct values (2)"));
+    EXPECT_THROW(TControleTransacao::ExecutarRepetindo(&tentativas,
+                                                       [&] {
+                                                           ++tentativas;
+                                                           ExecutarComando(QStringLiteral("insert into t_ct values (3)"));
+                                                           ExecutarComando(QStringLiteral("select t_ct_falhar(1, '40P01')"));
+                                                       }),
+                 ErroBanco);
+    EXPECT_EQ(tentativas, 1);
+    TControleTransacao::ConfirmarTransacao(&externo);
+    EXPECT_EQ(contarDeFora(), 1);
+}
+
 } // namespace
