@@ -3,8 +3,10 @@
 // consultation page.
 #include "TransferenciaTeste.h"
 
+#include "framework/input/DestaqueCampo.h"
 #include "stock/transfers/FormTransfEstoque.h"
 #include "support/EscolhaPesquisa.h"
+#include "support/Usuario.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -355,4 +357,36 @@ TEST_F(FormTransfEstoqueTest, CodigoDigitadoEGravadoDeImediatoEBotoesDaConsulta)
     j->close();
 }
 
+} // namespace
+
+namespace {
+// As the user types the header: Alt+N, the origin's code, Tab, the destination's code, Tab.
+// Tab passes the list buttons and the read-only names, so each code lands in its own field
+// and is described; the field left loses its highlight.
+TEST_F(FormTransfEstoqueTest, TabDeCodigoEmCodigoNoCabecalho)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    Usuario u(j);
+    u.atalho('N');
+    ASSERT_EQ(Usuario::foco(), j->EditEmpOrigCod);
+    u.digitar(QStringLiteral("9201"));
+    u.tab();
+    EXPECT_EQ(Usuario::foco(), j->DBEditEmpDestCod) << Usuario::nomeFoco().toStdString();
+    u.digitar(QStringLiteral("9202"));
+    u.tab();
+    EXPECT_EQ(j->EditEmpOrigCod->text(), QStringLiteral("9201"));
+    EXPECT_EQ(j->DBEditEmpDestCod->text(), QStringLiteral("9202"));
+    EXPECT_EQ(j->EditEmpOrigDes->text(), QStringLiteral("MATRIZ SP"));
+    EXPECT_EQ(j->EditEmpDestFan->text(), QStringLiteral("FILIAL"));
+    EXPECT_EQ(Usuario::foco(), j->DBEdit9) << "on to the operation: " << Usuario::nomeFoco().toStdString();
+    EXPECT_FALSE(DestacadoCampo(j->EditEmpOrigCod)) << "the origin left";
+    EXPECT_FALSE(DestacadoCampo(j->DBEditEmpDestCod)) << "the destination left";
+    // Shift+Tab back to the destination, past the origin's names and buttons
+    u.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Usuario::foco(), j->DBEditEmpDestCod);
+    u.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Usuario::foco(), j->EditEmpOrigCod);
+    resp.responder(QStringLiteral("Não"));   // still typing: closing asks to save
+    j->close();
+}
 } // namespace
