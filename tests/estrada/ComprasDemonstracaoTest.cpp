@@ -5,7 +5,11 @@
 
 #include "framework/search/FormPesquisa.h"
 #include "framework/text/TextoParaValor.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
 #include "purchasing/entry/FormAtuEntr.h"
+#include "purchasing/entry/FormNF.h"
+#include "purchasing/entry/LancamentoEntrada.h"
 #include "purchasing/entry/FormNFPedCompra.h"
 #include "purchasing/orders/FormPedCompra.h"
 #include "purchasing/orders/FormPedCompraIncluiPCI.h"
@@ -17,6 +21,9 @@
 #include "support/Usuario.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDate>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -61,6 +68,22 @@ protected:
         return Numero(QStringLiteral("select coalesce(sum(i.pciqtde * case when coalesce(i.pcimultentr, 0) > 0 then i.pcimultentr else 1 end), 0) "
                                      "from pci i join pc p on p.pccod = i.pcipccod where p.pcempparcod = 1 and p.pcsta = 'AA' and i.pciprocod = :0"),
                       produto);
+    }
+    // The answer to a list: the row whose column holds the value, taken with Enter.
+    static std::function<void(QWidget *)> LinhaDaLista(const QString &coluna, const QString &valor)
+    {
+        return [coluna, valor](QWidget *d) {
+            auto *p = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(p) << d->metaObject()->className();
+            TDataSet &q = *p->QueryLoc;
+            QString campo;
+            for (const TCampo *c : q.campos())
+                if (c->nome().compare(coluna, Qt::CaseInsensitive) == 0) campo = c->nome();
+            const bool achou = !campo.isEmpty() && q.localizar(campo, valor);
+            EXPECT_TRUE(achou) << coluna.toStdString() << "=" << valor.toStdString();
+            if (achou) QTest::keyClick(p->DBGridB, Qt::Key_Return);
+            if (p->isVisible()) p->reject();
+        };
     }
     // The code typed in the focused field, then Tab.
     static void CodigoETab(Usuario &u, const QString &controle, const QString &codigo)
@@ -262,6 +285,92 @@ TEST_F(ComprasDemonstracaoTest, PedidoGuardaTributosAteAEntrada)
         EXPECT_EQ(Contar(QStringLiteral("select nficfopcod from nfi where nfinfcod = :0 and nfiprocod = :1"), QVariantList{nota, p}), 1102);
         EXPECT_EQ(QtdeCompra(p), AChegar(p));
     }
+    EXPECT_EQ(r.naoEsperados(), 0) << Usuario::dialogos().toStdString();
+}
+
+// Goods entry of supplier 143: 5 boxes of 12 of 90136 for 600,00 pass the cost check (10,00 a
+// unit against 11,542); "Alterar" on the posted row and Return keep its multiplier 12; after
+// the save the invoice's cost centre is still shown.
+TEST_F(ComprasDemonstracaoTest, EntradaDeCaixasConfereCustoPorUnidadeEGuardaMultiplicador)
+{
+    constexpr int fornecedor = 143, produto = 90136, caixa = 76, centro = 10;
+    const QString cnpj = Texto(QStringLiteral("select parcnpjcpf from par where parcod = :0"), fornecedor);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+    auto &r = RespondedorDialogos::instancia();
+    const Decimal estoqueAntes = Estoque(produto).quantidade;
+
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formnf")));
+    auto *f = JanelaDaClasse<TFormNF>();
+    ASSERT_NE(f, nullptr);
+    Usuario u(f);
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
+    u.digitar(QStringLiteral("1102"));
+    u.tab();
+    CodigoETab(u, QStringLiteral("EditCNPJ"), cnpj);
+    ASSERT_FALSE(f->EditForDes->text().isEmpty()) << Usuario::dialogos().toStdString();
+    ASSERT_TRUE(u.preencher(QStringLiteral("DBEditNFNum"), QStringLiteral("9101")));
+    CodigoETab(u, QStringLiteral("DBEditNFSerie"), QStringLiteral("1"));
+    CodigoETab(u, QStringLiteral("DBEdit6"), hoje);
+    CodigoETab(u, QStringLiteral("DBEdit7"), hoje);
+    f->cbModelo->setFocus(Qt::TabFocusReason);
+    while (!f->cbModelo->currentText().startsWith(QStringLiteral("01")) && f->cbModelo->currentIndex() < f->cbModelo->count() - 1)
+        QTest::keyClick(f->cbModelo, Qt::Key_Down);
+    CodigoETab(u, QStringLiteral("EditCentroCustoCod"), QString::number(centro));
+    EXPECT_FALSE(f->EditContaCod->text().isEmpty());
+    CodigoETab(u, QStringLiteral("DBEdit5"), QStringLiteral("600,00"));
+    CodigoETab(u, QStringLiteral("DBEdit2"), QStringLiteral("600,00"));
+    QTest::mouseClick(f->RadioCIF, Qt::LeftButton);
+
+    ASSERT_TRUE(u.clicar(QStringLiteral("Itens")));
+    r.responderCom(LinhaDaLista(QStringLiteral("Embalagem"), QString::number(caixa)));
+    CodigoETab(u, QStringLiteral("Edit10"), QString::number(produto));
+    ASSERT_EQ(f->EditUveCod->text(), QString::number(caixa)) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(f->EditMult->text(), QStringLiteral("12"));   // the supplier's box
+    ASSERT_TRUE(u.preencher(QStringLiteral("EditQtde"), QStringLiteral("5")));
+    ASSERT_TRUE(u.preencher(QStringLiteral("EditValor"), QStringLiteral("600,00")));
+    u.tab();
+    ASSERT_TRUE(u.preencher(QStringLiteral("EditCFOP"), QStringLiteral("1102")));
+    ASSERT_TRUE(u.preencher(QStringLiteral("EditCST"), QStringLiteral("000")));
+    ASSERT_TRUE(u.focar(QStringLiteral("EditDespNRat")));
+    // no ICMS base typed: the item posted all the same
+    u.responder(QStringLiteral("Sim"));
+    u.enter();
+    ASSERT_EQ(f->DBGrid2->model()->rowCount(), 1) << Usuario::dialogos().toStdString();
+    const auto multiplicadorDaLinha = [f] {
+        TDataSet &i = f->Lancamento().QueryNFI;
+        i.primeiro();
+        return i.campo(QStringLiteral("nfiuvemult")).decimal();
+    };
+    EXPECT_EQ(multiplicadorDaLinha(), Decimal(12));
+
+    // "Alterar" on the posted row: the row as it was, and Return keeps it
+    u.responder(QStringLiteral("Alterar"));
+    ASSERT_TRUE(u.duploCliqueCelula(QStringLiteral("DBGrid2"), 0, 0));
+    Usuario::processar();
+    EXPECT_EQ(f->EditMult->text(), QStringLiteral("12")) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(f->EditQtde->text(), QStringLiteral("5"));
+    ASSERT_TRUE(u.focar(QStringLiteral("EditDespNRat")));
+    u.responder(QStringLiteral("Sim"));
+    u.enter();
+    ASSERT_EQ(f->DBGrid2->model()->rowCount(), 1) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(multiplicadorDaLinha(), Decimal(12));
+
+    ASSERT_TRUE(u.clicar(QStringLiteral("Notas Fiscais")));
+    CodigoETab(u, QStringLiteral("EditCprpgCod"), QStringLiteral("1"));
+    CodigoETab(u, QStringLiteral("EditTCCod"), QString::number(PrimeiraCobranca()));
+    ASSERT_TRUE(u.preencher(QStringLiteral("EditCprpgValor"), QStringLiteral("600,00")));
+    ASSERT_TRUE(u.preencher(QStringLiteral("MkVenc"), QDate::currentDate().addDays(28).toString(QStringLiteral("ddMMyyyy"))));
+    u.enter();
+    ASSERT_EQ(f->DBGridCP->model()->rowCount(), 1) << Usuario::dialogos().toStdString();
+
+    u.responder(QStringLiteral("OK"));
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbGravar")));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal gravada com sucesso!"))) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(Estoque(produto).quantidade, estoqueAntes + Decimal(60));
+    EXPECT_EQ(Contar(QStringLiteral("select nf_cc_id from nf where nfnum = 9101 and nfparcod = :0"), fornecedor), centro);
+    EXPECT_EQ(f->EditCentroCustoCod->text(), QString::number(centro));
+    EXPECT_FALSE(f->EditCentroCustoDes->text().isEmpty());
+    EXPECT_FALSE(f->EditContaCod->text().isEmpty());
     EXPECT_EQ(r.naoEsperados(), 0) << Usuario::dialogos().toStdString();
 }
 

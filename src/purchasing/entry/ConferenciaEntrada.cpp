@@ -117,7 +117,9 @@ void TLancamentoEntrada::ValidarDiferencaCusto()
         const int produto = QueryNFI.campo(QStringLiteral("nfiprocod")).inteiro();
         const Decimal atual = ValorDecimal(
             SelecionarValor(QStringLiteral("select estcustocompra from est where estprocod = :0 and estempparcod = :1 "), QVariantList{produto, m_empresa}));
-        const Decimal qtde = QueryNFI.campo(QStringLiteral("nfiqtde")).decimal();
+        // the stock's cost is per base unit: the item's packages times their multiplier
+        const Decimal mult = QueryNFI.campo(QStringLiteral("nfiuvemult")).decimal();
+        const Decimal qtde = QueryNFI.campo(QStringLiteral("nfiqtde")).decimal() * (mult > Decimal() ? mult : Decimal(1));
         if (qtde <= Decimal()) continue;
         auto politica = CriarPoliticaCusto(produto, parceiro());
         preencherPoliticaCusto(*politica, QueryNFI);

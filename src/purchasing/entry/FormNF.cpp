@@ -498,7 +498,25 @@ void TFormNF::CarregarNota(int nfcod)
     EditRcaDes->setText(m_lanc->Descricoes.RcaDes);
     DBEditOPNFCod->setText(m_lanc->operacao() > 0 ? QString::number(m_lanc->operacao()) : QString());
     Mnfobs->setPlainText(m_lanc->Observacao);
+    // the invoice's account and cost centre (else those of its payables), shown after the
+    // operation has put its defaults in the boxes
+    int centro = m_lanc->CentroCusto, conta = m_lanc->Conta;
+    if (nfcod > 0 && (centro <= 0 || conta <= 0)) {
+        auto c = AbrirConsulta(QStringLiteral("select cpr_conta_id, cpr_cc_id from cpr where cprnfcod = :0 order by cprcod limit 1"), nfcod);
+        if (!c->vazia()) {
+            if (centro <= 0) centro = c->inteiro(QStringLiteral("cpr_cc_id"));
+            if (conta <= 0) conta = c->inteiro(QStringLiteral("cpr_conta_id"));
+        }
+    }
     AplicarOperacao();
+    if (nfcod > 0) {
+        m_lanc->CentroCusto = centro;
+        m_lanc->Conta = conta;
+        EditCentroCustoCod->setText(centro > 0 ? QString::number(centro) : QString());
+        EditCentroCustoDes->setText(centro > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_id = :0"), centro)) : QString());
+        EditContaCod->setText(conta > 0 ? QString::number(conta) : QString());
+        EditContaDes->setText(conta > 0 ? ValorTexto(SelecionarValor(QStringLiteral("select conta_descricao from conta where conta_id = :0"), conta)) : QString());
+    }
     mostrarCabecalho();
     mostrarItens();
     mostrarParcelas();
@@ -521,14 +539,6 @@ void TFormNF::Buscar()
     const int nfcod = escolhida.campo(QStringLiteral("nfcod")).inteiro();
     CarregarNota(nfcod);
     DBEditOPNFCod->setFocus();
-    // the account and cost centre of the invoice's payables
-    auto c = AbrirConsulta(QStringLiteral("select distinct cpr_conta_id, conta_descricao, cpr_cc_id, cc_descricao from nf join cpr on cprnfcod = nfcod "
-                                          "join conta on conta_id = cpr_conta_id join centro_custo on cc_id = cpr_cc_id where nfcod = :0"),
-                           nfcod);
-    EditContaCod->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cpr_conta_id")));
-    EditContaDes->setText(c->vazia() ? QString() : c->texto(QStringLiteral("conta_descricao")));
-    EditCentroCustoCod->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cpr_cc_id")));
-    EditCentroCustoDes->setText(c->vazia() ? QString() : c->texto(QStringLiteral("cc_descricao")));
 }
 
 void TFormNF::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

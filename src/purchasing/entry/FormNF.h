@@ -151,8 +151,11 @@ private:
     void limparPainelDespesa();
     void mostrarUltimaEntrada();
     void aposParceiro(const TParceiroEntrada &p);
-    void verificarItemExistente();
+    // true when the row already on the invoice was brought back to be changed
+    bool verificarItemExistente();
     void carregarEmbalagem();
+    // the row already on the invoice (when the user changes it), then the packaging's texts
+    void lerItemEEmbalagem();
     void sairValor();
     void sairTributo(QLineEdit *caixa);
     void focarCaixa(const QString &nome);

@@ -288,8 +288,7 @@ void TFormNF::SairProduto()
     }
     m_produtoAoEntrar = Edit10->text();
     if (achou) {
-        verificarItemExistente();
-        carregarEmbalagem();
+        lerItemEEmbalagem();
         m_ultimaEntrada = m_lanc->LerUltimaEntrada(Edit10->text().toInt(), EditUveCod->text().toInt());
         mostrarUltimaEntrada();
     }
@@ -312,20 +311,20 @@ void TFormNF::ListarProdutos()
     if (!PesquisarCodigoSemFonte({Edit10, EditUveCod}, {&descricao}, s.SQL, false, true, true, s.Parametros) || EditUveCod->text().isEmpty()) return;
     EditProDes->setText(DescricaoProdutoEntrada(Edit10->text().toInt(), EditUveCod->text().toInt()));
     m_produtoAoEntrar = Edit10->text();
-    verificarItemExistente();
-    carregarEmbalagem();
+    lerItemEEmbalagem();
     m_ultimaEntrada = m_lanc->LerUltimaEntrada(Edit10->text().toInt(), EditUveCod->text().toInt());
     mostrarUltimaEntrada();
 }
 
-void TFormNF::verificarItemExistente()
+bool TFormNF::verificarItemExistente()
 {
     const int produto = Edit10->text().toInt(), embalagem = EditUveCod->text().toInt();
     EditQtde->setFocus();
-    if (produto <= 0 || embalagem <= 0 || !m_lanc->LocalizarItem(produto, embalagem)) return;
+    if (produto <= 0 || embalagem <= 0 || !m_lanc->LocalizarItem(produto, embalagem)) return false;
     const QString r = PerguntarRegistroExistente();
     if (r == QLatin1String("mrAlterar")) {
         mostrarPainel(m_lanc->PainelDoItem());
+        return true;
     } else if (r == QLatin1String("mrExcluir")) {
         m_lanc->ExcluirItem(produto, embalagem);
         mostrarItens();
@@ -333,6 +332,19 @@ void TFormNF::verificarItemExistente()
         limparPainel();
     } else {
         limparPainel();
+    }
+    return false;
+}
+
+void TFormNF::lerItemEEmbalagem()
+{
+    const bool alterando = verificarItemExistente();
+    const QString mult = EditMult->text(), valor = EditValor->text();
+    carregarEmbalagem();
+    // a row brought back by "Alterar" keeps its own multiplier and value
+    if (alterando) {
+        EditMult->setText(mult);
+        EditValor->setText(valor);
     }
 }
 

@@ -201,9 +201,10 @@ void TLancamentoEntrada::Carregar(int nfcod)
         QueryCPRPg.definirParametros(QVariantList{titulo.toInt(), QueryNF.campo(QStringLiteral("nfempparcod")).valor()});
         QueryCPRPg.abrir();
         for (QueryCPRPg.primeiro(); !QueryCPRPg.eof(); QueryCPRPg.proximo()) TotalParcelas += QueryCPRPg.campo(QStringLiteral("cprpgv")).decimal();
+        AplicarOperacao(QueryNF.campo(QStringLiteral("nfopnfcod")).inteiro());
+        // the invoice's own account and cost centre, not the operation's defaults
         CentroCusto = QueryNF.campo(QStringLiteral("nf_cc_id")).inteiro();
         Conta = QueryNF.campo(QStringLiteral("nf_conta_id")).inteiro();
-        AplicarOperacao(QueryNF.campo(QStringLiteral("nfopnfcod")).inteiro());
         GrupoDevolucaoVisivel = GrupoDevolucaoVisivel || QueryNF.campo(QStringLiteral("nfmotivdevolnfcod")).inteiro() > 0;
     }
 }

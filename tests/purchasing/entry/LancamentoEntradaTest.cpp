@@ -258,6 +258,41 @@ TEST_F(LancamentoEntradaTest, PisCofinsFreteETotaisDoItem)
     EXPECT_EQ(item("nfivlcofins"), D("2.64"));
 }
 
+// The cost check compares the stock's cost per base unit with the item's cost per base unit:
+// its value over packages x multiplier (a multiplier of 0 counts as 1).
+TEST_F(LancamentoEntradaTest, DiferencaDeCustoPorUnidadeBase)
+{
+    const struct {
+        const char *qtde, *mult, *valor, *custoAtual, *limite;
+        const char *custoNota;   // "" accepted, else refused showing this unit cost
+    } casos[] = {
+        {"5", "12", "600", "11.542", "20", ""},            // the demo's box of 12: 10,00 a unit against 11,542
+        {"5", "12", "600", "11.542", "10", "10,0000"},     // 15,42 % over a limit of 10 %
+        {"1", "6", "100", "16.6667", "0", ""},             // the same cost at the 4th decimal
+        {"2", "1", "20", "10", "0", ""},                   // units
+        {"1", "6", "100", "10", "0", "16,6667"},           // a bale dearer than the stock
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.qtde) + " x " + c.mult + " por " + c.valor);
+        ExecutarComando(QStringLiteral("update est set estcustocompra = :0 where estempparcod = 9830 and estprocod = 98301"),
+                        QVariant::fromValue(D(c.custoAtual)));
+        Iniciar(OpCusto);
+        l->DiferencaCustoEntrada = D(c.limite);
+        hd("nfvlpro", c.valor);
+        hd("nfvl", c.valor);
+        auto p = Painel(98301, 98301, c.qtde, c.mult, c.valor, "0", "0", "0");
+        l->IncluirItemPedido(p);
+        const auto recusa = l->ConferirPostagem();
+        const bool recusadaPeloCusto = recusa && recusa->Mensagem.startsWith(QStringLiteral("Entrada não permitida."));
+        if (!*c.custoNota) {
+            EXPECT_FALSE(recusadaPeloCusto) << recusa->Mensagem.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(recusadaPeloCusto) << (recusa ? recusa->Mensagem.toStdString() : std::string("aceita"));
+        EXPECT_TRUE(recusa->Mensagem.contains(QStringLiteral("Custo da Nota : ") + QLatin1String(c.custoNota))) << recusa->Mensagem.toStdString();
+    }
+}
+
 TEST_F(LancamentoEntradaTest, ConferenciaDaPostagemNaOrdemSemGravarNada)
 {
     const QString chaveBase = QStringLiteral("3525019988877700016655001000000123100000001");   // series 001, number 123
