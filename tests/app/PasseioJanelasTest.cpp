@@ -97,7 +97,7 @@ public:
         for (const FalhaPasseio &f : m_falhas)
             if (f.verificacao == QLatin1String(verificacao) && f.chave == chave && f.texto == texto) return;
         m_falhas.append({QString::fromLatin1(verificacao), chave, texto});
-        std::printf("[passeio-falha] %s %s: %s\n", verificacao, qPrintable(chave), qPrintable(texto));
+        std::printf("[passeio-falha] %s %s: %s\n", verificacao, qPrintable(chave), qPrintable(QString(texto).replace(u'\n', QStringLiteral(" / "))));
         std::fflush(stdout);
     }
     bool vazio() const { return m_falhas.isEmpty(); }
@@ -281,6 +281,7 @@ struct CtxPasseio {
     int paginas = 0, marcas = 0, cadastros = 0;
     QSet<QWidget *> datasVistas, gradesVistas, barrasVistas, marcasVistas;
     QSet<TCriadorLookup *> lookupsVistos;
+    QSet<QAbstractButton *> selecionados;
 
     bool aberta() const { return janela && janela->isVisible(); }
     void falhar(const char *verificacao, const QString &texto)
@@ -399,14 +400,16 @@ void TabPasseio(CtxPasseio &c)
 // Every date of the page: a click on its day and 01112026 give 01/11/2026; one Tab leaves it.
 void DatasPasseio(CtxPasseio &c)
 {
-    for (QDateTimeEdit *d : c.janela->findChildren<QDateTimeEdit *>()) {
+    for (QPointer<QDateTimeEdit> d : c.janela->findChildren<QDateTimeEdit *>()) {
         if (!c.aberta()) return;
+        if (!d) continue;
         if (c.datasVistas.contains(d) || d->window() != c.janela || !d->isVisible() || !d->isEnabled() || d->isReadOnly()) continue;
         c.datasVistas.insert(d);
         QLineEdit *texto = d->findChild<QLineEdit *>();
         if (!texto) continue;
         const QString nome = NomePasseio(d);
         const bool dia = d->displayFormat() == QLatin1String("dd/MM/yyyy");
+        const QDateTime original = d->dateTime();
         ResponderEscPasseio();
         Usuario u(c.janela);
         // the middle of the day's first digit
@@ -422,9 +425,17 @@ void DatasPasseio(CtxPasseio &c)
                 c.falhar("data-digitos", QStringLiteral("a click on the day of %1 and 01112026 give \"%2\"").arg(nome, d->text()));
         }
         if (!c.aberta()) return;
-        if (FocoPasseio() != d) continue;   // the date moved on by itself once filled
-        u.tab();
-        if (c.aberta() && FocoPasseio() == d) c.falhar("data-tab", QStringLiteral("one Tab does not leave %1").arg(nome));
+        if (FocoPasseio() == d) {
+            u.tab();
+            if (c.aberta() && FocoPasseio() == d) c.falhar("data-tab", QStringLiteral("one Tab does not leave %1").arg(nome));
+        }
+        // the filter as it was, for the walk's next steps
+        if (c.aberta() && d && d->dateTime() != original) {
+            ResponderEscPasseio();
+            d->setDateTime(original);
+            Usuario::processar();
+            if (!c.aberta()) return;
+        }
     }
 }
 
@@ -608,6 +619,35 @@ void MarcasPasseio(CtxPasseio &c)
     }
 }
 
+// A selection page whose grids are empty until the user selects: its "Selecionar" (or
+// "Pesquisar", "Consultar", "Filtrar") clicked once, with the filters as they open, and the
+// mark columns of the rows it brings checked.
+void SelecionarPasseio(CtxPasseio &c)
+{
+    bool vazia = false;
+    for (QTableView *g : c.janela->findChildren<QTableView *>())
+        if (g->window() == c.janela && g->isVisible() && !c.gradesVistas.contains(g) && (!g->model() || g->model()->rowCount() == 0)) vazia = true;
+    if (!vazia) return;
+    static const QStringList legendas{QStringLiteral("Selecionar"), QStringLiteral("Pesquisar"), QStringLiteral("Consultar"), QStringLiteral("Filtrar")};
+    for (QAbstractButton *b : c.janela->findChildren<QAbstractButton *>()) {
+        if (b->window() != c.janela || !b->isVisible() || !b->isEnabled() || !legendas.contains(b->text().remove(u'&').trimmed())) continue;
+        if (c.selecionados.contains(b)) continue;
+        c.selecionados.insert(b);
+        ResponderEscPasseio();
+        Usuario::clicarEm(b);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        if (!c.aberta()) return;
+        for (const QString &t : RespondedorDialogos::instancia().textos())
+            if (PareceErro(t)) c.falhar("selecionar", QStringLiteral("%1 said \"%2\"").arg(b->text().remove(u'&'), t.left(120)));
+        if (qEnvironmentVariableIsSet("ZV_PASSEIO_DETALHE"))
+            for (QTableView *g : c.janela->findChildren<QTableView *>())
+                if (g->isVisible() && g->model())
+                    std::printf("[passeio] %s: %s brought %d rows to %s\n", qPrintable(c.chave), qPrintable(b->text()), g->model()->rowCount(), qPrintable(NomePasseio(g)));
+        MarcasPasseio(c);
+        return;
+    }
+}
+
 // The checks of the page shown.
 void PaginaPasseio(CtxPasseio &c)
 {
@@ -622,6 +662,7 @@ void PaginaPasseio(CtxPasseio &c)
     if (c.aberta()) DatasPasseio(c);
     if (c.aberta()) LookupsPasseio(c);
     if (c.aberta()) MarcasPasseio(c);
+    if (c.aberta()) SelecionarPasseio(c);
     ResponderEscPasseio();
 }
 
@@ -692,32 +733,54 @@ void PaginasPasseio(CtxPasseio &c, int nivel)
 
 // ---- the register's questions and its tables
 
-// Every table of the database records, in passeio_escritas, each statement that wrote it.
+// Every table of the database records, in passeio_escritas, each row it gains (+1) and
+// loses (-1) with the row's values: a row inserted and deleted again, or changed and changed
+// back, leaves no net change.
 void InstalarRegistroEscritasPasseio()
 {
-    TConsulta(QStringLiteral("create table if not exists public.passeio_escritas (tabela text not null)")).executar();
-    TConsulta(QStringLiteral("create or replace function public.passeio_registrar_escrita() returns trigger language plpgsql as $f$ "
-                             "begin insert into public.passeio_escritas values (tg_table_schema || '.' || tg_table_name); return null; end $f$"))
+    TConsulta(QStringLiteral("create table if not exists public.passeio_escritas (n bigserial primary key, tabela text not null, sinal integer not null, "
+                             "linha text not null)"))
+        .executar();
+    TConsulta(QStringLiteral("create or replace function public.passeio_registrar_escrita() returns trigger language plpgsql as $f$ begin "
+                             "if tg_op in ('UPDATE', 'DELETE') then insert into public.passeio_escritas (tabela, sinal, linha) "
+                             "values (tg_table_schema || '.' || tg_table_name, -1, row_to_json(old)::text); end if; "
+                             "if tg_op in ('INSERT', 'UPDATE') then insert into public.passeio_escritas (tabela, sinal, linha) "
+                             "values (tg_table_schema || '.' || tg_table_name, 1, row_to_json(new)::text); end if; "
+                             "return null; end $f$"))
         .executar();
     TConsulta(QStringLiteral(
                   "do $d$ declare t record; begin "
                   "for t in select schemaname, tablename from pg_tables where schemaname not in ('pg_catalog', 'information_schema') "
                   "and tablename <> 'passeio_escritas' and not exists (select 1 from pg_trigger g join pg_class k on k.oid = g.tgrelid "
                   "join pg_namespace n on n.oid = k.relnamespace where g.tgname = 'passeio_escrita' and k.relname = tablename and n.nspname = schemaname) loop "
-                  "execute format('create trigger passeio_escrita after insert or update or delete on %I.%I for each statement "
+                  "execute format('create trigger passeio_escrita after insert or update or delete on %I.%I for each row "
                   "execute function public.passeio_registrar_escrita()', t.schemaname, t.tablename); end loop; end $d$"))
         .executar();
 }
 
-int EscritasPasseio() { return Contar(QStringLiteral("select count(*) from public.passeio_escritas")); }
+// The last row change recorded.
+int EscritasPasseio() { return Contar(QStringLiteral("select coalesce(max(n), 0) from public.passeio_escritas")); }
 
-QStringList TabelasEscritasPasseio(int desde)
+// The tables whose rows changed after the change recorded as desde, up to ate (-1: to the end).
+QStringList TabelasEscritasPasseio(int desde, int ate)
 {
-    TConsulta q(QStringLiteral("select distinct tabela from (select tabela from public.passeio_escritas offset :0) e order by 1"));
-    q.definirParametros(desde);
+    TConsulta q(QStringLiteral("select distinct tabela from public.passeio_escritas where n > :0 and n <= :1 order by 1"));
+    q.definirParametros(QVariantList{desde, ate < 0 ? 2000000000 : ate});
     q.abrir();
     QStringList r;
     for (; !q.eof(); q.proximo()) r << q.texto(QStringLiteral("tabela"));
+    return r;
+}
+
+// The tables left changed since the change recorded as desde, with their rows changed.
+QStringList TabelasAlteradasPasseio(int desde)
+{
+    TConsulta q(QStringLiteral("select tabela, count(*) as linhas from (select tabela, linha from public.passeio_escritas where n > :0 "
+                               "group by tabela, linha having sum(sinal) <> 0) d group by tabela order by tabela"));
+    q.definirParametros(desde);
+    q.abrir();
+    QStringList r;
+    for (; !q.eof(); q.proximo()) r << QStringLiteral("%1 (%2 rows)").arg(q.texto(QStringLiteral("tabela"))).arg(q.inteiro(QStringLiteral("linhas")));
     return r;
 }
 
@@ -749,6 +812,7 @@ bool CadastroPasseio(CtxPasseio &c)
     Usuario u(c.janela);
     Usuario::clicarEm(novo);
     if (!c.aberta()) return true;
+    const int aposNovo = EscritasPasseio();
     // the first field the user can type in: the one Novo focused, or the first of the chain
     QWidget *campo = FocoPasseio();
     if (!campo || campo->window() != c.janela || !qobject_cast<QLineEdit *>(campo) || !EntradaPasseio(campo)) {
@@ -768,6 +832,7 @@ bool CadastroPasseio(CtxPasseio &c)
     const QString nomeCampo = NomePasseio(campo);
     Usuario::clicarEm(campo);
     u.digitar(QStringLiteral("1"));
+    const int aposDigitar = EscritasPasseio();
     if (!c.aberta()) return true;
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
@@ -798,8 +863,17 @@ bool CadastroPasseio(CtxPasseio &c)
                                           .arg(aoSair.isEmpty() ? QString() : QStringLiteral(" (it said \"") + aoSair.join(u'|').left(120) + QStringLiteral("\")")));
         if (c.aberta()) c.falhar("cadastro-sair", QStringLiteral("\"Não\" to saving does not close the window"));
     }
-    const QStringList tabelas = TabelasEscritasPasseio(escritas);
-    if (!tabelas.isEmpty()) c.falhar("cadastro-dados", QStringLiteral("Novo, typing and \"Não\" wrote ") + tabelas.join(u','));
+    // the tables as they were; when not, which step wrote them
+    const QStringList alteradas = TabelasAlteradasPasseio(escritas);
+    if (!alteradas.isEmpty()) {
+        const QStringList porNovo = TabelasEscritasPasseio(escritas, aposNovo), porDigitar = TabelasEscritasPasseio(aposNovo, aposDigitar),
+                          porFechar = TabelasEscritasPasseio(aposDigitar, -1);
+        QStringList passos;
+        if (!porNovo.isEmpty()) passos << QStringLiteral("Novo wrote ") + porNovo.join(u',');
+        if (!porDigitar.isEmpty()) passos << QStringLiteral("typing in the first field wrote ") + porDigitar.join(u',');
+        if (!porFechar.isEmpty()) passos << QStringLiteral("Esc, Sair and \"Não\" wrote ") + porFechar.join(u',');
+        c.falhar("cadastro-dados", QStringLiteral("after Novo, typing and \"Não\" the tables changed: %1 (%2)").arg(alteradas.join(u','), passos.join(QStringLiteral("; "))));
+    }
     resp.limpar();
     return true;
 }
@@ -1093,7 +1167,8 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
                  l->addWidget(barra);
                  QLineEdit *e = EditTestePasseio(w, l, "EditDescricao");
                  QObject::connect(novo, &QToolButton::clicked, w, [e] {
-                     TConsulta(QStringLiteral("update usu set usulogin = usulogin where false")).executar();
+                     // a holiday of a year long gone, taken away again by the test
+                     TConsulta(QStringLiteral("insert into feriados (fer_desc, fer_dia, fer_mes, fer_fixo, fer_ano) values ('PASSEIO', '1', '1', 'N', '1901')")).executar();
                      e->setFocus();
                  });
                  QObject::connect(sair, &QToolButton::clicked, w, &QWidget::close);
@@ -1108,6 +1183,7 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
         ContagemPasseio n;
         PasseioChave(chave, falhas, n);
         RemoverRotinaRegistrada(chave);
+        TConsulta(QStringLiteral("delete from feriados where fer_desc = 'PASSEIO'")).executar();
         EXPECT_EQ(n.janelas, 1);
         if (!caso.verificacao) {
             EXPECT_TRUE(falhas.vazio()) << falhas.relatorio().toStdString();
