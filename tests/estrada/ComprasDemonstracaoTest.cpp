@@ -7,6 +7,9 @@
 #include "framework/text/TextoParaValor.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
+#include "framework/db/Consulta.h"
+#include "pricing/formation/SimulacaoPreco.h"
+#include "pricing/queries/ConsultasPreco.h"
 #include "purchasing/entry/FormAtuEntr.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/LancamentoEntrada.h"
@@ -372,6 +375,46 @@ TEST_F(ComprasDemonstracaoTest, EntradaDeCaixasConfereCustoPorUnidadeEGuardaMult
     EXPECT_FALSE(f->EditCentroCustoDes->text().isEmpty());
     EXPECT_FALSE(f->EditContaCod->text().isEmpty());
     EXPECT_EQ(r.naoEsperados(), 0) << Usuario::dialogos().toStdString();
+}
+
+// The price query's and the simulation's plan columns over the demo's plans: the first plan
+// of kind "P" of each column adds its "%Fin." as a percentage of the base price (2 % on
+// 6,50 gives 6,63, never 13,00); a column without such a plan has no price.
+TEST_F(ComprasDemonstracaoTest, ColunasDosPlanosSomamOPercentualFinanceiro)
+{
+    const int livro = Contar(QStringLiteral("select min(precolpcod) from preco where precoprocod = :0"), Produto);
+    ASSERT_GT(livro, 0);
+    TFiltroConsultaPreco f;
+    f.livro = livro;
+    f.produto = Produto;
+    const TSQLMontado s = SQLConsultaPreco(f);
+    auto q = AbrirConsulta(s.sql, QVariant(s.valores));
+    ASSERT_FALSE(q->vazia());
+    const Decimal base = q->decimal(QStringLiteral("preco"));
+    ASSERT_GT(base, Decimal(0));
+    const std::vector<TLinhaSimulacao> sim = SimularPreco(livro, Produto, q->decimal(QStringLiteral("precounit")));
+    ASSERT_FALSE(sim.empty());
+    int comPercentual = 0;
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        auto plano = AbrirConsulta(QStringLiteral("select plpgpercfin, plpgpzmedio from plpg where plpgtipo = 'P' and plpgcol = :0 order by plpgcod limit 1"), n);
+        const QString coluna = QStringLiteral("preco%1").arg(n);
+        if (plano->vazia()) {
+            EXPECT_TRUE(q->nulo(coluna));
+            EXPECT_FALSE(sim.front().precos[size_t(n - 1)].has_value());
+            continue;
+        }
+        const Decimal perc = plano->decimal(QStringLiteral("plpgpercfin"));
+        if (perc > Decimal(0)) ++comPercentual;
+        const Decimal esperado = base * (Decimal(1) + perc / Decimal(100));
+        EXPECT_EQ(q->decimal(coluna).arredondado(2), esperado.arredondado(2)) << perc.paraTexto().toStdString();
+        EXPECT_NE(q->decimal(coluna).arredondado(2), (base * Decimal(2)).arredondado(2));
+        EXPECT_EQ(q->texto(QStringLiteral("coldes%1").arg(n)), TituloColunaPlano(n, plano->inteiro(QStringLiteral("plpgpzmedio"))));
+        ASSERT_TRUE(sim.front().precos[size_t(n - 1)].has_value());
+        EXPECT_EQ(sim.front().precos[size_t(n - 1)]->arredondado(2), (sim.front().preco * (Decimal(1) + perc / Decimal(100))).arredondado(2));
+        EXPECT_EQ(sim.front().coldes[size_t(n - 1)], TituloColunaPlano(n, plano->inteiro(QStringLiteral("plpgpzmedio"))));
+    }
+    EXPECT_GT(comPercentual, 0) << "the demo has a plan with a financial charge in a column";
 }
 
 } // namespace

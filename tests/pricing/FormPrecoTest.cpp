@@ -366,7 +366,7 @@ TEST_F(FormPrecoTest, SimulacaoPorEmbalagemEPlano)
 {
     for (const char *c : {"update plpg set plpgtipo = 'D' where plpgtipo = 'P' and plpgcol in (1, 2, 3)",
                           "insert into plpg (plpgcod, plpgdes, plpgcol, plpgpzmedio, plpgpercfin, plpgtipo) values "
-                          "(96601, 'PLANO 120', 1, 120, 0, 'P'), (96602, 'PLANO 30', 2, 5, 1.5, 'P') on conflict do nothing",
+                          "(96601, 'PLANO 120', 1, 120, 0, 'P'), (96602, 'PLANO 30', 2, 5, 50, 'P') on conflict do nothing",
                           "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult, uvepercdifpreco, uvedispven) values "
                           "(9669912, 96601, 'V', 'CX12', 12, 10, 'S') on conflict do nothing",
                           "update uve set uvedispven = 'S' where uvecod = 9660001"})
@@ -376,7 +376,7 @@ TEST_F(FormPrecoTest, SimulacaoPorEmbalagemEPlano)
     EXPECT_EQ(s[1].uvedes, QStringLiteral("CX12"));
     EXPECT_EQ(s[1].preco, Decimal::deTexto(u"26.4"));
     EXPECT_EQ(s[1].coldes[0], QStringLiteral("C1 - 12"));
-    EXPECT_EQ(*s[1].precos[0], Decimal::deTexto(u"26.4"));   // a factor of 0 counts as 1
+    EXPECT_EQ(*s[1].precos[0], Decimal::deTexto(u"26.4"));   // 0 % of financial charge
     EXPECT_EQ(s[1].coldes[1], QStringLiteral("C2 - 05"));
     EXPECT_EQ(*s[1].precos[1], Decimal::deTexto(u"39.6"));
     EXPECT_TRUE(s[1].coldes[2].isEmpty());

@@ -18,7 +18,7 @@ std::vector<TLinhaSimulacao> SimularPreco(int livro, int produto, const Decimal 
         " coalesce(e.estcustocompra, 0) as custo, coalesce(nullif(u.uvedivunit, 0), 1) as divunit");
     for (int n = 1; n <= 8; ++n)
         sql += QStringLiteral(", (select plpgpzmedio from plpg where plpgtipo = 'P' and plpgcol = %1 order by plpgcod limit 1) as prazo%1,"
-                              " (select case when plpgpercfin > 0 then plpgpercfin else 1 end from plpg"
+                              " (select 1 + coalesce(plpgpercfin, 0) / 100 from plpg"
                               " where plpgtipo = 'P' and plpgcol = %1 order by plpgcod limit 1) as fator%1")
                    .arg(n);
     sql += QStringLiteral(" from uve u join pro p on p.procod = u.uveprocod join lp l on l.lpcod = :1"

@@ -27,9 +27,10 @@ void TSQLMontado::adicionar(const QString &texto, const QVariant &valor)
 TSQLMontado SQLConsultaPreco(const TFiltroConsultaPreco &f)
 {
     TSQLMontado s;
-    // the first payment plan of each of the eight columns: its average term and its factor
+    // the first payment plan of each of the eight columns: its average term and the factor of
+    // its financial charge ("%Fin.", a percentage over the base price)
     s.adicionar(QStringLiteral("with colunas as (select distinct on (plpgcol) plpgcol as col, plpgpzmedio as pz, "
-                               "case when coalesce(plpgpercfin, 0) > 0 then plpgpercfin else 1 end as fator "
+                               "1 + coalesce(plpgpercfin, 0) / 100 as fator "
                                "from plpg where plpgtipo = 'P' and plpgcol between 1 and 8 order by plpgcol, plpgcod) "
                                "select x.procod, x.prodes, x.uvedes, x.uvemult, x.preco, x.precounit"));
     for (int n = 1; n <= 8; ++n)

@@ -52,7 +52,7 @@ inline void CriarDadosConsultaPreco()
              "insert into conf (confempparcod, conflpcod) values (9881, 98801)",
              "update plpg set plpgtipo = 'D' where plpgtipo = 'P'",
              "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgcol, plpgtipo, plpgpercfin) values "
-             "(98801, 'A VISTA C', '0', 1, 0, 1, 'P', 0), (98802, '30 DIAS C', '30', 1, 30, 2, 'P', 1.05), (98803, '45 DIAS C', '45', 1, 45, 2, 'P', 2)",
+             "(98801, 'A VISTA C', '0', 1, 0, 1, 'P', 0), (98802, '30 DIAS C', '30', 1, 30, 2, 'P', 5), (98803, '45 DIAS C', '45', 1, 45, 2, 'P', 2)",
              "insert into preco (precolpcod, precoprocod, precovlvendaatual) values (98801, 98811, 25), (98801, 98812, 8), (98801, 98813, 7.5), "
              "(98801, 98814, 2)"})
         ExecutarComando(QString::fromLatin1(c));

@@ -98,8 +98,8 @@ TEST_F(ConsultasPrecoTest, ConsultaDePrecosColunasDosPlanosMarkupEExportacao)
     ASSERT_GE(fardo, 0);
     EXPECT_EQ(Celula(g, fardo, 4), QStringLiteral("150,00"));   // 25 x 6
     EXPECT_EQ(Celula(g, fardo, 5), QStringLiteral("25,00"));    // per unit
-    EXPECT_EQ(Celula(g, fardo, 6), QStringLiteral("150,00"));   // factor 0 counts as 1
-    EXPECT_EQ(Celula(g, fardo, 7), QStringLiteral("157,50"));   // x 1,05, the first plan of column 2
+    EXPECT_EQ(Celula(g, fardo, 6), QStringLiteral("150,00"));   // 0 % of financial charge
+    EXPECT_EQ(Celula(g, fardo, 7), QStringLiteral("157,50"));   // + 5 %, the first plan of column 2
     EXPECT_EQ(Celula(g, fardo, 8), QString());
     // markup over the purchase cost; 0 without cost
     TConsulta *q = j->consulta();
