@@ -1,5 +1,6 @@
 #include "purchasing/entry/FormNFPedCompra.h"
 
+#include "framework/grid/EditorCelula.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -166,6 +167,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
                                                        QStringLiteral("Preço"), QStringLiteral("Mult"), QStringLiteral("Qtde Pedida"), QStringLiteral("Qtde. Entrada")},
                                  PageControl);
     DBGridItensPedido->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    UsarEditorCelula(DBGridItensPedido)->definirColunaNumerica(7);   // "Qtde. Entrada": typed over, digits and a comma
     DBGridItensPedido->setSelectionBehavior(QAbstractItemView::SelectItems);
     PageControl->addTab(DBGridItensPedido, QStringLiteral("Itens do Pedido"));
 

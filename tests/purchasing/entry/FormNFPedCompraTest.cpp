@@ -13,6 +13,7 @@
 #include "support/DireitosTeste.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
+#include "support/MouseJanela.h"
 #include "support/RespondedorDialogos.h"
 #include "support/Usuario.h"
 
@@ -125,7 +126,7 @@ TEST_F(FormNFPedCompraTest, PedidoDigitadoCalculadoEGravado)
 TEST_F(FormNFPedCompraTest, CapturarXMLDoPedido)
 {
     QTemporaryDir pasta;
-    ASSERT_TRUE(GarantirCertificadoDemonstracao(pasta.path(), QStringLiteral("FORNECEDOR ENTRADA")));
+    ASSERT_TRUE(GarantirCertificadoDemonstracao(pasta.path(), QStringLiteral("FORNECEDOR ENTRADA LTDA:11222333000181")));
     for (const char *sql : {"update fpe set fpecodproforn = 'A1' where fpeforparcod = 9831 and fpeprocod = 98301",
                             "insert into cfop_reverso values (9830, 9831, 5102, 1102)", "insert into cst_reverso values (9830, 9831, '01', '50')"})
         ExecutarComando(QString::fromUtf8(sql));
@@ -554,3 +555,43 @@ TEST_F(FormNFPedCompraTest, ValoresDoCabecalhoSoAceitamNumero)
     RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
     f->close();
 }
+
+namespace {
+// "Qtde. Entrada" typed over as the user does: a double click on the cell (0,00), then 5 and
+// Return, with or without Ctrl+A first, stores 5 (never 0,50: the double click that opened the
+// cell is no word selection in it).
+TEST_F(FormNFPedCompraTest, QtdeEntradaDigitadaSobreACelula)
+{
+    for (const bool ctrlA : {false, true}) {
+        SCOPED_TRACE(ctrlA ? "Ctrl+A" : "sem Ctrl+A");
+        auto *f = new TFormNFPedCompra;
+        f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+        Usuario u(f);
+        auto &r = RespondedorDialogos::instancia();
+        r.responderCom([](QWidget *d) {
+            auto *v = d->findChild<QTableView *>();
+            ASSERT_TRUE(v);
+            for (int i = 0; i < v->model()->rowCount(); ++i)
+                if (v->model()->index(i, 0).data().toString() == QLatin1String("98320")) v->setCurrentIndex(v->model()->index(i, 0));
+            QTest::keyClick(v, Qt::Key_Return);
+        });
+        f->tbNovo->click();
+        ASSERT_EQ(f->DBGridItensPedido->rowCount(), 1);
+        QTableWidgetItem *qtde = f->DBGridItensPedido->item(0, 7);
+        ASSERT_EQ(qtde->text(), QStringLiteral("0,00"));
+        DuploCliqueComoUsuario(f->DBGridItensPedido->viewport(), f->DBGridItensPedido->visualItemRect(qtde).center());
+        if (ctrlA) u.tecla(Qt::Key_A, Qt::ControlModifier);
+        u.digitar(QStringLiteral("5"));
+        u.enter();
+        EXPECT_EQ(qtde->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(u'|').toStdString();
+        f->tbCalcular->click();
+        ASSERT_EQ(f->DBGrid2->rowCount(), 1);
+        EXPECT_EQ(f->DBGrid2->item(0, 7)->text(), QStringLiteral("50,00"));
+        r.responder(QStringLiteral("Sim"));   // the entry given up
+        u.esc();
+        f->close();
+        r.limpar();
+    }
+}
+} // namespace
