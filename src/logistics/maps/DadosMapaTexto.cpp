@@ -186,7 +186,7 @@ void lerRotasNotasLocalidades(TDadosMapaTexto &d, const TFiltroPedidosMapa &f)
                        " count(cliparcod) as qtdeentregas, coalesce(sum(i.valor), 0) as valor, coalesce(sum(i.peso), 0) as peso"
                        " from pv join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G')"
                        " join cli on cliparcod = pvcliparcod join loc on loccod = cliloccod left join mun on muncod = locmuncod"
-                       " left join lateral (select sum(pvivvate * pviqtdeatecar) as valor, sum(coalesce(uvepesobruto, 0) * pviqtdeate) as peso"
+                       " left join lateral (select sum(coalesce(pvivlven, 0) * pviqtdeatecar) as valor, sum(coalesce(uvepesobruto, 0) * pviqtdeate) as peso"
                        "                      from pvi %1 where pvipvcod = pvcod and pvipvempparcod = pvempparcod and pviqtdeatecar > 0) i on true"
                        " where pvsta <> 'EX' and ")
                 .arg(kJuncaoEmbalagemMapa) +

@@ -81,9 +81,9 @@ protected:
                         QVariantList{pvcod, status, car < 0 ? carregamento : car, obs});
         for (const TItemTeste &i : itens)
             ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar,"
-                                           " pvivvate, pviuvemult, pviuveun) values (:0, 35001, :1, :2, :3, :4, :5, :6,"
-                                           " (select uvemult from uve where uvecod = :7), 'UN')"),
-                            QVariantList{pvcod, i.procod, i.uve, i.qtde, i.qtde, i.qtde, i.preco, i.uve});
+                                           " pvivvate, pvivlven, pviuvemult, pviuveun) values (:0, 35001, :1, :2, :3, :4, :5, :6, :7,"
+                                           " (select uvemult from uve where uvecod = :8), 'UN')"),
+                            QVariantList{pvcod, i.procod, i.uve, i.qtde, i.qtde, i.qtde, i.preco, i.preco, i.uve});
     }
     // A product saved through the product register, as a user saves one (no older catalogue
     // rows), with one packaging of the given gross weight in the warehouse address given.
