@@ -17,6 +17,8 @@
 #include "shell/FormMensSenha.h"
 #include "shell/SenhaUsuario.h"
 #include "support/JanelaTeste.h"
+#include "support/MouseJanela.h"
+#include "support/Usuario.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -468,4 +470,41 @@ TEST_F(FormPrecoTest, BuscaPorColunaNasGrades)
     delete j;
 }
 
+} // namespace
+
+namespace {
+// "% Marg. Ideal" typed over as the user does: Alterar, a double click on the cell, 30, Return
+// stores 30,00 (the cell opens with its text selected; the double click is no word selection).
+TEST_F(FormPrecoTest, MargemDigitadaSobreACelula)
+{
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    Usuario u(j);
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbAlterar")));
+    ASSERT_TRUE(j->editando());
+    const int a = linhaDoLivro(j, 9661);
+    QTableWidgetItem *margem = j->DBGrid2->item(a, TFormPreco::cMargIdeal);
+    ASSERT_TRUE(margem && (margem->flags() & Qt::ItemIsEditable));
+    const QString antes = margem->text();
+    ASSERT_FALSE(antes.isEmpty());
+    j->DBGrid2->scrollToItem(margem);   // as the user scrolls to the column
+    QTest::qWait(0);
+    DuploCliqueComoUsuario(j->DBGrid2->viewport(), j->DBGrid2->visualItemRect(margem).center());
+    auto *editor = j->DBGrid2->viewport()->findChild<QLineEdit *>();
+    ASSERT_TRUE(editor && editor->isVisible());
+    EXPECT_EQ(editor->selectedText(), antes);
+    u.digitar(QStringLiteral("30"));
+    u.enter();
+    EXPECT_EQ(j->linhasProdutoAtual()[size_t(a)].precomargideal, Decimal(30));
+    EXPECT_EQ(j->DBGrid2->item(a, TFormPreco::cMargIdeal)->text(), QStringLiteral("30,00"));
+    // a point typed is the comma; a letter is no number
+    DuploCliqueComoUsuario(j->DBGrid2->viewport(), j->DBGrid2->visualItemRect(j->DBGrid2->item(a, TFormPreco::cMargIdeal)).center());
+    u.digitar(QStringLiteral("2a2.5"));
+    u.enter();
+    EXPECT_EQ(j->linhasProdutoAtual()[size_t(a)].precomargideal, Decimal::deTexto(u"22.5"));
+    resp.responder(QStringLiteral("Sim"));
+    tecla(j, Qt::Key_Escape);
+    EXPECT_FALSE(j->editando());
+    delete j;
+}
 } // namespace
