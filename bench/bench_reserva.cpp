@@ -1,7 +1,7 @@
-// Cost of recomputing a company's reserved stock (f_tratar_reserva) against the bare
-// aggregate it is built on (served quantity x multiplier of the reserving orders, grouped by
-// product), over 50 000 and 500 000 reserving items of 1 000 products. Target: at most 1.5x
-// the bare aggregate, growing linearly with the items. At each size the call and the aggregate
+// Cost of recomputing a company's reserved stock in one whole pass (f_tratar_reserva through
+// f_corrige_res) against the bare aggregate it is built on (served quantity x multiplier of
+// the reserving orders, grouped by product), over 50 000 and 500 000 reserving items of 1 000
+// products. Target: at most 1.5x the bare aggregate, growing linearly with the items. At each size the call and the aggregate
 // are timed in turns (fumaca.h), each figure the median of its runs: timed as cases apart, each
 // met what ran beside it on its own (1.60x at 50 000 in a run of four lanes, 0.84x–0.92x alone).
 //
@@ -56,7 +56,10 @@ void Executar(const char *sql)
     if (!ok) throw std::runtime_error(erro);
 }
 
-void Nosso_TratarReserva() { Executar("select f_tratar_reserva(9890)"); }
+// The whole pass (f_corrige_res: every product checked, as the first call after the migration
+// and a stock-sensitive window's correction do); the call after a save recomputes only the
+// products the saves marked.
+void Nosso_TratarReserva() { Executar("select f_corrige_res(9890)"); }
 
 void Libpq_AgregadoNu()
 {

@@ -1,5 +1,5 @@
-// Cost of recomputing a company's reserved stock (f_tratar_reserva) once open production orders
-// reserve their raw materials, against the bare aggregate of both terms (served quantity x
+// Cost of recomputing a company's reserved stock in one whole pass (f_corrige_res) once open
+// production orders reserve their raw materials, against the bare aggregate of both terms (served quantity x
 // multiplier of the reserving sales orders, and material per composition x compositions still
 // to produce of the open production orders, grouped by product). Sizes: 20 000 sales order
 // items with 2 000 production orders of 5 materials each, and ten times that. Target: at most
@@ -58,7 +58,8 @@ void Preparar(int64_t itens)
     g_itens = itens;
 }
 
-const char *const kSqlTratarReserva = "select f_tratar_reserva(9891)";
+// the whole pass (f_corrige_res): every product checked
+const char *const kSqlTratarReserva = "select f_corrige_res(9891)";
 const char *const kSqlAgregadoNu =
     "select r.procod, sum(r.qtde) from ("
     "select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde from pvi i join pv p on p.pvcod = i.pvipvcod "

@@ -88,7 +88,8 @@ begin
       order by e.estprocod
         for update;
     if v_marcas is not null then
-        delete from est_reserva_pendente r where r.erpid = any (v_marcas);
+        -- by a join: a bulk change may have left many thousands of marks
+        delete from est_reserva_pendente r using unnest(v_marcas) as m (erpid) where r.erpid = m.erpid;
     else
         delete from est_reserva_pendente r
          where r.erpid in (select x.erpid from est_reserva_pendente x

@@ -5,10 +5,10 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/FiltroSQL.h"
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/session/Sessao.h"
 #include "framework/business/ExpressoesEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <set>
 
@@ -101,10 +101,7 @@ QString GravarTrocaItens(int empresa, int carregamento, const std::vector<TLinha
         QList<int> produtos;
         for (const TLinhaTroca &l : linhas)
             if (l.Quantidade > Decimal()) produtos << l.Produto;
-        if (!produtos.isEmpty())
-            ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) "
-                                           "order by estprocod for update"),
-                            QVariantList{empresa, ArrayInteirosSQL(produtos)});
+        TravarEstoqueProdutos(empresa, produtos);
         std::set<int> pedidos;
         for (const TLinhaTroca &l : linhas) {
             if (!ExisteRegistro(QStringLiteral("select 1 from pv where pvcod = :0 and pvempparcod = :1 and pvcarcod = :2"),

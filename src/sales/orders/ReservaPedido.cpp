@@ -1,7 +1,7 @@
 #include "sales/orders/ReservaPedido.h"
 
 #include "framework/db/ConsultasSQL.h"
-#include "framework/db/FiltroSQL.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/orders/StatusPedido.h"
 
 #include <algorithm>
@@ -49,8 +49,7 @@ void AplicarMovimentosReserva(int empresa, const MovimentosReserva &movimentos)
     if (movimentos.empty()) return;
     QList<int> produtos;
     for (const auto &[produto, delta] : movimentos) produtos << produto;
-    ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) order by estprocod for update"),
-                    {empresa, ArrayInteirosSQL(produtos)});
+    TravarEstoqueProdutos(empresa, produtos);
     for (const auto &[produto, delta] : movimentos)
         ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes + cast(:0 as numeric) where estprocod = :1 and estempparcod = :2"),
                         {QVariant::fromValue(delta), produto, empresa});

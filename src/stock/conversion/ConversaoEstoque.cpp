@@ -3,7 +3,6 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
-#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
 #include "registers/products/records/MovimentoEstoque.h"
 #include "registers/products/records/ReservaEstoque.h"
@@ -109,9 +108,7 @@ TConversaoFeita ConverterEstoque(int empresa, const TProdutoFinalConversao &fina
     TControleTransacao::Executar(dono, [&] {
         // the stock rows of the sources and of the final product, in ascending product order
         // (the lock order of every writer of est), before any is read
-        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) "
-                                       "order by estprocod for update"),
-                        {empresa, ArrayInteirosSQL(produtos)});
+        TravarEstoqueProdutos(empresa, produtos);
         // each source's stock checked under its row's lock: the conversion takes no more than is free
         for (const TOrigemConversao &o : usadas) {
             const Decimal livre = ValorDecimal(SelecionarValor(

@@ -3,8 +3,8 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
-#include "framework/db/FiltroSQL.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 namespace {
 
@@ -140,10 +140,7 @@ int LiberarPendentes(int empresa, const QList<TPendente> &linhas, const void *do
     TControleTransacao::Executar(dono, [&] {
         // the stock rows of the lines, in ascending product order (the lock order of every writer
         // of est), before any is read: the list is in description order
-        if (!produtos.isEmpty())
-            ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = any(cast(:1 as integer[])) "
-                                           "order by estprocod for update"),
-                            {empresa, ArrayInteirosSQL(produtos)});
+        TravarEstoqueProdutos(empresa, produtos);
         for (const TPendente &l : linhas) {
             if (l.qtde <= Decimal(0)) continue;
             // checked again under the stock row's lock: another station may have released it

@@ -1,7 +1,15 @@
 #pragma once
+#include <QList>
+
 // The company's reserved stock (est.estqtderes) after a committed change that can alter it
 // (an order saved, invoiced, excluded; a production order; a stock conversion): the products
 // the changes marked are recomputed by f_tratar_reserva(company), outside the save. A failure
 // there is logged and never raised (framework/db/PassoAposConfirmar.h): the save stands, and
 // the marks stay for the next call, which repairs those products.
 void RecalcularReservaEmpresaAposGravar(int empresa);
+
+// The stock rows of some products of a company, locked inside the caller's transaction in
+// ascending product order, the lock order of every writer of est (README, "Reserved stock and
+// the lock order"): a step that then moves them one by one, in any order, reaches only rows it
+// holds. Nothing is locked for an empty list.
+void TravarEstoqueProdutos(int empresa, const QList<int> &produtos);
