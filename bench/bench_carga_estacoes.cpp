@@ -1,18 +1,21 @@
 // Many stations at once on the demo database: N stations, each a thread with its own
 // connection as the program's login (TControleTransacao::DefinirDatabaseDaEstacao), each
 // running a fixed number of operations of the day's mix through the services the windows call:
-//   - an order of five items saved by the order window's save (GravarPedido), 40 %;
+//   - an order of five items saved by the order window's save (GravarPedido), 35 %;
 //   - a counter order of five items saved (GravarPedidoBalcao, handed to the cash desk) and
 //     invoiced at the cashier (FaturarPedidoNoServidor), 25 %;
-//   - a stock adjustment of one item (GravarAjusteEstoque), 15 %;
+//   - a receivable settled by the settlement window's save (TListaSelecao, GravarBaixaTitulos),
+//     15 %, one of the customer's open titles (the counter's invoices make more);
+//   - a stock adjustment of one item (GravarAjusteEstoque), 10 %;
 //   - a search: the cashier's queue (FilaCaixaBalcao) and the order left in typing
-//     (BuscarPedidoEmDigitacao), 20 %.
+//     (BuscarPedidoEmDigitacao), 15 %.
 // The lines are spread as a distributor's sales are: 60 % on five hot products, the rest over a
 // catalogue of 200 (tests/support/CargaEstacoes.h has the saves and the checks).
 // Each round reports, per operation, its throughput, p50 and p95, and counts the deadlocks and
 // serialization failures that reached a caller, the runner's give-ups, the unexpected errors and,
 // apart, the business refusals; then it runs the checks of the run (no number twice, stock equal
-// to its movements, reservation equal to its orders, no order left in typing). A check that fails
+// to its movements, reservation equal to its orders, each settled title with one cash movement
+// of its value, no order left in typing). A check that fails
 // fails the case.
 // Targets, after a full run (N = 1 and N = 50): at 50 stations no deadlock, serialization
 // failure, give-up or error reaching a caller (reported as that count + 1, at most 1); the mix's
@@ -29,6 +32,9 @@
 #include "../tests/support/CargaEstacoes.h"
 
 #include "counter/CaixaBalcao.h"
+#include "finance/cash/BaixaTitulos.h"
+#include "finance/cash/ListaSelecao.h"
+#include "finance/cash/SelecaoBaixa.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/session/Sessao.h"
@@ -56,8 +62,12 @@ constexpr int kPrimeiroProduto = 38300;
 constexpr int kProdutos = 200;
 constexpr int kQuentes = 5;
 
-enum Operacao { OpPedido, OpBalcao, OpAjuste, OpBusca, kOperacoes };
-const char *const kNomesOperacao[kOperacoes] = {"pedido de 5 itens", "balcão gravado e faturado", "ajuste de estoque", "buscas"};
+constexpr int kCaixa = 38240;
+constexpr int kTitulosIniciais = 300;
+
+enum Operacao { OpPedido, OpBalcao, OpBaixa, OpAjuste, OpBusca, kOperacoes };
+const char *const kNomesOperacao[kOperacoes] = {"pedido de 5 itens", "balcão gravado e faturado", "baixa de título a receber", "ajuste de estoque",
+                                                 "buscas"};
 
 int g_operacoesPorEstacao = 40;
 carga::TMundoCarga g_mundo;
@@ -85,6 +95,13 @@ void PrepararMundo()
              "insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values (38240, 'A VISTA CARGA', 0, 1, 'S', 'P') "
              "on conflict do nothing",
              "insert into gt (gtcod, gtdes, gtaliqicms, gtcfopcod, gtcfopncontricms) values (38240, 'SEM ICMS CARGA', 0, 5102, 5102) on conflict do nothing",
+             // the settlements: the company's till, the revenue account the invoices' titles
+             // carry, and the cash charge type posting to the till
+             "insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (38240, 38240, 'CAIXA CARGA', 'CAIXA') on conflict do nothing",
+             "insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_status, conta_gc_id) "
+             "values (38240, 'RECEITA CARGA', '9.38240', 'R', 'A', 'A', 0) on conflict do nothing",
+             "update opnf set opnf_conta_id = 38240 where opnfcod = 38240",
+             "update tc set tcbaidoc = 'N', tclancx = 'S', tccancdoc = 'N' where tccod = 38240",
          })
         ExecutarComando(QString::fromLatin1(sql));
     const QVariantList faixa{kPrimeiroProduto, kPrimeiroProduto + kProdutos - 1};
@@ -97,6 +114,11 @@ void PrepararMundo()
     ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote, estgtcode, estgtcodi) select 38240, g, 10000000, "
                                    "'N', 38240, 38240 from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
                     faixa);
+    // the customer's open titles the first settlements find
+    ExecutarComando(QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, doc_notafiscal, docdlan, docdvenc, "
+                                   "docdsta, doc_conta_id) select 38240, 'CRC', 'LA', 10 + g % 90, g, 38240, 38241, 'CARGA' || g, localtimestamp, "
+                                   "current_date + 30, localtimestamp, 38240 from generate_series(1, :0) g"),
+                    kTitulosIniciais);
     EmpresaAtual = kEmpresa;
     ParceiroUsuarioLogado = 38243;
     g_mundo.empresa = kEmpresa;
@@ -150,6 +172,34 @@ void AjustarEstoque(std::mt19937 &s)
     GravarAjusteEstoque(dm, &dm);
 }
 
+// The settlement window: the customer's open receivables listed, one of the first of them
+// marked and paid today, "Gravar" on the company's till at the value listed. Returns the title and its value.
+std::pair<int, Decimal> Baixar(std::mt19937 &s)
+{
+    TListaSelecao lista;
+    TFiltrosBaixa f;
+    f.qualquerData = true;
+    f.parceiro = g_mundo.cliente;
+    lista.Selecionar(SQLDocumentosAbertos(f.lado, false), ValoresDocumentosAbertos(kEmpresa, false, QDate::currentDate()), CondicoesDocumentosAbertos(f),
+                     OrdemDocumentosAbertos());
+    const int n = lista.Q.quantidadeRegistros();
+    if (n == 0) throw Excecao(QStringLiteral("Nenhum título em aberto."));
+    lista.Q.primeiro();
+    for (int k = std::uniform_int_distribution<int>(0, std::min(n, 20) - 1)(s); k > 0; --k) lista.Q.proximo();
+    const int doc = lista.Q.campo(QStringLiteral("doccod")).inteiro();
+    const Decimal valor = lista.Q.campo(QStringLiteral("valor_pag")).decimal();
+    lista.Q.editar();
+    lista.Q.campo(QStringLiteral("check")).definirTexto(QStringLiteral("X"));
+    lista.Q.campo(QStringLiteral("docdpag")).definirValor(QDateTime(QDate::currentDate(), QTime()));
+    lista.Q.gravar();
+    TOpcoesBaixa o;
+    o.caixa = kCaixa;
+    bool feita = false;
+    lista.ComMarcados(QStringLiteral("Selecione ao menos um documento."), [&](TDataSet &marcados) { feita = GravarBaixaTitulos(marcados, o); });
+    if (!feita) throw Excecao(QStringLiteral("Baixa não feita."));
+    return {doc, valor};
+}
+
 void Buscar()
 {
     FilaCaixaBalcao(kEmpresa, false);
@@ -159,6 +209,7 @@ void Buscar()
 struct Medidas {
     std::array<std::vector<double>, kOperacoes> segundos;                    // of the operations done
     std::array<std::map<carga::Desfecho, int>, kOperacoes> desfechos;
+    QList<std::pair<int, Decimal>> baixados;                                 // title, value settled
     QStringList exemplos;                                                    // a few messages of what went wrong
 };
 
@@ -174,7 +225,7 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
         std::mt19937 sorteio(unsigned(1000 + estacao));
         for (int k = 0; k < g_operacoesPorEstacao; ++k) {
             const int n = std::uniform_int_distribution<int>(0, 99)(sorteio);
-            const Operacao op = n < 40 ? OpPedido : n < 65 ? OpBalcao : n < 80 ? OpAjuste : OpBusca;
+            const Operacao op = n < 35 ? OpPedido : n < 60 ? OpBalcao : n < 75 ? OpBaixa : n < 85 ? OpAjuste : OpBusca;
             QString mensagem;
             const auto t0 = std::chrono::steady_clock::now();
             const carga::Desfecho d = carga::Classificar(
@@ -182,6 +233,7 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
                     switch (op) {
                     case OpPedido: carga::GravarPedidoCarga(g_mundo, CincoLinhas(sorteio)); break;
                     case OpBalcao: carga::GravarEFaturarBalcaoCarga(g_mundo, CincoLinhas(sorteio)); break;
+                    case OpBaixa: minhas.baixados.append(Baixar(sorteio)); break;
                     case OpAjuste: AjustarEstoque(sorteio); break;
                     default: Buscar(); break;
                     }
@@ -202,6 +254,7 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
         m.segundos[op].insert(m.segundos[op].end(), minhas.segundos[op].begin(), minhas.segundos[op].end());
         for (const auto &[d, n] : minhas.desfechos[op]) m.desfechos[op][d] += n;
     }
+    m.baixados += minhas.baixados;
     for (const QString &e : minhas.exemplos)
         if (m.exemplos.size() < 8) m.exemplos << e;
 }
@@ -257,7 +310,7 @@ void Estacoes(benchmark::State &s)
         s.counters["ops_por_s"] = benchmark::Counter(segundos > 0 ? r.feitas / segundos : 0);
         s.counters["falhas"] = benchmark::Counter(r.falhasAoUsuario);
         QStringList quebradas;
-        for (const carga::TVerificacaoCarga &v : carga::VerificarCarga(inicio)) {
+        for (const carga::TVerificacaoCarga &v : carga::VerificarCarga(inicio, m.baixados)) {
             std::printf("  verificação %-55s %s\n", v.nome.toUtf8().constData(), v.falhas == 0 ? "ok" : QByteArray::number(v.falhas).constData());
             if (v.falhas != 0) quebradas << v.nome;
         }
