@@ -61,7 +61,7 @@ const char *const kConsultaDadosCTe =
     " left join nfe on nfenfcod = nfcod"
     " left join par seg_par on seg_par.parcod = ctesegparcod"
     " left join ctexml on ctexmlctecod = ctecod"
-    " where exists (select 1 from nfi join uve on nfiprocod = uveprocod and nfiuvecod = uvecod where nfinfcod = nfcod)"
+    // every carried invoice is listed, with or without items (its weight is then its own)
     " order by nfcod";
 
 const char *const kProdutoPredominante =

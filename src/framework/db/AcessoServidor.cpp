@@ -48,14 +48,24 @@ QString CriarPasta(const QString &caminho)
     return QFileInfo(caminho).isDir() ? caminho : QString();
 }
 
+QString PastaInstalacaoEmpresa(int empresa)
+{
+    const QString pasta =
+        ValorTexto(SelecionarValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"), empresa)).trimmed();
+    if (pasta.isEmpty() || QDir::isAbsolutePath(pasta)) return pasta;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(pasta);
+}
+
 QString PastaXMLEntrada(const QDate &data)
 {
     static const char *meses[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",
                                   "Julho", "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
-    QString base = ValorTexto(SelecionarValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"), EmpresaAtual));
+    QString base = PastaInstalacaoEmpresa(EmpresaAtual);
     if (base.isEmpty()) base = QDir::rootPath();
     while (base.endsWith(u'/') && base.size() > 1) base.chop(1);
     if (base == QLatin1String("/")) base.clear();
+    // a folder under the user's data folder may not exist yet
+    else if (!QDir(base).exists()) QDir().mkpath(base);
     QString p = base + QStringLiteral("/XML_AUTOMATICO");
     if (CriarPasta(p).isEmpty()) return {};
     p += u'/' + QString::number(EmpresaAtual);

@@ -15,7 +15,11 @@ void DefinirPastaPrograma(const QString &pasta);
 QString PastaAreaTrabalho();
 // Creates one folder level when missing; the path when it exists afterwards, else "".
 QString CriarPasta(const QString &caminho);
-// Folder for incoming invoice XML files of the current company for a date, made level by level.
+// The company's installation folder (conf.confdirinst); a relative one lies under the user's
+// data folder, as the NF-e and CT-e folders do. "" when none is set.
+QString PastaInstalacaoEmpresa(int empresa);
+// Folder for incoming invoice XML files of the current company for a date, made level by level
+// (confdirinst/XML_AUTOMATICO/<company>/<yyyy>/<Mês>/ENTRADAS).
 QString PastaXMLEntrada(const QDate &data);
 // Deletes the *.MB files of the folder (default: the program's folder); never fails.
 void ApagarArquivosMB(const QString &pasta = QString());
