@@ -593,3 +593,28 @@ TEST_F(FormNFTest, ValorDigitadoQueNaoENumeroERecusado)
     }
     DefinirLancamentoTitulos(nullptr);
 }
+
+namespace {
+// A click in "Valor Produtos", Ctrl+A, 600,00: the value typed replaces the one shown (never
+// "0,00600,00"), and the field takes it on leaving.
+TEST_F(FormNFTest, CtrlAEntaoValorSubstituiOTexto)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormNF *f = EntradaProntaParaGravar();
+    Usuario u(f);
+    ASSERT_TRUE(u.focar(QStringLiteral("DBEdit5")));
+    ASSERT_FALSE(u.texto(QStringLiteral("DBEdit5")).isEmpty());
+    u.tecla(Qt::Key_A, Qt::ControlModifier);
+    u.digitar(QStringLiteral("600,00"));
+    EXPECT_EQ(u.texto(QStringLiteral("DBEdit5")), QStringLiteral("600,00"));
+    u.tab();
+    EXPECT_NE(Usuario::nomeFoco(), QStringLiteral("DBEdit5")) << "the value is accepted and left";
+    EXPECT_EQ(ValorDecimal(f->Lancamento().QueryNF.campo(QStringLiteral("nfvlpro")).valor()), Decimal(600));
+    EXPECT_EQ(r.naoEsperados(), 0) << Usuario::dialogos().toStdString();
+    r.responder(QStringLiteral("Não"));
+    f->close();
+    Usuario::processar();
+    DefinirLancamentoTitulos(nullptr);
+}
+} // namespace
