@@ -93,15 +93,17 @@ void SepararLetrasAlt(QWidget *janela)
             continue;
         }
         const qsizetype atual = posicaoLetraAlt(legenda);
-        qsizetype nova = -1;
-        // the next letter of its own caption no other caption underlines, from its letter on
-        for (qsizetype k = 1; k < legenda.size() && nova < 0; ++k) {
-            const qsizetype i = (atual + k) % legenda.size();
+        // the next consonant of its own caption that no other caption underlines, from its
+        // letter on ("Se&lecionar"), else the next such letter or digit
+        const auto livre = [&](qsizetype i, bool soConsoante) {
             const QChar l = legenda[i].toLower();
-            if (legenda[i] == u'&' || (i > 0 && legenda[i - 1] == u'&' && i != atual)) continue;
-            if (!l.isLetterOrNumber() || usadas.contains(l) || tomadas.contains(l)) continue;
-            nova = i;
-        }
+            if (legenda[i] == u'&' || !l.isLetterOrNumber() || usadas.contains(l) || tomadas.contains(l)) return false;
+            return !soConsoante || (l.isLetter() && !QStringLiteral("aeiouáéíóúâêôãõàü").contains(l));
+        };
+        qsizetype nova = -1;
+        for (const bool soConsoante : {true, false})
+            for (qsizetype k = 1; k < legenda.size() && nova < 0; ++k)
+                if (const qsizetype i = (atual + k) % legenda.size(); livre(i, soConsoante)) nova = i;
         if (nova < 0) continue;   // no free letter: left as it was
         b->setText(MoverLetraAlt(legenda, nova));
         tomadas << legenda[nova].toLower();

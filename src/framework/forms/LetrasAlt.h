@@ -2,9 +2,10 @@
 // One Alt letter per button: of the buttons of a window that can show at the same time, two
 // sharing an underlined letter would only move the focus between them on Alt+letter. "Sair"
 // keeps its letter; each other button keeps the first one in the window's order, and a later
-// one takes the next letter of its own caption that no other caption of the window underlines
-// ("&Selecionar" becomes "Se&lecionar" beside "&Sair"). Buttons hidden by the window count
-// only once shown; the pages of a tab or stacked widget count as shown.
+// one takes the next consonant of its own caption that no other caption of the window
+// underlines (then any such letter or digit): "&Selecionar" becomes "Se&lecionar" beside
+// "&Sair". Buttons hidden by the window do not count; the pages of a tab or stacked widget
+// count as shown.
 #include <QString>
 
 class QWidget;

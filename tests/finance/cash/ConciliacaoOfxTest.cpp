@@ -10,8 +10,12 @@
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 
 #include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +207,26 @@ TEST_F(ConciliacaoOfxTest, ImpressoesDoExtrato)
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("\nnão há o que ser impresso!")));
     EXPECT_EQ(pedidos.size(), 2);
     DefinirExibidorRelatorio(nullptr);
+    delete w;
+}
+
+// "&Selecionar" and "&Sair" share the S: Sair keeps it, Alt+L lists, as the user types it.
+TEST_F(ConciliacaoOfxTest, AltLSelecionaOExtratoESairFicaComOS)
+{
+    Mov(CaixaA, "C", "75", Dia(4));
+    QPointer<TFrmExtrMovCx> w = new TFrmExtrMovCx;
+    w->Dti->setDate(Dia(4));
+    w->Dtf->setDate(Dia(4));
+    Usuario u(w);
+    EXPECT_EQ(w->bbSair->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(w->bbSelecionar->text(), QStringLiteral("Se&lecionar"));
+    u.preencher(QStringLiteral("EditCxCod"), QString::number(CaixaA));
+    u.tab();
+    QSignalSpy listas(w->bbSelecionar, &QAbstractButton::clicked);
+    u.atalho(u'L');
+    EXPECT_EQ(listas.count(), 1);
+    EXPECT_EQ(w->QCxmv.Q.quantidadeRegistros(), 1);
+    EXPECT_TRUE(w->isVisible());
     delete w;
 }
 

@@ -14,12 +14,15 @@
 #include "framework/grid/GradeDados.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/DestaqueCampo.h"
+#include "support/Usuario.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -156,6 +159,49 @@ TEST_F(JanelasCaixaTest, EstornosPelasJanelas)
     EXPECT_EQ(Saldo(), antes - D("300"));
     delete receber;
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// The reversal list marked as the user does it: Space on the mark or a double click flips a
+// row once and never opens a text cursor on the mark; the title marks all.
+TEST_F(JanelasCaixaTest, EstornoMarcaComEspacoEDuploCliqueSemEditor)
+{
+    Documento(6341, "100");
+    Documento(6342, "200");
+    {
+        TListaSelecao lista;
+        SelecionarAbertos(lista);
+        lista.MarcarTodos(true);
+        for (lista.Q.primeiro(); !lista.Q.eof(); lista.Q.proximo()) {
+            lista.Q.editar();
+            lista.Q.campo(QStringLiteral("docdpag")).definirValor(QDateTime(QDate::currentDate(), QTime()));
+            lista.Q.gravar();
+        }
+        TOpcoesBaixa opcoes;
+        opcoes.caixa = Caixa;
+        lista.ComMarcados(QString(), [&](TDataSet &ds) { ASSERT_TRUE(GravarBaixaTitulos(ds, opcoes)); });
+    }
+    auto *w = new TFormBaiEst;
+    w->DefinirTipoBaixa(QStringLiteral("RECEBER"));
+    Usuario u(w);
+    u.clicar(w->CheckQualquerData->text().remove(u'&'));
+    u.clicar(QStringLiteral("bbSelecionar"));
+    ASSERT_EQ(w->Lista.Q.quantidadeRegistros(), 2);
+    const QString grade = QStringLiteral("DBGrid1");
+    auto marcas = [&] { return u.celula(grade, 0, 0).trimmed() + u'|' + u.celula(grade, 1, 0).trimmed(); };
+    u.espacoNaCelula(grade, 0, 0);
+    EXPECT_EQ(marcas(), QStringLiteral("X|"));
+    for (QLineEdit *e : w->DBGrid1->viewport()->findChildren<QLineEdit *>()) EXPECT_FALSE(e->isVisible()) << "a text cursor on the mark";
+    u.duploCliqueCelula(grade, 1, 5);
+    EXPECT_EQ(marcas(), QStringLiteral("X|X"));
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("300,00"));
+    u.espacoNaCelula(grade, 0, 0);
+    EXPECT_EQ(marcas(), QStringLiteral("|X"));
+    const QHeaderView *titulo = w->DBGrid1->horizontalHeader();
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(titulo->sectionViewportPosition(0) + titulo->sectionSize(0) / 2, titulo->height() / 2));
+    EXPECT_EQ(marcas(), QStringLiteral("X|X"));
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << Usuario::dialogos().toStdString();
+    delete w;
 }
 
 // The title windows' road: the settlement window of the side opens with their filters and selects.

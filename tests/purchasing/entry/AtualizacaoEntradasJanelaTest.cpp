@@ -10,12 +10,15 @@
 #include "purchasing/entry/FormAtuEntr.h"
 #include "support/DireitosTeste.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -178,6 +181,40 @@ TEST_F(AtualizacaoEntradasJanelaTest, JanelaLiberaDuasDoFornecedor)
     r.responder(QStringLiteral("OK"));
     f->tbSugestao->click();
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Selecione ao menos uma entrada.")));
+    f->close();
+}
+
+// The mark column as the user works it: a double click or Space flips a note once, the
+// title marks them all and then none.
+TEST_F(AtualizacaoEntradasJanelaTest, DuploCliqueEEspacoMarcamUmaVez)
+{
+    UsuarioLogado = QStringLiteral("atu98");
+    ExecutarComando(QStringLiteral("insert into usu (usulogin, ususenha, usufunparcod) values ('atu98', '', 9834) on conflict do nothing"));
+    DarDireitos(UsuarioLogado, QStringLiteral("formatuentr"), true, true, true);
+    auto *f = new TFormAtuEntr;
+    f->definirChaveMenu(QStringLiteral("formatuentr"));
+    Usuario u(f);
+    u.clicar(f->cbQualquerdata->text().remove(u'&'));
+    u.preencher(QStringLiteral("EditForCod"), QStringLiteral("9831"));
+    u.clicar(QStringLiteral("tbSelecionar"));
+    ASSERT_EQ(u.linhas(QStringLiteral("DBGridFornNF")), 2);
+    const QString grade = QStringLiteral("DBGridFornNF");
+    auto marcas = [&] {
+        return u.celula(grade, 0, 0) + u'|' + u.celula(grade, 1, 0) + u'/' + QString::number(f->DM().Notas.at(0).Marcada) +
+               QString::number(f->DM().Notas.at(1).Marcada);
+    };
+    u.duploCliqueCelula(grade, 0, 2);
+    EXPECT_EQ(marcas(), QStringLiteral("X|/10"));
+    u.espacoNaCelula(grade, 1, 3);
+    EXPECT_EQ(marcas(), QStringLiteral("X|X/11"));
+    u.duploCliqueCelula(grade, 0, 0);
+    EXPECT_EQ(marcas(), QStringLiteral("|X/01"));
+    const QHeaderView *titulo = f->DBGridFornNF->horizontalHeader();
+    const QPoint ponto(titulo->sectionViewportPosition(0) + titulo->sectionSize(0) / 2, titulo->height() / 2);
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+    EXPECT_EQ(marcas(), QStringLiteral("X|X/11"));
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+    EXPECT_EQ(marcas(), QStringLiteral("|/00"));
     f->close();
 }
 
