@@ -538,6 +538,9 @@ void TFormPVCB::tbImportarOPClick()
         limparCliente();
         limparEntrada();
         mostrar();
+        // no order: no representative's or operation's name left without its code
+        EditRCADes->clear();
+        EditOPNFDes->clear();
         if (!mensagem.isEmpty()) MostrarMensagem(mensagem, tmAdvertencia);
     };
     try {

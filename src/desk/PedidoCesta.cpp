@@ -172,6 +172,7 @@ void explodirItens(const TPedidoCesta &p, int usuario, const QDateTime &agora)
         // the line's discount restarts each component from its own price (not for the values
         // of a production order, which carry the proposal's)
         const Decimal percentual = p.producao >= 1 ? Decimal() : l.percentualDesconto();
+        const int seqAntes = seq;
         QVariantList v = {usuario, agora, p.empresa, p.codigo, valorCesta(l.quantidade), valorCesta(l.quantidadeAte), valorCesta(l.quantidadeAteCar), valorCesta(l.quantidade), l.produto, seq};
         v += c.valores;
         v += QVariantList{valorCesta(percentual), valorCesta(percentual)};
@@ -186,6 +187,21 @@ void explodirItens(const TPedidoCesta &p, int usuario, const QDateTime &agora)
                                    + QStringLiteral(") c cross join lateral (select case when cast(:10 as numeric) > 0 "
                                                     "then c.vlven * (1 - cast(:11 as numeric) / 100) else c.vlven end as venda) v"),
                                QVariant(v));
+        // the components add up to the basket line as shown: the first of them takes the
+        // rounding (at most a cent a component in each basket; components priced on their own
+        // keep their prices), its unit value set so that its total (as f_pv_totais rounds it)
+        // closes the line
+        ExecutarComando(QStringLiteral(
+                            "with linha as (select pviseq, pviqtde, round(pviqtde * pvivlven, 2) as total, "
+                            "sum(round(pviqtde * pvivlven, 2)) over () as soma, row_number() over (order by pviseq) as ordem "
+                            "from pvi where pvipvcod = :0 and pvipvempparcod = :1 and pviseq > :2 and pviseq <= :3) "
+                            "update pvi i set pvivlven = round((l.total + cast(:4 as numeric) - l.soma) / l.pviqtde, 6), "
+                            "pvivvate = round((l.total + cast(:4 as numeric) - l.soma) / l.pviqtde, 6) "
+                            "from linha l where l.ordem = 1 and l.pviqtde > 0 and l.soma <> cast(:4 as numeric) "
+                            "and abs(cast(:4 as numeric) - l.soma) <= cast(:5 as numeric) "
+                            "and i.pvipvcod = :0 and i.pvipvempparcod = :1 and i.pviseq = l.pviseq"),
+                        {p.codigo, p.empresa, seqAntes, seq, valorCesta((l.quantidade * l.valorVenda).arredondado(2)),
+                         valorCesta(Decimal(seq - seqAntes) * l.quantidade / Decimal(100))});
     }
 }
 

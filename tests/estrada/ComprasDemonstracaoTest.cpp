@@ -10,6 +10,7 @@
 #include "framework/db/Consulta.h"
 #include "pricing/formation/SimulacaoPreco.h"
 #include "pricing/queries/ConsultasPreco.h"
+#include "desk/FormPVCB.h"
 #include "purchasing/entry/FormAtuEntr.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/LancamentoEntrada.h"
@@ -415,6 +416,51 @@ TEST_F(ComprasDemonstracaoTest, ColunasDosPlanosSomamOPercentualFinanceiro)
         EXPECT_EQ(sim.front().coldes[size_t(n - 1)], TituloColunaPlano(n, plano->inteiro(QStringLiteral("plpgpzmedio"))));
     }
     EXPECT_GT(comPercentual, 0) << "the demo has a plan with a financial charge in a column";
+}
+
+// The demo's proposal imported into a basket order and saved: the order's total is the
+// Sub.Total shown, and the sum of its items (the exploded materials close each basket line).
+// A second import with nothing left to import leaves no representative's name without its code.
+TEST_F(ComprasDemonstracaoTest, PedidoCestaImportadoGravaOTotalMostrado)
+{
+    ASSERT_GT(Contar(QStringLiteral("select count(*) from op where opcbpropcod is not null and opsta = 'PD' and opempparcod = 1")), 0);
+    auto &r = RespondedorDialogos::instancia();
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formpvcb")));
+    auto *j = JanelaDaClasse<TFormPVCB>();
+    ASSERT_NE(j, nullptr);
+    Usuario u(j);
+    r.responderCom([](QWidget *d) {
+        auto *p = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(p);
+        QTest::keyClick(p->DBGridB, Qt::Key_Return);
+        if (p->isVisible()) p->reject();
+    });
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbImportarOP")));
+    Usuario::processar();
+    const QString subTotal = j->EditSubTotal->text();
+    ASSERT_GT(TextoParaValor(subTotal), Decimal(0)) << Usuario::dialogos().toStdString();
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbGravar")));
+    const int pedido = Contar(QStringLiteral("select max(pvcod) from pv where pvcbopcod is not null and pvempparcod = 1"));
+    ASSERT_GT(pedido, 0) << Usuario::dialogos().toStdString();
+    const Decimal total = Numero(QStringLiteral("select pvvltotal from pv where pvcod = :0"), pedido);
+    EXPECT_EQ(total, TextoParaValor(subTotal)) << subTotal.toStdString();
+    EXPECT_EQ(Numero(QStringLiteral("select sum(round(pviqtde * pvivlven, 2)) from pvi where pvipvcod = :0"), pedido), total);
+    EXPECT_EQ(Numero(QStringLiteral("select sum(pvivltotal) from pvi where pvipvcod = :0"), pedido), total);
+    // the basket lines as shown, each closed by its materials
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvicb b where b.pvipvcod = :0 and round(b.pviqtde * b.pvivlven, 2) <> "
+                                    "(select sum(round(i.pviqtde * i.pvivlven, 2)) from pvi i where i.pvipvcod = b.pvipvcod and i.pvicbprocod = b.pviprocod)"),
+                     pedido),
+              0);
+
+    // nothing left to import: the list is empty, the window holds no order
+    r.responderCom([](QWidget *d) {
+        if (auto *dl = qobject_cast<QDialog *>(d)) dl->reject();
+    });
+    r.responder(QStringLiteral("OK"));
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbImportarOP")));
+    Usuario::processar();
+    EXPECT_EQ(j->DBEdit1->text().isEmpty(), j->EditRCADes->text().isEmpty())
+        << j->DBEdit1->text().toStdString() << " / " << j->EditRCADes->text().toStdString();
 }
 
 } // namespace
