@@ -83,6 +83,20 @@ const QMap<QString, QString> &ChavesQueNaoAbremPasseio()
     return t;
 }
 
+// The failures the walk still sees in windows not mended yet, each with its fault. They are
+// printed and do not fail the run; an entry that no longer fails does, so the table only
+// shrinks.
+struct FalhaConhecidaPasseio {
+    const char *verificacao;
+    const char *chave;
+    const char *defeito;
+};
+const QList<FalhaConhecidaPasseio> &FalhasConhecidasPasseio()
+{
+    static const QList<FalhaConhecidaPasseio> t{};
+    return t;
+}
+
 // One failure of the walk: the check that failed, the key and what was seen.
 struct FalhaPasseio {
     QString verificacao;
@@ -101,6 +115,24 @@ public:
         std::fflush(stdout);
     }
     bool vazio() const { return m_falhas.isEmpty(); }
+    // The failures of the known table taken out (printed with their fault); an entry of the
+    // table for one of the keys walked that did not fail becomes a failure.
+    void separarConhecidas(const QList<FalhaConhecidaPasseio> &conhecidas, const QStringList &chavesPercorridas)
+    {
+        for (const FalhaConhecidaPasseio &k : conhecidas) {
+            const QString chave = QString::fromLatin1(k.chave);
+            if (!chavesPercorridas.contains(chave)) continue;
+            bool viu = false;
+            for (qsizetype i = m_falhas.size() - 1; i >= 0; --i)
+                if (m_falhas.at(i).verificacao == QLatin1String(k.verificacao) && m_falhas.at(i).chave == chave) {
+                    viu = true;
+                    std::printf("[passeio] known, not mended yet: %s %s: %s\n", k.verificacao, k.chave, k.defeito);
+                    m_falhas.removeAt(i);
+                }
+            if (!viu)
+                falhar(k.verificacao, chave, QStringLiteral("listed as a known failure (%1), but it passes now: take it off the table").arg(QString::fromUtf8(k.defeito)));
+        }
+    }
     bool contem(const QString &chave) const
     {
         for (const FalhaPasseio &f : m_falhas)
@@ -784,11 +816,18 @@ QStringList TabelasAlteradasPasseio(int desde)
     return r;
 }
 
-QAbstractButton *BotaoCadastroPasseio(QWidget *janela, const QStringList &legendas)
+// The register toolbar's Novo: a button named tbNovo or tbIncluir, a toolbar's "Novo" or
+// "Incluir", or any "Novo" button (an "Incluir" elsewhere adds an item to a list).
+QAbstractButton *BotaoNovoPasseio(QWidget *janela)
 {
-    for (QToolBar *barra : janela->findChildren<QToolBar *>())
-        for (QAbstractButton *b : barra->findChildren<QAbstractButton *>())
-            if (b->window() == janela && b->isVisible() && b->isEnabled() && legendas.contains(b->text().remove(u'&'))) return b;
+    for (QAbstractButton *b : janela->findChildren<QAbstractButton *>()) {
+        if (b->window() != janela || !b->isVisible() || !b->isEnabled()) continue;
+        const QString legenda = b->text().remove(u'&').trimmed();
+        const bool naBarra = qobject_cast<QToolBar *>(b->parentWidget()) || b->objectName().startsWith(QLatin1String("tb"));
+        if (b->objectName() == QLatin1String("tbNovo") || b->objectName() == QLatin1String("tbIncluir") || legenda == QLatin1String("Novo")
+            || (naBarra && legenda == QLatin1String("Incluir")))
+            return b;
+    }
     return nullptr;
 }
 
@@ -799,12 +838,12 @@ QAbstractButton *BotaoSairPasseio(QWidget *janela)
     return nullptr;
 }
 
-// A register window (Novo or Incluir on its toolbar): Novo, a value typed in the first field,
+// A register window (Novo on its toolbar): Novo, a value typed in the first field,
 // Esc asks to give up ("Não" keeps the typing), Sair asks to save ("Não" closes), and no table
 // was written. Answers whether the window was a register (and is closed now).
 bool CadastroPasseio(CtxPasseio &c)
 {
-    QAbstractButton *novo = BotaoCadastroPasseio(c.janela, {QStringLiteral("Novo"), QStringLiteral("Incluir")});
+    QAbstractButton *novo = BotaoNovoPasseio(c.janela);
     if (!novo) return false;
     c.pagina.clear();
     const int escritas = EscritasPasseio();
@@ -841,7 +880,8 @@ bool CadastroPasseio(CtxPasseio &c)
     u.esc();
     const QStringList aoEsc = resp.textos();
     bool perguntou = false;
-    for (const QString &t : aoEsc) perguntou = perguntou || t.contains(QStringLiteral("desistir"));
+    // "Deseja realmente desistir da operação?", or the window's own words ("cancelar a alteração")
+    for (const QString &t : aoEsc) perguntou = perguntou || t.contains(QStringLiteral("desistir")) || t.contains(QStringLiteral("cancelar"));
     if (!perguntou)
         c.falhar("cadastro-esc", QStringLiteral("Esc after Novo and typing %1 does not ask to give up%2")
                                      .arg(nomeCampo, aoEsc.isEmpty() ? QString() : QStringLiteral(" (it said \"") + aoEsc.join(u'|').left(120) + QStringLiteral("\")")));
@@ -857,12 +897,15 @@ bool CadastroPasseio(CtxPasseio &c)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList aoSair = resp.textos();
         bool salvar = false;
-        for (const QString &t : aoSair) salvar = salvar || t.contains(QStringLiteral("salvar"));
+        // "Deseja salvar alterações antes de sair?", or the window's own words ("gravar")
+        for (const QString &t : aoSair) salvar = salvar || t.contains(QStringLiteral("salvar")) || t.contains(QStringLiteral("gravar"));
         if (!salvar)
             c.falhar("cadastro-sair", QStringLiteral("Sair after Novo and typing does not ask to save%1")
                                           .arg(aoSair.isEmpty() ? QString() : QStringLiteral(" (it said \"") + aoSair.join(u'|').left(120) + QStringLiteral("\")")));
         if (c.aberta()) c.falhar("cadastro-sair", QStringLiteral("\"Não\" to saving does not close the window"));
     }
+    if (qEnvironmentVariableIsSet("ZV_PASSEIO_DETALHE"))
+        std::printf("[passeio] %s: register: Novo, %s typed, Esc and Sair asked\n", qPrintable(c.chave), qPrintable(nomeCampo));
     // the tables as they were; when not, which step wrote them
     const QStringList alteradas = TabelasAlteradasPasseio(escritas);
     if (!alteradas.isEmpty()) {
@@ -879,7 +922,7 @@ bool CadastroPasseio(CtxPasseio &c)
 }
 
 // The window closed as a user closes it: its questions answered by their captions (no saving;
-// yes to leaving). A window still open afterwards fails.
+// yes to giving up or leaving). A window still open afterwards fails.
 void FecharPasseio(CtxPasseio &c)
 {
     auto &resp = RespondedorDialogos::instancia();
@@ -888,9 +931,11 @@ void FecharPasseio(CtxPasseio &c)
         for (int i = 0; i < 4; ++i)
             resp.responderCom([](QWidget *d) {
                 const QString t = RespondedorDialogos::textoVisivel(d).toLower();
-                const QString botao = t.contains(QStringLiteral("salvar")) || t.contains(QStringLiteral("gravar")) ? QStringLiteral("Não")
-                                      : t.contains(QStringLiteral("sair")) || t.contains(QStringLiteral("fechar"))  ? QStringLiteral("Sim")
-                                                                                                                    : QStringLiteral("Não");
+                // nothing saved: "Não" to saving, "Sim" to giving up or leaving
+                const bool sim = !t.contains(QStringLiteral("salvar")) && !t.contains(QStringLiteral("gravar"))
+                                 && (t.contains(QStringLiteral("desistir")) || t.contains(QStringLiteral("cancelar")) || t.contains(QStringLiteral("sair"))
+                                     || t.contains(QStringLiteral("fechar")));
+                const QString botao = sim ? QStringLiteral("Sim") : QStringLiteral("Não");
                 for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
                     if (b->isVisible() && b->text().remove(u'&') == botao) {
                         b->click();
@@ -1023,6 +1068,7 @@ TEST_P(PasseioJanelasTest, CadaChaveAbreECadaPaginaAtendeAoUsuario)
     FalhasPasseio falhas;
     ContagemPasseio n;
     for (qsizetype k = inicio; k < fim; ++k) PasseioChave(chaves.at(k), falhas, n);
+    falhas.separarConhecidas(FalhasConhecidasPasseio(), chaves.mid(inicio, fim - inicio));
     // a key of the table that no longer exists
     if (parte == 0)
         for (auto it = ChavesQueNaoAbremPasseio().cbegin(); it != ChavesQueNaoAbremPasseio().cend(); ++it)
