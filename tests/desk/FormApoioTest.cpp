@@ -4,6 +4,7 @@
 
 #include "desk/FormApoio.h"
 #include "framework/business/EdicaoUsuario.h"
+#include "framework/input/ControlesForm.h"
 #include "desk/PerfilApoio.h"
 #include "sales/orders/PedidoTeste.h"
 #include "support/DireitosTeste.h"
@@ -582,6 +583,35 @@ TEST_F(FormApoioTest, CodigoDigitadoAposLinhaRecusadaEProcurado)
         j->close();
         delete j;
     }
+}
+
+// The product code typed over as the user does: a click in "Produto" holding a code, Ctrl+A,
+// the new code, Enter: the new code alone (never the two run together) and its line.
+TEST_F(FormApoioTest, CtrlANoProdutoSubstituiOCodigo)
+{
+    QPointer<TFrmApoio> j = abrirApoio();
+    j->tbNovo->click();
+    j->EditCli->setText(QStringLiteral("7001"));
+    j->escolherCliente(7001);
+    j->EditTc->setText(QStringLiteral("7011"));
+    j->EditPp->setText(QStringLiteral("7020"));
+    j->escolherPlano();
+    j->Editcodpro->setText(QStringLiteral("7100"));
+    j->escolherProduto();
+    ASSERT_EQ(j->EditEmb->text(), QStringLiteral("71001"));
+    Usuario u(j);
+    FocarControle(j->Editcodpro);   // its page in front, as the user has it
+    ASSERT_TRUE(u.focar(QStringLiteral("Editcodpro")));
+    u.tecla(Qt::Key_A, Qt::ControlModifier);
+    u.digitar(QStringLiteral("7101"));
+    u.enter();
+    EXPECT_EQ(j->Editcodpro->text(), QStringLiteral("7101"));
+    EXPECT_EQ(j->EditEmb->text(), QStringLiteral("71011"));
+    EXPECT_EQ(resp.naoEsperados(), 0) << resp.textos().join(u'|').toStdString();
+    resp.limpar();
+    resp.responder(QStringLiteral("Não"));   // "Deseja salvar alterações antes de sair?"
+    j->close();
+    delete j;
 }
 
 } // namespace
