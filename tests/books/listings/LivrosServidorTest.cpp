@@ -7,6 +7,8 @@
 #include "framework/output/RelatorioJasper.h"
 #include "framework/session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/MouseJanela.h"
+#include "support/Usuario.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -85,6 +87,37 @@ TEST_F(LivrosServidorTest, CadaJanelaPedeSeuRelatorio)
         EXPECT_EQ(pedidos.at(0).parametros, esperado);
     }
     EXPECT_TRUE(gerenciador.isEmpty());
+}
+
+// The period typed as the user types it: a click on the day of "Início" (or Home), the
+// eight digits, Tab, the eight digits of "Fim": each date in its own field, each as typed.
+TEST_F(LivrosServidorTest, PeriodoDigitadoPelasTeclas)
+{
+    for (const bool home : {false, true}) {
+        SCOPED_TRACE(home ? "Home" : "clique no dia");
+        pedidos.clear();
+        TFormLivroFiscalServidor j(*DefinicaoLivroServidor(QStringLiteral("formlfregsaicpf")));
+        j.Dti->setDate(QDate(2026, 3, 18));
+        j.Dtf->setDate(QDate(2026, 3, 18));
+        Usuario u(&j);
+        auto *e = j.Dti->findChild<QLineEdit *>();
+        const int y = e->height() / 2;
+        int x = 0;   // the right half of the "1" of "18"
+        while (x < e->width() - 1 && e->cursorPositionAt(QPoint(x, y)) < 1) ++x;
+        CliqueComoUsuario(e, QPoint(x + 1, y));
+        ASSERT_EQ(Usuario::foco(), j.Dti);
+        if (home) u.tecla(Qt::Key_Home);
+        u.digitar(QStringLiteral("01112026"));
+        u.tab();
+        EXPECT_EQ(Usuario::foco(), j.Dtf) << Usuario::nomeFoco().toStdString();
+        u.digitar(QStringLiteral("30112026"));
+        EXPECT_EQ(j.Dti->date(), QDate(2026, 11, 1));
+        EXPECT_EQ(j.Dtf->date(), QDate(2026, 11, 30));
+        j.BtnGerar->click();
+        ASSERT_EQ(pedidos.size(), 1);
+        EXPECT_TRUE(pedidos.at(0).parametros.contains({QStringLiteral("P_DTINI"), QStringLiteral("2026-11-01")}));
+        EXPECT_TRUE(pedidos.at(0).parametros.contains({QStringLiteral("P_DTFIM"), QStringLiteral("2026-11-30")}));
+    }
 }
 
 TEST_F(LivrosServidorTest, RegistroDeSaidasComSeusFiltros)
