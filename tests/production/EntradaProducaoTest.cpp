@@ -70,11 +70,14 @@ TEST_F(EntradaProducaoTest, EntradasParciaisCompletamERevalorizam)
     EXPECT_EQ(Estoque(Bolo), estoqueAntes + Decimal(60));
     EXPECT_EQ(Estoque(Farinha), farinha - Decimal(5));                // 4 + 5 produced + 1 lost
     EXPECT_EQ(Estoque(Farinha, "estqtderes"), reservada - Decimal(5));
-    // revalued with P = 9 compositions
-    EXPECT_EQ(Estoque(Bolo, "estcustoreal"), (custoReal * Decimal(10) / Decimal(9)).arredondado(4));
+    // revalued with P = 9 compositions, per cake: a composition's cost over its 12 cakes
+    const Decimal acabados = s.itens[0].opiproacabqtde;
+    EXPECT_EQ(acabados, Decimal(12));
+    EXPECT_EQ(Estoque(Bolo, "estcustoreal"), (custoReal * Decimal(10) / (Decimal(9) * acabados)).arredondado(4));
     const Decimal x = (custo * Decimal(10) / Decimal(9)).arredondado(4);
     EXPECT_EQ(Estoque(Bolo, "estvlnfultentr"), x);
-    EXPECT_EQ(Estoque(Bolo, "estcustocompramedio"), EntradaProducao::CustoMedio(estoqueAntes, compraAntes, x, Decimal(10)));
+    EXPECT_EQ(Estoque(Bolo, "estcustocompramedio"), EntradaProducao::CustoMedio(estoqueAntes, compraAntes, x, Decimal(10) * acabados));
+    EXPECT_EQ(Estoque(Bolo, "estqtdeultentr"), Decimal(5) * acabados);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from opmv where opmvopcod = :0"), ordem), 2);
     EXPECT_EQ(Numero(QStringLiteral("select opiloteqtde from opilote where opiloteopcod = :0 and opilotelotecod = :1"), QVariantList{ordem, Lote(0)}), Decimal(8));
 }

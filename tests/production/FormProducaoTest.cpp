@@ -4,6 +4,7 @@
 #include "ProducaoTeste.h"
 
 #include "framework/crud/BarraCadastro.h"
+#include "framework/data/FormatoCampo.h"
 #include "production/composition/ComposicaoProduto.h"
 #include "production/composition/window/FormCompPro.h"
 #include "production/entry/window/FormNFEP.h"
@@ -98,10 +99,16 @@ TEST_F(FormProducaoTest, ComposicaoOrdemEEntrada)
         j.EditQtdeLote->setText(QStringLiteral("2"));
         j.IncluirLote();
         EXPECT_EQ(j.GridLotes->rowCount(), 1);
+        // the unit's accounting cost the grid shows (a composition gives 12 cakes)
+        const QString custoMostrado = j.GridItens->item(0, 4)->text();
+        EXPECT_EQ(custoMostrado, QStringLiteral("0,59"));
         resp.responder(QStringLiteral("Sim"));
         resp.responder(QStringLiteral("OK"));
         clicar(&j, "tbGravar");
         EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("Entrada de produção gravada com sucesso!"))) << resp.ultimoTexto().toStdString();
+        // the cake's stock cost is the unit's, not the composition's 7,06
+        EXPECT_EQ(FormatarNumero(QStringLiteral("#,##0.00"), Estoque(Bolo, "estcustoreal")), custoMostrado);
+        EXPECT_LT(Estoque(Bolo, "estcustocompra"), Decimal(1));
         EXPECT_EQ(Numero(QStringLiteral("select opiqtdeate from opi where opiopcod = :0"), ordem), Decimal(2));
         EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select opsta from op where opcod = :0"), ordem)), QStringLiteral("PD"));
         EXPECT_FALSE(j.emEntrada());

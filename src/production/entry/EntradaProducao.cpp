@@ -127,22 +127,26 @@ void AtualizarCustoProduto(const TEntradaProducao &e, const TItemEntradaProducao
 {
     const Decimal p = i.ateAnterior + i.qtde;
     if (p <= Decimal(0)) return;   // everything lost: no entry value, costs untouched
+    // the stock row's costs are per base unit: a composition gives opiproacabqtde units, and
+    // the order's costs are those of one composition (custo is already one unit's)
+    const Decimal acabados = i.opiproacabqtde > Decimal(0) ? i.opiproacabqtde : Decimal(1);
     const Decimal x = (i.custo * i.opiqtde / p).arredondado(4);
-    const Decimal y = (i.opicustocompra * i.opiqtde / p).arredondado(4);
-    const Decimal z = (i.opicustoreal * i.opiqtde / p).arredondado(4);
+    const Decimal y = (i.opicustocompra * i.opiqtde / (p * acabados)).arredondado(4);
+    const Decimal z = (i.opicustoreal * i.opiqtde / (p * acabados)).arredondado(4);
     auto q = AbrirConsulta(QStringLiteral("select estqtde,estcustocompra,estcustoreal from est where estprocod = :0 and estempparcod = :1 for update"),
                            {i.procod, e.empresa});
     const Decimal s = q->eof() ? Decimal(0) : q->decimal(QStringLiteral("estqtde"));
     const Decimal c = q->eof() ? Decimal(0) : q->decimal(QStringLiteral("estcustocompra"));
     const Decimal r = q->eof() ? Decimal(0) : q->decimal(QStringLiteral("estcustoreal"));
-    const Decimal medioCompra = EntradaProducao::CustoMedio(s, c, x, i.opiqtde);
-    const Decimal medioReal = EntradaProducao::CustoMedio(s, r, x, i.opiqtde);
+    // the averages weigh the stock's units with the units the ordered compositions give
+    const Decimal medioCompra = EntradaProducao::CustoMedio(s, c, x, i.opiqtde * acabados);
+    const Decimal medioReal = EntradaProducao::CustoMedio(s, r, x, i.opiqtde * acabados);
     ExecutarComando(QStringLiteral("update est set estcustocompra = :0, estcustoreal = :1, ESTDTULTENTR = now(), ESTQTDEULTENTR = :2, "
                                    "ESTNFULTENTR = :3, ESTSERIEULTENTR = 'OP', ESTVLNFULTENTR = :4, ESTFORPARCODULTENTR = :5, "
                                    "estcustocompramedio = :6, estcustorealmedio = :7, estvlfreteultentr = 0, estvlipiultentr = 0, "
                                    "estvloutrosultentr = 0, estvlstultentr = 0, estvlcredicmsultentr = 0, estperccredicmsultentr = 0 "
                                    "where estprocod = :8 and estempparcod = :9"),
-                    {DecEntrada(y), DecEntrada(z), DecEntrada(i.qtde), e.opcod, DecEntrada(x), e.empresa, DecEntrada(medioCompra), DecEntrada(medioReal), i.procod, e.empresa});
+                    {DecEntrada(y), DecEntrada(z), DecEntrada(i.qtde * acabados), e.opcod, DecEntrada(x), e.empresa, DecEntrada(medioCompra), DecEntrada(medioReal), i.procod, e.empresa});
 }
 
 } // namespace
@@ -308,6 +312,13 @@ void Gravar(TEntradaProducao &e, const QString &origem)
         if (!m.isEmpty()) throw Excecao(m);
     int dono = 0;
     TControleTransacao::Executar(&dono, [&] {
+        // the company's lock first (entries of one company take turns), then the stock rows of the
+        // order's products and materials in product order: the movements and the reservation
+        // below (f_tratar_reserva of the order) reach only rows already held
+        ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), e.empresa);
+        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in (select opiprocod from opi where opiopcod = :1 "
+                                       "union select opimpprocod from opimp where opimpopiopcod = :2) order by estprocod for update"),
+                        {e.empresa, e.opcod, e.opcod});
         // the order row locked: a second station entering the same order waits here, then
         // finds the quantities changed and is refused
         auto s = AbrirConsulta(QStringLiteral("select opsta from op where opcod = :0 and opempparcod = :1 for update"), {e.opcod, e.empresa});
