@@ -11,6 +11,8 @@
 #include "pricing/formation/SimulacaoPreco.h"
 #include "pricing/queries/ConsultasPreco.h"
 #include "desk/FormPVCB.h"
+#include "production/baskets/window/FormBuscaOrdemCesta.h"
+#include "production/baskets/window/FormCestaEP.h"
 #include "purchasing/entry/FormAtuEntr.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/LancamentoEntrada.h"
@@ -25,6 +27,8 @@
 #include "support/Usuario.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QDate>
 #include <QRadioButton>
@@ -235,17 +239,21 @@ TEST_F(ComprasDemonstracaoTest, PedidoGuardaTributosAteAEntrada)
     auto *nf = JanelaDaClasse<TFormNFPedCompra>();
     ASSERT_NE(nf, nullptr);
     AtivarJanela(nf);
-    r.responderCom([pedido](QWidget *d) {
+    QStringList titulos;
+    r.responderCom([pedido, &titulos](QWidget *d) {
         auto *p = qobject_cast<TFormPesquisa *>(d);
         ASSERT_TRUE(p);
         auto *v = p->findChild<QTableView *>();
         ASSERT_TRUE(v);
+        for (int c = 0; c < v->model()->columnCount(); ++c) titulos << v->model()->headerData(c, Qt::Horizontal).toString();
         for (int i = 0; i < v->model()->rowCount(); ++i)
             if (v->model()->index(i, 0).data().toInt() == pedido) v->setCurrentIndex(v->model()->index(i, 0));
         QTest::keyClick(v, Qt::Key_Return);
     });
     QTest::mouseClick(nf->tbNovo, Qt::LeftButton);
     ASSERT_EQ(nf->EditPed->text(), QString::number(pedido));
+    // the order's company column is called so
+    EXPECT_TRUE(titulos.contains(QStringLiteral("Empresa"))) << titulos.join(u'|').toStdString();
     Usuario e(nf);
     ASSERT_TRUE(e.clicar(QStringLiteral("Itens do Pedido")));
     for (int l = 0; l < 2; ++l) {
@@ -429,13 +437,17 @@ TEST_F(ComprasDemonstracaoTest, PedidoCestaImportadoGravaOTotalMostrado)
     auto *j = JanelaDaClasse<TFormPVCB>();
     ASSERT_NE(j, nullptr);
     Usuario u(j);
-    r.responderCom([](QWidget *d) {
+    QString primeiroTitulo;
+    r.responderCom([&primeiroTitulo](QWidget *d) {
         auto *p = qobject_cast<TFormPesquisa *>(d);
         ASSERT_TRUE(p);
+        primeiroTitulo = p->DBGridB->model()->headerData(0, Qt::Horizontal).toString();
         QTest::keyClick(p->DBGridB, Qt::Key_Return);
         if (p->isVisible()) p->reject();
     });
     ASSERT_TRUE(u.clicar(QStringLiteral("tbImportarOP")));
+    // the list of proposals calls its first column what it holds
+    EXPECT_EQ(primeiroTitulo, QStringLiteral("Proposta"));
     Usuario::processar();
     const QString subTotal = j->EditSubTotal->text();
     ASSERT_GT(TextoParaValor(subTotal), Decimal(0)) << Usuario::dialogos().toStdString();
@@ -461,6 +473,39 @@ TEST_F(ComprasDemonstracaoTest, PedidoCestaImportadoGravaOTotalMostrado)
     Usuario::processar();
     EXPECT_EQ(j->DBEdit1->text().isEmpty(), j->EditRCADes->text().isEmpty())
         << j->DBEdit1->text().toStdString() << " / " << j->EditRCADes->text().toStdString();
+}
+
+// The list of open basket production orders with "Possui proposta" unticked: an order without
+// a proposal shows its time blank, and no cell shows the empty-date marker.
+TEST_F(ComprasDemonstracaoTest, ListaDeOrdensSemDataVazia)
+{
+    ASSERT_GT(Contar(QStringLiteral("select count(*) from op where opsta = 'AA' and opempparcod = 1 and opcbpropcod is null")), 0);
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formcestaep")));
+    auto *j = JanelaDaClasse<TFormCestaEP>();
+    ASSERT_NE(j, nullptr);
+    Usuario u(j);
+    QStringList celulas;
+    int semProposta = 0;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        auto *b = qobject_cast<TFormBuscaOrdemCesta *>(d);
+        ASSERT_NE(b, nullptr) << d->metaObject()->className();
+        if (b->cbPossuiProposta->isChecked()) QTest::mouseClick(b->cbPossuiProposta, Qt::LeftButton);
+        Usuario::processar();
+        EXPECT_FALSE(b->cbPossuiProposta->isChecked());
+        EXPECT_EQ(b->DBGrid1->horizontalHeaderItem(2) ? b->DBGrid1->horizontalHeaderItem(2)->text() : QString(), QStringLiteral("Horário"));
+        for (int l = 0; l < b->DBGrid1->rowCount(); ++l) {
+            for (int c = 0; c < b->DBGrid1->columnCount(); ++c)
+                if (b->DBGrid1->item(l, c)) celulas << b->DBGrid1->item(l, c)->text();
+            if (b->DBGrid1->item(l, 0) && b->DBGrid1->item(l, 0)->text().isEmpty()) {
+                ++semProposta;
+                EXPECT_TRUE(b->DBGrid1->item(l, 2)->text().isEmpty()) << b->DBGrid1->item(l, 2)->text().toStdString();
+            }
+        }
+        b->reject();
+    });
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
+    EXPECT_GT(semProposta, 0);
+    for (const QString &c : celulas) EXPECT_FALSE(c.contains(QStringLiteral("1500")) || c.contains(QStringLiteral("1899"))) << c.toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/data/ErroDataSet.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/text/Formatos.h"
+#include "framework/text/TextoVariant.h"
 
 #include <QTime>
 #include <limits>
@@ -324,6 +325,11 @@ QString TCampo::textoDeEdicao(const QVariant &v) const
 QString TCampo::formatar(const QVariant &v) const
 {
     if (!v.isValid() || v.isNull()) return {};
+    // a missing date (the program's markers) shows blank in every list
+    if (const int id = v.metaType().id(); id == QMetaType::QDate || id == QMetaType::QDateTime) {
+        const QDateTime d = id == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+        if (TextoDataLista(d, FormatoData).isEmpty()) return {};
+    }
     if (aoObterTexto) return aoObterTexto(v);
     if (!m_formato.isEmpty()) {
         if (ehNumero()) {

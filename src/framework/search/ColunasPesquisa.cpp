@@ -26,9 +26,18 @@ QString TituloColunaPesquisa(const QString &nome)
         {"uf", "UF"},               {"locdes", "Localidade"},    {"nome", "Nome"},           {"valor", "Valor"},
         {"data", "Data"},           {"qtde", "Qtde"},            {"proun", "Unid."},         {"uveun", "Unid."},
         {"cfop", "CFOP"},           {"cst", "CST"},              {"ncm", "NCM"},             {"proncm", "NCM"},
+        // whole words given as aliases (folded to lower case by the server) are their own
+        // caption, whatever their ending
+        {"proposta", "Proposta"},   {"empresa", "Empresa"},      {"cesta", "Cesta"},         {"pedido", "Pedido"},
+        {"cliente", "Cliente"},     {"fornecedor", "Fornecedor"}, {"vendedor", "Vendedor"},  {"produto", "Produto"},
+        {"situacao", "Situação"},   {"horario", "Horário"},      {"operacao", "Operação"},   {"descricao", "Descrição"},
+        {"codigo", "Código"},       {"referencia", "Referência"}, {"embalagem", "Embalagem"}, {"total", "Total"},
+        {"op", "OP"},               {"lista", "Lista"},          {"conta", "Conta"},         {"resposta", "Resposta"},
     };
     for (const Titulo &t : exatos)
         if (n == QLatin1String(t.nome)) return QString::fromUtf8(t.titulo);
+    // a company column of any table (pcempparcod, nfempparcod, opempparcod, ...)
+    if (n.endsWith(QLatin1String("empparcod"))) return QStringLiteral("Empresa");
     static const Titulo finais[] = {
         {"codigo", "Código"}, {"cod", "Código"},  {"descricao", "Descrição"}, {"des", "Descrição"}, {"sigla", "Sigla"},
         {"fan", "Fantasia"},  {"ref", "Referência"}, {"num", "Número"},    {"serie", "Série"},      {"sta", "Situação"},

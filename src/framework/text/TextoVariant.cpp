@@ -1,6 +1,7 @@
 #include "framework/text/TextoVariant.h"
 
 #include "framework/core/Decimal.h"
+#include "framework/db/Consulta.h"
 #include "framework/text/Formatos.h"
 
 #include <QDate>
@@ -103,4 +104,10 @@ bool VariantVazio(const QVariant &valor)
         break;
     }
     return false;
+}
+
+QString TextoDataLista(const QDateTime &data, const QString &formato)
+{
+    if (!data.isValid() || EhDataVazia(data.date())) return {};
+    return data.toString(formato);
 }

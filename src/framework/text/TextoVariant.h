@@ -13,3 +13,8 @@ QVariant VariantComoTexto(const QVariant &valor);
 // Empty and null; numbers equal to 0; empty texts; the missing-date markers at midnight.
 // Booleans are never empty.
 bool VariantVazio(const QVariant &valor);
+
+class QDateTime;
+// The text of a date in a list cell: blank when there is none or it is a missing-date marker
+// (EhDataVazia), else the date in the format given ("dd/MM/yyyy hh:mm" and the like).
+QString TextoDataLista(const QDateTime &data, const QString &formato);

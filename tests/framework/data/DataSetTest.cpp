@@ -3,6 +3,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/ErroDataSet.h"
 #include "framework/data/FonteDados.h"
+#include "framework/text/TextoVariant.h"
 #include "support/BancoTeste.h"
 
 #include <QLineEdit>
@@ -485,4 +486,26 @@ TEST_F(DataSetTest, FiltroCamposCalculadosEControlesDesabilitados)
     EXPECT_EQ(estados, 0) << "the state is the same as when they were disabled";
 }
 
+} // namespace
+
+namespace {
+// A list cell of a date field: the program's missing-date markers (and no date) show blank,
+// whatever the column's format; any other date as the format says.
+TEST_F(DataSetTest, DataVaziaEmBrancoNaLista)
+{
+    TDataSet ds(QStringLiteral("select cast('1500-01-01' as date) as d1, cast('1500-01-01 00:00' as timestamp) as d2, "
+                               "cast('1899-12-30' as date) as d3, cast(null as timestamp) as d4, cast('2026-12-19 10:30' as timestamp) as d5"));
+    ds.abrir();
+    const struct {
+        const char *campo, *formato, *texto;
+    } casos[] = {{"d1", "", ""}, {"d2", "dd/mm/yyyy hh:nn", ""}, {"d3", "dd/mm/yyyy", ""}, {"d4", "", ""}, {"d5", "dd/mm/yyyy hh:nn", "19/12/2026 10:30"}};
+    for (const auto &c : casos) {
+        TCampo &f = ds.campo(QLatin1String(c.campo));
+        if (*c.formato) f.definirFormatoExibicao(QString::fromLatin1(c.formato));
+        EXPECT_EQ(f.formatar(f.valor()), QString::fromLatin1(c.texto)) << c.campo;
+    }
+    EXPECT_EQ(TextoDataLista(QDateTime(QDate(1500, 1, 1), QTime(0, 0)), QStringLiteral("dd/MM/yyyy hh:mm")), QString());
+    EXPECT_EQ(TextoDataLista(QDateTime(), QStringLiteral("dd/MM/yyyy")), QString());
+    EXPECT_EQ(TextoDataLista(QDateTime(QDate(2026, 12, 19), QTime(8, 5)), QStringLiteral("dd/MM/yyyy hh:mm")), QStringLiteral("19/12/2026 08:05"));
+}
 } // namespace

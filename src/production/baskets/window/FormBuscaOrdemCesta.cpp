@@ -9,6 +9,7 @@
 #include "framework/search/PadraoPesquisa.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/TextoVariant.h"
 #include "production/baskets/window/GradeCesta.h"
 
 #include <QCheckBox>
@@ -152,7 +153,7 @@ void TFormBuscaOrdemCesta::Pesquisar()
         const QDateTime h = q->dataHora(QStringLiteral("cbpropcadhorario"));
         linhas << QStringList{q->nulo(QStringLiteral("cbpropcod")) ? QString() : QString::number(q->inteiro(QStringLiteral("cbpropcod"))),
                               QString::number(q->inteiro(QStringLiteral("opcod"))),
-                              h.isValid() ? h.toString(QStringLiteral("dd/MM/yyyy hh:mm")) : QString(),
+                              TextoDataLista(h, QStringLiteral("dd/MM/yyyy hh:mm")),
                               q->texto(QStringLiteral("cbpropdes")),
                               DinheiroCesta(q->decimal(QStringLiteral("cbpropvl"))),
                               DinheiroCesta(q->decimal(QStringLiteral("cbproppercdesc"))),
