@@ -6,7 +6,8 @@
 // - the window fits the screen (or is maximised);
 // - no two visible buttons share an Alt letter;
 // - Tab from the first input reaches every input, one Tab leaves each of them, it never stops
-//   on a read-only edit or a list's button, and one field only is highlighted at a time;
+//   on a read-only edit or a list's button, and one field only is highlighted at a time; Enter
+//   never stops on a read-only edit or a list's button either;
 // - a click on the day of a date and 01112026 give 01/11/2026, and one Tab leaves the date;
 // - each lookup's list fills only its own fields;
 // - a mark column flips a row once on Space and once on a double click, opens no editor, and
@@ -46,6 +47,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -102,15 +104,21 @@ struct FalhaPasseio {
     QString verificacao;
     QString chave;
     QString texto;
+    QString semPagina;   // the text without the page it was seen on
 };
 
 class FalhasPasseio {
 public:
-    void falhar(const char *verificacao, const QString &chave, const QString &texto)
+    // A failure seen again on another page of the window is told once.
+    void falhar(const char *verificacao, const QString &chave, const QString &texto, const QString &pagina = QString())
     {
         for (const FalhaPasseio &f : m_falhas)
-            if (f.verificacao == QLatin1String(verificacao) && f.chave == chave && f.texto == texto) return;
-        m_falhas.append({QString::fromLatin1(verificacao), chave, texto});
+            if (f.verificacao == QLatin1String(verificacao) && f.chave == chave && f.semPagina == texto) return;
+        falharEm(verificacao, chave, texto, pagina.isEmpty() ? texto : pagina + QStringLiteral(": ") + texto);
+    }
+    void falharEm(const char *verificacao, const QString &chave, const QString &semPagina, const QString &texto)
+    {
+        m_falhas.append({QString::fromLatin1(verificacao), chave, texto, semPagina});
         std::printf("[passeio-falha] %s %s: %s\n", verificacao, qPrintable(chave), qPrintable(QString(texto).replace(u'\n', QStringLiteral(" / "))));
         std::fflush(stdout);
     }
@@ -318,7 +326,7 @@ struct CtxPasseio {
     bool aberta() const { return janela && janela->isVisible(); }
     void falhar(const char *verificacao, const QString &texto)
     {
-        falhas->falhar(verificacao, chave, pagina.isEmpty() ? texto : pagina + QStringLiteral(": ") + texto);
+        falhas->falhar(verificacao, chave, texto, pagina);
     }
 };
 
@@ -429,6 +437,40 @@ void TabPasseio(CtxPasseio &c)
     if (!faltam.isEmpty()) c.falhar("tab-alcance", QStringLiteral("Tab never reaches ") + faltam.join(u','));
 }
 
+// Enter from the first input of the page, as far as it moves on: it never stops on a read-only
+// edit or a list's button either.
+void EnterPasseio(CtxPasseio &c)
+{
+    QWidget *janela = c.janela;
+    QWidget *primeiro = nullptr;
+    int entradas = 0;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain())
+        if (w->window() == janela && EntradaPasseio(w) && qobject_cast<QLineEdit *>(w)) {
+            if (!primeiro) primeiro = w;
+            ++entradas;
+        }
+    if (!primeiro) return;
+    const QSet<QWidget *> botoesLista = BotoesListaPasseio(janela);
+    Usuario u(janela);
+    primeiro->setFocus(Qt::TabFocusReason);
+    Usuario::processar();
+    QSet<QWidget *> vistos;
+    for (int i = 0; i < entradas * 2 + 4; ++i) {
+        QWidget *f = FocoPasseio();
+        if (!f || f->window() != janela || vistos.contains(f)) break;   // Enter stays, or went round
+        vistos.insert(f);
+        if (auto *e = qobject_cast<QLineEdit *>(f); e && e->isReadOnly())
+            c.falhar("enter-somente-leitura", QStringLiteral("Enter stops on the read-only %1").arg(NomePasseio(f)));
+        if (botoesLista.contains(f)) c.falhar("enter-botao-lista", QStringLiteral("Enter stops on the list button %1").arg(NomePasseio(f)));
+        // Enter on a line edit only; on a button it is the button's click
+        if (!qobject_cast<QLineEdit *>(f) && !qobject_cast<QAbstractSpinBox *>(f)) break;
+        ResponderEscPasseio();
+        u.enter();
+        if (!c.aberta()) return;
+        if (QApplication::activeModalWidget()) break;
+    }
+}
+
 // Every date of the page: a click on its day and 01112026 give 01/11/2026; one Tab leaves it.
 void DatasPasseio(CtxPasseio &c)
 {
@@ -440,7 +482,7 @@ void DatasPasseio(CtxPasseio &c)
         QLineEdit *texto = d->findChild<QLineEdit *>();
         if (!texto) continue;
         const QString nome = NomePasseio(d);
-        const bool dia = d->displayFormat() == QLatin1String("dd/MM/yyyy");
+        const bool dia = d->displayFormat().startsWith(QLatin1String("dd/MM/yyyy"));
         const QDateTime original = d->dateTime();
         ResponderEscPasseio();
         Usuario u(c.janela);
@@ -453,7 +495,7 @@ void DatasPasseio(CtxPasseio &c)
         }
         if (dia) {
             u.digitar(QStringLiteral("01112026"));
-            if (d->text() != QLatin1String("01/11/2026"))
+            if (!d->text().startsWith(QLatin1String("01/11/2026")))
                 c.falhar("data-digitos", QStringLiteral("a click on the day of %1 and 01112026 give \"%2\"").arg(nome, d->text()));
         }
         if (!c.aberta()) return;
@@ -691,6 +733,7 @@ void PaginaPasseio(CtxPasseio &c)
     CabePasseio(c);
     LetrasAltPasseio(c);
     if (c.aberta()) TabPasseio(c);
+    if (c.aberta()) EnterPasseio(c);
     if (c.aberta()) DatasPasseio(c);
     if (c.aberta()) LookupsPasseio(c);
     if (c.aberta()) MarcasPasseio(c);
@@ -708,12 +751,12 @@ QSet<QWidget *> VisiveisPasseio(QWidget *janela)
 
 // The page shown, then every tab of its tab bars and every tick box that shows a panel, each
 // walked in turn and put back as it was.
-void PaginasPasseio(CtxPasseio &c, int nivel)
+void PaginasPasseio(CtxPasseio &c, QWidget *escopo, int nivel)
 {
     PaginaPasseio(c);
     if (!c.aberta() || nivel > 3) return;
     const QString aqui = c.pagina;
-    for (QPointer<QTabBar> b : c.janela->findChildren<QTabBar *>()) {
+    for (QPointer<QTabBar> b : escopo->findChildren<QTabBar *>()) {
         if (!c.aberta() || c.paginas >= kLimitePaginasPasseio) return;
         if (!b || c.barrasVistas.contains(b) || b->window() != c.janela || !b->isVisible()) continue;
         c.barrasVistas.insert(b);
@@ -727,7 +770,10 @@ void PaginasPasseio(CtxPasseio &c, int nivel)
             if (!c.aberta() || !b) break;
             if (b->currentIndex() != t) continue;   // the window keeps its page (a step to take first)
             c.pagina = (aqui.isEmpty() ? QString() : aqui + QStringLiteral(" > ")) + QStringLiteral("tab ") + b->tabText(t).remove(u'&');
-            PaginasPasseio(c, nivel + 1);
+            // what the tab shows: its tab widget's page, or the window for a bar of its own
+            auto *abas = qobject_cast<QTabWidget *>(b->parentWidget());
+            QWidget *pagina = abas && abas->widget(t) ? abas->widget(t) : c.janela.data();
+            PaginasPasseio(c, pagina, nivel + 1);
             c.pagina = aqui;
         }
         if (c.aberta() && b && b->isVisible() && original >= 0 && b->currentIndex() != original) {
@@ -736,7 +782,7 @@ void PaginasPasseio(CtxPasseio &c, int nivel)
             Usuario::processar();
         }
     }
-    for (QPointer<QCheckBox> x : c.janela->findChildren<QCheckBox *>()) {
+    for (QPointer<QCheckBox> x : escopo->findChildren<QCheckBox *>()) {
         if (!c.aberta() || c.paginas >= kLimitePaginasPasseio) return;
         if (!x || c.marcasVistas.contains(x) || x->window() != c.janela || !x->isVisible() || !x->isEnabled()) continue;
         c.marcasVistas.insert(x);
@@ -752,7 +798,7 @@ void PaginasPasseio(CtxPasseio &c, int nivel)
             }
         if (painel) {
             c.pagina = (aqui.isEmpty() ? QString() : aqui + QStringLiteral(" > ")) + QStringLiteral("tick ") + x->text().remove(u'&');
-            PaginasPasseio(c, nivel + 1);
+            PaginasPasseio(c, c.janela, nivel + 1);
             c.pagina = aqui;
         }
         if (!c.aberta() || !x) return;
@@ -997,7 +1043,7 @@ void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &
                 a.dialogos.isEmpty() ? "" : qPrintable(QStringLiteral(" dialogs: ") + a.dialogos.join(u'|').left(200)));
     std::fflush(stdout);
     CtxPasseio c(chave, a.janela, &falhas);
-    PaginasPasseio(c, 0);
+    PaginasPasseio(c, c.janela, 0);
     if (c.aberta()) CadastroPasseio(c);
     contagem.paginas += c.paginas;
     contagem.datas += int(c.datasVistas.size());
