@@ -48,8 +48,14 @@ begin
      where cprnfcod = p_nfcod and cprempparcod = h.nfempparcod
        and cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and cprpgsta <> 'X';
 
-    -- stock and batches back
+    -- stock and batches back: the stock rows of its products first, in ascending product order
+    -- (the lock order of every writer of est), then the movements item by item
     if h.naomove <> 'S' then
+        perform 1 from est e
+          where e.estempparcod = h.nfempparcod
+            and e.estprocod in (select i.nfiprocod from nfi i where i.nfinfcod = p_nfcod)
+          order by e.estprocod
+            for update;
         perform f_insert_estmv(h.nfempparcod, i.nfiprocod, i.nfiuvecod, i.nfiuvedes, i.nfiuveun, i.nfiuvemult, 'E',
                                h.opnfsta, i.nfiqtde, 'CANCELAMENTO DE NOTA FISCAL', v_hist, p_nfcod, p_funcionario,
                                h.nfparcod, h.nfopnfcod, 'CANC')

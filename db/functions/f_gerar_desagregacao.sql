@@ -27,6 +27,16 @@ begin
     if v_nf.nfsta in ('NA', 'EX') then
         raise exception 'A nota % não pode ser desagregada (situação %).', p_nfcod, v_nf.nfsta;
     end if;
+    -- the stock rows of the main products and of their cuts, in ascending product order (the
+    -- lock order of every writer of est), before the movements take them one by one
+    perform 1 from est e
+      where e.estempparcod = v_nf.nfempparcod
+        and e.estprocod in (select i.nfiprocod from nfi i where i.nfinfcod = p_nfcod
+                            union
+                            select c.procorteitemprocod from nfi i join procorte c on c.procorteprincprocod = i.nfiprocod
+                             where i.nfinfcod = p_nfcod)
+      order by e.estprocod
+        for update;
     for v_item in
         select i.nfiprocod, i.nfiuvecod, i.nfiuvedes, i.nfiuveun, i.nfiuvemult, i.nfiqtde, i.nficustocompra, i.nficustoreal
           from nfi i

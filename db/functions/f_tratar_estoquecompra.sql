@@ -60,6 +60,12 @@ begin
     if v_pro is null then
         return 0;
     end if;
+    -- the rows that change, locked in ascending product order (the lock order of every writer
+    -- of est) before the update, whatever order its join takes
+    perform 1 from est e
+      where e.estempparcod = p_empresa and e.estprocod = any (v_pro)
+      order by e.estprocod
+        for update;
     update est e
        set estqtdecompra = m.qtde
       from unnest(v_pro, v_qtde) as m (procod, qtde)

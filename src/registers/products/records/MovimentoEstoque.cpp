@@ -42,6 +42,12 @@ void LancarMovimentosEstoque(const QList<TMovimentoEstoque> &movimentos)
         operacao << m.operacao;
         tipo << m.tipo;
     }
+    // the stock rows first, all of them in ascending (company, product) order (the lock order of
+    // every writer of est); the movements then reach them in the list's order
+    ExecutarComando(QStringLiteral("select 1 from est where (estempparcod, estprocod) in "
+                                   "(select * from unnest(cast(:0 as integer[]), cast(:1 as integer[]))) "
+                                   "order by estempparcod, estprocod for update"),
+                    {ArrayInteirosSQL(empresa), ArrayInteirosSQL(produto)});
     // the codes not above 0 and an empty kind go as null, as LancarMovimentoEstoque sends them
     ExecutarComando(QStringLiteral("select f_insert_estmv(x.empresa, x.produto, x.embalagem, x.descricao, x.unidade, x.multiplicador, x.natureza, "
                                    "x.especie, x.quantidade, x.origem, x.historico, x.documento, case when x.funcionario > 0 then x.funcionario end, "

@@ -32,5 +32,6 @@ struct TMovimentoEstoque {
 Decimal LancarMovimentoEstoque(const TMovimentoEstoque &m);
 
 // Posts the movements in one statement, in the list's order (each as LancarMovimentoEstoque
-// posts one: a movement finds the stock the ones before it left).
+// posts one: a movement finds the stock the ones before it left), after locking all their
+// stock rows in ascending (company, product) order.
 void LancarMovimentosEstoque(const QList<TMovimentoEstoque> &movimentos);
