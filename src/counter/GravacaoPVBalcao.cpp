@@ -64,7 +64,8 @@ DadosGravacaoBalcao LerDadosGravacaoBalcao(const TCabecalhoBalcao &c)
                        "from pv p left join conf cf on cf.confempparcod = p.pvempparcod "
                        "cross join lateral f_validacao_cabecalho_pedido(p.pvempparcod, p.pvcod, :2, :3, :4, :5) v "
                        "where p.pvcod = :6 and p.pvempparcod = :7"),
-        {c.empresa, c.operacao, c.empresa, c.cliente, c.plano, UsuarioLogado, c.cliente, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa});
+        // by number: :0 to :7 as they stand below, then the header columns' :8 to :11
+        {c.plano, UsuarioLogado, c.cliente, c.operacao, c.plano, c.cobranca, c.pedido, c.empresa, c.empresa, c.operacao, c.empresa, c.cliente});
     if (q->vazia()) throw ErroPVBalcao(kIndisponivelBalcao);
     d.statusBanco = q->texto(QStringLiteral("sta")).trimmed();
     d.itens = q->inteiro(QStringLiteral("itens"));

@@ -796,26 +796,30 @@ void TFrmApoio::escolherProduto()
                 embalagem = emb.text().toInt();
         }
         if (produto <= 0) {
-            // the product list: stock columns, or the price of the plan's column (layout 1); the
-            // values are bound in the order their placeholders appear (":0" is the pattern)
+            // the product list: stock columns, or the price of the plan's column (layout 1); ":0"
+            // is the pattern, each value after it takes the next number as the text is built
             QVariantList valores;
+            const auto marca = [&valores](const QVariant &v) {
+                valores << v;
+                return u':' + QString::number(valores.size());
+            };
+            const auto preco = [&] {
+                return QStringLiteral("f_preco(") + marca(ctx.livro) + QStringLiteral(", ") + marca(ctx.rca) + QStringLiteral(", ") + marca(ctx.cliente) +
+                       QStringLiteral(", ") + marca(ctx.plano) + QStringLiteral(", ") + marca(ctx.cobranca) + QStringLiteral(", cast(pr.procod as text), null)");
+            };
             QString sql = QStringLiteral("with p as (select cast(:0 as text) as padrao) "
                                          "select pr.procod as Código, u.uvecod as Embalagem, pr.prodes as descricao, pr.proref as Referência, ");
-            if (m_layoutLista == 1) {
-                sql += QStringLiteral("coalesce((select round(f.fprvlven, 2) from f_preco(:1, :2, :3, :4, :5, cast(pr.procod as text), null) f "
-                                      "where f.fprembcod = u.uvecod limit 1), 0) as preco, ");
-                valores << ctx.livro << ctx.rca << ctx.cliente << ctx.plano << ctx.cobranca;
-            } else {
+            if (m_layoutLista == 1)
+                sql += QStringLiteral("coalesce((select round(f.fprvlven, 2) from ") + preco() + QStringLiteral(" f where f.fprembcod = u.uvecod limit 1), 0) as preco, ");
+            else
                 sql += QStringLiteral("e.estqtde as qtde, e.estqtderes as qtderes, e.estqtdebloq as qtdebloq, e.estqtdediverg as qtdediverg, ");
-            }
-            sql += QStringLiteral("trunc(f_qtdedisp(pr.procod, u.uvecod, :6, 'GC', 'VE')) as estoque, "
-                                  "cast(case when exists (select 1 from f_preco(:7, :8, :9, :10, :11, cast(pr.procod as text), null) f "
-                                  "where f.fprembcod = u.uvecod and f.fprpromcod > 0) then 'S' else 'N' end as varchar(1)) as Tem_Promocao "
-                                  "from p, pro pr join uve u on u.uveprocod = pr.procod and u.uvedispven = 'S' "
-                                  "join est e on e.estprocod = pr.procod and e.estempparcod = :12 and e.estdispven = 'S' "
-                                  "where pr.prodes like p.padrao and (not exists (select 1 from rcapro where rcaprorcaparcod = :13) "
-                                  "or exists (select 1 from rcapro where rcaprorcaparcod = :14 and rcaproprocod = pr.procod)) order by descricao");
-            valores << EmpresaAtual << ctx.livro << ctx.rca << ctx.cliente << ctx.plano << ctx.cobranca << EmpresaAtual << ctx.rca << ctx.rca;
+            sql += QStringLiteral("trunc(f_qtdedisp(pr.procod, u.uvecod, ") + marca(EmpresaAtual) + QStringLiteral(", 'GC', 'VE')) as estoque, ");
+            sql += QStringLiteral("cast(case when exists (select 1 from ") + preco() +
+                   QStringLiteral(" f where f.fprembcod = u.uvecod and f.fprpromcod > 0) then 'S' else 'N' end as varchar(1)) as Tem_Promocao "
+                                  "from p, pro pr join uve u on u.uveprocod = pr.procod and u.uvedispven = 'S' join est e on e.estprocod = pr.procod and e.estempparcod = ") +
+                   marca(EmpresaAtual) + QStringLiteral(" and e.estdispven = 'S' where pr.prodes like p.padrao and (not exists (select 1 from rcapro where rcaprorcaparcod = ");
+            const QString rca = marca(ctx.rca);
+            sql += rca + QStringLiteral(") or exists (select 1 from rcapro where rcaprorcaparcod = ") + rca + QStringLiteral(" and rcaproprocod = pr.procod)) order by descricao");
             QLineEdit cod, emb;
             if (PesquisarCodigoSemFonte({&cod, &emb}, {}, sql, false, true, true, valores)) {
                 produto = cod.text().toInt();

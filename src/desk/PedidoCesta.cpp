@@ -6,6 +6,7 @@
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/text/TextoParaValor.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/StatusPedido.h"
@@ -173,20 +174,21 @@ void explodirItens(const TPedidoCesta &p, int usuario, const QDateTime &agora)
         // of a production order, which carry the proposal's)
         const Decimal percentual = p.producao >= 1 ? Decimal() : l.percentualDesconto();
         const int seqAntes = seq;
-        QVariantList v = {usuario, agora, p.empresa, p.codigo, valorCesta(l.quantidade), valorCesta(l.quantidadeAte), valorCesta(l.quantidadeAteCar), valorCesta(l.quantidade), l.produto, seq};
-        v += c.valores;
-        v += QVariantList{valorCesta(percentual), valorCesta(percentual)};
-        seq += ExecutarComando(QStringLiteral("insert into pvi (pvicadusuparcod, pvicadhorario, pvicanal, pvipvempparcod, pvipvcod, pviprocod, pviuvecod, "
-                                              "pviuvedes, pviuveun, pviuvemult, pviqtde, pviqtdeate, pviqtdeatecar, pvivltab, pvivlven, pvivvate, "
-                                              "pvivltotal, pvicustocompra, pvicustoreal, pvipromcod, pvicbprocod, pviseq) "
-                                              "select :0, :1, 'TL', :2, :3, c.procod, c.uvecod, c.uvedes, c.uveun, c.uvemult, "
-                                              ":4 * c.fator, :5 * c.fator, :6 * c.fator, c.vltab, v.venda, v.venda, round(:7 * (v.venda * c.fator), 2), "
-                                              "c.custocompra * c.uvemult, c.custoreal * c.uvemult, 0, :8, :9 + row_number() over (order by c.prodes, c.procod) "
-                                              "from (")
-                                   + c.sql
-                                   + QStringLiteral(") c cross join lateral (select case when cast(:10 as numeric) > 0 "
-                                                    "then c.vlven * (1 - cast(:11 as numeric) / 100) else c.vlven end as venda) v"),
-                               QVariant(v));
+        // the components' own query numbered after the line's values, the discount after them
+        TFiltroSQL item{QStringLiteral("insert into pvi (pvicadusuparcod, pvicadhorario, pvicanal, pvipvempparcod, pvipvcod, pviprocod, pviuvecod, "
+                                       "pviuvedes, pviuveun, pviuvemult, pviqtde, pviqtdeate, pviqtdeatecar, pvivltab, pvivlven, pvivvate, "
+                                       "pvivltotal, pvicustocompra, pvicustoreal, pvipromcod, pvicbprocod, pviseq) "
+                                       "select :0, :1, 'TL', :2, :3, c.procod, c.uvecod, c.uvedes, c.uveun, c.uvemult, "
+                                       ":4 * c.fator, :5 * c.fator, :6 * c.fator, c.vltab, v.venda, v.venda, round(:7 * (v.venda * c.fator), 2), "
+                                       "c.custocompra * c.uvemult, c.custoreal * c.uvemult, 0, :8, :9 + row_number() over (order by c.prodes, c.procod) "
+                                       "from ("),
+                        {usuario, agora, p.empresa, p.codigo, valorCesta(l.quantidade), valorCesta(l.quantidadeAte), valorCesta(l.quantidadeAteCar),
+                         valorCesta(l.quantidade), l.produto, seq}};
+        JuntarFiltroSQL(item, QString(), TFiltroSQL{c.sql, c.valores});
+        const QString desconto = ParametroSQL(item.valores, valorCesta(percentual));
+        item.sql += QStringLiteral(") c cross join lateral (select case when cast(") + desconto + QStringLiteral(" as numeric) > 0 then c.vlven * (1 - cast(") +
+                    desconto + QStringLiteral(" as numeric) / 100) else c.vlven end as venda) v");
+        seq += ExecutarComando(item.sql, QVariant(item.valores));
         // the components add up to the basket line as shown: the first of them takes the
         // rounding (at most a cent a component in each basket; components priced on their own
         // keep their prices), its unit value set so that its total (as f_pv_totais rounds it)

@@ -8,11 +8,18 @@
 #include "logistics/maps/MapaSeparacao.h"
 #include "desk/AgendaApoio.h"
 #include "desk/ClienteApoio.h"
+#include "desk/FormApoio.h"
 #include "desk/ExtratoApoio.h"
 #include "desk/GravacaoApoio.h"
 #include "framework/data/DataSet.h"
 #include "sales/invoicing/ServicoFaturamento.h"
 #include "support/DesktopTeste.h"
+#include "support/DireitosTeste.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 
 #include <QFile>
 #include "desk/PerfilApoio.h"
@@ -46,6 +53,36 @@ TEST_F(ApoioDemonstracaoTest, OperadoresEPedidosDaDemonstracao)
     const Decimal antes = Estoque(produto).reservada;
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), Empresa);
     EXPECT_EQ(Estoque(produto).reservada, antes);
+}
+
+// The agenda's filters as representative 150 types them: the sales area and the customer group
+// of its customers, each code described beside it (the representative bound after the code).
+TEST_F(ApoioDemonstracaoTest, AgendaDescreveAreaEGrupoDoRepresentante)
+{
+    const int antes = ParceiroUsuarioLogado;
+    ParceiroUsuarioLogado = 150;
+    auto *j = new TFrmApoio;
+    DarTodosDireitos(*j, QStringLiteral("frmapoio"));
+    j->show();
+    QApplication::setActiveWindow(j);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+    const struct {
+        QLineEdit *codigo, *descricao;
+        const char *digitado, *descrito;
+    } casos[] = {{j->EditFAVCod, j->EditFAVDes, "3", "INTERIOR"}, {j->EditFCGCod, j->EditFCGDes, "2", "ATACADO"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.descrito);
+        // the agenda's page shown, as the user picks it
+        for (QWidget *w = c.codigo->parentWidget(); w; w = w->parentWidget())
+            if (auto *abas = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) abas->setCurrentWidget(w);
+        c.codigo->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.digitado));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(c.descricao->text(), QString::fromLatin1(c.descrito));
+    }
+    j->close();
+    delete j;
+    ParceiroUsuarioLogado = antes;
 }
 
 TEST_F(ApoioDemonstracaoTest, ChamadaDoRecemChegadoDoOrcamentoAoAprovado)

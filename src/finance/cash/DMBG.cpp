@@ -1,4 +1,5 @@
 #include "finance/cash/DMBG.h"
+#include "framework/db/ParametrosSQL.h"
 
 #include "finance/cash/ControlesFiltro.h"
 #include "framework/data/Campo.h"
@@ -33,11 +34,11 @@ const QString &CaixaPeriodoAbertoBG()
 }
 
 // The open documents of the company with a condition on their type and one on the due day;
-// the type's values (if any) first, then the company.
+// the type's values (if any) first, then the company (numbered after the condition's).
 QString DocumentosBG(const QString &condicao)
 {
-    return QStringLiteral(" from doc d join tc on tc.tccod = d.doctccod where ") + condicao +
-           QStringLiteral(" and d.docempparcod = :9 and d.docsta not in ('BA','RN','EX')");
+    return QStringLiteral(" from doc d join tc on tc.tccod = d.doctccod where ") + condicao + QStringLiteral(" and d.docempparcod = :") +
+           QString::number(ConverterParametros(condicao).quantidadeValores) + QStringLiteral(" and d.docsta not in ('BA','RN','EX')");
 }
 
 QString ResumoBG(const QString &condicao)

@@ -61,7 +61,7 @@ void TDataSet::definirSQL(const QString &sql)
 int TDataSet::quantidadeParametros() const
 {
     if (m_parametrosContados < 0 || m_sqlContado != m_sql) {
-        m_parametrosContados = int(ConverterParametros(m_sql).nomes.size());
+        m_parametrosContados = ConverterParametros(m_sql).quantidadeValores;
         m_sqlContado = m_sql;
     }
     return m_parametrosContados;

@@ -91,10 +91,14 @@ ValorParam paraParametro(const QVariant &v)
     return p;
 }
 
-// A statement text in the server's form ($1 ...), as UTF-8, and the names of its placeholders.
+// A statement text in the server's form ($1 ...), as UTF-8, the names of its placeholders and
+// the value each one takes.
 struct TextoConvertido {
     QByteArray texto;
     QStringList nomes;
+    QList<int> valores;
+    bool numerados = true;
+    int valoresNumerados = 0;
 };
 
 // The same texts come back all the time: each is converted once per thread.
@@ -105,7 +109,8 @@ const TextoConvertido &Convertido(const QString &sql)
     if (it != cache.constEnd()) return *it;
     if (cache.size() >= 4096) cache.clear();
     SQLConvertido conv = ConverterParametros(sql);
-    return *cache.insert(sql, TextoConvertido{conv.sql.toUtf8(), std::move(conv.nomes)});
+    return *cache.insert(sql, TextoConvertido{conv.sql.toUtf8(), std::move(conv.nomes), std::move(conv.valores), conv.numerados,
+                                              conv.valoresNumerados});
 }
 
 // The server's text of a numeric value ("-1234.5678"): the digits straight into a Decimal,
@@ -217,13 +222,17 @@ void TConsulta::executar()
     if (!m_banco) throw ErroBanco(QStringLiteral("Banco de dados não definido."));
     const TextoConvertido &conv = Convertido(m_sql);
     const qsizetype n = conv.nomes.size();
-    if (m_valores.size() > n)
+    // by number: the values its numbers name, every one given; otherwise in the order the marks stand
+    bool porNumero = conv.numerados && m_valores.size() == conv.valoresNumerados;
+    for (qsizetype i = 0; porNumero && i < n; ++i) porNumero = m_definidos[conv.valores[i]];
+    if (!porNumero && m_valores.size() > n)
         throw ErroBanco(QStringLiteral("Parâmetros em excesso para o comando."), {}, m_sql);
     // on the stack for the usual few values: a short statement costs little more than its round trip
     QVarLengthArray<ValorParam, 16> params(n);
     for (qsizetype i = 0; i < n; ++i) {
         qsizetype fonte = -1;
-        if (i < m_valores.size() && m_definidos[i]) fonte = i;
+        if (porNumero) fonte = conv.valores[i];
+        else if (i < m_valores.size() && m_definidos[i]) fonte = i;
         else {
             // a repeated name takes the value of its first occurrence
             for (qsizetype k = 0; k < i && k < m_valores.size(); ++k)

@@ -25,8 +25,8 @@ void GravarProtocoloAutorizacaoNFe(int nfcod, const QString &ambiente, const QSt
                                    int idProtocolo)
 {
     ExecutarComando(QStringLiteral("update nfe set nfe_infprot_dhrecbto = :0, nfe_infprot_nprot = :1, nfe_infprot_msg = :2, "
-                                   "nfe_infprot_id = :4, nfe_infprot_tpAmb = :5, nfe_infprot_verAplic = :6, "
-                                   "nfe_infprot_digVal = :7, nfe_infprot_cStat = :8 where nfenfcod = :9"),
+                                   "nfe_infprot_id = :3, nfe_infprot_tpAmb = :4, nfe_infprot_verAplic = :5, "
+                                   "nfe_infprot_digVal = :6, nfe_infprot_cStat = :7 where nfenfcod = :8"),
                     {recebimento.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), protocolo, mensagem,
                      QString::number(idProtocolo), ambiente, versaoAplicativo, digestValue, status, nfcod});
 }

@@ -55,11 +55,11 @@ std::optional<TProdutoConferencia> BuscarProdutoConferencia(const TConfCegaAtual
     if (codigo.isEmpty() || !ValidarEscolhaConferencia(conf).isEmpty()) return std::nullopt;
     const QString itens = ItensDaConferencia(conf);
     // the packagings with that barcode first, through its index (materialized, so the planner
-    // never walks every packaging in code order looking for it); parameters in order of
-    // appearance: the barcode, company and loading or order twice, the company of the stock
+    // never walks every packaging in code order looking for it); by number: the company and the
+    // loading or order of the items (":0", ":1", as ItensDaConferencia writes them), the barcode
     auto q = AbrirConsulta(
         QStringLiteral("with lidas as materialized (select uveprocod, uvecod, uvedes, uvecodbar from uve "
-                       "where uvecodbar = :0 and uvedispven = 'S') "
+                       "where uvecodbar = :2 and uvedispven = 'S') "
                        "select procod, prodes, lidas.uvecod, lidas.uvedes, lidas.uvecodbar, "
                        "(select count(distinct u2.uvecod) from uve u2 where u2.uvecodbar = lidas.uvecodbar and u2.uveprocod = procod "
                        " and u2.uvedispven = 'S' and exists (select 1 from ")
@@ -69,9 +69,9 @@ std::optional<TProdutoConferencia> BuscarProdutoConferencia(const TConfCegaAtual
                              "where exists (select 1 from ")
             + itens
             + QStringLiteral(" and pviprocod = procod and pviuvecod = lidas.uvecod) "
-                             "and exists (select 1 from est where estempparcod = :5 and estprocod = procod and estdispven = 'S') "
+                             "and exists (select 1 from est where estempparcod = :0 and estprocod = procod and estdispven = 'S') "
                              "order by procod, lidas.uvecod limit 1"),
-        QVariantList{codigo, conf.Empresa, CodigoConferido(conf), conf.Empresa, CodigoConferido(conf), conf.Empresa});
+        QVariantList{conf.Empresa, CodigoConferido(conf), codigo});
     if (q->vazia()) return std::nullopt;
     TProdutoConferencia p;
     p.Produto = q->inteiro(QStringLiteral("procod"));

@@ -139,7 +139,8 @@ QList<TItemMapaDesenhado> lerItensMapaSQL(const QString &sql, const QVariantList
 QList<TItemMapaDesenhado> lerItensMapa(int layout, const TSelecaoMapa &s)
 {
     // the values in the order they appear: the company, then the codes
-    return lerItensMapaSQL(sqlItensMapa(layout, s), QVariantList{EmpresaAtual, s.codigos()});
+    // by number: the selection's codes are ":0", the company ":1"
+    return lerItensMapaSQL(sqlItensMapa(layout, s), QVariantList{s.codigos(), EmpresaAtual});
 }
 
 QString mdEsq(const QString &t, int w, bool cortar = false) { return AlinharTexto(t, w, QStringLiteral("e"), cortar); }

@@ -1,5 +1,6 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/core/Excecao.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/db/ParametrosSQL.h"
 #include "support/BancoTeste.h"
@@ -30,6 +31,62 @@ TEST(ParametrosSQLTest, ConverteSoOsParametros)
         EXPECT_EQ(r.sql, QString::fromUtf8(c.esperado)) << c.sql;
         EXPECT_EQ(r.nomes, c.nomes) << c.sql;
     }
+}
+
+// Given the values its numbers name, ":N" is the N-th value wherever it stands; one value used
+// twice is written twice as the same ":N"; quotes, comments and casts hold no placeholder.
+// Given more (pieces each numbered from ":0"), the values go in the order the marks stand. A
+// mark without a value, or more values than marks, is refused naming the statement.
+TEST_F(ConsultasSQLTest, CadaValorChegaAoSeuNumero)
+{
+    ExecutarComando(QStringLiteral("create temp table t_p (a integer primary key, b integer, c integer, d text)"));
+    ExecutarComando(QStringLiteral("insert into t_p values (1, 0, 0, ''), (7, 0, 0, ''), (8, 0, 0, '')"));
+    struct Caso {
+        const char *nome;
+        const char *sql;
+        QVariantList valores;
+        const char *esperado;   // the row a = 1 after the statement ("b|c|d"), or the selected text
+        bool comando;
+    };
+    const Caso casos[] = {
+        {"em ordem", "update t_p set b = :0, c = :1 where a = :2", {7, 8, 1}, "7|8|", true},
+        {"fora de ordem", "update t_p set b = :1, c = :2 where a = :0", {1, 7, 8}, "7|8|", true},
+        {"de trás para frente", "update t_p set b = :2, c = :1 where a = :0", {1, 8, 7}, "7|8|", true},
+        {"um valor usado duas vezes", "update t_p set b = :1, c = :1 + 1 where a = :0", {1, 5}, "5|6|", true},
+        {"um número que não é usado", "update t_p set b = :0, c = :2 where a = :3", {4, QVariant(), 9, 1}, "4|9|", true},
+        {"aspas, comentário e cast",
+         "update t_p set d = ':1' || '--:0' || :1::text /* :5 */, b = length(:0::text) -- :9\n where a = :2", {QStringLiteral("xyz"), 42, 1},
+         "3|0|:1--:042", true},
+        {"select fora de ordem", "select concat_ws('|', :2::text, :0::text, :1::text, :0::text)", {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         "c|a|b|a", false},
+        // pieces each numbered from ":0", their values listed in the order the marks stand: more
+        // values than the numbers name, so bound in that order
+        {"pedaços numerados de :0", "update t_p set b = :0, c = :0 where a = :0", {7, 8, 1}, "7|8|", true},
+        {"parâmetro nomeado por ordem", "select concat_ws('|', :cod::text, :des::text, :cod::text)",
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, "1|2|3", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("update t_p set b = 0, c = 0, d = ''"));
+        if (c.comando) {
+            EXPECT_EQ(ExecutarComando(QString::fromUtf8(c.sql), QVariant(c.valores)), 1);
+            EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select concat_ws('|', b, c, d) from t_p where a = 1"))), QString::fromUtf8(c.esperado));
+            EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select count(*) from t_p where a <> 1 and (b <> 0 or c <> 0 or d <> '')"))),
+                      QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(ValorTexto(SelecionarValor(QString::fromUtf8(c.sql), QVariant(c.valores))), QString::fromUtf8(c.esperado));
+        }
+    }
+    const auto erro = [](const char *sql, const QVariantList &valores) {
+        try {
+            ExecutarComando(QString::fromLatin1(sql), QVariant(valores));
+        } catch (const ErroBanco &e) {
+            return e.mensagem();
+        }
+        return QString();
+    };
+    EXPECT_EQ(erro("update t_p set b = :0 where a = :1", {1}), QStringLiteral("Parâmetro ':1' sem valor."));
+    EXPECT_EQ(erro("update t_p set b = :1 where a = :0", {1, 2, 3}), QStringLiteral("Parâmetros em excesso para o comando."));
 }
 
 TEST_F(ConsultasSQLTest, ColunaPeloNomeSemDiferencaDeCaixa)
