@@ -42,6 +42,33 @@ bool TGuardaXML::aceitar(const QXmlStreamReader &r, QString *motivo)
     }
 }
 
+QXmlStreamReader::TokenType TLeitorXMLExterno::readNext()
+{
+    if (!m_motivo.isEmpty()) return Invalid;
+    const TokenType t = QXmlStreamReader::readNext();
+    if (t == Invalid || m_guarda.aceitar(*this, &m_motivo)) return t;
+    raiseError(m_motivo);
+    return Invalid;
+}
+
+bool TLeitorXMLExterno::readNextStartElement()
+{
+    while (readNext() != Invalid) {
+        if (isEndElement() || isEndDocument()) return false;
+        if (isStartElement()) return true;
+    }
+    return false;
+}
+
+void TLeitorXMLExterno::skipCurrentElement()
+{
+    int nivel = 1;
+    while (nivel > 0 && readNext() != Invalid) {
+        if (isEndElement()) --nivel;
+        else if (isStartElement()) ++nivel;
+    }
+}
+
 namespace {
 QString conferirLeitorExterno(QXmlStreamReader &r)
 {

@@ -6,8 +6,7 @@
 // hostile one is refused in the system's words with the memory and the stack untouched.
 #include <QByteArray>
 #include <QString>
-
-class QXmlStreamReader;
+#include <QXmlStreamReader>
 
 // The deepest nesting of elements accepted in an XML document read. The documents of layout
 // 4.00 with their events and protocols nest at most 10 levels (13 inside a SOAP envelope),
@@ -32,6 +31,31 @@ public:
 
 private:
     int m_profundidade = 0;
+};
+
+// A reader of an outside document that judges it in the same pass as it is read: every token
+// it gives went through a TGuardaXML. A document type declaration, an entity reference or an
+// element opened past ProfundidadeMaximaXML ends the reading as an error of the reader
+// (hasError(), atEnd(); errorString() and motivoRecusa() say why), so a reader's own loop
+// stops there and nothing after it is built. Read it through this class (readNext,
+// readNextStartElement, skipCurrentElement), never through a QXmlStreamReader reference.
+class TLeitorXMLExterno : public QXmlStreamReader {
+public:
+    explicit TLeitorXMLExterno(const QByteArray &xml) : QXmlStreamReader(xml) {}
+    explicit TLeitorXMLExterno(const QString &xml) : QXmlStreamReader(xml) {}
+    explicit TLeitorXMLExterno(QIODevice *dispositivo) : QXmlStreamReader(dispositivo) {}
+
+    TokenType readNext();
+    bool readNextStartElement();
+    void skipCurrentElement();
+    // the document refused by the limits (not a malformed one): why, in the system's words
+    bool recusado() const { return !m_motivo.isEmpty(); }
+    const QString &motivoRecusa() const { return m_motivo; }
+    int profundidade() const { return m_guarda.profundidade(); }
+
+private:
+    TGuardaXML m_guarda;
+    QString m_motivo;
 };
 
 // The document judged whole, token by token and without building anything: "" when it may be

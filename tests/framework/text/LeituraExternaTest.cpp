@@ -61,6 +61,48 @@ TEST(LeituraExternaTest, GuardaAcompanhaOLeitor)
     EXPECT_EQ(guarda.profundidade(), 0);
 }
 
+// The same limits in the pass that reads: the reader stops at the token that breaks one (the
+// rest of the document never read), as its own error with the reason; a document within the
+// limits is read to its end untouched.
+TEST(LeituraExternaTest, LeitorJulgaNaMesmaPassagem)
+{
+    const QByteArray resto = QByteArray("<b/>").repeated(1000);
+    const struct {
+        const char *caso;
+        QByteArray xml;
+        QString motivo;
+        int elementos;   // start elements the reader gave
+    } casos[] = {
+        {"at the limit", aninhadoLeitura(ProfundidadeMaximaXML), QString(), ProfundidadeMaximaXML},
+        {"one past the limit, then more", QByteArray("<a>").repeated(ProfundidadeMaximaXML + 1) + resto, MensagemProfundidadeXML(), ProfundidadeMaximaXML},
+        {"1 000 000 levels", aninhadoLeitura(1000000), MensagemProfundidadeXML(), ProfundidadeMaximaXML},
+        {"entity bomb", BombaEntidades, MensagemDeclaracaoXML(), 0},
+        {"external entity", "<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r>x</r>", MensagemDeclaracaoXML(), 0},
+        {"siblings, not nesting", "<r>" + QByteArray("<a/>").repeated(10000) + "</r>", QString(), 10001},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TLeitorXMLExterno r(c.xml);
+        int elementos = 0;
+        while (!r.atEnd())
+            if (r.readNext() == QXmlStreamReader::StartElement) ++elementos;
+        EXPECT_EQ(elementos, c.elementos);
+        EXPECT_EQ(r.recusado(), !c.motivo.isEmpty());
+        EXPECT_EQ(r.motivoRecusa(), c.motivo);
+        EXPECT_EQ(r.hasError(), !c.motivo.isEmpty());
+        if (!c.motivo.isEmpty()) {
+            EXPECT_EQ(r.errorString(), c.motivo);
+            EXPECT_LT(r.characterOffset(), c.xml.size()) << "stopped where the limit was passed";
+        }
+    }
+    // skipping an element reads through the guard too
+    TLeitorXMLExterno r("<r><x>" + aninhadoLeitura(ProfundidadeMaximaXML) + "</x></r>");
+    ASSERT_TRUE(r.readNextStartElement());
+    ASSERT_TRUE(r.readNextStartElement());
+    r.skipCurrentElement();
+    EXPECT_TRUE(r.recusado());
+}
+
 TEST(LeituraExternaTest, JSONAninhadoDemaisRecusado)
 {
     const struct {

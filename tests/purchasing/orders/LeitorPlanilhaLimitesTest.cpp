@@ -113,6 +113,68 @@ TEST(LeitorPlanilhaLimitesTest, PlanilhaHostilRecusadaPelosLimitesDoLeitor)
     EXPECT_EQ(p.celula(2, ColunaMaximaPlanilha), QStringLiteral("7"));
 }
 
+// One shared text of 1 MB named again and again: by the same cell (a repeated reference, or
+// many values in one cell) or by more cells than the text the reader keeps allows. Each is
+// refused in words; a sheet within the limit is read and its kept text counted.
+TEST(LeitorPlanilhaLimitesTest, TextoCompartilhadoRepetidoNaoMultiplicaAMemoria)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    constexpr int Mega = 1024 * 1024;
+    const QByteArray textos = "<sst><si><t>" + QByteArray(Mega, 'x') + "</t></si><si><t>curto</t></si></sst>";
+    const auto celulas = [](int quantas, bool mesmaReferencia) {
+        QByteArray linha = "<row r=\"1\">";
+        for (int i = 1; i <= quantas; ++i)
+            linha += "<c r=\"" + (mesmaReferencia ? QByteArray("A") : LetraColuna(i).toLatin1()) + "1\" t=\"s\"><v>0</v></c>";
+        return linha + "</row>";
+    };
+    const int alem = int(TextoMaximoPlanilha / Mega) + 1;   // cells of 1 MB past the limit
+    const struct {
+        const char *caso;
+        QByteArray linhas;
+        QString mensagem;   // empty: read
+        qint64 caracteres;
+    } casos[] = {
+        {"a mesma célula 500 vezes", celulas(500, true), QStringLiteral("A planilha não pode ser importada: a célula A1 aparece mais de uma vez."), 0},
+        {"a mesma célula duas vezes, um texto curto",
+         "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>",
+         QStringLiteral("A planilha não pode ser importada: a célula B1 aparece mais de uma vez."), 0},
+        {"muitos valores numa célula", "<row r=\"1\"><c r=\"A1\" t=\"s\">" + QByteArray("<v>0</v>").repeated(alem) + "</c></row>",
+         QStringLiteral("A planilha não pode ser importada: o texto das células passa de %1 caracteres (a célula A1 passa do limite).")
+             .arg(TextoMaximoPlanilha),
+         0},
+        {"uma célula a mais do que o texto permite", celulas(alem, false),
+         QStringLiteral("A planilha não pode ser importada: o texto das células passa de %1 caracteres (a célula %2 passa do limite).")
+             .arg(TextoMaximoPlanilha)
+             .arg(LetraColuna(alem) + QStringLiteral("1")),
+         0},
+        {"dentro do limite", celulas(alem - 1, false), QString(), qint64(alem - 1) * Mega},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QByteArray zip = MontarZipTeste({{QStringLiteral("xl/worksheets/sheet1.xml"), folhaPlanilha(c.linhas), true},
+                                               {QStringLiteral("xl/sharedStrings.xml"), textos, true}});
+        EXPECT_LT(zip.size(), 256 * 1024) << "a small file";
+        const QString arquivo = gravarPlanilha(pasta, QStringLiteral("amplificada.xlsx"), zip);
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(mensagemPlanilha(arquivo), c.mensagem);
+            continue;
+        }
+        const TPlanilhaLida p = LerPlanilha(arquivo);
+        EXPECT_EQ(p.caracteres, c.caracteres);
+        EXPECT_LE(p.caracteres, TextoMaximoPlanilha);
+        EXPECT_EQ(p.celula(1, 1).size(), Mega);
+        EXPECT_EQ(p.celula(1, alem - 1).size(), Mega);
+    }
+    // the runs of one inline text are one cell's value, joined
+    const TPlanilhaLida p = LerPlanilha(gravarPlanilha(
+        pasta, QStringLiteral("rica.xlsx"),
+        MontarZipTeste({{QStringLiteral("xl/worksheets/sheet1.xml"),
+                         folhaPlanilha("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><t>FRETE </t></r><r><t>PESO</t></r></is></c></row>"), true}})));
+    EXPECT_EQ(p.celula(1, 1), QStringLiteral("FRETE PESO"));
+    EXPECT_EQ(p.caracteres, 10);
+}
+
 TEST(LeitorPlanilhaLimitesTest, CsvGrandeOuCheioDemaisRecusado)
 {
     QTemporaryDir pasta;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -49,9 +50,14 @@ QByteArray lerParteZip(unzFile zip, const QString &nome)
         dados.append(buffer, lidos);
     }
     if (lidos < 0) return {};
-    const QString motivo = ConferirXMLExterno(dados);
-    if (!motivo.isEmpty()) recusarPlanilha(QStringLiteral("a parte \"%1\": ").arg(nome) + motivo + u'.');
     return dados;
+}
+
+// A part refused by the outside-XML limits while it was read (its nesting, a DOCTYPE, an
+// entity): the reading stopped there, the part is named.
+void conferirParte(const TLeitorXMLExterno &r, const QString &nome)
+{
+    if (r.recusado()) recusarPlanilha(QStringLiteral("a parte \"%1\": ").arg(nome) + r.motivoRecusa() + u'.');
 }
 
 [[noreturn]] void recusarReferencia(const QString &ref)
@@ -94,7 +100,7 @@ QStringList textosCompartilhados(const QByteArray &xml)
 {
     QStringList textos;
     if (xml.isEmpty()) return textos;   // a workbook without shared texts
-    QXmlStreamReader r(xml);
+    TLeitorXMLExterno r(xml);
     QString atual;
     bool dentro = false;
     while (!r.atEnd()) {
@@ -113,6 +119,7 @@ QStringList textosCompartilhados(const QByteArray &xml)
             dentro = false;
         }
     }
+    conferirParte(r, QStringLiteral("xl/sharedStrings.xml"));
     if (r.hasError()) throw Excecao(QStringLiteral("A planilha está danificada (textos): ") + r.errorString());
     return textos;
 }
@@ -122,16 +129,17 @@ QString primeiraFolha(unzFile zip)
 {
     QString id;
     {
-        QXmlStreamReader r(lerParteZip(zip, QStringLiteral("xl/workbook.xml")));
+        TLeitorXMLExterno r(lerParteZip(zip, QStringLiteral("xl/workbook.xml")));
         while (!r.atEnd() && id.isEmpty()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("sheet"))
                 for (const QXmlStreamAttribute &a : r.attributes())
                     if (a.name() == QLatin1String("id")) id = a.value().toString();
         }
+        conferirParte(r, QStringLiteral("xl/workbook.xml"));
     }
     if (!id.isEmpty()) {
-        QXmlStreamReader r(lerParteZip(zip, QStringLiteral("xl/_rels/workbook.xml.rels")));
+        TLeitorXMLExterno r(lerParteZip(zip, QStringLiteral("xl/_rels/workbook.xml.rels")));
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("Relationship") && r.attributes().value(QStringLiteral("Id")) == id) {
@@ -140,6 +148,7 @@ QString primeiraFolha(unzFile zip)
                 return QStringLiteral("xl/") + alvo;
             }
         }
+        conferirParte(r, QStringLiteral("xl/_rels/workbook.xml.rels"));
     }
     return QStringLiteral("xl/worksheets/sheet1.xml");
 }
@@ -157,10 +166,14 @@ TPlanilhaLida lerXlsx(const QString &arquivo)
     if (xml.isEmpty()) throw Excecao(mensagemNaoPlanilha(arquivo));
     const QStringList compartilhados = textosCompartilhados(lerParteZip(zip, QStringLiteral("xl/sharedStrings.xml")));
     TPlanilhaLida p;
-    QXmlStreamReader r(xml);
+    TLeitorXMLExterno r(xml);
     int linha = 0, coluna = 0;
     qint64 celulas = 0;
     QString tipo;
+    // a cell's value is written once: a second cell element naming a filled reference is refused
+    // (the parts of one inline text are joined)
+    QSet<qint64> preenchidas;
+    bool valorNaCelula = false;
     while (!r.atEnd()) {
         r.readNext();
         if (!r.isStartElement()) continue;
@@ -173,6 +186,7 @@ TPlanilhaLida lerXlsx(const QString &arquivo)
             coluna = ref.isEmpty() ? coluna + 1 : colunaDaReferencia(ref);
             if (coluna > ColunaMaximaPlanilha) recusarReferencia(LetraColuna(coluna) + QString::number(linha));
             tipo = r.attributes().value(QStringLiteral("t")).toString();
+            valorNaCelula = false;
         } else if (r.name() == QLatin1String("v") || (r.name() == QLatin1String("t") && tipo == QLatin1String("inlineStr"))) {
             QString texto = r.readElementText();
             if (tipo == QLatin1String("s")) {
@@ -183,6 +197,14 @@ TPlanilhaLida lerXlsx(const QString &arquivo)
                 texto = compartilhados[i];
             }
             if (linha <= 0 || coluna <= 0) continue;
+            if (!valorNaCelula && preenchidas.contains(qint64(linha) * (ColunaMaximaPlanilha + 1) + coluna))
+                recusarPlanilha(QStringLiteral("a célula %1%2 aparece mais de uma vez.").arg(LetraColuna(coluna)).arg(linha));
+            if (p.caracteres + texto.size() > TextoMaximoPlanilha)
+                recusarPlanilha(QStringLiteral("o texto das células passa de %1 caracteres (a célula %2%3 passa do limite).")
+                                    .arg(TextoMaximoPlanilha)
+                                    .arg(LetraColuna(coluna))
+                                    .arg(linha));
+            p.caracteres += texto.size();
             // every row and cell slot the sheet makes us hold is counted before it is made
             qint64 novas = qMax<qint64>(0, linha - p.linhas.size());
             if (linha <= p.linhas.size()) novas += qMax<qint64>(0, coluna - p.linhas[linha - 1].size());
@@ -196,9 +218,16 @@ TPlanilhaLida lerXlsx(const QString &arquivo)
             while (p.linhas.size() < linha) p.linhas << QStringList();
             QStringList &l = p.linhas[linha - 1];
             while (l.size() < coluna) l << QString();
-            l[coluna - 1] += texto;
+            if (valorNaCelula) {
+                l[coluna - 1] += texto;
+            } else {
+                l[coluna - 1] = texto;
+                preenchidas.insert(qint64(linha) * (ColunaMaximaPlanilha + 1) + coluna);
+                valorNaCelula = true;
+            }
         }
     }
+    conferirParte(r, folha);
     if (r.hasError()) throw Excecao(QStringLiteral("A planilha está danificada: ") + r.errorString());
     return p;
 }
@@ -212,6 +241,7 @@ TPlanilhaLida lerCsv(const QString &arquivo)
     if (utf8.hasError()) texto = QString::fromLatin1(dados);
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     TPlanilhaLida p;
+    p.caracteres = texto.size();   // the cells hold no more than the file's text
     QStringList linha;
     QString celula;
     bool aspas = false;

@@ -16,10 +16,14 @@ inline constexpr qint64 TamanhoMaximoPartePlanilha = 16 * 1024 * 1024;
 inline constexpr int LinhaMaximaPlanilha = 1048576;
 inline constexpr int ColunaMaximaPlanilha = 16384;
 inline constexpr qint64 CelulasMaximasPlanilha = 500000;
+// The characters of text the sheet's cells hold at most, all cells together: one shared text
+// named by many cells (or many times by one) counts each time it is kept.
+inline constexpr qint64 TextoMaximoPlanilha = 16 * 1024 * 1024;
 
 struct TPlanilhaLida {
     // rows from the first (row 1 at index 0); each row as long as its last filled cell
     QList<QStringList> linhas;
+    qint64 caracteres = 0;   // the text the cells hold, counted against TextoMaximoPlanilha
     QString celula(int linha, int coluna) const;   // 1-based, as the sheet numbers them; "" outside
 };
 

@@ -61,19 +61,22 @@ struct TElementoDI {
                   QString::number(x.lineNumber()) + QStringLiteral(", coluna ") + QString::number(x.columnNumber()) + QStringLiteral(")."));
 }
 
-// next token; a DOCTYPE (and with it any entity) is refused, a parser error raised
-QXmlStreamReader::TokenType proximoDI(QXmlStreamReader &x)
+// next token; a DOCTYPE (and with it any entity) and a nesting past the limit are refused,
+// a parser error raised
+QXmlStreamReader::TokenType proximoDI(TLeitorXMLExterno &x)
 {
     const auto t = x.readNext();
-    if (t == QXmlStreamReader::DTD) throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pode conter DOCTYPE nem entidades."));
-    if (t == QXmlStreamReader::EntityReference)
-        throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pode conter DOCTYPE nem entidades."));
+    if (x.recusado()) {
+        if (x.motivoRecusa() == MensagemDeclaracaoXML())
+            throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pode conter DOCTYPE nem entidades."));
+        throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pôde ser lido: ") + x.motivoRecusa() + u'.');
+    }
     if (x.hasError()) erroXMLDI(x);
     return t;
 }
 
 // the text of the current element (its own character data; child elements skipped)
-QString textoElementoDI(QXmlStreamReader &x)
+QString textoElementoDI(TLeitorXMLExterno &x)
 {
     QString r;
     int nivel = 0;
@@ -91,7 +94,7 @@ QString textoElementoDI(QXmlStreamReader &x)
     }
 }
 
-void pularElementoDI(QXmlStreamReader &x)
+void pularElementoDI(TLeitorXMLExterno &x)
 {
     int nivel = 0;
     for (;;) {
@@ -105,7 +108,7 @@ void pularElementoDI(QXmlStreamReader &x)
 }
 
 // the current element's children: leaf texts, and (when asked) its goods lines
-TElementoDI lerElementoDI(QXmlStreamReader &x, bool comMercadorias)
+TElementoDI lerElementoDI(TLeitorXMLExterno &x, bool comMercadorias)
 {
     TElementoDI e;
     e.nome = x.name().toString();
@@ -248,12 +251,9 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
     if (conteudo.size() > TamanhoMaximo)
         throw Excecao(QStringLiteral("O arquivo excede o tamanho máximo de ") + QString::number(TamanhoMaximo / (1024 * 1024)) +
                       QStringLiteral(" MB de uma declaração de importação."));
-    // a DOCTYPE keeps its own message below; the nesting is judged before anything is read
-    const QString motivo = ConferirXMLExterno(conteudo);
-    if (!motivo.isEmpty() && motivo != MensagemDeclaracaoXML())
-        throw Excecao(QStringLiteral("O arquivo XML da declaração de importação não pôde ser lido: ") + motivo + u'.');
     try {
-        QXmlStreamReader x(conteudo);
+        // judged in the same pass as it is read: the nesting, a DOCTYPE, an entity
+        TLeitorXMLExterno x(conteudo);
         // the top-level element
         for (;;) {
             const auto t = proximoDI(x);
@@ -263,7 +263,11 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
                 throw Excecao(QStringLiteral("Nó: \"ListaDeclaracoes\" não encontrado"));
             }
         }
-        if (x.name() != QLatin1String("ListaDeclaracoes")) throw Excecao(QStringLiteral("Nó: \"ListaDeclaracoes\" não encontrado"));
+        if (x.name() != QLatin1String("ListaDeclaracoes")) {
+            // read to its end all the same: a nesting past the limit is told as such
+            pularElementoDI(x);
+            throw Excecao(QStringLiteral("Nó: \"ListaDeclaracoes\" não encontrado"));
+        }
         bool declaracao = false;
         for (;;) {
             const auto t = proximoDI(x);
@@ -323,9 +327,17 @@ void TNotaFiscal::Carregar(const QByteArray &conteudo)
                     a.ValorIPIRecolher = e.numero(QStringLiteral("ipiAliquotaValorRecolher"), 2);
                     TCotacao cotacao;
                     Decimal taxa;
+                    // the sale's values give the rate of every good: a zero one would cost them all 0,00
+                    const auto naoZero = [&a, &positivo](const TElementoDI &el, const QString &campo) {
+                        const Decimal v = positivo(el, campo, 2, QString());
+                        if (v == Decimal())
+                            throw Excecao(QStringLiteral("Valor zero no nó: ") + campo + QStringLiteral(" da adição ") + a.NumeroAdicao +
+                                          QStringLiteral(": a declaração de importação não pode ser usada."));
+                        return v;
+                    };
                     if (!e.mercadorias.isEmpty()) {
-                        cotacao.ValorMoeda = positivo(e, QStringLiteral("condicaoVendaValorMoeda"), 2, QString());
-                        cotacao.ValorReais = positivo(e, QStringLiteral("condicaoVendaValorReais"), 2, QString());
+                        cotacao.ValorMoeda = naoZero(e, QStringLiteral("condicaoVendaValorMoeda"));
+                        cotacao.ValorReais = naoZero(e, QStringLiteral("condicaoVendaValorReais"));
                         taxa = cotacao.Taxa();
                     }
                     for (const TElementoDI &m : e.mercadorias) {
