@@ -7,9 +7,13 @@
 
 #include <QStringList>
 
-// What a goods-moving window or save says while a stock count of the company is open.
+// What a goods-moving window says, refused at its opening, while a stock count of the company
+// is open.
 inline const QString kMensagemContagemEstoqueAberta =
     QStringLiteral("Esta tela não pode ser aberta!\r\nEnquanto estiver aberto o processo de contagem de estoque.");
+// What a save that would move goods says, refused, while a count opened since its window was.
+inline const QString kMensagemGravacaoContagemEstoqueAberta =
+    QStringLiteral("A gravação não é permitida!\r\nEnquanto estiver aberto o processo de contagem de estoque.");
 
 // An open stock count of the company: a full one, or with parcial also a partial one.
 bool ContagemEstoqueAberta(int empresa, bool parcial);

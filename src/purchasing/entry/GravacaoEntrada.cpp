@@ -8,6 +8,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/db/TextoValorSQL.h"
+#include "framework/output/ArquivoGerado.h"
 #include "purchasing/entry/AtualizacaoEntrada.h"
 #include "purchasing/entry/EntradaCega.h"
 #include "purchasing/entry/LancamentoEntrada.h"
@@ -18,7 +19,6 @@
 #include "shell/GuardasMenuClassico.h"
 
 #include <QMap>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
@@ -118,12 +118,12 @@ int TServicoGravacaoEntrada::Gravar()
     const QString status = op.status.trimmed(), tipo = op.tipoOperacao.trimmed();
     const int empresa = m_l.empresa(), funcionario = m_l.funcionario();
     const auto validar = [this] { return ValidarPedido ? ValidarPedido() : ValidarEntradaPedidoCompra(m_l); };
-    // the order comparison: a refused one stops the save; an accepted one invoices the order
-    bool pedidoConfere = false;
-    if (op.flagPedido) {
-        if (!validar()) throw Excecao(QStringLiteral("Corrija as pendências da nota fiscal."));
-        pedidoConfere = validar();
-    }
+    // the order comparison, asked once: a refused one stops the save before anything is written;
+    // an accepted one invoices the order
+    if (op.flagPedido && !validar()) throw Excecao(QStringLiteral("Corrija as pendências da nota fiscal."));
+    const bool pedidoConfere = op.flagPedido;
+    // an entry linked to an order receives it: locked and found still open, whatever the operation
+    const int pedidoVinculado = m_l.pedido();
     TDataSet &nf = m_l.QueryNF;
     const auto h = [&nf](const char *c) -> TCampo & { return nf.campo(QLatin1String(c)); };
     const bool geraPendente = textoOperacao("opnfestpend", m_l.operacao()) == QLatin1String("S");
@@ -139,9 +139,9 @@ int TServicoGravacaoEntrada::Gravar()
     TControleTransacao::Executar(this, [&] {
         if (IniciarProgresso) IniciarProgresso(m_l.QueryNFI.quantidadeRegistros() + 2);
         // a full stock count opened since the window was: nothing moves into the company
-        if (ContagemEstoqueAberta(empresa, false)) throw Excecao(kMensagemContagemEstoqueAberta);
+        if (ContagemEstoqueAberta(empresa, false)) throw Excecao(kMensagemGravacaoContagemEstoqueAberta);
         // the order is received once: its row locked and its status read again under the lock
-        if (pedidoConfere) TravarPedidoCompraEmAberto(m_l.pedido(), empresa);
+        if (pedidoVinculado > 0) TravarPedidoCompraEmAberto(pedidoVinculado, empresa);
         const QDateTime t0 = DataHoraServidor();
         // code and own-issue number drawn here: a failed save consumes neither
         nfcod = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('nf_nfcod_seq')")));
@@ -427,9 +427,9 @@ int TServicoGravacaoEntrada::Gravar()
         }
 
         // the order invoiced; its products' quantity on order recomputed from the orders still open
-        if (pedidoConfere) {
-            ExecutarComando(QStringLiteral("update pc set pcsta = 'FT' where pccod = :0 and pcempparcod = :1"), {m_l.pedido(), empresa});
-            SelecionarValor(QStringLiteral("select f_tratar_estoquecompra(:0, :1)"), {empresa, m_l.pedido()});
+        if (pedidoConfere && pedidoVinculado > 0) {
+            ExecutarComando(QStringLiteral("update pc set pcsta = 'FT' where pccod = :0 and pcempparcod = :1"), {pedidoVinculado, empresa});
+            SelecionarValor(QStringLiteral("select f_tratar_estoquecompra(:0, :1)"), {empresa, pedidoVinculado});
         }
 
         // the invoice's payable: one title, one document per instalment (none awaiting approval)
@@ -516,7 +516,6 @@ void TServicoGravacaoEntrada::arquivarXMLNFe()
         return;
     }
     // the original bytes, unchanged
-    QSaveFile arquivo(pasta + QLatin1Char('/') + chave + QStringLiteral("-nfe.xml"));
-    if (chave.size() != 44 || !arquivo.open(QIODevice::WriteOnly) || arquivo.write(x.Conteudo) != x.Conteudo.size() || !arquivo.commit())
-        falhou(pasta);
+    // the shared folder: a link at the file's name is replaced, never written through
+    if (chave.size() != 44 || !GravarArquivoGerado(pasta + QLatin1Char('/') + chave + QStringLiteral("-nfe.xml"), x.Conteudo)) falhou(pasta);
 }

@@ -8,13 +8,13 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/output/ArquivoGerado.h"
 #include "purchasing/entry/EntradaPedidoCompra.h"
 #include "purchasing/entry/TravaPedidoCompra.h"
 #include "registers/products/records/MovimentoEstoque.h"
 #include "shell/GuardasMenuClassico.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -92,7 +92,7 @@ void TServicoGravacaoEntradaPedido::Gravar()
         TControleTransacao::Executar(this, [&] {
             const QDateTime t0 = DataHoraServidor();
             etapa = QStringLiteral("pedido de compra");
-            if (ContagemEstoqueAberta(empresa, false)) throw Excecao(kMensagemContagemEstoqueAberta);
+            if (ContagemEstoqueAberta(empresa, false)) throw Excecao(kMensagemGravacaoContagemEstoqueAberta);
             // the company's lock of the quantities on order before any stock row (f_tratar_estoquecompra)
             if (pedido > 0) ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(hashtext('f_tratar_estoquecompra'), :0)"), empresa);
             // the order is served once: its row locked, its status read again under the lock
@@ -368,7 +368,7 @@ void TServicoGravacaoEntradaPedido::arquivarXML()
         AvisoArquivoXML = QStringLiteral("A nota foi gravada, mas o XML não pôde ser arquivado na pasta:\r\n") + pasta;
         return;
     }
-    QSaveFile arquivo(pasta + QLatin1Char('/') + chave + QStringLiteral("-nfe.xml"));
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(x.Conteudo) != x.Conteudo.size() || !arquivo.commit())
+    // the shared folder: a link at the file's name is replaced, never written through
+    if (!GravarArquivoGerado(pasta + QLatin1Char('/') + chave + QStringLiteral("-nfe.xml"), x.Conteudo))
         AvisoArquivoXML = QStringLiteral("A nota foi gravada, mas o XML não pôde ser arquivado na pasta:\r\n") + pasta;
 }

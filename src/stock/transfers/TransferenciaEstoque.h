@@ -20,8 +20,8 @@ inline const QString kMensagemEmpresasIguais = QStringLiteral("As Empresas Orige
 inline const QString kMensagemSemTributacao = QStringLiteral("Não foi possível encontrar dados de tributação para esse produto!");
 inline const QString kMensagemDisponivelMenor = QStringLiteral("A quantidade Disponível é menor que a quantidade informada!");
 inline const QString kMensagemLotesEntrada = QStringLiteral("As notas abaixo têm produtos com Lotes a serem lançados.");
-// the goods-moving windows' own stock-count refusal
-inline const QString &kMensagemContagemAberta = kMensagemContagemEstoqueAberta;
+// the transfer's own stock-count refusal, met at the save (or choosing the sending branch)
+inline const QString &kMensagemContagemAberta = kMensagemGravacaoContagemEstoqueAberta;
 
 struct TItemTransferencia {
     int produto = 0;

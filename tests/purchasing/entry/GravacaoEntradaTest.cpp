@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -59,7 +60,7 @@ public:
         auto n = std::make_unique<TLancamentoEntrada>(Empresa, 9834);
         n->Perguntar = [this](const QString &t) {
             perguntas << t;
-            return resposta;
+            return respostas.isEmpty() ? resposta : respostas.takeFirst();
         };
         n->Informar = [this](const QString &t) { avisos << t; };
         return n;
@@ -105,6 +106,7 @@ public:
     std::unique_ptr<TLancamentoEntrada> l;
     QStringList perguntas, avisos;
     bool resposta = true;
+    QList<bool> respostas;   // answers taken in turn before `resposta`
 };
 
 TEST_F(GravacaoEntradaTest, CompraComPedidoGravaTudoNumaTransacao)
@@ -507,6 +509,29 @@ TEST_F(GravacaoEntradaTest, XMLDoFornecedorArquivadoDepoisDaGravacao)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
     EXPECT_EQ(f.readAll(), QByteArray("<nfeProc/>"));
+    // the next key's name made, in the shared folder, a link to a file outside: the link is
+    // replaced by the XML, the file it pointed to stays as it was
+    QTemporaryDir fora;
+    const QString alvo = fora.filePath(QStringLiteral("alvo.txt"));
+    {
+        QFile a(alvo);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write("ALVO");
+    }
+    const QString outro = PastaXMLEntrada(QDate(2026, 3, 2)) + QStringLiteral("/35260311222333000181550010000009031000009030-nfe.xml");
+    ASSERT_TRUE(QFile::link(alvo, outro));
+    Digitar(OpCusto, 903);
+    TServicoGravacaoEntrada s2(*l);
+    s2.XMLs.append({QStringLiteral("NFe35260311222333000181550010000009031000009030"), QDate(2026, 3, 2), QByteArray("<nfeProc>903</nfeProc>")});
+    s2.Gravar();
+    EXPECT_TRUE(s2.AvisoArquivoXML.isEmpty()) << s2.AvisoArquivoXML.toStdString();
+    QFile a(alvo);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray("ALVO"));
+    EXPECT_FALSE(QFileInfo(outro).isSymLink());
+    QFile x(outro);
+    ASSERT_TRUE(x.open(QIODevice::ReadOnly));
+    EXPECT_EQ(x.readAll(), QByteArray("<nfeProc>903</nfeProc>"));
 }
 
 TEST_F(GravacaoEntradaTest, NumeracaoPropriaSemBuracoDepoisDeFalha)
@@ -523,6 +548,61 @@ TEST_F(GravacaoEntradaTest, NumeracaoPropriaSemBuracoDepoisDeFalha)
     ExecutarComando(QStringLiteral("drop trigger t_recusa_item on nfi"));
     const int nfcod = Gravar();
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), nfcod)), QStringLiteral("41-2"));
+}
+
+TEST_F(GravacaoEntradaTest, PerguntaDaComparacaoFeitaUmaVez)
+{
+    // a pending difference (the order's value differs) makes the comparison ask; its answer
+    // decides the save, and a second answer never comes
+    struct Caso {
+        const char *nome;
+        QList<bool> respostas;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"Não e depois Sim: nada gravado, pedido aberto", {false, true}, false},
+        {"Sim e depois Não: gravada, pedido atendido", {true, false}, true},
+    };
+    const QString pergunta =
+        QStringLiteral("Há pendências na comparação entre o pedido e a nota fiscal. Deseja continuar com a entrada da nota fiscal?");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("update pc set pcsta = 'AA' where pccod = 98320"));
+        ExecutarComando(QStringLiteral("update pci set pcivl = 11 where pcipccod = 98320 and pciprocod = 98301"));
+        l = novoLancamento();
+        Digitar(OpPedido, 555);
+        perguntas.clear();
+        respostas = c.respostas;
+        const int movimentosAntes = Contar(QStringLiteral("select count(*) from estmv where estmvempparcod = 9830"));
+        int nfcod = 0;
+        try {
+            nfcod = Gravar();
+            EXPECT_TRUE(c.grava);
+        } catch (const Excecao &e) {
+            EXPECT_FALSE(c.grava);
+            EXPECT_EQ(e.mensagem(), QStringLiteral("Corrija as pendências da nota fiscal."));
+        }
+        EXPECT_EQ(perguntas, QStringList{pergunta});
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfempparcod = 9830 and nfsta <> 'EX'")), c.grava ? 1 : 0);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvempparcod = 9830")) > movimentosAntes, c.grava);
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pcsta from pc where pccod = 98320"))).trimmed(),
+                  c.grava ? QStringLiteral("FT") : QStringLiteral("AA"));
+        if (!c.grava) continue;
+        EXPECT_GT(nfcod, 0);
+        // the order received: a second entry against it is refused, whatever is answered
+        l = novoLancamento();
+        Digitar(OpPedido, 556);
+        respostas = {true, true};
+        try {
+            Gravar();
+            ADD_FAILURE() << "the order was received twice";
+        } catch (const Excecao &e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("O pedido de compra 98320 não está mais em aberto: outra entrada já o atendeu."));
+        }
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfempparcod = 9830 and nfsta <> 'EX'")), 1);
+        EXPECT_EQ(Contar(QStringLiteral("select coalesce(sum(nfiqtde), 0) from nfi join nf on nfcod = nfinfcod where nfempparcod = 9830 and nfsta <> 'EX'")),
+                  15);
+    }
 }
 
 TEST_F(GravacaoEntradaTest, PedidoRecebidoPorUmaEntradaSo)
@@ -602,7 +682,7 @@ TEST_F(GravacaoEntradaTest, RecusasDaGravacaoNaoDeixamNada)
          "Layout de impressão não informado na operação."},
         // a full stock count opened after the window was
         {"contagem de estoque aberta", "insert into inventario (inv_empparcod, inv_parcial, inv_sta) values (9830, 'N', 'AB')", true,
-         "Esta tela não pode ser aberta!\r\nEnquanto estiver aberto o processo de contagem de estoque."},
+         "A gravação não é permitida!\r\nEnquanto estiver aberto o processo de contagem de estoque."},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
