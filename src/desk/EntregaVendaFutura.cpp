@@ -17,10 +17,11 @@ const QString kMsgRestanteLote = QStringLiteral("Não se pode devolver mais do q
 
 QVariant entDec(const Decimal &d) { return QVariant::fromValue(d); }
 
-// What the deliveries not cancelled took of the sale, per product and packaging (and lot).
+// What the deliveries not cancelled took of the sale, per product and packaging (and lot); an
+// item without a packaging code is packaging 0 on both sides.
 const QString kSqlRestantesItens = QStringLiteral(
-    "with vend as (select nfiprocod as p, nfiuvecod as u, sum(nfiqtde) as q from nfi where nfinfcod = :0 group by 1, 2), "
-    "ent as (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as q from nfi d join nf r on r.nfcod = d.nfinfcod "
+    "with vend as (select nfiprocod as p, coalesce(nfiuvecod, 0) as u, sum(nfiqtde) as q from nfi where nfinfcod = :0 group by 1, 2), "
+    "ent as (select d.nfiprocod as p, coalesce(d.nfiuvecod, 0) as u, sum(d.nfiqtde) as q from nfi d join nf r on r.nfcod = d.nfinfcod "
     "        where r.nfvendfutnfcod = :1 and r.nfsta <> 'EX' group by 1, 2) "
     "select v.p, v.u, 0 as l, v.q as vendida, v.q - coalesce(e.q, 0) as restante "
     "from vend v left join ent e on e.p = v.p and e.u = v.u order by v.p, v.u");
@@ -144,7 +145,7 @@ QString sqlInserirItemEntrega()
     }
     return QStringLiteral("insert into nfi (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") select ") +
            valores.join(QStringLiteral(", ")) +
-           QStringLiteral(" from (select * from nfi where nfinfcod = :10 and nfiprocod = :11 and nfiuvecod = :12 order by nfiseq nulls last limit 1) s, "
+           QStringLiteral(" from (select * from nfi where nfinfcod = :10 and nfiprocod = :11 and coalesce(nfiuvecod, 0) = :12 order by nfiseq nulls last limit 1) s, "
                           "(select cast(:13 as numeric) as q, cast(:14 as text) = 'S' as df) x "
                           "returning nfiprocod, nfiuvecod, nfiuvedes, nfiuveun, nfiuvemult");
 }
@@ -388,6 +389,8 @@ int TServicoEntregaVendaFutura::Gravar(const TDadosEntregaVendaFutura &dados)
             auto item = AbrirConsulta(sqlItem, {nfcod, empresa, parceiro, numero, serie, seq, cfop, cstIpi, cstPisCofins, ParceiroUsuarioLogado,
                                                 dados.notaVenda, i.produto, i.embalagem, entDec(i.qtde),
                                                 distritoFederal ? QStringLiteral("S") : QStringLiteral("N")});
+            // no sale item to deliver from: never an empty delivery
+            if (item->vazia()) throw Excecao(kMsgRestanteItem);
             ExecutarComando(QStringLiteral("update estcli set estcliest=(estcliest - :0) where estcliparcod = :1 and estcliprocod = :2 and estcliuvecod = :3"),
                             {entDec(i.qtde), parceiro, i.produto, i.embalagem});
             ExecutarComando(QStringLiteral("select f_insert_estmv(:0,:1,:2,cast(:3 as text),cast(:4 as text),cast(:5 as numeric),cast(:6 as text),"

@@ -8,6 +8,7 @@
 #include "sales/invoicing/FiscalDevolucao.h"
 #include "sales/invoicing/ListaNotasDevolucao.h"
 #include "support/BancoTeste.h"
+#include "support/EstacoesSimultaneas.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "support/Usuario.h"
@@ -283,6 +284,71 @@ TEST_F(EntregaVendaFuturaTest, DuasEstacoesNaoEntregamAlemDoVendido)
     EXPECT_EQ(textoVF(QStringLiteral("select elseq from el where elempparcod = 900")), QStringLiteral("102"));
     EXPECT_EQ(textoVF(QStringLiteral("select string_agg(nfnum::text, ',' order by nfnum) from nf where nfvendfutnfcod = :0"), {venda}),
               QStringLiteral("101,102"));
+}
+
+// A sale item without a packaging code, with packaging 0 or with its own: at most what was
+// sold is delivered, one delivery after another or three at once; a refused delivery is never
+// an empty invoice and draws no number of the series.
+TEST_F(EntregaVendaFuturaTest, EmbalagemNulaZeroOuPropriaNuncaEntregaAlemDoVendido)
+{
+    struct Caso {
+        const char *nome;
+        const char *embalagemVenda;   // the sale item's nfiuvecod
+        int embalagem;                // as the delivery window hands it
+    };
+    const Caso casos[] = {{"sem embalagem", "null", 0}, {"embalagem 0", "0", 0}, {"embalagem própria", "9021", UnFeijao}};
+    const QString restante = QStringLiteral("Não se pode entregar mais do que a quantidade restante a ser vendida.");
+    const auto serie = [] { return Contar(QStringLiteral("select elseq from el where elempparcod = 900")); };
+    const auto entregue = [this] {
+        return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(d.nfiqtde), 0) from nfi d join nf r on r.nfcod = d.nfinfcod "
+                                                           "where r.nfvendfutnfcod = :0 and r.nfsta <> 'EX' and d.nfiprocod = 9002"),
+                                            venda));
+    };
+    const auto feijao = [this](int embalagem, const char *qtde) {
+        TDadosEntregaVendaFutura d;
+        d.notaVenda = venda;
+        d.operacao = Entrega;
+        d.itens = {{}};
+        d.itens[0].produto = Feijao;
+        d.itens[0].embalagem = embalagem;
+        d.itens[0].qtde = decVF(qtde);
+        return d;
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // the earlier case's deliveries cancelled: the whole sale is deliverable again
+        ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfvendfutnfcod = :0"), venda);
+        ExecutarComando(QStringLiteral("update nfi set nfiuvecod = ") + QLatin1String(c.embalagemVenda) +
+                            QStringLiteral(" where nfinfcod = :0 and nfiprocod = 9002"),
+                        venda);
+        TServicoEntregaVendaFutura s;
+        const int nf = s.Gravar(feijao(c.embalagem, "5"));
+        ASSERT_GT(nf, 0);
+        EXPECT_EQ(textoVF(QStringLiteral("select concat_ws('|', count(*), sum(nfiqtde)::numeric(10,2), sum(nfivl)) from nfi where nfinfcod = :0"), {nf}),
+                  QStringLiteral("1|5.00|50.00"));
+        const int numeros = serie();
+        const int notas = Contar(QStringLiteral("select count(*) from nf where nfvendfutnfcod = :0"), venda);
+        EXPECT_EQ(recusaVF([&] { s.Gravar(feijao(c.embalagem, "1")); }), restante);
+        EXPECT_EQ(recusaVF([&] { s.Gravar(feijao(c.embalagem, "5")); }), restante);
+        EXPECT_EQ(serie(), numeros);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfvendfutnfcod = :0"), venda), notas);
+        EXPECT_EQ(entregue(), decVF("5"));
+        // three stations delivering everything at once: one saves, two are refused
+        ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfvendfutnfcod = :0"), venda);
+        const int antes = serie();
+        const QStringList r = GravarEmEstacoesSimultaneas(3, [&] {
+            TServicoEntregaVendaFutura outra;
+            outra.Gravar(feijao(c.embalagem, "5"));
+        });
+        EXPECT_EQ(r, (QStringList{QString(), restante, restante}));
+        EXPECT_EQ(entregue(), decVF("5"));
+        EXPECT_EQ(serie(), antes + 1);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf r where r.nfvendfutnfcod = :0 and not exists "
+                                        "(select 1 from nfi where nfinfcod = r.nfcod)"),
+                         venda),
+                  0)
+            << "no delivery without items";
+    }
 }
 
 // A customer in the Federal District: no ICMS-ST, the sale's ST as other expenses. A fiscal

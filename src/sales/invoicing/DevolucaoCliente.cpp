@@ -10,6 +10,7 @@
 #include "sales/invoicing/FiscalDevolucao.h"
 #include "sales/invoicing/PreChecagensNF.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <QRegularExpression>
@@ -47,7 +48,7 @@ const QString kSqlCompletarItemDevolucao = QStringLiteral(
     "nfiibspercredmun = s.nfiibspercredmun, nfiibsaliquf = s.nfiibsaliquf, nfiibspercreduf = s.nfiibspercreduf, "
     "nficbsaliq = s.nficbsaliq, nficbspercred = s.nficbspercred, nfivlvensug = s.nfivlvensug "
     "from (select n.*, cast(:0 as numeric) as q, cast(:1 as numeric) as v, cast(:2 as text) = 'S' as df from nfi n "
-    "      where n.nfinfcod = :3 and n.nfiprocod = :4 and n.nfiuvecod = :5 order by n.nfiseq nulls last limit 1) s "
+    "      where n.nfinfcod = :3 and n.nfiprocod = :4 and coalesce(n.nfiuvecod, 0) = :5 order by n.nfiseq nulls last limit 1) s "
     "where d.nfinfcod = :6 and d.nfiseq = :7 "
     "returning d.nfivlisento, d.nfivloutros, d.nfifcpvlqicmsst");
 
@@ -117,11 +118,12 @@ QString MensagemSomaLotesDevolucao(int produto, const Decimal &somaLotes, const 
            QStringLiteral("\r\n Quantidade devolvida no item : ") + qtdeItem.paraTexto();
 }
 
+// An item without a packaging code is packaging 0, in the sale as in its returns.
 std::vector<TRestanteDevolucao> TServicoDevolucaoCliente::RestantesItens(int notaVenda)
 {
     return LerRestantesNota(
-        QStringLiteral("with vendido as (select nfiprocod as p, nfiuvecod as u, sum(nfiqtde) as q from nfi where nfinfcod = :0 group by 1, 2), "
-                       "devolvido as (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as q from nfi d join nf r on r.nfcod = d.nfinfcod "
+        QStringLiteral("with vendido as (select nfiprocod as p, coalesce(nfiuvecod, 0) as u, sum(nfiqtde) as q from nfi where nfinfcod = :0 group by 1, 2), "
+                       "devolvido as (select d.nfiprocod as p, coalesce(d.nfiuvecod, 0) as u, sum(d.nfiqtde) as q from nfi d join nf r on r.nfcod = d.nfinfcod "
                        "  where r.nfdevolnfcod = :1 and r.nfsta <> 'EX' group by 1, 2) "
                        "select v.p, v.u, 0 as l, v.q as vendida, v.q - coalesce(d.q, 0) as restante "
                        "from vendido v left join devolvido d on d.p = v.p and d.u = v.u order by v.p, v.u"),
@@ -253,6 +255,9 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
                               QStringLiteral(" não consta na nota fiscal de venda e não pode ser devolvido."));
             if (!r || qtde > r->restante) throw Excecao(kMsgRestante);
         }
+        // nothing left of the sale: refused before a number is drawn
+        if (std::none_of(itens.begin(), itens.end(), [](const TRestanteDevolucao &r) { return r.restante > Decimal(); }))
+            throw Excecao(QStringLiteral("Esta nota já foi devolvida completamente."));
         // a total return takes everything still returnable of every item
         bool total = true;
         for (const auto &r : itens) {
@@ -311,9 +316,10 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
         int seq = 1;
         for (const auto &i : dados.itens) {
             if (i.qtde <= Decimal()) continue;
-            auto v = AbrirConsulta(QStringLiteral("select * from nfi where nfinfcod = :0 and nfiprocod = :1 and nfiuvecod = :2 "
+            auto v = AbrirConsulta(QStringLiteral("select * from nfi where nfinfcod = :0 and nfiprocod = :1 and coalesce(nfiuvecod, 0) = :2 "
                                                   "order by nfiseq nulls last limit 1"),
                                    {dados.notaVenda, i.produto, i.embalagem});
+            if (v->vazia()) throw Excecao(kMsgRestante);
             const Decimal vendida = v->decimal(QStringLiteral("nfiqtde"));
             const auto esc = [&](const char *col) { return devEscalar(v->decimal(QString::fromLatin1(col)), i.qtde, vendida); };
             const Decimal pend = trataAvaria ? i.qtde : i.qtdePendente;

@@ -14,17 +14,17 @@ const QString kJuncaoNFeListaNF = QStringLiteral(
     "and nfe_infinut_nprot is null and nfe_infdeneg_nprot is null else true end ");
 
 // The returnable quantity of every item of an invoice: sold minus what active returns of it
-// took back, per product and packaging.
+// took back, per product and packaging (none is packaging 0).
 const QString kRestantesListaNF = QStringLiteral(
-    "from nfi i left join (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as devqtde from nfi d "
+    "from nfi i left join (select d.nfiprocod as p, coalesce(d.nfiuvecod, 0) as u, sum(d.nfiqtde) as devqtde from nfi d "
     "  join nf r on r.nfcod = d.nfinfcod where r.nfdevolnfcod = :0 and r.nfsta <> 'EX' group by 1, 2) dev "
-    "  on dev.p = i.nfiprocod and dev.u = i.nfiuvecod ");
+    "  on dev.p = i.nfiprocod and dev.u = coalesce(i.nfiuvecod, 0) ");
 
 // The same for a future sale: what its deliveries not cancelled took.
 const QString kRestantesEntregaListaNF = QStringLiteral(
-    "from nfi i left join (select d.nfiprocod as p, d.nfiuvecod as u, sum(d.nfiqtde) as devqtde from nfi d "
+    "from nfi i left join (select d.nfiprocod as p, coalesce(d.nfiuvecod, 0) as u, sum(d.nfiqtde) as devqtde from nfi d "
     "  join nf r on r.nfcod = d.nfinfcod where r.nfvendfutnfcod = :0 and r.nfsta <> 'EX' group by 1, 2) dev "
-    "  on dev.p = i.nfiprocod and dev.u = i.nfiuvecod ");
+    "  on dev.p = i.nfiprocod and dev.u = coalesce(i.nfiuvecod, 0) ");
 
 QString carregamentoListaNF(const QString &codigo)
 {

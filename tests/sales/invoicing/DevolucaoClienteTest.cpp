@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/documents/ChaveNFe.h"
 #include "sales/invoicing/DevolucaoCliente.h"
+#include "support/EstacoesSimultaneas.h"
 
 #include <atomic>
 #include <thread>
@@ -270,6 +271,58 @@ TEST_F(DevolucaoClienteTest, DuasEstacoesNaoDevolvemAlemDoVendido)
     EXPECT_EQ(recusa.toStdString(), "Não se pode devolver mais do que a quantidade restante a ser devolvida.");
     EXPECT_EQ(texto(QStringLiteral("select elseq from el where elempparcod = 900")), antes);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfdevolnfcod = :0"), venda), 1);
+}
+
+// A sale item without a packaging code, with packaging 0 or with its own: at most what was
+// sold comes back, whether the returns come one after another or three at once, and a refused
+// return draws no number of the series.
+TEST_F(DevolucaoClienteTest, EmbalagemNulaZeroOuPropriaNuncaDevolveAlemDoVendido)
+{
+    struct Caso {
+        const char *nome;
+        const char *embalagemVenda;   // the sale item's nfiuvecod
+        int embalagem;                // as the return window hands it
+    };
+    const Caso casos[] = {{"sem embalagem", "null", 0}, {"embalagem 0", "0", 0}, {"embalagem própria", "9021", UnidadeFeijao}};
+    const QString restante = QStringLiteral("Não se pode devolver mais do que a quantidade restante a ser devolvida.");
+    const auto serie = [] { return Contar(QStringLiteral("select elseq from el where elempparcod = 900")); };
+    const auto devolvida = [this] {
+        return ValorDecimal(SelecionarValor(QStringLiteral("select coalesce(sum(d.nfiqtde), 0) from nfi d join nf r on r.nfcod = d.nfinfcod "
+                                                           "where r.nfdevolnfcod = :0 and r.nfsta <> 'EX' and d.nfiprocod = 9002"),
+                                            venda));
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // the earlier case's returns cancelled: the whole sale is returnable again
+        ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfdevolnfcod = :0"), venda);
+        ExecutarComando(QStringLiteral("update nfi set nfiuvecod = ") + QLatin1String(c.embalagemVenda) +
+                            QStringLiteral(" where nfinfcod = :0 and nfiprocod = 9002"),
+                        venda);
+        const Decimal vendida =
+            ValorDecimal(SelecionarValor(QStringLiteral("select sum(nfiqtde) from nfi where nfinfcod = :0 and nfiprocod = 9002"), venda));
+        ASSERT_GT(vendida, Decimal());
+        const auto tudo = dados({{Feijao, c.embalagem, vendida, dec("0"), dec("0")}});
+        // one after another: everything, then nothing more
+        TServicoDevolucaoCliente s;
+        ASSERT_GT(s.Gravar(tudo), 0);
+        const int numeros = serie();
+        EXPECT_EQ(mensagem([&] { s.Gravar(dados({{Feijao, c.embalagem, dec("1"), dec("0"), dec("0")}})); }), restante);
+        EXPECT_EQ(mensagem([&] { s.Gravar(tudo); }), restante);
+        EXPECT_EQ(serie(), numeros);
+        EXPECT_EQ(devolvida(), vendida);
+        for (const auto &r : TServicoDevolucaoCliente::RestantesItens(venda))
+            if (r.produto == Feijao) EXPECT_EQ(r.restante, Decimal());
+        // three stations returning everything at once: one saves, two are refused
+        ExecutarComando(QStringLiteral("update nf set nfsta = 'EX' where nfdevolnfcod = :0"), venda);
+        const int antes = serie();
+        const QStringList r = GravarEmEstacoesSimultaneas(3, [&] {
+            TServicoDevolucaoCliente outra;
+            outra.Gravar(tudo);
+        });
+        EXPECT_EQ(r, (QStringList{QString(), restante, restante}));
+        EXPECT_EQ(devolvida(), vendida);
+        EXPECT_EQ(serie(), antes + 1);
+    }
 }
 
 // A partial return of an item sold with IPI, PIS/COFINS and ST: the return CFOP (the
