@@ -1,4 +1,5 @@
 #include "reports/FormImpr.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/ConsultasSQL.h"
@@ -136,12 +137,8 @@ QString TFormImpr::textoListagem() const
 
 void TFormImpr::exportarTexto(const QString &arquivo)
 {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + f.errorString());
-    const QByteArray dados = textoListagem().toUtf8();
-    if (f.write(dados) != dados.size() || !f.flush())
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + f.errorString());
+    QString erro;
+    if (!GravarArquivoGerado(arquivo, textoListagem().toUtf8(), &erro)) throw Excecao(erro);
 }
 
 TListagemImpressa TFormImpr::listagem() const

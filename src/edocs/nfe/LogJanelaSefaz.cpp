@@ -1,6 +1,7 @@
 #include "edocs/nfe/LogJanelaSefaz.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,7 @@ void AdicionarLinhaLogSefaz(QTextEdit *log, const QString &texto, int tipo)
 void AcrescentarArquivoLogSefaz(const QString &arquivo, const QString &texto)
 {
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
-    QFile f(arquivo);
-    if (!f.open(QIODevice::Append | QIODevice::Text)) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
-    f.write(texto.toUtf8() + "\n");
+    // added at the end of the file itself: a link at the name is refused
+    QString erro;
+    if (!AcrescentarArquivoGerado(arquivo, texto.toUtf8() + "\n", &erro)) throw Excecao(erro);
 }

@@ -1,7 +1,7 @@
 #include "edocs/xml/CertificadoDemonstracao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <openssl/bn.h>
 #include <openssl/evp.h>
@@ -51,6 +51,5 @@ bool GarantirCertificadoDemonstracao(const QString &pasta, const QString &titula
     if (tamanho <= 0) return false;
     const QByteArray dados(reinterpret_cast<const char *>(der), tamanho);
     OPENSSL_free(der);
-    QSaveFile f(arquivo);
-    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size() && f.commit();
+    return GravarArquivoGerado(arquivo, dados);
 }

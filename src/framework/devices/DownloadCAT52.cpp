@@ -1,4 +1,5 @@
 #include "framework/devices/DownloadCAT52.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/devices/RetornoBematech.h"
@@ -38,8 +39,8 @@ TResultadoCAT52 GerarArquivosCAT52(IImpressoraFiscal &impressora, const QString 
         QString gerado(260, QLatin1Char(' '));
         if (!VerificarRetornoBematech(impressora.GeraRegistrosCAT52MFDEx(mfd, dia.toString(QStringLiteral("dd/MM/yyyy")), gerado))) continue;
         const QString destino = QDir(pasta).filePath(QFileInfo(gerado.trimmed()).fileName());
-        QFile::remove(destino);
-        if (QFile::copy(gerado.trimmed(), destino)) r.arquivos << destino;
+        QFile origem(gerado.trimmed());
+        if (origem.open(QIODevice::ReadOnly) && GravarArquivoGerado(destino, origem.readAll())) r.arquivos << destino;
     }
     r.concluido = true;
     return r;

@@ -1,11 +1,11 @@
 #include "framework/devices/ImpressoraFiscalSimulada.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -27,7 +27,7 @@ const QString kCabecalhoMFD = QStringLiteral("MFD");
 
 bool GravarLinhasECF(const QString &arquivo, const QStringList &linhas)
 {
-    QSaveFile f(arquivo);
+    TArquivoGerado f(arquivo);
     if (!f.open(QIODevice::WriteOnly)) return false;
     for (const QString &l : linhas) f.write(l.toUtf8() + "\r\n");
     return f.commit();
@@ -142,7 +142,7 @@ QJsonObject TImpressoraFiscalSimulada::lerEstado() const
 
 void TImpressoraFiscalSimulada::gravarEstado(const QJsonObject &estado) const
 {
-    QSaveFile f(m_pasta + QLatin1Char('/') + kArquivoEstadoECF);
+    TArquivoGerado f(m_pasta + QLatin1Char('/') + kArquivoEstadoECF);
     if (f.open(QIODevice::WriteOnly)) {
         f.write(QJsonDocument(estado).toJson());
         f.commit();
@@ -151,8 +151,7 @@ void TImpressoraFiscalSimulada::gravarEstado(const QJsonObject &estado) const
 
 void TImpressoraFiscalSimulada::registrar(const TDocumentoECF &d) const
 {
-    QFile f(m_pasta + QLatin1Char('/') + kArquivoMemoriaECF);
-    if (f.open(QIODevice::Append)) f.write(QJsonDocument(d.paraJson()).toJson(QJsonDocument::Compact) + '\n');
+    AcrescentarArquivoGerado(m_pasta + QLatin1Char('/') + kArquivoMemoriaECF, QJsonDocument(d.paraJson()).toJson(QJsonDocument::Compact) + '\n');
 }
 
 std::vector<TDocumentoECF> TImpressoraFiscalSimulada::Documentos() const
@@ -218,8 +217,7 @@ int TImpressoraFiscalSimulada::AcionaGaveta()
     if (existe(ArquivoDesligada)) return kDesligadaECF;
     QJsonObject e = lerEstado();
     e[QStringLiteral("acionamentos")] = e.value(QStringLiteral("acionamentos")).toInt() + 1;
-    QFile f(m_pasta + QLatin1Char('/') + ArquivoGavetaAberta);
-    if (f.open(QIODevice::WriteOnly)) f.close();
+    GravarArquivoGerado(m_pasta + QLatin1Char('/') + ArquivoGavetaAberta, QByteArray());
     return concluir(e);
 }
 
@@ -705,7 +703,7 @@ int TImpressoraFiscalSimulada::CancelaCupom()
     docs.back().cancelado = true;
     QStringList linhas;
     for (const TDocumentoECF &d : docs) linhas << QString::fromUtf8(QJsonDocument(d.paraJson()).toJson(QJsonDocument::Compact));
-    QSaveFile f(m_pasta + QLatin1Char('/') + kArquivoMemoriaECF);
+    TArquivoGerado f(m_pasta + QLatin1Char('/') + kArquivoMemoriaECF);
     if (!f.open(QIODevice::WriteOnly)) return falhar(e, kErroExecucaoECF);
     for (const QString &l : linhas) f.write(l.toUtf8() + '\n');
     if (!f.commit()) return falhar(e, kErroExecucaoECF);

@@ -1,4 +1,5 @@
 #include "framework/devices/RegistroComandosECF.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,14 +17,14 @@ TRegistroComandosECF::TRegistroComandosECF(IImpressoraFiscal &impressora, QStrin
 int TRegistroComandosECF::registrar(const char *comando, const QStringList &argumentos, int codigo) const
 {
     QDir().mkpath(QFileInfo(m_arquivo).absolutePath());
-    QFile f(m_arquivo);
-    // a log that cannot be written never stops the printer
-    if (f.open(QIODevice::Append)) {
+    // a log that cannot be written never stops the printer (nor is one written through a link)
+    {
         QStringList a;
         for (const QString &t : argumentos) a << u'"' + t + u'"';
-        f.write((QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss.zzz ")) + QString::fromLatin1(comando) + u'(' +
-                 a.join(QStringLiteral(", ")) + QStringLiteral(") = ") + QString::number(codigo) + QStringLiteral("\r\n"))
-                    .toUtf8());
+        AcrescentarArquivoGerado(m_arquivo, (QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss.zzz ")) +
+                                             QString::fromLatin1(comando) + u'(' + a.join(QStringLiteral(", ")) + QStringLiteral(") = ") +
+                                             QString::number(codigo) + QStringLiteral("\r\n"))
+                                                .toUtf8());
     }
     return codigo;
 }

@@ -3,6 +3,7 @@
 #include "framework/data/CamposModelo.h"
 #include "framework/core/Excecao.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/output/ArquivoGerado.h"
 #include "framework/session/Sessao.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QXmlStreamReader>
@@ -55,8 +55,9 @@ void SalvarColunasGrid(TColunasGrid &holder)
     }
     if (!QDir().mkpath(QFileInfo(arquivo).absolutePath()))
         throw Excecao(QStringLiteral("Não foi possível criar a pasta de \"%1\".").arg(arquivo));
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) throw Excecao(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(arquivo, f.errorString()));
+    // through the generated-file writer: a link at the name is replaced, never written through
+    TArquivoGerado f(arquivo);
+    if (!f.open(QIODevice::WriteOnly)) throw Excecao(f.errorString());
     QXmlStreamWriter x(&f);
     x.setAutoFormatting(true);
     x.writeStartDocument();
@@ -78,7 +79,8 @@ void SalvarColunasGrid(TColunasGrid &holder)
     x.writeEndElement();
     x.writeEndElement();
     x.writeEndDocument();
-    if (x.hasError() || !f.commit()) throw Excecao(QStringLiteral("Não foi possível gravar \"%1\": %2").arg(arquivo, f.errorString()));
+    if (x.hasError()) throw Excecao(QStringLiteral("Não foi possível gravar \"%1\".").arg(arquivo));
+    if (!f.commit()) throw Excecao(f.errorString());
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "framework/net/EnderecoWeb.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/forms/Mensagem.h"
 
@@ -6,7 +7,6 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
 
 QUrl UrlEnderecoWeb(const QString &endereco, const QString &tipo)
@@ -55,8 +55,5 @@ bool BaixarArquivoURL(const QString &endereco, const QString &arquivo, int limit
     const QByteArray dados = ok ? resposta->readAll() : QByteArray();
     resposta->deleteLater();
     if (!ok) return false;
-    QSaveFile destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly)) return false;
-    destino.write(dados);
-    return destino.commit();
+    return GravarArquivoGerado(arquivo, dados);
 }

@@ -1,4 +1,5 @@
 #include "framework/output/ConfiguracaoJasper.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/DadosConexao.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString GravarConfiguracaoJasper(const QString &pasta)
@@ -28,9 +28,10 @@ QString GravarConfiguracaoJasper(const QString &pasta)
     const QString senha = cfg->value(QStringLiteral("relatorios/senha"), QStringLiteral("vandrok")).toString();
 
     QFile::remove(caminho);
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) throw Excecao(QStringLiteral("Não foi possível gravar ") + caminho);
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // the password inside: its owner's only from the first byte, and never written through a link
+    TArquivoGerado f(caminho);
+    f.definirPermissoes(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!f.open(QIODevice::WriteOnly)) throw Excecao(f.errorString());
     QByteArray t;
     t += "[Jasper]\n";
     t += "driverName=org.postgresql.Driver\n";
@@ -38,7 +39,7 @@ QString GravarConfiguracaoJasper(const QString &pasta)
     t += "userName=" + usuario.toUtf8() + "\n";
     t += "passWord=" + senha.toUtf8() + "\n";
     f.write(t);
-    if (!f.commit()) throw Excecao(QStringLiteral("Não foi possível gravar ") + caminho);
+    if (!f.commit()) throw Excecao(f.errorString());
     QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return caminho;
 }

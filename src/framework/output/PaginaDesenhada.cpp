@@ -1,4 +1,6 @@
 #include "framework/output/PaginaDesenhada.h"
+#include "framework/core/Excecao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/output/PreviaA4.h"
 #include "framework/output/TextoRelatorio.h"
@@ -111,15 +113,22 @@ void ExecutarRvSystemA4(const QString &titulo, QPageLayout::Orientation orientac
 
 int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar, QStringList *textos)
 {
-    QPdfWriter pdf(arquivo);
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(0, 0, 0, 0)));
-    QPainter pintor(&pdf);
-    prepararPintorA4(pintor);
-    TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Centimetro, textos);
-    desenhar(pagina);
-    pintor.end();
-    return pagina.paginasDispositivo();
+    TArquivoGerado destino(arquivo);
+    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
+    int paginas = 0;
+    {
+        QPdfWriter pdf(&destino);
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(0, 0, 0, 0)));
+        QPainter pintor(&pdf);
+        prepararPintorA4(pintor);
+        TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Centimetro, textos);
+        desenhar(pagina);
+        pintor.end();
+        paginas = pagina.paginasDispositivo();
+    }
+    if (!destino.commit()) throw Excecao(destino.errorString());
+    return paginas;
 }
 
 void DefinirExecutorImpressora(TExecutorImpressora executor) { executorImpressoraDefinido() = std::move(executor); }
@@ -143,13 +152,20 @@ bool ExecutarRelatorioImpressora(const QString &titulo, const QString &impressor
 
 int DesenharPaginasPDFPolegadas(const QString &arquivo, double largura, double altura, const TDesenhoPaginas &desenhar, QStringList *textos)
 {
-    QPdfWriter pdf(arquivo);
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(largura, altura), QPageSize::Inch), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter pintor(&pdf);
-    prepararPintorA4(pintor);
-    TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Polegada, textos);
-    desenhar(pagina);
-    pintor.end();
-    return pagina.paginasDispositivo();
+    TArquivoGerado destino(arquivo);
+    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
+    int paginas = 0;
+    {
+        QPdfWriter pdf(&destino);
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(largura, altura), QPageSize::Inch), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter pintor(&pdf);
+        prepararPintorA4(pintor);
+        TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Polegada, textos);
+        desenhar(pagina);
+        pintor.end();
+        paginas = pagina.paginasDispositivo();
+    }
+    if (!destino.commit()) throw Excecao(destino.errorString());
+    return paginas;
 }

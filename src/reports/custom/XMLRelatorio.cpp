@@ -1,11 +1,11 @@
 #include "reports/custom/XMLRelatorio.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/text/LeituraExterna.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -43,9 +43,8 @@ QString TDMXMLRelatorio::GravarArquivoXML(int relatorio, const QString &pasta)
     if (chave.isEmpty()) throw Excecao(QStringLiteral("Relatório %1 não encontrado.").arg(relatorio));
     const QString texto = q->texto(QStringLiteral("relatorioxml"));
     const QString arquivo = QDir(pasta).filePath(chave + QStringLiteral(".xml"));
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto.toLatin1() + "\r\n") < 0 || !f.commit())
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()));
+    QString erro;
+    if (!GravarArquivoGerado(arquivo, texto.toLatin1() + "\r\n", &erro)) throw Excecao(erro);
     return arquivo;
 }
 

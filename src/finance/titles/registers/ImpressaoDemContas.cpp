@@ -1,4 +1,5 @@
 #include "finance/titles/registers/ImpressaoDemContas.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -94,13 +95,18 @@ int DesenharDemContas(QPagedPaintDevice *dispositivo, const TDataSet &movimentos
 
 int GerarPDFDemContas(const QString &arquivo, const TDataSet &movimentos, const CabecalhoDemContas &cabecalho)
 {
-    QPdfWriter pdf(arquivo);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setResolution(150);
-    pdf.setTitle(QStringLiteral("Demonstrativo de Contas"));
-    const int paginas = DesenharDemContas(&pdf, movimentos, cabecalho);
-    if (!QFileInfo(arquivo).exists()) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("."));
+    TArquivoGerado destino(arquivo);
+    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
+    int paginas = 0;
+    {
+        QPdfWriter pdf(&destino);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setResolution(150);
+        pdf.setTitle(QStringLiteral("Demonstrativo de Contas"));
+        paginas = DesenharDemContas(&pdf, movimentos, cabecalho);
+    }
+    if (!destino.commit()) throw Excecao(destino.errorString());
     return paginas;
 }
 

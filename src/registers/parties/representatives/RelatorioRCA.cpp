@@ -1,4 +1,5 @@
 #include "registers/parties/representatives/RelatorioRCA.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -335,12 +336,19 @@ int DesenharRelatorioRCA(QPagedPaintDevice &dispositivo, const TRelatorioRCA &r)
 
 int GravarRelatorioRCAPdf(const TRelatorioRCA &r, const QString &arquivo)
 {
-    QPdfWriter pdf(arquivo);
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), paisagem(r) ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    pdf.setTitle(r.titulo);
-    return DesenharRelatorioRCA(pdf, r);
+    TArquivoGerado destino(arquivo);
+    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
+    int paginas = 0;
+    {
+        QPdfWriter pdf(&destino);
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), paisagem(r) ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        pdf.setTitle(r.titulo);
+        paginas = DesenharRelatorioRCA(pdf, r);
+    }
+    if (!destino.commit()) throw Excecao(destino.errorString());
+    return paginas;
 }
 
 void VisualizarRelatorioRCA(const TRelatorioRCA &r, QWidget *pai)

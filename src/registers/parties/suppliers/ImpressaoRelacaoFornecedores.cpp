@@ -1,4 +1,5 @@
 #include "registers/parties/suppliers/ImpressaoRelacaoFornecedores.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/documents/CPFCNPJ.h"
@@ -157,13 +158,18 @@ int DesenharRelacaoFornecedores(QPagedPaintDevice *dispositivo, const TDataSet &
 
 int GerarPDFRelacaoFornecedores(const QString &arquivo, const TDataSet &relacao, const TCabecalhoRelacao &cabecalho)
 {
-    QPdfWriter pdf(arquivo);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setResolution(150);
-    pdf.setTitle(QStringLiteral("Relação de Fornecedores"));
-    const int paginas = DesenharRelacaoFornecedores(&pdf, relacao, cabecalho);
-    if (!QFileInfo(arquivo).exists()) throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("."));
+    TArquivoGerado destino(arquivo);
+    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
+    int paginas = 0;
+    {
+        QPdfWriter pdf(&destino);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setResolution(150);
+        pdf.setTitle(QStringLiteral("Relação de Fornecedores"));
+        paginas = DesenharRelacaoFornecedores(&pdf, relacao, cabecalho);
+    }
+    if (!destino.commit()) throw Excecao(destino.errorString());
     return paginas;
 }
 

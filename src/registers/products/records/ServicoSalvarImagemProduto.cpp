@@ -1,6 +1,7 @@
 #include "registers/products/records/ServicoSalvarImagemProduto.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 const QString kAspas = QStringLiteral("\"");
@@ -67,8 +67,8 @@ void TServicoSalvarImagemProduto::Salvar() const
         if (leitor.read().isNull())
             throw Excecao(QStringLiteral("O arquivo ") + kAspas + m_origem + kAspas + QStringLiteral(" não é uma imagem JPEG."));
     }
-    QSaveFile destino(CaminhoDestino());
-    if (!destino.open(QIODevice::WriteOnly) || destino.write(dados) != dados.size() || !destino.commit())
-        throw Excecao(QStringLiteral("Não foi possível copiar a imagem para ") + kAspas + CaminhoDestino() + kAspas + QStringLiteral(": ") +
-                      destino.errorString());
+    // the shared image folder: a link at the picture's name is replaced, never written through
+    QString erro;
+    if (!GravarArquivoGerado(CaminhoDestino(), dados, &erro))
+        throw Excecao(QStringLiteral("Não foi possível copiar a imagem para ") + kAspas + CaminhoDestino() + kAspas + QStringLiteral(": ") + erro);
 }

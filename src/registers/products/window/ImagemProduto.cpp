@@ -1,4 +1,5 @@
 #include "registers/products/window/ImagemProduto.h"
+#include "framework/output/ArquivoGerado.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -84,7 +85,9 @@ TFormSelecionarImagem::TFormSelecionarImagem(QWidget *pai) : QDialog(pai), m_fra
     connect(salvar, &QPushButton::clicked, this, [this] {
         const QString destino = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Imagem"), QFileInfo(m_caminho).fileName(),
                                                              FiltroImagemJPEG());
-        if (!destino.isEmpty() && !QFileInfo::exists(destino)) QFile::copy(m_caminho, destino);
+        if (destino.isEmpty() || QFileInfo::exists(destino)) return;
+        QFile origem(m_caminho);
+        if (origem.open(QIODevice::ReadOnly)) GravarArquivoGerado(destino, origem.readAll());
     });
     connect(ok, &QPushButton::clicked, this, [this] {
         m_ok = true;
