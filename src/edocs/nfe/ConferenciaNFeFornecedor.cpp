@@ -47,7 +47,10 @@ QString raizConferida(const QByteArray &xml, QString &erro)
 QString AvisoCertificadoEmitente(const QString &cnpjCertificado, const QString &emitente)
 {
     const QString doEmitente = ApenasNumeros(emitente);
-    if (cnpjCertificado.isEmpty()) return {};   // a certificate that names no CNPJ binds to no one
+    // a certificate that names no CNPJ binds the signature to no company: told like another's
+    if (cnpjCertificado.isEmpty())
+        return QStringLiteral("O XML foi assinado por um certificado que não informa CNPJ: a assinatura não vincula nenhuma empresa ao emitente %1.")
+            .arg(emitente);
     // the company's certificate signs for all its establishments: the CNPJ's root is the company
     if (doEmitente.size() != 14 || cnpjCertificado.left(8) != doEmitente.left(8))
         return QStringLiteral("O XML foi assinado pelo certificado do CNPJ %1, que não é do emitente %2.").arg(cnpjCertificado, emitente);

@@ -14,9 +14,10 @@
 // The largest file taken: an NF-e of 990 items is far below it.
 inline constexpr qint64 TamanhoMaximoNFeFornecedor = 10 * 1024 * 1024;
 
-// "" when the signing certificate carries no CNPJ (cnpjCertificado "") or one of the issuer's
-// company (the same CNPJ root, as the authority holds); otherwise why not, in the system's
-// words: a finding for the user to decide on, not a refusal.
+// "" when the signing certificate carries a CNPJ of the issuer's company (the same CNPJ root,
+// as the authority holds); otherwise why not, in the system's words (another company's CNPJ,
+// or none at all: a signature bound to no company): a finding for the user to decide on, not
+// a refusal.
 QString AvisoCertificadoEmitente(const QString &cnpjCertificado, const QString &emitente);
 
 // "" when the file passed and `nota` holds it; otherwise why it was refused, in the system's

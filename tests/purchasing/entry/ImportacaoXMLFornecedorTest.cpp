@@ -68,7 +68,7 @@ protected:
     {
         EntradaTeste::SetUp();
         ASSERT_TRUE(certificado.isValid() && arquivos.isValid());
-        ASSERT_TRUE(GarantirCertificadoDemonstracao(certificado.path(), QStringLiteral("FORNECEDOR ENTRADA")));
+        ASSERT_TRUE(GarantirCertificadoDemonstracao(certificado.path(), QStringLiteral("FORNECEDOR ENTRADA LTDA:11222333000181")));
         for (const char *sql : {"update fpe set fpecodproforn = 'A1' where fpeforparcod = 9831 and fpeprocod = 98301",
                                 "update fpe set fpecodproforn = 'F2' where fpeforparcod = 9831 and fpeprocod = 98302",
                                 "update fpe set fpecodproforn = 'O4' where fpeforparcod = 9831 and fpeprocod = 98304",
@@ -578,9 +578,10 @@ TEST_F(FormNFCapturaXMLTest, CapturarXMLPreencheATelaEDesabilitaOBotao)
 
 namespace {
 
-// Whose certificate signed the file: one naming no CNPJ or a CNPJ of the issuer's company
-// passes; one of another company is a finding the user decides on (asked; without an answer,
-// or answered no, a critique and nothing imported).
+// Whose certificate signed the file: a CNPJ of the issuer's company passes; one of another
+// company, or one naming no CNPJ (the signature binds to no company), is a finding the user
+// decides on (asked; without an answer, or answered no, a critique and nothing imported;
+// answered yes, imported with the finding in the log).
 TEST_F(ImportacaoXMLFornecedorTest, CertificadoDeOutroCNPJSinalizado)
 {
     const struct {
@@ -589,17 +590,22 @@ TEST_F(ImportacaoXMLFornecedorTest, CertificadoDeOutroCNPJSinalizado)
         int resposta;   // -1: no question handler; 0: no; 1: yes
         bool importa, pergunta;
     } casos[] = {
-        {"certificate without CNPJ", "FORNECEDOR ENTRADA", -1, true, false},
+        {"certificate without CNPJ, nobody to ask", "FORNECEDOR ENTRADA", -1, false, false},
+        {"certificate without CNPJ, the user says yes", "FORNECEDOR ENTRADA", 1, true, true},
         {"the issuer's own CNPJ", "FORNECEDOR ENTRADA LTDA:11222333000181", -1, true, false},
         {"another establishment of the issuer", "FORNECEDOR ENTRADA LTDA:11222333000262", -1, true, false},
         {"another company, nobody to ask", "OUTRA EMPRESA LTDA:99888777000166", -1, false, false},
         {"another company, the user says no", "OUTRA EMPRESA LTDA:99888777000166", 0, false, true},
         {"another company, the user says yes", "OUTRA EMPRESA LTDA:99888777000166", 1, true, true},
     };
-    const QString aviso = QStringLiteral("O XML foi assinado pelo certificado do CNPJ 99888777000166, que não é do emitente 11222333000181.");
+    const QString avisoOutra = QStringLiteral("O XML foi assinado pelo certificado do CNPJ 99888777000166, que não é do emitente 11222333000181.");
+    const QString avisoSemCNPJ = QStringLiteral(
+        "O XML foi assinado por um certificado que não informa CNPJ: a assinatura não vincula nenhuma empresa ao emitente 11222333000181.");
     int n = 0;
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
+        const bool semCNPJ = !QByteArray(c.titular).contains(':');
+        const QString aviso = semCNPJ ? avisoSemCNPJ : avisoOutra;
         QTemporaryDir outro;
         ASSERT_TRUE(GarantirCertificadoDemonstracao(outro.path(), QString::fromLatin1(c.titular)));
         const QByteArray arquivo = AssinarNotaFornecedorTeste(NotaFornecedorTeste(XItensValidos(), 700 + ++n), outro.path());
@@ -620,7 +626,7 @@ TEST_F(ImportacaoXMLFornecedorTest, CertificadoDeOutroCNPJSinalizado)
             };
         EXPECT_EQ(imp.Importar(arquivo), c.importa) << textoLog().toStdString();
         EXPECT_EQ(perguntas, c.pergunta ? QStringList{aviso + QStringLiteral("\r\nDeseja importar o XML assim mesmo?")} : QStringList());
-        const bool outraEmpresa = QByteArray(c.titular).contains("99888777000166");
+        const bool outraEmpresa = QByteArray(c.titular).contains("99888777000166") || semCNPJ;
         EXPECT_EQ(logContem(QStringLiteral("! ASSINATURA: ") + aviso), outraEmpresa);
         EXPECT_EQ(linhas(TImportacaoXMLFornecedor::tlCritica).contains(QStringLiteral("! ASSINATURA: ") + aviso), outraEmpresa && !c.importa);
         if (!c.importa) {

@@ -45,7 +45,7 @@ protected:
     {
         EntradaTeste::SetUp();
         ASSERT_TRUE(certificado.isValid());
-        ASSERT_TRUE(GarantirCertificadoDemonstracao(certificado.path(), QStringLiteral("FORNECEDOR ENTRADA")));
+        ASSERT_TRUE(GarantirCertificadoDemonstracao(certificado.path(), QStringLiteral("FORNECEDOR ENTRADA LTDA:11222333000181")));
         for (const char *sql : {
                  "insert into opnf (opnfcod, opnfdes, opnfsta, opnfnat, opnftopnfcod, opnfcpr, opnfcped, opnfcv, opnftrat, opnftipoemissaonf, opnfsit, "
                  "opnf_cc_id, opnf_conta_id, opnfesp, opnf_nao_mov_est) values "
