@@ -10,7 +10,8 @@
 //   - a search: the cashier's queue (FilaCaixaBalcao) and the order left in typing
 //     (BuscarPedidoEmDigitacao), 15 %.
 // The lines are spread as a distributor's sales are: 60 % on five hot products, the rest over a
-// catalogue of 200 (tests/support/CargaEstacoes.h has the saves and the checks).
+// catalogue of 200; each station serves its own representative and customer
+// (tests/support/CargaEstacoes.h has the saves and the checks).
 // Each round reports, per operation, its throughput, p50 and p95, and counts the deadlocks and
 // serialization failures that reached a caller, the runner's give-ups, the unexpected errors and,
 // apart, the business refusals; then it runs the checks of the run (no number twice, stock equal
@@ -64,6 +65,7 @@ constexpr int kQuentes = 5;
 
 constexpr int kCaixa = 38240;
 constexpr int kTitulosIniciais = 300;
+constexpr int kEstacoesMaximas = 50;
 
 enum Operacao { OpPedido, OpBalcao, OpBaixa, OpAjuste, OpBusca, kOperacoes };
 const char *const kNomesOperacao[kOperacoes] = {"pedido de 5 itens", "balcão gravado e faturado", "baixa de título a receber", "ajuste de estoque",
@@ -114,11 +116,20 @@ void PrepararMundo()
     ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote, estgtcode, estgtcodi) select 38240, g, 10000000, "
                                    "'N', 38240, 38240 from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
                     faixa);
-    // the customer's open titles the first settlements find
+    // every station its representative and its customer, as a distributor's stations serve
+    // their own (the representative's balance is held by each of his saves)
+    ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parcnpjcpf, parsit) select 38600 + g, 'RCA CARGA ' || g, '', 'A' "
+                                   "from generate_series(0, cast(:0 as integer) - 1) g union all select 38700 + g, 'CLIENTE CARGA ' || g, '12345678000199', 'A' "
+                                   "from generate_series(0, cast(:0 as integer) - 1) g on conflict do nothing"),
+                    kEstacoesMaximas);
+    ExecutarComando(QStringLiteral("insert into rca (rcaparcod) select 38600 + g from generate_series(0, cast(:0 as integer) - 1) g on conflict do nothing"), kEstacoesMaximas);
+    ExecutarComando(QStringLiteral("insert into cli (cliparcod, clilim) select 38700 + g, 1000000000 from generate_series(0, cast(:0 as integer) - 1) g on conflict do nothing"),
+                    kEstacoesMaximas);
+    // the customers' open titles the first settlements find
     ExecutarComando(QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, doc_notafiscal, docdlan, docdvenc, "
-                                   "docdsta, doc_conta_id) select 38240, 'CRC', 'LA', 10 + g % 90, g, 38240, 38241, 'CARGA' || g, localtimestamp, "
+                                   "docdsta, doc_conta_id) select 38240, 'CRC', 'LA', 10 + g % 90, g, 38240, 38700 + g % cast(:1 as integer), 'CARGA' || g, localtimestamp, "
                                    "current_date + 30, localtimestamp, 38240 from generate_series(1, :0) g"),
-                    kTitulosIniciais);
+                    {kTitulosIniciais, kEstacoesMaximas});
     EmpresaAtual = kEmpresa;
     ParceiroUsuarioLogado = 38243;
     g_mundo.empresa = kEmpresa;
@@ -172,20 +183,19 @@ void AjustarEstoque(std::mt19937 &s)
     GravarAjusteEstoque(dm, &dm);
 }
 
-// The settlement window: the customer's open receivables listed, one of the first of them
-// marked and paid today, "Gravar" on the company's till at the value listed. Returns the title and its value.
+// The settlement window: the company's open receivables listed, one of them marked and paid
+// today, "Gravar" on the company's till at the value listed. Returns the title and its value.
 std::pair<int, Decimal> Baixar(std::mt19937 &s)
 {
     TListaSelecao lista;
     TFiltrosBaixa f;
     f.qualquerData = true;
-    f.parceiro = g_mundo.cliente;
     lista.Selecionar(SQLDocumentosAbertos(f.lado, false), ValoresDocumentosAbertos(kEmpresa, false, QDate::currentDate()), CondicoesDocumentosAbertos(f),
                      OrdemDocumentosAbertos());
     const int n = lista.Q.quantidadeRegistros();
     if (n == 0) throw Excecao(QStringLiteral("Nenhum título em aberto."));
     lista.Q.primeiro();
-    for (int k = std::uniform_int_distribution<int>(0, std::min(n, 20) - 1)(s); k > 0; --k) lista.Q.proximo();
+    for (int k = std::uniform_int_distribution<int>(0, n - 1)(s); k > 0; --k) lista.Q.proximo();
     const int doc = lista.Q.campo(QStringLiteral("doccod")).inteiro();
     const Decimal valor = lista.Q.campo(QStringLiteral("valor_pag")).decimal();
     lista.Q.editar();
@@ -223,6 +233,9 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
         banco->conectar();
         carga::TEstacaoCarga conexao(std::move(banco));
         std::mt19937 sorteio(unsigned(1000 + estacao));
+        carga::TMundoCarga mundo = g_mundo;
+        mundo.rca = 38600 + estacao % kEstacoesMaximas;
+        mundo.cliente = 38700 + estacao % kEstacoesMaximas;
         for (int k = 0; k < g_operacoesPorEstacao; ++k) {
             const int n = std::uniform_int_distribution<int>(0, 99)(sorteio);
             const Operacao op = n < 35 ? OpPedido : n < 60 ? OpBalcao : n < 75 ? OpBaixa : n < 85 ? OpAjuste : OpBusca;
@@ -231,8 +244,8 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
             const carga::Desfecho d = carga::Classificar(
                 [&] {
                     switch (op) {
-                    case OpPedido: carga::GravarPedidoCarga(g_mundo, CincoLinhas(sorteio)); break;
-                    case OpBalcao: carga::GravarEFaturarBalcaoCarga(g_mundo, CincoLinhas(sorteio)); break;
+                    case OpPedido: carga::GravarPedidoCarga(mundo, CincoLinhas(sorteio)); break;
+                    case OpBalcao: carga::GravarEFaturarBalcaoCarga(mundo, CincoLinhas(sorteio)); break;
                     case OpBaixa: minhas.baixados.append(Baixar(sorteio)); break;
                     case OpAjuste: AjustarEstoque(sorteio); break;
                     default: Buscar(); break;
