@@ -13,6 +13,7 @@
 #include "desk/FormPVCB.h"
 #include "production/baskets/window/FormBuscaOrdemCesta.h"
 #include "production/baskets/window/FormCestaEP.h"
+#include "production/baskets/window/FormCestaOP.h"
 #include "purchasing/entry/FormAtuEntr.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/LancamentoEntrada.h"
@@ -506,6 +507,24 @@ TEST_F(ComprasDemonstracaoTest, ListaDeOrdensSemDataVazia)
     ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
     EXPECT_GT(semProposta, 0);
     for (const QString &c : celulas) EXPECT_FALSE(c.contains(QStringLiteral("1500")) || c.contains(QStringLiteral("1899"))) << c.toStdString();
+}
+
+// The basket production order: the basket typed shows its whole code and a readable description.
+TEST_F(ComprasDemonstracaoTest, OrdemDeCestaMostraCodigoEDescricao)
+{
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formcestaop")));
+    auto *j = JanelaDaClasse<TFormCestaOP>();
+    ASSERT_NE(j, nullptr);
+    Usuario u(j);
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
+    ASSERT_TRUE(u.preencher(QStringLiteral("Editcodpro"), QStringLiteral("90151")));
+    u.enter();
+    Usuario::processar();
+    EXPECT_EQ(j->Editcodpro->text(), QStringLiteral("90151")) << Usuario::dialogos().toStdString();
+    ASSERT_FALSE(j->EditProDes->text().isEmpty());
+    EXPECT_GE(j->Editcodpro->contentsRect().width(), j->Editcodpro->fontMetrics().horizontalAdvance(QStringLiteral("90151")));
+    EXPECT_GE(j->EditProDes->contentsRect().width(), j->EditProDes->fontMetrics().horizontalAdvance(j->EditProDes->text()))
+        << j->EditProDes->width() << " px for " << j->EditProDes->text().toStdString();
 }
 
 } // namespace

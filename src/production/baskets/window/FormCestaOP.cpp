@@ -123,6 +123,9 @@ void TFormCestaOP::criarTela()
     EditQtde = EditCesta(tabInsercao, "EditQtde", 9);
     QWidget *linha[] = {Editcodpro, bbPro, bbseta, EditProDes, EditEstoque, EditReservada, EditBloqueada, EditDisponivel, EditQtde};
     for (int k = 0; k < 9; ++k) gi->addWidget(linha[k], 1, k);
+    // the product's code whole and its description readable beside the stock boxes
+    Editcodpro->setMinimumWidth(Editcodpro->fontMetrics().horizontalAdvance(QString(10, u'9')) + 16);
+    EditProDes->setMinimumWidth(EditProDes->fontMetrics().horizontalAdvance(QString(32, u'M')) / 2 + 40);
     gi->setColumnStretch(3, 1);
     auto *grpComp = new QGroupBox(QStringLiteral("Matéria Prima deste Produto"), tabInsercao);
     auto *lc = new QVBoxLayout(grpComp);
