@@ -891,6 +891,17 @@ bool CadastroPasseio(CtxPasseio &c)
 {
     QAbstractButton *novo = BotaoNovoPasseio(c.janela);
     if (!novo) return false;
+    // a register saves what Novo starts: it has Gravar (or Salvar) beside it
+    bool grava = false;
+    for (QAbstractButton *b : c.janela->findChildren<QAbstractButton *>()) {
+        const QString legenda = b->text().remove(u'&').trimmed();
+        grava = grava || (b->window() == c.janela && !b->isHidden()
+                          && (b->objectName() == QLatin1String("tbGravar") || legenda == QLatin1String("Gravar") || legenda == QLatin1String("Salvar")));
+    }
+    if (!grava) {
+        std::printf("[passeio] %s: Novo without Gravar, not walked as a register\n", qPrintable(c.chave));
+        return false;
+    }
     c.pagina.clear();
     const int escritas = EscritasPasseio();
     ResponderEscPasseio();
@@ -1253,6 +1264,9 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
                  auto *novo = new QToolButton(barra);
                  novo->setText(QStringLiteral("&Novo"));
                  barra->addWidget(novo);
+                 auto *gravar = new QToolButton(barra);
+                 gravar->setText(QStringLiteral("&Gravar"));
+                 barra->addWidget(gravar);
                  auto *sair = new QToolButton(barra);
                  sair->setText(QStringLiteral("&Sair"));
                  barra->addWidget(sair);
