@@ -5,6 +5,7 @@
 
 #include "finance/titles/payables/TituloPagar.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
+#include "support/RespondedorDialogos.h"
 
 namespace documento_teste::contas_pagar {
 
@@ -85,6 +86,25 @@ protected:
     }
 
     QDate hoje;
+};
+
+// The payables window's tests: the login may do everything in "formcprpag", and every dialog
+// the window shows must have been expected.
+class BaseJanelaContasPagar : public BaseContasPagar {
+protected:
+    void SetUp() override
+    {
+        BaseContasPagar::SetUp();
+        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, 'S', 'S', 'S', 'formcprpag')"
+                                       " on conflict (privusulogin, privmenuform) do update set priva = 'S', privi = 'S', prive = 'S'"),
+                        {UsuarioLogado});
+        RespondedorDialogos::instancia().limpar();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+        BaseContasPagar::TearDown();
+    }
 };
 
 } // namespace documento_teste::contas_pagar

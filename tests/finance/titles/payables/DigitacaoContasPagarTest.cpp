@@ -18,22 +18,7 @@
 namespace documento_teste::contas_pagar {
 namespace {
 
-class DigitacaoContasPagarTest : public BaseContasPagar {
-protected:
-    void SetUp() override
-    {
-        BaseContasPagar::SetUp();
-        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, 'S', 'S', 'S', 'formcprpag')"
-                                       " on conflict (privusulogin, privmenuform) do update set priva = 'S', privi = 'S', prive = 'S'"),
-                        {UsuarioLogado});
-        RespondedorDialogos::instancia().limpar();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
-        BaseContasPagar::TearDown();
-    }
-};
+class DigitacaoContasPagarTest : public BaseJanelaContasPagar {};
 
 // A click in the day of a date edit (the right half of its first character).
 void ClicarDia(QDateEdit *d)

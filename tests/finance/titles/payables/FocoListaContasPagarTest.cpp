@@ -33,22 +33,7 @@ std::function<void(QWidget *)> DuploCliqueNoCodigo(const QString &codigo)
     };
 }
 
-class FocoListaContasPagarTest : public BaseContasPagar {
-protected:
-    void SetUp() override
-    {
-        BaseContasPagar::SetUp();
-        ExecutarComando(QStringLiteral("insert into priv (privusulogin, priva, privi, prive, privmenuform) values (:0, 'S', 'S', 'S', 'formcprpag')"
-                                       " on conflict (privusulogin, privmenuform) do update set priva = 'S', privi = 'S', prive = 'S'"),
-                        {UsuarioLogado});
-        RespondedorDialogos::instancia().limpar();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
-        BaseContasPagar::TearDown();
-    }
-};
+class FocoListaContasPagarTest : public BaseJanelaContasPagar {};
 
 TEST_F(FocoListaContasPagarTest, CodigoEscolhidoNaListaFicaComOFoco)
 {
