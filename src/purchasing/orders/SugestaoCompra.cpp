@@ -1,6 +1,9 @@
 #include "purchasing/orders/SugestaoCompra.h"
 
 #include "framework/core/Decimal.h"
+#include "framework/db/FiltroSQL.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -44,6 +47,16 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
     for (const auto &c : codigos)
         if (c.valor > 0) filtrosBase += QStringLiteral(" and %1 = %2").arg(QLatin1String(c.coluna), ParametroSQL(v, c.valor));
 
+    // the months' short names in Portuguese, whatever the server's language
+    QStringList nomesMeses;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (int m = 1; m <= 12; ++m) {
+        QString n = br.monthName(m, QLocale::ShortFormat);
+        n.remove(u'.');
+        if (!n.isEmpty()) n[0] = n[0].toUpper();
+        nomesMeses << n;
+    }
+    const QString pMeses = ParametroSQL(v, ArrayTextosSQL(nomesMeses));
     const QString tipo = f.tipoFornecedor == TFiltroSugestaoCompra::Principal     ? QStringLiteral("fpetipo = 'P'")
                          : f.tipoFornecedor == TFiltroSugestaoCompra::Alternativo ? QStringLiteral("fpetipo = 'A'")
                                                                                   : QStringLiteral("fpetipo in ('P', 'A')");
@@ -104,10 +117,10 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
         "s.est_pro_cod, s.est_pro_des, s.est_uve_un, s.est_uve_cod, "
         "left(cast(cast(coalesce(s.est_uve_mult, 1) as integer) as text) || ' X ' || coalesce(s.est_uve_des, ''), 40) as est_uve_des, "
         "s.est_dtultentr, s.est_qtultentr, s.est_vlultentr, "
-        "to_char(date_trunc('month', current_date) - interval '3 months', 'TMMon') as des_mes_ant3, "
-        "to_char(date_trunc('month', current_date) - interval '2 months', 'TMMon') as des_mes_ant2, "
-        "to_char(date_trunc('month', current_date) - interval '1 month', 'TMMon') as des_mes_ant1, "
-        "to_char(current_date, 'TMMon') as des_mes_atual, s.qtant3, s.qtant2, s.qtant1, s.qtatual, "
+        "(cast(%9 as text[]))[extract(month from date_trunc('month', current_date) - interval '3 months')::int] as des_mes_ant3, "
+        "(cast(%9 as text[]))[extract(month from date_trunc('month', current_date) - interval '2 months')::int] as des_mes_ant2, "
+        "(cast(%9 as text[]))[extract(month from date_trunc('month', current_date) - interval '1 month')::int] as des_mes_ant1, "
+        "(cast(%9 as text[]))[extract(month from current_date)::int] as des_mes_atual, s.qtant3, s.qtant2, s.qtant1, s.qtatual, "
         "s.est_qt, s.est_qtdisp, s.giro as est_girodia, case when s.giro > 0 then round(s.est_qt / s.giro, 2) end as est_duracao, "
         "case when s.giro > 0 then round(s.est_qtdisp / s.giro, 2) end as est_duracaodisp, s.minimo_legado as est_qtmin, s.est_qtcompra, "
         "round(s.ideal_legado) as qtideal, round(s.sugestao_ciclo) as qtsug, s.excesso_ciclo as qtexesso, "
@@ -121,7 +134,7 @@ TFiltroSQL SqlSugestaoCompra(const TFiltroSugestaoCompra &f)
         "s.est_custocompra * s.fpemult as for_est_custocompra "
         "from sugestoes s, parametros p) "
         "select distinct s.* from saida s where 1 = 1")
-                .arg(pEmpresa, pFornecedor, pPresentes, tipo, filtrosBase, pEmpresaVendas, pEmpresaCatalogo, pFornecedorCatalogo);
+                .arg(pEmpresa, pFornecedor, pPresentes, tipo, filtrosBase, pEmpresaVendas, pEmpresaCatalogo, pFornecedorCatalogo, pMeses);
     if (f.condicao == TFiltroSugestaoCompra::ComSugestao) r.sql += QStringLiteral(" and floor(s.for_qtsug) > 0");
     if (f.condicao == TFiltroSugestaoCompra::ComExcesso) r.sql += QStringLiteral(" and floor(s.for_qtexesso) > 0");
     Decimal d;

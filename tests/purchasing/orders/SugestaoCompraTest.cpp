@@ -108,3 +108,30 @@ TEST_F(SugestaoCompraTest, BuscaLiteral)
 }
 
 } // namespace
+
+namespace {
+// The four months of the sales columns are named in Portuguese, whatever the server's language,
+// the current month last and each earlier one back from it; with the search filters' values
+// bound after them.
+TEST_F(SugestaoCompraTest, MesesEmPortugues)
+{
+    static const char *const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
+    const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    for (const char *busca : {"", "ARROZ"}) {
+        TFiltroSugestaoCompra f;
+        f.empresa = 9100;
+        f.fornecedor = 9110;
+        f.busca = QString::fromLatin1(busca);
+        f.sugestaoDe = QStringLiteral("0");
+        const TFiltroSQL s = SqlSugestaoCompra(f);
+        auto q = AbrirConsulta(s.sql, QVariant(s.valores));
+        ASSERT_FALSE(q->eof()) << busca;
+        const struct {
+            const char *coluna;
+            int mesesAtras;
+        } colunas[] = {{"des_mes_atual", 0}, {"des_mes_ant1", 1}, {"des_mes_ant2", 2}, {"des_mes_ant3", 3}};
+        for (const auto &c : colunas)
+            EXPECT_EQ(q->texto(QLatin1String(c.coluna)), QString::fromLatin1(meses[hoje.addMonths(-c.mesesAtras).month() - 1])) << c.coluna;
+    }
+}
+} // namespace
