@@ -371,6 +371,15 @@ bool TFrameMenuArvore::executarProtegido(const QString &descricao, const QString
     }
 }
 
+void TFrameMenuArvore::abrirRecente(QLabel *rotulo)
+{
+    m_abertaNoClique = true;
+    const QString descricao = rotulo->property(kPropDescricao).toString();
+    const QString atalho = rotulo->property(kPropAtalho).toString();
+    // the row goes away while the routine runs: leave the event first
+    QMetaObject::invokeMethod(this, [this, descricao, atalho] { executarRecente(descricao, atalho); }, Qt::QueuedConnection);
+}
+
 bool TFrameMenuArvore::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
@@ -387,18 +396,21 @@ bool TFrameMenuArvore::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
         if (auto *l = qobject_cast<QLabel *>(objeto); l && l->objectName().startsWith(QLatin1String("label_"))) {
-            // one click opens the row; the second click of a double click (a press within the
-            // system's double-click time, on whichever row moved under the pointer) opens nothing
-            const bool segundoClique = m_duploCliqueRecente;
-            m_duploCliqueRecente = false;
-            if (segundoClique) return true;
-            const QString descricao = l->property(kPropDescricao).toString();
-            const QString atalho = l->property(kPropAtalho).toString();
-            // the row goes away while the routine runs: leave the event first
-            QMetaObject::invokeMethod(this, [this, descricao, atalho] { executarRecente(descricao, atalho); }, Qt::QueuedConnection);
+            // the release of the second press of a double click opens nothing
+            if (m_duploCliqueRecente) {
+                m_duploCliqueRecente = m_abertaNoClique = false;
+                return true;
+            }
+            abrirRecente(l);
             return true;
         }
+    } else if (evento->type() == QEvent::MouseButtonPress && objeto->objectName().startsWith(QLatin1String("label_"))) {
+        m_duploCliqueRecente = m_abertaNoClique = false;   // a click of its own
     } else if (evento->type() == QEvent::MouseButtonDblClick && objeto->objectName().startsWith(QLatin1String("label_"))) {
+        // one click opens the row; the second press of a double click (within the system's
+        // double-click time, on whichever row moved under the pointer meanwhile) opens nothing,
+        // unless its first click opened nothing
+        if (!m_abertaNoClique) abrirRecente(static_cast<QLabel *>(objeto));
         m_duploCliqueRecente = true;
         return true;
     } else if (evento->type() == QEvent::KeyPress) {

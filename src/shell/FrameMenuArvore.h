@@ -78,7 +78,10 @@ private:
     QWidget *criarLinhaRecente(const RotinaRecente &r);
     QWidget *m_conteudoHistorico = nullptr;
     QLabel *m_fecharInfoRotinas = nullptr;
+    // A recent-routine row clicked: the routine runs once the click's event is left.
+    void abrirRecente(QLabel *rotulo);
     bool m_duploCliqueRecente = false;   // the second press of a double click on a row came
+    bool m_abertaNoClique = false;       // the click being made opened its row
 };
 
 // The frame of the main window, nullptr while none exists (the user-maintenance window

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QApplication>
+#include <QScreen>
 
 namespace {
 
@@ -97,6 +99,16 @@ TEST_F(ClienteSemVendaTest, FiltrosVaziosMandamTodosOsCodigosComoZero)
     EXPECT_EQ(web, esperadosWeb);
     for (const QString &p : kCodigosClienteSemVenda) EXPECT_EQ(Valor(p.toLatin1().constData()), QStringLiteral("0")) << p.toStdString();
     EXPECT_EQ(Valor("P_DIA"), QStringLiteral("30"));
+}
+
+// The report windows open maximised.
+TEST_F(ClienteSemVendaTest, JanelaAbreMaximizada)
+{
+    TFormRelCliSemVen w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.frameGeometry().size(), w.screen()->availableGeometry().size());
 }
 
 TEST_F(ClienteSemVendaTest, VendedorSemPrivilegioSempreMandaOProprioCodigo)

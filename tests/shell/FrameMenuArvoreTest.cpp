@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
@@ -108,6 +109,54 @@ TEST_F(FrameMenuArvoreTest, EscolhaNaArvoreRegistraUmaVezPorRotina)
     QTest::mouseClick(rotulo, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(criadas.value(QStringLiteral("tstped")), 2);
+    EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
+}
+
+// A double click on a recent row opens that row only: one click opens it, the second press of
+// the double click (on the row that moved under the pointer meanwhile, or on the same one)
+// and its release open nothing.
+TEST_F(FrameMenuArvoreTest, DuploCliqueNaRotinaRecenteAbreUmaSo)
+{
+    historico(2, QStringLiteral("tstcli"), QStringLiteral("2026-01-01 10:00:00"));
+    historico(2, QStringLiteral("tstped"), QStringLiteral("2026-01-02 10:00:00"));
+    TFrameMenuArvore f;
+    f.Atualizar();
+    f.show();
+    auto rotulo = [&f](const char *chave) {
+        return f.Panel_hist_acesso->widget()->findChild<QLabel *>(QStringLiteral("label_") + QLatin1String(chave));
+    };
+    auto fecharJanelas = [] {
+        for (const char *nome : {"TJanela_tstcli", "TJanela_tstped"})
+            if (QWidget *w = InstanciaFormulario(QLatin1String(nome))) w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    ASSERT_TRUE(rotulo("tstped") && rotulo("tstcli"));
+    // the second press lands on the other row
+    QTest::mousePress(rotulo("tstped"), Qt::LeftButton);
+    QTest::mouseRelease(rotulo("tstped"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(criadas.value(QStringLiteral("tstped")), 1);
+    QLabel *outro = rotulo("tstcli");
+    ASSERT_TRUE(outro);
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, outro->rect().center(), outro->mapToGlobal(outro->rect().center()), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outro, &duplo);
+    QTest::mouseRelease(outro, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(criadas.value(QStringLiteral("tstcli")), 0);
+    EXPECT_EQ(criadas.value(QStringLiteral("tstped")), 1);
+    fecharJanelas();
+    // a double click that comes as its second press alone (as the test library sends it): one window
+    ASSERT_TRUE(rotulo("tstcli"));
+    QTest::mouseDClick(rotulo("tstcli"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(criadas.value(QStringLiteral("tstcli")), 1);
+    fecharJanelas();
+    // a later single click opens again
+    QTest::mouseClick(rotulo("tstcli"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(criadas.value(QStringLiteral("tstcli")), 2);
+    fecharJanelas();
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "stock/counts/FrmCtrlContagemEst.h"
 #include "framework/search/FormLAvanc.h"
 #include "framework/search/FormPesquisa.h"
+#include "support/Usuario.h"
 
 #include <QHeaderView>
 #include <QInputDialog>
@@ -22,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QScreen>
 
 namespace {
 
@@ -209,6 +211,23 @@ TEST_F(FrmCtrlContagemEstTest, EnterGravaEDesce)
     EXPECT_EQ(j->GridProdutos->currentIndex().row(), 1);
     EXPECT_EQ(j->GridProdutos->currentIndex().column(), 5);
     EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+// "Inventário ROTATIVO" ticked shows the filters: the window stays within a 1366x768 screen
+// (the body scrolls) and the focus stays on the tick.
+TEST_F(FrmCtrlContagemEstTest, RotativoMarcadoCabeNaTela)
+{
+    QPointer<TFrmCtrlContagemEst> j = abrir<TFrmCtrlContagemEst>();
+    Usuario u(j);
+    u.clicar(j->CheckRotativo->text());
+    Usuario::processar();
+    EXPECT_TRUE(j->GroupFiltros->isVisible());
+    const QRect area = j->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(j->frameGeometry())) << j->frameGeometry().width() << "x" << j->frameGeometry().height();
+    j->showMaximized();
+    Usuario::processar();
+    EXPECT_TRUE(area.contains(j->frameGeometry())) << "maximised: " << j->frameGeometry().width() << "x" << j->frameGeometry().height();
+    EXPECT_EQ(Usuario::foco(), j->CheckRotativo);
 }
 
 } // namespace
