@@ -23,6 +23,7 @@
 #include "shell/ProgramasExternos.h"
 #include "shell/ProgramasTeste.h"
 #include "support/DireitosTeste.h"
+#include "support/Usuario.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -797,6 +798,37 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
         EXPECT_EQ(doc.campo(QString::fromLatin1(c.campo)).texto().trimmed(), QString::fromUtf8(c.descricao)) << c.titulo;
     }
     EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// "Notas com Contas" marked as the user does it: Space on the mark flips the instalment once
+// with no edit box, a double click flips it once, the title marks all and then none.
+TEST_F(CaixaBalcaoTest, ParcelasMarcadasComEspacoEDuploClique)
+{
+    for (int i = 0; i < 2; ++i) EXPECT_GT(FaturarPedidoCaixa(linha(pedidoCaixa("BL")), {}, {}).notaFiscal, 0);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
+    Usuario u(&janela);
+    janela.PageControl->setCurrentIndex(1);
+    janela.PageControlNotas->setCurrentIndex(0);
+    u.clicar(janela.CheckQData->text().remove(u'&'));
+    u.clicar(QStringLiteral("tbSelecionar"));
+    ASSERT_EQ(janela.Desdobramento.Parcelas.Q.quantidadeRegistros(), 2);
+    const QString grade = QStringLiteral("DBGridCPRPG");
+    u.espacoNaCelula(grade, 0, 0);
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 1);
+    for (QLineEdit *e : janela.DBGridCPRPG->viewport()->findChildren<QLineEdit *>()) EXPECT_FALSE(e->isVisible()) << "an edit box on the mark";
+    u.duploCliqueCelula(grade, 1, 3);
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 2);
+    u.duploCliqueCelula(grade, 0, 0);
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 1);
+    EXPECT_TRUE(janela.LabelTotais->text().startsWith(QStringLiteral("Qtde de documentos: 01"))) << janela.LabelTotais->text().toStdString();
+    const QHeaderView *titulo = janela.DBGridCPRPG->horizontalHeader();
+    QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(titulo->sectionViewportPosition(0) + titulo->sectionSize(0) / 2, titulo->height() / 2));
+    EXPECT_EQ(janela.Desdobramento.QuantidadeMarcadas(), 2);
+    EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(u'|').toStdString();
 }
 
 } // namespace
