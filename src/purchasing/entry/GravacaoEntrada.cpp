@@ -511,8 +511,7 @@ void TServicoGravacaoEntrada::arquivarXMLNFe()
         AvisoArquivoXML = QStringLiteral("A nota foi gravada, mas o XML não pôde ser arquivado na pasta:\r\n") + onde;
     };
     if (pasta.isEmpty()) {
-        QString base = ValorTexto(SelecionarValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"), m_l.empresa()));
-        falhou(base + QStringLiteral("/XML_AUTOMATICO"));
+        falhou(PastaInstalacaoEmpresa(m_l.empresa()) + QStringLiteral("/XML_AUTOMATICO"));
         return;
     }
     // the original bytes, unchanged
