@@ -111,13 +111,22 @@ void ExecutarRvSystemA4(const QString &titulo, QPageLayout::Orientation orientac
     previa.exec();
 }
 
-int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar, QStringList *textos)
+int GravarPDFGerado(const QString &arquivo, const std::function<int(QPdfWriter &pdf)> &desenhar)
 {
     TArquivoGerado destino(arquivo);
     if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
     int paginas = 0;
     {
         QPdfWriter pdf(&destino);
+        paginas = desenhar(pdf);
+    }
+    if (!destino.commit()) throw Excecao(destino.errorString());
+    return paginas;
+}
+
+int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar, QStringList *textos)
+{
+    return GravarPDFGerado(arquivo, [&](QPdfWriter &pdf) {
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacao, QMarginsF(0, 0, 0, 0)));
         QPainter pintor(&pdf);
@@ -125,10 +134,8 @@ int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientac
         TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Centimetro, textos);
         desenhar(pagina);
         pintor.end();
-        paginas = pagina.paginasDispositivo();
-    }
-    if (!destino.commit()) throw Excecao(destino.errorString());
-    return paginas;
+        return pagina.paginasDispositivo();
+    });
 }
 
 void DefinirExecutorImpressora(TExecutorImpressora executor) { executorImpressoraDefinido() = std::move(executor); }
@@ -152,11 +159,7 @@ bool ExecutarRelatorioImpressora(const QString &titulo, const QString &impressor
 
 int DesenharPaginasPDFPolegadas(const QString &arquivo, double largura, double altura, const TDesenhoPaginas &desenhar, QStringList *textos)
 {
-    TArquivoGerado destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
-    int paginas = 0;
-    {
-        QPdfWriter pdf(&destino);
+    return GravarPDFGerado(arquivo, [&](QPdfWriter &pdf) {
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(largura, altura), QPageSize::Inch), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter pintor(&pdf);
@@ -164,8 +167,6 @@ int DesenharPaginasPDFPolegadas(const QString &arquivo, double largura, double a
         TPaginaDesenhada pagina(pintor, pdf, TPaginaDesenhada::Unidade::Polegada, textos);
         desenhar(pagina);
         pintor.end();
-        paginas = pagina.paginasDispositivo();
-    }
-    if (!destino.commit()) throw Excecao(destino.errorString());
-    return paginas;
+        return pagina.paginasDispositivo();
+    });
 }

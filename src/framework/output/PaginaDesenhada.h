@@ -66,6 +66,12 @@ void ExecutarRvSystemA4(const QString &titulo, QPageLayout::Orientation orientac
 using TExecutorA4 = std::function<void(const QString &titulo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar)>;
 void DefinirExecutorA4(TExecutorA4 executor);
 
+// A PDF file written through the generated-file writer (a link at the name is replaced, never
+// written through): `desenhar` sets the writer up and draws, answering the pages drawn; raises
+// (Excecao) when the file cannot be written.
+class QPdfWriter;
+int GravarPDFGerado(const QString &arquivo, const std::function<int(QPdfWriter &pdf)> &desenhar);
+
 // Draws the report on A4 into a PDF file; returns the pages written. textos receives every
 // text printed.
 int DesenharPaginasPDF(const QString &arquivo, QPageLayout::Orientation orientacao, const TDesenhoPaginas &desenhar,

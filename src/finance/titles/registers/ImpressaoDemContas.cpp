@@ -1,5 +1,5 @@
 #include "finance/titles/registers/ImpressaoDemContas.h"
-#include "framework/output/ArquivoGerado.h"
+#include "framework/output/PaginaDesenhada.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -95,19 +95,13 @@ int DesenharDemContas(QPagedPaintDevice *dispositivo, const TDataSet &movimentos
 
 int GerarPDFDemContas(const QString &arquivo, const TDataSet &movimentos, const CabecalhoDemContas &cabecalho)
 {
-    TArquivoGerado destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
-    int paginas = 0;
-    {
-        QPdfWriter pdf(&destino);
+    return GravarPDFGerado(arquivo, [&](QPdfWriter &pdf) {
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setResolution(150);
         pdf.setTitle(QStringLiteral("Demonstrativo de Contas"));
-        paginas = DesenharDemContas(&pdf, movimentos, cabecalho);
-    }
-    if (!destino.commit()) throw Excecao(destino.errorString());
-    return paginas;
+        return DesenharDemContas(&pdf, movimentos, cabecalho);
+    });
 }
 
 void VisualizarDemContas(QWidget *pai, const TDataSet &movimentos, const CabecalhoDemContas &cabecalho)

@@ -1,5 +1,5 @@
 #include "registers/parties/representatives/RelatorioRCA.h"
-#include "framework/output/ArquivoGerado.h"
+#include "framework/output/PaginaDesenhada.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -336,19 +336,13 @@ int DesenharRelatorioRCA(QPagedPaintDevice &dispositivo, const TRelatorioRCA &r)
 
 int GravarRelatorioRCAPdf(const TRelatorioRCA &r, const QString &arquivo)
 {
-    TArquivoGerado destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
-    int paginas = 0;
-    {
-        QPdfWriter pdf(&destino);
+    return GravarPDFGerado(arquivo, [&](QPdfWriter &pdf) {
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), paisagem(r) ? QPageLayout::Landscape : QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         pdf.setTitle(r.titulo);
-        paginas = DesenharRelatorioRCA(pdf, r);
-    }
-    if (!destino.commit()) throw Excecao(destino.errorString());
-    return paginas;
+        return DesenharRelatorioRCA(pdf, r);
+    });
 }
 
 void VisualizarRelatorioRCA(const TRelatorioRCA &r, QWidget *pai)

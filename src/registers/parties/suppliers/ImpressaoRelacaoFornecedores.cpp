@@ -1,5 +1,5 @@
 #include "registers/parties/suppliers/ImpressaoRelacaoFornecedores.h"
-#include "framework/output/ArquivoGerado.h"
+#include "framework/output/PaginaDesenhada.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/documents/CPFCNPJ.h"
@@ -158,19 +158,13 @@ int DesenharRelacaoFornecedores(QPagedPaintDevice *dispositivo, const TDataSet &
 
 int GerarPDFRelacaoFornecedores(const QString &arquivo, const TDataSet &relacao, const TCabecalhoRelacao &cabecalho)
 {
-    TArquivoGerado destino(arquivo);
-    if (!destino.open(QIODevice::WriteOnly)) throw Excecao(destino.errorString());
-    int paginas = 0;
-    {
-        QPdfWriter pdf(&destino);
+    return GravarPDFGerado(arquivo, [&](QPdfWriter &pdf) {
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setResolution(150);
         pdf.setTitle(QStringLiteral("Relação de Fornecedores"));
-        paginas = DesenharRelacaoFornecedores(&pdf, relacao, cabecalho);
-    }
-    if (!destino.commit()) throw Excecao(destino.errorString());
-    return paginas;
+        return DesenharRelacaoFornecedores(&pdf, relacao, cabecalho);
+    });
 }
 
 void VisualizarRelacaoFornecedores(QWidget *pai, const TDataSet &relacao, const TCabecalhoRelacao &cabecalho)
