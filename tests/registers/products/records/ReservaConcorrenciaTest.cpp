@@ -5,7 +5,8 @@
 // stock rows locked first, the movements item by item in the reverse of product order, the
 // order's status and reservation, the company's after the commit); one recomputes the company
 // again and again, as the windows that open do. With one lock order everywhere none meets a
-// deadlock, and afterwards every product's reservation is the figure of its definition.
+// deadlock, and afterwards every product's reservation is the figure of its definition. And
+// what marks a product for the company's recompute.
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
@@ -111,6 +112,76 @@ TEST_F(ReservaConcorrenciaTest, TresEstacoesNosMesmosCincoProdutosSemDeadlock)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from est_reserva_pendente where erpempparcod = 9590")), 0);
     // and every stock row as its movements left it
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from est where estempparcod = 9590 and estqtde <> 100000")), 0);
+}
+
+// What marks a product for the company's recompute, a table of changes made on another
+// station's connection, committed or rolled back, each followed by the company's call: the
+// figure after it (product 95921, 5 units reserved by order 95920 at the start; each change
+// builds on the ones before), and whether
+// the call made on this station while the change was still open already saw it (never: an
+// open change's marks are out of sight, and they are not lost).
+TEST_F(ReservaConcorrenciaTest, MarcasDasMudancasLevamAoRecalculo)
+{
+    const struct {
+        const char *caso;
+        std::vector<const char *> mudanca;
+        bool confirma;
+        int esperado;
+    } casos[] = {
+        {"linha nova de um pedido que reserva", {"insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtdeate, pviuvemult) "
+                                                 "values (95920, 9592, 95921, 1, 2, 3, 1)"}, true, 8},
+        {"linha nova desfeita", {"insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtdeate, pviuvemult) "
+                                 "values (95920, 9592, 95921, 1, 2, 3, 1)"}, false, 8},
+        {"quantidade atendida e multiplicador", {"update pvi set pviqtdeate = 2, pviuvemult = 6 where pvipvcod = 95920"}, true, 24},
+        {"pedido faturado", {"update pv set pvsta = 'FT' where pvcod = 95920"}, true, 0},
+        {"pedido de volta ao caixa", {"update pv set pvsta = 'MP' where pvcod = 95920"}, true, 24},
+        {"operacao que passa a ser so fiscal", {"update opnf set opnfsta = 'C' where opnfcod = 95920"}, true, 0},
+        {"operacao de volta a comercial", {"update opnf set opnfsta = 'GC' where opnfcod = 95920"}, true, 24},
+        {"linha excluida", {"delete from pvi where pvipvcod = 95920"}, true, 0},
+        {"ordem de producao aberta com materia-prima", {"insert into op (opcod, opempparcod, opsta) values (95920, 9592, 'AA')",
+                                                       "insert into opi (opiopcod, opiprocod, opiqtde, opiqtdeate, opiqtdeperda) values (95920, 95929, 4, 0, 0)",
+                                                       "insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde) values (95920, 95929, 95921, 2)"},
+         true, 8},
+        {"ordem parcialmente produzida", {"update opi set opiqtdeate = 1, opiqtdeperda = 1 where opiopcod = 95920"}, true, 4},
+        {"ordem produzida", {"update op set opsta = 'PD' where opcod = 95920"}, true, 0},
+    };
+    for (const QString &sql : {QStringLiteral("insert into opnf (opnfcod, opnfsta) values (95920, 'GC') on conflict do nothing"),
+                               QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtderes) values (9592, 95921, 100, 0)"),
+                               QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod) values (95920, 9592, 'MP', 95920)"),
+                               QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtdeate, pviuvemult) "
+                                              "values (95920, 9592, 95921, 1, 1, 5, 1)"),
+                               QStringLiteral("select f_tratar_reserva(9592)")})
+        ExecutarComando(sql);
+    const QString reservado = QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9592 and estprocod = 95921");
+    ASSERT_EQ(Contar(reservado), 5);
+    auto outra = BancoTeste::novaConexao(QStringLiteral("outra_estacao_marcas"));
+    for (const auto &c : casos) {
+        const int antes = Contar(reservado);
+        outra->iniciarTransacao();
+        for (const char *sql : c.mudanca) Comando(outra.get(), QString::fromUtf8(sql));
+        // this station's call while the change is open: nothing of it yet
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(9592)"));
+        EXPECT_EQ(Contar(reservado), antes) << c.caso;
+        if (c.confirma) outra->confirmarTransacao();
+        else outra->cancelarTransacao();
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(9592)"));
+        EXPECT_EQ(Contar(reservado), c.esperado) << c.caso;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from est_reserva_pendente where erpempparcod = 9592")), 0) << c.caso;
+    }
+    // a stock row created after an order reserves its product takes the figure at the next call
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtdeate, pviuvemult) "
+                                   "values (95920, 9592, 95922, 1, 3, 7, 1)"));
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(9592)"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) values (9592, 95922, 100)"));
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(9592)"));
+    EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9592 and estprocod = 95922")), 7);
+    // a figure written by hand marks nothing: the company's call leaves it, the correction's
+    // whole pass (f_corrige_res) sets it back
+    ExecutarComando(QStringLiteral("update est set estqtderes = 99 where estempparcod = 9592 and estprocod = 95922"));
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(9592)"));
+    EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9592 and estprocod = 95922")), 99);
+    ExecutarComando(QStringLiteral("select f_corrige_res(9592)"));
+    EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9592 and estprocod = 95922")), 7);
 }
 
 } // namespace
