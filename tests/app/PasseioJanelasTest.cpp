@@ -524,6 +524,25 @@ QMap<QWidget *, QString> TextosPasseio(QWidget *janela)
     return r;
 }
 
+// A list answered as a user picks: its first row chosen with Return; any other dialog given up.
+// True when a row was chosen.
+bool EscolherPrimeiraPasseio(QWidget *d)
+{
+    bool escolhido = false;
+    auto *f = qobject_cast<TFormPesquisa *>(d);
+    if (f && f->DBGridB->model() && f->DBGridB->model()->rowCount() > 0) {
+        f->DBGridB->setFocus();
+        f->DBGridB->setCurrentIndex(f->DBGridB->model()->index(0, 0));
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+        escolhido = true;
+    }
+    if (d->isVisible()) {
+        if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->reject();
+        else d->close();
+    }
+    return escolhido;
+}
+
 void LookupsPasseio(CtxPasseio &c)
 {
     for (TCriadorLookup *l : c.janela->findChildren<TCriadorLookup *>()) {
@@ -540,19 +559,7 @@ void LookupsPasseio(CtxPasseio &c)
         bool escolhido = false;
         auto &resp = RespondedorDialogos::instancia();
         resp.limpar();
-        resp.responderCom([&escolhido](QWidget *d) {
-            auto *f = qobject_cast<TFormPesquisa *>(d);
-            if (f && f->DBGridB->model() && f->DBGridB->model()->rowCount() > 0) {
-                f->DBGridB->setFocus();
-                f->DBGridB->setCurrentIndex(f->DBGridB->model()->index(0, 0));
-                QTest::keyClick(f->DBGridB, Qt::Key_Return);
-                escolhido = true;
-            }
-            if (d->isVisible()) {
-                if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->reject();
-                else d->close();
-            }
-        });
+        resp.responderCom([&escolhido](QWidget *d) { escolhido = EscolherPrimeiraPasseio(d); });
         for (int i = 0; i < 4; ++i) resp.responderTecla(Qt::Key_Escape);
         Usuario::clicarEm(l->Botao);
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
@@ -904,11 +911,23 @@ bool CadastroPasseio(CtxPasseio &c)
     }
     c.pagina.clear();
     const int escritas = EscritasPasseio();
-    ResponderEscPasseio();
+    // a list Novo opens (the order to enter, the customer) gets its first row chosen
+    auto &respNovo = RespondedorDialogos::instancia();
+    respNovo.limpar();
+    bool escolheu = false;
+    for (int i = 0; i < 3; ++i) respNovo.responderCom([&escolheu](QWidget *d) { escolheu = EscolherPrimeiraPasseio(d) || escolheu; });
     Usuario u(c.janela);
     Usuario::clicarEm(novo);
     if (!c.aberta()) return true;
     const int aposNovo = EscritasPasseio();
+    // what Novo said (a question given up leaves no insert to ask about)
+    const QStringList aoNovo = RespondedorDialogos::instancia().textos();
+    if (!aoNovo.isEmpty() && !escolheu) {
+        // Novo asks first (a choice, a search): the walk gave it up, so no record was started
+        std::printf("[passeio] %s: Novo asks first (\"%s\"), not walked as a register\n", qPrintable(c.chave),
+                    qPrintable(aoNovo.join(u'|').replace(u'\n', u' ').left(80)));
+        return false;
+    }
     // the first field the user can type in: the one Novo focused, or the first of the chain
     QWidget *campo = FocoPasseio();
     if (!campo || campo->window() != c.janela || !qobject_cast<QLineEdit *>(campo) || !EntradaPasseio(campo)) {
