@@ -102,13 +102,15 @@ TEST_F(ReservaConcorrenciaTest, TresEstacoesNosMesmosCincoProdutosSemDeadlock)
     for (auto &t : threads) t.join();
     for (size_t e = 0; e < estacoes.size(); ++e) EXPECT_TRUE(erros[e].isEmpty()) << "estacao " << e + 1 << ": " << erros[e].join(u'\n').toStdString();
 
-    // every product's figure as its definition, and nothing left to recompute
+    // every product's figure as its definition as the stations left it (each save recomputed its
+    // products under their rows), and again after one more call, with nothing left to recompute
+    const QString errados = QStringLiteral(
+        "select count(*) from est e where e.estempparcod = 9590 and e.estqtderes is distinct from coalesce((select sum(i.pviqtdeate * i.pviuvemult) "
+        "from pvi i join pv p on p.pvcod = i.pvipvcod where i.pvipvempparcod = 9590 and i.pviprocod = e.estprocod "
+        "and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0)");
+    EXPECT_EQ(Contar(errados), 0);
     ExecutarComando(reservaEmpresa.first());
-    EXPECT_EQ(Contar(QStringLiteral(
-                  "select count(*) from est e where e.estempparcod = 9590 and e.estqtderes is distinct from coalesce((select sum(i.pviqtdeate * i.pviuvemult) "
-                  "from pvi i join pv p on p.pvcod = i.pvipvcod where i.pvipvempparcod = 9590 and i.pviprocod = e.estprocod "
-                  "and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0)")),
-              0);
+    EXPECT_EQ(Contar(errados), 0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from est_reserva_pendente where erpempparcod = 9590")), 0);
     // and every stock row as its movements left it
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from est where estempparcod = 9590 and estqtde <> 100000")), 0);
