@@ -208,8 +208,9 @@ struct TVerificacaoCarga {
 
 // The checks, in order: no order number twice; no invoice number twice in its company and
 // series; every stock row its starting figure plus its movements since; every product's
-// reserved stock the sum of its reserving orders and its open production orders' materials
-// (after the company's own recompute, which every save ends with); every title settled by the
+// reserved stock the sum of its reserving orders and its open production orders' materials, as
+// the run left it and after one more company recompute (f_tratar_reserva, which every save
+// ends with); every title settled by the
 // run (document, value) with exactly one cash movement of that value; no order of the run left
 // in typing by a save that failed.
 inline QList<TVerificacaoCarga> VerificarCarga(const TInicioCarga &inicio, const QList<std::pair<int, Decimal>> &baixados = {})
@@ -231,9 +232,7 @@ inline QList<TVerificacaoCarga> VerificarCarga(const TInicioCarga &inicio, const
                           "* m.estmvqtde * m.estmvuvemult) from estmv m where m.estmvempparcod = e.estempparcod and m.estmvprocod = e.estprocod "
                           "and m.estmvcod > :1 and m.estmvesp in ('G', 'GC')), 0)"),
            QVariantList{inicio.empresa, inicio.movimento});
-    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), inicio.empresa);
-    contar("reserva igual a pedidos mais produção",
-           QStringLiteral("with s as (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde from pvi i join pv p on p.pvcod = i.pvipvcod "
+    const QString reservaErrada = QStringLiteral("with s as (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde from pvi i join pv p on p.pvcod = i.pvipvcod "
                           "where p.pvempparcod = :0 and i.pvipvempparcod = :0 and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') "
                           "and not exists (select 1 from opnf o where o.opnfcod = p.pvopnfcod and o.opnfsta = 'C') group by i.pviprocod "
                           "union all select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) from op o "
@@ -241,8 +240,11 @@ inline QList<TVerificacaoCarga> VerificarCarga(const TInicioCarga &inicio, const
                           "where o.opempparcod = :0 and o.opsta in ('AA', 'SP') group by m.opimpprocod), "
                           "t as (select procod, sum(qtde) as qtde from s group by procod) "
                           "select count(*) from est e left join t on t.procod = e.estprocod where e.estempparcod = :0 "
-                          "and coalesce(e.estqtderes, 0) <> coalesce(t.qtde, 0)"),
-           inicio.empresa);
+                          "and coalesce(e.estqtderes, 0) <> coalesce(t.qtde, 0)");
+    // as the run left it (every save ended with the company's recompute), then after one more
+    contar("reserva igual a pedidos mais produção, como a carga deixou", reservaErrada, inicio.empresa);
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), inicio.empresa);
+    contar("reserva igual a pedidos mais produção", reservaErrada, inicio.empresa);
     QStringList docs, valores;
     for (const auto &[doc, valor] : baixados) {
         docs << QString::number(doc);
