@@ -743,6 +743,10 @@ void PaginaPasseio(CtxPasseio &c)
     if (c.aberta()) EnterPasseio(c);
     if (c.aberta()) DatasPasseio(c);
     if (c.aberta()) LookupsPasseio(c);
+    // a field left through a list, a message or a click is no longer highlighted
+    if (c.aberta())
+        if (const QStringList d = DestacadosPasseio(c.janela); d.size() > 1)
+            c.falhar("destaque", QStringLiteral("after the dates and the lists, %1 highlighted together").arg(d.join(QStringLiteral(", "))));
     if (c.aberta()) MarcasPasseio(c);
     if (c.aberta()) SelecionarPasseio(c);
     ResponderEscPasseio();
