@@ -13,6 +13,7 @@
 #include "framework/output/LayoutTexto.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/invoicing/FaturamentoCliente.h"
 #include "sales/orders/AprovacaoPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -320,6 +321,14 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
                                                      {trabalho.pedido, trabalho.empresa}))
                               .trimmed();
             if (!StatusAlteravelVarejo(statusAntes)) throw ErroPVVarejo(kIndisponivelVarejo);
+            // the stock rows of the products it held and of those it will hold, all at once in
+            // product order, before the old ones are recomputed and the new ones locked below
+            QList<int> produtosTodos;
+            for (const TItemVarejo &i : trabalho.itens) produtosTodos << i.produto;
+            auto antigos = AbrirConsulta(QStringLiteral("select distinct pviprocod from pvi where pvipvcod = :0 and pvipvempparcod = :1"),
+                                         {trabalho.pedido, trabalho.empresa});
+            for (antigos->primeiro(); !antigos->eof(); antigos->proximo()) produtosTodos << antigos->inteiro(QStringLiteral("pviprocod"));
+            TravarEstoqueProdutos(trabalho.empresa, produtosTodos);
             // what it holds goes back to the stock before it is served again
             ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 0, pviqtdeatecar = 0 where pvipvcod = :0 and pvipvempparcod = :1"),
                             {trabalho.pedido, trabalho.empresa});
