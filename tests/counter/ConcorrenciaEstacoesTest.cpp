@@ -8,6 +8,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "sales/orders/PedidoTeste.h"
 
+#include <QThread>
 #include <array>
 #include <map>
 #include <thread>
@@ -76,8 +77,17 @@ QList<carga::TLinhaCarga> Linhas(int estacao, int vez)
     return l;
 }
 
+// The server's count of deadlocks it broke in this database (its statistics reach it a moment
+// after the transaction).
+long long DeadlocksDoServidor()
+{
+    QThread::msleep(1500);
+    return SelecionarValor(QStringLiteral("select deadlocks from pg_stat_database where datname = current_database()")).toLongLong();
+}
+
 TEST_F(ConcorrenciaEstacoesTest, PedidosEBalcaoNosMesmosCincoProdutosSemDeadlock)
 {
+    const long long deadlocksAntes = DeadlocksDoServidor();
     const carga::TInicioCarga inicio = carga::MarcarInicioCarga(kEmpresaEstacoes);
     std::array<std::map<carga::Desfecho, int>, 2> desfechos;
     std::array<QStringList, 2> mensagens;
@@ -108,6 +118,8 @@ TEST_F(ConcorrenciaEstacoesTest, PedidosEBalcaoNosMesmosCincoProdutosSemDeadlock
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfcod > :0 and nfempparcod = :1"), QVariantList{inicio.nota, kEmpresaEstacoes}),
               kOperacoesPorEstacao);
     for (const carga::TVerificacaoCarga &v : carga::VerificarCarga(inicio)) EXPECT_EQ(v.falhas, 0) << v.nome.toStdString();
+    // not one deadlock met, not even one the runner hid by trying again
+    EXPECT_EQ(DeadlocksDoServidor() - deadlocksAntes, 0);
 }
 
 // A product kept by batch without the batches for it: the cashier reads the counter's words for
