@@ -140,8 +140,10 @@ private:
     bool digito(int valor)
     {
         const QList<TSecaoFormatoData> secoes = SecoesFormatoData(m_data->displayFormat());
-        // a blank shows no sections: typing starts from the first
-        const int indice = emBranco() && m_secaoDigitada < 0 ? 0 : m_data->currentSectionIndex();
+        // a blank shows no sections, and the whole text selected (Ctrl+A) is the whole date:
+        // typing starts from the first section
+        const bool tudo = m_edicao && m_edicao->hasSelectedText() && m_edicao->selectedText() == m_edicao->text();
+        const int indice = (emBranco() || tudo) && m_secaoDigitada < 0 ? 0 : m_data->currentSectionIndex();
         if (secoes.size() != m_data->sectionCount() || indice < 0 || indice >= secoes.size()) return false;
         const TDigitosSecao s = DigitosSecao(secoes[indice]);
         if (s.digitos == 0) return false;   // a section typed by name

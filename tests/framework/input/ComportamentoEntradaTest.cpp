@@ -160,7 +160,7 @@ TEST(ComportamentoEntradaTest, DigitosPreenchemDiaMesAno)
 {
     struct Caso {
         const char *nome;
-        int caractere;          // where the click falls (-1: Home, -2: End, -3: by Tab)
+        int caractere;          // where the click falls (-1: Home, -2: End, -3: by Tab, -4: Ctrl+A)
         const char *digitos;
         const char *esperada;
         bool emBranco = false;
@@ -184,6 +184,7 @@ TEST(ComportamentoEntradaTest, DigitosPreenchemDiaMesAno)
         {"o dia desejado volta com o ano bissexto", 0, "31022028", "29/02/2028"},
         {"data em branco começa de hoje", 0, "01112026", "01/11/2026", true},
         {"data em branco pelo Home", -1, "15082026", "15/08/2026", true},
+        {"Ctrl+A seleciona a data inteira", -4, "01112026", "01/11/2026"},
     };
     for (const Caso &c : casos) {
         JanelaEntrada janela(c.preview);
@@ -201,6 +202,9 @@ TEST(ComportamentoEntradaTest, DigitosPreenchemDiaMesAno)
         } else if (c.caractere == -3) {
             Focar(antes);
             Teclar(Qt::Key_Tab);
+        } else if (c.caractere == -4) {
+            ClicarSecaoData(d, 8);
+            Teclar(Qt::Key_A, Qt::ControlModifier);
         } else {
             ClicarSecaoData(d, 3);
             Teclar(c.caractere == -1 ? Qt::Key_Home : Qt::Key_End);
