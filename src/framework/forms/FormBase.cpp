@@ -34,6 +34,22 @@ TFormBase *janelaDe(QWidget *w)
 }
 } // namespace
 
+TFormBase::~TFormBase()
+{
+    if (!isVisible()) return;
+    // hidden here, its controls silent, so the focus leaving them reaches no derived slot
+    const QList<QObject *> filhos = findChildren<QObject *>();
+    QList<QPointer<QObject>> bloqueados;
+    for (QObject *o : filhos)
+        if (!o->signalsBlocked()) {
+            o->blockSignals(true);
+            bloqueados << o;
+        }
+    hide();
+    for (const QPointer<QObject> &o : bloqueados)
+        if (o) o->blockSignals(false);
+}
+
 TFormBase::TFormBase(QWidget *pai) : QWidget(pai, Qt::Window), m_chaveMenu(ChaveMenuEmAbertura())
 {
     // every control of the program types the one way (dates, read-only edits, list buttons,

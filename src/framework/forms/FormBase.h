@@ -38,6 +38,10 @@ class TFormBase : public QWidget {
     Q_OBJECT
 public:
     explicit TFormBase(QWidget *pai = nullptr);
+    // A window destroyed while shown (a local window of a test, a window freed by its opener)
+    // is hidden by QWidget's destructor after the derived class is gone: its controls' signals
+    // (a code edit's editingFinished on losing the focus) must not reach the derived slots.
+    ~TFormBase() override;
 
     static constexpr int TopicoAjuda = 54;
     // The topic F1 opens: 54 unless the window has a topic of its own (registers).
