@@ -15,6 +15,7 @@
 #include "production/baskets/window/FormCestaEP.h"
 #include "production/baskets/window/FormCestaOP.h"
 #include "purchasing/entry/FormAtuEntr.h"
+#include "stock/adjustments/FormAjusteEst.h"
 #include "purchasing/entry/FormNF.h"
 #include "purchasing/entry/LancamentoEntrada.h"
 #include "purchasing/entry/FormNFPedCompra.h"
@@ -525,6 +526,34 @@ TEST_F(ComprasDemonstracaoTest, OrdemDeCestaMostraCodigoEDescricao)
     EXPECT_GE(j->Editcodpro->contentsRect().width(), j->Editcodpro->fontMetrics().horizontalAdvance(QStringLiteral("90151")));
     EXPECT_GE(j->EditProDes->contentsRect().width(), j->EditProDes->fontMetrics().horizontalAdvance(j->EditProDes->text()))
         << j->EditProDes->width() << " px for " << j->EditProDes->text().toStdString();
+}
+
+// A stock adjustment's item shows its packaging in the items' grid.
+TEST_F(ComprasDemonstracaoTest, AjusteMostraAEmbalagemDoItem)
+{
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formajusteest")));
+    auto *j = JanelaDaClasse<TFormAjusteEst>();
+    ASSERT_NE(j, nullptr);
+    Usuario u(j);
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
+    ASSERT_TRUE(u.preencher(QStringLiteral("DBEditMotivo"), QStringLiteral("QUEBRA")));
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("UNIDADE"), 3));
+    ASSERT_TRUE(u.preencher(QStringLiteral("EditProCod"), QString::number(Produto)));
+    u.tab();
+    Usuario::processar();
+    const QString embalagem = j->EditUveDes->text();
+    ASSERT_FALSE(embalagem.isEmpty()) << Usuario::dialogos().toStdString();
+    ASSERT_TRUE(u.preencher(QStringLiteral("EditQtde"), QStringLiteral("1")));
+    u.enter();
+    ASSERT_EQ(u.linhas(QStringLiteral("GridItens")), 1) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(u.celula(QStringLiteral("GridItens"), 0, QStringLiteral("Embalagem")), embalagem);
+    // saved and shown again
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbGravar")));
+    Usuario::processar();
+    ASSERT_EQ(u.linhas(QStringLiteral("GridItens")), 1) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(u.celula(QStringLiteral("GridItens"), 0, QStringLiteral("Embalagem")), embalagem) << Usuario::dialogos().toStdString();
 }
 
 } // namespace

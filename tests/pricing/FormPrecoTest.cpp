@@ -8,6 +8,7 @@
 #include "registers/parties/CadastroTeste.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/crud/BarraStatus.h"
 #include "framework/session/Sessao.h"
 #include "pricing/formation/FormPreco.h"
 #include "pricing/formation/FormPrecoCopiaLivro.h"
@@ -21,6 +22,7 @@
 #include "support/Usuario.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QPushButton>
@@ -505,6 +507,38 @@ TEST_F(FormPrecoTest, MargemDigitadaSobreACelula)
     resp.responder(QStringLiteral("Sim"));
     tecla(j, Qt::Key_Escape);
     EXPECT_FALSE(j->editando());
+    delete j;
+}
+} // namespace
+
+namespace {
+// The computed future margin takes no typing while the prices are edited: the cell is not
+// editable, a key typed on it opens no editor and leaves the margin as computed; the status
+// bar's key legends are shown whole.
+TEST_F(FormPrecoTest, MargemFuturaSoLeituraELegendasInteiras)
+{
+    TFormPreco *j = selecionarDepartamento();
+    ASSERT_TRUE(j->posicionarProduto(96601));
+    j->tbAlterar->click();
+    ASSERT_TRUE(j->editando());
+    QTableWidgetItem *margem = j->DBGrid2->item(0, TFormPreco::cMargFuturo);
+    ASSERT_NE(margem, nullptr);
+    const QString antes = margem->text();
+    EXPECT_FALSE(margem->flags() & Qt::ItemIsEditable);
+    j->DBGrid2->setFocus();
+    j->DBGrid2->setCurrentCell(0, TFormPreco::cMargFuturo);
+    QTest::keyClicks(j->DBGrid2, QStringLiteral("5"));
+    EXPECT_EQ(j->DBGrid2->indexWidget(j->DBGrid2->currentIndex()), nullptr);
+    EXPECT_FALSE(j->DBGrid2->findChild<QLineEdit *>() && j->DBGrid2->findChild<QLineEdit *>()->isVisible());
+    EXPECT_EQ(j->DBGrid2->item(0, TFormPreco::cMargFuturo)->text(), antes);
+    EXPECT_NE(j->DBGrid2->item(0, TFormPreco::cMargFuturo)->background().color(), QColor(Qt::white));
+    for (int p = 0; p < 2; ++p) {
+        QLabel *painel = PainelBarraStatus(j, p);
+        ASSERT_NE(painel, nullptr) << p;
+        EXPECT_GE(painel->contentsRect().width(), painel->fontMetrics().horizontalAdvance(painel->text())) << painel->text().toStdString();
+    }
+    resp.responder(QStringLiteral("Sim"));
+    tecla(j, Qt::Key_Escape);
     delete j;
 }
 } // namespace

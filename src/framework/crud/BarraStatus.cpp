@@ -75,6 +75,16 @@ bool DefinirTextoPainel(QWidget *janela, int painel, const QString &texto)
     return true;
 }
 
+bool DefinirLegendaPainel(QWidget *janela, int painel, const QString &texto)
+{
+    QLabel *p = PainelBarraStatus(janela, painel);
+    if (!p) return false;
+    p->setText(texto);
+    const int largura = p->fontMetrics().horizontalAdvance(texto) + 2 * p->frameWidth() + 2 * p->margin() + 8;
+    if (p->minimumWidth() < largura) p->setFixedWidth(largura);
+    return true;
+}
+
 QString TextoPainel(QWidget *janela, int painel)
 {
     QLabel *p = PainelBarraStatus(janela, painel);

@@ -36,4 +36,6 @@ QStatusBar *BarraStatus(QWidget *janela);               // nullptr when the wind
 QLabel *PainelBarraStatus(QWidget *janela, int painel); // 0-based; nullptr when absent
 // Writes a panel; false when the window has no such panel.
 bool DefinirTextoPainel(QWidget *janela, int painel, const QString &texto);
+// Writes a panel that holds a fixed legend (keys, hints) and widens it to show the text whole.
+bool DefinirLegendaPainel(QWidget *janela, int painel, const QString &texto);
 QString TextoPainel(QWidget *janela, int painel);

@@ -51,7 +51,7 @@ TFormPrecificacao::TFormPrecificacao(QWidget *pai, const QString &nome, const QS
     m_ajudaTeclas = new QLabel(ajudaTeclas, this);
     m_ajudaTeclas->setObjectName(QStringLiteral("lbAjuda"));
     m_layout->addWidget(m_ajudaTeclas);
-    DefinirTextoPainel(this, 0, QStringLiteral(" [F8->Pr.Futuro = Pr.V.Atual] [F9->Mesmo Valor] [F11->Ajuste em Percentual]"));
+    DefinirLegendaPainel(this, 0, QStringLiteral(" [F8->Pr.Futuro = Pr.V.Atual] [F9->Mesmo Valor] [F11->Ajuste em Percentual]"));
 
     // rights: the edit and the save write prices (tbAlterar/tbGravar are protected by name);
     // selecting, clearing and printing write nothing

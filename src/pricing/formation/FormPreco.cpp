@@ -139,7 +139,7 @@ TFormPreco::TFormPreco(QWidget *pai)
     vp->addLayout(hsim);
     vp->addWidget(gbSimulacao, 2);
     PageControl1->addTab(tabPreco, QStringLiteral("Precificação"));
-    DefinirTextoPainel(this, 1, QStringLiteral("[CTRL + Tecla -> p/ todos produtos selecionados]"));
+    DefinirLegendaPainel(this, 1, QStringLiteral("[CTRL + Tecla -> p/ todos produtos selecionados]"));
 
     PopupMenu1 = new QMenu(this);
     acImpostoDetalhado = PopupMenu1->addAction(QStringLiteral("Exibir Imposto Detalhado"));
