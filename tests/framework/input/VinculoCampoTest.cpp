@@ -1,10 +1,12 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/data/ErroDataSet.h"
 #include "framework/data/FonteDados.h"
+#include "framework/grid/EditorCelula.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/ComportamentoEntrada.h"
 #include "framework/input/VinculoCampo.h"
 #include "support/BancoTeste.h"
+#include "support/MouseJanela.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace {
@@ -228,6 +231,45 @@ TEST_F(VinculoCampoTest, GradeSegueODataSetNosDoisSentidos)
     EXPECT_EQ(m->rowCount(), 2);
     ds.fechar();
     EXPECT_EQ(m->rowCount(), 0);
+}
+
+// A grid bound with VincularGrade edits through the framework's cell editor: a double click on
+// a value opens it with the whole text selected, so the digits typed replace it; the numeric
+// field takes digits and a comma (a point typed is the comma), the text field any letter.
+TEST_F(VinculoCampoTest, GradeVinculadaEditaPeloEditorDaGrade)
+{
+    InstalarComportamentoEntrada();   // as in every window of the program
+    QWidget janela;
+    auto *layout = new QVBoxLayout(&janela);
+    auto *grade = new QTableView(&janela);
+    layout->addWidget(grade);
+    TModeloDataSet *m = VincularGrade(grade, &fonte, {TColunaGrade{QStringLiteral("des"), {}, 120, {}, false},
+                                                      TColunaGrade{QStringLiteral("valor"), {}, 120, {}, false}});
+    ASSERT_TRUE(dynamic_cast<TEditorCelulaGrade *>(grade->itemDelegate()));
+    janela.resize(400, 200);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const struct {
+        int coluna;
+        const char *digitado;
+        const char *valor;   // the field's text afterwards
+    } casos[] = {{1, "7.5", "7,5"}, {1, "8a,25", "8,25"}, {0, "tres", "tres"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        const QModelIndex i = m->index(0, c.coluna);
+        const QString antes = i.data(Qt::EditRole).toString();
+        DuploCliqueComoUsuario(grade->viewport(), grade->visualRect(i).center());
+        auto *editor = grade->viewport()->findChild<QLineEdit *>();
+        ASSERT_TRUE(editor && editor->hasFocus());
+        EXPECT_EQ(editor->selectedText(), antes);
+        for (QChar ch : QString::fromLatin1(c.digitado)) QTest::keyClick(editor, ch.toLatin1());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(0);   // the editor's commit is queued
+        ASSERT_TRUE(ds.irParaPosicao(0));
+        EXPECT_EQ(ds.campo(c.coluna == 1 ? QStringLiteral("valor") : QStringLiteral("des")).texto(), QString::fromLatin1(c.valor));
+    }
+    ds.cancelar();
 }
 
 } // namespace
