@@ -16,7 +16,7 @@
 // serialization failures that reached a caller, the runner's give-ups, the unexpected errors and,
 // apart, the business refusals; then it runs the checks of the run (no number twice, stock equal
 // to its movements, reservation equal to its orders, each settled title with one cash movement
-// of its value, no order left in typing). A check that fails
+// of its value, no order left in typing), and what the active sessions waited on, sampled. A check that fails
 // fails the case.
 // Targets, after a full run (N = 1 and N = 50): at 50 stations no deadlock, serialization
 // failure, give-up or error reaching a caller (reported as that count + 1, at most 1); the mix's
@@ -46,6 +46,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <libpq-fe.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -272,6 +274,57 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
         if (m.exemplos.size() < 8) m.exemplos << e;
 }
 
+// What the stations wait on while they run: a connection of its own samples the active
+// sessions of the database every 200 ms, each as its wait (or "CPU") and the start of its
+// statement; the most frequent are printed after the round.
+class Amostrador {
+public:
+    Amostrador()
+    {
+        m_fio = std::thread([this] {
+            PGconn *c = PQconnectdb("service=zorvane");
+            if (PQstatus(c) != CONNECTION_OK) {
+                PQfinish(c);
+                return;
+            }
+            while (!m_fim) {
+                PGresult *r = PQexec(c, "select coalesce(wait_event_type || ':' || wait_event, 'CPU') || ' ' || "
+                                        "left(regexp_replace(query, '\\s+', ' ', 'g'), 50) from pg_stat_activity "
+                                        "where datname = current_database() and state = 'active' and pid <> pg_backend_pid()");
+                if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+                    const std::lock_guard<std::mutex> g(m_trava);
+                    for (int i = 0; i < PQntuples(r); ++i) ++m_contagem[PQgetvalue(r, i, 0)];
+                    ++m_amostras;
+                }
+                PQclear(r);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+            PQfinish(c);
+        });
+    }
+    ~Amostrador()
+    {
+        m_fim = true;
+        m_fio.join();
+    }
+    void Imprimir(size_t quantos = 6)
+    {
+        const std::lock_guard<std::mutex> g(m_trava);
+        std::vector<std::pair<int, std::string>> v;
+        for (const auto &[k, n] : m_contagem) v.push_back({n, k});
+        std::sort(v.rbegin(), v.rend());
+        std::printf("  esperas das sessões ativas (%d amostras):\n", m_amostras);
+        for (size_t i = 0; i < v.size() && i < quantos; ++i) std::printf("    %6d  %s\n", v[i].first, v[i].second.c_str());
+    }
+
+private:
+    std::atomic<bool> m_fim{false};
+    std::mutex m_trava;
+    std::map<std::string, int> m_contagem;
+    int m_amostras = 0;
+    std::thread m_fio;
+};
+
 double Percentil(std::vector<double> v, double p)
 {
     if (v.empty()) return 0;
@@ -296,6 +349,7 @@ void Estacoes(benchmark::State &s)
         Medidas m;
         std::mutex trava;
         std::vector<std::thread> fios;
+        auto amostrador = std::make_unique<Amostrador>();
         const auto t0 = std::chrono::steady_clock::now();
         for (int e = 0; e < n; ++e) fios.emplace_back(Estacao, e, std::ref(m), std::ref(trava));
         for (auto &f : fios) f.join();
@@ -320,6 +374,8 @@ void Estacoes(benchmark::State &s)
             s.counters[std::string("p95_") + std::to_string(op)] = benchmark::Counter(r.p95[op]);
         }
         for (const QString &e : m.exemplos) std::printf("  - %s\n", e.toUtf8().constData());
+        amostrador->Imprimir();
+        amostrador.reset();
         s.counters["ops_por_s"] = benchmark::Counter(segundos > 0 ? r.feitas / segundos : 0);
         s.counters["falhas"] = benchmark::Counter(r.falhasAoUsuario);
         QStringList quebradas;
