@@ -1,4 +1,5 @@
 #include "printing/GerenciadorImpressao.h"
+#include "framework/output/PaginaDesenhada.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
@@ -54,18 +55,13 @@ bool imprimirPaginaDesenhada(const TLayoutImpressao &layout, const QString &para
     std::unique_ptr<QTextDocument> documento = GerarRelatorioRAV(layout.arquivo, nomes, valores);
     if (!documento) return false;
     const QString arquivo = QDir(PastaAreaTrabalho()).filePath(NomeRelatorioRAV(layout.arquivo) + QStringLiteral(".pdf"));
-    const QString temporario = arquivo + QStringLiteral(".tmp");
-    {
-        QPdfWriter pdf(temporario);
+    // through the generated-file writer: complete or not at all, never through a link
+    GravarPDFGerado(arquivo, [&](QPdfWriter &pdf) {
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setTitle(layout.relatorio);
         documento->print(&pdf);
-    }
-    QFile::remove(arquivo);
-    if (!QFile::exists(temporario) || !QFile::rename(temporario, arquivo)) {
-        QFile::remove(temporario);
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(arquivo) + QLatin1Char('.'));
-    }
+        return documento->pageCount();
+    });
     MostrarMensagem(MensagemArquivoGerado, tmInformacao);
     return true;
 }

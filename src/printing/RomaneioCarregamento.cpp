@@ -1,4 +1,5 @@
 #include "printing/RomaneioCarregamento.h"
+#include "framework/output/PaginaDesenhada.h"
 
 #include "framework/core/Excecao.h"
 #include "framework/data/FormatoCampo.h"
@@ -8,7 +9,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QPdfWriter>
 #include <QTextDocument>
 
 #include <memory>
@@ -75,19 +76,13 @@ QTextDocument *DocumentoRomaneio(const TRomaneio &r)
 
 void GravarRomaneioPDF(const TRomaneio &romaneio, const QString &arquivo)
 {
-    const QString temporario = arquivo + QStringLiteral(".parcial");
-    {
-        QPrinter impressora(QPrinter::HighResolution);
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(temporario);
+    // through the generated-file writer: complete or not at all, never through a link
+    GravarPDFGerado(arquivo, [&romaneio](QPdfWriter &pdf) {
+        pdf.setResolution(1200);
         std::unique_ptr<QTextDocument> doc(DocumentoRomaneio(romaneio));
-        doc->print(&impressora);
-    }
-    QFile::remove(arquivo);
-    if (!QFile::rename(temporario, arquivo)) {
-        QFile::remove(temporario);
-        throw Excecao(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("."));
-    }
+        doc->print(&pdf);
+        return doc->pageCount();
+    });
 }
 
 void VisualizarRomaneio(int carregamento, QWidget *pai)

@@ -7,6 +7,7 @@
 #include "framework/grid/ColunasGrid.h"
 #include "framework/output/ArquivoGerado.h"
 #include "framework/output/PaginaDesenhada.h"
+#include "printing/RomaneioCarregamento.h"
 #include "registers/products/records/ServicoSalvarImagemProduto.h"
 
 #include <QDir>
@@ -68,6 +69,8 @@ TEST(EscritoresArquivoTest, NenhumEscritorGravaAtravesDeLink)
          [](const QString &p) {
              DesenharPaginasPDF(p + QStringLiteral("/relatorio.pdf"), QPageLayout::Portrait, [](TPaginaDesenhada &) {}, nullptr);
          }},
+        {"romaneio em PDF", false, [](const QString &p) { return p + QStringLiteral("/romaneio.pdf"); },
+         [](const QString &p) { GravarRomaneioPDF(TRomaneio{}, p + QStringLiteral("/romaneio.pdf")); }},
     };
     for (const TEscritorArquivo &e : escritores) {
         SCOPED_TRACE(e.nome);
