@@ -38,6 +38,14 @@ QString TEstornoCancelamentoNF::verificar(bool travar) const
     if (ValorTexto(nota.value(0)).trimmed() != QLatin1String("EX")) return QStringLiteral("A nota fiscal não está cancelada.");
     const int pedido = ValorInteiro(nota.value(1));
     const int empresa = ValorInteiro(nota.value(2));
+    if (travar) {
+        // the order's row, then the stock rows of the invoice's products in ascending product
+        // order (the lock order of every writer of est), before the stock is read and moved
+        ExecutarComando(QStringLiteral("select 1 from pv where pvcod = :0 and pvempparcod = :1 for update"), {pedido, empresa});
+        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in (select nfiprocod from nfi where nfinfcod = :1) "
+                                       "order by estprocod for update"),
+                        {empresa, m_nfcod});
+    }
     // an NF-e cancelled or voided at the tax authority cannot come back
     RegistroOperacaoFiscal operacao;
     CarregarOperacaoFiscal(ValorInteiro(nota.value(3)), operacao);

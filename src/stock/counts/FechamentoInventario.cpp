@@ -36,6 +36,12 @@ void zerarItens(int inventario)
 
 void lancarProdutos(int empresa, int inventario, int funcionario, bool rotativo)
 {
+    // the stock rows of the counted products that differ, in ascending product order (the lock
+    // order of every writer of est), before they are read and moved in description order
+    ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in (select i_proid from itens_inventario "
+                                   "where i_inv_id = :1 and (coalesce(i_dif_estoque, 0) <> 0 or coalesce(i_dif_estoque_cont, 0) <> 0)) "
+                                   "order by estprocod for update"),
+                    {empresa, inventario});
     ExecutarComando(QStringLiteral(
         "update itens_inventario set i_estqtde = estqtde, i_estqtderes = estqtderes, i_estqtdebloq = estqtdebloq, "
         "i_estqtdepend = estqtdepend, i_estqtdiverg = estqtdediverg, i_estqtdecont = estqtdecont "
