@@ -1,6 +1,7 @@
 #include "production/entry/window/FormNFEP.h"
 
 #include "production/JanelasProducao.h"
+#include "framework/grid/EditorCelula.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -110,6 +111,9 @@ void TFormNFEP::criarTela()
                                           QStringLiteral("Qtde. Restante"), QStringLiteral("Qtde"), QStringLiteral("Qtde. Perda")});
     GridItens->verticalHeader()->hide();
     GridItens->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // the quantities are typed over in the grids' cell editor: digits and a comma
+    if (TEditorCelulaGrade *editor = UsarEditorCelula(GridItens))
+        for (int c : {int(cQtde), int(cPerda)}) editor->definirColunaNumerica(c);
     vp->addWidget(GridItens);
     l->addWidget(gpro, 2);
     l->addWidget(new QLabel(QStringLiteral("Observação"), corpo()));
