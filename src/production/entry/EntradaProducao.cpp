@@ -312,19 +312,21 @@ void Gravar(TEntradaProducao &e, const QString &origem)
         if (!m.isEmpty()) throw Excecao(m);
     int dono = 0;
     TControleTransacao::Executar(&dono, [&] {
-        // the company's lock first (entries of one company take turns), then the stock rows of the
-        // order's products and materials in product order: the movements and the reservation
-        // below (f_tratar_reserva of the order) reach only rows already held
+        // the company's lock first (entries of one company take turns), then the order's row,
+        // then the stock rows of the order's products and materials in product order: the
+        // movements and the reservation below (f_tratar_reserva of the order) reach only rows
+        // already held
         ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), e.empresa);
-        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in (select opiprocod from opi where opiopcod = :1 "
-                                       "union select opimpprocod from opimp where opimpopiopcod = :2) order by estprocod for update"),
-                        {e.empresa, e.opcod, e.opcod});
         // the order row locked: a second station entering the same order waits here, then
         // finds the quantities changed and is refused
         auto s = AbrirConsulta(QStringLiteral("select opsta from op where opcod = :0 and opempparcod = :1 for update"), {e.opcod, e.empresa});
         if (s->eof()) throw Excecao(kOrdemAlteradaOutroUsuario);
         const QString sta = s->texto(QStringLiteral("opsta")).trimmed();
         if (sta != QLatin1String("AA") && sta != QLatin1String("SP")) throw Excecao(kOrdemAlteradaOutroUsuario);
+        // then the stock rows of the order's products and materials, in product order
+        ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in (select opiprocod from opi where opiopcod = :1 "
+                                       "union select opimpprocod from opimp where opimpopiopcod = :2) order by estprocod for update"),
+                        {e.empresa, e.opcod, e.opcod});
         auto g = AbrirConsulta(QStringLiteral("select opiprocod, opiqtdeate, opiqtdeperda from opi where opiopcod = :0"), e.opcod);
         QMap<int, QPair<Decimal, Decimal>> gravado;
         for (; !g->eof(); g->proximo())

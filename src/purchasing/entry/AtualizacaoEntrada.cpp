@@ -224,9 +224,11 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
             .trimmed();
     const bool todasEmpresas = !espalha.isEmpty() && espalha != QLatin1String("N");
     std::map<int, TEstoquePendente> pendentes;   // by product
-    // the stock rows of every product of the invoices locked at once, in product order
+    // the invoices' own rows first, then the stock rows of every product of the invoices at
+    // once, in product order
     QList<int> codigos;
     for (const TNota &n : m_notas) codigos << n.Codigo;
+    ExecutarComando(QStringLiteral("select 1 from nf where nfcod = any (cast(:0 as integer[])) order by nfcod for update"), ArrayInteirosSQL(codigos));
     ExecutarComando(QStringLiteral("select 1 from est where estprocod in (select nfiprocod from nfi where nfinfcod = any (cast(:0 as integer[]))) "
                                    "and (cast(:1 as boolean) or estempparcod = :2) order by estprocod, estempparcod for update"),
                     {ArrayInteirosSQL(codigos), todasEmpresas ? QStringLiteral("true") : QStringLiteral("false"), m_empresa});
