@@ -68,6 +68,15 @@ void MovimentarComponentes(MovimentoEntradaCesta m, int empresa, int opcod)
                      empresa, QString::fromLatin1(v.especie), opcod});
 }
 
+// The stock rows of the order's baskets and of their components, in ascending product order
+// (the lock order of every writer of est), before the two movement statements take them.
+void TravarEstoqueOrdemCesta(int empresa, int opcod)
+{
+    ExecutarComando(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod in (select opiprocod from opi where opiopcod = :1 "
+                                   "union select opimpprocod from opimp where opimpopiopcod = :2) order by estprocod for update"),
+                    {empresa, opcod, opcod});
+}
+
 // The baskets of every row, each moved by its produced quantity, in one statement.
 void MovimentarCestas(MovimentoEntradaCesta m, int empresa, int opcod)
 {
@@ -123,6 +132,7 @@ void Efetivar(int opcod, const QList<CestaEntrada> &digitadas)
         if (ExecutarComando(QStringLiteral("update op set opsta = 'PD' where opcod = :0 and opempparcod = :1 and opsta = 'AA'"), {opcod, empresa})
             == 0)
             throw Excecao(kOrdemProduzidaNaoAltera);
+        TravarEstoqueOrdemCesta(empresa, opcod);
         QList<CestaEntrada> cestas = CestasGravadas(opcod, empresa);
         if (cestas.isEmpty()) throw Excecao(kOrdemCestaSemItem);
         for (CestaEntrada &c : cestas) {
@@ -166,6 +176,7 @@ void Cancelar(int opcod)
         if (sta != QLatin1String("PD")) throw Excecao(QStringLiteral("Esta Ordem de Produção não está produzida: sua entrada não pode ser cancelada."));
         if (ExisteRegistro(QStringLiteral("select 1 from pv where pvcbopcod = :0 and pvempparcod = :1"), {opcod, empresa}))
             throw Excecao(QStringLiteral("Esta Ordem de Produção já gerou um pedido de venda: sua entrada não pode ser cancelada."));
+        TravarEstoqueOrdemCesta(empresa, opcod);
         const QList<CestaEntrada> cestas = CestasGravadas(opcod, empresa);
         // the baskets' stock rows locked while they are checked and moved
         const QString critica = Critica(cestas, empresa, true);
