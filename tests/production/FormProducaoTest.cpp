@@ -9,6 +9,7 @@
 #include "production/composition/window/FormCompPro.h"
 #include "production/entry/window/FormNFEP.h"
 #include "production/orders/window/FormOP.h"
+#include "support/Usuario.h"
 #include "support/DireitosTeste.h"
 #include "support/JanelaTeste.h"
 
@@ -95,9 +96,16 @@ TEST_F(FormProducaoTest, ComposicaoOrdemEEntrada)
         EXPECT_TRUE(resp.ultimoTexto().contains(QStringLiteral("A quantidade deve ser maior que zero!")));
         j.EditarCelula(0, 8, QStringLiteral("2"));
         EXPECT_EQ(j.GridItens->item(0, 8)->text(), QStringLiteral("2,00"));
-        j.EditLote->setText(QString::number(Lote(1)));
-        j.EditQtdeLote->setText(QStringLiteral("2"));
-        j.IncluirLote();
+        // the lot typed as the user types it: its code, Enter (past the list buttons and the
+        // read-only name, never into them), the quantity, Enter
+        Usuario u(&j);
+        ASSERT_TRUE(u.focar(QStringLiteral("EditLote")));
+        u.digitar(QString::number(Lote(1)));
+        u.enter();
+        EXPECT_EQ(Usuario::foco(), j.EditQtdeLote) << Usuario::nomeFoco().toStdString();
+        EXPECT_FALSE(j.EditLoteDes->text().isEmpty()) << "the lot is described";
+        u.digitar(QStringLiteral("2"));
+        u.enter();
         EXPECT_EQ(j.GridLotes->rowCount(), 1);
         // the unit's accounting cost the grid shows (a composition gives 12 cakes)
         const QString custoMostrado = j.GridItens->item(0, 4)->text();
