@@ -10,6 +10,7 @@
 #include "framework/text/ConversaoValores.h"
 #include "sales/invoicing/DevolucaoCliente.h"
 #include "sales/invoicing/FiscalDevolucao.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <map>
 #include <tuple>
@@ -542,6 +543,11 @@ int TServicoDevolucaoFornecedor::Gravar(const TDadosDevolucaoFornecedor &d)
                          d.tipoFrete.isEmpty() ? QStringLiteral("C") : d.tipoFrete, agora, ParceiroUsuarioLogado, d.notaEntrada,
                          nota->inteiro(QStringLiteral("nfnum")), nota->texto(QStringLiteral("nfserie")).trimmed(), d.motivo, d.observacao});
         const QString inserirItem = sqlInserirItemDevForn();
+        // the stock rows of the items, in ascending product order (the lock order of every writer
+        // of est), before the items move them one by one
+        QList<int> produtos;
+        for (const auto &i : itens) produtos << i.produto;
+        TravarEstoqueProdutos(empresa, produtos);
         int seq = 0;
         for (const auto &i : itens) {
             ExecutarComando(inserirItem, {decDevForn(i.qtde), decDevForn(i.qtdePendente), d.notaEntrada, i.produto, i.embalagem, nfcod, empresa,

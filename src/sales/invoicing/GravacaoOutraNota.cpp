@@ -6,6 +6,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <map>
 #include <utility>
@@ -179,6 +180,13 @@ TNotaGravadaOutraNota TGravacaoOutraNota::Gravar(const TDigitacaoOutraNota &digi
         QStringList marcas;
         for (int k = 0; k < cols.size(); ++k) marcas << QStringLiteral(":") + QString::number(k);
         const bool moveEstoque = op.naoMovimentaEstoque.trimmed() == QLatin1String("N");
+        if (moveEstoque) {
+            // the stock rows of the items, in ascending product order (the lock order of every
+            // writer of est), before the items move them one by one
+            QList<int> produtos;
+            for (const auto &i : itens) produtos << i.produto;
+            TravarEstoqueProdutos(empresa, produtos);
+        }
         int seq = 0;
         for (auto &i : itens) {
             ++seq;
