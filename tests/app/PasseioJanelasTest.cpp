@@ -18,12 +18,11 @@
 // its own test, so the parts run side by side.
 #include "ProgramaTeste.h"
 
-#include "framework/crud/BarraCadastro.h"
+#include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/DestaqueCampo.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/FormPesquisa.h"
-#include "framework/core/Excecao.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"
 #include "support/Usuario.h"
@@ -32,6 +31,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -44,22 +44,23 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QCloseEvent>
-#include <QPushButton>
-#include <QTableWidget>
-#include <functional>
 #include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
