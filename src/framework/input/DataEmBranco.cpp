@@ -1,5 +1,6 @@
 #include "framework/input/DataEmBranco.h"
 
+#include "framework/grid/EditorCelula.h"
 #include "framework/input/TratamentoTeclas.h"
 
 #include <QDateEdit>
@@ -118,7 +119,8 @@ private:
         const Qt::KeyboardModifiers mods = evento->modifiers() & ~Qt::KeypadModifier;
         const bool comando = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const int k = evento->key();
-        if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && !comando) {
+        // (in a grid's cell the editor's Tab is the grid's: on to the next cell)
+        if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && !comando && !EhEditorCelula(m_data)) {
             recomecar();
             FocarProximoControle(m_data, k == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
             return true;

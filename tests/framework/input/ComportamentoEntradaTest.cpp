@@ -610,6 +610,28 @@ TEST(ComportamentoEntradaTest, ColunaNumerica)
     EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("feijao"));
 }
 
+// A date cell: opened by a double click its digits fill day, month and year, and Tab is the
+// grid's (the date is kept and the next cell becomes current).
+TEST(ComportamentoEntradaTest, DataNaCelulaDaGrade)
+{
+    JanelaEntrada janela;
+    auto *g = janela.add(new QTableWidget(1, 2), "GradeDatas");
+    auto *data = new QTableWidgetItem;
+    data->setData(Qt::EditRole, QDate(2026, 3, 18));
+    g->setItem(0, 0, data);
+    g->setItem(0, 1, new QTableWidgetItem(QStringLiteral("OBS")));
+    g->setEditTriggers(QAbstractItemView::DoubleClicked);
+    AtivarJanela(&janela);
+    DuploCliqueComoUsuario(g->viewport(), g->visualItemRect(data).center());
+    auto *editor = g->viewport()->findChild<QDateEdit *>();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(Foco(), editor);
+    Digitar(QStringLiteral("01112026"));
+    Teclar(Qt::Key_Tab);
+    EXPECT_EQ(data->data(Qt::EditRole).toDate(), QDate(2026, 11, 1));
+    EXPECT_EQ(g->currentColumn(), 1);
+}
+
 TEST(ComportamentoEntradaTest, UsarEditorCelulaGuardaOPintorDaJanela)
 {
     class Pintor : public QStyledItemDelegate {
