@@ -5,6 +5,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FiscalDevolucao.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <algorithm>
 #include <map>
@@ -316,6 +317,14 @@ int TServicoEntregaVendaFutura::Gravar(const TDadosEntregaVendaFutura &dados)
         if (venda->texto(QStringLiteral("nfsta")).trimmed() == QLatin1String("EX"))
             throw Excecao(QStringLiteral("Esta nota fical já está cancelada"));
         empresa = venda->inteiro(QStringLiteral("nfempparcod"));
+        // the stock rows of the products typed, in ascending product order (the lock order of
+        // every writer of est), before anything is read or moved
+        {
+            QList<int> produtos;
+            for (const auto &i : dados.itens) produtos << i.produto;
+            for (const auto &l : dados.lotes) produtos << l.produto;
+            TravarEstoqueProdutos(empresa, produtos);
+        }
         const int parceiro = clienteEntrega(dados.notaVenda);
         // what is left, read again under the lock
         const auto itens = RestantesItens(dados.notaVenda);

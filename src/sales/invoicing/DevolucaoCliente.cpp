@@ -9,6 +9,7 @@
 #include "framework/text/TratamentoTexto.h"
 #include "sales/invoicing/FiscalDevolucao.h"
 #include "sales/invoicing/PreChecagensNF.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <algorithm>
 #include <map>
@@ -235,6 +236,14 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
         if (venda->texto(QStringLiteral("nfsta")).trimmed() == QLatin1String("EX"))
             throw Excecao(QStringLiteral("Esta nota fical já está cancelada"));
         empresa = venda->inteiro(QStringLiteral("nfempparcod"));
+        // the stock rows of the products typed, in ascending product order (the lock order of
+        // every writer of est), before anything is read or moved
+        {
+            QList<int> produtos;
+            for (const auto &i : dados.itens) produtos << i.produto;
+            for (const auto &l : dados.lotes) produtos << l.produto;
+            TravarEstoqueProdutos(empresa, produtos);
+        }
         // a fiscal coupon's return is the company's own
         const bool cupom = venda->texto(QStringLiteral("especie")).trimmed().toUpper() == QLatin1String("CF");
         const int parceiro = cupom ? empresa : venda->inteiro(QStringLiteral("nfparcod"));
