@@ -1,5 +1,6 @@
 #include "sales/invoicing/FormNFDev.h"
 
+#include "framework/grid/EditorCelula.h"
 #include "framework/business/OperacaoFiscal.h"
 #include "framework/core/Excecao.h"
 #include "framework/data/Campo.h"
@@ -409,6 +410,11 @@ void TFormNFDev::Novo()
     GridParcelas->setRowCount(0);
     GridItens->setEditTriggers(QAbstractItemView::AllEditTriggers);
     GridLotes->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // the quantities to return are typed over in the grids' cell editor: digits and a comma
+    if (TEditorCelulaGrade *editor = UsarEditorCelula(GridItens))
+        for (int c : {int(fiDevolver), int(fiPendDevolver)}) editor->definirColunaNumerica(c);
+    if (TEditorCelulaGrade *editor = UsarEditorCelula(GridLotes))
+        for (int c : {int(flDevolver), int(flPendDevolver)}) editor->definirColunaNumerica(c);
     m_carregando = false;
     atualizarTotal();
     atualizarEdicao();
