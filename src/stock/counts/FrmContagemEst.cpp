@@ -1,5 +1,6 @@
 #include "stock/counts/FrmContagemEst.h"
 
+#include "framework/grid/EditorCelula.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/crud/ExcecaoEdit.h"
@@ -130,6 +131,8 @@ TFrmContagemEst::TFrmContagemEst(QWidget *pai) : TFormBase(pai)
     Itens->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Emb"), QStringLiteral("Cód Barras"),
                                       QStringLiteral("Referência"), QStringLiteral("Qtde"), QStringLiteral("Estoque")});
     GridProdutos->setModel(Itens);
+    // the count is typed over in the grids' cell editor: digits and a comma
+    if (TEditorCelulaGrade *editor = UsarEditorCelula(GridProdutos)) editor->definirColunaNumerica(kColunaQtdeContagem);
     v->addWidget(GridProdutos, 1);
     connect(Itens, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) {
         if (m_digitando && !m_verificando && i->column() == kColunaQtdeContagem) verificarLinha(i->row());
