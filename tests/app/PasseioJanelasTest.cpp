@@ -331,6 +331,13 @@ struct CtxPasseio {
     }
 };
 
+// The controls found, each guarded: a step of the walk may rebuild a page.
+template <class T>
+QList<QPointer<T>> GuardadosPasseio(const QList<T *> &controles)
+{
+    return QList<QPointer<T>>(controles.cbegin(), controles.cend());
+}
+
 void ResponderEscPasseio()
 {
     auto &resp = RespondedorDialogos::instancia();
@@ -475,7 +482,7 @@ void EnterPasseio(CtxPasseio &c)
 // Every date of the page: a click on its day and 01112026 give 01/11/2026; one Tab leaves it.
 void DatasPasseio(CtxPasseio &c)
 {
-    for (QPointer<QDateTimeEdit> d : c.janela->findChildren<QDateTimeEdit *>()) {
+    for (QPointer<QDateTimeEdit> d : GuardadosPasseio(c.janela->findChildren<QDateTimeEdit *>())) {
         if (!c.aberta()) return;
         if (!d) continue;
         if (c.datasVistas.contains(d) || d->window() != c.janela || !d->isVisible() || !d->isEnabled() || d->isReadOnly()) continue;
@@ -630,9 +637,9 @@ bool EditandoPasseio(QAbstractItemView *g)
 // no editor opens, and a click on the title marks every row.
 void MarcasPasseio(CtxPasseio &c)
 {
-    for (QTableView *g : c.janela->findChildren<QTableView *>()) {
+    for (QPointer<QTableView> g : GuardadosPasseio(c.janela->findChildren<QTableView *>())) {
         if (!c.aberta()) return;
-        if (c.gradesVistas.contains(g) || g->window() != c.janela || !g->isVisible() || !g->isEnabled()
+        if (!g || c.gradesVistas.contains(g) || g->window() != c.janela || !g->isVisible() || !g->isEnabled()
             || !g->model() || g->model()->rowCount() == 0)
             continue;
         bool caixa = false;
@@ -653,7 +660,7 @@ void MarcasPasseio(CtxPasseio &c)
         const bool antes = MarcadaPasseio(g, 0, coluna, caixa);
         QTest::keyClick(g, Qt::Key_Space);
         Usuario::processar();
-        if (!c.aberta() || !g->model() || g->model()->rowCount() == 0) continue;
+        if (!c.aberta() || !g || !g->model() || g->model()->rowCount() == 0) continue;
         if (EditandoPasseio(g)) {
             c.falhar("marca-editor", QStringLiteral("Space on %1's mark opens an editor").arg(nome));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -665,7 +672,7 @@ void MarcasPasseio(CtxPasseio &c)
         i = g->model()->index(0, coluna);
         if (g->visualRect(i).isEmpty()) continue;
         u.duploClique(g, i);
-        if (!c.aberta() || !g->model() || g->model()->rowCount() == 0) continue;
+        if (!c.aberta() || !g || !g->model() || g->model()->rowCount() == 0) continue;
         if (EditandoPasseio(g)) {
             c.falhar("marca-editor", QStringLiteral("a double click on %1's mark opens an editor").arg(nome));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -682,7 +689,7 @@ void MarcasPasseio(CtxPasseio &c)
             for (int l = 0; l < g->model()->rowCount() && !algumaDesmarcada; ++l) algumaDesmarcada = !MarcadaPasseio(g, l, coluna, caixa);
             QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, h->height() / 2));
             Usuario::processar();
-            if (!c.aberta() || !g->model()) continue;
+            if (!c.aberta() || !g || !g->model()) continue;
             marcadas = 0;
             for (int l = 0; l < g->model()->rowCount(); ++l) marcadas += MarcadaPasseio(g, l, coluna, caixa) ? 1 : 0;
         }
@@ -733,7 +740,7 @@ void SelecionarPasseio(CtxPasseio &c)
 // The checks of the page shown.
 void PaginaPasseio(CtxPasseio &c)
 {
-    ++c.paginas;
+    if (++c.paginas == kLimitePaginasPasseio) std::printf("[passeio] %s: the walk stops at %d pages\n", qPrintable(c.chave), kLimitePaginasPasseio);
     static const bool detalhe = qEnvironmentVariableIsSet("ZV_PASSEIO_DETALHE");
     if (detalhe)
         std::printf("[passeio] %s: page %s %dx%d\n", qPrintable(c.chave), qPrintable(c.pagina.isEmpty() ? QStringLiteral("(first)") : c.pagina),
@@ -768,7 +775,7 @@ void PaginasPasseio(CtxPasseio &c, QWidget *escopo, int nivel)
     PaginaPasseio(c);
     if (!c.aberta() || nivel > 3) return;
     const QString aqui = c.pagina;
-    for (QPointer<QTabBar> b : escopo->findChildren<QTabBar *>()) {
+    for (QPointer<QTabBar> b : GuardadosPasseio(escopo->findChildren<QTabBar *>())) {
         if (!c.aberta() || c.paginas >= kLimitePaginasPasseio) return;
         if (!b || c.barrasVistas.contains(b) || b->window() != c.janela || !b->isVisible()) continue;
         c.barrasVistas.insert(b);
@@ -794,7 +801,7 @@ void PaginasPasseio(CtxPasseio &c, QWidget *escopo, int nivel)
             Usuario::processar();
         }
     }
-    for (QPointer<QCheckBox> x : escopo->findChildren<QCheckBox *>()) {
+    for (QPointer<QCheckBox> x : GuardadosPasseio(escopo->findChildren<QCheckBox *>())) {
         if (!c.aberta() || c.paginas >= kLimitePaginasPasseio) return;
         if (!x || c.marcasVistas.contains(x) || x->window() != c.janela || !x->isVisible() || !x->isEnabled()) continue;
         c.marcasVistas.insert(x);
