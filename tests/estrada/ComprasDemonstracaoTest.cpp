@@ -57,17 +57,6 @@ protected:
         return {Numero(QStringLiteral("select coalesce(estqtde, 0) from est where estempparcod = :0 and estprocod = :1"), {empresa, produto}),
                 Numero(QStringLiteral("select coalesce(estqtdebloq, 0) from est where estempparcod = :0 and estprocod = :1"), {empresa, produto})};
     }
-    // A click on the cell of the grid's row whose column holds the text.
-    static int ClicarLinha(QTableWidget *g, int coluna, const QString &texto)
-    {
-        for (int l = 0; l < g->rowCount(); ++l)
-            if (g->item(l, coluna) && g->item(l, coluna)->text() == texto) {
-                g->scrollToItem(g->item(l, coluna));
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(l, coluna)).center());
-                return l;
-            }
-        return -1;
-    }
     static Decimal QtdeCompra(int produto)
     {
         return Numero(QStringLiteral("select coalesce(estqtdecompra, 0) from est where estempparcod = 1 and estprocod = :0"), produto);
@@ -78,22 +67,6 @@ protected:
         return Numero(QStringLiteral("select coalesce(sum(i.pciqtde * case when coalesce(i.pcimultentr, 0) > 0 then i.pcimultentr else 1 end), 0) "
                                      "from pci i join pc p on p.pccod = i.pcipccod where p.pcempparcod = 1 and p.pcsta = 'AA' and i.pciprocod = :0"),
                       produto);
-    }
-    // The answer to a list: the row whose column holds the value, taken with Enter.
-    static std::function<void(QWidget *)> LinhaDaLista(const QString &coluna, const QString &valor)
-    {
-        return [coluna, valor](QWidget *d) {
-            auto *p = qobject_cast<TFormPesquisa *>(d);
-            ASSERT_TRUE(p) << d->metaObject()->className();
-            TDataSet &q = *p->QueryLoc;
-            QString campo;
-            for (const TCampo *c : q.campos())
-                if (c->nome().compare(coluna, Qt::CaseInsensitive) == 0) campo = c->nome();
-            const bool achou = !campo.isEmpty() && q.localizar(campo, valor);
-            EXPECT_TRUE(achou) << coluna.toStdString() << "=" << valor.toStdString();
-            if (achou) QTest::keyClick(p->DBGridB, Qt::Key_Return);
-            if (p->isVisible()) p->reject();
-        };
     }
     // The code typed in the focused field, then Tab.
     static void CodigoETab(Usuario &u, const QString &controle, const QString &codigo)
@@ -198,7 +171,7 @@ TEST_F(ComprasDemonstracaoTest, PedidoGuardaTributosAteAEntrada)
     QTest::mouseClick(pc->bbSelPro, Qt::LeftButton);
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(produtos[k]);
-        ASSERT_GE(ClicarLinha(pc->GridSugestao, 1, QString::number(produtos[k])), 0);
+        ASSERT_GE(ClicarLinhaDaGrade(pc->GridSugestao, 1, QString::number(produtos[k])), 0);
         QString aliquota, cst;
         r.responderCom([&, k](QWidget *w) {
             auto *d = qobject_cast<TFormPedCompraIncluiPCI *>(w);

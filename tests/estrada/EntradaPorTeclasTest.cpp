@@ -56,21 +56,7 @@ protected:
         ASSERT_EQ(t->tabText(t->currentIndex()), titulo);
     }
     // The answer to a list: the row whose column holds the value, taken with Enter.
-    static std::function<void(QWidget *)> LinhaTeclasNF(const QString &coluna, const QString &valor)
-    {
-        return [coluna, valor](QWidget *d) {
-            auto *p = qobject_cast<TFormPesquisa *>(d);
-            ASSERT_TRUE(p) << d->metaObject()->className();
-            TDataSet &q = *p->QueryLoc;
-            QString campo;
-            for (const TCampo *c : q.campos())
-                if (c->nome().compare(coluna, Qt::CaseInsensitive) == 0) campo = c->nome();
-            const bool achou = !campo.isEmpty() && q.localizar(campo, valor);
-            EXPECT_TRUE(achou) << coluna.toStdString() << "=" << valor.toStdString();
-            if (achou) QTest::keyClick(p->DBGridB, Qt::Key_Return);
-            if (p->isVisible()) p->reject();
-        };
-    }
+    static std::function<void(QWidget *)> LinhaTeclasNF(const QString &coluna, const QString &valor) { return LinhaDaLista(coluna, valor); }
 };
 
 TEST_F(EntradaPorTeclasTest, CompraDeProdutoDeDuasEmbalagensPelasListas)

@@ -1,7 +1,10 @@
 #include "estrada/EstradaTeste.h"
 
 #include "app/RotinasPrograma.h"
+#include "framework/data/Campo.h"
+#include "framework/data/DataSet.h"
 #include "framework/db/Consulta.h"
+#include "framework/search/FormPesquisa.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/forms/FormsAbertos.h"
 #include "framework/output/FormImpressoras.h"
@@ -162,4 +165,31 @@ void EstradaTeste::EscolherArquivoNaImpressora()
         ASSERT_TRUE(f->CheckArq->isChecked());
         QTest::mouseClick(f->BotaoOK, Qt::LeftButton);
     });
+}
+
+int EstradaTeste::ClicarLinhaDaGrade(QTableWidget *g, int coluna, const QString &texto)
+{
+    for (int l = 0; l < g->rowCount(); ++l)
+        if (g->item(l, coluna) && g->item(l, coluna)->text() == texto) {
+            g->scrollToItem(g->item(l, coluna));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(l, coluna)).center());
+            return l;
+        }
+    return -1;
+}
+
+std::function<void(QWidget *)> EstradaTeste::LinhaDaLista(const QString &coluna, const QString &valor)
+{
+    return [coluna, valor](QWidget *d) {
+        auto *p = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(p) << d->metaObject()->className();
+        TDataSet &q = *p->QueryLoc;
+        QString campo;
+        for (const TCampo *c : q.campos())
+            if (c->nome().compare(coluna, Qt::CaseInsensitive) == 0) campo = c->nome();
+        const bool achou = !campo.isEmpty() && q.localizar(campo, valor);
+        EXPECT_TRUE(achou) << coluna.toStdString() << "=" << valor.toStdString();
+        if (achou) QTest::keyClick(p->DBGridB, Qt::Key_Return);
+        if (p->isVisible()) p->reject();
+    };
 }

@@ -10,9 +10,11 @@
 #include "support/BancoTeste.h"
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <ostream>
 
 // Decimals print as numbers in the failures.
@@ -88,6 +90,10 @@ protected:
             if (auto *j = qobject_cast<T *>(w); j && j->isVisible()) return j;
         return nullptr;
     }
+    // A click on the cell of the grid's row whose column holds the text; the row, -1 when none.
+    static int ClicarLinhaDaGrade(QTableWidget *grade, int coluna, const QString &texto);
+    // The answer to a search list: the row whose column holds the value, taken with Enter.
+    static std::function<void(QWidget *)> LinhaDaLista(const QString &coluna, const QString &valor);
     static QString Texto(const QString &sql, const QVariant &argumentos = QVariant())
     {
         return ValorTexto(SelecionarValor(sql, argumentos)).trimmed();

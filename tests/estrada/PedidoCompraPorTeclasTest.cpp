@@ -59,16 +59,7 @@ protected:
         return f && (f == g || g->isAncestorOf(f));
     }
     // A click on the cell of the grid's row whose column holds the text.
-    static int ClicarLinhaTeclasPC(QTableWidget *g, int coluna, const QString &texto)
-    {
-        for (int l = 0; l < g->rowCount(); ++l)
-            if (g->item(l, coluna) && g->item(l, coluna)->text() == texto) {
-                g->scrollToItem(g->item(l, coluna));
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(l, coluna)).center());
-                return l;
-            }
-        return -1;
-    }
+    static int ClicarLinhaTeclasPC(QTableWidget *g, int coluna, const QString &texto) { return ClicarLinhaDaGrade(g, coluna, texto); }
 };
 
 TEST_F(PedidoCompraPorTeclasTest, PedidoDigitadoERecebidoPelaEntradaDoPedido)
