@@ -10,6 +10,7 @@
 #include "sales/orders/GravacaoPedido.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 #include <atomic>
 #include <thread>
@@ -97,14 +98,42 @@ protected:
     }
 };
 
+// The other station's connection. As the cluster's administrator (where the tests have it) it
+// waits 60 s before looking for a deadlock, so the server always breaks the save's side (which
+// looks after its 1 s), whatever the machine's load; else a plain one, and the save's wait must
+// also have lasted.
+std::unique_ptr<TBancoDados> ConexaoOutraEstacao()
+{
+    const QString admin = qEnvironmentVariable("ZV_TEST_PGADMIN");
+    if (admin.isEmpty()) return BancoTeste::novaConexao(QStringLiteral("outra_estacao_repeticao"));
+    auto b = std::make_unique<TBancoDados>(QStringLiteral("outra_estacao_repeticao"));
+    QString parametros = BancoTeste::parametrosConexao(BancoTeste::nomeBanco());
+    parametros.replace(QRegularExpression(QStringLiteral("user=\\S+")), QString());
+    b->definirParametrosConexao(parametros + QStringLiteral(" user=") + admin);
+    b->conectar();
+    TConsulta espera(QStringLiteral("set deadlock_timeout = '60s'"), b.get());
+    espera.executar();
+    return b;
+}
+
+// Whether the save's session waits on a lock this session holds.
+bool EsperaPorMim(TBancoDados *c, int pidSave, int eu)
+{
+    TConsulta q(QStringLiteral("select :1 = any (pg_blocking_pids(:0))"), c);
+    q.definirParametros(QVariantList{pidSave, eu});
+    q.abrir();
+    return q.valor(0).toBool();
+}
+
 // The other station: holds the last product's stock row; each round waits for the save to wait
-// on it, then asks for the order's row, which the save holds (a deadlock the server breaks by
-// ending the save's transaction, which began waiting first), and lets the order's row go again
-// under a savepoint. After the rounds it ends its transaction.
+// on it (still waiting a moment later: not a wait on the order's row it just let go), then asks
+// for the order's row, which the save holds (a deadlock the server breaks by ending the save's
+// transaction), and lets the order's row go again under a savepoint. After the rounds it ends
+// its transaction.
 void OutraEstacao(int pedido, int rodadas, int pidSave, std::atomic<int> &rodadasFeitas, std::atomic<bool> &pronta, QString &erro)
 {
     try {
-        auto c = BancoTeste::novaConexao(QStringLiteral("outra_estacao_repeticao"));
+        auto c = ConexaoOutraEstacao();
         c->iniciarTransacao();
         const int eu = ValorInteiro(SelecionarValorEm(c.get(), QStringLiteral("select pg_backend_pid()")));
         TConsulta trava(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = :1 for update"), c.get());
@@ -116,10 +145,10 @@ void OutraEstacao(int pedido, int rodadas, int pidSave, std::atomic<int> &rodada
             QElapsedTimer t;
             t.start();
             for (;;) {
-                TConsulta q(QStringLiteral("select :1 = any (pg_blocking_pids(:0))"), c.get());
-                q.definirParametros(QVariantList{pidSave, eu});
-                q.abrir();
-                if (q.valor(0).toBool()) break;
+                if (EsperaPorMim(c.get(), pidSave, eu)) {
+                    QThread::msleep(100);
+                    if (EsperaPorMim(c.get(), pidSave, eu)) break;
+                }
                 if (t.elapsed() > 20000) throw Excecao(QStringLiteral("a gravação não esperou pela outra estação"));
                 QThread::msleep(5);
             }
