@@ -485,25 +485,28 @@ TEST_F(FormPrecoTest, MargemDigitadaSobreACelula)
     ASSERT_TRUE(u.clicar(QStringLiteral("tbAlterar")));
     ASSERT_TRUE(j->editando());
     const int a = linhaDoLivro(j, 9661);
-    QTableWidgetItem *margem = j->DBGrid2->item(a, TFormPreco::cMargIdeal);
-    ASSERT_TRUE(margem && (margem->flags() & Qt::ItemIsEditable));
-    const QString antes = margem->text();
-    ASSERT_FALSE(antes.isEmpty());
-    j->DBGrid2->scrollToItem(margem);   // as the user scrolls to the column
-    QTest::qWait(0);
-    DuploCliqueComoUsuario(j->DBGrid2->viewport(), j->DBGrid2->visualItemRect(margem).center());
-    auto *editor = j->DBGrid2->viewport()->findChild<QLineEdit *>();
-    ASSERT_TRUE(editor && editor->isVisible());
-    EXPECT_EQ(editor->selectedText(), antes);
-    u.digitar(QStringLiteral("30"));
-    u.enter();
-    EXPECT_EQ(j->linhasProdutoAtual()[size_t(a)].precomargideal, Decimal(30));
-    EXPECT_EQ(j->DBGrid2->item(a, TFormPreco::cMargIdeal)->text(), QStringLiteral("30,00"));
-    // a point typed is the comma; a letter is no number
-    DuploCliqueComoUsuario(j->DBGrid2->viewport(), j->DBGrid2->visualItemRect(j->DBGrid2->item(a, TFormPreco::cMargIdeal)).center());
-    u.digitar(QStringLiteral("2a2.5"));
-    u.enter();
-    EXPECT_EQ(j->linhasProdutoAtual()[size_t(a)].precomargideal, Decimal::deTexto(u"22.5"));
+    const struct {
+        const char *digitado;
+        const char *margem;   // the row's ideal margin afterwards
+        const char *celula;
+    } casos[] = {{"30", "30", "30,00"}, {"2a2.5", "22.5", "22,50"}};   // a letter is no number; a point is the comma
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QTableWidgetItem *margem = j->DBGrid2->item(a, TFormPreco::cMargIdeal);
+        ASSERT_TRUE(margem && (margem->flags() & Qt::ItemIsEditable));
+        const QString antes = margem->text();
+        ASSERT_FALSE(antes.isEmpty());
+        j->DBGrid2->scrollToItem(margem);   // as the user scrolls to the column
+        QTest::qWait(0);
+        DuploCliqueComoUsuario(j->DBGrid2->viewport(), j->DBGrid2->visualItemRect(margem).center());
+        auto *editor = j->DBGrid2->viewport()->findChild<QLineEdit *>();
+        ASSERT_TRUE(editor && editor->isVisible());
+        EXPECT_EQ(editor->selectedText(), antes);
+        u.digitar(QString::fromLatin1(c.digitado));
+        u.enter();
+        EXPECT_EQ(j->linhasProdutoAtual()[size_t(a)].precomargideal, Decimal::deTexto(QString::fromLatin1(c.margem)));
+        EXPECT_EQ(j->DBGrid2->item(a, TFormPreco::cMargIdeal)->text(), QString::fromLatin1(c.celula));
+    }
     resp.responder(QStringLiteral("Sim"));
     tecla(j, Qt::Key_Escape);
     EXPECT_FALSE(j->editando());

@@ -100,11 +100,7 @@ TEST_F(LivrosServidorTest, PeriodoDigitadoPelasTeclas)
         j.Dti->setDate(QDate(2026, 3, 18));
         j.Dtf->setDate(QDate(2026, 3, 18));
         Usuario u(&j);
-        auto *e = j.Dti->findChild<QLineEdit *>();
-        const int y = e->height() / 2;
-        int x = 0;   // the right half of the "1" of "18"
-        while (x < e->width() - 1 && e->cursorPositionAt(QPoint(x, y)) < 1) ++x;
-        CliqueComoUsuario(e, QPoint(x + 1, y));
+        ClicarCaractereData(j.Dti, 0);   // the "1" of "18"
         ASSERT_EQ(Usuario::foco(), j.Dti);
         if (home) u.tecla(Qt::Key_Home);
         u.digitar(QStringLiteral("01112026"));

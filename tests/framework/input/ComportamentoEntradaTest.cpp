@@ -83,15 +83,7 @@ void Focar(QWidget *w)
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
 }
 
-// A click on one character of a date edit's text (its right half, where the cursor goes after it).
-void ClicarSecaoData(QDateTimeEdit *d, int caractere)
-{
-    auto *e = d->findChild<QLineEdit *>();
-    const int y = e->height() / 2;
-    int x = 0;
-    while (x < e->width() - 1 && e->cursorPositionAt(QPoint(x, y)) < caractere + 1) ++x;
-    CliqueComoUsuario(e, QPoint(x + 1, y));
-}
+void ClicarSecaoData(QDateTimeEdit *d, int caractere) { ClicarCaractereData(d, caractere); }
 
 QString Data(const QDateTimeEdit *d) { return d->date().toString(QStringLiteral("dd/MM/yyyy")); }
 

@@ -20,16 +20,6 @@ namespace {
 
 class DigitacaoContasPagarTest : public BaseJanelaContasPagar {};
 
-// A click in the day of a date edit (the right half of its first character).
-void ClicarDia(QDateEdit *d)
-{
-    auto *e = d->findChild<QLineEdit *>();
-    const int y = e->height() / 2;
-    int x = 0;
-    while (x < e->width() - 1 && e->cursorPositionAt(QPoint(x, y)) < 1) ++x;
-    CliqueComoUsuario(e, QPoint(x + 1, y));
-}
-
 // Alt+N, a click on the day of "Dt.Emissão", Tab, 600,00: the value lands in "Valor" and the
 // date keeps its day; with the day typed first (01112026) the date is that one.
 TEST_F(DigitacaoContasPagarTest, TabSaiDaDataDeEmissao)
@@ -40,14 +30,14 @@ TEST_F(DigitacaoContasPagarTest, TabSaiDaDataDeEmissao)
     u.atalho('N');
     ASSERT_TRUE(janela.Editando());
     const QDate emissao = janela.DBEdit6->date();
-    ClicarDia(janela.DBEdit6);
+    ClicarCaractereData(janela.DBEdit6, 0);
     ASSERT_EQ(Usuario::foco(), janela.DBEdit6);
     u.tab();
     EXPECT_EQ(Usuario::foco(), janela.DBEdit8) << Usuario::nomeFoco().toStdString();
     u.digitar(QStringLiteral("600,00"));
     EXPECT_EQ(janela.DBEdit8->text(), QStringLiteral("600,00"));
     EXPECT_EQ(janela.DBEdit6->date(), emissao);
-    ClicarDia(janela.DBEdit6);
+    ClicarCaractereData(janela.DBEdit6, 0);
     u.digitar(QStringLiteral("01112026"));
     u.tab();
     EXPECT_EQ(janela.DBEdit6->date(), QDate(2026, 11, 1));
