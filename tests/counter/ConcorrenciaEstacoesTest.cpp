@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kEmpresaEstacoes = 38220;
-constexpr int kOperacoesPorEstacao = 200;
+constexpr int kOperacoesPorEstacao = 150;
 
 // Company 38220 with the series of operation 38221 (kind "G", titles, moves stock), customer
 // 38222, rep 38223, clerk 38224, cash charge type 38225 and plan 38226, products 38230..38234
