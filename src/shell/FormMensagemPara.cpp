@@ -6,6 +6,7 @@
 #include "framework/data/FonteDados.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/GridCustomizado.h"
 #include "shell/MensagensInternas.h"
 
 #include <QHBoxLayout>
@@ -77,6 +78,9 @@ TFormMensagemPara::TFormMensagemPara(QWidget *pai) : QDialog(pai), m_query(std::
     connect(GradeDestinatarios->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int secao) {
         if (secao == 0) ExecutarTratandoExcecao([this] { MarcarTodos(); });
     });
+    // Space flips the current addressee once as the double click does
+    TGridCustomizado::DaGrade(GradeDestinatarios)->DefinirColunaMarcacao(0, [this](int) { ExecutarTratandoExcecao([this] { MarcarAtual(); }); },
+                                                                         [this] { ExecutarTratandoExcecao([this] { MarcarTodos(); }); });
 }
 
 TFormMensagemPara::~TFormMensagemPara() = default;

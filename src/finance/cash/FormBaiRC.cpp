@@ -8,7 +8,6 @@
 #include "finance/cash/PinturaSituacao.h"
 #include "finance/cash/SelecaoBaixa.h"
 #include "finance/titles/registers/LookupsFinanceiros.h"
-#include "framework/forms/CaberNaTela.h"
 #include "framework/business/RotinasCaixa.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -28,6 +27,7 @@
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
+#include "framework/grid/GridCustomizado.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
@@ -400,6 +400,11 @@ TFormBaiRC::TFormBaiRC(QWidget *pai) : TFormBase(pai)
         Quitados.MarcarTodos(marcar);
         if (m) m->definirTituloColuna(0, marcar ? QStringLiteral("X") : QStringLiteral(" "));
     });
+    // Space on the mark flips the row once; the mark cell never opens an editor
+    TGridCustomizado::DaGrade(DBGrid1)->DefinirColunaMarcacao(0, [this](int) { MarcarLinha(); }, [this] { MarcarTodas(); });
+    TGridCustomizado::DaGrade(DBGridDocqui)->DefinirColunaMarcacao(0, [this](int) {
+        if (Quitados.Q.ativo() && !Quitados.Q.vazio()) Quitados.MarcarDesmarcar();
+    });
     connect(CheckOutrasCob, &QCheckBox::toggled, this, [this](bool on) {
         if (on) CheckAgrupLanc->setChecked(true);
     });
@@ -456,9 +461,7 @@ void TFormBaiRC::AtualizarCaixa()
 
 void TFormBaiRC::FormShow(QObject *sender)
 {
-    TFormBase::FormShow(sender);
-    // 1300 x 680 where the screen has room for it
-    CaberNaTela(this);
+    TFormBase::FormShow(sender);   // 1300 x 680 where the screen has room for it (TFormBase fits it)
     if (StatusBar1) DefinirTextoPainel(this, 0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
     tbGravar->setEnabled(Lista.Q.ativo() && !Lista.Q.vazio());
 }

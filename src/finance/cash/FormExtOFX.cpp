@@ -8,6 +8,7 @@
 #include "framework/data/FonteDados.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/ModeloDataSet.h"
+#include "framework/grid/GridCustomizado.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -146,6 +147,9 @@ TFormExtOFX::TFormExtOFX(const QList<TMovimentoMarcado> &movimentos, QWidget *pa
     connect(DBGridSelectedCxmv->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
         if (c == ctMarca) MarcarTodosTitulos();
     });
+    // Space flips a row once as the double click does
+    TGridCustomizado::DaGrade(DBGridSelectedCxmv)->DefinirColunaMarcacao(ctMarca, [this](int linha) { MarcarTitulo(linha); },
+                                                                         [this] { MarcarTodosTitulos(); });
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { ExecutarTratandoExcecao([this] { EscolherLinha(); }); });
     connect(bbImprimir, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Conciliar(); }); });
     connect(bbSair, &QPushButton::clicked, this, &QDialog::reject);

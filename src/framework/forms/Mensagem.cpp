@@ -12,6 +12,8 @@ int MostrarMensagem(const QString &texto, int tipo)
     QWidget *pai = QApplication::activeModalWidget();
     if (!pai) pai = QApplication::activeWindow();
     if (pai) pai = pai->window();
+    // a box over another box belongs to the same caller
+    while (qobject_cast<TFormMens *>(pai)) pai = pai->parentWidget() ? pai->parentWidget()->window() : nullptr;
     // the dialog and its global live for this call only, whatever happens meanwhile
     QPointer<TFormMens> dialogo = new TFormMens(pai);
     FormMens = dialogo.data();

@@ -63,8 +63,9 @@ QPointer<QWidget> FocoAntesDaLista(const QList<QWidget *> &controles)
 // After a choice the focus is on the filled control (the last one that takes the focus, else
 // the first), never at the top of the window; a list opened from that control or from a
 // button with the keyboard then moves on to the next control. A list opened by a click from
-// another control leaves the focus on the filled one.
-void Avancar(const QList<QWidget *> &controles, QWidget *focoAntes)
+// another control leaves the focus on the filled one, save a choice of several codes (the
+// control shows "VÁRIOS", nothing to type), which moves on.
+void Avancar(const QList<QWidget *> &controles, QWidget *focoAntes, bool sempreAvancar = false)
 {
     if (controles.isEmpty() || !controles.first()) return;
     QWidget *preenchido = nullptr;
@@ -75,7 +76,7 @@ void Avancar(const QList<QWidget *> &controles, QWidget *focoAntes)
         return;
     }
     FocarControle(preenchido);
-    const bool daLista = focoAntes && (controles.contains(focoAntes) || qobject_cast<QAbstractButton *>(focoAntes));
+    const bool daLista = sempreAvancar || (focoAntes && (controles.contains(focoAntes) || qobject_cast<QAbstractButton *>(focoAntes)));
     if (daLista) FocarProximoControle(preenchido->window());
 }
 
@@ -277,6 +278,6 @@ bool PesquisarVarios(TFonteDados *fonte, const QList<QWidget *> &controles, cons
         }
         consulta.definirFiltrado(false);
     }
-    if (avancarFoco) Avancar(controles, focoAntes);
+    if (avancarFoco) Avancar(controles, focoAntes, true);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/session/Sessao.h"
+#include "framework/grid/GridCustomizado.h"
 #include "sales/invoicing/CamposFaturamento.h"
 #include "sales/invoicing/CarregamentoAbertoVendas.h"
 #include "sales/invoicing/SelecaoPedidosFaturar.h"
@@ -196,6 +197,9 @@ TFormFatPed::TFormFatPed(QWidget *pai) : TFormBase(pai), m_pv(std::make_unique<T
         if (secao == 0) ExecutarTratandoExcecao([this] { MarcarTodos(); });
         else BuscarNaColuna(DBGrid1, secao, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
+    // Space flips the current order once as the double click does
+    TGridCustomizado::DaGrade(DBGrid1)->DefinirColunaMarcacao(0, [this](int) { ExecutarTratandoExcecao([this] { MarcarAtual(); }); },
+                                                              [this] { ExecutarTratandoExcecao([this] { MarcarTodos(); }); });
 }
 
 TFormFatPed::~TFormFatPed() = default;

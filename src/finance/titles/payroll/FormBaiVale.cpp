@@ -13,6 +13,7 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/ControlesForm.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/grid/GridCustomizado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +135,8 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
         AtualizarTotais();
     });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { CliqueTitulo(coluna); });
+    // Space on the mark flips the row once; the mark cell never opens an editor
+    TGridCustomizado::DaGrade(DBGrid1)->DefinirColunaMarcacao(0, [this](int) { MarcarLinha(); }, [this] { CliqueTitulo(0); });
     CriarBarraStatus(this);
     DefinirTextoPainel(this, 0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
     tbGravar->setEnabled(false);
