@@ -1,5 +1,5 @@
-// Every registered window walked as a user of the all-rights login on a 1366×768 screen. Every
-// menu key opens its window (the few that cannot open here are in one table, each with its
+// Every registered window and menu key walked as a user of the all-rights login on a 1366×768
+// screen. Every menu key opens its window (the few that cannot open here are in one table, each with its
 // reason): an exception, a refusal or a window closed at once fails naming the key. Then every
 // page is walked: each tab of its tab bars clicked and each tick box that shows a panel ticked,
 // and on every page so reached:
@@ -75,10 +75,15 @@ constexpr int kLimitePaginasPasseio = 60;
 const QMap<QString, QString> &ChavesQueNaoAbremPasseio()
 {
     static const QMap<QString, QString> t{
+        {QStringLiteral("atualizazorvane"), QStringLiteral("starts the sibling program atualizazorvane")},
         {QStringLiteral("boletolaser"), QStringLiteral("starts the sibling program BoletoLaser")},
         {QStringLiteral("contmovimentacao"), QStringLiteral("starts the sibling program movimentacoes")},
         {QStringLiteral("exportcontabil"), QStringLiteral("starts the accounting export program named in the company's settings")},
         {QStringLiteral("fincpsispag"), QStringLiteral("starts the sibling program sispag")},
+        {QStringLiteral("fluxocaixa"), QStringLiteral("starts the sibling program fluxocaixa")},
+        {QStringLiteral("formmeta"), QStringLiteral("its window belongs to a subsystem not built yet (the program's list of keys still to come)")},
+        {QStringLiteral("formsped"), QStringLiteral("starts the sibling program spedfiscal")},
+        {QStringLiteral("nfe40"), QStringLiteral("starts the sibling program nfe40")},
         {QStringLiteral("quorda"), QStringLiteral("starts the sibling program exportaquorda")},
         {QStringLiteral("tribprodutos"), QStringLiteral("writes the tax-group worksheet on the desktop, no window")},
         {QStringLiteral("webtalvik"), QStringLiteral("opens the web module in the browser")},
@@ -253,14 +258,8 @@ AberturaPasseio AbrirChavePasseio(const QString &chave)
 {
     AberturaPasseio r;
     const auto &tabela = ChavesQueNaoAbremPasseio();
-    const RotinaRegistrada *rotina = LocalizarRotinaRegistrada(chave);
     if (tabela.contains(chave)) {
-        if (!rotina) r.falha = chave + QStringLiteral(": listed as not opening here, but no longer registered");
         r.semJanela = tabela.value(chave);
-        return r;
-    }
-    if (!rotina) {
-        r.falha = chave + QStringLiteral(": not registered");
         return r;
     }
     auto &resp = RespondedorDialogos::instancia();
@@ -1067,7 +1066,7 @@ void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &
 {
     AberturaPasseio a = AbrirChavePasseio(chave);
     if (!a.falha.isEmpty()) {
-        falhas.falhar("abrir", chave, a.falha);
+        falhas.falhar("abrir", chave, a.falha.startsWith(chave + QStringLiteral(": ")) ? a.falha.mid(chave.size() + 2) : a.falha);
         CtxPasseio c(chave, a.janela, &falhas);
         FecharPasseio(c);
         return;
@@ -1131,6 +1130,40 @@ QLineEdit *EditTestePasseio(QWidget *w, QVBoxLayout *l, const char *nome)
     return e;
 }
 
+// Takes the focus back to its control as soon as the control loses it.
+class RetomaFocoPasseio : public QObject {
+public:
+    explicit RetomaFocoPasseio(QWidget *controle) : QObject(controle), m_controle(controle) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_controle && e->type() == QEvent::FocusOut) m_controle->setFocus(Qt::OtherFocusReason);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget *m_controle;
+};
+
+// Sends the focus to another control whenever its control is left, once the focus has moved.
+class MandaFocoPasseio : public QObject {
+public:
+    MandaFocoPasseio(QWidget *controle, QWidget *destino) : QObject(controle), m_controle(controle), m_destino(destino) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_controle && e->type() == QEvent::FocusOut)
+            QTimer::singleShot(0, m_destino, [d = m_destino] { d->setFocus(Qt::OtherFocusReason); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget *m_controle;
+    QWidget *m_destino;
+};
+
 // A window that refuses to close.
 class JanelaQueNaoFechaPasseio : public QWidget {
 protected:
@@ -1148,9 +1181,21 @@ protected:
 
 } // namespace
 
+// The keys walked: every routine registered and every key of an active menu entry.
+QStringList ChavesPasseio()
+{
+    QStringList chaves = ChavesRotinasRegistradas();
+    TConsulta q(QStringLiteral("select distinct menuform from menu where menuform <> '' and menuativo = 'S'"));
+    q.abrir();
+    for (; !q.eof(); q.proximo())
+        if (const QString k = NormalizarChaveMenu(q.texto(QStringLiteral("menuform"))); !k.isEmpty() && !chaves.contains(k)) chaves << k;
+    chaves.sort();
+    return chaves;
+}
+
 TEST_P(PasseioJanelasTest, CadaChaveAbreECadaPaginaAtendeAoUsuario)
 {
-    const QStringList chaves = ChavesRotinasRegistradas();
+    const QStringList chaves = ChavesPasseio();
     const int parte = GetParam();
     const qsizetype inicio = chaves.size() * parte / kPartesPasseio, fim = chaves.size() * (parte + 1) / kPartesPasseio;
     FalhasPasseio falhas;
@@ -1160,7 +1205,8 @@ TEST_P(PasseioJanelasTest, CadaChaveAbreECadaPaginaAtendeAoUsuario)
     // a key of the table that no longer exists
     if (parte == 0)
         for (auto it = ChavesQueNaoAbremPasseio().cbegin(); it != ChavesQueNaoAbremPasseio().cend(); ++it)
-            if (!chaves.contains(it.key())) falhas.falhar("abrir", it.key(), QStringLiteral("listed as not opening here, but not registered"));
+            if (!chaves.contains(it.key()))
+                falhas.falhar("abrir", it.key(), QStringLiteral("listed as not opening here, but neither registered nor in the menu"));
     std::printf("[passeio] part %d: keys %d to %d: %d windows, %d pages, %d dates, %d mark columns, %d registers walked\n", parte,
                 int(inicio), int(fim - 1), n.janelas, n.paginas, n.datas, n.marcas, n.cadastros);
     EXPECT_GT(n.janelas, 0);
@@ -1237,9 +1283,26 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
          [] {
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
                  EditTestePasseio(w, l, "EditCodigo");
-                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);   // Qt's own: Tab walks its sections
+                 // a date that takes the focus back when left, as one that keeps Tab
+                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);
                  d->setObjectName(QStringLiteral("DataEmissao"));
                  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 d->installEventFilter(new RetomaFocoPasseio(d));
+                 l->addWidget(d);
+                 EditTestePasseio(w, l, "EditValor");
+             });
+         }},
+        {"passeio_data_digitos", "data-digitos",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 EditTestePasseio(w, l, "EditCodigo");
+                 // a date that drops what is typed
+                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);
+                 d->setObjectName(QStringLiteral("DataEmissao"));
+                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 QObject::connect(d, &QDateEdit::dateChanged, d, [d](const QDate &data) {
+                     if (data != QDate(2026, 6, 18)) d->setDate(QDate(2026, 6, 18));
+                 });
                  l->addWidget(d);
                  EditTestePasseio(w, l, "EditValor");
              });
@@ -1247,9 +1310,12 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
         {"passeio_somente_leitura", "tab-somente-leitura",
          [] {
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
-                 EditTestePasseio(w, l, "EditCodigo");
-                 EditTestePasseio(w, l, "EditNome")->setReadOnly(true);
+                 // the code, once left, sends the focus to its read-only name
+                 QLineEdit *codigo = EditTestePasseio(w, l, "EditCodigo");
+                 QLineEdit *nome = EditTestePasseio(w, l, "EditNome");
+                 nome->setReadOnly(true);
                  EditTestePasseio(w, l, "EditValor");
+                 codigo->installEventFilter(new MandaFocoPasseio(codigo, nome));
              });
          }},
         {"passeio_destaque", "destaque",
