@@ -7,8 +7,9 @@
 
 int MostrarMensagem(const QString &texto, int tipo)
 {
-    // the box belongs to the window the user is in, so that window is the active one again
-    // when the box closes (a box of its own would leave the caller behind the main window)
+    // the box belongs to the window the user is in (a transient of it), so the window system
+    // gives that window the focus back when the box closes; a box of its own would leave the
+    // caller behind the main window
     QWidget *pai = QApplication::activeModalWidget();
     if (!pai) pai = QApplication::activeWindow();
     if (pai) pai = pai->window();
@@ -27,10 +28,7 @@ int MostrarMensagem(const QString &texto, int tipo)
     } liberar{dialogo};
     dialogo->DefinirTexto(texto);
     dialogo->AplicarTipo(tipo);
-    QPointer<QWidget> chamador = pai;
     const int r = dialogo->exec();
-    // the caller is the active window again, whatever the window system chose
-    if (chamador && chamador->isVisible()) chamador->activateWindow();
     // a caller freed while the box was up took the box with it
     return dialogo ? r : int(mrCancel);
 }
