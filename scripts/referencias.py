@@ -27,12 +27,14 @@ import sys
 SAIDA = os.path.join('docs', 'referencias.md')
 
 IDENT = r'[a-z_][a-z0-9_]*'
-RE_CREATE_TABLE = re.compile(r'\bcreate\s+(?:unlogged\s+)?table\s+(?:if\s+not\s+exists\s+)?(?:public\.)?(' + IDENT + r')\s*\(')
-RE_CREATE_VIEW = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?(?:materialized\s+)?view\s+(?:if\s+not\s+exists\s+)?(?:public\.)?(' + IDENT + r')\b')
-RE_ALTER_TABLE = re.compile(r'\balter\s+table\s+(?:if\s+exists\s+)?(?:only\s+)?(?:public\.)?(' + IDENT + r')\b')
-RE_INDEX_ON = re.compile(r'\bcreate\s+(?:unique\s+)?index\s+(?:concurrently\s+)?(?:if\s+not\s+exists\s+)?(?:' + IDENT + r'\s+)?on\s+(?:only\s+)?(?:public\.)?(' + IDENT + r')\b')
-RE_TRIGGER_ON = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?(?:constraint\s+)?trigger\s+' + IDENT + r'[^;]*?\bon\s+(?:public\.)?(' + IDENT + r')\b')
-RE_ESCRITA = re.compile(r'\b(?:insert\s+into|update|delete\s+from)\s+(?:only\s+)?(?:public\.)?(' + IDENT + r')\b')
+# a table or view, with its schema when it is not public (sd.vw_fat)
+NOME = r'(?:public\.)?((?:(?!public\.)[a-z_][a-z0-9_]*\.)?[a-z_][a-z0-9_]*)'
+RE_CREATE_TABLE = re.compile(r'\bcreate\s+(?:unlogged\s+)?table\s+(?:if\s+not\s+exists\s+)?' + NOME + r'\s*\(')
+RE_CREATE_VIEW = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?(?:materialized\s+)?view\s+(?:if\s+not\s+exists\s+)?' + NOME + r'\b')
+RE_ALTER_TABLE = re.compile(r'\balter\s+table\s+(?:if\s+exists\s+)?(?:only\s+)?' + NOME + r'\b')
+RE_INDEX_ON = re.compile(r'\bcreate\s+(?:unique\s+)?index\s+(?:concurrently\s+)?(?:if\s+not\s+exists\s+)?(?:' + IDENT + r'\s+)?on\s+(?:only\s+)?' + NOME + r'\b')
+RE_TRIGGER_ON = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?(?:constraint\s+)?trigger\s+' + IDENT + r'[^;]*?\bon\s+' + NOME + r'\b')
+RE_ESCRITA = re.compile(r'\b(?:insert\s+into|update|delete\s+from)\s+(?:only\s+)?' + NOME + r'\b')
 RE_FUNCAO = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?function\s+(?:public\.)?(' + IDENT + r')\s*\(')
 RE_COMENTARIO_SQL = re.compile(r'--[^\n]*')
 RE_SECAO = re.compile(r'^##\s+(.*)$')
