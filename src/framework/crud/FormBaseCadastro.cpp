@@ -91,6 +91,13 @@ void TFormBaseCadastro::FormShow(QObject *sender)
 
 void TFormBaseCadastro::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
+    // Esc gives a record being typed up after the question (closing only while browsing): the
+    // register's rule, before the base window's Esc that closes
+    if (tecla == Qt::Key_Escape) {
+        TratarTeclasForm(&DsCadastro, tecla, m_topicoAjuda, this, nullptr);
+        tecla = 0;
+        return;
+    }
     TFormBase::FormKeyDown(sender, tecla, shift);
     TratarTeclasForm(&DsCadastro, tecla, m_topicoAjuda, this, nullptr);
 }
