@@ -60,7 +60,7 @@ TEST_F(FormAtuPreTest, NadaDiferenteNadaOferecido)
 }
 
 // The arrows walk the controls: Down leaves the company edit for the next control, Up comes
-// back; Esc asks and closes only on Yes.
+// back past the read-only edit as Shift+Tab does; Esc asks and closes only on Yes.
 TEST_F(FormAtuPreTest, SetasMovemOFocoEEscSoFechaComSim)
 {
     linha(97991, 1, "10", "10", "9", "10");
@@ -76,8 +76,13 @@ TEST_F(FormAtuPreTest, SetasMovemOFocoEEscSoFechaComSim)
         ASSERT_NE(proximo, nullptr);
         EXPECT_NE(proximo, j->EditEmpDes);
         EXPECT_TRUE(j->isAncestorOf(proximo));
+        // the company edit is read-only: the arrows, like Tab, pass it by, so Up comes back to
+        // the control Down reached from the one after it
+        u.tecla(Qt::Key_Down);
+        EXPECT_NE(Usuario::foco(), proximo);
+        EXPECT_NE(Usuario::foco(), j->EditEmpDes);
         u.tecla(Qt::Key_Up);
-        EXPECT_EQ(Usuario::foco(), j->EditEmpDes);
+        EXPECT_EQ(Usuario::foco(), proximo);
         EXPECT_TRUE(resp.textos().isEmpty());
         EXPECT_EQ(j->EditEmpDes->text(), QStringLiteral("EMPRESA DOS PRECOS")) << "the arrows change nothing";
         resp.limpar();

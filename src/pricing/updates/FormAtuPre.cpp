@@ -27,7 +27,8 @@ TFormAtuPre::TFormAtuPre(QWidget *pai) : TFormBase(pai)
     tbAtualizar = BotaoBarra(this, QStringLiteral("tbAtualizar"));
     tbSair = BotaoBarra(this, QStringLiteral("tbSair"));
     // the window's one field is read-only: its buttons are reached from the keyboard too
-    for (QToolButton *b : {tbAtualizar, tbSair}) b->setFocusPolicy(Qt::TabFocus);
+    // (a focus policy of its own: a tool button left at Tab focus reads as a list button)
+    for (QToolButton *b : {tbAtualizar, tbSair}) b->setFocusPolicy(Qt::StrongFocus);
     PanelCodigo = new QLabel(this);
     PanelCodigo->setObjectName(QStringLiteral("PanelCodigo"));
     v->addWidget(PanelCodigo);
