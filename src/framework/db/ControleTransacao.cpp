@@ -3,6 +3,8 @@
 #include "framework/db/BancoDados.h"
 #include "framework/db/TransacaoAtomica.h"
 
+#include <QDebug>
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -91,7 +93,19 @@ void TControleTransacao::ConfirmarTransacao(const void *dono)
         }
         throw;
     }
-    for (auto &acao : acoes) acao();
+    // the transaction is durable from here: an action that fails is logged and the next ones
+    // still run, in their order; nothing after the commit turns the save into a failure
+    for (auto &acao : acoes) {
+        try {
+            acao();
+        } catch (const Excecao &erro) {
+            qWarning().noquote() << QStringLiteral("Ação após a gravação falhou: %1").arg(erro.mensagem());
+        } catch (const std::exception &erro) {
+            qWarning().noquote() << QStringLiteral("Ação após a gravação falhou: %1").arg(QString::fromUtf8(erro.what()));
+        } catch (...) {
+            qWarning().noquote() << QStringLiteral("Ação após a gravação falhou.");
+        }
+    }
 }
 
 void TControleTransacao::CancelarTransacao(const void *dono)

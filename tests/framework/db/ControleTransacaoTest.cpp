@@ -3,6 +3,10 @@
 #include "framework/core/Excecao.h"
 #include "support/BancoTeste.h"
 
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
 namespace {
 
 class ControleTransacaoTest : public TesteComBanco {
@@ -94,6 +98,41 @@ TEST_F(ControleTransacaoTest, ConfirmarTransacaoComErroNaoFingeSucesso)
     EXPECT_THROW(b->confirmarTransacao(), ErroBanco);
     EXPECT_FALSE(b->emTransacao());
     EXPECT_EQ(contarDeFora(), 0);
+}
+
+// Actions after the commit: the transaction is durable when they run, so one that fails is
+// logged and neither undoes the save nor reaches the caller, and the next ones still run in
+// their order.
+TEST_F(ControleTransacaoTest, AcaoAposConfirmarQueFalhaNaoDesfazOSucesso)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> falha;
+    };
+    const Caso casos[] = {
+        {"mensagem do sistema", [] { throw Excecao(QStringLiteral("falhou depois")); }},
+        {"erro do banco", [] { ExecutarComando(QStringLiteral("insert into t_ct values (1)")); }}, // duplicate key
+        {"outra exceção", [] { throw std::runtime_error("falhou depois"); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("delete from t_ct"));
+        std::vector<int> ordem;
+        int dono = 0;
+        EXPECT_NO_THROW(TControleTransacao::Executar(&dono, [&] {
+            ExecutarComando(QStringLiteral("insert into t_ct values (1)"));
+            EXPECT_TRUE(TControleTransacao::AoConfirmar([&] { ordem.push_back(1); }));
+            EXPECT_TRUE(TControleTransacao::AoConfirmar([&] {
+                ordem.push_back(2);
+                c.falha();
+            }));
+            EXPECT_TRUE(TControleTransacao::AoConfirmar([&] { ordem.push_back(3); }));
+        }));
+        EXPECT_EQ(ordem, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(contarDeFora(), 1) << "the commit stands";
+        EXPECT_FALSE(BancoTeste::principal()->emTransacao());
+        EXPECT_EQ(TControleTransacao::Dono(), nullptr);
+    }
 }
 
 // The runner that tries again: a serialization failure or a deadlock (raised here by the server
