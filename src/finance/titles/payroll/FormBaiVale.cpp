@@ -13,6 +13,7 @@
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/input/ControlesForm.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/grid/EditorCelula.h"
 #include "framework/grid/GridCustomizado.h"
 
 #include <QCheckBox>
@@ -124,7 +125,9 @@ TFormBaiVale::TFormBaiVale(QWidget *pai) : TFormBase(pai)
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         if (!(DBGrid1->model()->flags(i) & Qt::ItemIsEditable)) MarcarLinha();
     });
-    // a cell typed and left is posted at once: the paid amount and the totals follow it
+    // a cell typed and left is posted at once: the paid amount and the totals follow it (on the
+    // grids' cell editor, which binding the grid would otherwise put in place of the one connected)
+    UsarEditorCelula(DBGrid1);
     connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (!QueryDoc || !QueryDoc->editando()) return;
         try {
