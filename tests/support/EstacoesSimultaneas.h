@@ -11,18 +11,25 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
 inline QStringList GravarEmEstacoesSimultaneas(int estacoes, const std::function<void()> &gravar)
 {
     QStringList resultados;
-    QMutex trava;
+    QMutex trava, conexoes;
     std::atomic<int> prontas{0};
     std::vector<std::thread> threads;
     for (int i = 0; i < estacoes; ++i)
         threads.emplace_back([&, i] {
-            auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_%1").arg(i + 1));
+            // the connections opened and closed one at a time (the driver's set-up is the
+            // process's); only the saves run at once
+            std::unique_ptr<TBancoDados> conexao;
+            {
+                QMutexLocker l(&conexoes);
+                conexao = BancoTeste::novaConexao(QStringLiteral("estacao_%1").arg(i + 1));
+            }
             TControleTransacao::DefinirDatabaseDaEstacao(conexao.get());
             ++prontas;
             while (prontas < estacoes) std::this_thread::yield();
@@ -35,6 +42,10 @@ inline QStringList GravarEmEstacoesSimultaneas(int estacoes, const std::function
                 r = QStringLiteral("<erro>");
             }
             TControleTransacao::DefinirDatabaseDaEstacao(nullptr);
+            {
+                QMutexLocker l(&conexoes);
+                conexao.reset();
+            }
             QMutexLocker l(&trava);
             resultados << r;
         });
