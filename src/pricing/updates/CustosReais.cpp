@@ -3,6 +3,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 std::vector<TCustoReal> LerCustosReais(int empresa)
 {
@@ -26,7 +27,14 @@ std::vector<TCustoReal> LerCustosReais(int empresa)
 
 void GravarCustosReais(int empresa, const std::vector<TCustoReal> &custos)
 {
-    TControleTransacao::Executar(nullptr, [&] {
+    // an owner of its own: with none the controller would neither commit nor roll back
+    const int dono = 0;
+    TControleTransacao::Executar(&dono, [&] {
+        // the stock rows first, in one sweep in ascending product order (the lock order of every
+        // writer of est); then each cost, in the list's order, on a held row
+        QList<int> produtos;
+        for (const TCustoReal &c : custos) produtos << c.produto;
+        TravarEstoqueProdutos(empresa, produtos);
         for (const TCustoReal &c : custos)
             ExecutarComando(QStringLiteral("update est set estcre = :0 where estprocod = :1 and estempparcod = :2"),
                             {QVariant::fromValue(c.custo), c.produto, empresa});

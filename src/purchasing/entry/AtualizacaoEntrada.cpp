@@ -225,12 +225,13 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
     const bool todasEmpresas = !espalha.isEmpty() && espalha != QLatin1String("N");
     std::map<int, TEstoquePendente> pendentes;   // by product
     // the invoices' own rows first, then the stock rows of every product of the invoices at
-    // once, in product order
+    // once, in ascending (company, product) order as every writer of est takes them; the items
+    // below read and write only rows held here
     QList<int> codigos;
     for (const TNota &n : m_notas) codigos << n.Codigo;
     ExecutarComando(QStringLiteral("select 1 from nf where nfcod = any (cast(:0 as integer[])) order by nfcod for update"), ArrayInteirosSQL(codigos));
     ExecutarComando(QStringLiteral("select 1 from est where estprocod in (select nfiprocod from nfi where nfinfcod = any (cast(:0 as integer[]))) "
-                                   "and (cast(:1 as boolean) or estempparcod = :2) order by estprocod, estempparcod for update"),
+                                   "and (cast(:1 as boolean) or estempparcod = :2) order by estempparcod, estprocod for update"),
                     {ArrayInteirosSQL(codigos), todasEmpresas ? QStringLiteral("true") : QStringLiteral("false"), m_empresa});
     for (const TNota &n : m_notas) {
         // each invoice locked: two releases of one invoice do not both process it
@@ -307,7 +308,7 @@ void TServicoAtualizacaoEntrada::AtualizarNotas(bool atualizarCustos) const
             if (op.flagVenda && atualizarCustos) {
                 if (!pendente.lido) {
                     auto e = AbrirConsulta(QStringLiteral("select coalesce(estcustocompra, 0) as estcustocompra, coalesce(estcustoreal, 0) as estcustoreal, "
-                                                          "coalesce(estqtde, 0) as estqtde from est where estprocod = :0 and estempparcod = :1 for update"),
+                                                          "coalesce(estqtde, 0) as estqtde from est where estprocod = :0 and estempparcod = :1"),
                                            {produto, m_empresa});
                     pendente.lido = true;
                     if (!e->vazia()) {

@@ -11,6 +11,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/session/Sessao.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <map>
 #include <vector>
@@ -87,7 +88,7 @@ void validarEstoqueExclusao(const std::vector<TItemExclusao> &itens, const Regis
     }
     for (const auto &[produto, qtde] : porProduto) {
         const Decimal disponivel = ValorDecimal(SelecionarValor(
-            QStringLiteral("select ") + expressao + QStringLiteral(" as qtde from est where estprocod =:0 and estempparcod =:1 for update"),
+            QStringLiteral("select ") + expressao + QStringLiteral(" as qtde from est where estprocod =:0 and estempparcod =:1"),
             {produto, empresa}));
         if (qtde > disponivel)
             throw Excecao(QStringLiteral(" O produto: ") + QString::number(produto) + QStringLiteral(" - ") + descricao[produto] +
@@ -284,6 +285,9 @@ bool TServicoExclusaoEntrada::Excluir()
     }
 
     TControleTransacao::Executar(this, [&] {
+        // the company's lock first (the blocked stock is recomputed under it at the end), then
+        // the invoice, then its stock rows (README of registers/products, the lock order)
+        ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), Empresa);
         // the invoice locked and its status read again: of two deletions at once, the second
         // finds "EX" and reverses nothing
         const auto c = AbrirConsulta(QStringLiteral("select nfcod, coalesce(nfnum, 0) as nfnum, coalesce(trim(nfserie), '') as nfserie, nfparcod, nfopnfcod, "
@@ -314,6 +318,13 @@ bool TServicoExclusaoEntrada::Excluir()
         const bool gerencial = sta == QLatin1String("G") || sta == QLatin1String("GC");
         const bool movimenta = op.naoMovimentaEstoque.trimmed() == QLatin1String("N");
         const auto itens = lerItens(m_nfcod);
+        if (movimenta) {
+            // the items' stock rows in one sweep, in ascending product order, before the check
+            // reads them and the movements write them item by item
+            QList<int> produtos;
+            for (const auto &i : itens) produtos << i.produto;
+            TravarEstoqueProdutos(Empresa, produtos);
+        }
         if (n.status != QLatin1String("NA")) {
             if (movimenta && gerencial) validarEstoqueExclusao(itens, op, Empresa);
             validarConhecimentoFrete(n, Empresa);

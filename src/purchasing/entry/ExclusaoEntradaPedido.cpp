@@ -10,6 +10,7 @@
 #include "purchasing/entry/EntradaPedidoCompra.h"
 #include "purchasing/entry/ExclusaoEntrada.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 namespace {
 
@@ -98,7 +99,16 @@ void TServicoExclusaoEntradaPedido::excluirNota()
             const int pedido = ValorInteiro(SelecionarValor(QStringLiteral("select max(nfippcod) from nfi where nfinfnum = :0 and nfinfserie = :1 and "
                                                                            "nfinfparcod = :2 and nfinfempparcod = :3"),
                                                             k));
-            // stock, in product order
+            // stock: the items' rows first, in one sweep in ascending product order (the lock
+            // order of every writer of est), then each item moves its own
+            {
+                QList<int> produtos;
+                auto p = AbrirConsulta(QStringLiteral("select distinct nfipprocod from nfi where nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 "
+                                                      "and nfinfempparcod = :3 and nfipprocod is not null"),
+                                       k);
+                for (p->primeiro(); !p->eof(); p->proximo()) produtos << p->inteiro(QStringLiteral("nfipprocod"));
+                TravarEstoqueProdutos(m_empresa, produtos);
+            }
             auto c = AbrirConsulta(QStringLiteral("select nfipprocod, coalesce(nfiuvecod, 0) as nfiuvecod, coalesce(nfipuveun, '') as un, "
                                                   "coalesce(nfiqtde, 0) as nfiqtde, coalesce(nullif(nfipuvemult, 0), 1) as mult from nfi where "
                                                   "nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 order by nfipprocod, nfiseq"),
@@ -222,7 +232,9 @@ void TServicoExclusaoEntradaPedido::excluirNota()
                 ExecutarComando(QStringLiteral("update pci set pciqtdeent = 0 where pcipccod = :0 and pcipcempparcod = :1"), {pedido, m_empresa});
             }
             SelecionarValor(QStringLiteral("select f_corrige_bloq(:0)"), m_empresa);
-            SelecionarValor(QStringLiteral("select f_corrige_res(:0)"), m_empresa);
+            // the company's marked reservations after the commit, a step of its own (its failure
+            // is logged, the deletion stands)
+            RecalcularReservaEmpresaAposGravar(m_empresa);
         });
     } catch (const std::exception &x) {
         const QString m = dynamic_cast<const Excecao *>(&x) ? static_cast<const Excecao &>(x).mensagem() : QString::fromUtf8(x.what());

@@ -16,6 +16,7 @@
 #include "purchasing/entry/SugestaoPreco.h"
 #include "purchasing/entry/TravaPedidoCompra.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "shell/GuardasMenuClassico.h"
 
 #include <QMap>
@@ -305,6 +306,9 @@ int TServicoGravacaoEntrada::Gravar()
         // the movements in one statement, the stock rows' updates in one more (a product on
         // several items keeps one relative update an item, in that order)
         if (movimenta) {
+            // the items' stock rows first, in one sweep in ascending product order (the lock
+            // order of every writer of est): the movements and updates below reach held rows
+            TravarEstoqueProdutos(empresa, produtos);
             std::vector<const TItemGravado *> ordem;
             for (const auto &g : gravados) ordem.push_back(&g);
             std::stable_sort(ordem.begin(), ordem.end(), [](const TItemGravado *a, const TItemGravado *b) {

@@ -12,6 +12,7 @@
 #include "purchasing/entry/EntradaPedidoCompra.h"
 #include "purchasing/entry/TravaPedidoCompra.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "shell/GuardasMenuClassico.h"
 
 #include <QRegularExpression>
@@ -97,6 +98,13 @@ void TServicoGravacaoEntradaPedido::Gravar()
             if (pedido > 0) ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(hashtext('f_tratar_estoquecompra'), :0)"), empresa);
             // the order is served once: its row locked, its status read again under the lock
             if (pedido > 0) TravarPedidoCompraEmAberto(pedido, empresa);
+            // the items' stock rows next, in one sweep in ascending product order (the lock order
+            // of every writer of est), before the series' number and before any item moves its own
+            {
+                QList<int> produtos;
+                for (const TLinhaNF &l : e.Itens) produtos << InteiroLinha(l, "nfipprocod");
+                TravarEstoqueProdutos(empresa, produtos);
+            }
             etapa = QStringLiteral("cabeçalho");
             TLinhaNF cab = e.NF;
             cab.remove(QStringLiteral("nfcod"));
@@ -172,7 +180,6 @@ void TServicoGravacaoEntradaPedido::Gravar()
             Decimal vendor;
             QList<int> ordem;
             for (int i = 0; i < e.Itens.size(); ++i) ordem << i;
-            // stock rows in product order, so two postings cannot deadlock
             std::stable_sort(ordem.begin(), ordem.end(), [&e](int a, int b) {
                 return InteiroLinha(e.Itens[a], "nfipprocod") < InteiroLinha(e.Itens[b], "nfipprocod");
             });

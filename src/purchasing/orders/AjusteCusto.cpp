@@ -3,8 +3,10 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <QStringList>
+#include <map>
 
 bool TLinhaAjusteCusto::alterado() const
 {
@@ -15,11 +17,17 @@ int AplicarAjusteCusto(const QList<TLinhaAjusteCusto> &linhas, const void *dono)
 {
     int gravadas = 0;
     TControleTransacao::Executar(dono, [&] {
+        // the stock rows first, in ascending (company, product) order as every writer of est
+        // takes them; then each line reads and writes its own held row
+        std::map<int, QList<int>> porEmpresa;
+        for (const TLinhaAjusteCusto &l : linhas)
+            if (l.alterado()) porEmpresa[l.empresa] << l.produto;
+        for (const auto &[empresa, produtos] : porEmpresa) TravarEstoqueProdutos(empresa, produtos);
         QStringList mudados;
         for (const TLinhaAjusteCusto &l : linhas) {
             if (!l.alterado()) continue;
             const QVariantList atual = SelecionarValor(
-                QStringLiteral("select estcustoreal, estcustocompra from est where estprocod = :0 and estempparcod = :1 for update"),
+                QStringLiteral("select estcustoreal, estcustocompra from est where estprocod = :0 and estempparcod = :1"),
                 {l.produto, l.empresa}).toList();
             if (atual.isEmpty() || atual.value(0).isNull() || ValorDecimal(atual.value(0)) != l.custoReal
                 || ValorDecimal(atual.value(1)) != l.custoCompra)

@@ -8,6 +8,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "purchasing/entry/SugestaoPreco.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <algorithm>
 
@@ -249,6 +250,15 @@ void TServicoNFImportacao::Gravar(int conta, int centroCusto)
     const QList<TLinhaImp> itensAntes = dm.Itens, despesasAntes = dm.Despesas, parcelasAntes = dm.Parcelas;
     try {
         TControleTransacao::Executar(this, [&] {
+            // the company's lock first (the blocked stock is recomputed under it at the end), then
+            // the items' stock rows in one sweep in ascending product order, the invoice series'
+            // number after them (README of registers/products, the lock order)
+            ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), empresa);
+            if (tipo != QLatin1String("EF")) {
+                QList<int> produtos;
+                for (const TLinhaImp &i : dm.Itens) produtos << IntImp(i, QStringLiteral("nfiprocod"));
+                TravarEstoqueProdutos(empresa, produtos);
+            }
             TLinhaImp &nf = dm.NF;
             // 11 - 16: the header completed and numbered
             if (tipo == QLatin1String("AJ")) {
@@ -572,6 +582,9 @@ void TServicoNFImportacao::Excluir()
     const RegistroOperacaoFiscal &op = dm.OperacaoAtual;
     const QString tipo = op.tipoOperacao.trimmed(), status = op.status.trimmed();
     TControleTransacao::Executar(this, [&] {
+        // the company's lock first (the blocked stock is recomputed under it at the end), then
+        // the invoice, then its stock rows
+        ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), empresa);
         // the invoice locked and its status read again: two stations cancel it once
         const QString sta = ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0 and nfempparcod = :1 for update"),
                                                        {nfcod, empresa}))
@@ -593,6 +606,10 @@ void TServicoNFImportacao::Excluir()
             std::stable_sort(itens.begin(), itens.end(), [](const TLinhaImp &a, const TLinhaImp &b) {
                 return IntImp(a, QStringLiteral("nfiprocod")) < IntImp(b, QStringLiteral("nfiprocod"));
             });
+            // the items' stock rows in one sweep, in ascending product order, before they move one by one
+            QList<int> produtos;
+            for (const TLinhaImp &i : itens) produtos << IntImp(i, QStringLiteral("nfiprocod"));
+            TravarEstoqueProdutos(empresa, produtos);
             for (const TLinhaImp &i : itens) {
                 const Decimal mult = DecImp(i, QStringLiteral("nfiuvemult")), qtde = DecImp(i, QStringLiteral("nfiqtde")), q = mult * qtde;
                 TMovimentoEstoque m;

@@ -9,6 +9,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 namespace {
 
@@ -183,6 +184,13 @@ void TServicoNotaProdutor::Postar(TNotaProdutor &nota)
     QList<TItemNotaProdutor> itens = nota.itens;
     for (TItemNotaProdutor &i : itens) i.custoReal = custoRealNP(nota.empresa, nota.fornecedor, i);
     TControleTransacao::Executar(this, [&] {
+        // the items' stock rows first, in one sweep in ascending product order (the lock order of
+        // every writer of est), the invoice series' number after them
+        {
+            QList<int> produtos;
+            for (const TItemNotaProdutor &i : itens) produtos << i.produto;
+            TravarEstoqueProdutos(nota.empresa, produtos);
+        }
         // the number drawn here: a failed posting gives it back
         const QString s = ValorTexto(SelecionarValor(QStringLiteral("select f_elseqserie(:0,:1)"), {nota.empresa, nota.operacao}));
         numero = s.section(u';', 0, 0).toInt();
@@ -320,6 +328,12 @@ void TServicoNotaProdutor::Cancelar(int empresa, int fornecedor, int numero, con
         auto itens = AbrirConsulta(QStringLiteral("select nfipprocod, nfiuvecod, nfiuvedes, nfiuveun, coalesce(nfipuvemult, nfiuvemult, 1) as mult, "
                                                   "nfiqtde from nfi where nfinfcod = :0 order by nfiseq"),
                                    nfcod);
+        // the items' stock rows in one sweep, in ascending product order, before they move one by one
+        {
+            QList<int> produtos;
+            for (itens->primeiro(); !itens->eof(); itens->proximo()) produtos << itens->inteiro(QStringLiteral("nfipprocod"));
+            TravarEstoqueProdutos(empresa, produtos);
+        }
         for (itens->primeiro(); !itens->eof(); itens->proximo()) {
             const int produto = itens->inteiro(QStringLiteral("nfipprocod"));
             const Decimal qtde = itens->decimal(QStringLiteral("nfiqtde"));
