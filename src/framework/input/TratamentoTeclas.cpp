@@ -254,8 +254,7 @@ bool PuladoPeloTab(const QWidget *controle)
     }
     if (const auto *s = qobject_cast<const QAbstractSpinBox *>(controle)) return s->isReadOnly();
     if (const auto *c = qobject_cast<const QComboBox *>(controle)) return c->isEditable() && c->lineEdit() && c->lineEdit()->isReadOnly();
-    if (const auto *m = qobject_cast<const QPlainTextEdit *>(controle)) return m->isReadOnly();
-    if (const auto *m = qobject_cast<const QTextEdit *>(controle)) return m->isReadOnly();
+    // a read-only memo stays a stop: its text is read and scrolled by the keys (a message's text)
     return EhBotaoLista(controle);
 }
 

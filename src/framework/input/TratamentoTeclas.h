@@ -58,8 +58,9 @@ void FiltrarTeclaListaCodigos(QChar &tecla);
 // (PuladoPeloTab), as Qt's own Tab passes them.
 bool FocarProximoControle(QWidget *form, bool avancar = true);
 
-// Controls that Tab and Enter pass by in every window: an edit, spin or date box or memo that
-// is read-only, and a list button (the "..." or "Codigo" button beside a code: a button
+// Controls that Tab and Enter pass by in every window: an edit, spin or date box or editable
+// combo that is read-only (a read-only memo stays a stop: its text is read by the keys), and a
+// list button (the "..." or "Codigo" button beside a code: a button
 // reading "...", a button declared with DeclararBotaoLista, as TCriadorLookup does with its
 // button, and every tool button left with Qt's own focus policy: the arrows and glyphs beside
 // codes and the bars' buttons). They still take a click.

@@ -364,8 +364,6 @@ TEST(ComportamentoEntradaTest, TabEEnterPulamSomenteLeituraEBotoesDeLista)
         DeclararBotaoLista(declarado);
         QLineEdit *nome = janela.edit("EditOrigemDes", QStringLiteral("MATRIZ"));
         nome->setReadOnly(true);
-        auto *memo = janela.add(new QPlainTextEdit(QStringLiteral("obs")), "MemoObs");
-        memo->setReadOnly(true);
         QLineEdit *destino = janela.edit("EditDestino");
         auto *ok = janela.add(new QPushButton(QStringLiteral("OK")), "bbOK");
         AtivarJanela(&janela);
@@ -379,7 +377,7 @@ TEST(ComportamentoEntradaTest, TabEEnterPulamSomenteLeituraEBotoesDeLista)
         Teclar(Qt::Key_Tab);
         EXPECT_EQ(Foco(), ok) << "a push button keeps its Tab, preview " << preview;
         for (QWidget *w : {static_cast<QWidget *>(lista), static_cast<QWidget *>(reticencias), static_cast<QWidget *>(declarado),
-                           static_cast<QWidget *>(nome), static_cast<QWidget *>(memo)})
+                           static_cast<QWidget *>(nome)})
             EXPECT_TRUE(PuladoPeloTab(w)) << w->objectName().toStdString();
         // the name becomes editable: Tab stops there again; read-only once more, passed again
         nome->setReadOnly(false);
@@ -412,6 +410,12 @@ TEST(ComportamentoEntradaTest, PoliticaDaJanelaPrevalece)
     EXPECT_EQ(e->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
     EXPECT_FALSE(PuladoPeloTab(b));
+    // a read-only memo (a message's text) stays a Tab stop
+    auto *memo = janela.add(new QPlainTextEdit(QStringLiteral("texto")), "Memo1");
+    memo->setReadOnly(true);
+    memo->show();
+    EXPECT_TRUE(memo->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(PuladoPeloTab(memo));
 }
 
 // --- Return on a focused button -------------------------------------------------------------
