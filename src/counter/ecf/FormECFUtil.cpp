@@ -17,6 +17,7 @@
 #include "framework/devices/ProgramacaoECF.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/text/TextoParaValor.h"
+#include "framework/grid/GridCustomizado.h"
 #include "counter/ecf/CancelamentoECF.h"
 #include "counter/ecf/CupomNotaECF.h"
 #include "counter/ecf/DownloadMFDECF.h"
@@ -325,6 +326,8 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai)
         if (c == 0) MarcarTodas();
         else BuscarNaColunaTabela(DBGrid2, c, QStringLiteral("Busca"), QStringLiteral("Nota não encontrada."));
     });
+    // Space flips a note once as the double click does
+    TGridCustomizado::DaGrade(DBGrid2)->DefinirColunaMarcacao(0, [this](int l) { MarcarNota(l); }, [this] { MarcarTodas(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this, abaAliq, abaCob](int i) {
         if (i == 1) CarregarUltimoCupom();
         if (PageControl1->widget(i) == abaAliq) ListarAliquotas();

@@ -6,6 +6,7 @@
 #include "framework/forms/FormAguarde.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/GradeDados.h"
+#include "framework/grid/GridCustomizado.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,6 +66,8 @@ void TFormSelecaoCobranca::DefinirColunas(const QList<TColunaGrade> &colunas, co
     VincularGrade(DBGrid1, new TFonteDados(&Lista.Q, this), colunas);
     for (int i = 0; i < colunas.size(); ++i)
         if (colunas[i].campo == Lista.CampoMarca) m_colunaMarca = i;
+    // Space on the mark flips the row once; the mark cell never opens an editor
+    TGridCustomizado::DaGrade(DBGrid1)->DefinirColunaMarcacao(m_colunaMarca, [this](int) { MarcarLinha(); }, [this] { MarcarTodas(); });
     Lista.Q.aposAbrir = [this, valores](TDataSet &ds) {
         for (TCampo *c : ds.campos()) c->definirSomenteLeitura(c->nome() != Lista.CampoMarca);
         for (const QString &v : valores) ds.campo(v).definirFormatoExibicao(QStringLiteral("#,##0.00"));

@@ -8,7 +8,6 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/data/FormatoCampo.h"
 #include "framework/db/ConsultasSQL.h"
-#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeAutoEdicao.h"
@@ -65,6 +64,17 @@ TFormNFEP::TFormNFEP(QWidget *pai) : TFormBase(pai)
     definirKeyPreview(true);
     criarTela();
     HabilitarEntrada(true);
+    // Esc gives the entry being typed up after the question; closing asks to save it first
+    declararEdicaoRegistro({.editando = [this] { return m_entrada; },
+                            .gravar = [this] {
+                                tbGravarClick();
+                                return !m_entrada;
+                            },
+                            .desistir = [this] {
+                                m_e = TEntradaProducao();
+                                mostrar();
+                                HabilitarEntrada(true);
+                            }});
     for (const char *b : {"tbGravar", "tbExcluir", "tbImprimir"})
         if (QToolButton *t = BotaoBarra(this, QString::fromLatin1(b))) t->setEnabled(false);
 }
@@ -437,12 +447,6 @@ void TFormNFEP::tbImprimirClick()
 
 void TFormNFEP::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
 {
-    if (EscDesisteDaEdicao(tecla, m_entrada, [this] {
-            m_e = TEntradaProducao();
-            mostrar();
-            HabilitarEntrada(true);
-        }))
-        return;
     TFormBase::FormKeyDown(sender, tecla, shift);
 }
 
