@@ -235,6 +235,8 @@ TFormPagDoc::TFormPagDoc(QWidget *pai) : TFormBase(pai)
     connect(tbNovo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    // closing with a payment being typed asks to save it first (Esc asks to give it up)
+    declararEdicaoRegistro({.editando = [this] { return m_aberto; }, .gravar = [this] { return Gravar(); }, .desistir = [this] { Limpar(); }});
     connect(bbSelPag, &QPushButton::clicked, this, [this] { AbrirBusca(true); });
     connect(bbSelRec, &QPushButton::clicked, this, [this] { AbrirBusca(false); });
     for (bool pagar : {true, false}) {

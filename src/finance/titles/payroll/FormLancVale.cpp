@@ -182,6 +182,16 @@ TFormLancVale::TFormLancVale(QWidget *pai) : TFormBase(pai)
     connect(tbNovo, &QToolButton::clicked, this, [this] { Novo(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { Alterar(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
+    // closing with an advance being typed asks to save it first (Esc asks to cancel it)
+    declararEdicaoRegistro({.editando = [this] { return m_editando; },
+                            .gravar = [this] { return Gravar(); },
+                            .desistir = [this] {
+                                m_editando = false;
+                                if (m_vale.codigo <= 0 || !Abrir(m_vale.codigo)) {
+                                    m_vale = TVale{};
+                                    MostrarVale();
+                                }
+                            }});
     connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
     connect(tbImprimir, &QToolButton::clicked, this, [this] { ImprimirVale(); });
     connect(tbBuscar, &QToolButton::clicked, this, [this] { Buscar(); });
