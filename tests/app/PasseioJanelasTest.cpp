@@ -574,6 +574,23 @@ void LookupsPasseio(CtxPasseio &c)
         for (const QString &t : resp.textos())
             if (PareceErro(t)) c.falhar("lookup", QStringLiteral("lookup %1 said \"%2\"").arg(nome, t.left(120)));
         if (!escolhido) continue;
+        // the window's focus on the field filled or a little after it (the window itself is
+        // not judged active: offscreen, no window is activated again when a dialog closes)
+        {
+            QWidget *f = c.janela->focusWidget();
+            if (f && InternoPasseio(f)) f = f->parentWidget();
+            bool perto = f == l->Controle;
+            int passos = 0;
+            for (QWidget *w = l->Controle->nextInFocusChain(); !perto && w && w != l->Controle && passos < 2; w = w->nextInFocusChain())
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !InternoPasseio(w)) {
+                    ++passos;
+                    perto = w == f;
+                }
+            if (qEnvironmentVariableIsSet("ZV_PASSEIO_DETALHE"))
+                std::printf("[passeio] %s: lookup %s chosen, focus on %s\n", qPrintable(c.chave), qPrintable(nome), qPrintable(NomePasseio(f)));
+            if (!perto)
+                c.falhar("lookup-foco", QStringLiteral("after a choice in %1's list the focus is in %2").arg(nome, NomePasseio(f)));
+        }
         const QMap<QWidget *, QString> depois = TextosPasseio(c.janela);
         QStringList mudaram;
         for (auto it = antes.cbegin(); it != antes.cend(); ++it)
