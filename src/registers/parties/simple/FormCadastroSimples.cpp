@@ -8,6 +8,7 @@
 #include "framework/data/RetratoEdicao.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/input/CompCtrl.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/output/ImpressaoListagem.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/crud/PainelCadastro.h"
@@ -270,6 +271,23 @@ void TFormCadastroSimples::tbExcluirClick()
         return;
     }
     ConfirmarExcluirRegistro(&DsCadastro, descricaoExclusao(), m_definicao.textoEntidade);
+}
+
+void TFormCadastroSimples::tbNovoClick()
+{
+    TFormBaseCadastro::tbNovoClick();
+    if (QueryCadastro.estado() != EstadoDataSet::Insercao) return;
+    // the new record starts at its description; a register whose description is its numbered key
+    // (no entry of its own) starts at its first entry that takes typing
+    for (const TEntradaCadastro &e : m_definicao.entradas)
+        if (e.campo == m_definicao.campoDescricao) return;
+    for (const TEntradaCadastro &e : m_definicao.entradas) {
+        auto *c = findChild<QWidget *>(e.controle);
+        if (c && c->isEnabled() && c->isVisible() && !PuladoPeloTab(c)) {
+            c->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TFormCadastroSimples::tbBuscarClick()

@@ -44,6 +44,7 @@ public:
     // A memo of a Memo entry, by its object name.
     QPlainTextEdit *memo(const QString &nome) const;
 
+    void tbNovoClick() override;
     void tbGravarClick() override;
     void tbExcluirClick() override;
     void tbBuscarClick() override;
