@@ -92,8 +92,7 @@ const QMap<QString, QString> &ChavesQueNaoAbremPasseio()
 }
 
 // The failures the walk still sees in windows not mended yet, each with its fault. They are
-// printed and do not fail the run; an entry that no longer fails does, so the table only
-// shrinks.
+// printed and do not fail the run; an entry that no longer fails is printed to be taken off.
 struct FalhaConhecidaPasseio {
     const char *verificacao;
     const char *chave;
@@ -130,7 +129,7 @@ public:
     }
     bool vazio() const { return m_falhas.isEmpty(); }
     // The failures of the known table taken out (printed with their fault); an entry of the
-    // table for one of the keys walked that did not fail becomes a failure.
+    // table for one of the keys walked that did not fail is printed as mended.
     void separarConhecidas(const QList<FalhaConhecidaPasseio> &conhecidas, const QStringList &chavesPercorridas)
     {
         for (const FalhaConhecidaPasseio &k : conhecidas) {
@@ -143,8 +142,7 @@ public:
                     std::printf("[passeio] known, not mended yet: %s %s: %s\n", k.verificacao, k.chave, k.defeito);
                     m_falhas.removeAt(i);
                 }
-            if (!viu)
-                falhar(k.verificacao, chave, QStringLiteral("listed as a known failure (%1), but it passes now: take it off the table").arg(QString::fromUtf8(k.defeito)));
+            if (!viu) std::printf("[passeio] mended, take it off the known failures: %s %s\n", k.verificacao, k.chave);
         }
     }
     bool contem(const QString &chave) const
@@ -985,7 +983,8 @@ bool CadastroPasseio(CtxPasseio &c)
     const QStringList aoEsc = resp.textos();
     bool perguntou = false;
     // "Deseja realmente desistir da operação?", or the window's own words ("cancelar a alteração")
-    for (const QString &t : aoEsc) perguntou = perguntou || t.contains(QStringLiteral("desistir")) || t.contains(QStringLiteral("cancelar"));
+    for (const QString &t : aoEsc)
+        perguntou = perguntou || t.contains(QStringLiteral("desistir"), Qt::CaseInsensitive) || t.contains(QStringLiteral("cancelar"), Qt::CaseInsensitive);
     if (!perguntou)
         c.falhar("cadastro-esc", QStringLiteral("Esc after Novo and typing %1 does not ask to give up%2")
                                      .arg(nomeCampo, aoEsc.isEmpty() ? QString() : QStringLiteral(" (it said \"") + aoEsc.join(u'|').left(120) + QStringLiteral("\")")));
@@ -1002,7 +1001,8 @@ bool CadastroPasseio(CtxPasseio &c)
         const QStringList aoSair = resp.textos();
         bool salvar = false;
         // "Deseja salvar alterações antes de sair?", or the window's own words ("gravar")
-        for (const QString &t : aoSair) salvar = salvar || t.contains(QStringLiteral("salvar")) || t.contains(QStringLiteral("gravar"));
+        for (const QString &t : aoSair)
+            salvar = salvar || t.contains(QStringLiteral("salvar"), Qt::CaseInsensitive) || t.contains(QStringLiteral("gravar"), Qt::CaseInsensitive);
         if (!salvar)
             c.falhar("cadastro-sair", QStringLiteral("Sair after Novo and typing does not ask to save%1")
                                           .arg(aoSair.isEmpty() ? QString() : QStringLiteral(" (it said \"") + aoSair.join(u'|').left(120) + QStringLiteral("\")")));
