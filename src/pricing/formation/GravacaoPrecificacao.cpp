@@ -5,12 +5,14 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/db/FiltroSQL.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <QHash>
 #include <QSet>
 #include <QVariant>
 
 #include <iterator>
+#include <map>
 #include <vector>
 
 namespace {
@@ -188,6 +190,11 @@ void gravarEstoques(const std::vector<const TLinhaPrecificacao *> &linhas)
         aprovacao << (l->estaprovcredicms == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
         for (size_t i = 0; i < std::size(kColunasEstoque); ++i) valores[i] << texto4(l->*kColunasEstoque[i].second);
     }
+    // the rows first, in ascending (company, product) order as every writer of est takes them:
+    // the set-based update below reaches them in its plan's order
+    std::map<int, QList<int>> porEmpresa;
+    for (const TLinhaPrecificacao *l : linhas) porEmpresa[l->lpempparcod] << l->procod;
+    for (const auto &[empresa, lista] : porEmpresa) TravarEstoqueProdutos(empresa, lista);
     TColunasUnnest u;
     u.inteiros(QStringLiteral("pro"), produtos);
     u.inteiros(QStringLiteral("emp"), empresas);

@@ -9,6 +9,7 @@
 #include "framework/db/ControleTransacao.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/data/DataSet.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <QMap>
 #include <QSet>
@@ -40,6 +41,19 @@ QString textoOperacaoFrete(const char *coluna, int operacao)
 {
     return ValorTexto(SelecionarValor(QStringLiteral("select ") + QLatin1String(coluna) + QStringLiteral(" from opnf where opnfcod = :0"), operacao))
         .trimmed();
+}
+
+// The stock rows the bill's freight reaches (its invoices' products, those it had and those it
+// gets), in one sweep in ascending product order before any is written: the lock order of every
+// writer of est
+void TravarEstoqueConhecimentoFrete(int id, const QList<int> &notas, int empresa)
+{
+    QList<int> produtos;
+    auto q = AbrirConsulta(QStringLiteral("select distinct nfiprocod from nfi join nf on nfcod = nfinfcod where nfempparcod = :0 "
+                                          "and (nfconhecfretecod = :1 or nfcod = any(cast(:2 as integer[]))) and nfiprocod is not null"),
+                           {empresa, id, ArrayInteirosSQL(notas)});
+    for (q->primeiro(); !q->eof(); q->proximo()) produtos << q->inteiro(QStringLiteral("nfiprocod"));
+    TravarEstoqueProdutos(empresa, produtos);
 }
 
 } // namespace
@@ -191,6 +205,9 @@ int TServicoConhecimentoFrete::Gravar(TConhecimentoFrete &c)
                                     QStringLiteral(") on conflict do nothing"),
                                 valores) == 0)
                 throw ErroConhecimentoFrete(mensagemDuplicado(g), kAbaCadastroFrete, QStringLiteral("cfrete_conhecimento"));
+            QList<int> notas;
+            for (const TNotaConhecimento &n : g.notas) notas << n.nfcod;
+            TravarEstoqueConhecimentoFrete(g.id, notas, m_empresa);
         } else {
             if (!ExisteRegistro(QStringLiteral("select cfrete_id from cfrete where cfrete_id = :0 and cfrete_empparcod = :1 for update"), {g.id, m_empresa}))
                 throw ErroConhecimentoFrete(QStringLiteral("Este Conhecimento de Frete não existe mais: foi excluído por outro usuário."));
@@ -198,6 +215,7 @@ int TServicoConhecimentoFrete::Gravar(TConhecimentoFrete &c)
             // their freight and costs there, once
             QList<int> notas;
             for (const TNotaConhecimento &n : g.notas) notas << n.nfcod;
+            TravarEstoqueConhecimentoFrete(g.id, notas, m_empresa);
             desfazerVinculos(g.id, notas, rateia ? notas : QList<int>());
             QStringList sets;
             for (int i = 0; i < colunas.size(); ++i) sets << colunas[i] + QStringLiteral(" = :") + QString::number(i);
@@ -436,6 +454,7 @@ void TServicoConhecimentoFrete::Excluir(const TConhecimentoFrete &c)
         if (ExecutarComando(QStringLiteral("delete from cfrete where cfrete_id = :0 and cfrete_empparcod = :1"), {c.id, m_empresa}) == 0)
             throw ErroConhecimentoFrete(QStringLiteral("Este Conhecimento de Frete não existe mais: foi excluído por outro usuário."));
         ExecutarComando(QStringLiteral("delete from cfpg where cfpg_cfrete_id = :0"), c.id);
+        TravarEstoqueConhecimentoFrete(c.id, {}, m_empresa);
         desfazerVinculos(c.id, {}, {});
         cancelarTitulo(c.numeroLido, c.serieLida, c.fornecedorLido);
     });
