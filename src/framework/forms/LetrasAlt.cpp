@@ -29,7 +29,8 @@ qsizetype posicaoLetraAlt(const QString &legenda)
 bool podeAparecer(const QWidget *w, const QWidget *janela)
 {
     for (const QWidget *p = w; p && p != janela; p = p->parentWidget()) {
-        if (!p->isHidden()) continue;
+        // hidden by the window itself (not merely not shown yet)
+        if (!p->isHidden() || !p->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
         // the pages of a tab or stacked widget are hidden by the stack, not by the window
         if (!qobject_cast<const QStackedWidget *>(p->parentWidget())) return false;
     }

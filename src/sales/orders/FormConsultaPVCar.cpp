@@ -13,6 +13,7 @@
 #include "framework/search/EventoSQLLookup.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
+#include "framework/forms/LetrasAlt.h"
 #include "sales/orders/GradeConsultaPedido.h"
 #include "sales/orders/LookupsConsultaPedido.h"
 #include "sales/orders/RelatorioRotasPedido.h"
@@ -232,6 +233,8 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget *pai) : QWidget(pai)
         }
     });
     resize(1200, 690);
+    // a plain window: its buttons share no Alt letter as TFormBase's windows do ("Se&lecionar")
+    SepararLetrasAlt(this);
 }
 
 FiltroConsultaPedido TFormConsultaPVCar::Filtro() const
