@@ -304,10 +304,10 @@ TEST_F(FormNFPedCompraTest, DespesaJaLancadaEAlterarOuExcluir)
     f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
     f->show();
     auto &r = RespondedorDialogos::instancia();
-    // browsing: a code left in the edit is not described
-    sair(f->Edit3, QStringLiteral("98315"));
+    // browsing: the panel takes no typing, so no code is typed and described there (a code the
+    // program sets in a lookup edit is described as a typed one)
+    EXPECT_FALSE(f->PainelDespesa->isEnabled());
     EXPECT_TRUE(f->EditOpODDes->text().isEmpty());
-    f->LimparPainelDespesa();
 
     f->NovoDoPedido(98320);
     sair(f->Edit3, QStringLiteral("98315"));
