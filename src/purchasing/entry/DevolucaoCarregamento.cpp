@@ -7,10 +7,12 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
+#include "framework/db/FiltroSQL.h"
 #include "framework/output/LayoutTexto.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/LeituraExterna.h"
 #include "registers/products/records/MovimentoEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/invoicing/DevolucaoFornecedor.h"
 
 #include <QDateTime>
@@ -360,6 +362,17 @@ std::vector<int> TServicoDevolucaoCarregamento::Gravar(const std::vector<TItemDe
     if (porNota.empty()) throw Excecao(QStringLiteral("Informe os itens da nota fiscal importando o arquivo XML."));
     std::vector<int> codigos;
     TControleTransacao::Executar(this, [&] {
+        // the entry invoices first, in code order, then the items' stock rows in one sweep in
+        // ascending product order (the lock order of every writer of est), before the first
+        // return moves its items one by one
+        QList<int> notas, produtos;
+        for (const auto &[nota, doNota] : porNota) {
+            notas << nota;
+            for (const auto *i : doNota) produtos << i->produto;
+        }
+        ExecutarComando(QStringLiteral("select 1 from nf where nfcod = any(cast(:0 as integer[])) and nfempparcod = :1 order by nfcod for update"),
+                        {ArrayInteirosSQL(notas), Empresa});
+        TravarEstoqueProdutos(Empresa, produtos);
         const TEstadoDevCar estado = estadoDevCar(Empresa, Fornecedor);
         for (const auto &[nota, doNota] : porNota) {
             auto e = AbrirConsulta(QStringLiteral("select nfcod, nfnum, coalesce(trim(nfserie), '') as nfserie, nfdtemi, nfparcod, nfsta from nf "

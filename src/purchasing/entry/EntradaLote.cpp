@@ -6,6 +6,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/text/TextoParaValor.h"
+#include "registers/products/records/ReservaEstoque.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -208,6 +209,15 @@ void TEntradaLote::Gravar()
             throw Excecao(QStringLiteral("A entrada %1 já foi atualizada: seus lotes não mudam mais.").arg(nfcod));
         const int empresa = nota->inteiro(QStringLiteral("nfempparcod"));
         const int numero = nota->inteiro(QStringLiteral("nfnum"));
+        // the lots' stock rows in one sweep, in ascending product order (the lock order of every
+        // writer of est): each product's batches then move only under its held stock row
+        const auto gravadosAntes = lerLotesGravados(nfcod);
+        {
+            QList<int> produtos;
+            for (const TLoteEntrada &l : gravadosAntes) produtos << l.Produto;
+            for (const TLoteEntrada &l : Lotes) produtos << l.Produto;
+            TravarEstoqueProdutos(empresa, produtos);
+        }
         const auto mover = [&](const TLoteEntrada &l, const char *direcao, const QString &historico) {
             const QVariantList base{empresa, l.Produto, l.Embalagem, l.EmbalagemDes, l.UN, decLote(l.Mult), l.Lote, QString::fromLatin1(direcao), sta};
             QVariantList a = base;
@@ -219,7 +229,7 @@ void TEntradaLote::Gravar()
                 SelecionarValor(kSqlMovimentoLote.arg(QStringLiteral("f_insert_estlotependmv")), p);
             }
         };
-        for (const TLoteEntrada &l : lerLotesGravados(nfcod))
+        for (const TLoteEntrada &l : gravadosAntes)
             if (l.Qtde > Decimal()) mover(l, "S", QStringLiteral("BAIXANDO LOTE - LANCAMENTO DE ENTRADA DE LOTE"));
         for (const TLoteEntrada &l : Lotes) mover(l, "E", QStringLiteral("ALIMENTANDO LOTE - LANCAMENTO DE ENTRADA DE LOTE"));
         // a lot saved again as it was keeps who recorded it and when; one added or changed is
