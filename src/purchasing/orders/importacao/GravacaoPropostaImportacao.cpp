@@ -258,6 +258,8 @@ QString GravarPropostaImportacao(TPropostaImportacao &proposta, const void *dono
 void ExcluirPropostaImportacao(int codigo, int empresa, const void *dono)
 {
     TControleTransacao::Executar(dono, [&] {
+        // the company's lock of the blocked stock first, before the proposal's row
+        ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), empresa);
         const int n = ExecutarComando(QStringLiteral("update pi set pista = 'EX', piversao = piversao + 1 "
                                                      "where picod = :0 and piempparcod = :1 and pista = 'AA'"),
                                       {codigo, empresa});
