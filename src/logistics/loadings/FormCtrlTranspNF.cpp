@@ -12,6 +12,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/input/ControlesForm.h"
 #include "framework/session/Sessao.h"
+#include "framework/grid/GridCustomizado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -186,6 +187,8 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget *pai) : TFormBase(pai)
         if (coluna == 0) MarcarTodos();
         else BuscarNaColunaTabela(GradeNotas, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
     });
+    // Space flips an invoice once as the double click does
+    TGridCustomizado::DaGrade(GradeNotas)->DefinirColunaMarcacao(0, [this](int linha) { AlternarMarca(linha); }, [this] { MarcarTodos(); });
     connect(EditCliente, &QLineEdit::editingFinished, this, [this] {
         descreverTranspNF(EditCliente, LabelCliente, QStringLiteral("select pardes from par join cli on cliparcod=:0 and parsit<>'I' and cliparcod=parcod"));
     });

@@ -10,6 +10,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/session/RegistroUsuarioLogado.h"
+#include "framework/grid/GridCustomizado.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -98,6 +99,8 @@ void TFormCestaPropAprov::criarTela()
     connect(DBGridNF, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { AlternarMarca(linha); });
     connect(DBGridNF, &QTableWidget::cellClicked, this, [this](int linha, int coluna) { cliqueCelula(linha, coluna); });
     connect(DBGridNF->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { CliqueTitulo(coluna); });
+    // Space flips a proposal once as the double click does
+    TGridCustomizado::DaGrade(DBGridNF)->DefinirColunaMarcacao(0, [this](int linha) { AlternarMarca(linha); }, [this] { CliqueTitulo(0); });
     connect(DBGridNF, &QTableWidget::currentCellChanged, this, [this] { mostrarItens(); });
 }
 
