@@ -312,7 +312,7 @@ int main(int argc, char **argv)
         const BancoBench banco;
         QTemporaryDir certificado;
         g_certificadoXML = &certificado;
-        if (!GarantirCertificadoDemonstracao(certificado.path(), QStringLiteral("FORNECEDOR BENCH XML"))) throw std::runtime_error("certificado");
+        if (!GarantirCertificadoDemonstracao(certificado.path(), QStringLiteral("FORNECEDOR BENCH XML:39841000000108"))) throw std::runtime_error("certificado");
         EmpresaAtual = EmpresaXMLBench;
         PrepararEmpresaXMLBench();
         CasoImportarXMLEntrada();
