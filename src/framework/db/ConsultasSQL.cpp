@@ -5,15 +5,21 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QThread>
 
 namespace {
 QVariant lista(std::initializer_list<QVariant> a) { return QVariant(QVariantList(a)); }
 
+// The wait cursor while a statement runs, shown by the GUI thread only. The application's
+// cursor stack is the GUI's and holds no lock: a worker thread (a station, the ROI upload, an
+// NF-e or CT-e send) pushing and popping it would race the GUI thread and every other worker
+// on that list and corrupt the heap. A worker's statements run without a cursor.
 class CursorEspera {
 public:
     CursorEspera()
     {
-        if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (qobject_cast<const QApplication *>(app) && QThread::currentThread() == app->thread()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             m_ativo = true;
         }

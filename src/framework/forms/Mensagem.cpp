@@ -1,12 +1,18 @@
 #include "framework/forms/Mensagem.h"
 
+#include "framework/core/Excecao.h"
 #include "framework/forms/FormMens.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 
 int MostrarMensagem(const QString &texto, int tipo)
 {
+    // a box is a widget, the GUI thread's alone: on a worker thread (a station, a send) the
+    // message goes up to its caller as the exception of its text, and the work stops there
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) throw Excecao(texto);
     // the box belongs to the window the user is in (a transient of it), so the window system
     // gives that window the focus back when the box closes; a box of its own would leave the
     // caller behind the main window

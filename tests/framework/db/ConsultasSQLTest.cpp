@@ -3,7 +3,12 @@
 #include "framework/db/Consulta.h"
 #include "framework/db/FiltroSQL.h"
 #include "framework/db/ParametrosSQL.h"
+#include "framework/db/ControleTransacao.h"
 #include "support/BancoTeste.h"
+
+#include <QApplication>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -243,6 +248,49 @@ TEST_F(ConsultasSQLTest, ConexaoPerdidaEhReconhecida)
     } catch (const ErroConexaoPerdida &) {
     }
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select 1"))), 1);
+}
+
+// The wait cursor is the GUI thread's: a statement of a worker thread (a station on a
+// connection of its own) leaves the application's cursor alone, so while it waits on the server
+// the GUI thread still sees no cursor set.
+TEST_F(ConsultasSQLTest, ConsultaDeOutraThreadNaoMexeNoCursorDaJanela)
+{
+    ASSERT_TRUE(qobject_cast<QApplication *>(QCoreApplication::instance()));
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    auto dono = BancoTeste::novaConexao(QStringLiteral("cursor_dono"));
+    const auto travar = [&](const char *sql) {
+        TConsulta q(QString::fromLatin1(sql), dono.get());
+        q.abrir();
+    };
+    travar("select pg_advisory_lock(730117)");
+    std::atomic<int> pid{0};
+    QString erro;
+    std::thread estacao([&] {
+        try {
+            auto conexao = BancoTeste::novaConexao(QStringLiteral("cursor_estacao"));
+            TControleTransacao::DefinirDatabaseDaEstacao(conexao.get());
+            pid = ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")));
+            // waits here for the GUI thread's lock
+            SelecionarValor(QStringLiteral("select pg_advisory_lock(730117)"));
+            SelecionarValor(QStringLiteral("select pg_advisory_unlock(730117)"));
+            TControleTransacao::DefinirDatabaseDaEstacao(nullptr);
+        } catch (const Excecao &e) {
+            TControleTransacao::DefinirDatabaseDaEstacao(nullptr);
+            erro = e.mensagem();
+            pid = -1;
+        }
+    });
+    const bool esperando = BancoTeste::aguardarBloqueio(pid);
+    const bool semCursor = QApplication::overrideCursor() == nullptr;
+    travar("select pg_advisory_unlock(730117)");
+    estacao.join();
+    EXPECT_EQ(erro, QString());
+    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(semCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // the GUI thread's own statement puts its cursor back when done
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select 'ok'"))), QStringLiteral("ok"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
