@@ -2,6 +2,7 @@
 
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/PassoAposConfirmar.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FiscalDevolucao.h"
@@ -426,6 +427,8 @@ int TServicoEntregaVendaFutura::Gravar(const TDadosEntregaVendaFutura &dados)
         }
         ExecutarComando(kSqlTotaisEntrega, {nfcod, nfcod});
     });
-    ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+    // after the commit: the blocked stock set again can no longer turn the saved document into
+    // a failure (logged; the next run repairs it)
+    ExecutarAposConfirmar(QStringLiteral("estoque bloqueado"), [empresa] { ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa); });
     return nfcod;
 }

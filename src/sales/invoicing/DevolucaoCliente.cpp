@@ -3,6 +3,7 @@
 #include "framework/business/OperacaoFiscal.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/db/PassoAposConfirmar.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/documents/ChaveNFe.h"
 #include "framework/session/Sessao.h"
@@ -414,7 +415,9 @@ int TServicoDevolucaoCliente::Gravar(const TDadosDevolucaoCliente &dados)
         ExecutarComando(QStringLiteral("update nf set nfvlcreddevol = coalesce(nfvlcreddevol, 0) + :0 where nfcod = :1"),
                         {devDecimalVar(credito), dados.notaVenda});
     });
-    ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+    // after the commit: the blocked stock set again can no longer turn the saved document into
+    // a failure (logged; the next run repairs it)
+    ExecutarAposConfirmar(QStringLiteral("estoque bloqueado"), [empresa] { ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa); });
     return nfcod;
 }
 
@@ -468,7 +471,9 @@ void TServicoDevolucaoCliente::Cancelar(int nfcod)
                                   historico, numero);
         }
     });
-    ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+    // after the commit: the blocked stock set again can no longer turn the saved document into
+    // a failure (logged; the next run repairs it)
+    ExecutarAposConfirmar(QStringLiteral("estoque bloqueado"), [empresa] { ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa); });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "framework/business/OperacaoFiscal.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
+#include "framework/db/PassoAposConfirmar.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
@@ -217,6 +218,8 @@ TNotaGravadaOutraNota TGravacaoOutraNota::Gravar(const TDigitacaoOutraNota &digi
         digitacao.Descartar();
         r = {nfcod, numero, serie};
     });
-    ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa);
+    // after the commit: the blocked stock set again can no longer turn the saved document into
+    // a failure (logged; the next run repairs it)
+    ExecutarAposConfirmar(QStringLiteral("estoque bloqueado"), [empresa] { ExecutarComando(QStringLiteral("select f_tratar_bloqueada(:0)"), empresa); });
     return r;
 }
