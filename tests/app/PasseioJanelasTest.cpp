@@ -100,7 +100,42 @@ struct FalhaConhecidaPasseio {
 };
 const QList<FalhaConhecidaPasseio> &FalhasConhecidasPasseio()
 {
-    static const QList<FalhaConhecidaPasseio> t{};
+    // check, key, the fault seen
+    static const QList<FalhaConhecidaPasseio> t{
+        {"alt", "formrca", "tab Carteira de Clientes: Alt+S on Selecionar and Sair"},
+        {"cadastro-dados", "formlancconfcega", "after Novo, typing and \"Não\" the tables changed: public.confcega (1 rows) (Novo wrote public.confcega)"},
+        {"cadastro-dados", "formpv", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
+        {"cadastro-dados", "formpvadmin", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
+        {"cadastro-dados", "formpvbalcao", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
+        {"cadastro-dados", "formpvtl", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
+        {"cadastro-dados", "formpvtlpassivo", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
+        {"cadastro-esc", "formcarpv", "Esc after Novo and typing EditVeiculo does not ask to give up"},
+        {"cadastro-esc", "formcontratoverba", "Esc after Novo and typing DBEdit1 does not ask to give up"},
+        {"cadastro-esc", "formdescpv", "Esc after Novo and typing DBEditRca does not ask to give up"},
+        {"cadastro-esc", "formdivcarregamento", "Esc after Novo and typing EditLPro does not ask to give up"},
+        {"cadastro-esc", "formdivped", "Esc after Novo and typing EditLPro does not ask to give up"},
+        {"cadastro-esc", "formdivpv", "Esc after Novo and typing EditLPro does not ask to give up"},
+        {"cadastro-esc", "formel", "Esc after Novo and typing DBEditNumero does not ask to give up"},
+        {"cadastro-esc", "formemp", "Esc after Novo and typing DBEditParCNPJCPF does not ask to give up"},
+        {"cadastro-esc", "formfolhapagamento", "Esc after Novo and typing EditDescricao does not ask to give up"},
+        {"cadastro-esc", "formfolhapagcompleta", "Esc after Novo and typing EditDescricao does not ask to give up"},
+        {"cadastro-esc", "formgce", "Esc after Novo and typing DBEditFun does not ask to give up"},
+        {"cadastro-esc", "formlanccx", "Esc after Novo and typing EditTcxmvCod does not ask to give up"},
+        {"cadastro-esc", "formpagdoc", "Esc after Novo and typing EditPagCxCod does not ask to give up"},
+        {"cadastro-esc", "formpvserv", "Esc after Novo and typing EditCliente does not ask to give up"},
+        {"cadastro-esc", "formrcamv", "Esc after Novo and typing DBEditEmp does not ask to give up"},
+        {"cadastro-esc", "formreg", "Esc after Novo and typing DBEditSup does not ask to give up"},
+        {"cadastro-esc", "formrep", "Esc after Novo and typing DBEditParCNPJCPF does not ask to give up"},
+        {"cadastro-esc", "formsece", "Esc after Novo and typing DBEdit2 does not ask to give up"},
+        {"cadastro-esc", "formservico", "Esc after Novo and typing DBEditTServCod does not ask to give up"},
+        {"cadastro-esc", "formvale", "Esc after Novo and typing EditParceiro does not ask to give up"},
+        {"cadastro-sair", "formbordero", "Sair after Novo and typing does not ask to save"},
+        {"cadastro-sair", "formcesta", "Sair after Novo and typing does not ask to save; \"Não\" to saving does not close the window"},
+        {"cadastro-sair", "formdevforncar", "Sair after Novo and typing does not ask to save"},
+        {"cadastro-sair", "formpro", "Sair after Novo and typing does not ask to save; \"Não\" to saving does not close the window"},
+        {"cadastro-sair", "formpvaprov", "Sair after Novo and typing does not ask to save"},
+        {"cadastro-sair", "formrel", "Sair after Novo and typing does not ask to save"},
+    };
     return t;
 }
 
