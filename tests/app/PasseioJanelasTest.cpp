@@ -115,7 +115,6 @@ const QList<FalhaConhecidaPasseio> &FalhasConhecidasPasseio()
         {"cadastro-esc", "formdivcarregamento", "Esc after Novo and typing EditLPro does not ask to give up"},
         {"cadastro-esc", "formdivped", "Esc after Novo and typing EditLPro does not ask to give up"},
         {"cadastro-esc", "formdivpv", "Esc after Novo and typing EditLPro does not ask to give up"},
-        {"cadastro-esc", "formel", "Esc after Novo and typing DBEditNumero does not ask to give up"},
         {"cadastro-esc", "formemp", "Esc after Novo and typing DBEditParCNPJCPF does not ask to give up"},
         {"cadastro-esc", "formfolhapagamento", "Esc after Novo and typing EditDescricao does not ask to give up"},
         {"cadastro-esc", "formfolhapagcompleta", "Esc after Novo and typing EditDescricao does not ask to give up"},
