@@ -12,6 +12,7 @@
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GradeDados.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/output/FormImpressoras.h"
 #include "framework/output/ImpressaoRAV.h"
@@ -97,6 +98,8 @@ TFrmPagCheque::TFrmPagCheque(QWidget *pai) : TFormChequeProprioBase(QStringLiter
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna == 0) MarcarTodas();
     });
+    // Space on the mark flips the row as the double click does; the title marks all
+    TGridCustomizado::DaGrade(DBGrid1)->DefinirColunaMarcacao(0, [this](int) { MarcarLinha(); }, [this] { MarcarTodas(); });
     // marking pays the row only while a cheque is typed
     Lista.PodeMarcar = [this](TDataSet &) { return m_digitando ? QString() : QStringLiteral("Selecione os documentos antes de digitar o cheque."); };
     DefinirDigitando(false);

@@ -1,6 +1,7 @@
 #include "reports/windows/FormRelSelecaoConsolidada.h"
 
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/output/RelatorioJasper.h"
 #include "reports/windows/DefinicoesRelatoriosEstoque.h"
 
@@ -69,6 +70,9 @@ TFormRelSelecaoConsolidada::TFormRelSelecaoConsolidada(TTipoSelecao tipo, QWidge
     LayoutJanela->insertWidget(LayoutJanela->indexOf(GroupBoxFiltros) + 2, Grade, 2);
     connect(bbSelecionar, &QPushButton::clicked, this, [this] { bbSelecionarClick(); });
     connect(Grade, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { AlternarMarca(l); });
+    // Space on a row flips it as the double click does; the mark's title marks every row (or
+    // unmarks them all when all are marked)
+    TGridCustomizado::DaGrade(Grade)->DefinirColunaMarcacao(0, [this](int l) { AlternarMarca(l); });
 }
 
 void TFormRelSelecaoConsolidada::bbSelecionarClick()
