@@ -122,7 +122,7 @@ private:
         // (in a grid's cell the editor's Tab is the grid's: on to the next cell)
         if ((k == Qt::Key_Tab || k == Qt::Key_Backtab) && !comando && !EhEditorCelula(m_data)) {
             recomecar();
-            FocarProximoControle(m_data, k == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+            SairPeloTab(m_data, k == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
             return true;
         }
         if ((k == Qt::Key_Home || k == Qt::Key_End) && mods == Qt::NoModifier) {

@@ -205,11 +205,9 @@ void FiltrarTeclaListaCodigos(QChar &tecla)
     }
 }
 
-bool FocarProximoControle(QWidget *form, bool avancar)
+// The next (or previous) control after the start that takes Tab gets the focus.
+static bool focarProximoAposControle(QWidget *janela, QWidget *inicio, bool avancar)
 {
-    if (!form) return false;
-    QWidget *janela = form->window();
-    QWidget *inicio = janela->focusWidget() ? janela->focusWidget() : janela;
     QWidget *w = inicio;
     for (;;) {
         w = avancar ? w->nextInFocusChain() : w->previousInFocusChain();
@@ -220,6 +218,40 @@ bool FocarProximoControle(QWidget *form, bool avancar)
             return true;
         }
     }
+}
+
+bool FocarProximoControle(QWidget *form, bool avancar)
+{
+    if (!form) return false;
+    QWidget *janela = form->window();
+    return focarProximoAposControle(janela, janela->focusWidget() ? janela->focusWidget() : janela, avancar);
+}
+
+void FocarControleOuProximo(QWidget *controle)
+{
+    if (!controle) return;
+    QWidget *janela = controle->window();
+    if (controle->isEnabled() && controle->isVisibleTo(janela) && !PuladoPeloTab(controle)) {
+        controle->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    focarProximoAposControle(janela, controle, true);
+}
+
+void SairPeloTab(QWidget *controle, bool avancar)
+{
+    if (!controle || FocarProximoControle(controle, avancar)) return;
+    QWidget *janela = controle->window();
+    const Qt::FocusReason motivo = avancar ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    for (QWidget *w = avancar ? controle->nextInFocusChain() : controle->previousInFocusChain(); w && w != controle;
+         w = avancar ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == janela && w != janela && !controle->isAncestorOf(w) && (w->focusPolicy() & Qt::ClickFocus) && w->isEnabled()
+            && w->isVisibleTo(janela) && !w->focusProxy()) {
+            w->setFocus(motivo);
+            return;
+        }
+    }
+    janela->setFocus(motivo);
 }
 
 void DeclararBotaoLista(QWidget *botao)

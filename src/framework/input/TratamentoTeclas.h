@@ -57,6 +57,15 @@ void FiltrarTeclaListaCodigos(QChar &tecla);
 // it; false when there is none. Read-only edits and list buttons are passed by
 // (PuladoPeloTab), as Qt's own Tab passes them.
 bool FocarProximoControle(QWidget *form, bool avancar = true);
+// Tab (or Shift+Tab) from a control that keeps the key for itself (a date edit): on to the next
+// control as FocarProximoControle; when the control is the window's only Tab stop, to the next
+// control a click would focus (a read-only edit, a list's button), else to the window itself,
+// so one Tab always leaves it and its value is taken.
+void SairPeloTab(QWidget *controle, bool avancar = true);
+// Gives the focus to the control, or, when Tab and Enter pass it by (an edit read-only while
+// the record is only shown), to the next control after it that takes Tab: a window that sends
+// the user to a field after an action.
+void FocarControleOuProximo(QWidget *controle);
 
 // Controls that Tab and Enter pass by in every window: an edit, spin or date box or editable
 // combo that is read-only (a read-only memo stays a stop: its text is read by the keys), and a

@@ -148,6 +148,59 @@ TEST(TratamentoTeclasTest, TabSaiDaDataEmBranco)
     }
 }
 
+// A date that is the window's only Tab stop still gives the focus up on one Tab: to the next
+// control a click would focus (a read-only edit, a list's button), else to the window itself.
+TEST(TratamentoTeclasTest, TabSaiDaDataQueEhAUnicaParada)
+{
+    InstalarComportamentoEntrada();
+    struct Caso {
+        const char *nome;
+        bool comNomeSomenteLeitura;
+    };
+    for (const Caso &caso : {Caso{"a read-only name beside it", true}, Caso{"nothing else", false}}) {
+        QWidget janela;
+        auto *l = new QVBoxLayout(&janela);
+        QLineEdit *nome = nullptr;
+        if (caso.comNomeSomenteLeitura) {
+            nome = new QLineEdit(&janela);
+            nome->setReadOnly(true);
+            AjustarFocoTab(nome);
+            l->addWidget(nome);
+        }
+        auto *data = new QDateEdit(QDate(2026, 12, 18), &janela);
+        data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        l->addWidget(data);
+        PrepararDigitacaoData(data);
+        AtivarJanela(&janela);
+        data->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([data] { return data->hasFocus(); })) << caso.nome;
+        QTest::keyClick(data, Qt::Key_Tab);
+        EXPECT_FALSE(data->hasFocus()) << caso.nome;
+        EXPECT_EQ(QApplication::focusWidget(), caso.comNomeSomenteLeitura ? static_cast<QWidget *>(nome) : &janela) << caso.nome;
+        EXPECT_EQ(data->date(), QDate(2026, 12, 18)) << caso.nome;
+    }
+}
+
+// Sent to a field after an action, the focus goes past it while it is read-only.
+TEST(TratamentoTeclasTest, FocarControleOuProximoPassaOSomenteLeitura)
+{
+    for (const bool somenteLeitura : {false, true}) {
+        QWidget janela;
+        auto *l = new QVBoxLayout(&janela);
+        auto *busca = new QLineEdit(&janela);
+        auto *descricao = new QLineEdit(&janela);
+        auto *preco = new QLineEdit(&janela);
+        for (QWidget *w : {busca, descricao, preco}) l->addWidget(w);
+        descricao->setReadOnly(somenteLeitura);
+        AjustarFocoTab(descricao);
+        AjustarFocoTab(preco);
+        AtivarJanela(&janela);
+        busca->setFocus();
+        FocarControleOuProximo(descricao);
+        EXPECT_EQ(QApplication::focusWidget(), somenteLeitura ? preco : descricao) << "read-only " << somenteLeitura;
+    }
+}
+
 TEST(TratamentoTeclasTest, SimularTeclasNoControleComFoco)
 {
     QWidget janela;

@@ -783,8 +783,9 @@ void TFormProduto::BuscaRapida(const QString &codBarras)
 {
     const QString cb = codBarras.trimmed();
     QLineEdit *descricao = edit(QStringLiteral("DBEdit7"));
+    // to the description, or past it while the product is only shown (read-only)
     if (cb.isEmpty()) {
-        descricao->setFocus();
+        FocarControleOuProximo(descricao);
         return;
     }
     ExecutarTratandoExcecao([this, cb, descricao] {
@@ -798,6 +799,6 @@ void TFormProduto::BuscaRapida(const QString &codBarras)
         }
         if (DM.Edicao.editando()) Servico.Cancelar();
         AbrirProduto(procod);
-        descricao->setFocus();
+        FocarControleOuProximo(descricao);
     });
 }

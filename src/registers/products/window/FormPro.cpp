@@ -595,8 +595,9 @@ void TFormPro::tbCopiarClick()
 
 void TFormPro::EditBuscaRapidaEnter(const QString &texto)
 {
+    // to the description, or past it while the product is only shown (read-only)
     if (EhDicaBuscaRapidaProduto(texto)) {
-        if (QLineEdit *d = edit(QStringLiteral("DBEditProdes"))) d->setFocus();
+        FocarControleOuProximo(edit(QStringLiteral("DBEditProdes")));
         return;
     }
     // the barcode is bound, never written into the statement
@@ -609,5 +610,5 @@ void TFormPro::EditBuscaRapidaEnter(const QString &texto)
     }
     if (Edicao.editando()) Edicao.Cancelar();
     AbrirProduto(procod);
-    if (QLineEdit *d = edit(QStringLiteral("DBEditProdes"))) d->setFocus();
+    FocarControleOuProximo(edit(QStringLiteral("DBEditProdes")));
 }

@@ -3,6 +3,7 @@
 // as typed, the value kinds of the supplier link read and write one letter for "Valor", and
 // the alternative rows are saved without touching the principal ones.
 #include "registers/products/ProdutoTeste.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "pricing/RotinasPreco.h"
 
 #include "registers/products/retail/FormProduto.h"
@@ -428,6 +429,12 @@ TEST_F(ProdutoVarejoTest, TeclasDaJanela)
     QLineEdit *busca = j->edit(QStringLiteral("EditBuscaRapida"));
     QLineEdit *descricao = j->edit(QStringLiteral("DBEdit7"));
     const auto tecla = [&](int k) { QTest::keyClick(j->focusWidget() ? j->focusWidget() : static_cast<QWidget *>(j), Qt::Key(k)); };
+    // the description takes the focus; while the product is only shown it is read-only and the
+    // focus goes past it to the next control Tab stops on
+    const auto focoNaDescricao = [&] {
+        if (!descricao->isReadOnly()) return j->focusWidget() == descricao;
+        return j->focusWidget() && j->focusWidget() != descricao && j->focusWidget() != busca && !PuladoPeloTab(j->focusWidget());
+    };
 
     tecla(Qt::Key_F3);
     ASSERT_EQ(j->focusWidget(), busca);
@@ -436,7 +443,7 @@ TEST_F(ProdutoVarejoTest, TeclasDaJanela)
     EXPECT_EQ(busca->text(), QStringLiteral("7891000700700"));
     tecla(Qt::Key_Return);
     EXPECT_EQ(j->DM.produto().procod, procod);
-    EXPECT_EQ(j->focusWidget(), descricao);
+    EXPECT_TRUE(focoNaDescricao()) << (j->focusWidget() ? j->focusWidget()->objectName().toStdString() : "");
     EXPECT_EQ(busca->text(), QStringLiteral("7891000700700 - 'F3 para busca rápida.'"));
 
     tecla(Qt::Key_F3);
@@ -448,7 +455,7 @@ TEST_F(ProdutoVarejoTest, TeclasDaJanela)
     EXPECT_EQ(j->DM.produto().procod, procod);
     busca->clear();
     tecla(Qt::Key_Return);
-    EXPECT_EQ(j->focusWidget(), descricao);
+    EXPECT_TRUE(focoNaDescricao()) << (j->focusWidget() ? j->focusWidget()->objectName().toStdString() : "");
 
     // Esc while altering: "Não" keeps the typing, "Sim" shows the product as saved
     Clicar(j, "tbAlterar");
