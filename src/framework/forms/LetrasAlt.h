@@ -4,8 +4,10 @@
 // keeps its letter; each other button keeps the first one in the window's order, and a later
 // one takes the next consonant of its own caption that no other caption of the window
 // underlines (then any such letter or digit): "&Selecionar" becomes "Se&lecionar" beside
-// "&Sair". Buttons hidden by the window do not count; the pages of a tab or stacked widget
-// count as shown.
+// "&Sair". Buttons hidden by the window do not count (a bar's button counts while its action
+// is visible, laid out or not); the pages of a tab or stacked widget count as shown, though when
+// no letter is left for a page's button it takes one only another page of that stack uses (the
+// pages never show together: six follow-up pages each with "Selecionar" beside "Sair").
 #include <QString>
 
 class QWidget;

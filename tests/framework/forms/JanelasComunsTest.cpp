@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -212,6 +214,34 @@ TEST_F(JanelasComunsTest, DoisBotoesNaMesmaLetraSairFicaComElaOOutroTomaAProxima
     u.digitar("1");
     u.atalho(u'L');
     EXPECT_EQ(listas, 1);
+}
+
+// A bar's buttons count as shown before the bar is first laid out (a window that parts its
+// letters when built), and a bar's button the window hides does not count.
+TEST_F(JanelasComunsTest, BotoesDaBarraContamAntesDeAJanelaAparecer)
+{
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *barra = new QToolBar(&janela);
+    auto *selecionar = new QToolButton(barra);
+    selecionar->setText(QStringLiteral("&Selecionar"));
+    auto *sair = new QToolButton(barra);
+    sair->setObjectName(QStringLiteral("tbSair"));
+    sair->setText(QStringLiteral("&Sair"));
+    auto *oculto = new QToolButton(barra);
+    oculto->setText(QStringLiteral("&Sair da lista"));
+    barra->addWidget(selecionar);
+    barra->addWidget(sair);
+    barra->addWidget(oculto)->setVisible(false);
+    auto *pagina = new QPushButton(QStringLiteral("&Sair do filtro"), &janela);
+    l->addWidget(barra);
+    l->addWidget(pagina);
+    SepararLetrasAlt(&janela);
+    EXPECT_EQ(sair->text(), QStringLiteral("&Sair"));
+    EXPECT_NE(LetraAlt(selecionar->text()), u's') << selecionar->text().toStdString();
+    EXPECT_NE(LetraAlt(pagina->text()), u's') << pagina->text().toStdString();
+    EXPECT_NE(LetraAlt(pagina->text()), LetraAlt(selecionar->text()));
+    EXPECT_EQ(oculto->text(), QStringLiteral("&Sair da lista"));
 }
 
 // ---------------------------------------------------------------- within the screen

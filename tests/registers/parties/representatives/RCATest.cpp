@@ -8,6 +8,9 @@
 #include "framework/input/TextoControle.h"
 #include "registers/parties/representatives/DebitoCreditoRCA.h"
 #include "registers/parties/representatives/FormRCA.h"
+#include "framework/forms/LetrasAlt.h"
+#include <QPushButton>
+#include <QToolButton>
 #include "registers/parties/representatives/PainelDebitoCreditoRCA.h"
 
 #include <QDateEdit>
@@ -298,4 +301,18 @@ TEST_F(RCATest, DebitoCreditoCalculadoPeloBanco)
     delete j;
 }
 
+} // namespace
+
+namespace {
+// The follow-up pages' "Selecionar" share no Alt letter with the window's "Sair": Alt+S closes,
+// the page's own letter selects.
+TEST_F(RCATest, SelecionarDasPaginasNaoDivideALetraDoSair)
+{
+    QPointer<TFormRCA> j = abrir<TFormRCA>();
+    QToolButton *sair = j->findChild<QToolButton *>(QStringLiteral("tbSair"));
+    ASSERT_TRUE(sair);
+    EXPECT_EQ(LetraAlt(sair->text()), u's');
+    for (QPushButton *b : j->findChildren<QPushButton *>(QStringLiteral("bbSelecionar")))
+        EXPECT_NE(LetraAlt(b->text()), u's') << b->text().toStdString();
+}
 } // namespace
