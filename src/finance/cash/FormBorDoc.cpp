@@ -112,6 +112,13 @@ TFormBorDoc::TFormBorDoc(QWidget *pai) : TFormEstornoBaixaBase(QStringLiteral("F
     protegerAcao(tbNovo, TDireito::Incluir);
     protegerAcao(tbExcluir, TDireito::Excluir);
     connect(tbNovo, &QPushButton::clicked, this, [this] { Novo(); });
+    // closing while a bordereau is being created asks to save it first ("Não" drops it)
+    declararEdicaoRegistro({.editando = [this] { return m_criando; },
+                            .gravar = [this] {
+                                Estornar();
+                                return !m_criando;
+                            },
+                            .desistir = [this] { Limpar(false); }});
     connect(tbExcluir, &QPushButton::clicked, this, [this] { Excluir(); });
     connect(tbBuscar, &QPushButton::clicked, this, [this] { Buscar(); });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });

@@ -27,7 +27,9 @@ bool TRotinaTecla::aplicar(QObject *alvo, QKeyEvent *evento, const RotinaTecla &
     if (original.isNull()) return false;
     QChar c = original;
     rotina(c);
-    if (c.isNull()) return true;
+    // Esc types nothing: a routine whose character set leaves it out (a code edit taking
+    // digits only) lets it go on to the window, which gives the record up or closes
+    if (c.isNull()) return original != QChar(char16_t(27));
     if (c == original) return false;
     int tecla = c.unicode();
     if (c == QChar(Tecla::Enter)) tecla = Qt::Key_Return;

@@ -218,6 +218,16 @@ TFormDevFornCar::TFormDevFornCar(QWidget *pai) : TFormBase(pai)
 
     connect(tbNovo, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([this] { Novo(); }); });
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
+    // closing while a return is typed asks to save it first ("Não" gives it up)
+    declararEdicaoRegistro({.editando = [this] { return m_editando; },
+                            .gravar = [this] {
+                                Gravar();
+                                return !m_editando;
+                            },
+                            .desistir = [this] {
+                                HabilitarEdicao(false);
+                                LimparTela();
+                            }});
     connect(tbAjuda, &QPushButton::clicked, this, [] { AbrirTopicoAjuda(53); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
     connect(bbCapturarXML, &QPushButton::clicked, this, [this] { CapturarXML(); });
@@ -518,7 +528,7 @@ void TFormDevFornCar::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModif
 {
     if (tecla == Qt::Key_Escape) {
         tecla = 0;
-        if (tbGravar->isEnabled()) {
+        if (m_editando) {
             if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
                 HabilitarEdicao(false);
                 LimparTela();

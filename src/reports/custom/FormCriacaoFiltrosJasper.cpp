@@ -235,6 +235,10 @@ TFormCriacaoFiltrosJasper::TFormCriacaoFiltrosJasper(QWidget *pai) : TFormBase(p
     connect(EditMenuPai, &QLineEdit::editingFinished, this, [this] { descreverMenuPai(); });
 
     connect(tbNovo, &QPushButton::clicked, this, &TFormCriacaoFiltrosJasper::NovoClick);
+    // closing while a definition is typed asks to save it first ("Não" gives the typing up)
+    declararEdicaoRegistro({.editando = [this] { return m_estado != TEstado::Navegando; },
+                            .gravar = [this] { return GravarClick(); },
+                            .desistir = [this] { voltarAoGravado(); }});
     connect(tbAlterar, &QPushButton::clicked, this, &TFormCriacaoFiltrosJasper::AlterarClick);
     connect(tbGravar, &QPushButton::clicked, this, [this] { GravarClick(); });
     connect(tbExcluir, &QPushButton::clicked, this, &TFormCriacaoFiltrosJasper::ExcluirClick);
@@ -638,6 +642,13 @@ bool TFormCriacaoFiltrosJasper::eventFilter(QObject *objeto, QEvent *evento)
 bool TFormCriacaoFiltrosJasper::desistir()
 {
     if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes) return false;
+    voltarAoGravado();
+    return true;
+}
+
+// The definition as stored (none for a new one): what giving the typing up leaves.
+void TFormCriacaoFiltrosJasper::voltarAoGravado()
+{
     if (m_registro.codigo > 0) Abrir(m_registro.codigo);
     else {
         m_registro = TRegistroRelatorio{};
@@ -645,7 +656,6 @@ bool TFormCriacaoFiltrosJasper::desistir()
         novaDefinicao();
         definirEstado(TEstado::Navegando);
     }
-    return true;
 }
 
 void TFormCriacaoFiltrosJasper::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)

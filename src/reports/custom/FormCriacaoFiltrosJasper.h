@@ -106,6 +106,7 @@ private:
     void abrirMultiLinha(int linha);
     void fecharMultiLinha();
     bool desistir();
+    void voltarAoGravado();
 
     TEstado m_estado = TEstado::Navegando;
     TRegistroRelatorio m_registro;

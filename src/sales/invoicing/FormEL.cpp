@@ -113,6 +113,18 @@ TFormEL::TFormEL(QWidget *pai) : TFormBase(pai)
     layout->addWidget(GridOperacoes, 1);
 
     connect(BotaoNovo, &QPushButton::clicked, this, &TFormEL::Novo);
+    // Esc while a series is typed asks to give it up (the stored one shown again); closing
+    // asks to save it first
+    declararEdicaoRegistro({.editando = [this] { return editando(); },
+                            .gravar = [this] { return Gravar(); },
+                            .desistir = [this] {
+                                if (m_existe) {
+                                    Carregar(m_serie.layout);
+                                } else {
+                                    limpar();
+                                    definirEstado(Estado::Navegando);
+                                }
+                            }});
     connect(BotaoAlterar, &QPushButton::clicked, this, &TFormEL::Alterar);
     connect(BotaoGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     // deleting a series is not done here: the button only answers for the right
@@ -266,14 +278,8 @@ bool TFormEL::Gravar()
 
 void TFormEL::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (editando()) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            acao = TAcaoFechar::caNone;
-            return;
-        }
-        m_estado = Estado::Navegando;
-    }
+    // a series being typed was saved, given up or kept by the window's leaving question
+    m_estado = Estado::Navegando;
     TFormBase::FormClose(sender, acao);
 }
 

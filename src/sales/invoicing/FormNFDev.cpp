@@ -13,7 +13,6 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/FormLNF.h"
-#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -222,6 +221,10 @@ TFormNFDev::TFormNFDev(QWidget *pai) : TFormBase(pai)
     layout->addWidget(LabelTotal);
 
     connect(tbNovo, &QPushButton::clicked, this, [this] { Novo(); });
+    // Esc while a new return is typed asks to give it up; closing asks to save it first
+    declararEdicaoRegistro({.editando = [this] { return m_criacao.isValid() && m_nfcod == 0; },
+                            .gravar = [this] { return Gravar(); },
+                            .desistir = [this] { LimparNota(); }});
     connect(tbGravar, &QPushButton::clicked, this, [this] { Gravar(); });
     connect(tbImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(tbSair, &QPushButton::clicked, this, [this] { close(); });
@@ -388,9 +391,9 @@ void TFormNFDev::AbrirNota(int nfcod)
     atualizarEdicao();
 }
 
-void TFormNFDev::Novo()
+// The window without a return: what Novo starts from and what giving a new return up leaves.
+void TFormNFDev::LimparNota()
 {
-    if (!exigirDireito(TDireito::Incluir)) return;
     m_carregando = true;
     m_notaDevolvida = 0;
     m_nfcod = 0;
@@ -401,13 +404,27 @@ void TFormNFDev::Novo()
     m_fornLembrado.clear();
     m_opLembrado.clear();
     m_operacaoGeraContas = false;
-    // issued now; the exit date the same day unless typed
-    m_criacao = DataHoraServidor();
-    EditSaida->setText(m_criacao.date().toString(QStringLiteral("dd/MM/yyyy")));
+    m_criacao = {};
+    EditSaida->clear();
     MemoObs->clear();
     GridItens->setRowCount(0);
     GridLotes->setRowCount(0);
     GridParcelas->setRowCount(0);
+    GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridLotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_carregando = false;
+    atualizarTotal();
+    atualizarEdicao();
+}
+
+void TFormNFDev::Novo()
+{
+    if (!exigirDireito(TDireito::Incluir)) return;
+    LimparNota();
+    m_carregando = true;
+    // issued now; the exit date the same day unless typed
+    m_criacao = DataHoraServidor();
+    EditSaida->setText(m_criacao.date().toString(QStringLiteral("dd/MM/yyyy")));
     GridItens->setEditTriggers(QAbstractItemView::AllEditTriggers);
     GridLotes->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // the quantities to return are typed over in the grids' cell editor: digits and a comma
@@ -626,10 +643,7 @@ void TFormNFDev::Imprimir()
 
 void TFormNFDev::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (!ConfirmarSaidaComDigitacao(m_criacao.isValid() && m_nfcod == 0, [this] { return Gravar(); })) {
-        acao = TAcaoFechar::caNone;
-        return;
-    }
+    // a return being typed was saved, given up or kept by the window's leaving question
     TFormBase::FormClose(sender, acao);
 }
 

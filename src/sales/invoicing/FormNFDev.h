@@ -80,6 +80,7 @@ private:
     bool temItens() const;
     void sairMotivo();
     void atualizarEdicao();
+    void LimparNota();
     QString m_fornLembrado, m_opLembrado;   // the codes accepted last
     QDateTime m_criacao;                     // the new invoice's creation moment (its issue)
     int m_notaDevolvida = 0;

@@ -9,7 +9,6 @@
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "framework/session/Sessao.h"
 #include "sales/invoicing/ManifestoNF.h"
-#include "sales/invoicing/SaidaComDigitacao.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -142,6 +141,15 @@ TFormNFMF::TFormNFMF(QWidget *pai) : TFormBase(pai)
     layout->addWidget(totais);
 
     connect(TBNovo, &QToolButton::clicked, this, &TFormNFMF::Novo);
+    // Esc while a new manifest note is typed asks to give it up; closing asks to save it first
+    declararEdicaoRegistro({.editando = [this] { return m_inserindo; },
+                            .gravar = [this] { return Gravar(); },
+                            .desistir = [this] {
+                                m_inserindo = false;
+                                m_nota = {};
+                                m_nota.empresa = EmpresaAtual;
+                                mostrar();
+                            }});
     connect(TBGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(TBExcluir, &QToolButton::clicked, this, [this] { Excluir(); });
     connect(TBBuscar, &QToolButton::clicked, this, &TFormNFMF::Buscar);
@@ -405,9 +413,6 @@ void TFormNFMF::mostrar()
 
 void TFormNFMF::FormClose(QObject *sender, TAcaoFechar &acao)
 {
-    if (!ConfirmarSaidaComDigitacao(m_inserindo, [this] { return Gravar(); })) {
-        acao = TAcaoFechar::caNone;
-        return;
-    }
+    // a note being typed was saved, given up or kept by the window's leaving question
     TFormBase::FormClose(sender, acao);
 }

@@ -1067,6 +1067,21 @@ void TFormPVServ::parcelaEditada(int linha, int coluna)
     mostrarParcelas();
 }
 
+// Esc while an invoice is typed asks to give it up: the stored invoice is shown again (none
+// for a new one)
+void TFormPVServ::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (EscDesisteDaEdicao(tecla, m_editando, [this] {
+            if (m_nota.servcod > 0 && Carregar(m_nota.servcod)) return;
+            m_nota = TNotaServico();
+            m_nota.empresa = EmpresaAtual;
+            m_editando = false;
+            mostrar();
+        }))
+        return;
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
 void TFormPVServ::FormClose(QObject *sender, TAcaoFechar &acao)
 {
     if (m_editando && !PodeFecharComEdicao([this] { return Gravar(); }, {}, QStringLiteral("Deseja gravar as alterações?"))) {

@@ -100,6 +100,7 @@ public:
     void ExcluirParcela(int linha);
 
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

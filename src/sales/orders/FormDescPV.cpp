@@ -102,6 +102,10 @@ TFormDescPV::TFormDescPV(QWidget *pai) : TFormBase(pai)
     connect(tbExcluir, &QPushButton::clicked, this, [this] { tbExcluirClick(); });
     connect(tbBuscar, &QPushButton::clicked, this, [this] { tbBuscarClick(); });
     connect(tbSair, &QPushButton::clicked, this, &QWidget::close);
+    // Esc while a rule is typed asks to give it up; closing asks to save it first
+    declararEdicaoRegistro({.editando = [this] { return m_estado != Estado::Consulta; },
+                            .gravar = [this] { return tbGravarClick(); },
+                            .desistir = [this] { tbCancelarClick(); }});
     const auto lista = [this](QLineEdit *codigo, QLineEdit *descricao, const char *sql) {
         if (m_estado == Estado::Consulta) return;
         PesquisarCodigoSemFonte({codigo}, {descricao}, QString::fromLatin1(sql));

@@ -1,6 +1,7 @@
 #include "sales/orders/FormPVAprov.h"
 #include "sales/orders/RegrasPrecoPedido.h"
 
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/business/EdicaoUsuario.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -694,6 +695,12 @@ void TFormPVAprov::keyPressEvent(QKeyEvent *e)
 
 void TFormPVAprov::closeEvent(QCloseEvent *e)
 {
+    // an insertion or alteration pending: saved first, given up ("Não": the edit marker
+    // cleared, a new order dropped) or kept on screen
+    if (m_editando && !PodeFecharComEdicao([this] { return tbGravarClick(); }, [this] { Cancelar(); })) {
+        e->ignore();
+        return;
+    }
     if (m_editando) Cancelar();
     QWidget::closeEvent(e);
 }

@@ -470,7 +470,11 @@ TEST_F(FormDevFornCarTest, ListaManualConfereQuantidadesEVaiParaOCarregamento)
     ASSERT_EQ(f->ItensCarregamento().size(), 1u);
     EXPECT_EQ(f->ItensCarregamento()[0].qtde, DcDec("12.5"));
     EXPECT_EQ(f->ItensDevolucao().size(), 2u);   // 10 of the first entry, 2,5 of the second
+    // closing with the return typed asks to save it; No leaves writing nothing
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
     f->close();
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << r.ultimoTexto().toStdString();
 }
 
 TEST_F(FormDevFornCarTest, CodigoInexistenteAbreALista)
@@ -499,5 +503,6 @@ TEST_F(FormDevFornCarTest, CodigoInexistenteAbreALista)
         EXPECT_EQ(e->text(), QStringLiteral("983")) << e->objectName().toStdString();
         e->clear();
     }
+    r.responder(QStringLiteral("Não"));
     f->close();
 }

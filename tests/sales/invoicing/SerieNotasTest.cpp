@@ -197,10 +197,38 @@ TEST_F(SerieNotasTest, EscComDigitacaoPerguntaENaoGravaAoNegar)
     w->Carregar(9001);
     w->BotaoAlterar->click();
     w->EditNumero->setText(QStringLiteral("700"));
-    // No leaves without saving
+    // Esc asks to give the typing up; No keeps it on screen, nothing written
     r.responder(QStringLiteral("Não"));
     QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->EditNumero->text(), QStringLiteral("700"));
+    // closing asks to save; No leaves without saving
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(w->close());
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select elnfnum from el where elempparcod = 900 and ellaycod = 9001"))), QStringLiteral("100"));
+}
+
+TEST_F(SerieNotasTest, EscComDigitacaoSimVoltaASerieGravada)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    auto *w = new TFormEL;
+    w->show();
+    w->Carregar(9001);
+    w->BotaoAlterar->click();
+    w->EditNumero->setText(QStringLiteral("700"));
+    // Yes gives the alteration up: the stored series again, browsing, nothing written
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->EditNumero->isReadOnly());
+    EXPECT_EQ(w->EditNumero->text(), QStringLiteral("100"));
+    r.limpar();
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(r.textos().isEmpty());
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select elnfnum from el where elempparcod = 900 and ellaycod = 9001"))), QStringLiteral("100"));
 }
 

@@ -167,10 +167,13 @@ TEST_F(FormPVAprovTest, NovoPedidoGravadoOuDescartado)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcod = :0"), desistido), 0);
     EXPECT_EQ(janela.PedidoAtual(), 0);
     EXPECT_TRUE(janela.tbNovo->isEnabled());
-    // nor when the window closes while it is typed
+    // nor when the window closes while it is typed and the save question is answered No
     ASSERT_TRUE(janela.tbNovoClick());
     const int fechado = janela.PedidoAtual();
+    RespondedorDialogos::instancia().responder(QStringLiteral("Não"));
     janela.close();
+    EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?")))
+        << RespondedorDialogos::instancia().ultimoTexto().toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from pv where pvcod = :0"), fechado), 0);
 }
 

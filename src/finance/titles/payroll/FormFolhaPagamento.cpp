@@ -112,6 +112,22 @@ TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) 
     protegerAcao(tbGerar, TDireito::Incluir);
     declararSemGravacao(tbImprimir);
     connect(tbNovo, &QToolButton::clicked, this, [this] { Novo(); });
+    // Esc while a payroll is typed asks to give it up (the stored one shown again); closing
+    // asks to save it first
+    declararEdicaoRegistro({.editando = [this] { return m_editando; },
+                            .gravar = [this] { return Gravar(); },
+                            .desistir = [this] {
+                                if (m_cab.codigo > 0 && AbrirFolha(m_cab.codigo)) return;
+                                m_cab = TCabecalhoFolha{};
+                                m_editando = false;
+                                m_linhas.clear();
+                                m_mostrando = true;
+                                EditDescricao->clear();
+                                if (EditTC) EditTC->clear();
+                                if (EditTCDes) EditTCDes->clear();
+                                m_mostrando = false;
+                                MostrarLinhas();
+                            }});
     connect(tbAlterar, &QToolButton::clicked, this, [this] { Alterar(); });
     connect(tbGravar, &QToolButton::clicked, this, [this] { Gravar(); });
     connect(tbExcluir, &QToolButton::clicked, this, [this] { Excluir(); });

@@ -58,6 +58,13 @@ TFormCesta::TFormCesta(QWidget *pai) : TFormBase(pai)
                                         {"tbBuscar", &TFormCesta::tbBuscarClick},
                                         {"tbListagem", &TFormCesta::tbListagemClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    // closing while typing asks to save first ("Não" gives the typing up)
+    declararEdicaoRegistro({.editando = [this] { return m_editando; },
+                            .gravar = [this] {
+                                tbGravarClick();
+                                return !(m_editando);
+                            },
+                            .desistir = [this] { tbCancelarClick(); }});
     auto *titulo = new QLabel(QStringLiteral("MONTAGEM CESTA BÁSICA"), corpo());
     titulo->setAlignment(Qt::AlignCenter);
     l->addWidget(titulo);
@@ -142,9 +149,8 @@ void TFormCesta::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers 
 
 void TFormCesta::FormClose(QObject *sender, TAcaoFechar &acao)
 {
+    // the typing was saved or given up by the leaving question
     TFormBase::FormClose(sender, acao);
-    if (m_editando && MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes)
-        acao = TAcaoFechar::caNone;
 }
 
 void TFormCesta::atualizarEstado()

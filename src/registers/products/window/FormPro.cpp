@@ -78,6 +78,13 @@ TFormPro::TFormPro(QWidget *pai) : TFormBase(pai)
                                       {"tbCopiar", &TFormPro::tbCopiarClick},
                                       {"tbListagem", &TFormPro::tbListagemClick}});
     if (QToolButton *sair = BotaoBarra(this, QStringLiteral("tbSair"))) connect(sair, &QToolButton::clicked, this, &QWidget::close);
+    // closing while typing asks to save first ("Não" gives the typing up)
+    declararEdicaoRegistro({.editando = [this] { return Edicao.editando(); },
+                            .gravar = [this] {
+                                tbGravarClick();
+                                return !(Edicao.editando());
+                            },
+                            .desistir = [this] { tbCancelarClick(); }});
     // duplicating makes a new product
     protegerAcao(BotaoBarra(this, QStringLiteral("tbCopiar")), TDireito::Incluir);
 
@@ -229,9 +236,8 @@ void TFormPro::FormShow(QObject *sender)
 
 void TFormPro::FormClose(QObject *sender, TAcaoFechar &acao)
 {
+    // the typing was saved or given up by the leaving question
     TFormBase::FormClose(sender, acao);
-    if (Edicao.editando() && MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) != mrYes)
-        acao = TAcaoFechar::caNone;
 }
 
 void TFormPro::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
