@@ -91,49 +91,28 @@ const QMap<QString, QString> &ChavesQueNaoAbremPasseio()
     return t;
 }
 
-// The failures the walk still sees in windows not mended yet, each with its fault. They are
-// printed and do not fail the run; an entry that no longer fails is printed to be taken off.
+// Windows whose own rule differs from what a check asks of every window, each with the rule:
+// what the check sees there is the window's rule, not a fault. An entry that no longer shows
+// it fails the run (the window changed: look again and take it off or mend it).
 struct FalhaConhecidaPasseio {
     const char *verificacao;
     const char *chave;
     const char *defeito;
 };
+
 const QList<FalhaConhecidaPasseio> &FalhasConhecidasPasseio()
 {
-    // check, key, the fault seen
+    // check, key, the window's rule
     static const QList<FalhaConhecidaPasseio> t{
-        {"alt", "formrca", "tab Carteira de Clientes: Alt+S on Selecionar and Sair"},
-        {"cadastro-dados", "formlancconfcega", "after Novo, typing and \"Não\" the tables changed: public.confcega (1 rows) (Novo wrote public.confcega)"},
-        {"cadastro-dados", "formpv", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
-        {"cadastro-dados", "formpvadmin", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
-        {"cadastro-dados", "formpvbalcao", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
-        {"cadastro-dados", "formpvtl", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
-        {"cadastro-dados", "formpvtlpassivo", "after Novo, typing and \"Não\" the tables changed: public.pv (1 rows) (Novo wrote public.pv; Esc, Sair and \"Não\" wrote public.pv)"},
-        {"cadastro-esc", "formcarpv", "Esc after Novo and typing EditVeiculo does not ask to give up"},
-        {"cadastro-esc", "formcontratoverba", "Esc after Novo and typing DBEdit1 does not ask to give up"},
-        {"cadastro-esc", "formdescpv", "Esc after Novo and typing DBEditRca does not ask to give up"},
-        {"cadastro-esc", "formdivcarregamento", "Esc after Novo and typing EditLPro does not ask to give up"},
-        {"cadastro-esc", "formdivped", "Esc after Novo and typing EditLPro does not ask to give up"},
-        {"cadastro-esc", "formdivpv", "Esc after Novo and typing EditLPro does not ask to give up"},
-        {"cadastro-esc", "formemp", "Esc after Novo and typing DBEditParCNPJCPF does not ask to give up"},
-        {"cadastro-esc", "formfolhapagamento", "Esc after Novo and typing EditDescricao does not ask to give up"},
-        {"cadastro-esc", "formfolhapagcompleta", "Esc after Novo and typing EditDescricao does not ask to give up"},
-        {"cadastro-esc", "formgce", "Esc after Novo and typing DBEditFun does not ask to give up"},
-        {"cadastro-esc", "formlanccx", "Esc after Novo and typing EditTcxmvCod does not ask to give up"},
-        {"cadastro-esc", "formpagdoc", "Esc after Novo and typing EditPagCxCod does not ask to give up"},
-        {"cadastro-esc", "formpvserv", "Esc after Novo and typing EditCliente does not ask to give up"},
-        {"cadastro-esc", "formrcamv", "Esc after Novo and typing DBEditEmp does not ask to give up"},
-        {"cadastro-esc", "formreg", "Esc after Novo and typing DBEditSup does not ask to give up"},
-        {"cadastro-esc", "formrep", "Esc after Novo and typing DBEditParCNPJCPF does not ask to give up"},
-        {"cadastro-esc", "formsece", "Esc after Novo and typing DBEdit2 does not ask to give up"},
-        {"cadastro-esc", "formservico", "Esc after Novo and typing DBEditTServCod does not ask to give up"},
-        {"cadastro-esc", "formvale", "Esc after Novo and typing EditParceiro does not ask to give up"},
-        {"cadastro-sair", "formbordero", "Sair after Novo and typing does not ask to save"},
-        {"cadastro-sair", "formcesta", "Sair after Novo and typing does not ask to save; \"Não\" to saving does not close the window"},
-        {"cadastro-sair", "formdevforncar", "Sair after Novo and typing does not ask to save"},
-        {"cadastro-sair", "formpro", "Sair after Novo and typing does not ask to save; \"Não\" to saving does not close the window"},
-        {"cadastro-sair", "formpvaprov", "Sair after Novo and typing does not ask to save"},
-        {"cadastro-sair", "formrel", "Sair after Novo and typing does not ask to save"},
+        {"cadastro-dados", "formlancconfcega", "the conference header is stored at Novo and stays after a give-up (the items already stored too)"},
+        {"cadastro-dados", "formpv", "the order exists in pv from Novo; giving it up marks the stored row EX"},
+        {"cadastro-dados", "formpvadmin", "the order window: the order exists in pv from Novo; giving it up marks the stored row EX"},
+        {"cadastro-dados", "formpvbalcao", "the counter order is stored at Novo; an order given up is excluded (EX)"},
+        {"cadastro-dados", "formpvtl", "the order window: the order exists in pv from Novo; giving it up marks the stored row EX"},
+        {"cadastro-dados", "formpvtlpassivo", "the order window: the order exists in pv from Novo; giving it up marks the stored row EX"},
+        {"cadastro-esc", "formdivcarregamento", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
+        {"cadastro-esc", "formdivped", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
+        {"cadastro-esc", "formdivpv", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
     };
     return t;
 }
@@ -162,8 +141,8 @@ public:
         std::fflush(stdout);
     }
     bool vazio() const { return m_falhas.isEmpty(); }
-    // The failures of the known table taken out (printed with their fault); an entry of the
-    // table for one of the keys walked that did not fail is printed as mended.
+    // What the windows of the table show by their own rule taken out (printed with the rule); an
+    // entry for one of the keys walked that no longer shows it fails.
     void separarConhecidas(const QList<FalhaConhecidaPasseio> &conhecidas, const QStringList &chavesPercorridas)
     {
         for (const FalhaConhecidaPasseio &k : conhecidas) {
@@ -173,10 +152,12 @@ public:
             for (qsizetype i = m_falhas.size() - 1; i >= 0; --i)
                 if (m_falhas.at(i).verificacao == QLatin1String(k.verificacao) && m_falhas.at(i).chave == chave) {
                     viu = true;
-                    std::printf("[passeio] known, not mended yet: %s %s: %s\n", k.verificacao, k.chave, k.defeito);
+                    std::printf("[passeio] the window's own rule: %s %s: %s\n", k.verificacao, k.chave, k.defeito);
                     m_falhas.removeAt(i);
                 }
-            if (!viu) std::printf("[passeio] mended, take it off the known failures: %s %s\n", k.verificacao, k.chave);
+            if (!viu)
+                falhar(k.verificacao, chave,
+                       QStringLiteral("listed as behaving by its own rule (%1), but the walk no longer sees it").arg(QString::fromUtf8(k.defeito)));
         }
     }
     bool contem(const QString &chave) const
