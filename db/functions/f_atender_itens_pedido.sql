@@ -4,13 +4,17 @@
 -- fiscal operations, "C" or "GC", were served), product by product in line order, whole
 -- packagings only. A line is never served more than it ordered; with nothing left it gets 0
 -- under the lock on selling without stock (p_trava), else what it ordered. The sales
--- restriction then takes the excess of a restricted line (not below 0). The caller holds the
--- stock rows of the order's products. Only lines whose served quantities change are written.
+-- restriction then takes the excess of a restricted line (not below 0). The stock rows of the
+-- order's products are locked first, in product order (already held by a caller that took
+-- them), and the free stock read after the lock. Only lines whose served quantities change
+-- are written.
 -- Returns whether the restriction cut any line.
 --
 -- The free stock of every product of the order is read by one statement with the lines (each
 -- product's stock row and what the other orders were served of it, looked up once per
--- product); the loop only shares it out over the lines in memory.
+-- product: the kept sum of the reserving orders, est_servido_pedido, less this order's own
+-- part; the fiscal-only sum from the lines); the loop only shares it out over the lines in
+-- memory.
 create or replace function f_atender_itens_pedido(p_empparcod integer, p_pvcod integer, p_cliparcod integer,
                                                   p_contabil boolean, p_trava boolean)
 returns boolean
@@ -31,10 +35,21 @@ declare
     v_restritas integer[];
     v_excessos  numeric[];
     v_i         integer;
+    v_proprio   integer;
 begin
+    -- what this order was served is in the kept sum of the reserving orders when it reserves
+    -- itself (est_servido_pedido): taken out of it
+    v_proprio := case when exists (select 1 from pv p where p.pvcod = p_pvcod and p.pvempparcod = p_empparcod
+                                                        and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod)) then 1 else 0 end;
     select coalesce(array_agg(rv.pviseq), '{}'), coalesce(array_agg(rv.excedente), '{}')
       into v_restritas, v_excessos
       from f_restricao_venda_pedido(p_empparcod, p_pvcod, p_cliparcod) rv;
+    perform 1
+       from est
+      where estempparcod = p_empparcod
+        and estprocod in (select pviprocod from pvi where pvipvcod = p_pvcod)
+      order by estprocod
+        for update;
     for r in
         with linhas as (
             select i.pviseq, i.pviprocod, i.pviqtde, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult
@@ -51,15 +66,21 @@ begin
               from (select distinct pviprocod as procod from linhas) x
               left join est e on e.estempparcod = p_empparcod and e.estprocod = x.procod
               cross join lateral (
-                  select coalesce(sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1)), 0) as servido
-                    from pvi o
-                    join pv p on p.pvcod = o.pvipvcod
-                    left join opnf op on op.opnfcod = p.pvopnfcod
-                   where o.pvipvempparcod = p_empparcod and o.pviprocod = x.procod
-                     and p.pvcod <> p_pvcod and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
-                     and case when p_contabil
-                              then p.pvempparcod = p_empparcod and trim(coalesce(op.opnfsta, '')) in ('C', 'GC')
-                              else coalesce(op.opnfsta, '') <> 'C' end) o
+                  select case when p_contabil then c.servido else s.servido - v_proprio * m.servido end as servido
+                    from (select coalesce(sum(o.pviqtdeate * coalesce(nullif(o.pviuvemult, 0), 1)), 0) as servido
+                            from pvi o
+                            join pv p on p.pvcod = o.pvipvcod
+                            left join opnf op on op.opnfcod = p.pvopnfcod
+                           where p_contabil and o.pvipvempparcod = p_empparcod and o.pviprocod = x.procod
+                             and p.pvcod <> p_pvcod and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
+                             and p.pvempparcod = p_empparcod and trim(coalesce(op.opnfsta, '')) in ('C', 'GC')) c,
+                         (select coalesce(sum(k.espqtde), 0) as servido
+                            from est_servido_pedido k
+                           where not p_contabil and k.espempparcod = p_empparcod and k.espprocod = x.procod) s,
+                         (select coalesce(sum(l.pviqtdeate * l.pviuvemult), 0) as servido
+                            from pvi l
+                           where not p_contabil and l.pvipvcod = p_pvcod and l.pvipvempparcod = p_empparcod
+                             and l.pviprocod = x.procod) m) o
         )
         select l.pviseq, l.pviprocod, l.pviqtde, l.mult, f.estoque
           from linhas l

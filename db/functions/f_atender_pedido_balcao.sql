@@ -1,4 +1,5 @@
--- Serves the items of a counter order from what the saved orders leave, inside the caller's
+-- Serves the items of a counter order from what the saved orders leave (the kept sum of the
+-- reserving orders out of typing, est_servido_pedido), inside the caller's
 -- transaction (the caller holds the order's row). The stock rows of the order's products are
 -- locked first, in product order, and only then is the free stock read, so a second save of
 -- the same products waits and then sees this one's served quantities. An order still in
@@ -23,7 +24,11 @@ as $$
 declare
     v_produtos integer[];
     v_restricao boolean;
+    v_proprio   boolean;
 begin
+    v_proprio := exists (select 1 from pv p where p.pvcod = p_pedido and p.pvempparcod = p_empresa
+                                              and coalesce(p.pvsit, '') <> 'DIGITANDO'
+                                              and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod));
     -- the sales restriction is asked only where the company limits some product: most never
     -- do, and asking costs as much as serving the whole order
     v_restricao := exists (select 1 from restrvenda r where r.restrvendaempparcod = p_empresa and r.restrvendaqtde > 0);
@@ -40,16 +45,19 @@ begin
     -- one step hands the next per product or per item travels as one map (jsonb, keyed by the
     -- code), read by key: no step joins two lists, whose cost would grow with their product.
     with recursive servida as materialized (
-        select coalesce(jsonb_object_agg(s.pviprocod::text, s.servida), '{}') as mapa
-          from (select i.pviprocod, sum(i.pviqtdeate * coalesce(nullif(i.pviuvemult, 0), 1)) as servida
-          from pvi i
-          join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod
-          left join opnf op on op.opnfcod = p.pvopnfcod
-         where i.pvipvempparcod = p_empresa and i.pviprocod = any (v_produtos)
-           and p.pvcod <> p_pedido
-           and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') and coalesce(p.pvsit, '') <> 'DIGITANDO'
-           and coalesce(op.opnfsta, '') <> 'C'
-         group by i.pviprocod) s
+        -- the kept sum of the saved reserving orders (est_servido_pedido, out of typing), less
+        -- this order's own part when it is one of them
+        select coalesce(jsonb_object_agg(s.procod::text, s.servida), '{}') as mapa
+          from (select t.procod, sum(t.qtde) as servida
+                  from (select k.espprocod as procod, k.espqtde as qtde
+                          from est_servido_pedido k
+                         where not p_contabil and k.espempparcod = p_empresa and k.espprocod = any (v_produtos)
+                           and not k.espdigitando
+                        union all
+                        select i.pviprocod, -(i.pviqtdeate * i.pviuvemult)
+                          from pvi i
+                         where not p_contabil and v_proprio and i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa) t
+                 group by t.procod) s
     ), livre as materialized (
         select coalesce(jsonb_object_agg(e.estprocod::text,
                    case when p_contabil then coalesce(e.estqtdecont, 0)

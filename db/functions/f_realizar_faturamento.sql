@@ -1,9 +1,13 @@
 -- Invoices one order of a company inside the caller's transaction: locks the order, checks it
 -- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused; with
 -- p_carregamento, the run of a loading, an order taken out of that loading meanwhile too),
--- takes the next number of its operation's series (f_elseqserie) and runs the steps: header,
--- items, batches, history, title, stock, order (and its products' reservation), companion
--- shipment invoice and loading; the order's stock rows are locked first, in product order.
+-- writes the header and the items (with their taxes) under number 0, then takes the order's
+-- stock rows in product order and the next number of its operation's series (f_seqnf; the
+-- numbering lock after the stock rows, as every writer of both takes them), puts the number
+-- on the header, its NF-e record and the items, and runs the remaining steps: batches,
+-- history, title, stock, order (and its products' reservation), companion shipment invoice
+-- and loading. The items' work, the longest, so holds neither the stock rows nor the series:
+-- other invoices of the same products and series wait only for the steps after the number.
 -- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
@@ -18,9 +22,9 @@ declare
     v_opnf integer;
     v_carregamento integer;
     v_recusa text;
-    v_numserie text;
     v_numero integer;
     v_serie text;
+    v_serie_lida text;
     v_nfcod integer;
 begin
     select pv.pvopnfcod, pv.pvcarcod into v_opnf, v_carregamento
@@ -34,6 +38,20 @@ begin
         return query select 0, 0, ''::varchar, v_recusa;
         return;
     end if;
+    -- the series the number will come from, read (not taken) to refuse an operation without
+    -- one before anything is written
+    select coalesce(el.elserie, '') into v_serie_lida
+      from eol join el on el.elempparcod = eol.eolempparcod and el.ellaycod = eol.eollaycod
+     where eol.eolempparcod = p_empresa and eol.eolopnfcod = v_opnf
+     limit 1;
+    if not found then
+        return query select 0, 0, ''::varchar,
+            format('A operação fiscal %s não tem série de nota fiscal na empresa %s.', v_opnf, p_empresa);
+        return;
+    end if;
+    v_nfcod := f_fat_cabecalho(p_funcionario, p_empresa, p_pedido, p_tcboleto, coalesce(p_agora, localtimestamp),
+                               p_saida, p_transportadora, p_veiculo, p_motorista, 0, v_serie_lida);
+    perform f_fat_itens(v_nfcod);
     -- the stock rows of the order's products, in ascending product order, before the
     -- series' number (a numbering lock comes after the stock rows) and before the batches and
     -- the movements take them item by item (the lock order of every writer of est)
@@ -42,17 +60,18 @@ begin
         and e.estprocod in (select i.pviprocod from pvi i where i.pvipvcod = p_pedido)
       order by e.estprocod
         for update;
-    v_numserie := f_elseqserie(p_empresa, v_opnf);
-    if coalesce(v_numserie, '') !~ '^[0-9]+;' then
-        return query select 0, 0, ''::varchar,
-            format('A operação fiscal %s não tem série de nota fiscal na empresa %s.', v_opnf, p_empresa);
-        return;
+    select n.numero, n.serie into v_numero, v_serie from f_seqnf(p_empresa, v_opnf) n limit 1;
+    if not found then
+        raise exception 'A operação fiscal % não tem série de nota fiscal na empresa %.', v_opnf, p_empresa;
     end if;
-    v_numero := split_part(v_numserie, ';', 1)::integer;
-    v_serie := split_part(v_numserie, ';', 2);
-    v_nfcod := f_fat_cabecalho(p_funcionario, p_empresa, p_pedido, p_tcboleto, coalesce(p_agora, localtimestamp),
-                               p_saida, p_transportadora, p_veiculo, p_motorista, v_numero, v_serie);
-    perform f_fat_itens(v_nfcod);
+    -- the number on the rows that carry it (the series too, had it changed meanwhile)
+    v_serie := coalesce(v_serie, '');
+    update nf set nfnum = v_numero where nf.nfcod = v_nfcod;
+    if v_serie is distinct from v_serie_lida then
+        update nf set nfserie = v_serie where nf.nfcod = v_nfcod;
+    end if;
+    update nfe set nfenfnum = v_numero, nfenfserie = v_serie where nfe.nfenfcod = v_nfcod;
+    update nfi set nfinfnum = v_numero, nfinfserie = v_serie where nfi.nfinfcod = v_nfcod;
     perform f_fat_lotes(v_nfcod);
     perform f_fat_historico(v_nfcod);
     perform f_fat_titulo(v_nfcod);

@@ -10,14 +10,20 @@
 -- counted.
 -- The company form (only p_empparcod) recomputes the products marked in est_reserva_pendente
 -- (the triggers of pvi, pv, opnf, op, opi, opimp and est mark them inside the changing
--- transaction): the marks no other call holds are taken (skip locked), their products
--- recomputed and those marks deleted. A mark without product asks for a whole pass: the
+-- transaction): the marks no other call holds are taken (skip locked), the stock rows no save
+-- holds among their products taken too (skip locked: a held row keeps its marks for a later
+-- call), those products recomputed and their marks deleted. A mark without product asks for a
+-- whole pass, which waits for every row it recomputes: the
 -- company's figures are summed at once and every product whose figure differs is recomputed
 -- as above. Nothing marked: nothing read, nothing locked.
 -- With a sales order (p_pvcod) or a production order (p_opcod), only that order's products are
 -- recomputed (for use inside the order's save), with the products given in p_produtos (the
 -- materials an order change removed from the order); the marks of those products that no
 -- other call holds are deleted, the figure being right as of this transaction.
+-- The orders' part is read from est_servido_pedido (what the reserving orders were served,
+-- kept by the triggers as the lines and orders change): the product's rows are folded into one
+-- per flag under its stock row, and their sum is the part. The whole pass compares each
+-- product's rows with its lines too, and rebuilds the rows of a product whose sum differs.
 drop function if exists f_tratar_reserva(integer);
 drop function if exists f_tratar_reserva(integer, integer);
 drop function if exists f_tratar_reserva(integer, integer, integer);
@@ -34,6 +40,8 @@ declare
     v_marcas   bigint[];
     v_tudo     boolean;
     v_mapa     jsonb;
+    v_refazer  jsonb;
+    v_pedidos  jsonb;
 begin
     if p_pvcod is not null or p_opcod is not null or p_produtos is not null then
         v_produtos := array(select x.pviprocod from pvi x where x.pvipvcod = p_pvcod
@@ -74,64 +82,116 @@ begin
                     '         group by r.procod) t'
                into v_mapa
               using p_empparcod;
+            -- the products whose kept rows (est_servido_pedido) differ from their lines
+            execute 'select coalesce(jsonb_object_agg(coalesce(a.procod, b.procod)::text, 0), ''{}'') '
+                    '  from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde '
+                    '          from pvi i join pv p on p.pvcod = i.pvipvcod '
+                    '         where p.pvempparcod = $1 and i.pvipvempparcod = $1 '
+                    '           and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod) '
+                    '         group by i.pviprocod) a '
+                    '  full join (select s.espprocod as procod, sum(s.espqtde) as qtde from est_servido_pedido s '
+                    '              where s.espempparcod = $1 group by s.espprocod) b on b.procod = a.procod '
+                    ' where coalesce(a.qtde, 0) <> coalesce(b.qtde, 0)'
+               into v_refazer
+              using p_empparcod;
             v_produtos := array(select e.estprocod from est e
                                  where e.estempparcod = p_empparcod
                                    and e.estqtderes is distinct from coalesce((v_mapa ->> e.estprocod::text)::numeric, 0)
+                                union
+                                select x.k::integer from jsonb_object_keys(v_refazer) as x (k)
                                 union
                                 select x.p from unnest(coalesce(v_produtos, '{}'::integer[])) as x (p)
                                 order by 1);
         end if;
     end if;
-    -- the stock rows in ascending product order, before anything is read
-    perform 1 from est e
-      where e.estempparcod = p_empparcod and e.estprocod = any (v_produtos)
-      order by e.estprocod
-        for update;
-    if v_marcas is not null then
-        -- by a join: a bulk change may have left many thousands of marks
-        delete from est_reserva_pendente r using unnest(v_marcas) as m (erpid) where r.erpid = m.erpid;
+    if v_marcas is not null and not v_tudo then
+        -- after a save's commit: the marked products whose stock row no save holds, in
+        -- ascending product order; a row another save holds is left with its marks (taken
+        -- here, so kept until this call ends) for a later call, so that this one never queues
+        -- behind the saves of the hot products
+        v_produtos := array(select e.estprocod from est e
+                             where e.estempparcod = p_empparcod and e.estprocod = any (v_produtos)
+                             order by e.estprocod
+                               for update skip locked);
+        -- the marks of the products taken, and of products without a stock row
+        delete from est_reserva_pendente r using unnest(v_marcas) as m (erpid)
+         where r.erpid = m.erpid
+           and (r.erpprocod = any (v_produtos)
+                or not exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = r.erpprocod));
     else
-        delete from est_reserva_pendente r
-         where r.erpid in (select x.erpid from est_reserva_pendente x
-                            where x.erpempparcod = p_empparcod and x.erpprocod = any (v_produtos)
-                              for update skip locked);
+        -- the stock rows in ascending product order, before anything is read
+        perform 1 from est e
+          where e.estempparcod = p_empparcod and e.estprocod = any (v_produtos)
+          order by e.estprocod
+            for update;
+        if v_marcas is not null then
+            -- by a join: a bulk change may have left many thousands of marks
+            delete from est_reserva_pendente r using unnest(v_marcas) as m (erpid) where r.erpid = m.erpid;
+        else
+            delete from est_reserva_pendente r
+             where r.erpid in (select x.erpid from est_reserva_pendente x
+                                where x.erpempparcod = p_empparcod and x.erpprocod = any (v_produtos)
+                                  for update skip locked);
+        end if;
     end if;
     if cardinality(v_produtos) = 0 then
         return;
     end if;
-    -- the products' rows holding them (by company and product, = any of the array: the index's
-    -- key, never a join of two lists) summed per product into one map; each stock row by its
-    -- key. The materials come from the company's open production orders, read by their key: a
-    -- product's materials of every order ever made are many more than those of the open ones,
-    -- so the product is only checked on their rows ("+ 0": never the index on the product,
-    -- which the plan made once per session may otherwise take)
+    if v_refazer is not null and v_refazer <> '{}' then
+        -- the kept rows of the products that differ rebuilt from their lines, in one statement
+        -- (one snapshot: a change not yet committed keeps its own rows and its lines out of it),
+        -- only under a stock row held here (no fold of the same product meanwhile)
+        with fora as (
+            delete from est_servido_pedido s
+             where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos) and v_refazer ? s.espprocod::text
+               and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = s.espprocod)
+        )
+        insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde)
+        select p_empparcod, i.pviprocod, coalesce(p.pvsit, '') = 'DIGITANDO', sum(i.pviqtdeate * i.pviuvemult)
+          from pvi i
+          join pv p on p.pvcod = i.pvipvcod
+         where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_produtos) and v_refazer ? i.pviprocod::text
+           and p.pvempparcod = p_empparcod
+           and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod)
+           and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = i.pviprocod)
+         group by 2, 3
+        having sum(i.pviqtdeate * i.pviuvemult) <> 0;
+    end if;
+    -- the orders' part: the products' kept rows folded into one per flag, the deleted rows
+    -- being the ones summed (under the stock rows: no other call folds them meanwhile)
+    with fora as (
+        delete from est_servido_pedido s
+         where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos)
+        returning s.espprocod, s.espdigitando, s.espqtde
+    ), somas as (
+        select f.espprocod, f.espdigitando, sum(f.espqtde) as qtde from fora f group by 1, 2
+    ), dentro as (
+        insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde)
+        select p_empparcod, s.espprocod, s.espdigitando, s.qtde from somas s where s.qtde <> 0
+    )
+    select coalesce(jsonb_object_agg(t.espprocod::text, t.qtde), '{}')
+      into v_pedidos
+      from (select s.espprocod, sum(s.qtde) as qtde from somas s group by 1) t;
+    -- each stock row by its key: the orders' part from the fold above, the materials from the
+    -- company's open production orders, read by their key: a product's materials of every
+    -- order ever made are many more than those of the open ones, so the product is only checked
+    -- on their rows ("+ 0": never the index on the product, which the plan made once per
+    -- session may otherwise take)
     v_ordens := array(select o.opcod from op o where o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP'));
-    with reservado as materialized (
+    with materiais as materialized (
         select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
-          from (select r.procod, sum(r.qtde) as qtde
-                  from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde
-                          from pvi i
-                          join pv p on p.pvcod = i.pvipvcod
-                          left join opnf o on o.opnfcod = p.pvopnfcod
-                         where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_produtos)
-                           and p.pvempparcod = p_empparcod
-                           and p.pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
-                           and coalesce(o.opnfsta, '') <> 'C'
-                         group by i.pviprocod
-                        union all
-                        select m.opimpprocod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0))
-                          from opimp m
-                          join opi i on i.opiopcod = m.opimpopiopcod and i.opiprocod = m.opimpopiprocod
-                         where m.opimpopiopcod = any (v_ordens) and i.opiopcod = any (v_ordens)
-                           and m.opimpprocod + 0 = any (v_produtos)
-                         group by m.opimpprocod) r
-                 group by r.procod) t
+          from (select m.opimpprocod as procod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) as qtde
+                  from opimp m
+                  join opi i on i.opiopcod = m.opimpopiopcod and i.opiprocod = m.opimpopiprocod
+                 where m.opimpopiopcod = any (v_ordens) and i.opiopcod = any (v_ordens)
+                   and m.opimpprocod + 0 = any (v_produtos)
+                 group by m.opimpprocod) t
     )
     update est e
-       set estqtderes = coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
-      from reservado r
+       set estqtderes = coalesce((v_pedidos ->> e.estprocod::text)::numeric, 0) + coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
+      from materiais r
      where e.estempparcod = p_empparcod
        and e.estprocod = any (v_produtos)
-       and e.estqtderes is distinct from coalesce((r.mapa ->> e.estprocod::text)::numeric, 0);
+       and e.estqtderes is distinct from coalesce((v_pedidos ->> e.estprocod::text)::numeric, 0) + coalesce((r.mapa ->> e.estprocod::text)::numeric, 0);
 end;
 $$;

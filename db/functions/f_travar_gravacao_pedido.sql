@@ -1,7 +1,8 @@
 -- The locks an order's save takes before it reads anything, always in this order so two
--- saves never deadlock: the order's row (a supervisor's decision waits for the save), one
--- save at a time per representative (his flexible balance; advisory class 17191) and the
--- stock rows of the order's products in product order. Then gives what the header checks
+-- saves never deadlock: the order's row (a supervisor's decision waits for the save) and one
+-- save at a time per representative (his flexible balance; advisory class 17191). The stock
+-- rows of the order's products come last, when the lines are served (f_atender_itens_pedido),
+-- so a save holds them only from its serving to its commit. Then gives what the header checks
 -- read (f_validacao_cabecalho_pedido), now that the order's row is held.
 create or replace function f_travar_gravacao_pedido(p_empparcod integer, p_pvcod integer, p_rcaparcod integer,
                                                      p_empresa integer, p_cliparcod integer, p_opnfcod integer,
@@ -13,12 +14,6 @@ as $$
 begin
     perform 1 from pv where pvcod = p_pvcod for update;
     perform pg_advisory_xact_lock(17191, p_rcaparcod);
-    perform 1
-       from est
-      where estempparcod = p_empparcod
-        and estprocod in (select pviprocod from pvi where pvipvcod = p_pvcod)
-      order by estprocod
-        for update;
     return query select * from f_validacao_cabecalho_pedido(p_empresa, p_pvcod, p_cliparcod, p_opnfcod, p_plpgcod, p_tccod);
 end;
 $$;

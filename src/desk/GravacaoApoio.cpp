@@ -293,8 +293,9 @@ void EscreverLinhas(const TPedidoApoio &p, int usuario)
                      ArrayInteirosSQL(novas.sequencias), p.empresa});
 }
 
-// Served quantities of the lines under the operation and the new status; the stock rows of
-// the order's products are held (f_travar_gravacao_pedido) so two calls never serve the same units.
+// Served quantities of the lines under the operation and the new status; the serving takes the
+// stock rows of the order's products (f_atender_itens_pedido) so two calls never serve the same
+// units.
 void AtenderLinhas(const TPedidoApoio &p, const QString &statusOperacao, const QString &status)
 {
     if (statusOperacao == QLatin1String("C")) {

@@ -75,8 +75,9 @@ protected:
     }
 };
 
-// A table of what the step after the invoice's commit meets: nothing in its way, or the other
-// product's stock row held by another station past this station's lock timeout.
+// A table of what the step after the invoice's commit meets: nothing in its way, or a whole
+// pass asked for (a mark without product, which waits for every row it recomputes) with the
+// other product's stock row held by another station past this station's lock timeout.
 TEST_F(ReservaAposFaturarCaixaTest, NotaFeitaMesmoQuandoORecalculoDepoisFalha)
 {
     const struct {
@@ -95,6 +96,7 @@ TEST_F(ReservaAposFaturarCaixaTest, NotaFeitaMesmoQuandoORecalculoDepoisFalha)
         const Decimal reservadoOutroAntes = Reservado(7951);
         std::unique_ptr<TBancoDados> estacao;
         if (c.outraEstacaoSegura) {
+            ExecutarComando(QStringLiteral("insert into est_reserva_pendente (erpempparcod, erpprocod) values (7850, null)"));
             estacao = BancoTeste::novaConexao(QStringLiteral("outra_estacao"));
             estacao->iniciarTransacao();
             TConsulta prende(QStringLiteral("select 1 from est where estempparcod = 7850 and estprocod = 7951 for update"), estacao.get());

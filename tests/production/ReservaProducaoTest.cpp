@@ -114,18 +114,20 @@ TEST_F(ReservaProducaoTest, OrdemSomaAsAbertasDaEmpresa)
 // Two stations at once over one material, a table of what A holds while B runs the company's
 // recompute: A's own recompute of the order (inside A's transaction, so A took the product's
 // marks: B finds nothing left and returns at once, holding up nothing), or only the stock row
-// with a change not yet recomputed (B takes the committed marks, waits for A's row and, once A
-// commits the produced quantity, counts it). Both end with the figure of what A left, and a
-// later call keeps it.
+// with a change not yet recomputed (B takes the committed marks, skips A's held row and returns
+// at once, leaving the product marked for A's own call after its commit). Neither waits; B
+// leaves the figure A's recompute left, or the figure before it with the mark kept; the call A
+// makes after its commit gives the figure of what A left, and a later call keeps it.
 TEST_F(ReservaProducaoTest, DuasChamadasAoMesmoTempoTerminamCertas)
 {
     const struct {
         const char *caso;
         const char *emA;   // what A runs after producing, before its commit
-        bool bEspera;
+        int reservadoAposB;
+        bool marcaFica;    // the product still marked once B returned and A committed
     } casos[] = {
-        {"A recalcula a ordem", "select f_tratar_reserva(97200, null, 97200)", false},
-        {"A so prende a linha do estoque", "select 1 from est where estempparcod = 97200 and estprocod = 97200 for update", true},
+        {"A recalcula a ordem", "select f_tratar_reserva(97200, null, 97200)", 3, false},
+        {"A so prende a linha do estoque", "select 1 from est where estempparcod = 97200 and estprocod = 97200 for update", 0, true},
     };
     int n = 0;
     for (const auto &c : casos) {
@@ -154,16 +156,20 @@ TEST_F(ReservaProducaoTest, DuasChamadasAoMesmoTempoTerminamCertas)
             terminouB = true;
         });
         bool esperou = false;
-        if (c.bEspera) {
-            esperou = BancoTeste::aguardarBloqueio(pidB);
-        } else {
-            // B ends while A still holds the row, never waiting for it
-            while (!terminouB && !esperou) esperou = BancoTeste::aguardarBloqueio(pidB, 200);
-        }
+        // B ends while A still holds the row, never waiting for it
+        while (!terminouB && !esperou) esperou = BancoTeste::aguardarBloqueio(pidB, 200);
         a->confirmarTransacao();
         b.join();
-        EXPECT_EQ(esperou, c.bEspera) << c.caso;
-        EXPECT_EQ(Reservado(empresa, material), Decimal(3)) << c.caso;
+        EXPECT_FALSE(esperou) << c.caso;
+        EXPECT_EQ(Reservado(empresa, material), Decimal(c.reservadoAposB)) << c.caso;
+        EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from est_reserva_pendente where erpempparcod = :0 and erpprocod = :1"),
+                                               {empresa, material}))
+                      > 0,
+                  c.marcaFica)
+            << c.caso;
+        // A's own call after its commit
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+        EXPECT_EQ(Reservado(empresa, material), Decimal(3)) << c.caso << " (após a chamada de A)";
         ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
         EXPECT_EQ(Reservado(empresa, material), Decimal(3)) << c.caso << " (depois)";
     }

@@ -152,7 +152,7 @@ void GuardarCodigosPedidoDigitando(const TCabecalhoPedido &c)
                      c.pedido, c.empresa});
 }
 
-bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel)
+bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel, TAtendimentoCabecalho *atender)
 {
     // one statement writes the header, the rep's supervisor, the observations that changed,
     // the block by the open discount requests and clears the edit marker
@@ -189,8 +189,19 @@ bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &
     // totals from the one routine every writer calls (freight and insurance may have changed),
     // the customer's automatic block and the order's reservation; for the whole order also the
     // freight shared and the discount the rep's balance must cover
-    const Decimal desconto = ValorDecimal(SelecionarValor(QStringLiteral("select f_fechar_gravacao_pedido(:0, :1, :2, :3, :4)"),
-                                                          {c.empresa, c.pedido, c.cliente, c.rca, descontoFlexivel != nullptr}));
+    Decimal desconto;
+    if (atender) {
+        // the serving first (a materialized step runs before the row that reads it), then the
+        // closing over the served lines, in one round trip
+        const auto q = AbrirConsulta(QStringLiteral("with a as materialized (select f_atender_itens_pedido(:0, :1, :2, :5, :6) as cortados) "
+                                                    "select a.cortados, f_fechar_gravacao_pedido(:0, :1, :2, :3, :4) as desconto from a"),
+                                     {c.empresa, c.pedido, c.cliente, c.rca, descontoFlexivel != nullptr, atender->contabil, atender->trava});
+        atender->cortados = q->logico(QStringLiteral("cortados"));
+        desconto = q->decimal(QStringLiteral("desconto"));
+    } else {
+        desconto = ValorDecimal(SelecionarValor(QStringLiteral("select f_fechar_gravacao_pedido(:0, :1, :2, :3, :4)"),
+                                                {c.empresa, c.pedido, c.cliente, c.rca, descontoFlexivel != nullptr}));
+    }
     if (descontoFlexivel) *descontoFlexivel = desconto;
     return bloqueado;
 }

@@ -106,7 +106,16 @@ bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &an
 // descontoFlexivel (the whole order's save) also the freight shared over the items, and the
 // order's discount the rep's flexible balance must cover is written there (0 when the rep or
 // the customer does not use it). Returns whether the order is blocked.
-bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel = nullptr);
+// With atender (the whole order's save), the lines are served in the closing's statement,
+// before the totals: the stock rows of the order's products are taken there (after the
+// header is written), so the save holds them only from there to its commit.
+struct TAtendimentoCabecalho {
+    bool contabil = false;   // a fiscal-only operation serves from the fiscal stock
+    bool trava = false;      // nothing served without stock
+    bool cortados = false;   // out: the sales restriction cut some line
+};
+bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel = nullptr,
+                             TAtendimentoCabecalho *atender = nullptr);
 
 // The context of the order's items under the header as typed: customer, rep, plan, charge
 // type, status and operation from the header (an alteration writes them only at save), the

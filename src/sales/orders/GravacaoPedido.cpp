@@ -81,14 +81,14 @@ DadosGravacao LerDadosGravacao(const TCabecalhoPedido &c)
     return d;
 }
 
-// Serves every line from the stock the other orders leave (the stock rows are locked by the
-// caller; see f_atender_itens_pedido); returns whether a sales restriction cut any line.
-bool AtenderItensPedido(const TCabecalhoPedido &c, const DadosGravacao &d)
+// How the lines are served from the stock the other orders leave (f_atender_itens_pedido,
+// run with the header's closing, which takes the products' stock rows).
+TAtendimentoCabecalho AtendimentoItensPedido(const DadosGravacao &d)
 {
-    const bool contabil = d.statusOperacao == QLatin1String("C");
-    const bool trava = contabil ? d.trava2 : d.trava1;
-    return AbrirConsulta(QStringLiteral("select f_atender_itens_pedido(:0, :1, :2, :3, :4) as cortados"), {c.empresa, c.pedido, c.cliente, contabil, trava})
-        ->logico(QStringLiteral("cortados"));
+    TAtendimentoCabecalho a;
+    a.contabil = d.statusOperacao == QLatin1String("C");
+    a.trava = a.contabil ? d.trava2 : d.trava1;
+    return a;
 }
 
 // The order's discount within limits (desconto, from the header's save, which already counts
@@ -171,17 +171,21 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
     const ResultadoGravacaoPedido inicio = r;
     TControleTransacao::ExecutarRepetindo(&r, [&] {
         r = inicio;
-        // the order's row, the rep's balance and the order's products' stock rows, in that order;
-        // then the header's checks once, against the locked row
+        // the order's row and the rep's balance, in that order; then the header's checks once,
+        // against the locked row. The order's products' stock rows are taken last, when the
+        // lines are served with the header's closing, so other saves of the same products
+        // wait only for this one's serving, reservation and commit
         VerificarCabecalhoPedido(c, statusInicio,
                                  *AbrirConsulta(QStringLiteral("select * from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6, :7)"),
                                                 {c.empresa, c.pedido, c.rca, EmpresaAtual, c.cliente, c.operacao, c.plano, c.cobranca}));
-        r.cortados = AtenderItensPedido(c, d);
         if (solicitarMinimo) TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, Decimal(), Decimal(), d.minimoCliente, total);
         GravarParcelasNegociadas(c.pedido, parcelas);
-        if (d.regraDesconto > 0) MarcarRegraDescontoUtilizada(d.regraDesconto);
         Decimal desconto;
-        r.bloqueado = EscreverCabecalhoPedido(c, anterior, &desconto);
+        TAtendimentoCabecalho atendimento = AtendimentoItensPedido(d);
+        r.bloqueado = EscreverCabecalhoPedido(c, anterior, &desconto, &atendimento);
+        r.cortados = atendimento.cortados;
+        // after the stock rows, as the counter's save marks it
+        if (d.regraDesconto > 0) MarcarRegraDescontoUtilizada(d.regraDesconto);
         VerificarSaldoFlexivelPedido(c.rca, desconto);
         if (d.canal == QLatin1String("BL") && c.status == QLatin1String("AA") && d.carregamento <= 0) {
             r.carregamento = ValorInteiro(SelecionarValor(

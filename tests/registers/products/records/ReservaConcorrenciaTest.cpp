@@ -186,4 +186,60 @@ TEST_F(ReservaConcorrenciaTest, MarcasDasMudancasLevamAoRecalculo)
     EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9592 and estprocod = 95922")), 7);
 }
 
+
+// What the reserving orders were served, kept as it changes (est_servido_pedido): after each
+// change of a table (each building on the ones before) the kept sum of every product, per
+// typing flag, is the sum of its lines; the order's reservation reads it; a kept row made
+// wrong by hand is rebuilt by the correction's whole pass.
+TEST_F(ReservaConcorrenciaTest, SomaGuardadaDosPedidosIgualAsLinhas)
+{
+    for (const QString &sql : {QStringLiteral("insert into opnf (opnfcod, opnfsta) values (95930, 'GC') on conflict do nothing"),
+                               QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtderes) select 9593, p, 100, 0 "
+                                              "from generate_series(95931, 95933) p"),
+                               QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvopnfcod) values (95930, 9593, 'AA', 'APROVADO', 95930), "
+                                              "(95931, 9593, 'AA', 'DIGITANDO', 95930)")})
+        ExecutarComando(sql);
+    const struct {
+        const char *caso;
+        const char *mudanca;
+    } casos[] = {
+        {"linhas novas", "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtdeate, pviuvemult) values "
+                         "(95930, 9593, 95931, 1, 1, 5, 1), (95930, 9593, 95932, 1, 2, 2, 6), (95931, 9593, 95931, 1, 1, 3, 1)"},
+        {"quantidade e multiplicador", "update pvi set pviqtdeate = 4, pviuvemult = 2 where pvipvcod = 95930 and pviseq = 1"},
+        {"linha passa a outro produto", "update pvi set pviprocod = 95933 where pvipvcod = 95930 and pviseq = 2"},
+        {"pedido sai da digitacao", "update pv set pvsit = 'APROVADO' where pvcod = 95931"},
+        {"pedido volta a digitacao", "update pv set pvsit = 'DIGITANDO' where pvcod = 95931"},
+        {"pedido faturado", "update pv set pvsta = 'FT' where pvcod = 95930"},
+        {"pedido de volta ao caixa", "update pv set pvsta = 'MP' where pvcod = 95930"},
+        {"operacao so fiscal", "update opnf set opnfsta = 'C' where opnfcod = 95930"},
+        {"operacao comercial", "update opnf set opnfsta = 'GC' where opnfcod = 95930"},
+        {"linha excluida", "delete from pvi where pvipvcod = 95930 and pviseq = 1"},
+        {"pedido excluido com as linhas", "delete from pv where pvcod = 95931"},
+    };
+    // products whose kept sum (per flag) differs from the lines of the reserving orders
+    const QString diferentes = QStringLiteral(
+        "select count(*) from (select i.pviprocod as procod, coalesce(p.pvsit, '') = 'DIGITANDO' as dig, sum(i.pviqtdeate * i.pviuvemult) as q "
+        "from pvi i join pv p on p.pvcod = i.pvipvcod and p.pvempparcod = i.pvipvempparcod where i.pvipvempparcod = 9593 "
+        "and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod) group by 1, 2) l full join (select espprocod as procod, espdigitando as dig, "
+        "sum(espqtde) as q from est_servido_pedido where espempparcod = 9593 group by 1, 2) k on k.procod = l.procod and k.dig = l.dig "
+        "where coalesce(l.q, 0) <> coalesce(k.q, 0)");
+    const QString reservaErrada = QStringLiteral(
+        "select count(*) from est e where e.estempparcod = 9593 and e.estqtderes <> coalesce((select sum(i.pviqtdeate * i.pviuvemult) from pvi i "
+        "join pv p on p.pvcod = i.pvipvcod where i.pvipvempparcod = 9593 and i.pviprocod = e.estprocod and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod)), 0)");
+    for (const auto &c : casos) {
+        ExecutarComando(QString::fromUtf8(c.mudanca));
+        EXPECT_EQ(Contar(diferentes), 0) << c.caso;
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(9593)"));
+        EXPECT_EQ(Contar(reservaErrada), 0) << c.caso;
+        EXPECT_EQ(Contar(diferentes), 0) << c.caso << " (depois de somar)";
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9593 and estprocod = 95933")), 12);
+    // a kept row wrong by hand: the correction's whole pass rebuilds it from the lines
+    ExecutarComando(QStringLiteral("insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde) values (9593, 95933, false, 40)"));
+    ExecutarComando(QStringLiteral("select f_corrige_res(9593)"));
+    EXPECT_EQ(Contar(diferentes), 0);
+    EXPECT_EQ(Contar(reservaErrada), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9593 and estprocod = 95933")), 12);
+}
+
 } // namespace
