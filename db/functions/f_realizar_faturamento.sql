@@ -1,13 +1,14 @@
 -- Invoices one order of a company inside the caller's transaction: locks the order, checks it
 -- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused; with
 -- p_carregamento, the run of a loading, an order taken out of that loading meanwhile too),
--- writes the header and the items (with their taxes) under number 0, then takes the order's
--- stock rows in product order and the next number of its operation's series (f_seqnf; the
--- numbering lock after the stock rows, as every writer of both takes them), puts the number
--- on the header, its NF-e record and the items, and runs the remaining steps: batches,
--- history, title, stock, order (and its products' reservation), companion shipment invoice
--- and loading. The items' work, the longest, so holds neither the stock rows nor the series:
--- other invoices of the same products and series wait only for the steps after the number.
+-- writes the header, the items (with their taxes), the title and the order's status under
+-- number 0, then takes the order's stock rows in product order and the next number of its
+-- operation's series (f_seqnf; the numbering lock after the stock rows, as every writer of
+-- both takes them), puts the number on the header, its NF-e record, the items, the title and
+-- the order's history, and runs the remaining steps: batches, history, stock, the order's
+-- products' reservation, companion shipment invoice and loading. The items' work, the longest,
+-- so holds neither the stock rows nor the series: other invoices of the same products and
+-- series wait only for the steps after the number.
 -- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
@@ -52,6 +53,10 @@ begin
     v_nfcod := f_fat_cabecalho(p_funcionario, p_empresa, p_pedido, p_tcboleto, coalesce(p_agora, localtimestamp),
                                p_saida, p_transportadora, p_veiculo, p_motorista, 0, v_serie_lida);
     perform f_fat_itens(v_nfcod);
+    -- the title and the order's status need neither the stock rows nor the number (put on
+    -- them below)
+    perform f_fat_titulo(v_nfcod);
+    perform f_fat_pedido(v_nfcod);
     -- the stock rows of the order's products, in ascending product order, before the
     -- series' number (a numbering lock comes after the stock rows) and before the batches and
     -- the movements take them item by item (the lock order of every writer of est)
@@ -72,11 +77,13 @@ begin
     end if;
     update nfe set nfenfnum = v_numero, nfenfserie = v_serie where nfe.nfenfcod = v_nfcod;
     update nfi set nfinfnum = v_numero, nfinfserie = v_serie where nfi.nfinfcod = v_nfcod;
+    update cpr set cpr_notafiscal = v_numero::text, cprdocnum = v_numero, cprdocserie = v_serie
+     where cpr.cprnfcod = v_nfcod and cpr.cprempparcod = p_empresa;
+    update pvs set pvsobs = format('NOTA FISCAL %s/%s', v_numero, v_serie)
+     where pvs.pvspvcod = p_pedido and pvs.pvspvempparcod = p_empresa and pvs.pvspvsta = 'FT' and pvs.pvsdhf is null;
     perform f_fat_lotes(v_nfcod);
     perform f_fat_historico(v_nfcod);
-    perform f_fat_titulo(v_nfcod);
     perform f_fat_estoque(v_nfcod);
-    perform f_fat_pedido(v_nfcod);
     -- the order invoiced reserves no more: its products' reservation, inside the invoice
     perform f_tratar_reserva(p_empresa, p_pedido);
     perform f_fat_remessa(v_nfcod);

@@ -21,9 +21,10 @@
 -- materials an order change removed from the order); the marks of those products that no
 -- other call holds are deleted, the figure being right as of this transaction.
 -- The orders' part is read from est_servido_pedido (what the reserving orders were served,
--- kept by the triggers as the lines and orders change): the product's rows are folded into one
--- per flag under its stock row, and their sum is the part. The whole pass compares each
--- product's rows with its lines too, and rebuilds the rows of a product whose sum differs.
+-- kept by the triggers as the lines and orders change): the sum of the product's rows is the
+-- part, and a product with many rows has them folded into one per flag under its stock row.
+-- The whole pass compares each product's rows with its lines too, and rebuilds the rows of a
+-- product whose sum differs.
 drop function if exists f_tratar_reserva(integer);
 drop function if exists f_tratar_reserva(integer, integer);
 drop function if exists f_tratar_reserva(integer, integer, integer);
@@ -42,6 +43,7 @@ declare
     v_mapa     jsonb;
     v_refazer  jsonb;
     v_pedidos  jsonb;
+    v_dobrar   integer[];
 begin
     if p_pvcod is not null or p_opcod is not null or p_produtos is not null then
         v_produtos := array(select x.pviprocod from pvi x where x.pvipvcod = p_pvcod
@@ -157,22 +159,27 @@ begin
          group by 2, 3
         having sum(i.pviqtdeate * i.pviuvemult) <> 0;
     end if;
-    -- the orders' part: the products' kept rows folded into one per flag, the deleted rows
-    -- being the ones summed (under the stock rows: no other call folds them meanwhile)
-    with fora as (
-        delete from est_servido_pedido s
-         where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos)
-        returning s.espprocod, s.espdigitando, s.espqtde
-    ), somas as (
-        select f.espprocod, f.espdigitando, sum(f.espqtde) as qtde from fora f group by 1, 2
-    ), dentro as (
+    -- the orders' part: the sum of the products' kept rows; a product with many rows has them
+    -- folded into one per flag, the deleted rows being the ones summed (under the stock rows:
+    -- no other call folds them meanwhile)
+    select coalesce(jsonb_object_agg(t.espprocod::text, t.qtde), '{}'),
+           coalesce(array_agg(t.espprocod) filter (where t.linhas > 16), '{}')
+      into v_pedidos, v_dobrar
+      from (select s.espprocod, sum(s.espqtde) as qtde, count(*) as linhas
+              from est_servido_pedido s
+             where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos)
+             group by s.espprocod) t;
+    if cardinality(v_dobrar) > 0 then
+        with fora as (
+            delete from est_servido_pedido s
+             where s.espempparcod = p_empparcod and s.espprocod = any (v_dobrar)
+               and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = s.espprocod)
+            returning s.espprocod, s.espdigitando, s.espqtde
+        )
         insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde)
-        select p_empparcod, s.espprocod, s.espdigitando, s.qtde from somas s where s.qtde <> 0
-    )
-    select coalesce(jsonb_object_agg(t.espprocod::text, t.qtde), '{}')
-      into v_pedidos
-      from (select s.espprocod, sum(s.qtde) as qtde from somas s group by 1) t;
-    -- each stock row by its key: the orders' part from the fold above, the materials from the
+        select p_empparcod, f.espprocod, f.espdigitando, sum(f.espqtde) from fora f group by 2, 3 having sum(f.espqtde) <> 0;
+    end if;
+    -- each stock row by its key: the orders' part from the sum above, the materials from the
     -- company's open production orders, read by their key: a product's materials of every
     -- order ever made are many more than those of the open ones, so the product is only checked
     -- on their rows ("+ 0": never the index on the product, which the plan made once per

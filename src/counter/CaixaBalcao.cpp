@@ -330,8 +330,11 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
         r = {};
         erro.clear();
         TTransacaoAtomica transacao;
-        // the order held and still at the cash desk: of two cashiers only one invoices it
-        const QVariantList atual = SelecionarValor(QStringLiteral("select pvsta, coalesce(pvbloq, 'N') from pv where pvcod = :0 and pvempparcod = :1 for update"),
+        // the order held and still at the cash desk: of two cashiers only one invoices it. The
+        // invoice's kind is its operation's (read here: after the invoice, the order's stock
+        // rows and the series' number are held to the commit)
+        const QVariantList atual = SelecionarValor(QStringLiteral("select pvsta, coalesce(pvbloq, 'N'), o.opnfesp from pv left join opnf o on o.opnfcod = pvopnfcod "
+                                                                  "where pvcod = :0 and pvempparcod = :1 for update of pv"),
                                                    {p.pedido, p.empresa})
                                        .toList();
         if (atual.isEmpty() || ValorTexto(atual.value(0)).trimmed() != QLatin1String("MP") || ValorTexto(atual.value(1)).trimmed() != QLatin1String("N")) {
@@ -346,10 +349,7 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
                 r.notaFiscal = ValorInteiro(linha.value(0));
                 r.numero = ValorInteiro(linha.value(1));
                 if (r.notaFiscal <= 0) erro = ValorTexto(linha.value(3));
-                else
-                    r.especie = ValorTexto(SelecionarValor(QStringLiteral("select opnfesp from nf join opnf on opnfcod = nfopnfcod where nfcod = :0"),
-                                                           r.notaFiscal))
-                                    .trimmed();
+                else r.especie = ValorTexto(atual.value(2)).trimmed();
             } catch (const ErroBanco &e) {
                 // a product kept by batch without the batches for it (f_fat_lotes): the stock
                 // is short, in the counter's words
