@@ -17,13 +17,16 @@ begin
     if h.naomove = 'S' then
         return;
     end if;
-    for i in select n.*, coalesce(e.estusacontrolelote, 'N') as controla
+    for i in select n.*, coalesce(e.estusacontrolelote, 'N') as controla,
+                    -- whether the product has any batch with stock (else there is nothing to draw)
+                    exists (select 1 from estlote b where b.estloteempparcod = h.nfempparcod and b.estloteprocod = n.nfiprocod
+                               and (b.estloteqtde > 0 or b.estloteqtde - coalesce(b.estloteqtdepend, 0) > 0)) as tem_lote
                from nfi n
                left join est e on e.estempparcod = h.nfempparcod and e.estprocod = n.nfiprocod
               where n.nfinfcod = p_nfcod order by n.nfiseq loop
         v_falta := i.nfipqtde;
         v_lotes := null;
-        for l in select * from f_apontar_lote(h.nfempparcod, i.nfiprocod, i.nfipqtde) where faploteqtdeate > 0 loop
+        for l in select * from f_apontar_lote(h.nfempparcod, i.nfiprocod, i.nfipqtde) where i.tem_lote and faploteqtdeate > 0 loop
             insert into nfilote (nfilotenfcod, nfilotenfempparcod, nfilotenfparcod, nfilotenfnum, nfilotenfserie,
                                  nfiloteprocod, nfiloteuvecod, nfiloteuvedes, nfiloteuveun, nfiloteuvemult,
                                  nfilotelotecod, nfiloteqtde, nfilotepuvecod, nfilotepqtde, nfiltuvessegcod,

@@ -42,7 +42,6 @@ declare
     v_tudo     boolean;
     v_mapa     jsonb;
     v_refazer  jsonb;
-    v_pedidos  jsonb;
     v_dobrar   integer[];
 begin
     if p_pvcod is not null or p_opcod is not null or p_produtos is not null then
@@ -159,16 +158,38 @@ begin
          group by 2, 3
         having sum(i.pviqtdeate * i.pviuvemult) <> 0;
     end if;
-    -- the orders' part: the sum of the products' kept rows; a product with many rows has them
-    -- folded into one per flag, the deleted rows being the ones summed (under the stock rows:
-    -- no other call folds them meanwhile)
-    select coalesce(jsonb_object_agg(t.espprocod::text, t.qtde), '{}'),
-           coalesce(array_agg(t.espprocod) filter (where t.linhas > 16), '{}')
-      into v_pedidos, v_dobrar
-      from (select s.espprocod, sum(s.espqtde) as qtde, count(*) as linhas
-              from est_servido_pedido s
-             where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos)
-             group by s.espprocod) t;
+    -- each stock row by its key, in one statement: the orders' part is the sum of the
+    -- products' kept rows, the materials come from the company's open production orders, read
+    -- by their key: a product's materials of every order ever made are many more than those of
+    -- the open ones, so the product is only checked on their rows ("+ 0": never the index on
+    -- the product, which the plan made once per session may otherwise take)
+    v_ordens := array(select o.opcod from op o where o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP'));
+    with pedidos as materialized (
+        select coalesce(jsonb_object_agg(t.espprocod::text, t.qtde), '{}') as mapa,
+               coalesce(array_agg(t.espprocod) filter (where t.linhas > 64), '{}') as dobrar
+          from (select s.espprocod, sum(s.espqtde) as qtde, count(*) as linhas
+                  from est_servido_pedido s
+                 where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos)
+                 group by s.espprocod) t
+    ), materiais as materialized (
+        select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
+          from (select m.opimpprocod as procod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) as qtde
+                  from opimp m
+                  join opi i on i.opiopcod = m.opimpopiopcod and i.opiprocod = m.opimpopiprocod
+                 where m.opimpopiopcod = any (v_ordens) and i.opiopcod = any (v_ordens)
+                   and m.opimpprocod + 0 = any (v_produtos)
+                 group by m.opimpprocod) t
+    ), gravado as (
+        update est e
+           set estqtderes = coalesce((p.mapa ->> e.estprocod::text)::numeric, 0) + coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
+          from pedidos p, materiais r
+         where e.estempparcod = p_empparcod
+           and e.estprocod = any (v_produtos)
+           and e.estqtderes is distinct from coalesce((p.mapa ->> e.estprocod::text)::numeric, 0) + coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
+    )
+    select p.dobrar into v_dobrar from pedidos p;
+    -- a product with many kept rows has them folded into one per flag, the deleted rows being
+    -- the ones summed (under the stock rows: no other call folds them meanwhile)
     if cardinality(v_dobrar) > 0 then
         with fora as (
             delete from est_servido_pedido s
@@ -179,26 +200,5 @@ begin
         insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde)
         select p_empparcod, f.espprocod, f.espdigitando, sum(f.espqtde) from fora f group by 2, 3 having sum(f.espqtde) <> 0;
     end if;
-    -- each stock row by its key: the orders' part from the sum above, the materials from the
-    -- company's open production orders, read by their key: a product's materials of every
-    -- order ever made are many more than those of the open ones, so the product is only checked
-    -- on their rows ("+ 0": never the index on the product, which the plan made once per
-    -- session may otherwise take)
-    v_ordens := array(select o.opcod from op o where o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP'));
-    with materiais as materialized (
-        select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
-          from (select m.opimpprocod as procod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) as qtde
-                  from opimp m
-                  join opi i on i.opiopcod = m.opimpopiopcod and i.opiprocod = m.opimpopiprocod
-                 where m.opimpopiopcod = any (v_ordens) and i.opiopcod = any (v_ordens)
-                   and m.opimpprocod + 0 = any (v_produtos)
-                 group by m.opimpprocod) t
-    )
-    update est e
-       set estqtderes = coalesce((v_pedidos ->> e.estprocod::text)::numeric, 0) + coalesce((r.mapa ->> e.estprocod::text)::numeric, 0)
-      from materiais r
-     where e.estempparcod = p_empparcod
-       and e.estprocod = any (v_produtos)
-       and e.estqtderes is distinct from coalesce((v_pedidos ->> e.estprocod::text)::numeric, 0) + coalesce((r.mapa ->> e.estprocod::text)::numeric, 0);
 end;
 $$;
