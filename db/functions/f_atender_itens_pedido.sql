@@ -44,12 +44,7 @@ begin
     select coalesce(array_agg(rv.pviseq), '{}'), coalesce(array_agg(rv.excedente), '{}')
       into v_restritas, v_excessos
       from f_restricao_venda_pedido(p_empparcod, p_pvcod, p_cliparcod) rv;
-    perform 1
-       from est
-      where estempparcod = p_empparcod
-        and estprocod in (select pviprocod from pvi where pvipvcod = p_pvcod)
-      order by estprocod
-        for update;
+    perform f_travar_estoque(p_empparcod, array(select distinct pviprocod from pvi where pvipvcod = p_pvcod));
     for r in
         with linhas as (
             select i.pviseq, i.pviprocod, i.pviqtde, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult

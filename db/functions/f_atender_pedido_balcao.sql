@@ -36,10 +36,7 @@ begin
     -- and the steps below reach the items and stock rows of those products by their keys
     -- (= any of the array), never by a join of two lists
     v_produtos := array(select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa);
-    perform 1 from est
-      where estempparcod = p_empresa
-        and estprocod = any (v_produtos)
-      order by estprocod for update;
+    perform f_travar_estoque(p_empresa, v_produtos);
     -- read after the lock (a statement of its own): a save that held these rows has committed.
     -- Every step below is read once (materialized), never again per item or per product. What
     -- one step hands the next per product or per item travels as one map (jsonb, keyed by the

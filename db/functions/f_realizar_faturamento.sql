@@ -60,11 +60,7 @@ begin
     -- the stock rows of the order's products, in ascending product order, before the
     -- series' number (a numbering lock comes after the stock rows) and before the batches and
     -- the movements take them item by item (the lock order of every writer of est)
-    perform 1 from est e
-      where e.estempparcod = p_empresa
-        and e.estprocod in (select i.pviprocod from pvi i where i.pvipvcod = p_pedido)
-      order by e.estprocod
-        for update;
+    perform f_travar_estoque(p_empresa, array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido));
     select n.numero, n.serie into v_numero, v_serie from f_seqnf(p_empresa, v_opnf) n limit 1;
     if not found then
         raise exception 'A operação fiscal % não tem série de nota fiscal na empresa %.', v_opnf, p_empresa;

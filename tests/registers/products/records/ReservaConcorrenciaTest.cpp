@@ -242,4 +242,48 @@ TEST_F(ReservaConcorrenciaTest, SomaGuardadaDosPedidosIgualAsLinhas)
     EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9593 and estprocod = 95933")), 12);
 }
 
+
+// A save waiting for a stock row another station holds keeps none of its other rows meanwhile
+// (f_travar_estoque): while B waits for the second product, a third station takes the first at
+// once; when the holder commits, B has both.
+TEST_F(ReservaConcorrenciaTest, QuemEsperaUmaLinhaNaoPrendeAsOutras)
+{
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) select 9594, p, 10 from generate_series(95941, 95942) p"));
+    auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a_linha"));
+    a->iniciarTransacao();
+    Comando(a.get(), QStringLiteral("select 1 from est where estempparcod = 9594 and estprocod = 95942 for update"));
+    std::atomic<int> pidB{0};
+    std::atomic<bool> terminouB{false};
+    QString erroB;
+    std::thread b([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("estacao_b_linha"));
+        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+        pid.abrir();
+        pidB = pid.valor(0).toInt();
+        try {
+            conexao->iniciarTransacao();
+            Comando(conexao.get(), QStringLiteral("select f_travar_estoque(9594, array[95941, 95942])"));
+            // both rows held by B now: nobody else takes them
+            auto c2 = BancoTeste::novaConexao(QStringLiteral("estacao_d_linha"));
+            TConsulta tenta(QStringLiteral("select count(*) from (select 1 from est where estempparcod = 9594 for update skip locked) x"), c2.get());
+            tenta.abrir();
+            if (tenta.valor(0).toInt() != 0) erroB = QStringLiteral("linhas livres depois de presas");
+            conexao->confirmarTransacao();
+        } catch (const Excecao &e) {
+            erroB = e.mensagem();
+        }
+        terminouB = true;
+    });
+    ASSERT_TRUE(BancoTeste::aguardarBloqueio(pidB));
+    // B waits for 95942 and holds nothing: a third station takes 95941 without waiting
+    auto c = BancoTeste::novaConexao(QStringLiteral("estacao_c_linha"));
+    c->iniciarTransacao();
+    EXPECT_NO_THROW(Comando(c.get(), QStringLiteral("select 1 from est where estempparcod = 9594 and estprocod = 95941 for update nowait")));
+    c->cancelarTransacao();
+    EXPECT_FALSE(terminouB);
+    a->confirmarTransacao();
+    b.join();
+    EXPECT_TRUE(erroB.isEmpty()) << erroB.toStdString();
+}
+
 } // namespace
