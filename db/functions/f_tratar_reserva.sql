@@ -23,8 +23,8 @@
 -- The orders' part is read from est_servido_pedido (what the reserving orders were served,
 -- kept by the triggers as the lines and orders change): the sum of the product's rows is the
 -- part, and a product with many rows has them folded into one per flag under its stock row.
--- The whole pass compares each product's rows with its lines too, and rebuilds the rows of a
--- product whose sum differs.
+-- The whole pass rebuilds the kept rows of every product whose figure it finds wrong from
+-- their lines.
 drop function if exists f_tratar_reserva(integer);
 drop function if exists f_tratar_reserva(integer, integer);
 drop function if exists f_tratar_reserva(integer, integer, integer);
@@ -41,7 +41,7 @@ declare
     v_marcas   bigint[];
     v_tudo     boolean;
     v_mapa     jsonb;
-    v_refazer  jsonb;
+    v_refazer  integer[];
     v_dobrar   integer[];
 begin
     if p_pvcod is not null or p_opcod is not null or p_produtos is not null then
@@ -83,23 +83,12 @@ begin
                     '         group by r.procod) t'
                into v_mapa
               using p_empparcod;
-            -- the products whose kept rows (est_servido_pedido) differ from their lines
-            execute 'select coalesce(jsonb_object_agg(coalesce(a.procod, b.procod)::text, 0), ''{}'') '
-                    '  from (select i.pviprocod as procod, sum(i.pviqtdeate * i.pviuvemult) as qtde '
-                    '          from pvi i join pv p on p.pvcod = i.pvipvcod '
-                    '         where p.pvempparcod = $1 and i.pvipvempparcod = $1 '
-                    '           and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod) '
-                    '         group by i.pviprocod) a '
-                    '  full join (select s.espprocod as procod, sum(s.espqtde) as qtde from est_servido_pedido s '
-                    '              where s.espempparcod = $1 group by s.espprocod) b on b.procod = a.procod '
-                    ' where coalesce(a.qtde, 0) <> coalesce(b.qtde, 0)'
-               into v_refazer
-              using p_empparcod;
-            v_produtos := array(select e.estprocod from est e
-                                 where e.estempparcod = p_empparcod
-                                   and e.estqtderes is distinct from coalesce((v_mapa ->> e.estprocod::text)::numeric, 0)
-                                union
-                                select x.k::integer from jsonb_object_keys(v_refazer) as x (k)
+            -- the products whose figure differs: their kept rows (est_servido_pedido) are
+            -- rebuilt from their lines below, whatever made the figure wrong
+            v_refazer := array(select e.estprocod from est e
+                                where e.estempparcod = p_empparcod
+                                  and e.estqtderes is distinct from coalesce((v_mapa ->> e.estprocod::text)::numeric, 0));
+            v_produtos := array(select x.p from unnest(v_refazer) as x (p)
                                 union
                                 select x.p from unnest(coalesce(v_produtos, '{}'::integer[])) as x (p)
                                 order by 1);
@@ -138,20 +127,20 @@ begin
     if cardinality(v_produtos) = 0 then
         return;
     end if;
-    if v_refazer is not null and v_refazer <> '{}' then
+    if cardinality(v_refazer) > 0 then
         -- the kept rows of the products that differ rebuilt from their lines, in one statement
         -- (one snapshot: a change not yet committed keeps its own rows and its lines out of it),
         -- only under a stock row held here (no fold of the same product meanwhile)
         with fora as (
             delete from est_servido_pedido s
-             where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos) and v_refazer ? s.espprocod::text
+             where s.espempparcod = p_empparcod and s.espprocod = any (v_refazer)
                and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = s.espprocod)
         )
         insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde)
         select p_empparcod, i.pviprocod, coalesce(p.pvsit, '') = 'DIGITANDO', sum(i.pviqtdeate * i.pviuvemult)
           from pvi i
           join pv p on p.pvcod = i.pvipvcod
-         where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_produtos) and v_refazer ? i.pviprocod::text
+         where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_refazer)
            and p.pvempparcod = p_empparcod
            and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod)
            and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = i.pviprocod)

@@ -190,7 +190,7 @@ TEST_F(ReservaConcorrenciaTest, MarcasDasMudancasLevamAoRecalculo)
 // What the reserving orders were served, kept as it changes (est_servido_pedido): after each
 // change of a table (each building on the ones before) the kept sum of every product, per
 // typing flag, is the sum of its lines; the order's reservation reads it; a kept row made
-// wrong by hand is rebuilt by the correction's whole pass.
+// wrong by hand is rebuilt by the correction's whole pass once the figure shows it.
 TEST_F(ReservaConcorrenciaTest, SomaGuardadaDosPedidosIgualAsLinhas)
 {
     for (const QString &sql : {QStringLiteral("insert into opnf (opnfcod, opnfsta) values (95930, 'GC') on conflict do nothing"),
@@ -234,8 +234,12 @@ TEST_F(ReservaConcorrenciaTest, SomaGuardadaDosPedidosIgualAsLinhas)
         EXPECT_EQ(Contar(diferentes), 0) << c.caso << " (depois de somar)";
     }
     EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9593 and estprocod = 95933")), 12);
-    // a kept row wrong by hand: the correction's whole pass rebuilds it from the lines
+    // a kept row wrong by hand reaches the figure at the product's next recompute; the
+    // correction's whole pass then finds the figure wrong and rebuilds the kept rows from the
+    // lines
     ExecutarComando(QStringLiteral("insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde) values (9593, 95933, false, 40)"));
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(9593, null, null, array[95933])"));
+    EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9593 and estprocod = 95933")), 52);
     ExecutarComando(QStringLiteral("select f_corrige_res(9593)"));
     EXPECT_EQ(Contar(diferentes), 0);
     EXPECT_EQ(Contar(reservaErrada), 0);
