@@ -53,8 +53,8 @@ begin
 end $$;
 
 -- an order whose status, operation, company or typing changes: its lines' parts moved from
--- the old state to the new; its products marked when whether (or where) it reserves changed
-create or replace function f_reserva_marcar_pv() returns trigger language plpgsql as $$
+-- the old state to the new (its products' marks stay with pv_reserva_pendente)
+create or replace function f_servido_mudar_pv() returns trigger language plpgsql as $$
 declare
     v_antes boolean := f_reserva_pedido_reserva(old.pvsta, old.pvopnfcod);
     v_depois boolean := f_reserva_pedido_reserva(new.pvsta, new.pvopnfcod);
@@ -76,19 +76,12 @@ begin
                  group by 1, 2) s
          where s.qtde <> 0;
     end if;
-    if v_antes = v_depois and (not v_antes or old.pvempparcod is not distinct from new.pvempparcod) then
-        return null;
-    end if;
-    insert into est_reserva_pendente (erpempparcod, erpprocod)
-    select distinct i.pvipvempparcod, i.pviprocod
-      from pvi i
-     where i.pvipvcod = new.pvcod and coalesce(i.pviqtdeate, 0) <> 0;
     return null;
 end $$;
-drop trigger if exists pv_reserva_pendente on pv;
-create trigger pv_reserva_pendente after update on pv for each row
+drop trigger if exists pv_servido_pedido on pv;
+create trigger pv_servido_pedido after update on pv for each row
     when ((old.pvsta, old.pvopnfcod, old.pvempparcod, old.pvsit) is distinct from (new.pvsta, new.pvopnfcod, new.pvempparcod, new.pvsit))
-    execute function f_reserva_marcar_pv();
+    execute function f_servido_mudar_pv();
 
 -- an order deleted: its lines' parts taken out before the delete (the lines go with it, and
 -- their own trigger then finds no order)
