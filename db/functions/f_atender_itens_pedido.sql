@@ -7,7 +7,10 @@
 -- restriction then takes the excess of a restricted line (not below 0). The stock rows of the
 -- order's products are locked first, in product order (already held by a caller that took
 -- them), and the free stock read after the lock. Only lines whose served quantities change
--- are written.
+-- are written. Without p_travar nothing is locked: the lines are served from what the
+-- committed saves leave, a first serving the save confirms under the stock rows at its end
+-- (f_confirmar_atendimento_pedido), so that everything else it writes is done before it
+-- takes them.
 -- Returns whether the restriction cut any line.
 --
 -- The free stock of every product of the order is read by one statement with the lines (each
@@ -15,8 +18,9 @@
 -- product: the kept sum of the reserving orders, est_servido_pedido, less this order's own
 -- part; the fiscal-only sum from the lines); the loop only shares it out over the lines in
 -- memory.
+drop function if exists f_atender_itens_pedido(integer, integer, integer, boolean, boolean);
 create or replace function f_atender_itens_pedido(p_empparcod integer, p_pvcod integer, p_cliparcod integer,
-                                                  p_contabil boolean, p_trava boolean)
+                                                  p_contabil boolean, p_trava boolean, p_travar boolean default true)
 returns boolean
 language plpgsql volatile
 -- planned once per session: the statements are the same for every call, so a kept plan
@@ -44,7 +48,9 @@ begin
     select coalesce(array_agg(rv.pviseq), '{}'), coalesce(array_agg(rv.excedente), '{}')
       into v_restritas, v_excessos
       from f_restricao_venda_pedido(p_empparcod, p_pvcod, p_cliparcod) rv;
-    perform f_travar_estoque(p_empparcod, array(select distinct pviprocod from pvi where pvipvcod = p_pvcod));
+    if p_travar then
+        perform f_travar_estoque(p_empparcod, array(select distinct pviprocod from pvi where pvipvcod = p_pvcod));
+    end if;
     for r in
         with linhas as (
             select i.pviseq, i.pviprocod, i.pviqtde, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult

@@ -9,12 +9,15 @@
 -- Then the sales restriction (f_restricao_venda_pedido, the sales-order save's rule too) cuts
 -- what the customer ordered within its window beyond the limit, and what it cut goes back to
 -- the free stock.
+-- Without p_travar nothing is locked: the items are served from what the committed saves
+-- leave, a first serving the counter's save confirms under the stock rows at its end.
 -- The items of one product are served one after the other (a recursive walk per product in
 -- sequence order, carrying what is left); pviqtdeate, pviqtdeatecar and pvivltotal of the
 -- items that changed are written by the same statement, which returns the flags, the cut
 -- sequences and the ordered and served values (each line rounded).
+drop function if exists f_atender_pedido_balcao(integer, integer, integer, boolean, boolean);
 create or replace function f_atender_pedido_balcao(p_empresa integer, p_pedido integer, p_cliente integer,
-                                                   p_contabil boolean, p_trava boolean,
+                                                   p_contabil boolean, p_trava boolean, p_travar boolean default true,
                                                    out cortados boolean, out restricao boolean, out linhas integer[],
                                                    out vl_pedido numeric, out vl_atendido numeric)
 language plpgsql volatile
@@ -36,7 +39,9 @@ begin
     -- and the steps below reach the items and stock rows of those products by their keys
     -- (= any of the array), never by a join of two lists
     v_produtos := array(select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa);
-    perform f_travar_estoque(p_empresa, v_produtos);
+    if p_travar then
+        perform f_travar_estoque(p_empresa, v_produtos);
+    end if;
     -- read after the lock (a statement of its own): a save that held these rows has committed.
     -- Every step below is read once (materialized), never again per item or per product. What
     -- one step hands the next per product or per item travels as one map (jsonb, keyed by the

@@ -12,6 +12,16 @@ declare
     v_falta numeric;
     v_lotes text;
 begin
+    -- most invoices have no product kept by batch nor any batch to draw: one look at the
+    -- items, and nothing more
+    if not exists (select 1 from nfi n
+                     join est e on e.estempparcod = n.nfinfempparcod and e.estprocod = n.nfiprocod
+                    where n.nfinfcod = p_nfcod and e.estusacontrolelote = 'S')
+       and not exists (select 1 from nfi n
+                         join estlote b on b.estloteempparcod = n.nfinfempparcod and b.estloteprocod = n.nfiprocod
+                        where n.nfinfcod = p_nfcod and (b.estloteqtde > 0 or b.estloteqtde - coalesce(b.estloteqtdepend, 0) > 0)) then
+        return;
+    end if;
     select nf.*, coalesce(o.opnf_nao_mov_est, 'S') as naomove, o.opnfsta
       into h from nf left join opnf o on o.opnfcod = nf.nfopnfcod where nf.nfcod = p_nfcod;
     if h.naomove = 'S' then

@@ -1,18 +1,22 @@
 -- The steps that close the save of an order's header, in one call: the order's totals
 -- (f_pv_totais), the customer put under automatic block and the reservation of the order's
--- products. For the whole order's save (p_pedido_inteiro) also the freight shared over the
+-- products (not with p_reservar false: the whole order's save reserves when it confirms its
+-- serving under the stock rows, f_confirmar_atendimento_pedido). For the whole order's save (p_pedido_inteiro) also the freight shared over the
 -- items, and the result is the order's discount within limits that the representative's
 -- flexible balance must cover: table less sale value over the lines that count debit/credit
 -- (not quantity tiers nor promotions), 0 when the rep or the customer does not use it.
+drop function if exists f_fechar_gravacao_pedido(integer, integer, integer, integer, boolean);
 create or replace function f_fechar_gravacao_pedido(p_empparcod integer, p_pvcod integer, p_cliparcod integer, p_rcaparcod integer,
-                                                    p_pedido_inteiro boolean)
+                                                    p_pedido_inteiro boolean, p_reservar boolean default true)
 returns numeric
 language plpgsql volatile
 as $$
 begin
     perform f_pv_totais(p_pvcod);
     update cli set clibloqauto = 'S' where cliparcod = p_cliparcod;
-    perform f_tratar_reserva(p_empparcod, p_pvcod);
+    if p_reservar then
+        perform f_tratar_reserva(p_empparcod, p_pvcod);
+    end if;
     if not p_pedido_inteiro then
         return 0;
     end if;

@@ -4,14 +4,18 @@
 -- "MP" gives recusa "mapeado" unless the clerk may alter mapped orders (p_altera_mapeado: the
 -- caller asks for the right only when the order is mapped); an order another user holds in
 -- edit gives recusa "editando" with his name in editor. Nothing is written then.
--- Otherwise: the items served (f_atender_pedido_balcao, which locks the products' stock rows
--- in product order), the block by open discount requests (only with p_verificar_bloqueio),
--- the header with its totals and the edit marker cleared, and an approved order ("AA") not
--- blocked handed to the cash desk ("MP" with its status history). Then the discount rule
--- marked used, the freight shared, the order's reservation and, for a counter order ("BL")
--- chosen approved (p_status_escolhido "AA") without a loading, its own loading numbered
--- under the company's lock. p_status is the status to store (the chosen one, or "AB" when
--- the clerk blocked it for separation); p_situacao its pvsit.
+-- Otherwise: the items served from what the committed saves leave (f_atender_pedido_balcao
+-- without the stock rows), the block by open discount requests (only with
+-- p_verificar_bloqueio), the header with its totals and the edit marker cleared, and an
+-- approved order ("AA") not blocked handed to the cash desk ("MP" with its status history);
+-- the discount rule marked used and the freight shared. Then the stock rows of the order's
+-- products taken in product order and the items served again under them (the totals and
+-- freight written again only when the serving came out otherwise), the order's reservation
+-- and, for a counter order ("BL") chosen approved (p_status_escolhido "AA") without a loading,
+-- its own loading numbered under the company's lock (after the stock rows). So the save holds
+-- the stock rows only from its second serving to its commit. p_status is the status to
+-- store (the chosen one, or "AB" when the clerk blocked it for separation); p_situacao its
+-- pvsit.
 create or replace function f_gravar_pedido_balcao(p_empresa integer, p_pedido integer, p_usuario integer, p_funcionario integer,
                                                   p_altera_mapeado boolean, p_status text, p_status_escolhido text, p_situacao text,
                                                   p_cliente integer, p_rca integer, p_operacao integer, p_plano integer, p_cobranca integer,
@@ -32,6 +36,8 @@ declare
     v_regra     integer;
     v_pedido    numeric;
     v_atendido  numeric;
+    v_pedido2   numeric;
+    v_atendido2 numeric;
     v_numero    integer;
 begin
     recusa := '';
@@ -64,7 +70,7 @@ begin
 
     select a.cortados, a.restricao, a.linhas, a.vl_pedido, a.vl_atendido
       into cortou, restringiu, linhas_cortadas, v_pedido, v_atendido
-      from f_atender_pedido_balcao(p_empresa, p_pedido, p_cliente, p_contabil, p_trava) a;
+      from f_atender_pedido_balcao(p_empresa, p_pedido, p_cliente, p_contabil, p_trava, false) a;
     bloqueado := p_verificar_bloqueio and f_solicitacao_desconto_aberta(p_pedido);
     entregue := p_status = 'AA' and not bloqueado;
 
@@ -88,6 +94,18 @@ begin
         update descontopv set descpvsta = 'U' where descpvcod = v_regra;
     end if;
     perform f_ratear_frete_pedido(p_pedido);
+
+    -- the stock rows, and the serving again under them: what another save took meanwhile is
+    -- no longer free
+    select a.cortados, a.restricao, a.linhas, a.vl_pedido, a.vl_atendido
+      into cortou, restringiu, linhas_cortadas, v_pedido2, v_atendido2
+      from f_atender_pedido_balcao(p_empresa, p_pedido, p_cliente, p_contabil, p_trava, true) a;
+    if v_atendido2 is distinct from v_atendido or v_pedido2 is distinct from v_pedido then
+        update pv
+           set pvvltotal = v_pedido2 + v_frete, pvvltotalate = v_atendido2 + v_frete, pvvltotalatecar = v_atendido2 + v_frete + v_seguro
+         where pvcod = p_pedido and pvempparcod = p_empresa;
+        perform f_ratear_frete_pedido(p_pedido);
+    end if;
     perform f_tratar_reserva(p_empresa, p_pedido);
 
     if v_canal = 'BL' and p_status_escolhido = 'AA' and v_car <= 0 then

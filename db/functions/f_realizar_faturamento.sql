@@ -1,14 +1,14 @@
 -- Invoices one order of a company inside the caller's transaction: locks the order, checks it
 -- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused; with
 -- p_carregamento, the run of a loading, an order taken out of that loading meanwhile too),
--- writes the header, the items (with their taxes), the title and the order's status under
--- number 0, then takes the order's stock rows in product order and the next number of its
--- operation's series (f_seqnf; the numbering lock after the stock rows, as every writer of
--- both takes them), puts the number on the header, its NF-e record, the items, the title and
--- the order's history, and runs the remaining steps: batches, history, stock, the order's
--- products' reservation, companion shipment invoice and loading. The items' work, the longest,
--- so holds neither the stock rows nor the series: other invoices of the same products and
--- series wait only for the steps after the number.
+-- writes the header, the items (with their taxes), the title, the order's status and its
+-- loading's under number 0, then takes the order's stock rows in product order and the next
+-- number of its operation's series (f_seqnf; the numbering lock after the stock rows, as
+-- every writer of both takes them), puts the number on the header, its NF-e record, the
+-- items, the title and the order's history, and runs the steps that need the number or the
+-- stock rows: batches, history, stock, the order's products' reservation and, when the order
+-- asks for one, the companion shipment invoice. Everything else is done before the locks:
+-- other invoices of the same products and series wait only for the steps after them.
 -- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
@@ -27,8 +27,9 @@ declare
     v_serie text;
     v_serie_lida text;
     v_nfcod integer;
+    v_remessa boolean;
 begin
-    select pv.pvopnfcod, pv.pvcarcod into v_opnf, v_carregamento
+    select pv.pvopnfcod, pv.pvcarcod, coalesce(pv.pvacompanhamento, 'N') = 'S' into v_opnf, v_carregamento, v_remessa
       from pv where pv.pvcod = p_pedido and pv.pvempparcod = p_empresa for update;
     if coalesce(p_carregamento, 0) <> 0 and v_carregamento is distinct from p_carregamento then
         return query select 0, 0, ''::varchar, format('Pedido %s não está mais no carregamento %s.', p_pedido, p_carregamento);
@@ -53,10 +54,11 @@ begin
     v_nfcod := f_fat_cabecalho(p_funcionario, p_empresa, p_pedido, p_tcboleto, coalesce(p_agora, localtimestamp),
                                p_saida, p_transportadora, p_veiculo, p_motorista, 0, v_serie_lida);
     perform f_fat_itens(v_nfcod);
-    -- the title and the order's status need neither the stock rows nor the number (put on
-    -- them below)
+    -- the title, the order's status and its loading's need neither the stock rows nor the
+    -- number (put on the title below)
     perform f_fat_titulo(v_nfcod);
     perform f_fat_pedido(v_nfcod);
+    perform f_fat_carregamento(v_nfcod);
     -- the stock rows of the order's products, in ascending product order, before the
     -- series' number (a numbering lock comes after the stock rows) and before the batches and
     -- the movements take them item by item (the lock order of every writer of est)
@@ -82,8 +84,9 @@ begin
     perform f_fat_estoque(v_nfcod);
     -- the order invoiced reserves no more: its products' reservation, inside the invoice
     perform f_tratar_reserva(p_empresa, p_pedido);
-    perform f_fat_remessa(v_nfcod);
-    perform f_fat_carregamento(v_nfcod);
+    if v_remessa then
+        perform f_fat_remessa(v_nfcod);
+    end if;
     return query select v_nfcod, v_numero, v_serie::varchar,
         format('Pedido %s faturado. Valor: %s', p_pedido,
                (select translate(to_char(n.nfvl, 'FM999,999,999,990.00'), ',.', '.,') from nf n where n.nfcod = v_nfcod));

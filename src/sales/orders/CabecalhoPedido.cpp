@@ -192,9 +192,10 @@ bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &
     Decimal desconto;
     if (atender) {
         // the serving first (a materialized step runs before the row that reads it), then the
-        // closing over the served lines, in one round trip
-        const auto q = AbrirConsulta(QStringLiteral("with a as materialized (select f_atender_itens_pedido(:0, :1, :2, :5, :6) as cortados) "
-                                                    "select a.cortados, f_fechar_gravacao_pedido(:0, :1, :2, :3, :4) as desconto from a"),
+        // closing over the served lines, in one round trip; without the stock rows, which
+        // the save takes at its end (ConfirmarAtendimentoPedido), reserving there
+        const auto q = AbrirConsulta(QStringLiteral("with a as materialized (select f_atender_itens_pedido(:0, :1, :2, :5, :6, false) as cortados) "
+                                                    "select a.cortados, f_fechar_gravacao_pedido(:0, :1, :2, :3, :4, false) as desconto from a"),
                                      {c.empresa, c.pedido, c.cliente, c.rca, descontoFlexivel != nullptr, atender->contabil, atender->trava});
         atender->cortados = q->logico(QStringLiteral("cortados"));
         desconto = q->decimal(QStringLiteral("desconto"));
@@ -204,6 +205,13 @@ bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &
     }
     if (descontoFlexivel) *descontoFlexivel = desconto;
     return bloqueado;
+}
+
+bool ConfirmarAtendimentoPedido(const TCabecalhoPedido &c, const TAtendimentoCabecalho &a)
+{
+    return AbrirConsulta(QStringLiteral("select f_confirmar_atendimento_pedido(:0, :1, :2, :3, :4, true) as cortados"),
+                         {c.empresa, c.pedido, c.cliente, a.contabil, a.trava})
+        ->logico(QStringLiteral("cortados"));
 }
 
 bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, const QString &statusInicio, int usuario)

@@ -107,8 +107,11 @@ bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &an
 // order's discount the rep's flexible balance must cover is written there (0 when the rep or
 // the customer does not use it). Returns whether the order is blocked.
 // With atender (the whole order's save), the lines are served in the closing's statement,
-// before the totals: the stock rows of the order's products are taken there (after the
-// header is written), so the save holds them only from there to its commit.
+// before the totals, from what the committed saves leave, without the stock rows and without
+// the reservation: the save ends with ConfirmarAtendimentoPedido, its last statement, which
+// takes the stock rows of the order's products, serves again under them (totals written
+// again only when a line changed) and reserves, so the save holds them only from there to
+// its commit. Returns whether the sales restriction cut some line.
 struct TAtendimentoCabecalho {
     bool contabil = false;   // a fiscal-only operation serves from the fiscal stock
     bool trava = false;      // nothing served without stock
@@ -116,6 +119,7 @@ struct TAtendimentoCabecalho {
 };
 bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel = nullptr,
                              TAtendimentoCabecalho *atender = nullptr);
+bool ConfirmarAtendimentoPedido(const TCabecalhoPedido &c, const TAtendimentoCabecalho &a);
 
 // The context of the order's items under the header as typed: customer, rep, plan, charge
 // type, status and operation from the header (an alteration writes them only at save), the

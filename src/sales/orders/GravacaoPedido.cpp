@@ -173,8 +173,8 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
         r = inicio;
         // the order's row and the rep's balance, in that order; then the header's checks once,
         // against the locked row. The order's products' stock rows are taken last, when the
-        // lines are served with the header's closing, so other saves of the same products
-        // wait only for this one's serving, reservation and commit
+        // serving is confirmed, so other saves of the same products wait only for that
+        // statement and this one's commit
         VerificarCabecalhoPedido(c, statusInicio,
                                  *AbrirConsulta(QStringLiteral("select * from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6, :7)"),
                                                 {c.empresa, c.pedido, c.rca, EmpresaAtual, c.cliente, c.operacao, c.plano, c.cobranca}));
@@ -183,8 +183,7 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
         Decimal desconto;
         TAtendimentoCabecalho atendimento = AtendimentoItensPedido(d);
         r.bloqueado = EscreverCabecalhoPedido(c, anterior, &desconto, &atendimento);
-        r.cortados = atendimento.cortados;
-        // after the stock rows, as the counter's save marks it
+        // before the stock rows, as the counter's save marks it
         if (d.regraDesconto > 0) MarcarRegraDescontoUtilizada(d.regraDesconto);
         VerificarSaldoFlexivelPedido(c.rca, desconto);
         if (d.canal == QLatin1String("BL") && c.status == QLatin1String("AA") && d.carregamento <= 0) {
@@ -194,6 +193,8 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
                 c.empresa));
             ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1"), {r.carregamento, c.pedido});
         }
+        // the last statement: the stock rows, the serving confirmed under them, the reservation
+        r.cortados = ConfirmarAtendimentoPedido(c, atendimento);
     });
     if (r.cortados)
         r.mensagens << QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para mais informações.");

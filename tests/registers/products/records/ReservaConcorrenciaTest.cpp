@@ -10,6 +10,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+#include "framework/db/ConsultasSQL.h"
 #include "support/BancoTeste.h"
 
 #include <atomic>
@@ -288,6 +289,39 @@ TEST_F(ReservaConcorrenciaTest, QuemEsperaUmaLinhaNaoPrendeAsOutras)
     a->confirmarTransacao();
     b.join();
     EXPECT_TRUE(erroB.isEmpty()) << erroB.toStdString();
+}
+
+// An order's save serves its lines first without the stock rows and confirms the serving under
+// them as its last statement: what another save took and committed in between is no longer
+// free. Order A (10 units asked of a product with 10) is served whole at first; order B takes 8
+// and commits; A's confirmation serves 2, writes its totals again and reserves what was served.
+TEST_F(ReservaConcorrenciaTest, AtendimentoConfirmadoSobALinhaDeEstoque)
+{
+    for (const QString &sql : {
+             QStringLiteral("insert into opnf (opnfcod, opnfsta) values (95961, 'G') on conflict do nothing"),
+             QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtderes) values (9596, 95961, 10, 0)"),
+             QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvvlfrete) values (95960, 9596, 'AA', 95961, 0), (95962, 9596, 'AA', 95961, 0)"),
+             QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivlven, pvivltab) "
+                            "values (95960, 9596, 95961, 1, 1, 10, 0, 1, 3, 3), (95962, 9596, 95961, 1, 1, 8, 0, 1, 3, 3)"),
+         })
+        ExecutarComando(sql);
+    auto a = BancoTeste::novaConexao(QStringLiteral("estacao_a_confirma"));
+    a->iniciarTransacao();
+    Comando(a.get(), QStringLiteral("select f_atender_itens_pedido(9596, 95960, 0, false, true, false)"));
+    Comando(a.get(), QStringLiteral("select f_pv_totais(95960)"));
+    {
+        TConsulta q(QStringLiteral("select pviqtdeate::integer from pvi where pvipvcod = 95960"), a.get());
+        q.abrir();
+        EXPECT_EQ(q.valor(0).toInt(), 10);
+    }
+    // B saves whole meanwhile: A holds no stock row yet, so B neither waits nor sees A
+    ExecutarComando(QStringLiteral("select f_confirmar_atendimento_pedido(9596, 95962, 0, false, true, true)"));
+    EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate::integer from pvi where pvipvcod = 95962")), 8);
+    Comando(a.get(), QStringLiteral("select f_confirmar_atendimento_pedido(9596, 95960, 0, false, true, true)"));
+    a->confirmarTransacao();
+    EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate::integer from pvi where pvipvcod = 95960")), 2);
+    EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotalate from pv where pvcod = 95960"))), Decimal(6));
+    EXPECT_EQ(Contar(QStringLiteral("select estqtderes::integer from est where estempparcod = 9596 and estprocod = 95961")), 10);
 }
 
 } // namespace

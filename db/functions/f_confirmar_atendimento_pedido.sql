@@ -1,0 +1,31 @@
+-- The end of a whole order's save, its last statement before the commit: the stock rows of
+-- the order's products taken (f_travar_estoque, in product order) and the lines served again
+-- from what the other orders leave, read after the lock (f_atender_itens_pedido). The save
+-- served them first without the rows and wrote its totals and freight from that serving;
+-- only when a line comes out otherwise (another save took the stock meanwhile) are the
+-- totals, and for the whole order (p_pedido_inteiro) the freight shared, written again. Then
+-- the reservation of the order's products (f_tratar_reserva). So a save holds the stock rows
+-- only for this call and its commit.
+-- Returns whether the sales restriction cut any line.
+create or replace function f_confirmar_atendimento_pedido(p_empparcod integer, p_pvcod integer, p_cliparcod integer,
+                                                          p_contabil boolean, p_trava boolean, p_pedido_inteiro boolean)
+returns boolean
+language plpgsql volatile
+as $$
+declare
+    v_antes    numeric[];
+    v_cortados boolean;
+begin
+    v_antes := array(select i.pviqtdeate from pvi i where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod order by i.pviseq);
+    v_cortados := f_atender_itens_pedido(p_empparcod, p_pvcod, p_cliparcod, p_contabil, p_trava, true);
+    if v_antes is distinct from array(select i.pviqtdeate from pvi i
+                                       where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod order by i.pviseq) then
+        perform f_pv_totais(p_pvcod);
+        if p_pedido_inteiro then
+            perform f_ratear_frete_pedido(p_pvcod);
+        end if;
+    end if;
+    perform f_tratar_reserva(p_empparcod, p_pvcod);
+    return v_cortados;
+end;
+$$;
