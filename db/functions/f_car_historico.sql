@@ -11,6 +11,8 @@ create or replace function f_car_historico(p_carcod integer, p_empresa integer, 
                                            p_parceiro integer, p_fechar text)
 returns integer
 language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
 as $$
 declare
     v_anterior text;

@@ -11,6 +11,8 @@ create or replace function f_confirmar_atendimento_pedido(p_empparcod integer, p
                                                           p_contabil boolean, p_trava boolean, p_pedido_inteiro boolean)
 returns boolean
 language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
 as $$
 declare
     v_antes    numeric[];

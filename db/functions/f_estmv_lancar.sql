@@ -19,7 +19,10 @@ create or replace function f_estmv_lancar(p_tipo text, p_empresa integer, p_prod
                                           p_documento integer, p_funcionario integer, p_parceiro integer, p_opnf integer,
                                           p_especie text)
 returns numeric
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     v_mult numeric := coalesce(nullif(p_uvemult, 0), 1);
     v_delta numeric;

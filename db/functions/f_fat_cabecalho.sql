@@ -9,7 +9,10 @@ create or replace function f_fat_cabecalho(p_funcionario integer, p_empresa inte
                                            p_transportadora integer, p_veiculo integer, p_motorista integer,
                                            p_numero integer, p_serie text)
 returns integer
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     p record;
     v_nfcod integer;

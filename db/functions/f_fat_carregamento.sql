@@ -3,7 +3,10 @@
 -- and an open "FT" row is written (f_car_historico), which the loading windows rely on.
 create or replace function f_fat_carregamento(p_nfcod integer)
 returns void
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     h record;
     c record;

@@ -4,7 +4,10 @@
 -- the plan even when it keeps the plan's days. p_dias: the days, in order (empty: none).
 create or replace function f_fat_condicao(p_cli integer, p_plano integer,
                                           out p_tipo integer, out p_dias integer[], out p_prorrog integer)
-language plpgsql stable as $$
+language plpgsql stable
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     c record;
     v_lista text;

@@ -7,7 +7,10 @@
 -- The insurance is shared over the items in proportion to their values.
 create or replace function f_fat_despesas(p_nfcod integer)
 returns void
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     h record;
     v_n integer;

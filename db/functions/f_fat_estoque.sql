@@ -3,7 +3,10 @@
 -- writer of est takes the stock rows in.
 create or replace function f_fat_estoque(p_nfcod integer)
 returns void
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     h record;
 begin

@@ -7,7 +7,10 @@
 create or replace function f_fat_grupo_item(p_empresa integer, p_produto integer, p_cliente integer,
                                             p_opnf integer, p_ufdest text)
 returns integer
-language plpgsql stable as $$
+language plpgsql stable
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     o record;
     v_uforig text;

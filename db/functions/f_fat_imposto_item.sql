@@ -18,7 +18,10 @@ create or replace function f_fat_imposto_item(p_gtcod integer, p_contribuinte bo
 returns table (vt numeric, vdesc numeric, bcicms numeric, aliqicms numeric, vicms numeric, voutros numeric,
                visento numeric, percipi numeric, vipi numeric, ipi_cst varchar, cst varchar, modbcicms integer,
                percrbcicms numeric, pauta numeric, bcst numeric, vst numeric, pcredsn numeric, vcredsn numeric)
-language plpgsql stable as $$
+language plpgsql stable
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     g gt%rowtype;
     v_c boolean := coalesce(p_contribuinte, false);

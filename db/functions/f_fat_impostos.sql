@@ -5,7 +5,10 @@
 -- Total = products + IPI + freight + insurance + other expenses + linked IPI + ST - discount.
 create or replace function f_fat_impostos(p_nfcod integer, p_ufdest text)
 returns void
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     h record;
     i record;

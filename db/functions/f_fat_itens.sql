@@ -14,7 +14,10 @@
 -- value; the header its gross and net weight and volumes and the items' linked value.
 create or replace function f_fat_itens(p_nfcod integer, p_seqs integer[] default null, p_carga boolean default false)
 returns void
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     h record;
     v_uf text;

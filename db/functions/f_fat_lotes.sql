@@ -4,7 +4,10 @@
 -- by its batches (SQLSTATE ZV201 otherwise). An operation that moves no stock draws no batch.
 create or replace function f_fat_lotes(p_nfcod integer)
 returns void
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     h record;
     i record;

@@ -11,7 +11,10 @@
 -- Returns the companion invoice's code (0: the order asks for none).
 create or replace function f_fat_remessa(p_nfcod integer)
 returns integer
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     h nf%rowtype;
     o record;

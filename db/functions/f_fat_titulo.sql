@@ -15,7 +15,10 @@
 -- (0: none).
 create or replace function f_fat_titulo(p_nfcod integer)
 returns integer
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     h record;
     v_cpr integer;

@@ -10,6 +10,8 @@ create or replace function f_fechar_gravacao_pedido(p_empparcod integer, p_pvcod
                                                     p_pedido_inteiro boolean, p_reservar boolean default true)
 returns numeric
 language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
 as $$
 begin
     perform f_pv_totais(p_pvcod);

@@ -25,6 +25,8 @@ create or replace function f_gravar_pedido_balcao(p_empresa integer, p_pedido in
                                                   out linhas_cortadas integer[], out bloqueado boolean, out entregue boolean,
                                                   out carregamento integer)
 language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
 as $$
 declare
     v_status    text;

@@ -9,7 +9,10 @@ create or replace function f_insert_estmv(p_empresa integer, p_produto integer, 
                                           p_funcionario integer, p_parceiro integer default null,
                                           p_opnf integer default null, p_especie text default null)
 returns numeric
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 begin
     return f_estmv_lancar('EST', p_empresa, p_produto, p_uvecod, p_uvedes, p_uveun, p_uvemult, p_direcao, p_opnfsta, p_qtde,
                           p_titulo, p_historico, p_documento, p_funcionario, p_parceiro, p_opnf, p_especie);

@@ -4,6 +4,8 @@
 create or replace function f_ratear_frete_pedido(p_pvcod integer)
 returns void
 language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
 as $$
 declare
     v_frete numeric;

@@ -2,13 +2,14 @@
 -- again (f_validar_faturamento: an order invoiced meanwhile by another session is refused; with
 -- p_carregamento, the run of a loading, an order taken out of that loading meanwhile too),
 -- writes the header, the items (with their taxes), the title, the order's status and its
--- loading's under number 0, then takes the order's stock rows in product order and the next
--- number of its operation's series (f_seqnf; the numbering lock after the stock rows, as
--- every writer of both takes them), puts the number on the header, its NF-e record, the
--- items, the title and the order's history, and runs the steps that need the number or the
--- stock rows: batches, history, stock, the order's products' reservation and, when the order
--- asks for one, the companion shipment invoice. Everything else is done before the locks:
--- other invoices of the same products and series wait only for the steps after them.
+-- loading's under number 0, then takes the next number of its operation's series (f_seqnf),
+-- puts it on the header, its NF-e record, the items, the title and the order's history,
+-- writes the invoice's history and, when the order asks for one, the companion shipment
+-- invoice; only then takes the order's stock rows in product order (f_travar_estoque: the
+-- series before the stock rows, as every writer of both takes them) and runs the steps that
+-- need them: batches, stock movements and the order's products' reservation. So the invoice
+-- holds its hot stock rows only for those steps and its commit, and other invoices of the
+-- same series wait for the steps after the number.
 -- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
@@ -18,7 +19,10 @@ create or replace function f_realizar_faturamento(p_funcionario integer, p_empre
                                                   p_transportadora integer, p_veiculo integer, p_motorista integer,
                                                   p_carregamento integer default null)
 returns table (nfcod integer, nfnum integer, nfserie varchar, mensagem text)
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     v_opnf integer;
     v_carregamento integer;
@@ -59,10 +63,7 @@ begin
     perform f_fat_titulo(v_nfcod);
     perform f_fat_pedido(v_nfcod);
     perform f_fat_carregamento(v_nfcod);
-    -- the stock rows of the order's products, in ascending product order, before the
-    -- series' number (a numbering lock comes after the stock rows) and before the batches and
-    -- the movements take them item by item (the lock order of every writer of est)
-    perform f_travar_estoque(p_empresa, array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido));
+    -- the series' number first (a numbering lock comes before the stock rows)
     select n.numero, n.serie into v_numero, v_serie from f_seqnf(p_empresa, v_opnf) n limit 1;
     if not found then
         raise exception 'A operação fiscal % não tem série de nota fiscal na empresa %.', v_opnf, p_empresa;
@@ -79,14 +80,18 @@ begin
      where cpr.cprnfcod = v_nfcod and cpr.cprempparcod = p_empresa;
     update pvs set pvsobs = format('NOTA FISCAL %s/%s', v_numero, v_serie)
      where pvs.pvspvcod = p_pedido and pvs.pvspvempparcod = p_empresa and pvs.pvspvsta = 'FT' and pvs.pvsdhf is null;
-    perform f_fat_lotes(v_nfcod);
     perform f_fat_historico(v_nfcod);
-    perform f_fat_estoque(v_nfcod);
-    -- the order invoiced reserves no more: its products' reservation, inside the invoice
-    perform f_tratar_reserva(p_empresa, p_pedido);
     if v_remessa then
         perform f_fat_remessa(v_nfcod);
     end if;
+    -- the stock rows of the order's products, in ascending product order, taken together
+    -- (none held while another is waited for), before the batches and the movements take them
+    -- item by item (the lock order of every writer of est)
+    perform f_travar_estoque(p_empresa, array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido));
+    perform f_fat_lotes(v_nfcod);
+    perform f_fat_estoque(v_nfcod);
+    -- the order invoiced reserves no more: its products' reservation, inside the invoice
+    perform f_tratar_reserva(p_empresa, p_pedido);
     return query select v_nfcod, v_numero, v_serie::varchar,
         format('Pedido %s faturado. Valor: %s', p_pedido,
                (select translate(to_char(n.nfvl, 'FM999,999,999,990.00'), ',.', '.,') from nf n where n.nfcod = v_nfcod));

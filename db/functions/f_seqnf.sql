@@ -4,7 +4,10 @@
 -- row (empresa, layout, numero, serie); no row when the operation has no series there.
 create or replace function f_seqnf(p_empresa integer, p_opnf integer)
 returns table (empresa integer, layout integer, numero integer, serie varchar)
-language plpgsql volatile as $$
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 begin
     return query
     update el set elseq = el.elseq + 1

@@ -11,6 +11,8 @@
 create or replace function f_travar_estoque(p_empparcod integer, p_produtos integer[])
 returns void
 language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
 as $$
 declare
     v_produto    integer;

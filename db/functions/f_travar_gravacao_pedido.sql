@@ -10,6 +10,8 @@ create or replace function f_travar_gravacao_pedido(p_empparcod integer, p_pvcod
 returns table (op_status text, op_especie text, emp_usa_nfe text, cobranca_valida boolean, status_armazenado text,
                cli_rua text, cli_bairro text, cli_documento text)
 language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
 as $$
 begin
     perform 1 from pv where pvcod = p_pvcod for update;

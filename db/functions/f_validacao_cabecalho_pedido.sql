@@ -7,6 +7,8 @@ create or replace function f_validacao_cabecalho_pedido(p_empresa integer, p_pvc
 returns table (op_status text, op_especie text, emp_usa_nfe text, cobranca_valida boolean, status_armazenado text,
                cli_rua text, cli_bairro text, cli_documento text)
 language plpgsql stable
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
 as $$
 begin
     return query

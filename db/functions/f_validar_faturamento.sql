@@ -9,7 +9,10 @@
 --   no invoice of the order that is not cancelled.
 create or replace function f_validar_faturamento(p_empresa integer, p_pedido integer)
 returns setof text
-language plpgsql stable as $$
+language plpgsql stable
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
 declare
     p record;
     v_nota integer;

@@ -323,44 +323,39 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
     if (p.pedido <= 0) throw ErroCaixaBalcao(QStringLiteral("Selecione um pedido."));
     ResultadoFaturamentoCaixa r;
     QString erro;
-    // one transaction, run again whole when it meets another station's save of the same rows
-    // (TControleTransacao::ExecutarRepetindo); a refusal rolls it back
+    // one statement, its own transaction, run again whole when it meets another station's save
+    // of the same rows (TControleTransacao::ExecutarRepetindo): the order held and still at the
+    // cash desk (of two cashiers only one invoices it), the invoice with its stock, series and
+    // the order's reservation, and the commit right after its last step (f_faturar_pedido_caixa)
     const int funcionario = FuncionarioUsuarioLogado();
-    TControleTransacao::ExecutarRepetindo(&r, [&] {
-        r = {};
-        erro.clear();
-        TTransacaoAtomica transacao;
-        // the order held and still at the cash desk: of two cashiers only one invoices it. The
-        // invoice's kind is its operation's (read here: after the invoice, the order's stock
-        // rows and the series' number are held to the commit)
-        const QVariantList atual = SelecionarValor(QStringLiteral("select pvsta, coalesce(pvbloq, 'N'), o.opnfesp from pv left join opnf o on o.opnfcod = pvopnfcod "
-                                                                  "where pvcod = :0 and pvempparcod = :1 for update of pv"),
-                                                   {p.pedido, p.empresa})
-                                       .toList();
-        if (atual.isEmpty() || ValorTexto(atual.value(0)).trimmed() != QLatin1String("MP") || ValorTexto(atual.value(1)).trimmed() != QLatin1String("N")) {
-            erro = QStringLiteral("Pedido %1 não está mais disponível para faturamento.").arg(p.pedido);
-        } else {
-            try {
-                // issue and exit at the server's time: the workstations' clocks do not agree
-                const QVariantList linha = SelecionarValor(QStringLiteral("select * from f_realizar_faturamento(:0, :1, :2, :3, localtimestamp(0), "
-                                                                          "localtimestamp(0), :4, :5, :6) limit 1"),
-                                                           {funcionario, p.empresa, p.pedido, 0, 0, 0, 0})
-                                               .toList();
-                r.notaFiscal = ValorInteiro(linha.value(0));
-                r.numero = ValorInteiro(linha.value(1));
-                if (r.notaFiscal <= 0) erro = ValorTexto(linha.value(3));
-                else r.especie = ValorTexto(atual.value(2)).trimmed();
-            } catch (const ErroBanco &e) {
-                // a product kept by batch without the batches for it (f_fat_lotes): the stock
-                // is short, in the counter's words
-                if (e.sqlstate() != QLatin1String("ZV201")) throw;
+    struct SemLotes {};
+    try {
+        TControleTransacao::ExecutarRepetindo(
+            &r,
+            [&] {
                 r = {};
-                erro = QStringLiteral("Estoque insuficiente!");
-            }
-        }
-        // the order's reservation went with it, inside (f_realizar_faturamento)
-        if (erro.isEmpty()) transacao.confirmar();
-    });
+                erro.clear();
+                try {
+                    const QVariantList linha = SelecionarValor(QStringLiteral("select nfcod, numero, mensagem, especie from f_faturar_pedido_caixa(:0, :1, :2)"),
+                                                               {funcionario, p.empresa, p.pedido})
+                                                   .toList();
+                    r.notaFiscal = ValorInteiro(linha.value(0));
+                    r.numero = ValorInteiro(linha.value(1));
+                    if (r.notaFiscal <= 0) erro = ValorTexto(linha.value(2));
+                    else r.especie = ValorTexto(linha.value(3)).trimmed();
+                } catch (const ErroBanco &e) {
+                    // a product kept by batch without the batches for it (f_fat_lotes): out of
+                    // the runner, so that what the statement began is undone whole
+                    if (e.sqlstate() != QLatin1String("ZV201")) throw;
+                    throw SemLotes{};
+                }
+            },
+            TControleTransacao::Repeticao::UmComando);
+    } catch (const SemLotes &) {
+        // the stock is short, in the counter's words; nothing was written
+        r = {};
+        erro = QStringLiteral("Estoque insuficiente!");
+    }
     if (!erro.isEmpty() || r.notaFiscal <= 0) throw ErroCaixaBalcao(kErroFaturamentoCaixa + erro);
     // the invoice is made: what follows is logged when it fails, never reported as a failure
     RecalcularReservaEmpresaAposGravar(p.empresa);

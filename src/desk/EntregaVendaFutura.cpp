@@ -318,8 +318,10 @@ int TServicoEntregaVendaFutura::Gravar(const TDadosEntregaVendaFutura &dados)
         if (venda->texto(QStringLiteral("nfsta")).trimmed() == QLatin1String("EX"))
             throw Excecao(QStringLiteral("Esta nota fical já está cancelada"));
         empresa = venda->inteiro(QStringLiteral("nfempparcod"));
-        // the stock rows of the products typed, in ascending product order (the lock order of
-        // every writer of est), before anything is read or moved
+        // the series the number comes from, then the stock rows of the products typed, in
+        // ascending product order (the lock order of every writer of both), before anything is
+        // read or moved
+        ExecutarComando(QStringLiteral("select f_travar_serie(:0, array[cast(:1 as integer)])"), {empresa, dados.operacao});
         {
             QList<int> produtos;
             for (const auto &i : dados.itens) produtos << i.produto;

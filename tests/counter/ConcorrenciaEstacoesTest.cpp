@@ -10,6 +10,7 @@
 
 #include <QThread>
 #include <array>
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -141,6 +142,46 @@ TEST_F(ConcorrenciaEstacoesTest, LoteInsuficienteNoCaixaEhEstoqueInsuficiente)
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvempparcod = 38220 order by pvcod desc limit 1"))).trimmed(),
               QStringLiteral("MP"));
     EXPECT_FALSE(BancoTeste::principal()->emTransacao());
+}
+
+// The cashier's invoice draws its number before it takes its stock rows: while another writer
+// of the same series holds it, the invoice waits holding none of its products' rows, so the
+// other stations' saves of those products go on. When the series comes free the invoice is
+// made, with the number the other writer gave back.
+TEST_F(ConcorrenciaEstacoesTest, NotaEsperaASerieSemPrenderOEstoque)
+{
+    auto serie = BancoTeste::novaConexao(QStringLiteral("estacao_serie"));
+    serie->iniciarTransacao();
+    {
+        TConsulta q(QStringLiteral("select numero from f_seqnf(38220, 38221)"), serie.get());
+        q.abrir();
+    }
+    std::atomic<int> pidCaixa{0};
+    ResultadoFaturamentoCaixa nota;
+    QString erro;
+    std::thread caixa([&] {
+        carga::TEstacaoCarga conexao(BancoTeste::novaConexao(QStringLiteral("estacao_caixa")));
+        pidCaixa = ValorInteiro(SelecionarValor(QStringLiteral("select pg_backend_pid()")));
+        try {
+            nota = carga::GravarEFaturarBalcaoCarga(m_mundo, {{0, 2}, {1, 3}});
+        } catch (const Excecao &e) {
+            erro = e.mensagem();
+        }
+    });
+    ASSERT_TRUE(BancoTeste::aguardarBloqueio(pidCaixa));
+    // the invoice waits for the series: its products' rows are free to another station
+    auto outra = BancoTeste::novaConexao(QStringLiteral("estacao_outra"));
+    outra->iniciarTransacao();
+    TConsulta linhas(QStringLiteral("select count(*) from (select 1 from est where estempparcod = 38220 and estprocod in (38230, 38231) "
+                                    "order by estprocod for update nowait) x"),
+                     outra.get());
+    EXPECT_NO_THROW(linhas.abrir());
+    outra->cancelarTransacao();
+    serie->cancelarTransacao();
+    caixa.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_GT(nota.notaFiscal, 0);
+    EXPECT_EQ(nota.numero, Contar(QStringLiteral("select elseq from el where elempparcod = 38220 and ellaycod = 38221")));
 }
 
 } // namespace

@@ -372,6 +372,8 @@ std::vector<int> TServicoDevolucaoCarregamento::Gravar(const std::vector<TItemDe
         }
         ExecutarComando(QStringLiteral("select 1 from nf where nfcod = any(cast(:0 as integer[])) and nfempparcod = :1 order by nfcod for update"),
                         {ArrayInteirosSQL(notas), Empresa});
+        // the returns' invoice series, then the stock rows (the lock order of every writer of both)
+        ExecutarComando(QStringLiteral("select f_travar_serie(:0, array[cast(:1 as integer)])"), {Empresa, Operacao});
         TravarEstoqueProdutos(Empresa, produtos);
         const TEstadoDevCar estado = estadoDevCar(Empresa, Fornecedor);
         for (const auto &[nota, doNota] : porNota) {

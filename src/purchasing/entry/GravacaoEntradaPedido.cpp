@@ -98,8 +98,11 @@ void TServicoGravacaoEntradaPedido::Gravar()
             if (pedido > 0) ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(hashtext('f_tratar_estoquecompra'), :0)"), empresa);
             // the order is served once: its row locked, its status read again under the lock
             if (pedido > 0) TravarPedidoCompraEmAberto(pedido, empresa);
-            // the items' stock rows next, in one sweep in ascending product order (the lock order
-            // of every writer of est), before the series' number and before any item moves its own
+            // an own-issued entry's invoice series next, then the items' stock rows in one sweep
+            // in ascending product order (the lock order of every writer of both), before any
+            // item moves its own
+            if (tipo == QLatin1String("AJ"))
+                ExecutarComando(QStringLiteral("select f_travar_serie(:0, array[cast(:1 as integer)])"), {empresa, e.NF.value(QStringLiteral("nfopnfcod"))});
             {
                 QList<int> produtos;
                 for (const TLinhaNF &l : e.Itens) produtos << InteiroLinha(l, "nfipprocod");

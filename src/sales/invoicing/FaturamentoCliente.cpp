@@ -137,9 +137,9 @@ bool TFaturamentoCliente::FaturarPedidos(const TContextoFaturamento &contexto, c
             QList<int> ordem;
             auto q = AbrirConsulta(SqlPedidosCliente, {ListaInteirosSQL(pedidos), contexto.empresa});
             for (q->primeiro(); !q->eof(); q->proximo()) ordem << q->inteiro(QStringLiteral("pvcod"));
-            // the orders' rows and their products' stock rows, each in key order, before any is
-            // written: the run then reaches only rows it holds
-            ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(cast(:0 as integer[]))"), ListaInteirosSQL(ordem));
+            // the orders' rows, their invoice series and their products' stock rows, each in key
+            // order, before any is written: the run then reaches only rows it holds
+            ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(cast(:0 as integer[]), true)"), ListaInteirosSQL(ordem));
             // the unserved lines are released before the orders become "FT"
             liberarReservas(contexto, ordem);
             for (int pedido : ordem) faturarPedido(contexto, pedido, funcionario);

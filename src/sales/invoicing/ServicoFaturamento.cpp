@@ -165,8 +165,9 @@ TResultadoFaturamento TServicoFaturamento::FaturarPedidos(const QList<int> &pedi
             m_empresasTocadas.clear();
             TControleTransacao::Executar(this, [&] {
                 parcial = TResultadoFaturamento{};
-                // the orders' rows and their products' stock rows, each in key order, first
-                ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(cast(:0 as integer[]))"), ListaInteirosSQL(pedidos));
+                // the orders' rows, their invoice series and their products' stock rows, each in
+                // key order, first
+                ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(cast(:0 as integer[]), true)"), ListaInteirosSQL(pedidos));
                 for (int pedido : pedidos) {
                     auto recusas = AbrirConsulta(QStringLiteral("select f_validar_faturamento(pvempparcod, pvcod) as mensagem from pv "
                                                                 "where pvcod = :0 and pvempparcod = :1"),
@@ -237,8 +238,9 @@ TResultadoFaturamento TServicoFaturamento::FaturarCarregamento(int carregamento,
             // the loading's row stays locked to the end, as its exclusion and the removal of its
             // orders lock it: neither changes the orders while they are read and invoiced here
             ExecutarComando(QStringLiteral("select 1 from car where carcod = :0 and carempparcod = :1 for update"), {carregamento, empresa});
-            // then its orders' rows and their products' stock rows, each in key order
-            ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(array(select pvcod from pv where pvcarcod = :0))"), carregamento);
+            // then its orders' rows, their invoice series and their products' stock rows, each in
+            // key order
+            ExecutarComando(QStringLiteral("select f_travar_estoque_pedidos(array(select pvcod from pv where pvcarcod = :0), true)"), carregamento);
             // every order of the loading is checked, whatever its company: one refusal refuses
             // the whole loading
             auto recusas = AbrirConsulta(QStringLiteral("select pvcod, f_validar_faturamento(pvempparcod, pvcod) as mensagem "

@@ -405,8 +405,10 @@ TTransferenciaGravada GravarTransferencia(const TTransferencia &t, const void *d
             RecusarTransferencia(MensagemCodigoInexistente(QStringLiteral("Transportadora")));
         if (t.veiculo != 0 && !ExisteRegistro(QStringLiteral("select 1 from vei where veicod = :0 for key share"), t.veiculo))
             RecusarTransferencia(MensagemCodigoInexistente(QStringLiteral("Veículo")));
-        // the stock rows of the sending branch locked in one order, so two transfers of the
-        // same products queue instead of deadlocking; then every item checked again
+        // the sending branch's invoice series, then its stock rows locked in one order (the lock
+        // order of every writer of both), so two transfers of the same products queue instead
+        // of deadlocking; then every item checked again
+        ExecutarComando(QStringLiteral("select f_travar_serie(:0, array[cast(:1 as integer)])"), {t.origem, t.operacao});
         QList<TItemTransferencia> ordem = t.itens;
         std::sort(ordem.begin(), ordem.end(), [](const auto &a, const auto &b) { return a.produto < b.produto; });
         const QHash<int, TDadosItemTransf> dados =

@@ -251,9 +251,10 @@ void TServicoNFImportacao::Gravar(int conta, int centroCusto)
     try {
         TControleTransacao::Executar(this, [&] {
             // the company's lock first (the blocked stock is recomputed under it at the end), then
-            // the items' stock rows in one sweep in ascending product order, the invoice series'
-            // number after them (README of registers/products, the lock order)
+            // the invoice series the number comes from, then the items' stock rows in one sweep
+            // in ascending product order (README of registers/products, the lock order)
             ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(17104, :0)"), empresa);
+            ExecutarComando(QStringLiteral("select f_travar_serie(:0, array[cast(:1 as integer)])"), {empresa, dm.NF.value(QStringLiteral("nfopnfcod"))});
             if (tipo != QLatin1String("EF")) {
                 QList<int> produtos;
                 for (const TLinhaImp &i : dm.Itens) produtos << IntImp(i, QStringLiteral("nfiprocod"));

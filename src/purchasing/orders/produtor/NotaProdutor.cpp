@@ -184,8 +184,9 @@ void TServicoNotaProdutor::Postar(TNotaProdutor &nota)
     QList<TItemNotaProdutor> itens = nota.itens;
     for (TItemNotaProdutor &i : itens) i.custoReal = custoRealNP(nota.empresa, nota.fornecedor, i);
     TControleTransacao::Executar(this, [&] {
-        // the items' stock rows first, in one sweep in ascending product order (the lock order of
-        // every writer of est), the invoice series' number after them
+        // the invoice series the number comes from first, then the items' stock rows in one
+        // sweep in ascending product order (the lock order of every writer of both)
+        ExecutarComando(QStringLiteral("select f_travar_serie(:0, array[cast(:1 as integer)])"), {nota.empresa, nota.operacao});
         {
             QList<int> produtos;
             for (const TItemNotaProdutor &i : itens) produtos << i.produto;
