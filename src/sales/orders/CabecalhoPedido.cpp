@@ -152,7 +152,7 @@ void GuardarCodigosPedidoDigitando(const TCabecalhoPedido &c)
                      c.pedido, c.empresa});
 }
 
-bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel, TAtendimentoCabecalho *atender)
+bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel, const TAtendimentoCabecalho *atender)
 {
     // one statement writes the header, the rep's supervisor, the observations that changed,
     // the block by the open discount requests and clears the edit marker
@@ -197,7 +197,6 @@ bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &
         const auto q = AbrirConsulta(QStringLiteral("with a as materialized (select f_atender_itens_pedido(:0, :1, :2, :5, :6, false) as cortados) "
                                                     "select a.cortados, f_fechar_gravacao_pedido(:0, :1, :2, :3, :4, false) as desconto from a"),
                                      {c.empresa, c.pedido, c.cliente, c.rca, descontoFlexivel != nullptr, atender->contabil, atender->trava});
-        atender->cortados = q->logico(QStringLiteral("cortados"));
         desconto = q->decimal(QStringLiteral("desconto"));
     } else {
         desconto = ValorDecimal(SelecionarValor(QStringLiteral("select f_fechar_gravacao_pedido(:0, :1, :2, :3, :4)"),

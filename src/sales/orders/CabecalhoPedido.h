@@ -115,10 +115,9 @@ bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &an
 struct TAtendimentoCabecalho {
     bool contabil = false;   // a fiscal-only operation serves from the fiscal stock
     bool trava = false;      // nothing served without stock
-    bool cortados = false;   // out: the sales restriction cut some line
 };
 bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel = nullptr,
-                             TAtendimentoCabecalho *atender = nullptr);
+                             const TAtendimentoCabecalho *atender = nullptr);
 bool ConfirmarAtendimentoPedido(const TCabecalhoPedido &c, const TAtendimentoCabecalho &a);
 
 // The context of the order's items under the header as typed: customer, rep, plan, charge
