@@ -3,8 +3,9 @@
 -- from what the other orders leave, read after the lock (f_atender_itens_pedido). The save
 -- served them first without the rows and wrote its totals and freight from that serving;
 -- only when a line comes out otherwise (another save took the stock meanwhile) are the
--- totals, and for the whole order (p_pedido_inteiro) the freight shared, written again. Then
--- the reservation of the order's products (f_tratar_reserva). So a save holds the stock rows
+-- totals, and for the whole order (p_pedido_inteiro) the freight shared, written again. The
+-- reserved stock is not written here: the company's recompute after the commit moves it (the
+-- serving reads the kept served rows, never est.estqtderes). So a save holds the stock rows
 -- only for this call and its commit.
 -- Returns whether the sales restriction cut any line.
 create or replace function f_confirmar_atendimento_pedido(p_empparcod integer, p_pvcod integer, p_cliparcod integer,
@@ -27,7 +28,6 @@ begin
             perform f_ratear_frete_pedido(p_pvcod);
         end if;
     end if;
-    perform f_tratar_reserva(p_empparcod, p_pvcod);
     return v_cortados;
 end;
 $$;

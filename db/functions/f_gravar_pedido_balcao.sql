@@ -10,12 +10,13 @@
 -- approved order ("AA") not blocked handed to the cash desk ("MP" with its status history);
 -- the discount rule marked used and the freight shared. Then the stock rows of the order's
 -- products taken in product order and the items served again under them (the totals and
--- freight written again only when the serving came out otherwise), the order's reservation
--- and, for a counter order ("BL") chosen approved (p_status_escolhido "AA") without a loading,
+-- freight written again only when the serving came out otherwise) and, for a counter order
+-- ("BL") chosen approved (p_status_escolhido "AA") without a loading,
 -- its own loading numbered under the company's lock (after the stock rows). So the save holds
--- the stock rows only from its second serving to its commit. p_status is the status to
--- store (the chosen one, or "AB" when the clerk blocked it for separation); p_situacao its
--- pvsit.
+-- the stock rows only from its second serving to its commit; the reserved stock is moved by
+-- the company's recompute after the commit (the serving reads the kept served rows).
+-- p_status is the status to store (the chosen one, or "AB" when the clerk blocked it for
+-- separation); p_situacao its pvsit.
 create or replace function f_gravar_pedido_balcao(p_empresa integer, p_pedido integer, p_usuario integer, p_funcionario integer,
                                                   p_altera_mapeado boolean, p_status text, p_status_escolhido text, p_situacao text,
                                                   p_cliente integer, p_rca integer, p_operacao integer, p_plano integer, p_cobranca integer,
@@ -108,7 +109,6 @@ begin
          where pvcod = p_pedido and pvempparcod = p_empresa;
         perform f_ratear_frete_pedido(p_pedido);
     end if;
-    perform f_tratar_reserva(p_empresa, p_pedido);
 
     if v_canal = 'BL' and p_status_escolhido = 'AA' and v_car <= 0 then
         -- a statement of its own: it waits for another writer's number, then reads after it

@@ -9,15 +9,18 @@
 -- series before the stock rows, as every writer of both takes them) and runs the steps that
 -- need them: batches, stock movements and the order's products' reservation. So the invoice
 -- holds its hot stock rows only for those steps and its commit, and other invoices of the
--- same series wait for the steps after the number.
+-- same series wait for the steps after the number. With p_numero (the cashier's invoice) the
+-- number was drawn ahead (f_reservar_numero_nf) and is only taken out of the drawn ones: no
+-- invoice waits for another's steps at the series.
 -- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
 drop function if exists f_realizar_faturamento(integer, integer, integer, integer, timestamp, timestamp, integer, integer, integer);
+drop function if exists f_realizar_faturamento(integer, integer, integer, integer, timestamp, timestamp, integer, integer, integer, integer);
 create or replace function f_realizar_faturamento(p_funcionario integer, p_empresa integer, p_pedido integer,
                                                   p_tcboleto integer, p_agora timestamp, p_saida timestamp,
                                                   p_transportadora integer, p_veiculo integer, p_motorista integer,
-                                                  p_carregamento integer default null)
+                                                  p_carregamento integer default null, p_numero integer default null)
 returns table (nfcod integer, nfnum integer, nfserie varchar, mensagem text)
 language plpgsql volatile
 -- kept plans: its statements reach their rows by key, so one plan a session serves every call
@@ -32,6 +35,7 @@ declare
     v_serie_lida text;
     v_nfcod integer;
     v_remessa boolean;
+    v_produtos integer[];
 begin
     select pv.pvopnfcod, pv.pvcarcod, coalesce(pv.pvacompanhamento, 'N') = 'S' into v_opnf, v_carregamento, v_remessa
       from pv where pv.pvcod = p_pedido and pv.pvempparcod = p_empresa for update;
@@ -63,10 +67,23 @@ begin
     perform f_fat_titulo(v_nfcod);
     perform f_fat_pedido(v_nfcod);
     perform f_fat_carregamento(v_nfcod);
-    -- the series' number first (a numbering lock comes before the stock rows)
-    select n.numero, n.serie into v_numero, v_serie from f_seqnf(p_empresa, v_opnf) n limit 1;
-    if not found then
-        raise exception 'A operação fiscal % não tem série de nota fiscal na empresa %.', v_opnf, p_empresa;
+    if p_numero is not null then
+        -- a number drawn ahead for this invoice (f_reservar_numero_nf): taken out of the drawn
+        -- ones, so no other invoice has it; the series' counter row is not touched
+        delete from el_reserva r
+         using eol
+         where eol.eolempparcod = p_empresa and eol.eolopnfcod = v_opnf
+           and r.elrempparcod = p_empresa and r.elrlaycod = eol.eollaycod and r.elrnum = p_numero
+        returning r.elrnum, r.elrserie into v_numero, v_serie;
+        if not found then
+            raise exception 'O número % de nota fiscal não está reservado para a operação fiscal % na empresa %.', p_numero, v_opnf, p_empresa;
+        end if;
+    else
+        -- the series' number first (a numbering lock comes before the stock rows)
+        select n.numero, n.serie into v_numero, v_serie from f_seqnf(p_empresa, v_opnf) n limit 1;
+        if not found then
+            raise exception 'A operação fiscal % não tem série de nota fiscal na empresa %.', v_opnf, p_empresa;
+        end if;
     end if;
     -- the number on the rows that carry it (the series too, had it changed meanwhile)
     v_serie := coalesce(v_serie, '');
@@ -87,11 +104,15 @@ begin
     -- the stock rows of the order's products, in ascending product order, taken together
     -- (none held while another is waited for), before the batches and the movements take them
     -- item by item (the lock order of every writer of est)
-    perform f_travar_estoque(p_empresa, array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido));
+    v_produtos := array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido order by 1);
+    perform f_travar_estoque(p_empresa, v_produtos);
     perform f_fat_lotes(v_nfcod);
     perform f_fat_estoque(v_nfcod);
-    -- the order invoiced reserves no more: its products' reservation, inside the invoice
-    perform f_tratar_reserva(p_empresa, p_pedido);
+    -- the order invoiced reserves no more: its products' reservation, inside the invoice, moved
+    -- by what its status change took out of the reserving orders' part, else recomputed
+    if not f_reservar_diferenca(p_empresa, v_produtos) then
+        perform f_tratar_reserva(p_empresa, p_pedido);
+    end if;
     return query select v_nfcod, v_numero, v_serie::varchar,
         format('Pedido %s faturado. Valor: %s', p_pedido,
                (select translate(to_char(n.nfvl, 'FM999,999,999,990.00'), ',.', '.,') from nf n where n.nfcod = v_nfcod));

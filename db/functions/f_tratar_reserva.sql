@@ -10,10 +10,11 @@
 -- counted.
 -- The company form (only p_empparcod) recomputes the products marked in est_reserva_pendente
 -- (the triggers of pvi, pv, opnf, op, opi, opimp and est mark them inside the changing
--- transaction): the marks no other call holds are taken (skip locked), the stock rows no save
--- holds among their products taken too (skip locked: a held row keeps its marks for a later
--- call), those products recomputed and their marks deleted. A mark without product asks for a
--- whole pass, which waits for every row it recomputes: the
+-- transaction): the marks are read, not locked (a call running at the same time never hides
+-- them from this one), the stock rows no save holds among their products taken (skip locked:
+-- a held row keeps its marks for a later call, the one its save makes after its commit), those
+-- products recomputed and their marks deleted. A mark without product asks for a whole pass,
+-- taken by one call at a time (skip locked), which waits for every row it recomputes: the
 -- company's figures are summed at once and every product whose figure differs is recomputed
 -- as above. Nothing marked: nothing read, nothing locked.
 -- With a sales order (p_pvcod) or a production order (p_opcod), only that order's products are
@@ -24,7 +25,9 @@
 -- kept by the triggers as the lines and orders change): the sum of the product's rows is the
 -- part, and a product with many rows has them folded into one per flag under its stock row.
 -- The whole pass rebuilds the kept rows of every product whose figure it finds wrong from
--- their lines.
+-- their lines. The rows not yet counted (esptransacao set) of the products recomputed are
+-- cleared in the statement that sums them: f_reservar_diferenca, a save's cheaper last step,
+-- adds only the rows no step has counted.
 drop function if exists f_tratar_reserva(integer);
 drop function if exists f_tratar_reserva(integer, integer);
 drop function if exists f_tratar_reserva(integer, integer, integer);
@@ -56,8 +59,12 @@ begin
                array_agg(distinct m.erpprocod order by m.erpprocod) filter (where m.erpprocod is not null)
           into v_marcas, v_tudo, v_produtos
           from (select r.erpid, r.erpprocod from est_reserva_pendente r
-                 where r.erpempparcod = p_empparcod
-                   for update skip locked) m;
+                 where r.erpempparcod = p_empparcod and r.erpprocod is not null
+                union all
+                select t.erpid, t.erpprocod
+                  from (select r.erpid, r.erpprocod from est_reserva_pendente r
+                         where r.erpempparcod = p_empparcod and r.erpprocod is null
+                           for update skip locked) t) m;
         if v_marcas is null then
             return;
         end if;
@@ -136,8 +143,8 @@ begin
              where s.espempparcod = p_empparcod and s.espprocod = any (v_refazer)
                and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = s.espprocod)
         )
-        insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde)
-        select p_empparcod, i.pviprocod, coalesce(p.pvsit, '') = 'DIGITANDO', sum(i.pviqtdeate * i.pviuvemult)
+        insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde, esptransacao)
+        select p_empparcod, i.pviprocod, coalesce(p.pvsit, '') = 'DIGITANDO', sum(i.pviqtdeate * i.pviuvemult), null
           from pvi i
           join pv p on p.pvcod = i.pvipvcod
          where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_refazer)
@@ -153,7 +160,11 @@ begin
     -- the open ones, so the product is only checked on their rows ("+ 0": never the index on
     -- the product, which the plan made once per session may otherwise take)
     v_ordens := array(select o.opcod from op o where o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP'));
-    with pedidos as materialized (
+    -- the rows not yet counted are counted here: cleared in the same snapshot as the sum
+    with contadas as (
+        update est_servido_pedido s set esptransacao = null
+         where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos) and s.esptransacao is not null
+    ), pedidos as materialized (
         select coalesce(jsonb_object_agg(t.espprocod::text, t.qtde), '{}') as mapa,
                coalesce(array_agg(t.espprocod) filter (where t.linhas > 64), '{}') as dobrar
           from (select s.espprocod, sum(s.espqtde) as qtde, count(*) as linhas
@@ -180,14 +191,7 @@ begin
     -- a product with many kept rows has them folded into one per flag, the deleted rows being
     -- the ones summed (under the stock rows: no other call folds them meanwhile)
     if cardinality(v_dobrar) > 0 then
-        with fora as (
-            delete from est_servido_pedido s
-             where s.espempparcod = p_empparcod and s.espprocod = any (v_dobrar)
-               and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = s.espprocod)
-            returning s.espprocod, s.espdigitando, s.espqtde
-        )
-        insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde)
-        select p_empparcod, f.espprocod, f.espdigitando, sum(f.espqtde) from fora f group by 2, 3 having sum(f.espqtde) <> 0;
+        perform f_dobrar_servido(p_empparcod, v_dobrar);
     end if;
 end;
 $$;

@@ -8,6 +8,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/session/RegistroUsuarioLogado.h"
 #include "registers/products/records/ReservaEstoque.h"
+#include "sales/invoicing/NumeroNotaAdiantado.h"
 #include "shell/ProgramasExternos.h"
 
 #include <QSet>
@@ -323,10 +324,14 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
     if (p.pedido <= 0) throw ErroCaixaBalcao(QStringLiteral("Selecione um pedido."));
     ResultadoFaturamentoCaixa r;
     QString erro;
+    // the number first, drawn ahead in a statement of its own: the series is held only for it,
+    // not while the invoice waits for its stock rows
+    const TNumeroNotaAdiantado numero = ReservarNumeroNotaDoPedido(p.empresa, p.pedido);
     // one statement, its own transaction, run again whole when it meets another station's save
     // of the same rows (TControleTransacao::ExecutarRepetindo): the order held and still at the
-    // cash desk (of two cashiers only one invoices it), the invoice with its stock, series and
-    // the order's reservation, and the commit right after its last step (f_faturar_pedido_caixa)
+    // cash desk (of two cashiers only one invoices it), the invoice under that number with its
+    // stock and the order's reservation, and the commit right after its last step
+    // (f_faturar_pedido_caixa)
     const int funcionario = FuncionarioUsuarioLogado();
     struct SemLotes {};
     try {
@@ -336,9 +341,10 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
                 r = {};
                 erro.clear();
                 try {
-                    const QVariantList linha = SelecionarValor(QStringLiteral("select nfcod, numero, mensagem, especie from f_faturar_pedido_caixa(:0, :1, :2)"),
-                                                               {funcionario, p.empresa, p.pedido})
-                                                   .toList();
+                    const QVariantList linha =
+                        SelecionarValor(QStringLiteral("select nfcod, numero, mensagem, especie from f_faturar_pedido_caixa(:0, :1, :2, cast(nullif(:3, 0) as integer))"),
+                                        {funcionario, p.empresa, p.pedido, numero.numero})
+                            .toList();
                     r.notaFiscal = ValorInteiro(linha.value(0));
                     r.numero = ValorInteiro(linha.value(1));
                     if (r.notaFiscal <= 0) erro = ValorTexto(linha.value(2));
@@ -355,8 +361,15 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
         // the stock is short, in the counter's words; nothing was written
         r = {};
         erro = QStringLiteral("Estoque insuficiente!");
+    } catch (...) {
+        LiberarNumeroNota(p.empresa, numero);
+        throw;
     }
-    if (!erro.isEmpty() || r.notaFiscal <= 0) throw ErroCaixaBalcao(kErroFaturamentoCaixa + erro);
+    if (!erro.isEmpty() || r.notaFiscal <= 0) {
+        // refused: the number goes to the next invoice of the series
+        LiberarNumeroNota(p.empresa, numero);
+        throw ErroCaixaBalcao(kErroFaturamentoCaixa + erro);
+    }
     // the invoice is made: what follows is logged when it fails, never reported as a failure
     RecalcularReservaEmpresaAposGravar(p.empresa);
     return r;

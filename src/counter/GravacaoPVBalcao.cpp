@@ -10,6 +10,7 @@
 #include "framework/documents/CPFCNPJ.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/orders/DescontoCabecalhoPedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/PVControle.h"
@@ -234,6 +235,9 @@ ResultadoGravacaoBalcao GravarPedidoBalcao(const TCabecalhoBalcao &c, int usuari
             r.observacoes = observar ? GravarObservacoesPedidoBalcao(c.pedido, c.empresa, c.observacoes, c.observacoesLidas) : c.observacoesLidas;
         });
     }
+    // the reserved stock of the order's products, and of the company's other marked ones, after
+    // the commit (a failure there is logged, the save stands)
+    RecalcularReservaEmpresaAposGravar(c.empresa);
     r.status = r.entregueCaixa ? QStringLiteral("MP") : status;
     if (r.restricao)
         r.mensagens << QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para mais informações.");

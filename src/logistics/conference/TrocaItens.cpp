@@ -84,6 +84,7 @@ void AplicarLinhaTroca(int empresa, const TLinhaTroca &l)
         if (copiadas == 0) throw Excecao(QStringLiteral("Item do pedido %1 não encontrado.").arg(l.Pedido));
     }
     // reserved as written: whole quantity times the packaging's multiple
+    MarcarReservaGravadaNaTransacao();
     ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes + :0 where estempparcod = :1 and estprocod = :2"),
                     QVariantList{QVariant::fromValue(l.Multiplo * inteira), empresa, l.Produto});
 }

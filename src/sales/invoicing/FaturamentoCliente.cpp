@@ -107,6 +107,7 @@ void TFaturamentoCliente::liberarReservas(const TContextoFaturamento &c, const Q
     // beyond its loading quantity) leaves the reservation as a divergence; accounting-only
     // operations "C" reserve nothing and record none. The reservation of what is invoiced goes
     // when the orders become "FT" (recomputed at the end of the run).
+    MarcarReservaGravadaNaTransacao();
     ExecutarComando(QStringLiteral(
                         "update est set estqtderes = est.estqtderes - r.qtde, estqtdediverg = est.estqtdediverg + r.qtde "
                         "from (select i.pviprocod, sum((coalesce(i.pviqtdeate, 0) - coalesce(i.pviqtdeatecar, 0)) "

@@ -41,7 +41,6 @@
 #include "sales/orders/GradeItensPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/RodapePedido.h"
-#include "registers/products/records/ReservaEstoque.h"
 #include "sales/orders/ServicoPedido.h"
 #include "sales/orders/VinculoLookupPedido.h"
 #include "shell/DespachoRotinas.h"
@@ -584,9 +583,6 @@ bool TFormPV::tbGravarClick()
     for (auto campo : {&TCabecalhoPedido::obsNF, &TCabecalhoPedido::obsPedido, &TCabecalhoPedido::obsMapa})
         if (gravado.*campo != antes.*campo) m_carregado.*campo = RemoverAcentos(gravado.*campo);
     EntrarConsulta();
-    // the order's own products were recomputed inside the save; the company's other marked
-    // products after its commit (a failure there is logged, the save stands)
-    RecalcularReservaEmpresaAposGravar(m_cab.empresa);
     for (const QString &m : resultado.mensagens) MostrarMensagem(m, tmInformacao);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/ControleTransacao.h"
 #include "framework/session/Sessao.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/orders/RegrasDescontoPV.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/ServicoAutorizacaoDesconto.h"
@@ -193,9 +194,12 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
                 c.empresa));
             ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1"), {r.carregamento, c.pedido});
         }
-        // the last statement: the stock rows, the serving confirmed under them, the reservation
+        // the last statement: the stock rows and the serving confirmed under them
         r.cortados = ConfirmarAtendimentoPedido(c, atendimento);
     });
+    // the reserved stock of the order's products, and of the company's other marked ones, after
+    // the commit (a failure there is logged, the save stands)
+    RecalcularReservaEmpresaAposGravar(c.empresa);
     if (r.cortados)
         r.mensagens << QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique a guia Itens para mais informações.");
     if (r.bloqueado) r.mensagens << QStringLiteral("Pedido bloqueado pois existem descontos especiais ainda não autorizados.");

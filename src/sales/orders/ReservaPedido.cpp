@@ -50,6 +50,7 @@ void AplicarMovimentosReserva(int empresa, const MovimentosReserva &movimentos)
     QList<int> produtos;
     for (const auto &[produto, delta] : movimentos) produtos << produto;
     TravarEstoqueProdutos(empresa, produtos);
+    MarcarReservaGravadaNaTransacao();
     for (const auto &[produto, delta] : movimentos)
         ExecutarComando(QStringLiteral("update est set estqtderes = estqtderes + cast(:0 as numeric) where estprocod = :1 and estempparcod = :2"),
                         {QVariant::fromValue(delta), produto, empresa});

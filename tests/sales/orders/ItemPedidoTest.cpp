@@ -858,12 +858,12 @@ TEST_F(ItemPedidoTest, GravacaoAtendeDoEstoqueReservaETotaliza)
     c.frete = Decimal(10);
     c.seguro = Decimal(5);
 
-    // a failure in the reservation undoes everything
-    ExecutarTodos({QStringLiteral("create function pg_temp.falhar_reserva() returns trigger language plpgsql as "
-                                  "$$ begin raise exception 'reserva falhou'; end $$"),
-                   QStringLiteral("create trigger falhar_reserva before update of estqtderes on est for each row execute function pg_temp.falhar_reserva()")});
+    // a failure inside the save (here serving the lines) undoes everything
+    ExecutarTodos({QStringLiteral("create function pg_temp.falhar_atendimento() returns trigger language plpgsql as "
+                                  "$$ begin raise exception 'atendimento falhou'; end $$"),
+                   QStringLiteral("create trigger falhar_atendimento before update of pviqtdeate on pvi for each row execute function pg_temp.falhar_atendimento()")});
     EXPECT_ANY_THROW(GravarPedido(c, c, QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; }));
-    ExecutarComando(QStringLiteral("drop trigger falhar_reserva on est"));
+    ExecutarComando(QStringLiteral("drop trigger falhar_atendimento on pvi"));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), pedido)), QStringLiteral("DIGITANDO"));
     EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), pedido), 10);
 

@@ -10,6 +10,14 @@ void RecalcularReservaEmpresaAposGravar(int empresa)
                           [empresa] { ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa); });
 }
 
+void MarcarReservaGravadaNaTransacao()
+{
+    // the marks of this transaction's changes, those written before and after, ask for the
+    // products to be recomputed
+    ExecutarComando(QStringLiteral("select set_config('zorvane.reserva_direta', 'S', true)"));
+    ExecutarComando(QStringLiteral("update est_reserva_pendente set erpservido = false where erptransacao = pg_current_xact_id() and erpservido"));
+}
+
 void TravarEstoqueProdutos(int empresa, const QList<int> &produtos)
 {
     if (produtos.isEmpty()) return;

@@ -13,3 +13,9 @@ void RecalcularReservaEmpresaAposGravar(int empresa);
 // the lock order"): a step that then moves them one by one, in any order, reaches only rows it
 // holds. Nothing is locked for an empty list.
 void TravarEstoqueProdutos(int empresa, const QList<int> &produtos);
+
+// Said before a step writes est.estqtderes itself (by line, not through the served rows), in
+// the caller's transaction: the products this transaction changes are recomputed, by it and
+// after it (its marks ask for that), instead of moved by what it changed of the served rows
+// (f_reservar_diferenca), which would count that change twice.
+void MarcarReservaGravadaNaTransacao();

@@ -294,7 +294,8 @@ TEST_F(ReservaConcorrenciaTest, QuemEsperaUmaLinhaNaoPrendeAsOutras)
 // An order's save serves its lines first without the stock rows and confirms the serving under
 // them as its last statement: what another save took and committed in between is no longer
 // free. Order A (10 units asked of a product with 10) is served whole at first; order B takes 8
-// and commits; A's confirmation serves 2, writes its totals again and reserves what was served.
+// and commits; A's confirmation serves 2 and writes its totals again; the company's recompute
+// after the commits (as every save ends) reserves what was served.
 TEST_F(ReservaConcorrenciaTest, AtendimentoConfirmadoSobALinhaDeEstoque)
 {
     for (const QString &sql : {
@@ -321,6 +322,7 @@ TEST_F(ReservaConcorrenciaTest, AtendimentoConfirmadoSobALinhaDeEstoque)
     a->confirmarTransacao();
     EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate::integer from pvi where pvipvcod = 95960")), 2);
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotalate from pv where pvcod = 95960"))), Decimal(6));
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(9596)"));
     EXPECT_EQ(Contar(QStringLiteral("select estqtderes::integer from est where estempparcod = 9596 and estprocod = 95961")), 10);
 }
 

@@ -1,0 +1,56 @@
+-- The reserved stock of some products of a company (their stock rows held by the caller) moved
+-- by what changed of the reserving orders' part and is not yet counted: the rows of
+-- est_servido_pedido still carrying their transaction (this one's and those of the committed
+-- changes no step has counted since, the typing of an order's lines say), summed per product
+-- and added to est.estqtderes, then cleared; with them the marks of those changes are deleted.
+-- Counting, clearing and deleting are one statement, so one snapshot: a change that commits
+-- meanwhile keeps its rows and its mark for the next step. Only when that difference is the
+-- whole change, so the figure stays the one f_tratar_reserva would give: no whole pass asked
+-- for, no mark on the products of a change the served rows do not hold (materials of
+-- production orders, a new stock row, a transaction that wrote the reserved stock itself), and
+-- no such write in this transaction (zorvane.reserva_direta, set by the program's steps that
+-- move it line by line). Returns false, touching nothing, otherwise: the caller then
+-- recomputes the products (f_tratar_reserva). A save's last step costs a few rows instead of
+-- the sum of every reserving order of its products; a product whose kept rows have grown past
+-- 64 has them folded (f_dobrar_servido), as f_tratar_reserva does.
+create or replace function f_reservar_diferenca(p_empparcod integer, p_produtos integer[])
+returns boolean
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
+declare
+    v_dobrar integer[];
+begin
+    if coalesce(current_setting('zorvane.reserva_direta', true), '') = 'S'
+       or exists (select 1 from est_reserva_pendente r
+                   where r.erpempparcod = p_empparcod
+                     and (r.erpprocod is null or (r.erpprocod = any (p_produtos) and not r.erpservido))) then
+        return false;
+    end if;
+    -- a mark another call holds (the company's pass after a save, which skips the stock rows
+    -- held here and keeps those marks) is left to it: it only asks for a recompute
+    with marcas as (
+        delete from est_reserva_pendente r
+         where r.erpid in (select x.erpid from est_reserva_pendente x
+                            where x.erpempparcod = p_empparcod and x.erpprocod = any (p_produtos) and x.erpservido
+                              for update skip locked)
+    ), contadas as (
+        update est_servido_pedido s set esptransacao = null
+         where s.espempparcod = p_empparcod and s.espprocod = any (p_produtos) and s.esptransacao is not null
+        returning s.espprocod, s.espqtde
+    ), diferenca as (
+        select c.espprocod, sum(c.espqtde) as qtde from contadas c group by c.espprocod
+    )
+    update est e set estqtderes = coalesce(e.estqtderes, 0) + d.qtde
+      from diferenca d
+     where e.estempparcod = p_empparcod and e.estprocod = d.espprocod and d.qtde <> 0;
+    v_dobrar := array(select s.espprocod from est_servido_pedido s
+                       where s.espempparcod = p_empparcod and s.espprocod = any (p_produtos)
+                       group by s.espprocod having count(*) > 64);
+    if cardinality(v_dobrar) > 0 then
+        perform f_dobrar_servido(p_empparcod, v_dobrar);
+    end if;
+    return true;
+end;
+$$;

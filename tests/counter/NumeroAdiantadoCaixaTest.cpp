@@ -1,0 +1,105 @@
+// The cashier's invoice number drawn ahead of the invoice, in a statement of its own: the
+// series' counter row is not held by the invoice, every number ends on one invoice, and a
+// number whose invoice was refused or failed, or that a session left when it ended, is the
+// next one handed out, so the series has no gap.
+#include "FaturamentoCaixaFixture.h"
+#include "framework/db/Consulta.h"
+
+#include <QThread>
+
+namespace {
+
+using NumeroAdiantadoCaixaTest = FaturamentoCaixaFixture;
+
+int Sequencia()
+{
+    return ValorInteiro(SelecionarValor(QStringLiteral("select elseq from el where elempparcod = 7850 and ellaycod = 7860")));
+}
+
+// The invoice made of a counter order at the cash desk, or the cashier's message.
+QString Faturar(int pedido, ResultadoFaturamentoCaixa &r)
+{
+    TPedidoCaixa p;
+    p.pedido = pedido;
+    p.empresa = 7850;
+    try {
+        r = FaturarPedidoNoServidor(p);
+    } catch (const Excecao &e) {
+        return e.mensagem();
+    }
+    return {};
+}
+
+// A table of invoices that do not happen: the number drawn for each is given back and the
+// next invoice of the series takes it; the series' counter moved once.
+TEST_F(NumeroAdiantadoCaixaTest, NumeroDaNotaQueNaoSaiVaiParaAProxima)
+{
+    const struct {
+        const char *caso;
+        const char *status;   // of the order the cashier tries
+        bool semLotes;        // its product kept by batch, without batches
+        const char *mensagem;
+    } casos[] = {
+        {"pedido fora do caixa", "AA", false, "não está mais disponível para faturamento"},
+        {"produto por lote sem lotes", "MP", true, "Estoque insuficiente!"},
+    };
+    for (const auto &c : casos) {
+        const int antes = Sequencia();
+        ExecutarComando(QStringLiteral("update est set estusacontrolelote = :0 where estempparcod = 7850 and estprocod = 7950"),
+                        QString::fromLatin1(c.semLotes ? "S" : "N"));
+        const int recusado = Pedido(c.status, 7950, 1);
+        ResultadoFaturamentoCaixa r;
+        const QString erro = Faturar(recusado, r);
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.mensagem))) << c.caso << ": " << erro.toStdString();
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = :0"), recusado), 0) << c.caso;
+        // drawn and given back
+        EXPECT_EQ(Sequencia(), antes + 1) << c.caso;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from el_reserva where elrempparcod = 7850 and elrnum = :0 and elrpid is null"), antes + 1), 1)
+            << c.caso;
+
+        ExecutarComando(QStringLiteral("update est set estusacontrolelote = 'N' where estempparcod = 7850 and estprocod = 7950"));
+        ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod = :0"), recusado);
+        const int feito = Pedido("MP", 7950, 1);
+        const QString erroFeito = Faturar(feito, r);
+        ASSERT_TRUE(erroFeito.isEmpty()) << c.caso << ": " << erroFeito.toStdString();
+        EXPECT_EQ(r.numero, antes + 1) << c.caso;
+        EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select nfnum from nf where nfcod = :0"), r.notaFiscal)), antes + 1) << c.caso;
+        EXPECT_EQ(Sequencia(), antes + 1) << c.caso;
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from el_reserva where elrempparcod = 7850")), 0) << c.caso;
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from (select nfnum from nf where nfempparcod = 7850 group by nfnum, nfserie having count(*) > 1) d")),
+              0);
+}
+
+// Numbers drawn by other sessions: one still open keeps its number (this invoice takes the
+// next), one that ended leaves its number to the next invoice.
+TEST_F(NumeroAdiantadoCaixaTest, NumeroDeOutraSessaoSoQuandoElaTermina)
+{
+    const int antes = Sequencia();
+    auto viva = BancoTeste::novaConexao(QStringLiteral("sessao_viva"));
+    TConsulta tiraViva(QStringLiteral("select numero from f_reservar_numero_nf(7850, 7860)"), viva.get());
+    tiraViva.abrir();
+    EXPECT_EQ(tiraViva.inteiro(QStringLiteral("numero")), antes + 1);
+    int pidEncerrada = 0;
+    {
+        auto encerrada = BancoTeste::novaConexao(QStringLiteral("sessao_encerrada"));
+        TConsulta tira(QStringLiteral("select numero, pg_backend_pid() as pid from f_reservar_numero_nf(7850, 7860)"), encerrada.get());
+        tira.abrir();
+        EXPECT_EQ(tira.inteiro(QStringLiteral("numero")), antes + 2);
+        pidEncerrada = tira.inteiro(QStringLiteral("pid"));
+    }
+    // the server's process of the ended session goes a moment after its connection
+    for (int i = 0; i < 100 && Contar(QStringLiteral("select count(*) from pg_stat_activity where pid = :0"), pidEncerrada) > 0; ++i)
+        QThread::msleep(20);
+
+    ResultadoFaturamentoCaixa r;
+    const QString erro = Faturar(Pedido("MP", 7950, 1), r);
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(r.numero, antes + 2);
+    const QString erro2 = Faturar(Pedido("MP", 7950, 1), r);
+    ASSERT_TRUE(erro2.isEmpty()) << erro2.toStdString();
+    EXPECT_EQ(r.numero, antes + 3);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from el_reserva where elrempparcod = 7850 and elrnum = :0"), antes + 1), 1);
+}
+
+} // namespace
