@@ -11,9 +11,9 @@
 -- the discount rule marked used and the freight shared. Then the stock rows of the order's
 -- products taken in product order and the items served again under them (the totals and
 -- freight written again only when the serving came out otherwise) and, for a counter order
--- ("BL") chosen approved (p_status_escolhido "AA") without a loading,
--- its own loading numbered under the company's lock (after the stock rows). So the save holds
--- the stock rows only from its second serving to its commit; the reserved stock is moved by
+-- ("BL") chosen approved (p_status_escolhido "AA") without a loading, its own loading,
+-- numbered under the company's lock taken before the stock rows. So the save holds the stock
+-- rows only from its second serving to its commit; the reserved stock is moved by
 -- the company's recompute after the commit (the serving reads the kept served rows).
 -- p_status is the status to store (the chosen one, or "AB" when the clerk blocked it for
 -- separation); p_situacao its pvsit.
@@ -98,6 +98,11 @@ begin
     end if;
     perform f_ratear_frete_pedido(p_pedido);
 
+    -- the loading's number before the stock rows (a company's lock comes before its rows, as
+    -- the invoicing run takes it): a save never holds hot stock rows while it waits for it
+    if v_canal = 'BL' and p_status_escolhido = 'AA' and v_car <= 0 then
+        v_numero := f_proximo_carnum(p_empresa);
+    end if;
     -- the stock rows, and the serving again under them: what another save took meanwhile is
     -- no longer free
     select a.cortados, a.restricao, a.linhas, a.vl_pedido, a.vl_atendido
@@ -111,8 +116,6 @@ begin
     end if;
 
     if v_canal = 'BL' and p_status_escolhido = 'AA' and v_car <= 0 then
-        -- a statement of its own: it waits for another writer's number, then reads after it
-        v_numero := f_proximo_carnum(p_empresa);
         insert into car (carcadusuparcod, carcadhorario, caracao, carempparcod, carcod, carsta, cartmecod, cartf, carparcod,
                          carveicod, carmotparcod, car_conf_cega_liberado, carobs, carnum)
         values (p_funcionario, now(), 'CARREGAMENTO VIA PEDIDO BALCAO', p_empresa, nextval('car_carcod_seq'), 'MT', null, 'F', null,

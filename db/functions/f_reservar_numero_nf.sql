@@ -23,15 +23,18 @@ begin
         return;
     end if;
     -- a number of the same series not above its counter (a counter set back by hand would
-    -- hand it out again) whose session is gone or is this one
+    -- hand it out again) that is free or whose session is this one or is gone: no server
+    -- process of that number, or one of a later start (a session the server does not show in
+    -- full counts as alive)
     update el_reserva r set elrpid = pg_backend_pid(), elrinicio = v_inicio
      where (r.elrempparcod, r.elrlaycod, r.elrnum) =
            (select x.elrempparcod, x.elrlaycod, x.elrnum
               from el_reserva x
-              left join pg_stat_activity a on a.pid = x.elrpid and a.backend_start = x.elrinicio
+              left join pg_stat_activity a on a.pid = x.elrpid
              where x.elrempparcod = p_empresa and x.elrlaycod = v_layout
                and x.elrserie = v_serie and x.elrnum <= v_numero
-               and (a.pid is null or a.pid = pg_backend_pid())
+               and (x.elrpid is null or a.pid is null or a.backend_start <> x.elrinicio
+                    or (a.pid = pg_backend_pid() and x.elrinicio = v_inicio))
              order by x.elrnum
              limit 1
                for update of x skip locked)
