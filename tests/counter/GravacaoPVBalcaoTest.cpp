@@ -471,4 +471,49 @@ TEST_F(GravacaoBalcaoTest, CarregamentosAoMesmoTempoNumerosDistintos)
     EXPECT_EQ(Contar(QStringLiteral("select carnum from car where carcod = :0"), r.carregamento), 2);
 }
 
+// An invoicing run holds the company's loading number and then takes the stock row of the
+// product this save serves: the save waits for the number before it takes any stock row, so
+// the run finds the row free (in the other order each waited for the other: a deadlock) and
+// both loadings are numbered.
+TEST_F(GravacaoBalcaoTest, NumeroDoCarregamentoAntesDasLinhasDeEstoque)
+{
+    const int p = pedido({{7701, "1", "10", "10"}});
+    std::atomic<int> pid{0};
+    std::atomic<bool> segurando{false};
+    QString erroOutra;
+    std::thread outra([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("faturamento_d"));
+        b->iniciarTransacao();
+        try {
+            TConsulta insere(QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) "
+                                            "select 7600, nextval('car_carcod_seq'), f_proximo_carnum(7600), 'MT'"),
+                             b.get());
+            insere.executar();
+            segurando = true;
+            BancoTeste::aguardarBloqueio(pid);
+            TConsulta linha(QStringLiteral("select 1 from est where estempparcod = 7600 and estprocod = 7701 for update nowait"), b.get());
+            linha.abrir();
+            b->confirmarTransacao();
+        } catch (const Excecao &e) {
+            erroOutra = e.mensagem();
+            segurando = true;
+            b->cancelarTransacao();
+        }
+    });
+    while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    pid = Contar(QStringLiteral("select pg_backend_pid()"));
+    ResultadoGravacaoBalcao r;
+    QString erro;
+    try {
+        r = GravarPedidoBalcao(cabecalho(p), 7609, kNao);
+    } catch (const Excecao &e) {
+        erro = e.mensagem();
+    }
+    outra.join();
+    EXPECT_TRUE(erroOutra.isEmpty()) << erroOutra.toStdString();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select carnum from car where carcod = :0"), r.carregamento), 2);
+    EXPECT_EQ(texto("select pvsta from pv where pvcod = :0", p), QStringLiteral("MP"));
+}
+
 } // namespace
