@@ -14,8 +14,10 @@ alter table est_reserva_pendente add column if not exists erptransacao xid8 defa
 alter table est_reserva_pendente add column if not exists erpservido boolean not null
     default (coalesce(current_setting('zorvane.reserva_direta', true), '') <> 'S');
 alter table est_servido_pedido add column if not exists esptransacao xid8 default pg_current_xact_id();
--- the rows already there were counted
+-- the rows already there were counted; the marks already there ask for their products to be
+-- recomputed (their changes are among the counted rows, not carried by them)
 update est_servido_pedido set esptransacao = null where esptransacao is not null;
+update est_reserva_pendente set erpservido = false;
 create index if not exists est_servido_pedido_contar_ix on est_servido_pedido (espempparcod, espprocod) where esptransacao is not null;
 
 -- the marks of the changes est_servido_pedido does not hold: as before, with erpservido false
