@@ -1,7 +1,7 @@
 -- The steps that close the save of an order's header, in one call: the order's totals
 -- (f_pv_totais), the customer put under automatic block and the reservation of the order's
--- products (not with p_reservar false: the whole order's save reserves when it confirms its
--- serving under the stock rows, f_confirmar_atendimento_pedido). For the whole order's save (p_pedido_inteiro) also the freight shared over the
+-- products (not with p_reservar false: the whole order's save reserves after its commit,
+-- through the company's recompute). For the whole order's save (p_pedido_inteiro) also the freight shared over the
 -- items, and the result is the order's discount within limits that the representative's
 -- flexible balance must cover: table less sale value over the lines that count debit/credit
 -- (not quantity tiers nor promotions), 0 when the rep or the customer does not use it.

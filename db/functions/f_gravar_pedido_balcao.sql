@@ -115,7 +115,8 @@ begin
         perform f_ratear_frete_pedido(p_pedido);
     end if;
 
-    if v_canal = 'BL' and p_status_escolhido = 'AA' and v_car <= 0 then
+    -- the order's own loading, under the number taken above
+    if v_numero is not null then
         insert into car (carcadusuparcod, carcadhorario, caracao, carempparcod, carcod, carsta, cartmecod, cartf, carparcod,
                          carveicod, carmotparcod, car_conf_cega_liberado, carobs, carnum)
         values (p_funcionario, now(), 'CARREGAMENTO VIA PEDIDO BALCAO', p_empresa, nextval('car_carcod_seq'), 'MT', null, 'F', null,

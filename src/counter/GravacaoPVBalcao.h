@@ -2,10 +2,10 @@
 // "&Gravar" of the counter order without its window: every check first (nothing written on a
 // refusal), then one transaction that holds the order and the stock rows of its products,
 // serves the items from what the saved orders leave, cuts by the sales restriction, writes the
-// header with its situation and blocks, shares the freight, recomputes the order's
-// reservation and opens the order's own loading. An approved order ("AA") that is not blocked
-// is handed to the cash desk ("MP", with its status history) by the same transaction; its
-// separation map is printed after the commit.
+// header with its situation and blocks, shares the freight and opens the order's own loading.
+// An approved order ("AA") that is not blocked is handed to the cash desk ("MP", with its
+// status history) by the same transaction; the company's reserved stock is recomputed and its
+// separation map printed after the commit.
 // Also "&Alterar" of a stored counter order.
 #include "framework/core/Decimal.h"
 #include "counter/ObservacoesPVBalcao.h"

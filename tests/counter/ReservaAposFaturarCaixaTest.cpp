@@ -112,7 +112,7 @@ TEST_F(ReservaAposFaturarCaixaTest, NotaDoCaixaTiraDaReservaAsLinhasDoPedido)
         ExecutarComando(QStringLiteral("select f_corrige_res(7850)"));
         ExecutarComando(QStringLiteral("select f_tratar_reserva(7850)"));
         const int balcao = Pedido("MP", 7950, 2);
-        // the counter save reserves its order inside its transaction
+        // the order reserved, as the counter save's recompute after its commit leaves it
         ExecutarComando(QStringLiteral("select f_tratar_reserva(7850, :0)"), balcao);
         ASSERT_EQ(Reservado(7950), Decimal(2)) << c.caso;
         int outro = 0;

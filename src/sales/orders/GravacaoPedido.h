@@ -2,9 +2,10 @@
 // "&Gravar" of the order window as a service: every check and question first, then one
 // transaction that holds the stock rows of the order's products, serves each line from what
 // the other orders leave, cuts by the sales restrictions, writes the instalments and the
-// header (GravarCabecalhoPedido: block, situation, totals, marker, reservation), marks the
-// discount rule used, shares the freight, checks the representative's flexible balance and
-// opens the counter loading of an approved counter order. Any failure leaves nothing written.
+// header (GravarCabecalhoPedido: block, situation, totals, marker), marks the discount rule
+// used, shares the freight, checks the representative's flexible balance and opens the counter
+// loading of an approved counter order. Any failure leaves nothing written. The company's
+// reserved stock is recomputed after the commit (a failure there is logged, the save stands).
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
 #include "sales/orders/CabecalhoPedido.h"
