@@ -4,13 +4,12 @@
 -- fiscal operations, "C" or "GC", were served), product by product in line order, whole
 -- packagings only. A line is never served more than it ordered; with nothing left it gets 0
 -- under the lock on selling without stock (p_trava), else what it ordered. The sales
--- restriction then takes the excess of a restricted line (not below 0). The stock rows of the
--- order's products are locked first, in product order (already held by a caller that took
--- them), and the free stock read after the lock. Only lines whose served quantities change
--- are written. Without p_travar nothing is locked: the lines are served from what the
--- committed saves leave, a first serving the save confirms under the stock rows at its end
--- (f_confirmar_atendimento_pedido), so that everything else it writes is done before it
--- takes them.
+-- restriction then takes the excess of a restricted line (not below 0). The company's serving
+-- lock is taken first (f_travar_atendimento, held to the commit), and the free stock read
+-- after the lock. Only lines whose served quantities change are written. Without p_travar
+-- nothing is locked: the lines are served from what the committed saves leave, a first
+-- serving the save confirms under the serving lock at its end (f_confirmar_atendimento_pedido),
+-- so that everything else it writes is done before it takes it.
 -- Returns whether the restriction cut any line.
 --
 -- The free stock of every product of the order is read by one statement with the lines (each
@@ -49,7 +48,7 @@ begin
       into v_restritas, v_excessos
       from f_restricao_venda_pedido(p_empparcod, p_pvcod, p_cliparcod) rv;
     if p_travar then
-        perform f_travar_estoque(p_empparcod, array(select distinct pviprocod from pvi where pvipvcod = p_pvcod));
+        perform f_travar_atendimento(p_empparcod);
     end if;
     for r in
         with linhas as (

@@ -1,8 +1,8 @@
 -- Serves the items of a counter order from what the saved orders leave (the kept sum of the
 -- reserving orders out of typing, est_servido_pedido), inside the caller's
--- transaction (the caller holds the order's row). The stock rows of the order's products are
--- locked first, in product order, and only then is the free stock read, so a second save of
--- the same products waits and then sees this one's served quantities. An order still in
+-- transaction (the caller holds the order's row). The company's serving lock is taken first
+-- (f_travar_atendimento) and only then is the free stock read, so a second save of the same
+-- products waits and then sees this one's served quantities. An order still in
 -- typing ("DIGITANDO") holds nothing; this order's own earlier quantities are free to it.
 -- Per item in sequence order: all it asks when the free stock covers it; else the whole units
 -- left (none below 0); with the stock already negative, nothing when p_trava, else all of it.
@@ -10,7 +10,7 @@
 -- what the customer ordered within its window beyond the limit, and what it cut goes back to
 -- the free stock.
 -- Without p_travar nothing is locked: the items are served from what the committed saves
--- leave, a first serving the counter's save confirms under the stock rows at its end.
+-- leave, a first serving the counter's save confirms under the serving lock at its end.
 -- The items of one product are served one after the other (a recursive walk per product in
 -- sequence order, carrying what is left); pviqtdeate, pviqtdeatecar and pvivltotal of the
 -- items that changed are written by the same statement, which returns the flags, the cut
@@ -35,14 +35,14 @@ begin
     -- the sales restriction is asked only where the company limits some product: most never
     -- do, and asking costs as much as serving the whole order
     v_restricao := exists (select 1 from restrvenda r where r.restrvendaempparcod = p_empresa and r.restrvendaqtde > 0);
-    -- the order's products once, as an array: the lock walks the stock key in product order,
-    -- and the steps below reach the items and stock rows of those products by their keys
+    -- the order's products once, as an array: the steps below reach the items and stock rows
+    -- of those products by their keys
     -- (= any of the array), never by a join of two lists
     v_produtos := array(select distinct pviprocod from pvi where pvipvcod = p_pedido and pvipvempparcod = p_empresa);
     if p_travar then
-        perform f_travar_estoque(p_empresa, v_produtos);
+        perform f_travar_atendimento(p_empresa);
     end if;
-    -- read after the lock (a statement of its own): a save that held these rows has committed.
+    -- read after the lock (a statement of its own): a save that held it has committed.
     -- Every step below is read once (materialized), never again per item or per product. What
     -- one step hands the next per product or per item travels as one map (jsonb, keyed by the
     -- code), read by key: no step joins two lists, whose cost would grow with their product.

@@ -5,16 +5,16 @@
 -- caller asks for the right only when the order is mapped); an order another user holds in
 -- edit gives recusa "editando" with his name in editor. Nothing is written then.
 -- Otherwise: the items served from what the committed saves leave (f_atender_pedido_balcao
--- without the stock rows), the block by open discount requests (only with
+-- without the serving lock), the block by open discount requests (only with
 -- p_verificar_bloqueio), the header with its totals and the edit marker cleared, and an
 -- approved order ("AA") not blocked handed to the cash desk ("MP" with its status history);
--- the discount rule marked used and the freight shared. Then the stock rows of the order's
--- products taken in product order and the items served again under them (the totals and
--- freight written again only when the serving came out otherwise) and, for a counter order
--- ("BL") chosen approved (p_status_escolhido "AA") without a loading, its own loading,
--- numbered under the company's lock taken before the stock rows. So the save holds the stock
--- rows only from its second serving to its commit; the reserved stock is moved by
--- the company's recompute after the commit (the serving reads the kept served rows).
+-- the discount rule marked used and the freight shared. Then the company's serving lock
+-- (f_travar_atendimento) and the items served again under it (the totals and freight written
+-- again only when the serving came out otherwise) and, for a counter order ("BL") chosen
+-- approved (p_status_escolhido "AA") without a loading, its own loading, numbered last under
+-- the company's loading lock. So the save holds the serving lock only from its second serving
+-- to its commit, and takes no stock row: the reserved stock is moved by the company's
+-- recompute after the commit (the serving reads the kept served rows).
 -- p_status is the status to store (the chosen one, or "AB" when the clerk blocked it for
 -- separation); p_situacao its pvsit.
 create or replace function f_gravar_pedido_balcao(p_empresa integer, p_pedido integer, p_usuario integer, p_funcionario integer,
@@ -98,12 +98,7 @@ begin
     end if;
     perform f_ratear_frete_pedido(p_pedido);
 
-    -- the loading's number before the stock rows (a company's lock comes before its rows, as
-    -- the invoicing run takes it): a save never holds hot stock rows while it waits for it
-    if v_canal = 'BL' and p_status_escolhido = 'AA' and v_car <= 0 then
-        v_numero := f_proximo_carnum(p_empresa);
-    end if;
-    -- the stock rows, and the serving again under them: what another save took meanwhile is
+    -- the serving again under the company's serving lock: what another save took meanwhile is
     -- no longer free
     select a.cortados, a.restricao, a.linhas, a.vl_pedido, a.vl_atendido
       into cortou, restringiu, linhas_cortadas, v_pedido2, v_atendido2
@@ -115,8 +110,10 @@ begin
         perform f_ratear_frete_pedido(p_pedido);
     end if;
 
-    -- the order's own loading, under the number taken above
-    if v_numero is not null then
+    -- the order's own loading, numbered last: the company's loading number is held only for
+    -- the insert and the commit (no stock row is taken by this save)
+    if v_canal = 'BL' and p_status_escolhido = 'AA' and v_car <= 0 then
+        v_numero := f_proximo_carnum(p_empresa);
         insert into car (carcadusuparcod, carcadhorario, caracao, carempparcod, carcod, carsta, cartmecod, cartf, carparcod,
                          carveicod, carmotparcod, car_conf_cega_liberado, carobs, carnum)
         values (p_funcionario, now(), 'CARREGAMENTO VIA PEDIDO BALCAO', p_empresa, nextval('car_carcod_seq'), 'MT', null, 'F', null,

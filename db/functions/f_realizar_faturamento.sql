@@ -11,7 +11,8 @@
 -- holds its hot stock rows only for those steps and its commit, and other invoices of the
 -- same series wait for the steps after the number. With p_numero (the cashier's invoice) the
 -- number was drawn ahead (f_reservar_numero_nf) and is only taken out of the drawn ones: no
--- invoice waits for another's steps at the series.
+-- invoice waits for another's steps at the series; the cashiers' invoices then take their
+-- stock rows in turn, under the company's cashier lock (taken before the rows).
 -- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
@@ -105,6 +106,13 @@ begin
     -- (none held while another is waited for), before the batches and the movements take them
     -- item by item (the lock order of every writer of est)
     v_produtos := array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido order by 1);
+    if p_numero is not null then
+        -- the cashiers' invoices of the company take their stock rows one after the other, in
+        -- the order they came (a company lock before the rows, held to the commit): their
+        -- lines meet on the same few busy products, where each invoice waiting for all of its
+        -- rows at once was passed over by later ones (docs/desempenho.md)
+        perform pg_advisory_xact_lock(hashtext('nf.caixa.estoque'), p_empresa);
+    end if;
     perform f_travar_estoque(p_empresa, v_produtos);
     perform f_fat_lotes(v_nfcod);
     perform f_fat_estoque(v_nfcod);

@@ -20,7 +20,8 @@
 -- With a sales order (p_pvcod) or a production order (p_opcod), only that order's products are
 -- recomputed (for use inside the order's save), with the products given in p_produtos (the
 -- materials an order change removed from the order); the marks of those products that no
--- other call holds are deleted, the figure being right as of this transaction.
+-- other call holds are deleted, the figure being right as of this transaction. A sales order
+-- that reserves takes the company's serving lock first (f_travar_atendimento).
 -- The orders' part is read from est_servido_pedido (what the reserving orders were served,
 -- kept by the triggers as the lines and orders change): the sum of the product's rows is the
 -- part, and a product with many rows has them folded into one per flag under its stock row.
@@ -48,6 +49,15 @@ declare
     v_dobrar   integer[];
 begin
     if p_pvcod is not null or p_opcod is not null or p_produtos is not null then
+        -- an order that reserves may now hold more than the servings saw: its reservation waits
+        -- for the serving in course and keeps the next one out until the commit (the lock the
+        -- servings take; an order invoiced or excluded only gives stock back)
+        if p_pvcod is not null
+           and exists (select 1 from pv p where p.pvcod = p_pvcod and p.pvempparcod = p_empparcod
+                                          and coalesce(p.pvsit, '') <> 'DIGITANDO'
+                                          and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod)) then
+            perform f_travar_atendimento(p_empparcod);
+        end if;
         v_produtos := array(select x.pviprocod from pvi x where x.pvipvcod = p_pvcod
                             union
                             select m.opimpprocod from opimp m where m.opimpopiopcod = p_opcod

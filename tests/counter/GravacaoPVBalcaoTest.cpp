@@ -410,8 +410,8 @@ TEST_F(GravacaoBalcaoTest, GravacaoDentroDaTransacaoDoChamador)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from car where carempparcod = 7600")), 0);
 }
 
-// Another station saves an order for the last units of the product and holds its stock row:
-// this save waits, then finds nothing left.
+// Another station saves an order for the last units of the product and holds the serving
+// lock: this save waits, then finds nothing left.
 TEST_F(GravacaoBalcaoTest, DuasEstacoesPelasUltimasUnidades)
 {
     ExecutarComando(QStringLiteral("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 7600"));
@@ -422,7 +422,7 @@ TEST_F(GravacaoBalcaoTest, DuasEstacoesPelasUltimasUnidades)
     std::thread outra([&] {
         auto b = BancoTeste::novaConexao(QStringLiteral("balcao_b"));
         b->iniciarTransacao();
-        TConsulta trava(QStringLiteral("select 1 from est where estempparcod = 7600 and estprocod = 7700 for update"), b.get());
+        TConsulta trava(QStringLiteral("select f_travar_atendimento(7600)"), b.get());
         trava.abrir();
         TConsulta grava(QStringLiteral("update pv set pvsit = 'APROVADO' where pvcod = :0"), b.get());
         grava.definirParametro(0, primeiro);
@@ -472,9 +472,9 @@ TEST_F(GravacaoBalcaoTest, CarregamentosAoMesmoTempoNumerosDistintos)
 }
 
 // An invoicing run holds the company's loading number and then takes the stock row of the
-// product this save serves: the save waits for the number before it takes any stock row, so
-// the run finds the row free (in the other order each waited for the other: a deadlock) and
-// both loadings are numbered.
+// product this save serves: the save waits for the number holding no stock row (it serves
+// under the serving lock), so the run finds the row free (a save holding it would wait for the
+// run while the run waits for it: a deadlock) and both loadings are numbered.
 TEST_F(GravacaoBalcaoTest, NumeroDoCarregamentoAntesDasLinhasDeEstoque)
 {
     const int p = pedido({{7701, "1", "10", "10"}});

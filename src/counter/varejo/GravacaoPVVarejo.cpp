@@ -321,6 +321,8 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
                                                      {trabalho.pedido, trabalho.empresa}))
                               .trimmed();
             if (!StatusAlteravelVarejo(statusAntes)) throw ErroPVVarejo(kIndisponivelVarejo);
+            // the save serves its items itself: the company's serving lock before the stock rows
+            TravarAtendimentoEmpresa(trabalho.empresa);
             // the stock rows of the products it held and of those it will hold, all at once in
             // product order, before the old ones are recomputed and the new ones locked below
             QList<int> produtosTodos;
@@ -335,6 +337,7 @@ TResultadoVarejo GravarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, I
             ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {trabalho.empresa, trabalho.pedido});
             ExecutarComando(QStringLiteral("delete from pvi where pvipvcod = :0 and pvipvempparcod = :1"), {trabalho.pedido, trabalho.empresa});
         } else {
+            TravarAtendimentoEmpresa(trabalho.empresa);
             trabalho.pedido = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('pv_pvcod_seq')")));
             ExecutarComando(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcanal, pvsta, pvcadhorario, pvdlanc, pvnumped) "
                                            "values (:0, :1, 'BL', :2, localtimestamp, localtimestamp, :3)"),

@@ -36,8 +36,9 @@ int EmitirChequeProprio(const TConexaoServico &conexao, const TDadosChequePropri
     const QString numero = numeroChequeNormalizado(d.numero);
     if (numero.isEmpty() || numero == QLatin1String("0")) throw Excecao(QStringLiteral("Informe o número do cheque"));
     if (!(d.valor > Decimal(0))) throw Excecao(QStringLiteral("Informe o valor do cheque"));
-    // the box's row lock orders every issue on it: the counter is read and moved under it
-    const auto cx = conexao.abrir(QStringLiteral("select coalesce(cxbancod, 0), coalesce(cxcheque, 0) from cx where cxcod = :0 for update"),
+    // the box's row taken for its counter (no key update): the issues on it take turns, the
+    // counter read and moved under it, while the movements holding the box in key share go on
+    const auto cx = conexao.abrir(QStringLiteral("select coalesce(cxbancod, 0), coalesce(cxcheque, 0) from cx where cxcod = :0 for no key update"),
                                   d.caixa);
     if (cx->vazia()) throw Excecao(QStringLiteral("Código do banco incorreto"));
     const int banco = ValorInteiro(cx->valor(0));

@@ -23,7 +23,7 @@ void TEstornoBaixaLado::Estornar(int documento, int empresa)
     const int movimento = mov->vazia() ? 0 : ValorInteiro(mov->valor(0));
     const int caixa = mov->vazia() ? 0 : ValorInteiro(mov->valor(1));
     // the box first, then the document (the order of every cash writer and of the closing)
-    if (caixa > 0) conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), caixa);
+    if (caixa > 0) conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for key share"), caixa);
     const auto doc = conexao.abrir(QStringLiteral("select docsta, docnum from doc where doccod = :0 and docempparcod = :1 for update"),
                                    QVariantList{documento, empresa});
     if (doc->vazia()) throw Excecao(QStringLiteral("Documento %1 não encontrado.").arg(documento));
@@ -64,7 +64,7 @@ void TEstornoBaixaLado::Estornar(int documento, int empresa)
                                                 QVariantList{outros->valor(0), empresa})
                                       .toDate();
                 const int outroCaixa = ValorInteiro(outros->valor(1));
-                if (outroCaixa != caixa) conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), outroCaixa);
+                if (outroCaixa != caixa) conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for key share"), outroCaixa);
                 if (DataBloqueadaPorFechamento(conexao.valor(QStringLiteral("select max(cxfdfech) from cxf where cxfcxcod=:0 and cxfcxempparcod=:1"),
                                                              QVariantList{outroCaixa, empresa})
                                                    .toDateTime(),

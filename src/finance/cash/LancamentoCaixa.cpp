@@ -29,7 +29,7 @@ void VerificarFechamentoLanc(const TConexaoServico &conexao, int empresa, int ca
 
 void TravarCaixaLanc(const TConexaoServico &conexao, int caixa)
 {
-    if (ValorInteiro(conexao.valor(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), caixa)) != caixa)
+    if (ValorInteiro(conexao.valor(QStringLiteral("select cxcod from cx where cxcod = :0 for key share"), caixa)) != caixa)
         throw Excecao(QStringLiteral("Caixa %1 não encontrado.").arg(caixa));
 }
 

@@ -40,7 +40,7 @@ void TServicoEstornoLancamentoMovCaixa::EstornarMovimento(int empresa, int movim
     const int caixa = ValorInteiro(conexao.valor(QStringLiteral("select cxmvcxcod from cxmv where cxmvempparcod = :0 and cxmvcod = :1"),
                                                  QVariantList{empresa, movimento}));
     // the box first, then the movement: the order of the closing and every cash writer
-    if (caixa > 0) conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), caixa);
+    if (caixa > 0) conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for key share"), caixa);
     const auto mov = conexao.abrir(QStringLiteral("select cxmv_d_conc, cxmvsta, cxmvcxcod from cxmv where cxmvempparcod = :0 and cxmvcod = :1 for update"),
                                    QVariantList{empresa, movimento});
     if (mov->vazia()) throw Excecao(QStringLiteral("Movimento de caixa %1 não encontrado nesta empresa.").arg(movimento));

@@ -72,7 +72,7 @@ TResultadoTransferencia TransferirEntreCaixas(const TDadosTransferencia &d, TBan
 
     TTransacaoServico transacao(conexao, &d);
     // both boxes locked, lowest code first; the closing may have run meanwhile: check again
-    conexao.executar(QStringLiteral("select cxcod from cx where cxcod in (:0, :1) order by cxcod for update"),
+    conexao.executar(QStringLiteral("select cxcod from cx where cxcod in (:0, :1) order by cxcod for key share"),
                      QVariantList{d.origem, d.destino});
     validarNaConexao(conexao, d);
     TResultadoTransferencia r;

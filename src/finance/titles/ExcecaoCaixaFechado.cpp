@@ -16,7 +16,7 @@ void VerificarCaixaFechado(int caixa, const QDateTime &data, TBancoDados *banco,
 {
     if (caixa <= 0) throw Excecao(QStringLiteral("Informe o Caixa."));
     const TConexaoServico conexao(banco);
-    conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), caixa);
+    conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for key share"), caixa);
     const QDateTime ultimo = UltimoFechamentoCaixa(caixa, conexao.banco(), empresa);
     if (DataBloqueadaPorFechamento(ultimo, data.date())) throw TExcecaoCaixaFechado::CriarComDatas(ultimo, data);
 }

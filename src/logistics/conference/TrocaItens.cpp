@@ -102,6 +102,8 @@ QString GravarTrocaItens(int empresa, int carregamento, const std::vector<TLinha
         QList<int> produtos;
         for (const TLinhaTroca &l : linhas)
             if (l.Quantidade > Decimal()) produtos << l.Produto;
+        // the exchanged lines hold stock no serving saw: the company's serving lock first
+        TravarAtendimentoEmpresa(empresa);
         TravarEstoqueProdutos(empresa, produtos);
         std::set<int> pedidos;
         for (const TLinhaTroca &l : linhas) {

@@ -6,6 +6,7 @@
 #include "framework/db/TransacaoAtomica.h"
 #include "framework/output/LayoutTexto.h"
 #include "framework/business/ExpressoesEstoque.h"
+#include "registers/products/records/ReservaEstoque.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/RegrasPrecoPedido.h"
 #include "sales/orders/StatusPedido.h"
@@ -110,6 +111,8 @@ void CalcularAtendimentoAprovacao(int empresa, int pedido, const CabecalhoAprova
     const bool reserva = PedidoReservaEstoque(c.statusOperacao, novoStatus);
     QHash<int, Decimal> disponivel;
     if (reserva) {
+        // the approval serves the lines itself: the company's serving lock before the stock rows
+        TravarAtendimentoEmpresa(empresa);
         // the order's products first, as one array: each stock row is then reached by its key,
         // whatever the planner believes of the company's rows
         auto est = AbrirConsulta(QStringLiteral("select estprocod, ") + ExpressaoEstoqueDisponivel() + QStringLiteral("as disp from est "

@@ -900,7 +900,7 @@ TEST_F(ItemPedidoTest, GravacaoAtendeDoEstoqueReservaETotaliza)
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select estqtderes from est where estempparcod = 7000 and estprocod = 7100"))), Decimal(8));
 }
 
-// A second workstation holds the stock row while it serves the last units: the save waits
+// A second workstation holds the serving lock while it serves the last units: the save waits
 // and then finds nothing left.
 TEST_F(ItemPedidoTest, CorridaPelasUltimasUnidades)
 {
@@ -917,7 +917,7 @@ TEST_F(ItemPedidoTest, CorridaPelasUltimasUnidades)
     std::thread outra([&] {
         auto b = BancoTeste::novaConexao(QStringLiteral("estacao_b"));
         b->iniciarTransacao();
-        TConsulta trava(QStringLiteral("select 1 from est where estempparcod = 7000 and estprocod = 7100 for update"), b.get());
+        TConsulta trava(QStringLiteral("select f_travar_atendimento(7000)"), b.get());
         trava.abrir();
         TConsulta atende(QStringLiteral("update pvi set pviqtdeate = 8, pviqtdeatecar = 8 where pvipvcod = :0"), b.get());
         atende.definirParametro(0, primeiro);
@@ -938,6 +938,42 @@ TEST_F(ItemPedidoTest, CorridaPelasUltimasUnidades)
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), segundo), 0);
     EXPECT_EQ(Contar(QStringLiteral("select sum(pviqtdeate) from pvi where pviprocod = 7100 and pvipvempparcod = 7000")), 8);
+}
+
+// A workstation invoicing the product holds its stock row until its commit: the save serves
+// from what the committed saves leave without waiting for it, and the invoice's commit then
+// takes nothing the save was given.
+TEST_F(ItemPedidoTest, GravacaoNaoEsperaPelaLinhaDeEstoqueDeUmaNota)
+{
+    const int pedido = pedidoNovo();
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                   "pviuvemult, pvivltab, pvivlven) values (:0, 7000, 7100, 71001, 1, 3, 3, 3, 1, 10, 10)"),
+                    pedido);
+    std::atomic<bool> segurando{false}, gravou{false}, soltou{false};
+    std::thread nota([&] {
+        auto b = BancoTeste::novaConexao(QStringLiteral("estacao_nota"));
+        b->iniciarTransacao();
+        TConsulta trava(QStringLiteral("select 1 from est where estempparcod = 7000 and estprocod = 7100 for update"), b.get());
+        trava.abrir();
+        segurando = true;
+        // held until the save is done (or long enough to show it waited)
+        for (int i = 0; i < 2000 && !gravou; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        soltou = true;
+        b->confirmarTransacao();
+    });
+    while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    QString erro;
+    try {
+        GravarPedido(cabecalho(pedido), cabecalho(pedido), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+    } catch (const Excecao &e) {
+        erro = e.mensagem();
+    }
+    const bool antesDaNota = !soltou;
+    gravou = true;
+    nota.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_TRUE(antesDaNota) << "the save waited for the invoice's stock row";
+    EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), pedido), 3);
 }
 
 // Two orders spend one representative's flexible balance: the second is refused.

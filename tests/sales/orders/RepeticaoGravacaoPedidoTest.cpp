@@ -125,8 +125,9 @@ bool EsperaPorMim(TBancoDados *c, int pidSave, int eu)
     return q.valor(0).toBool();
 }
 
-// The other station: holds the last product's stock row; each round waits for the save to wait
-// on it (still waiting a moment later: not a wait on the order's row it just let go), then asks
+// The other station: holds the company's serving lock (as a save serving the same products
+// does); each round waits for the save to wait on it (still waiting a moment later: not a wait
+// on the order's row it just let go), then asks
 // for the order's row, which the save holds (a deadlock the server breaks by ending the save's
 // transaction), and lets the order's row go again under a savepoint. After the rounds it ends
 // its transaction.
@@ -136,8 +137,8 @@ void OutraEstacao(int pedido, int rodadas, int pidSave, std::atomic<int> &rodada
         auto c = ConexaoOutraEstacao();
         c->iniciarTransacao();
         const int eu = ValorInteiro(SelecionarValorEm(c.get(), QStringLiteral("select pg_backend_pid()")));
-        TConsulta trava(QStringLiteral("select 1 from est where estempparcod = :0 and estprocod = :1 for update"), c.get());
-        trava.definirParametros(QVariantList{kEmpresaRepeticao, kProdutoUltimo});
+        TConsulta trava(QStringLiteral("select f_travar_atendimento(:0)"), c.get());
+        trava.definirParametros(QVariantList{kEmpresaRepeticao});
         trava.abrir();
         pronta = true;
         for (int i = 0; i < rodadas; ++i) {

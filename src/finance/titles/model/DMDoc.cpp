@@ -152,9 +152,12 @@ QString TDMDoc::StatusAnterior()
 
 // ---------------------------------------------------------------- locks
 
+// A cash box held in key share: the movements and settlements on it go on side by side, the
+// closing, its reversal, the conciliation and the adjustment (which take it for update) wait for
+// them and they for those.
 void TDMDoc::TravarCaixa(int caixa)
 {
-    if (caixa > 0) m_conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for update"), caixa);
+    if (caixa > 0) m_conexao.executar(QStringLiteral("select cxcod from cx where cxcod = :0 for key share"), caixa);
 }
 
 void TDMDoc::TravarECarregar(int codigo, int empresa, int caixaExtra)
@@ -259,8 +262,8 @@ bool TDMDoc::BaixarDocumentos(TDataSet &ds, int caixa, const QString &lado, bool
     const QDateTime t = m_conexao.dataHoraServidor();
     TTransacaoServico transacao(m_conexao, this);
     TravarCaixa(caixa);
-    // the box stays locked until the end of the transaction and the closing takes the same
-    // lock: its last closing, read now, holds for the whole batch
+    // the box stays held (shared with the other settlements) until the end of the transaction
+    // and the closing takes it whole: its last closing, read now, holds for the whole batch
     m_lote = TLoteBaixa{};
     m_lote.ativo = caixa > 0;
     if (m_lote.ativo)
@@ -283,6 +286,13 @@ bool TDMDoc::BaixarDocumentos(TDataSet &ds, int caixa, const QString &lado, bool
                                        QVariantList{ArrayInteirosSQL(empresas), ArrayInteirosSQL(documentos), caixa});
         for (q->primeiro(); !q->eof(); q->proximo()) TravarCaixa(ValorInteiro(q->valor(0)));
         m_lote.caixasTravadas = true;
+        // then the documents, all of them in key order: the boxes are shared by the settlements
+        // in course (only the closing takes them whole), so two batches over the same documents
+        // meet at the first they share and take turns
+        m_conexao.executar(QStringLiteral("select 1 from doc where (docempparcod, doccod) in "
+                                          "(select unnest(cast(:0 as integer[])), unnest(cast(:1 as integer[]))) "
+                                          "order by docempparcod, doccod for update"),
+                           QVariantList{ArrayInteirosSQL(empresas), ArrayInteirosSQL(documentos)});
     }
     const int agrupamento = agrupar ? ValorInteiro(m_conexao.valor(QStringLiteral("select nextval('seq_agrupdoc')"))) : 0;
     for (ds.primeiro(); !ds.eof(); ds.proximo()) BaixarDocumento(ds, caixa, lado, descontoCheque, agrupamento, semLancamentoCaixa, t);

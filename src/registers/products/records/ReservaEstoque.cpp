@@ -18,6 +18,11 @@ void MarcarReservaGravadaNaTransacao()
     ExecutarComando(QStringLiteral("update est_reserva_pendente set erpservido = false where erptransacao = pg_current_xact_id() and erpservido"));
 }
 
+void TravarAtendimentoEmpresa(int empresa)
+{
+    ExecutarComando(QStringLiteral("select f_travar_atendimento(:0)"), empresa);
+}
+
 void TravarEstoqueProdutos(int empresa, const QList<int> &produtos)
 {
     if (produtos.isEmpty()) return;

@@ -8,6 +8,12 @@
 // the marks stay for the next call, which repairs those products.
 void RecalcularReservaEmpresaAposGravar(int empresa);
 
+// The company's serving lock (f_travar_atendimento), inside the caller's transaction: taken by
+// a step that serves order lines from the free stock itself, or makes orders hold more of it,
+// before it reads the free stock or locks any stock row (README, "Reserved stock and the lock
+// order"), so that no two servings give the same units.
+void TravarAtendimentoEmpresa(int empresa);
+
 // The stock rows of some products of a company, locked inside the caller's transaction in
 // ascending product order, the lock order of every writer of est (README, "Reserved stock and
 // the lock order"): a step that then moves them one by one, in any order, reaches only rows it
