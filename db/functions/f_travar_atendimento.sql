@@ -3,8 +3,9 @@
 -- p_travar, the approval, the retail save) right before the free stock is read in a statement
 -- of its own, and by every step that makes orders hold more of it without serving them (the
 -- reservation of one reserving order, f_tratar_reserva with p_pvcod; a loading's item
--- exchange), and held to the commit. Two servings take turns in the order they came, so the second reads what the first
--- served (its kept rows, est_servido_pedido, are committed) and never serves the same units.
+-- exchange), and held to the commit. Two servings take turns in the order they came, so the
+-- second reads what the first served (its kept rows, est_servido_pedido, are committed) and
+-- never serves the same units.
 -- It is not the stock rows: what the serving reads is the stock less the other orders' served
 -- part, which an invoice, a movement or a reservation recompute changes only at their commit,
 -- seen whole or not at all by the serving's one statement; so the saves no longer queue behind

@@ -1,6 +1,6 @@
 #pragma once
 // "&Gravar" of the counter order without its window: every check first (nothing written on a
-// refusal), then one transaction that holds the order and the stock rows of its products,
+// refusal), then one transaction that holds the order and, at its end, the serving lock,
 // serves the items from what the saved orders leave, cuts by the sales restriction, writes the
 // header with its situation and blocks, shares the freight and opens the order's own loading.
 // An approved order ("AA") that is not blocked is handed to the cash desk ("MP", with its

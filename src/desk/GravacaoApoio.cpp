@@ -294,8 +294,7 @@ void EscreverLinhas(const TPedidoApoio &p, int usuario)
 }
 
 // Served quantities of the lines under the operation and the new status; the serving takes the
-// stock rows of the order's products (f_atender_itens_pedido) so two calls never serve the same
-// units.
+// company's serving lock (f_atender_itens_pedido) so two calls never serve the same units.
 void AtenderLinhas(const TPedidoApoio &p, const QString &statusOperacao, const QString &status)
 {
     if (statusOperacao == QLatin1String("C")) {

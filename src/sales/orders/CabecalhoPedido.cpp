@@ -192,7 +192,7 @@ bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &
     Decimal desconto;
     if (atender) {
         // the serving first (a materialized step runs before the row that reads it), then the
-        // closing over the served lines, in one round trip; without the stock rows, which
+        // closing over the served lines, in one round trip; without the serving lock, which
         // the save takes at its end (ConfirmarAtendimentoPedido)
         const auto q = AbrirConsulta(QStringLiteral("with a as materialized (select f_atender_itens_pedido(:0, :1, :2, :5, :6, false) as cortados) "
                                                     "select a.cortados, f_fechar_gravacao_pedido(:0, :1, :2, :3, :4, false) as desconto from a"),

@@ -107,11 +107,11 @@ bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &an
 // order's discount the rep's flexible balance must cover is written there (0 when the rep or
 // the customer does not use it). Returns whether the order is blocked.
 // With atender (the whole order's save), the lines are served in the closing's statement,
-// before the totals, from what the committed saves leave, without the stock rows and without
+// before the totals, from what the committed saves leave, without the serving lock and without
 // the reservation: the save ends with ConfirmarAtendimentoPedido, its last statement, which
-// takes the stock rows of the order's products and serves again under them (totals written
-// again only when a line changed), so the save holds them only from there to its commit; the
-// reservation follows the commit. Returns whether the sales restriction cut some line.
+// takes the company's serving lock and serves again under it (totals written again only when
+// a line changed), so the save holds it only from there to its commit; the reservation
+// follows the commit. Returns whether the sales restriction cut some line.
 struct TAtendimentoCabecalho {
     bool contabil = false;   // a fiscal-only operation serves from the fiscal stock
     bool trava = false;      // nothing served without stock

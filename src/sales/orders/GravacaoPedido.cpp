@@ -83,7 +83,7 @@ DadosGravacao LerDadosGravacao(const TCabecalhoPedido &c)
 }
 
 // How the lines are served from the stock the other orders leave (f_atender_itens_pedido,
-// run with the header's closing, which takes the products' stock rows).
+// run with the header's closing; the confirmation at the end takes the serving lock).
 TAtendimentoCabecalho AtendimentoItensPedido(const DadosGravacao &d)
 {
     TAtendimentoCabecalho a;
@@ -173,9 +173,8 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
     TControleTransacao::ExecutarRepetindo(&r, [&] {
         r = inicio;
         // the order's row and the rep's balance, in that order; then the header's checks once,
-        // against the locked row. The order's products' stock rows are taken last, when the
-        // serving is confirmed, so other saves of the same products wait only for that
-        // statement and this one's commit
+        // against the locked row. The company's serving lock is taken last, when the serving
+        // is confirmed, so other servings wait only for that statement and this one's commit
         VerificarCabecalhoPedido(c, statusInicio,
                                  *AbrirConsulta(QStringLiteral("select * from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6, :7)"),
                                                 {c.empresa, c.pedido, c.rca, EmpresaAtual, c.cliente, c.operacao, c.plano, c.cobranca}));
@@ -184,7 +183,7 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
         Decimal desconto;
         TAtendimentoCabecalho atendimento = AtendimentoItensPedido(d);
         r.bloqueado = EscreverCabecalhoPedido(c, anterior, &desconto, &atendimento);
-        // before the stock rows, as the counter's save marks it
+        // before the serving lock, as the counter's save marks it
         if (d.regraDesconto > 0) MarcarRegraDescontoUtilizada(d.regraDesconto);
         VerificarSaldoFlexivelPedido(c.rca, desconto);
         if (d.canal == QLatin1String("BL") && c.status == QLatin1String("AA") && d.carregamento <= 0) {
@@ -194,7 +193,7 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
                 c.empresa));
             ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1"), {r.carregamento, c.pedido});
         }
-        // the last statement: the stock rows and the serving confirmed under them
+        // the last statement: the serving lock and the serving confirmed under it
         r.cortados = ConfirmarAtendimentoPedido(c, atendimento);
     });
     // the reserved stock of the order's products, and of the company's other marked ones, after

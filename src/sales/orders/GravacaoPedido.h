@@ -1,6 +1,6 @@
 #pragma once
 // "&Gravar" of the order window as a service: every check and question first, then one
-// transaction that holds the stock rows of the order's products, serves each line from what
+// transaction that holds the company's serving lock at its end, serves each line from what
 // the other orders leave, cuts by the sales restrictions, writes the instalments and the
 // header (GravarCabecalhoPedido: block, situation, totals, marker), marks the discount rule
 // used, shares the freight, checks the representative's flexible balance and opens the counter
