@@ -5,7 +5,7 @@
 //   - a counter order of five items saved (GravarPedidoBalcao, handed to the cash desk) and
 //     invoiced at the cashier (FaturarPedidoNoServidor), 25 %;
 //   - a receivable settled by the settlement window's save (TListaSelecao, GravarBaixaTitulos),
-//     15 %, one of the customer's open titles (the counter's invoices make more);
+//     15 %, one of the station's customer's open titles;
 //   - a stock adjustment of one item (GravarAjusteEstoque), 10 %;
 //   - a search: the cashier's queue (FilaCaixaBalcao) and the order left in typing
 //     (BuscarPedidoEmDigitacao), 15 %.
@@ -66,14 +66,17 @@ constexpr int kProdutos = 200;
 constexpr int kQuentes = 5;
 
 constexpr int kCaixa = 38240;
-constexpr int kTitulosIniciais = 300;
+constexpr int kTitulosIniciais = 3000;   // sixty a customer: enough for a round of 160 operations a station
 constexpr int kEstacoesMaximas = 50;
 
 enum Operacao { OpPedido, OpBalcao, OpBaixa, OpAjuste, OpBusca, kOperacoes };
 const char *const kNomesOperacao[kOperacoes] = {"pedido de 5 itens", "balcão gravado e faturado", "baixa de título a receber", "ajuste de estoque",
                                                  "buscas"};
 
-int g_operacoesPorEstacao = 40;
+// 160 a station: a round of about fifteen seconds at 50 stations. In rounds of 40 (four seconds)
+// the p95 was mostly the round's start, fifty sessions opened at the same instant, each planning
+// its statements at its first calls (docs/desempenho.md), not the stations' day.
+int g_operacoesPorEstacao = 160;
 carga::TMundoCarga g_mundo;
 
 // A company of its own in the demo database, with its invoice series, parties, charge type,
@@ -187,11 +190,12 @@ void AjustarEstoque(std::mt19937 &s)
 
 // The settlement window: the company's open receivables listed, one of them marked and paid
 // today, "Gravar" on the company's till at the value listed. Returns the title and its value.
-std::pair<int, Decimal> Baixar(std::mt19937 &s)
+std::pair<int, Decimal> Baixar(std::mt19937 &s, int cliente)
 {
     TListaSelecao lista;
     TFiltrosBaixa f;
     f.qualquerData = true;
+    f.parceiro = cliente;
     lista.Selecionar(SQLDocumentosAbertos(f.lado, false), ValoresDocumentosAbertos(kEmpresa, false, QDate::currentDate()), CondicoesDocumentosAbertos(f),
                      OrdemDocumentosAbertos());
     const int n = lista.Q.quantidadeRegistros();
@@ -248,7 +252,7 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
                     switch (op) {
                     case OpPedido: carga::GravarPedidoCarga(mundo, CincoLinhas(sorteio)); break;
                     case OpBalcao: carga::GravarEFaturarBalcaoCarga(mundo, CincoLinhas(sorteio)); break;
-                    case OpBaixa: minhas.baixados.append(Baixar(sorteio)); break;
+                    case OpBaixa: minhas.baixados.append(Baixar(sorteio, mundo.cliente)); break;
                     case OpAjuste: AjustarEstoque(sorteio); break;
                     default: Buscar(); break;
                     }

@@ -5,7 +5,8 @@
 -- out of sight and are kept, as are the committed ones not yet counted.
 create or replace function f_dobrar_servido(p_empparcod integer, p_produtos integer[])
 returns void
-language sql volatile as $$
+language plpgsql volatile as $$
+begin
     with fora as (
         delete from est_servido_pedido s
          where s.espempparcod = p_empparcod and s.espprocod = any (p_produtos) and s.esptransacao is null
@@ -13,5 +14,6 @@ language sql volatile as $$
         returning s.espprocod, s.espdigitando, s.espqtde
     )
     insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde, esptransacao)
-    select p_empparcod, f.espprocod, f.espdigitando, sum(f.espqtde), null from fora f group by 2, 3 having sum(f.espqtde) <> 0
+    select p_empparcod, f.espprocod, f.espdigitando, sum(f.espqtde), null from fora f group by 2, 3 having sum(f.espqtde) <> 0;
+end;
 $$;

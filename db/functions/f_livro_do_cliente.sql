@@ -28,6 +28,8 @@ $$;
 drop function if exists f_livro_do_cliente(integer);
 create or replace function f_livro_do_cliente(p_cli integer, p_emp integer default null)
 returns integer
-language sql stable as $$
-    select coalesce((select o.livro from f_livro_do_cliente_origem(p_cli, p_emp) o), 0)
+language plpgsql stable as $$
+begin
+    return coalesce((select o.livro from f_livro_do_cliente_origem(p_cli, p_emp) o), 0);
+end;
 $$;

@@ -11,8 +11,8 @@
 -- holds its hot stock rows only for those steps and its commit, and other invoices of the
 -- same series wait for the steps after the number. With p_numero (the cashier's invoice) the
 -- number was drawn ahead (f_reservar_numero_nf) and is only taken out of the drawn ones: no
--- invoice waits for another's steps at the series; the cashiers' invoices then take their
--- stock rows in turn, under the company's cashier lock (taken before the rows).
+-- invoice waits for another's steps at the series, and its stock rows are taken in product
+-- order the plain way (it holds no series while it waits for one).
 -- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
@@ -107,13 +107,16 @@ begin
     -- item by item (the lock order of every writer of est)
     v_produtos := array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido order by 1);
     if p_numero is not null then
-        -- the cashiers' invoices of the company take their stock rows one after the other, in
-        -- the order they came (a company lock before the rows, held to the commit): their
-        -- lines meet on the same few busy products, where each invoice waiting for all of its
-        -- rows at once was passed over by later ones (docs/desempenho.md)
-        perform pg_advisory_xact_lock(hashtext('nf.caixa.estoque'), p_empresa);
+        -- the cashier's invoice holds no series: its rows are taken the plain ordered way, in
+        -- one statement, each waited for in the order the invoices came (an invoice trying all
+        -- of its rows at once was passed over by later ones, docs/desempenho.md)
+        perform 1 from est e
+          where e.estempparcod = p_empresa and e.estprocod = any (v_produtos)
+          order by e.estprocod
+            for update;
+    else
+        perform f_travar_estoque(p_empresa, v_produtos);
     end if;
-    perform f_travar_estoque(p_empresa, v_produtos);
     perform f_fat_lotes(v_nfcod);
     perform f_fat_estoque(v_nfcod);
     -- the order invoiced reserves no more: its products' reservation, inside the invoice, moved

@@ -4,11 +4,13 @@
 -- writes the block.
 create or replace function f_solicitacao_desconto_aberta(p_pvcod integer)
 returns boolean
-language sql stable
+language plpgsql stable
 as $$
-    select exists (select 1
+begin
+    return exists (select 1
                      from descpv
                     where descpvpvcod = p_pvcod
                       and ((descpvpviprocod = 0 and descpvpviseq = 0) or (descpvpviprocod > 0 and descpvpviseq > 0))
                       and (coalesce(descpvparecerusuparcod, 0) = 0 or descpvparecer = 'N'));
+end;
 $$;
