@@ -18,7 +18,10 @@ namespace {
 QVariant NumeroCaixa(const Decimal &d) { return QVariant::fromValue(d); }
 
 // One select of the queue; the two differ only in their conditions. comItens: only orders
-// with items.
+// with items. The order's items are read once per order, by the order's key (their count,
+// promotion and subtotal in one lateral aggregate): a join or EXISTS of the company's items
+// could be planned as a scan of all of them for every order when the company's statistics lag
+// behind a busy day.
 QString SelectFilaCaixa(const char *condicao, bool comItens = true)
 {
     return QStringLiteral(
@@ -26,15 +29,14 @@ QString SelectFilaCaixa(const char *condicao, bool comItens = true)
                "coalesce(nullif(trim(p.pvnomecliente), ''), nullif(trim(c.parfan), ''), c.pardes, '') as cliente, "
                "coalesce(c.parfan, '') as fantasia, coalesce(r.pardes, '') as rca, coalesce(p.pvrcaparcod, 0) as pvrcaparcod, "
                "p.pvsta, coalesce(p.pvcanal, '') as pvcanal, coalesce(p.pvbloq, 'N') as pvbloq, "
-               "case when exists (select 1 from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod "
-               "                  and coalesce(x.pvipromcod, 0) > 0) then 'S' else 'N' end as tempromocao, "
+               "case when a.promocao then 'S' else 'N' end as tempromocao, "
                "coalesce(p.pvtccod, 0) as tccod, coalesce(t.tctdoc, '') as cob, coalesce(t.tcdes, '') as tcdes, "
                "coalesce(p.pvplpgcod, 0) as plpgcod, coalesce(pl.plpgdes, '') as plpg, "
                "coalesce(p.pvopnfcod, 0) as opnfcod, coalesce(o.opnfdes, '') as opnfdes, coalesce(o.opnfesp, '') as opnfesp, "
                "coalesce(o.opnfsta, '') as opnfsta, coalesce(p.pvcarcod, 0) as pvcarcod, coalesce(c.parcnpjcpf, '') as parcnpjcpf, "
                "coalesce(p.pvcadusuparcod, 0) as pvcadusuparcod, coalesce(f.pardes, '') as funcionario, "
                "coalesce(cli.clipz, 0) as clipz, "
-               "(select coalesce(sum(x.pvivltotal), 0) from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod) as subtotal, "
+               "a.subtotal, "
                "coalesce(l.locdes, '') as localidade, coalesce(m.mundes, '') as cidade, coalesce(m.munufsigla, '') as uf, "
                "coalesce(p.pvvlfrete, 0) as pvvlfrete, coalesce(p.pvvltotal, 0) as pvvltotal, coalesce(p.pvvltotalate, 0) as pvvltotalate, "
                "coalesce(p.pvvltotalatecar, 0) as pvvltotalatecar, coalesce(p.pvvldesc, 0) as pvvldesc, p.pvcadhorario "
@@ -42,20 +44,26 @@ QString SelectFilaCaixa(const char *condicao, bool comItens = true)
                "left join mun m on m.muncod = cli.climuncodent left join loc l on l.loccod = cli.cliloccod "
                "left join par r on r.parcod = p.pvrcaparcod left join par f on f.parcod = p.pvcadusuparcod left join tc t on t.tccod = p.pvtccod "
                "left join plpg pl on pl.plpgcod = p.pvplpgcod left join opnf o on o.opnfcod = p.pvopnfcod "
+               "cross join lateral (select count(*) as itens, coalesce(sum(x.pvivltotal), 0) as subtotal, "
+               "                           coalesce(bool_or(coalesce(x.pvipromcod, 0) > 0), false) as promocao "
+               "                      from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod) a "
                "where ")
-        + QLatin1String(condicao)
-        + (comItens ? QStringLiteral(" and exists (select 1 from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod)") : QString());
+        + QLatin1String(condicao) + (comItens ? QStringLiteral(" and a.itens > 0") : QString());
 }
 
 } // namespace
 
-QString SQLFilaCaixaBalcao()
+QString SQLFilaCaixaBalcao(bool usaFV, bool outrasEmpresas)
 {
-    // parameters in order of appearance: FV taken, other companies, company (twice)
-    return SelectFilaCaixa("p.pvsta = 'MP' and (p.pvcanal in ('BL', 'BR') or (p.pvcanal = 'FV' and cast(:0 as boolean))) "
-                           "and (cast(:1 as boolean) or p.pvempparcod = :2)")
-        + QStringLiteral(" union all ")
-        + SelectFilaCaixa("p.pvsta = 'AA' and p.pvbloq = 'S' and p.pvcanal in ('BL', 'BR') and (cast(:3 as boolean) or p.pvempparcod = :4)")
+    // one text for each choice, none of them a parameter: a condition such as "(:x or
+    // company = :y)" keeps the server from any plan it could keep, and this union of joins
+    // would then be planned again at every refresh of the queue (a few milliseconds each)
+    const QByteArray empresa = outrasEmpresas ? QByteArray() : QByteArrayLiteral(" and p.pvempparcod = :0");
+    const QByteArray caixa = (usaFV ? QByteArrayLiteral("p.pvsta = 'MP' and p.pvcanal in ('BL', 'BR', 'FV')")
+                                    : QByteArrayLiteral("p.pvsta = 'MP' and p.pvcanal in ('BL', 'BR')"))
+        + empresa;
+    const QByteArray bloqueados = QByteArrayLiteral("p.pvsta = 'AA' and p.pvbloq = 'S' and p.pvcanal in ('BL', 'BR')") + empresa;
+    return SelectFilaCaixa(caixa.constData()) + QStringLiteral(" union all ") + SelectFilaCaixa(bloqueados.constData())
         + QStringLiteral(" order by 1 desc");
 }
 
@@ -69,8 +77,8 @@ bool CaixaBalcaoUsaFV(int empresa)
 void AbrirFilaCaixaBalcao(TDataSet &fila, int empresa, bool outrasEmpresas)
 {
     const bool usaFV = CaixaBalcaoUsaFV(empresa);
-    fila.definirSQL(SQLFilaCaixaBalcao());
-    fila.definirParametros(QVariantList{usaFV, outrasEmpresas, empresa, outrasEmpresas, empresa});
+    fila.definirSQL(SQLFilaCaixaBalcao(usaFV, outrasEmpresas));
+    fila.definirParametros(outrasEmpresas ? QVariantList{} : QVariantList{empresa});
     fila.abrir();
 }
 

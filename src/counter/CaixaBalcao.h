@@ -63,9 +63,10 @@ struct TItemCaixa {
     bool alterado = false;
 };
 
-// Statement of the queue: fixed text, every value bound (:0 company, :1 other companies
-// visible, :2 "FV" taken); ordered by order code, highest first.
-QString SQLFilaCaixaBalcao();
+// Statement of the queue, one fixed text for each choice (the "FV" channel taken, other
+// companies visible), the company bound as :0 when only its own are; ordered by order code,
+// highest first.
+QString SQLFilaCaixaBalcao(bool usaFV, bool outrasEmpresas);
 std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas);
 // The cashier wizard's queue: the company's counter orders ("BL", "BR") at the cash desk
 // ("MP"), with or without items, highest code first.
