@@ -102,9 +102,8 @@ begin
     if v_remessa then
         perform f_fat_remessa(v_nfcod);
     end if;
-    -- the stock rows of the order's products, in ascending product order, taken together
-    -- (none held while another is waited for), before the batches and the movements take them
-    -- item by item (the lock order of every writer of est)
+    -- the stock rows of the order's products, in ascending product order, before the batches
+    -- and the movements take them item by item (the lock order of every writer of est)
     v_produtos := array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido order by 1);
     if p_numero is not null then
         -- the cashier's invoice holds no series: its rows are taken the plain ordered way, in
@@ -115,6 +114,8 @@ begin
           order by e.estprocod
             for update;
     else
+        -- an invoice holding its series: the rows taken together, none held while another is
+        -- waited for (f_travar_estoque)
         perform f_travar_estoque(p_empresa, v_produtos);
     end if;
     perform f_fat_lotes(v_nfcod);
