@@ -17,55 +17,7 @@ namespace {
 
 QVariant NumeroCaixa(const Decimal &d) { return QVariant::fromValue(d); }
 
-// One select of the queue; the two differ only in their conditions. comItens: only orders
-// with items. The order's items are read once per order, by the order's key (their count,
-// promotion and subtotal in one lateral aggregate): a join or EXISTS of the company's items
-// could be planned as a scan of all of them for every order when the company's statistics lag
-// behind a busy day.
-QString SelectFilaCaixa(const char *condicao, bool comItens = true)
-{
-    return QStringLiteral(
-               "select p.pvcod, p.pvempparcod, coalesce(p.pvcliparcod, 0) as pvcliparcod, "
-               "coalesce(nullif(trim(p.pvnomecliente), ''), nullif(trim(c.parfan), ''), c.pardes, '') as cliente, "
-               "coalesce(c.parfan, '') as fantasia, coalesce(r.pardes, '') as rca, coalesce(p.pvrcaparcod, 0) as pvrcaparcod, "
-               "p.pvsta, coalesce(p.pvcanal, '') as pvcanal, coalesce(p.pvbloq, 'N') as pvbloq, "
-               "case when a.promocao then 'S' else 'N' end as tempromocao, "
-               "coalesce(p.pvtccod, 0) as tccod, coalesce(t.tctdoc, '') as cob, coalesce(t.tcdes, '') as tcdes, "
-               "coalesce(p.pvplpgcod, 0) as plpgcod, coalesce(pl.plpgdes, '') as plpg, "
-               "coalesce(p.pvopnfcod, 0) as opnfcod, coalesce(o.opnfdes, '') as opnfdes, coalesce(o.opnfesp, '') as opnfesp, "
-               "coalesce(o.opnfsta, '') as opnfsta, coalesce(p.pvcarcod, 0) as pvcarcod, coalesce(c.parcnpjcpf, '') as parcnpjcpf, "
-               "coalesce(p.pvcadusuparcod, 0) as pvcadusuparcod, coalesce(f.pardes, '') as funcionario, "
-               "coalesce(cli.clipz, 0) as clipz, "
-               "a.subtotal, "
-               "coalesce(l.locdes, '') as localidade, coalesce(m.mundes, '') as cidade, coalesce(m.munufsigla, '') as uf, "
-               "coalesce(p.pvvlfrete, 0) as pvvlfrete, coalesce(p.pvvltotal, 0) as pvvltotal, coalesce(p.pvvltotalate, 0) as pvvltotalate, "
-               "coalesce(p.pvvltotalatecar, 0) as pvvltotalatecar, coalesce(p.pvvldesc, 0) as pvvldesc, p.pvcadhorario "
-               "from pv p left join par c on c.parcod = p.pvcliparcod left join cli on cli.cliparcod = p.pvcliparcod "
-               "left join mun m on m.muncod = cli.climuncodent left join loc l on l.loccod = cli.cliloccod "
-               "left join par r on r.parcod = p.pvrcaparcod left join par f on f.parcod = p.pvcadusuparcod left join tc t on t.tccod = p.pvtccod "
-               "left join plpg pl on pl.plpgcod = p.pvplpgcod left join opnf o on o.opnfcod = p.pvopnfcod "
-               "cross join lateral (select count(*) as itens, coalesce(sum(x.pvivltotal), 0) as subtotal, "
-               "                           coalesce(bool_or(coalesce(x.pvipromcod, 0) > 0), false) as promocao "
-               "                      from pvi x where x.pvipvcod = p.pvcod and x.pvipvempparcod = p.pvempparcod) a "
-               "where ")
-        + QLatin1String(condicao) + (comItens ? QStringLiteral(" and a.itens > 0") : QString());
-}
-
 } // namespace
-
-QString SQLFilaCaixaBalcao(bool usaFV, bool outrasEmpresas)
-{
-    // one text for each choice, none of them a parameter: a condition such as "(:x or
-    // company = :y)" keeps the server from any plan it could keep, and this union of joins
-    // would then be planned again at every refresh of the queue (a few milliseconds each)
-    const QByteArray empresa = outrasEmpresas ? QByteArray() : QByteArrayLiteral(" and p.pvempparcod = :0");
-    const QByteArray caixa = (usaFV ? QByteArrayLiteral("p.pvsta = 'MP' and p.pvcanal in ('BL', 'BR', 'FV')")
-                                    : QByteArrayLiteral("p.pvsta = 'MP' and p.pvcanal in ('BL', 'BR')"))
-        + empresa;
-    const QByteArray bloqueados = QByteArrayLiteral("p.pvsta = 'AA' and p.pvbloq = 'S' and p.pvcanal in ('BL', 'BR')") + empresa;
-    return SelectFilaCaixa(caixa.constData()) + QStringLiteral(" union all ") + SelectFilaCaixa(bloqueados.constData())
-        + QStringLiteral(" order by 1 desc");
-}
 
 bool CaixaBalcaoUsaFV(int empresa)
 {
@@ -76,9 +28,9 @@ bool CaixaBalcaoUsaFV(int empresa)
 
 void AbrirFilaCaixaBalcao(TDataSet &fila, int empresa, bool outrasEmpresas)
 {
-    const bool usaFV = CaixaBalcaoUsaFV(empresa);
-    fila.definirSQL(SQLFilaCaixaBalcao(usaFV, outrasEmpresas));
-    fila.definirParametros(outrasEmpresas ? QVariantList{} : QVariantList{empresa});
+    // a server function, planned once a session (f_fila_caixa_balcao)
+    fila.definirSQL(QStringLiteral("select * from f_fila_caixa_balcao(:0, :1, :2)"));
+    fila.definirParametros(QVariantList{empresa, CaixaBalcaoUsaFV(empresa), outrasEmpresas});
     fila.abrir();
 }
 
@@ -144,7 +96,8 @@ std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas)
 std::vector<TPedidoCaixa> FilaAssistenteCaixa(int empresa)
 {
     TDataSet q;
-    q.definirSQL(SelectFilaCaixa("p.pvsta = 'MP' and p.pvcanal in ('BL', 'BR') and p.pvempparcod = :0", false) + QStringLiteral(" order by 1 desc"));
+    // the company's counter orders waiting for the cashier, none blocked, with or without items
+    q.definirSQL(QStringLiteral("select * from f_fila_caixa_balcao(:0, false, false, false, false)"));
     q.definirParametros(QVariantList{empresa});
     q.abrir();
     std::vector<TPedidoCaixa> fila;

@@ -63,10 +63,9 @@ struct TItemCaixa {
     bool alterado = false;
 };
 
-// Statement of the queue, one fixed text for each choice (the "FV" channel taken, other
-// companies visible), the company bound as :0 when only its own are; ordered by order code,
-// highest first.
-QString SQLFilaCaixaBalcao(bool usaFV, bool outrasEmpresas);
+// The cash desk's queue of the company (with outrasEmpresas every company's), through
+// f_fila_caixa_balcao: the "FV" channel as the company's setting says, blocked orders too;
+// highest code first.
 std::vector<TPedidoCaixa> FilaCaixaBalcao(int empresa, bool outrasEmpresas);
 // The cashier wizard's queue: the company's counter orders ("BL", "BR") at the cash desk
 // ("MP"), with or without items, highest code first.
