@@ -216,7 +216,48 @@ void TConsulta::abrir()
     executar();
 }
 
-void TConsulta::executar()
+void TConsulta::executar() { executarNoServidor(false); }
+
+void TConsulta::executarEConfirmar() { executarNoServidor(true); }
+
+namespace {
+
+// The statement and "commit" in the connection's pipeline, one round trip: the statement's
+// result, then the commit's (skipped by the server when the statement failed). The commit's
+// failure comes back in `erroConfirmacao` (null when it went through or never ran).
+PGresult *ExecutarEmPipeline(PGconn *c, const QByteArray &texto, int n, const Oid *tipos, const char *const *valores,
+                             const int *tamanhos, const int *formatos, PGresult *&erroConfirmacao)
+{
+    erroConfirmacao = nullptr;
+    if (!PQenterPipelineMode(c)) return nullptr;
+    PGresult *r = nullptr;
+    if (PQsendQueryParams(c, texto.constData(), n, tipos, valores, tamanhos, formatos, 0)
+        && PQsendQueryParams(c, "commit", 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(c)) {
+        // each query's results end with a null; the sync's own result closes the pipeline
+        int consulta = 0;
+        for (;;) {
+            PGresult *x = PQgetResult(c);
+            if (!x) {
+                if (++consulta > 2) break;
+                continue;
+            }
+            const ExecStatusType st = PQresultStatus(x);
+            if (st == PGRES_PIPELINE_SYNC) {
+                PQclear(x);
+                break;
+            }
+            if (consulta == 0 && !r) r = x;
+            else if (consulta == 1 && st == PGRES_FATAL_ERROR && !erroConfirmacao) erroConfirmacao = x;
+            else PQclear(x);
+        }
+    }
+    PQexitPipelineMode(c);
+    return r;
+}
+
+} // namespace
+
+void TConsulta::executarNoServidor(bool confirmar)
 {
     fechar();
     if (!m_banco) throw ErroBanco(QStringLiteral("Banco de dados não definido."));
@@ -254,10 +295,22 @@ void TConsulta::executar()
     }
     PGconn *c = m_banco->pg();
     const QByteArray texto = conv.texto;   // shared: the cache may drop it while the statement runs
-    // prepared on the link from its second run on (see TComandosPreparados)
-    PGresult *r = m_banco->preparados().executar(c, texto, int(n), tipos.data(), valores.data(), tamanhos.data(),
-                                                 formatos.data());
+    PGresult *erroConfirmacao = nullptr;
+    // prepared on the link from its second run on (see TComandosPreparados); with its commit,
+    // unnamed in the pipeline
+    PGresult *r = confirmar ? ExecutarEmPipeline(c, texto, int(n), tipos.data(), valores.data(), tamanhos.data(), formatos.data(),
+                                                 erroConfirmacao)
+                            : m_banco->preparados().executar(c, texto, int(n), tipos.data(), valores.data(), tamanhos.data(),
+                                                             formatos.data());
     ExecStatusType st = PQresultStatus(r);
+    if (erroConfirmacao && (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK)) {
+        // the statement ran and its commit failed: the commit's error is the one to raise
+        PQclear(r);
+        r = erroConfirmacao;
+        erroConfirmacao = nullptr;
+        st = PQresultStatus(r);
+    }
+    PQclear(erroConfirmacao);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         QString erro = QString::fromUtf8(PQresultErrorMessage(r ? r : nullptr)).trimmed();
         if (erro.isEmpty()) erro = QString::fromUtf8(PQerrorMessage(c)).trimmed();

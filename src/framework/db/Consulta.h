@@ -37,6 +37,12 @@ public:
 
     void abrir();                      // runs the statement and keeps its rows
     void executar();                   // runs a command; the rows, if any, are kept too
+    // Runs the statement and then "commit", sent together in one round trip (the connection's
+    // pipeline), inside the transaction the caller opened: its rows are kept as executar keeps
+    // them. A failure of the statement raises with the transaction still open (and failed); a
+    // failure of the commit raises with the transaction ended. TControleTransacao's owners
+    // call it through ExecutarEConfirmar.
+    void executarEConfirmar();
     void fechar();
     bool ativa() const { return m_res != nullptr; }
 
@@ -89,6 +95,8 @@ private:
     QString m_sql;
     QVariantList m_valores;
     QList<bool> m_definidos;
+    void executarNoServidor(bool confirmar);
+
     PGresult *m_res = nullptr;
     int m_linha = 0;
     mutable QStringList m_nomesColunas;   // the result's column names, read on the first lookup

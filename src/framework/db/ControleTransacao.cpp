@@ -1,6 +1,7 @@
 #include "framework/db/ControleTransacao.h"
 
 #include "framework/db/BancoDados.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/TransacaoAtomica.h"
 
 #include <QDebug>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,6 +19,7 @@ struct EstadoControle {
     const void *dono = nullptr;
     std::vector<std::function<void()>> aoConfirmar;
     std::vector<std::function<void()>> aoCancelar;
+    bool confirmadaComUltimo = false;   // committed with its last statement (ExecutarEConfirmar)
 };
 
 // the program's (the main thread's), and a station thread's own when it set one
@@ -81,8 +84,9 @@ void TControleTransacao::ConfirmarTransacao(const void *dono)
     e.aoConfirmar.clear();
     auto desfazer = std::move(e.aoCancelar);
     e.aoCancelar.clear();
+    const bool confirmada = std::exchange(e.confirmadaComUltimo, false);
     try {
-        e.banco->confirmarTransacao();   // a failed commit raises and the work is dropped
+        if (!confirmada) e.banco->confirmarTransacao();   // a failed commit raises and the work is dropped
     } catch (...) {
         // nothing was kept: what was shown as saved goes back to what was typed
         for (auto it = desfazer.rbegin(); it != desfazer.rend(); ++it) {
@@ -108,11 +112,23 @@ void TControleTransacao::ConfirmarTransacao(const void *dono)
     }
 }
 
+void TControleTransacao::ExecutarEConfirmar(const void *dono, TConsulta &ultimo)
+{
+    EstadoControle &e = EstadoControleAtual();
+    if (!e.banco || e.dono == nullptr || e.dono != dono || !e.banco->emTransacao()) {
+        ultimo.executar();
+        return;
+    }
+    ultimo.executarEConfirmar();
+    e.confirmadaComUltimo = true;
+}
+
 void TControleTransacao::CancelarTransacao(const void *dono)
 {
     EstadoControle &e = EstadoControleAtual();
     if (!e.banco || e.dono == nullptr || e.dono != dono) return;
     e.dono = nullptr;
+    e.confirmadaComUltimo = false;
     e.aoConfirmar.clear();
     auto desfazer = std::move(e.aoCancelar);
     e.aoCancelar.clear();

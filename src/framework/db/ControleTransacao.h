@@ -6,6 +6,7 @@
 #include <functional>
 
 class TBancoDados;
+class TConsulta;
 
 // What a save says when, tried again, it still met another station's save of the same rows
 // (a deadlock or a serialization failure every time): nothing of it was written.
@@ -42,6 +43,15 @@ public:
     // shown as saved) when the transaction is rolled back; dropped at the commit. False (and
     // nothing kept) when no transaction is owned through the controller.
     static bool AoCancelar(std::function<void()> acao);
+
+    // The owned transaction's last statement run with its commit in one round trip
+    // (TConsulta::executarEConfirmar): a save whose last statement takes a lock every other
+    // station waits for holds it for that statement and the commit, not also for a trip back to
+    // the station between them. The owner's ConfirmarTransacao then finds it committed and only
+    // runs what waits for the commit. A failure raises as the statement's own would (a commit
+    // that failed leaves no transaction to roll back). Outside a transaction owned by `dono`
+    // (another owner's, a direct one, none) the statement just runs.
+    static void ExecutarEConfirmar(const void *dono, TConsulta &ultimo);
 
     // Runs the work inside the owner's transaction: start, work, commit; on any
     // exception roll back (when owned) and raise it again.

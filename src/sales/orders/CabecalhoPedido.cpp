@@ -1,5 +1,7 @@
 #include "sales/orders/CabecalhoPedido.h"
 
+#include "framework/db/ControleTransacao.h"
+
 #include "framework/business/OperacaoFiscal.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/db/TransacaoAtomica.h"
@@ -206,11 +208,12 @@ bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &
     return bloqueado;
 }
 
-bool ConfirmarAtendimentoPedido(const TCabecalhoPedido &c, const TAtendimentoCabecalho &a)
+bool ConfirmarAtendimentoPedido(const TCabecalhoPedido &c, const TAtendimentoCabecalho &a, const void *dono)
 {
-    return AbrirConsulta(QStringLiteral("select f_confirmar_atendimento_pedido(:0, :1, :2, :3, :4, true) as cortados"),
-                         {c.empresa, c.pedido, c.cliente, a.contabil, a.trava})
-        ->logico(QStringLiteral("cortados"));
+    TConsulta q(QStringLiteral("select f_confirmar_atendimento_pedido(:0, :1, :2, :3, :4, true) as cortados"));
+    q.definirParametros(QVariantList{c.empresa, c.pedido, c.cliente, a.contabil, a.trava});
+    TControleTransacao::ExecutarEConfirmar(dono, q);
+    return q.logico(QStringLiteral("cortados"));
 }
 
 bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, const QString &statusInicio, int usuario)

@@ -110,15 +110,17 @@ bool GravarCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &an
 // before the totals, from what the committed saves leave, without the serving lock and without
 // the reservation: the save ends with ConfirmarAtendimentoPedido, its last statement, which
 // takes the company's serving lock and serves again under it (totals written again only when
-// a line changed), so the save holds it only from there to its commit; the reservation
-// follows the commit. Returns whether the sales restriction cut some line.
+// a line changed), sent with the commit of the transaction `dono` owns in one round trip
+// (TControleTransacao::ExecutarEConfirmar), so the save holds it only for that statement and
+// its commit; the reservation follows the commit. Returns whether the sales restriction cut
+// some line.
 struct TAtendimentoCabecalho {
     bool contabil = false;   // a fiscal-only operation serves from the fiscal stock
     bool trava = false;      // nothing served without stock
 };
 bool EscreverCabecalhoPedido(const TCabecalhoPedido &c, const TCabecalhoPedido &anterior, Decimal *descontoFlexivel = nullptr,
                              const TAtendimentoCabecalho *atender = nullptr);
-bool ConfirmarAtendimentoPedido(const TCabecalhoPedido &c, const TAtendimentoCabecalho &a);
+bool ConfirmarAtendimentoPedido(const TCabecalhoPedido &c, const TAtendimentoCabecalho &a, const void *dono);
 
 // The context of the order's items under the header as typed: customer, rep, plan, charge
 // type, status and operation from the header (an alteration writes them only at save), the

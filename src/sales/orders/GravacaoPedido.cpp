@@ -193,8 +193,9 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
                 c.empresa));
             ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1"), {r.carregamento, c.pedido});
         }
-        // the last statement: the serving lock and the serving confirmed under it
-        r.cortados = ConfirmarAtendimentoPedido(c, atendimento);
+        // the last statement, sent with the commit: the serving lock and the serving confirmed
+        // under it
+        r.cortados = ConfirmarAtendimentoPedido(c, atendimento, &r);
     });
     // the reserved stock of the order's products, and of the company's other marked ones, after
     // the commit (a failure there is logged, the save stands)

@@ -207,3 +207,76 @@ TEST_F(ControleTransacaoTest, ExecutarRepetindoTentaDeNovoSoAsFalhasDeConcorrenc
 }
 
 } // namespace
+
+namespace {
+
+// The owned transaction's last statement sent with its commit (ExecutarEConfirmar): what it
+// wrote and what came before it committed together, its rows read back, the actions after the
+// commit run once and no second commit; a statement that fails, or a commit that fails (a
+// deferred key checked there), leaves nothing and raises the server's code; inside another
+// owner's transaction or none, the statement just runs.
+TEST_F(ControleTransacaoTest, UltimoComandoComAConfirmacao)
+{
+    ExecutarComando(QStringLiteral("create table if not exists t_ct_adiada (id integer, constraint t_ct_adiada_un unique (id) "
+                                   "deferrable initially deferred)"));
+    struct Caso {
+        const char *nome;
+        const char *ultimo;       // the last statement
+        const char *estado;       // the SQLSTATE it raises, empty when it goes through
+        long long linhas;         // rows of t_ct and t_ct_adiada seen from another connection afterwards
+    };
+    const Caso casos[] = {
+        {"comando e confirmação juntos", "insert into t_ct values (2) returning id", "", 3},
+        {"o comando falha", "insert into t_ct values (1) returning id", "23505", 0},
+        {"a confirmação falha", "insert into t_ct_adiada values (1) returning id", "23505", 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ExecutarComando(QStringLiteral("delete from t_ct"));
+        ExecutarComando(QStringLiteral("delete from t_ct_adiada"));
+        int dono = 0, depois = 0, desfeito = 0;
+        QString estado;
+        int lido = 0;
+        try {
+            TControleTransacao::Executar(&dono, [&] {
+                ExecutarComando(QStringLiteral("insert into t_ct values (1)"));
+                ExecutarComando(QStringLiteral("insert into t_ct_adiada values (1)"));
+                TControleTransacao::AoConfirmar([&] { ++depois; });
+                TControleTransacao::AoCancelar([&] { ++desfeito; });
+                TConsulta q{QString::fromLatin1(c.ultimo)};
+                TControleTransacao::ExecutarEConfirmar(&dono, q);
+                lido = q.valor(0).toInt();
+            });
+        } catch (const ErroBanco &e) {
+            estado = e.sqlstate();
+        }
+        EXPECT_EQ(estado, QString::fromLatin1(c.estado));
+        auto outra = BancoTeste::novaConexao(QStringLiteral("outra"));
+        TConsulta visto(QStringLiteral("select (select count(*) from t_ct) + (select count(*) from t_ct_adiada)"), outra.get());
+        visto.abrir();
+        EXPECT_EQ(visto.valor(0).toLongLong(), c.linhas);
+        EXPECT_EQ(depois, c.linhas > 0 ? 1 : 0);
+        EXPECT_EQ(desfeito, c.linhas > 0 ? 0 : 1);
+        if (c.linhas > 0) EXPECT_EQ(lido, 2);
+        EXPECT_FALSE(BancoTeste::principal()->emTransacao());
+        EXPECT_EQ(TControleTransacao::Dono(), nullptr);
+    }
+
+    // another owner's transaction: the statement runs inside it and commits with it
+    ExecutarComando(QStringLiteral("delete from t_ct"));
+    int outroDono = 0, eu = 0;
+    TControleTransacao::IniciarTransacao(&outroDono);
+    TConsulta q(QStringLiteral("insert into t_ct values (5)"));
+    TControleTransacao::ExecutarEConfirmar(&eu, q);
+    EXPECT_TRUE(BancoTeste::principal()->emTransacao());
+    EXPECT_EQ(contarDeFora(), 0);
+    TControleTransacao::ConfirmarTransacao(&outroDono);
+    EXPECT_EQ(contarDeFora(), 1);
+    // none: a statement of its own
+    TConsulta solto(QStringLiteral("insert into t_ct values (6)"));
+    TControleTransacao::ExecutarEConfirmar(&eu, solto);
+    EXPECT_FALSE(BancoTeste::principal()->emTransacao());
+    EXPECT_EQ(contarDeFora(), 2);
+}
+
+} // namespace
