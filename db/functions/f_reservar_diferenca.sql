@@ -13,14 +13,37 @@
 -- recomputes the products (f_tratar_reserva). A save's last step costs a few rows instead of
 -- the sum of every reserving order of its products; a product whose kept rows have grown past
 -- 64 has them folded (f_dobrar_servido), as f_tratar_reserva does.
-create or replace function f_reservar_diferenca(p_empparcod integer, p_produtos integer[])
+-- What needs no stock row is done first by f_reservar_diferenca_antes, before the caller takes
+-- them (the invoice does, and passes its result as p_dobrar): the marks of the changes the
+-- served rows hold deleted and the products to fold found, so that the rows are held only for
+-- the count and the fold. Without p_dobrar the call does that itself.
+drop function if exists f_reservar_diferenca(integer, integer[]);
+create or replace function f_reservar_diferenca_antes(p_empparcod integer, p_produtos integer[])
+returns integer[]
+language plpgsql volatile
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
+begin
+    -- a mark another call holds (the company's pass after a save, which skips the stock rows
+    -- held here and keeps those marks) is left to it: it only asks for a recompute
+    delete from est_reserva_pendente r
+     where r.erpid in (select x.erpid from est_reserva_pendente x
+                        where x.erpempparcod = p_empparcod and x.erpprocod = any (p_produtos) and x.erpservido
+                          for update skip locked);
+    return array(select s.espprocod from est_servido_pedido s
+                  where s.espempparcod = p_empparcod and s.espprocod = any (p_produtos)
+                  group by s.espprocod having count(*) > 64);
+end;
+$$;
+create or replace function f_reservar_diferenca(p_empparcod integer, p_produtos integer[], p_dobrar integer[] default null)
 returns boolean
 language plpgsql volatile
 -- kept plans: its statements reach their rows by key, so one plan a session serves every call
 set plan_cache_mode = force_generic_plan
 as $$
 declare
-    v_dobrar integer[];
+    v_dobrar integer[] := p_dobrar;
 begin
     if coalesce(current_setting('zorvane.reserva_direta', true), '') = 'S'
        or exists (select 1 from est_reserva_pendente r
@@ -28,14 +51,10 @@ begin
                      and (r.erpprocod is null or (r.erpprocod = any (p_produtos) and not r.erpservido))) then
         return false;
     end if;
-    -- a mark another call holds (the company's pass after a save, which skips the stock rows
-    -- held here and keeps those marks) is left to it: it only asks for a recompute
-    with marcas as (
-        delete from est_reserva_pendente r
-         where r.erpid in (select x.erpid from est_reserva_pendente x
-                            where x.erpempparcod = p_empparcod and x.erpprocod = any (p_produtos) and x.erpservido
-                              for update skip locked)
-    ), contadas as (
+    if v_dobrar is null then
+        v_dobrar := f_reservar_diferenca_antes(p_empparcod, p_produtos);
+    end if;
+    with contadas as (
         update est_servido_pedido s set esptransacao = null
          where s.espempparcod = p_empparcod and s.espprocod = any (p_produtos) and s.esptransacao is not null
         returning s.espprocod, s.espqtde
@@ -45,9 +64,6 @@ begin
     update est e set estqtderes = coalesce(e.estqtderes, 0) + d.qtde
       from diferenca d
      where e.estempparcod = p_empparcod and e.estprocod = d.espprocod and d.qtde <> 0;
-    v_dobrar := array(select s.espprocod from est_servido_pedido s
-                       where s.espempparcod = p_empparcod and s.espprocod = any (p_produtos)
-                       group by s.espprocod having count(*) > 64);
     if cardinality(v_dobrar) > 0 then
         perform f_dobrar_servido(p_empparcod, v_dobrar);
     end if;

@@ -120,11 +120,14 @@ begin
                              where e.estempparcod = p_empparcod and e.estprocod = any (v_produtos)
                              order by e.estprocod
                                for update skip locked);
-        -- the marks of the products taken, and of products without a stock row
-        delete from est_reserva_pendente r using unnest(v_marcas) as m (erpid)
-         where r.erpid = m.erpid
-           and (r.erpprocod = any (v_produtos)
-                or not exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = r.erpprocod));
+        -- the marks of the products taken, and of products without a stock row; a mark another
+        -- call is deleting (an invoice, before its stock rows) is left to it, never waited for
+        delete from est_reserva_pendente r
+         where r.erpid in (select x.erpid from est_reserva_pendente x
+                            where x.erpid = any (v_marcas)
+                              and (x.erpprocod = any (v_produtos)
+                                   or not exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = x.erpprocod))
+                              for update of x skip locked);
     else
         -- the stock rows in ascending product order, before anything is read
         perform 1 from est e
@@ -132,8 +135,11 @@ begin
           order by e.estprocod
             for update;
         if v_marcas is not null then
-            -- by a join: a bulk change may have left many thousands of marks
-            delete from est_reserva_pendente r using unnest(v_marcas) as m (erpid) where r.erpid = m.erpid;
+            -- by a join: a bulk change may have left many thousands of marks; one another call
+            -- is deleting is left to it
+            delete from est_reserva_pendente r
+             where r.erpid in (select x.erpid from est_reserva_pendente x join unnest(v_marcas) as m (erpid) on m.erpid = x.erpid
+                                  for update of x skip locked);
         else
             delete from est_reserva_pendente r
              where r.erpid in (select x.erpid from est_reserva_pendente x

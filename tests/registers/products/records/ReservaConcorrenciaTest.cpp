@@ -327,3 +327,38 @@ TEST_F(ReservaConcorrenciaTest, AtendimentoConfirmadoSobALinhaDeEstoque)
 }
 
 } // namespace
+
+namespace {
+
+// An invoice deletes its products' marks before it takes their stock rows
+// (f_reservar_diferenca_antes): the company's recompute after another save's commit, which takes
+// a free stock row of those products meanwhile, leaves those marks to it instead of waiting for
+// them (the invoice then waits for that row: waiting on each other would be a deadlock). The
+// invoice then counts under the row what is not yet counted, and the figure is its definition.
+TEST_F(ReservaConcorrenciaTest, MarcasQueANotaApagaNaoPrendemORecalculo)
+{
+    for (const QString &sql : {QStringLiteral("insert into opnf (opnfcod, opnfsta) values (95970, 'GC') on conflict do nothing"),
+                               QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtderes) values (9597, 95971, 100, 0)"),
+                               QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod) values (95970, 9597, 'MP', 95970)"),
+                               QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtdeate, pviuvemult) "
+                                              "values (95970, 9597, 95971, 1, 1, 5, 1)")})
+        ExecutarComando(sql);
+    ASSERT_GT(Contar(QStringLiteral("select count(*) from est_reserva_pendente where erpempparcod = 9597")), 0);
+    auto nota = BancoTeste::novaConexao(QStringLiteral("estacao_nota_marcas"));
+    nota->iniciarTransacao();
+    Comando(nota.get(), QStringLiteral("select f_reservar_diferenca_antes(9597, array[95971])"));
+    // the recompute after another commit: the row is free, the marks held by the invoice
+    auto recalculo = BancoTeste::novaConexao(QStringLiteral("estacao_recalculo_marcas"));
+    Comando(recalculo.get(), QStringLiteral("set lock_timeout = '3s'"));
+    EXPECT_NO_THROW(Comando(recalculo.get(), QStringLiteral("select f_tratar_reserva(9597)")));
+    EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9597 and estprocod = 95971")), 5);
+    // the invoice goes on under the row: nothing left to count, the figure stays
+    Comando(nota.get(), QStringLiteral("select 1 from est where estempparcod = 9597 and estprocod = 95971 for update"));
+    Comando(nota.get(), QStringLiteral("select f_reservar_diferenca(9597, array[95971], '{}')"));
+    nota->confirmarTransacao();
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(9597)"));
+    EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9597 and estprocod = 95971")), 5);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from est_reserva_pendente where erpempparcod = 9597")), 0);
+}
+
+} // namespace
