@@ -16,7 +16,13 @@
 -- products recomputed and their marks deleted. A mark without product asks for a whole pass,
 -- taken by one call at a time (skip locked), which waits for every row it recomputes: the
 -- company's figures are summed at once and every product whose figure differs is recomputed
--- as above. Nothing marked: nothing read, nothing locked.
+-- as above. Nothing marked: nothing read, nothing locked. One company call runs at a time,
+-- with at most one waiting for it (advisory locks 'reserva.empresa' and its '.espera'): a call
+-- that finds both taken returns at once, since the one waiting starts after this call's save
+-- committed and reads its marks. Fifty stations' calls after their commits no longer each take
+-- the busy products' rows in turn (they held them from the invoices most of the time). A call
+-- inside a transaction that has written (it may hold rows a running call waits for) never
+-- waits: it runs at once.
 -- With a sales order (p_pvcod) or a production order (p_opcod), only that order's products are
 -- recomputed (for use inside the order's save), with the products given in p_produtos (the
 -- materials an order change removed from the order); the marks of those products that no
@@ -65,6 +71,19 @@ begin
                             select x.p from unnest(coalesce(p_produtos, '{}'::integer[])) as x (p)
                             order by 1);
     else
+        if not pg_try_advisory_xact_lock(hashtext('reserva.empresa'), p_empparcod)
+           and pg_current_xact_id_if_assigned() is null then
+            if not pg_try_advisory_lock(hashtext('reserva.empresa.espera'), p_empparcod) then
+                return;
+            end if;
+            begin
+                perform pg_advisory_xact_lock(hashtext('reserva.empresa'), p_empparcod);
+            exception when others then
+                perform pg_advisory_unlock(hashtext('reserva.empresa.espera'), p_empparcod);
+                raise;
+            end;
+            perform pg_advisory_unlock(hashtext('reserva.empresa.espera'), p_empparcod);
+        end if;
         select array_agg(m.erpid), coalesce(bool_or(m.erpprocod is null), false),
                array_agg(distinct m.erpprocod order by m.erpprocod) filter (where m.erpprocod is not null)
           into v_marcas, v_tudo, v_produtos

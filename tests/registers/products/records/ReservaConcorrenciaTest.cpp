@@ -362,3 +362,56 @@ TEST_F(ReservaConcorrenciaTest, MarcasQueANotaApagaNaoPrendemORecalculo)
 }
 
 } // namespace
+
+namespace {
+
+// The company's call after a commit: one runs at a time, one waits for it, a third returns at
+// once; the one waiting reads the marks of the saves committed before it started, so the
+// figure ends as its definition. A call inside a transaction that has written never waits.
+TEST_F(ReservaConcorrenciaTest, UmaChamadaDaEmpresaDeCadaVezEUmaEsperando)
+{
+    for (const QString &sql : {QStringLiteral("insert into opnf (opnfcod, opnfsta) values (95980, 'GC') on conflict do nothing"),
+                               QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtderes) values (9598, 95981, 100, 0)"),
+                               QStringLiteral("insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod) values (95980, 9598, 'MP', 95980)"),
+                               QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtdeate, pviuvemult) "
+                                              "values (95980, 9598, 95981, 1, 1, 5, 1)")})
+        ExecutarComando(sql);
+    const QString reservado = QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9598 and estprocod = 95981");
+    // A: a call running, its transaction still open
+    auto a = BancoTeste::novaConexao(QStringLiteral("reserva_empresa_a"));
+    a->iniciarTransacao();
+    Comando(a.get(), QStringLiteral("select f_tratar_reserva(9598)"));
+    // B: waits for it
+    std::atomic<int> pidB{0};
+    QString erroB;
+    std::thread b([&] {
+        auto conexao = BancoTeste::novaConexao(QStringLiteral("reserva_empresa_b"));
+        TConsulta pid(QStringLiteral("select pg_backend_pid()"), conexao.get());
+        pid.abrir();
+        pidB = pid.valor(0).toInt();
+        try {
+            Comando(conexao.get(), QStringLiteral("select f_tratar_reserva(9598)"));
+        } catch (const Excecao &e) {
+            erroB = e.mensagem();
+        }
+    });
+    ASSERT_TRUE(BancoTeste::aguardarBloqueio(pidB));
+    // C: a save committed, then its call: returns at once (lock timeout never reached)
+    auto c = BancoTeste::novaConexao(QStringLiteral("reserva_empresa_c"));
+    Comando(c.get(), QStringLiteral("set lock_timeout = '2s'"));
+    Comando(c.get(), QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtdeate, pviuvemult) "
+                                    "values (95980, 9598, 95981, 1, 2, 3, 1)"));
+    EXPECT_NO_THROW(Comando(c.get(), QStringLiteral("select f_tratar_reserva(9598)")));
+    // D: inside a transaction that has written, runs at once
+    c->iniciarTransacao();
+    Comando(c.get(), QStringLiteral("update pv set pvobs = 'x' where pvcod = 95980"));
+    EXPECT_NO_THROW(Comando(c.get(), QStringLiteral("select f_tratar_reserva(9598)")));
+    c->cancelarTransacao();
+    a->confirmarTransacao();
+    b.join();
+    EXPECT_TRUE(erroB.isEmpty()) << erroB.toStdString();
+    EXPECT_EQ(Contar(reservado), 8);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from est_reserva_pendente where erpempparcod = 9598")), 0);
+}
+
+} // namespace
