@@ -204,3 +204,50 @@ TEST_F(FuncoesEstoqueTest, BloqueadaSaoAsEntradasAguardandoAtualizacao)
 }
 
 } // namespace
+
+namespace {
+
+// The invoice's movements (f_fat_estoque): two lines of one product and a line of another, in
+// every class and with a multiplier of more than four decimal places (item by item then): each
+// stock row moves by its lines' sum, one movement a line in product and line order, each with
+// the balance before it (the second line's is the first's after it).
+TEST_F(FuncoesEstoqueTest, MovimentosDaNotaPorLinhaComOSaldoAnterior)
+{
+    const struct {
+        const char *especie;
+        const char *mult;   // the second line's multiplier
+        const char *estoque;   // estqtde;estqtdecont of 9001 and 9002 after
+        const char *movimentos;   // product;quantity;balance before;class, in insertion order
+    } casos[] = {
+        {"GC", "6", "990;90|492;92", "9001;1;1000;GC|9002;2;500;GC|9002;1;498;GC"},
+        {"G", "6", "990;100|492;100", "9001;1;1000;G|9002;2;500;G|9002;1;498;G"},
+        {"C", "6", "1000;90|500;92", "9001;1;100;C|9002;2;100;C|9002;1;98;C"},
+        {"GC", "6.00001", "990;90|492;92", "9001;1;1000;GC|9002;2;500;GC|9002;1;498;GC"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.especie + std::string("/") + c.mult);
+        ExecutarComando(QStringLiteral("delete from estmv"));
+        ExecutarComando(QStringLiteral("update est set estqtde = case estprocod when 9001 then 1000 else 500 end, estqtdecont = 100 "
+                                       "where estempparcod = 900 and estprocod in (9001, 9002)"));
+        ExecutarComando(QStringLiteral("update opnf set opnfsta = :0 where opnfcod = 9001"), QString::fromLatin1(c.especie));
+        ExecutarComando(QStringLiteral("delete from nfi where nfinfcod = 90990"));
+        ExecutarComando(QStringLiteral("delete from nf where nfcod = 90990"));
+        ExecutarComando(QStringLiteral("insert into nf (nfcod, nfempparcod, nfopnfcod, nfnum, nfserie, nfpvcod, nfcadusuparcod) "
+                                       "values (90990, 900, 9001, 77, '1', 5, 903)"));
+        // the second line's quantity of base units is 6 either way (the multiplier rounded by the balance)
+        ExecutarComando(QStringLiteral("insert into nfi (nfinfcod, nfinfempparcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfiuvemult) values "
+                                       "(90990, 900, 1, 9002, 9021, 2, 1), (90990, 900, 2, 9002, 9021, 1, cast(:0 as numeric)), "
+                                       "(90990, 900, 3, 9001, 9011, 1, 10)"),
+                         QString::fromLatin1(c.mult));
+        ExecutarComando(QStringLiteral("select f_fat_estoque(90990)"));
+        EXPECT_EQ(linha(QStringLiteral("select string_agg(round(estqtde)::int || ';' || round(estqtdecont)::int, '|' order by estprocod) "
+                                       "from est where estempparcod = 900 and estprocod in (9001, 9002)")),
+                  QString::fromLatin1(c.estoque));
+        EXPECT_EQ(linha(QStringLiteral("select string_agg(concat_ws(';', estmvprocod, estmvqtde::int, round(estmvestqtde)::int, estmvesp), '|' "
+                                       "order by estmvcod) from estmv where estmvdoccod = 90990 and estmvrotina = 'FATURAMENTO' "
+                                       "and estmvhistorico = 'NF 77/1 - PEDIDO 5'")),
+                  QString::fromLatin1(c.movimentos));
+    }
+}
+
+} // namespace
