@@ -37,7 +37,6 @@ declare
     v_nfcod integer;
     v_remessa boolean;
     v_produtos integer[];
-    v_dobrar integer[];
 begin
     select pv.pvopnfcod, pv.pvcarcod, coalesce(pv.pvacompanhamento, 'N') = 'S' into v_opnf, v_carregamento, v_remessa
       from pv where pv.pvcod = p_pedido and pv.pvempparcod = p_empresa for update;
@@ -107,7 +106,7 @@ begin
     -- and the movements take them item by item (the lock order of every writer of est)
     v_produtos := array(select distinct i.pviprocod from pvi i where i.pvipvcod = p_pedido order by 1);
     -- what the reservation's step needs no stock row for, before they are taken
-    v_dobrar := f_reservar_diferenca_antes(p_empresa, v_produtos);
+    perform f_reservar_diferenca_antes(p_empresa, v_produtos);
     if p_numero is not null then
         -- the cashier's invoice holds no series: its rows are taken the plain ordered way, in
         -- one statement, each waited for in the order the invoices came (an invoice trying all
@@ -125,7 +124,7 @@ begin
     perform f_fat_estoque(v_nfcod);
     -- the order invoiced reserves no more: its products' reservation, inside the invoice, moved
     -- by what its status change took out of the reserving orders' part, else recomputed
-    if not f_reservar_diferenca(p_empresa, v_produtos, v_dobrar) then
+    if not f_reservar_diferenca(p_empresa, v_produtos) then
         perform f_tratar_reserva(p_empresa, p_pedido);
     end if;
     return query select v_nfcod, v_numero, v_serie::varchar,

@@ -2,24 +2,22 @@
 -- by what changed of the reserving orders' part and is not yet counted: the rows of
 -- est_servido_pedido still carrying their transaction (this one's and those of the committed
 -- changes no step has counted since, the typing of an order's lines say), summed per product
--- and added to est.estqtderes, then cleared; with them the marks of those changes are deleted.
--- Counting, clearing and deleting are one statement, so one snapshot: a change that commits
--- meanwhile keeps its rows and its mark for the next step. Only when that difference is the
+-- and added to est.estqtderes, then cleared, in one statement (one snapshot: a change that
+-- commits meanwhile keeps its rows for the next step). Only when that difference is the
 -- whole change, so the figure stays the one f_tratar_reserva would give: no whole pass asked
 -- for, no mark on the products of a change the served rows do not hold (materials of
 -- production orders, a new stock row, a transaction that wrote the reserved stock itself), and
 -- no such write in this transaction (zorvane.reserva_direta, set by the program's steps that
 -- move it line by line). Returns false, touching nothing, otherwise: the caller then
 -- recomputes the products (f_tratar_reserva). A save's last step costs a few rows instead of
--- the sum of every reserving order of its products; a product whose kept rows have grown past
--- 64 has them folded (f_dobrar_servido), as f_tratar_reserva does.
--- What needs no stock row is done first by f_reservar_diferenca_antes, before the caller takes
--- them (the invoice does, and passes its result as p_dobrar): the marks of the changes the
--- served rows hold deleted and the products to fold found, so that the rows are held only for
--- the count and the fold. Without p_dobrar the call does that itself.
-drop function if exists f_reservar_diferenca(integer, integer[]);
+-- the sum of every reserving order of its products. The marks of those changes are deleted
+-- first, before the caller takes the stock rows (f_reservar_diferenca_antes), so the rows are
+-- held for the count only; the kept rows are folded by the company's recompute after the commit
+-- (f_tratar_reserva), not under the invoice's busy rows.
+drop function if exists f_reservar_diferenca(integer, integer[], integer[]);
+drop function if exists f_reservar_diferenca_antes(integer, integer[]);
 create or replace function f_reservar_diferenca_antes(p_empparcod integer, p_produtos integer[])
-returns integer[]
+returns void
 language plpgsql volatile
 -- kept plans: its statements reach their rows by key, so one plan a session serves every call
 set plan_cache_mode = force_generic_plan
@@ -31,28 +29,20 @@ begin
      where r.erpid in (select x.erpid from est_reserva_pendente x
                         where x.erpempparcod = p_empparcod and x.erpprocod = any (p_produtos) and x.erpservido
                           for update skip locked);
-    return array(select s.espprocod from est_servido_pedido s
-                  where s.espempparcod = p_empparcod and s.espprocod = any (p_produtos)
-                  group by s.espprocod having count(*) > 64);
 end;
 $$;
-create or replace function f_reservar_diferenca(p_empparcod integer, p_produtos integer[], p_dobrar integer[] default null)
+create or replace function f_reservar_diferenca(p_empparcod integer, p_produtos integer[])
 returns boolean
 language plpgsql volatile
 -- kept plans: its statements reach their rows by key, so one plan a session serves every call
 set plan_cache_mode = force_generic_plan
 as $$
-declare
-    v_dobrar integer[] := p_dobrar;
 begin
     if coalesce(current_setting('zorvane.reserva_direta', true), '') = 'S'
        or exists (select 1 from est_reserva_pendente r
                    where r.erpempparcod = p_empparcod
                      and (r.erpprocod is null or (r.erpprocod = any (p_produtos) and not r.erpservido))) then
         return false;
-    end if;
-    if v_dobrar is null then
-        v_dobrar := f_reservar_diferenca_antes(p_empparcod, p_produtos);
     end if;
     with contadas as (
         update est_servido_pedido s set esptransacao = null
@@ -64,9 +54,6 @@ begin
     update est e set estqtderes = coalesce(e.estqtderes, 0) + d.qtde
       from diferenca d
      where e.estempparcod = p_empparcod and e.estprocod = d.espprocod and d.qtde <> 0;
-    if cardinality(v_dobrar) > 0 then
-        perform f_dobrar_servido(p_empparcod, v_dobrar);
-    end if;
     return true;
 end;
 $$;

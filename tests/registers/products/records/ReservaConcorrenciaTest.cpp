@@ -354,7 +354,7 @@ TEST_F(ReservaConcorrenciaTest, MarcasQueANotaApagaNaoPrendemORecalculo)
     EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9597 and estprocod = 95971")), 5);
     // the invoice goes on under the row: nothing left to count, the figure stays
     Comando(nota.get(), QStringLiteral("select 1 from est where estempparcod = 9597 and estprocod = 95971 for update"));
-    Comando(nota.get(), QStringLiteral("select f_reservar_diferenca(9597, array[95971], '{}')"));
+    Comando(nota.get(), QStringLiteral("select f_reservar_diferenca(9597, array[95971])"));
     nota->confirmarTransacao();
     ExecutarComando(QStringLiteral("select f_tratar_reserva(9597)"));
     EXPECT_EQ(Contar(QStringLiteral("select cast(estqtderes as integer) from est where estempparcod = 9597 and estprocod = 95971")), 5);
