@@ -1,6 +1,7 @@
 -- The end of a whole order's save, its last statement before the commit: the company's
--- serving lock taken (f_travar_atendimento) and the lines served again from what the other
--- orders leave, read after the lock (f_atender_itens_pedido). The save served them first
+-- serving lock taken, one place of it when the products have stock to spare
+-- (f_travar_atendimento_pedido), and the lines served again from what the other orders leave,
+-- read after the lock (f_atender_itens_pedido). The save served them first
 -- without the lock and wrote its totals and freight from that serving;
 -- only when a line comes out otherwise (another save took the stock meanwhile) are the
 -- totals, and for the whole order (p_pedido_inteiro) the freight shared, written again. The
@@ -20,7 +21,8 @@ declare
     v_cortados boolean;
 begin
     v_antes := array(select i.pviqtdeate from pvi i where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod order by i.pviseq);
-    v_cortados := f_atender_itens_pedido(p_empparcod, p_pvcod, p_cliparcod, p_contabil, p_trava, true);
+    perform f_travar_atendimento_pedido(p_empparcod, p_pvcod, p_contabil);
+    v_cortados := f_atender_itens_pedido(p_empparcod, p_pvcod, p_cliparcod, p_contabil, p_trava, false);
     if v_antes is distinct from array(select i.pviqtdeate from pvi i
                                        where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod order by i.pviseq) then
         perform f_pv_totais(p_pvcod);

@@ -2,6 +2,23 @@
 -- (f_apontar_lote), each with its batch stock movement; the item keeps its batch numbers as
 -- text. A product whose stock is kept by batch (estusacontrolelote "S") must be served whole
 -- by its batches (SQLSTATE ZV201 otherwise). An operation that moves no stock draws no batch.
+-- Whether an invoice draws any batch: a product of its items kept by batch, or with a batch in
+-- stock. The cashier's invoice asks it before it takes its stock rows.
+create or replace function f_fat_ha_lotes(p_nfcod integer)
+returns boolean
+language plpgsql stable
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
+begin
+    return exists (select 1 from nfi n
+                     join est e on e.estempparcod = n.nfinfempparcod and e.estprocod = n.nfiprocod
+                    where n.nfinfcod = p_nfcod and e.estusacontrolelote = 'S')
+        or exists (select 1 from nfi n
+                     join estlote b on b.estloteempparcod = n.nfinfempparcod and b.estloteprocod = n.nfiprocod
+                    where n.nfinfcod = p_nfcod and (b.estloteqtde > 0 or b.estloteqtde - coalesce(b.estloteqtdepend, 0) > 0));
+end;
+$$;
 create or replace function f_fat_lotes(p_nfcod integer)
 returns void
 language plpgsql volatile
@@ -17,12 +34,7 @@ declare
 begin
     -- most invoices have no product kept by batch nor any batch to draw: one look at the
     -- items, and nothing more
-    if not exists (select 1 from nfi n
-                     join est e on e.estempparcod = n.nfinfempparcod and e.estprocod = n.nfiprocod
-                    where n.nfinfcod = p_nfcod and e.estusacontrolelote = 'S')
-       and not exists (select 1 from nfi n
-                         join estlote b on b.estloteempparcod = n.nfinfempparcod and b.estloteprocod = n.nfiprocod
-                        where n.nfinfcod = p_nfcod and (b.estloteqtde > 0 or b.estloteqtde - coalesce(b.estloteqtdepend, 0) > 0)) then
+    if not f_fat_ha_lotes(p_nfcod) then
         return;
     end if;
     select nf.*, coalesce(o.opnf_nao_mov_est, 'S') as naomove, o.opnfsta

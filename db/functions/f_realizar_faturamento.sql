@@ -37,6 +37,9 @@ declare
     v_nfcod integer;
     v_remessa boolean;
     v_produtos integer[];
+    v_lotes boolean;
+    v_simples boolean;
+    v_contar boolean;
 begin
     select pv.pvopnfcod, pv.pvcarcod, coalesce(pv.pvacompanhamento, 'N') = 'S' into v_opnf, v_carregamento, v_remessa
       from pv where pv.pvcod = p_pedido and pv.pvempparcod = p_empresa for update;
@@ -108,24 +111,39 @@ begin
     -- what the reservation's step needs no stock row for, before they are taken
     perform f_reservar_diferenca_antes(p_empresa, v_produtos);
     if p_numero is not null then
-        -- the cashier's invoice holds no series: its rows are taken the plain ordered way, in
-        -- one statement, each waited for in the order the invoices came (an invoice trying all
-        -- of its rows at once was passed over by later ones, docs/desempenho.md)
-        perform 1 from est e
-          where e.estempparcod = p_empresa and e.estprocod = any (v_produtos)
-          order by e.estprocod
-            for update;
+        -- the cashier's invoice holds no series: what needs no stock row is asked first, then
+        -- its rows are taken the plain ordered way, one invoice of the company at a time
+        -- through the company's stock gate, released as soon as it holds them all (an invoice
+        -- waiting for its next row while holding the ones before made the others wait for
+        -- both; once taken, the rows are held only for the steps below and the commit)
+        v_lotes := f_fat_ha_lotes(v_nfcod);
+        v_simples := f_fat_estoque_simples(v_nfcod);
+        v_contar := f_reservar_diferenca_cabe(p_empresa, v_produtos);
+        perform f_travar_estoque_portao(p_empresa, v_produtos);
+        if v_lotes then
+            perform f_fat_lotes(v_nfcod);
+        end if;
+        if v_simples and v_contar then
+            -- movements and the reservation's difference, each busy row written once
+            perform f_fat_estoque_lancar(v_nfcod, v_produtos);
+        else
+            perform f_fat_estoque(v_nfcod);
+            if not (v_contar and f_reservar_diferenca(p_empresa, v_produtos)) then
+                perform f_tratar_reserva(p_empresa, p_pedido);
+            end if;
+        end if;
     else
         -- an invoice holding its series: the rows taken together, none held while another is
         -- waited for (f_travar_estoque)
         perform f_travar_estoque(p_empresa, v_produtos);
-    end if;
-    perform f_fat_lotes(v_nfcod);
-    perform f_fat_estoque(v_nfcod);
-    -- the order invoiced reserves no more: its products' reservation, inside the invoice, moved
-    -- by what its status change took out of the reserving orders' part, else recomputed
-    if not f_reservar_diferenca(p_empresa, v_produtos) then
-        perform f_tratar_reserva(p_empresa, p_pedido);
+        perform f_fat_lotes(v_nfcod);
+        perform f_fat_estoque(v_nfcod);
+        -- the order invoiced reserves no more: its products' reservation, inside the invoice,
+        -- moved by what its status change took out of the reserving orders' part, else
+        -- recomputed
+        if not f_reservar_diferenca(p_empresa, v_produtos) then
+            perform f_tratar_reserva(p_empresa, p_pedido);
+        end if;
     end if;
     return query select v_nfcod, v_numero, v_serie::varchar,
         format('Pedido %s faturado. Valor: %s', p_pedido,

@@ -31,6 +31,23 @@ begin
                           for update skip locked);
 end;
 $$;
+-- Whether the difference is the whole change of those products (above): no write of the
+-- reserved stock in this transaction and no mark of another change. Asked before the stock
+-- rows are taken, a mark that commits after it keeps its products for the company's recompute
+-- after the commit, which recomputes them whole.
+create or replace function f_reservar_diferenca_cabe(p_empparcod integer, p_produtos integer[])
+returns boolean
+language plpgsql stable
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
+set plan_cache_mode = force_generic_plan
+as $$
+begin
+    return coalesce(current_setting('zorvane.reserva_direta', true), '') <> 'S'
+       and not exists (select 1 from est_reserva_pendente r
+                        where r.erpempparcod = p_empparcod
+                          and (r.erpprocod is null or (r.erpprocod = any (p_produtos) and not r.erpservido)));
+end;
+$$;
 create or replace function f_reservar_diferenca(p_empparcod integer, p_produtos integer[])
 returns boolean
 language plpgsql volatile
@@ -38,10 +55,7 @@ language plpgsql volatile
 set plan_cache_mode = force_generic_plan
 as $$
 begin
-    if coalesce(current_setting('zorvane.reserva_direta', true), '') = 'S'
-       or exists (select 1 from est_reserva_pendente r
-                   where r.erpempparcod = p_empparcod
-                     and (r.erpprocod is null or (r.erpprocod = any (p_produtos) and not r.erpservido))) then
+    if not f_reservar_diferenca_cabe(p_empparcod, p_produtos) then
         return false;
     end if;
     with contadas as (

@@ -137,6 +137,7 @@ begin
         -- behind the saves of the hot products
         v_produtos := array(select e.estprocod from est e
                              where e.estempparcod = p_empparcod and e.estprocod = any (v_produtos)
+                               and pg_try_advisory_xact_lock((p_empparcod::bigint << 32) | e.estprocod)
                              order by e.estprocod
                                for update skip locked);
         -- the marks of the products taken, and of products without a stock row; a mark another

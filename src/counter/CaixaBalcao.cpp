@@ -280,6 +280,25 @@ ResultadoFaturamentoCaixa FaturarPedidoCaixa(const TPedidoCaixa &p, const std::v
     return FaturarPedidoNoServidor(p);
 }
 
+namespace {
+
+// The company's stock gate, held by this session only while its invoice waits for its stock
+// rows (f_travar_estoque_portao), let go when that invoice failed there: after the rollback
+// when the statement ran inside another's transaction, else at once. A failure to let it go is
+// no failure of the invoice's (the session's end lets it go too).
+void SoltarPortaoEstoque(int empresa)
+{
+    const auto soltar = [empresa] {
+        try {
+            ExecutarComando(QStringLiteral("select f_soltar_estoque_portao(:0)"), empresa);
+        } catch (const Excecao &) {
+        }
+    };
+    if (!TControleTransacao::AoCancelar(soltar)) soltar();
+}
+
+} // namespace
+
 ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
 {
     if (p.pedido <= 0) throw ErroCaixaBalcao(QStringLiteral("Selecione um pedido."));
@@ -311,6 +330,7 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
                     if (r.notaFiscal <= 0) erro = ValorTexto(linha.value(2));
                     else r.especie = ValorTexto(linha.value(3)).trimmed();
                 } catch (const ErroBanco &e) {
+                    SoltarPortaoEstoque(p.empresa);
                     // a product kept by batch without the batches for it (f_fat_lotes): out of
                     // the runner, so that what the statement began is undone whole
                     if (e.sqlstate() != QLatin1String("ZV201")) throw;
