@@ -940,6 +940,67 @@ TEST_F(ItemPedidoTest, CorridaPelasUltimasUnidades)
     EXPECT_EQ(Contar(QStringLiteral("select sum(pviqtdeate) from pvi where pviprocod = 7100 and pvipvempparcod = 7000")), 8);
 }
 
+// A second workstation is in its last serving of the product (one of the company's serving
+// places, f_travar_atendimento_pedido) when this save ends: with stock to spare the save takes
+// another place and does not wait for it; with little stock the other holds every place, and
+// the save waits for its commit and then serves what it left.
+TEST_F(ItemPedidoTest, UltimoAtendimentoEmLugaresQuandoSobraEstoque)
+{
+    const struct {
+        const char *caso;
+        int estoque;
+        bool espera;
+        int atendido;
+    } casos[] = {
+        {"estoque de sobra", 100000, false, 3},
+        {"pouco estoque", 10, true, 2},
+    };
+    for (const auto &c : casos) {
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 0, pviqtdeatecar = 0 where pvipvempparcod = 7000"));
+        ExecutarComando(QStringLiteral("update est set estqtde = :0 where estempparcod = 7000 and estprocod = 7100"), c.estoque);
+        ExecutarComando(QStringLiteral("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 7000"));
+        ExecutarComando(QStringLiteral("select f_tratar_reserva(7000)"));
+        const int primeiro = pedidoNovo();
+        const int segundo = pedidoNovo();
+        const QString linha = QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, "
+                                             "pviqtdeatecar, pviuvemult, pvivltab, pvivlven) values (:0, 7000, 7100, 71001, 1, :1, :1, :1, 1, 10, 10)");
+        ExecutarComando(linha, {primeiro, 8});
+        std::atomic<int> pidPrincipal{0};
+        std::atomic<bool> segurando{false}, gravou{false}, soltou{false};
+        std::thread outra([&] {
+            auto b = BancoTeste::novaConexao(QStringLiteral("estacao_b"));
+            b->iniciarTransacao();
+            TConsulta lugar(QStringLiteral("select f_confirmar_atendimento_pedido(7000, :0, 7001, false, true, true)"), b.get());
+            lugar.definirParametro(0, primeiro);
+            lugar.abrir();
+            segurando = true;
+            if (c.espera) BancoTeste::aguardarBloqueio(pidPrincipal);
+            else
+                for (int i = 0; i < 2000 && !gravou; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            soltou = true;
+            b->confirmarTransacao();
+        });
+        while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // the second order typed while the first is being served
+        ExecutarComando(linha, {segundo, 3});
+        pidPrincipal = Contar(QStringLiteral("select pg_backend_pid()"));
+        QString erro;
+        try {
+            GravarPedido(cabecalho(segundo), cabecalho(segundo), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+        } catch (const Excecao &e) {
+            erro = e.mensagem();
+        }
+        const bool antesDoOutro = !soltou;
+        gravou = true;
+        outra.join();
+        EXPECT_TRUE(erro.isEmpty()) << c.caso << ": " << erro.toStdString();
+        EXPECT_EQ(antesDoOutro, !c.espera) << c.caso;
+        EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), primeiro), 8) << c.caso;
+        EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), segundo), c.atendido) << c.caso;
+        ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod in (:0, :1)"), {primeiro, segundo});
+    }
+}
+
 // A workstation invoicing the product holds its stock row until its commit: the save serves
 // from what the committed saves leave without waiting for it, and the invoice's commit then
 // takes nothing the save was given.
