@@ -10,9 +10,10 @@
 -- need them: batches, stock movements and the order's products' reservation. So the invoice
 -- holds its hot stock rows only for those steps and its commit, and other invoices of the
 -- same series wait for the steps after the number. With p_numero (the cashier's invoice) the
--- number was drawn ahead (f_reservar_numero_nf) and is only taken out of the drawn ones: no
--- invoice waits for another's steps at the series, and its stock rows are taken in product
--- order the plain way (it holds no series while it waits for one).
+-- number was drawn ahead (f_reservar_numero_nf) and is only taken out of the drawn ones, before
+-- the header, which is written with it: no invoice waits for another's steps at the series, no
+-- row is written twice for its number, and its stock rows are taken in product order through
+-- the company's stock gate (f_travar_estoque_portao; it holds no series while it waits).
 -- One row: the invoice code (0 when
 -- refused), its number, its series and a message (the refusals, "; "-joined, when refused).
 -- A failure inside a step raises, and the caller's run rolls back whole.
@@ -63,17 +64,10 @@ begin
             format('A operação fiscal %s não tem série de nota fiscal na empresa %s.', v_opnf, p_empresa);
         return;
     end if;
-    v_nfcod := f_fat_cabecalho(p_funcionario, p_empresa, p_pedido, p_tcboleto, coalesce(p_agora, localtimestamp),
-                               p_saida, p_transportadora, p_veiculo, p_motorista, 0, v_serie_lida);
-    perform f_fat_itens(v_nfcod);
-    -- the title, the order's status and its loading's need neither the stock rows nor the
-    -- number (put on the title below)
-    perform f_fat_titulo(v_nfcod);
-    perform f_fat_pedido(v_nfcod);
-    perform f_fat_carregamento(v_nfcod);
     if p_numero is not null then
         -- a number drawn ahead for this invoice (f_reservar_numero_nf): taken out of the drawn
-        -- ones, so no other invoice has it; the series' counter row is not touched
+        -- ones, so no other invoice has it, and written on the header as it is inserted (every
+        -- row after it copies it from there); the series' counter row is not touched
         delete from el_reserva r
          using eol
          where eol.eolempparcod = p_empresa and eol.eolopnfcod = v_opnf
@@ -82,25 +76,36 @@ begin
         if not found then
             raise exception 'O número % de nota fiscal não está reservado para a operação fiscal % na empresa %.', p_numero, v_opnf, p_empresa;
         end if;
-    else
-        -- the series' number first (a numbering lock comes before the stock rows)
+        v_serie := coalesce(v_serie, '');
+    end if;
+    v_nfcod := f_fat_cabecalho(p_funcionario, p_empresa, p_pedido, p_tcboleto, coalesce(p_agora, localtimestamp),
+                               p_saida, p_transportadora, p_veiculo, p_motorista, coalesce(v_numero, 0),
+                               coalesce(v_serie, v_serie_lida));
+    perform f_fat_itens(v_nfcod);
+    -- the title, the order's status and its loading's need neither the stock rows nor the
+    -- number (put on the title below)
+    perform f_fat_titulo(v_nfcod);
+    perform f_fat_pedido(v_nfcod);
+    perform f_fat_carregamento(v_nfcod);
+    if p_numero is null then
+        -- the series' number now (a numbering lock comes before the stock rows), then on the
+        -- rows that carry it (the series too, had it changed meanwhile)
         select n.numero, n.serie into v_numero, v_serie from f_seqnf(p_empresa, v_opnf) n limit 1;
         if not found then
             raise exception 'A operação fiscal % não tem série de nota fiscal na empresa %.', v_opnf, p_empresa;
         end if;
+        v_serie := coalesce(v_serie, '');
+        update nf set nfnum = v_numero where nf.nfcod = v_nfcod;
+        if v_serie is distinct from v_serie_lida then
+            update nf set nfserie = v_serie where nf.nfcod = v_nfcod;
+        end if;
+        update nfe set nfenfnum = v_numero, nfenfserie = v_serie where nfe.nfenfcod = v_nfcod;
+        update nfi set nfinfnum = v_numero, nfinfserie = v_serie where nfi.nfinfcod = v_nfcod;
+        update cpr set cpr_notafiscal = v_numero::text, cprdocnum = v_numero, cprdocserie = v_serie
+         where cpr.cprnfcod = v_nfcod and cpr.cprempparcod = p_empresa;
+        update pvs set pvsobs = format('NOTA FISCAL %s/%s', v_numero, v_serie)
+         where pvs.pvspvcod = p_pedido and pvs.pvspvempparcod = p_empresa and pvs.pvspvsta = 'FT' and pvs.pvsdhf is null;
     end if;
-    -- the number on the rows that carry it (the series too, had it changed meanwhile)
-    v_serie := coalesce(v_serie, '');
-    update nf set nfnum = v_numero where nf.nfcod = v_nfcod;
-    if v_serie is distinct from v_serie_lida then
-        update nf set nfserie = v_serie where nf.nfcod = v_nfcod;
-    end if;
-    update nfe set nfenfnum = v_numero, nfenfserie = v_serie where nfe.nfenfcod = v_nfcod;
-    update nfi set nfinfnum = v_numero, nfinfserie = v_serie where nfi.nfinfcod = v_nfcod;
-    update cpr set cpr_notafiscal = v_numero::text, cprdocnum = v_numero, cprdocserie = v_serie
-     where cpr.cprnfcod = v_nfcod and cpr.cprempparcod = p_empresa;
-    update pvs set pvsobs = format('NOTA FISCAL %s/%s', v_numero, v_serie)
-     where pvs.pvspvcod = p_pedido and pvs.pvspvempparcod = p_empresa and pvs.pvspvsta = 'FT' and pvs.pvsdhf is null;
     perform f_fat_historico(v_nfcod);
     if v_remessa then
         perform f_fat_remessa(v_nfcod);
