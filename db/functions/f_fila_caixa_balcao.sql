@@ -1,5 +1,6 @@
 -- The cash desk's queue of a company: its counter orders waiting for the cashier ("MP" in the
--- counter channels "BL" and "BR", with p_fv also the sales force's "FV"), and with
+-- counter channels "BL" and "BR", with p_fv also the sales force's "FV", p_fv null as the
+-- company's setting confusafvnocaixabalcao says), and with
 -- p_bloqueados its blocked counter orders ("AA" and blocked) waiting for a release; with
 -- p_outras every company's. With p_com_itens only orders with items. One row an order, newest
 -- first: the order with its customer, representative, collection, plan, operation and who
@@ -21,12 +22,24 @@ returns table (pvcod integer, pvempparcod integer, pvcliparcod integer, cliente 
                pvcadhorario timestamp)
 language plpgsql stable
 set plan_cache_mode = force_generic_plan
+-- the plan kept for the session is made at its first call, from the statistics of that moment:
+-- with few orders then it scanned the orders and hashed every register at each refresh, work
+-- that grew with the day's orders; every row here is reached by its key or a partial index
+set enable_seqscan = off
+set enable_hashjoin = off
+set enable_mergejoin = off
 as $$
 #variable_conflict use_column
 declare
-    v_canais text[] := case when p_fv then array['BL', 'BR', 'FV'] else array['BL', 'BR'] end;
+    v_canais text[];
     v_pedidos integer[];
 begin
+    -- no p_fv: as the company's setting says (the channel "FV" unless it is "N")
+    if coalesce(p_fv, coalesce((select trim(c.confusafvnocaixabalcao) from conf c where c.confempparcod = p_empresa), '') <> 'N') then
+        v_canais := array['BL', 'BR', 'FV'];
+    else
+        v_canais := array['BL', 'BR'];
+    end if;
     if p_outras then
         v_pedidos := array(select q.pvcod from pv q where q.pvsta = 'MP' and q.pvcanal = any (v_canais)
                            union all

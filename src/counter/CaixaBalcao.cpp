@@ -28,9 +28,10 @@ bool CaixaBalcaoUsaFV(int empresa)
 
 void AbrirFilaCaixaBalcao(TDataSet &fila, int empresa, bool outrasEmpresas)
 {
-    // a server function, planned once a session (f_fila_caixa_balcao)
-    fila.definirSQL(QStringLiteral("select * from f_fila_caixa_balcao(:0, :1, :2)"));
-    fila.definirParametros(QVariantList{empresa, CaixaBalcaoUsaFV(empresa), outrasEmpresas});
+    // a server function, planned once a session (f_fila_caixa_balcao), which reads the
+    // company's setting on the "FV" channel itself: one round trip a refresh
+    fila.definirSQL(QStringLiteral("select * from f_fila_caixa_balcao(:0, null, :1)"));
+    fila.definirParametros(QVariantList{empresa, outrasEmpresas});
     fila.abrir();
 }
 
