@@ -1,18 +1,19 @@
 -- The serving lock for an order's last serving before its commit (the order save's
 -- f_confirmar_atendimento_pedido, the counter save's second serving), held to the commit: one
--- of the company's eight serving places when every product of the order has stock to spare,
--- else all of them (f_travar_atendimento).
+-- of the company's serving places (f_vagas_atendimento) when every product of the order has
+-- stock to spare, else all of them (f_travar_atendimento).
 -- Servings in places of their own do not see each other until they commit, so a place is
 -- taken only where they cannot serve the same units: every product's lines of the order ask at
 -- most kCota base units, and what the committed servings leave free of it (the stock less the
 -- blocked, pending and divergent units and every order's kept served part, this order's too)
--- is at least eight times that. With at most eight servings in course, each taking at most
--- kCota of a product that has eight times kCota free, what they serve together never exceeds
--- what is free; a serving that does not meet it waits for all eight places, so it reads every
--- serving before it committed. Both read after the place is held: a serving that finds too
--- little stock lets its place go (the inner block's subtransaction) and takes them all.
+-- is at least as many times that as there are places. With at most that many servings in
+-- course, each taking at most kCota of a product that has that many times kCota free, what
+-- they serve together never exceeds what is free; a serving that does not meet it waits for
+-- every place, so it reads every serving before it committed. Both read after the place is
+-- held: a serving that finds too little stock lets its place go (the inner block's
+-- subtransaction) and takes them all.
 -- Fiscal-only servings (p_contabil) always take them all.
--- A transaction serves once this way, at its end: taking all eight places while holding one
+-- A transaction serves once this way, at its end: taking every place while holding one
 -- could wait on another's places in the opposite order.
 create or replace function f_travar_atendimento_pedido(p_empresa integer, p_pedido integer, p_contabil boolean)
 returns void
@@ -21,7 +22,7 @@ language plpgsql volatile
 set plan_cache_mode = force_generic_plan
 as $$
 declare
-    kVagas  constant integer := 8;
+    kVagas  constant integer := f_vagas_atendimento();
     kCota   constant numeric := 1000;
     v_vaga  integer := pg_backend_pid() % kVagas;
     v_livre boolean := false;
