@@ -13,20 +13,20 @@
 -- for the company and not one per product: a save's last step holds it for a few milliseconds,
 -- and the sales' lines meet on the same few busy products, where locks per product were
 -- waited for while holding others or passed over by later saves (docs/desempenho.md).
--- The lock is the company's serving places (f_vagas_atendimento, three), taken all, one after
+-- The lock is the company's serving places (f_vagas_atendimento, two), taken all, one after
 -- the other in their order: a save's last serving of products with stock to spare takes only
--- one of them (f_travar_atendimento_pedido), so up to three such servings run side by side, and
--- none while this lock is held.
+-- one of them (f_travar_atendimento_pedido), so two such servings run side by side, and none
+-- while this lock is held.
 -- Lock order: after the company's other locks and the document's own row, before the loading
 -- number and any stock row (src/registers/products/README.md).
--- How many serving places a company has. Three: with eight, the saves' servings ran side by side
--- with everything else the stations do and the server's processors became the queue, where
--- every short step (a look at the cash desk's queue) waited its turn (docs/desempenho.md).
+-- How many serving places a company has. Two: with eight, or three, the saves' servings ran side
+-- by side with everything else the stations do and the server's processors became the queue,
+-- where every short step (a look at the cash desk's queue) waited its turn (docs/desempenho.md).
 create or replace function f_vagas_atendimento()
 returns integer
 language sql immutable
 as $$
-    select 3;
+    select 2;
 $$;
 create or replace function f_travar_atendimento(p_empparcod integer)
 returns void
