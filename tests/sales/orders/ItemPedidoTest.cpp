@@ -73,6 +73,17 @@ protected:
     }
 
     static TCabecalhoPedido cabecalho(int pedido) { return CarregarCabecalhoPedido(pedido, 7000); }
+    // The order saved approved, as its window saves it with every question answered no: the
+    // message it was refused with, empty when it saved.
+    static QString erroAoGravar(int pedido)
+    {
+        try {
+            GravarPedido(cabecalho(pedido), cabecalho(pedido), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
+        } catch (const Excecao &e) {
+            return e.mensagem();
+        }
+        return {};
+    }
 };
 
 TEST_F(ItemPedidoTest, PrecoDoLivroDescontoAplicadoEGravacaoDaLinha)
@@ -928,12 +939,7 @@ TEST_F(ItemPedidoTest, CorridaPelasUltimasUnidades)
     });
     while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     pidPrincipal = Contar(QStringLiteral("select pg_backend_pid()"));
-    QString erro;
-    try {
-        GravarPedido(cabecalho(segundo), cabecalho(segundo), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
-    } catch (const Excecao &e) {
-        erro = e.mensagem();
-    }
+    const QString erro = erroAoGravar(segundo);
     outra.join();
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
     EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), segundo), 0);
@@ -984,12 +990,7 @@ TEST_F(ItemPedidoTest, UltimoAtendimentoEmLugaresQuandoSobraEstoque)
         // the second order typed while the first is being served
         ExecutarComando(linha, {segundo, 3});
         pidPrincipal = Contar(QStringLiteral("select pg_backend_pid()"));
-        QString erro;
-        try {
-            GravarPedido(cabecalho(segundo), cabecalho(segundo), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
-        } catch (const Excecao &e) {
-            erro = e.mensagem();
-        }
+        const QString erro = erroAoGravar(segundo);
         const bool antesDoOutro = !soltou;
         gravou = true;
         outra.join();
@@ -1023,12 +1024,7 @@ TEST_F(ItemPedidoTest, GravacaoNaoEsperaPelaLinhaDeEstoqueDeUmaNota)
         b->confirmarTransacao();
     });
     while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    QString erro;
-    try {
-        GravarPedido(cabecalho(pedido), cabecalho(pedido), QStringLiteral("AA"), {}, 7009, [](const QString &) { return false; });
-    } catch (const Excecao &e) {
-        erro = e.mensagem();
-    }
+    const QString erro = erroAoGravar(pedido);
     const bool antesDaNota = !soltou;
     gravou = true;
     nota.join();
