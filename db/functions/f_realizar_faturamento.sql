@@ -82,8 +82,8 @@ begin
                                p_saida, p_transportadora, p_veiculo, p_motorista, coalesce(v_numero, 0),
                                coalesce(v_serie, v_serie_lida));
     perform f_fat_itens(v_nfcod);
-    -- the title, the order's status and its loading's need neither the stock rows nor the
-    -- number (put on the title below)
+    -- the title, the order's status and its loading's need no stock row (without a number
+    -- drawn ahead, the number is put on them below)
     perform f_fat_titulo(v_nfcod);
     perform f_fat_pedido(v_nfcod);
     perform f_fat_carregamento(v_nfcod);
