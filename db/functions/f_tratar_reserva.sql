@@ -134,10 +134,15 @@ begin
         -- after a save's commit: the marked products whose stock row no save holds, in
         -- ascending product order; a row another save holds is left with its marks (taken
         -- here, so kept until this call ends) for a later call, so that this one never queues
-        -- behind the saves of the hot products
+        -- behind the saves of the hot products. So is a product of a cashier's invoice in
+        -- course (the shared lock it holds per product, f_travar_estoque_portao, tried here),
+        -- whose stock row that invoice is about to wait for; tried only for as many products
+        -- as a few saves mark (each try is a lock held to the commit: a bulk change's
+        -- thousands of products would fill the server's lock table)
         v_produtos := array(select e.estprocod from est e
                              where e.estempparcod = p_empparcod and e.estprocod = any (v_produtos)
-                               and pg_try_advisory_xact_lock((p_empparcod::bigint << 32) | e.estprocod)
+                               and (cardinality(v_produtos) > 64
+                                    or pg_try_advisory_xact_lock((p_empparcod::bigint << 32) | e.estprocod))
                              order by e.estprocod
                                for update skip locked);
         -- the marks of the products taken, and of products without a stock row; a mark another
