@@ -3,6 +3,7 @@
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/ExcecaoTransferencia.h"
 #include "finance/cash/TransferenciaCaixa.h"
+#include "finance/titles/CadastroTitulos.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
@@ -82,10 +83,9 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget *pai) : TFormBase(pai)
     DtConcCred = DataFiltro(QStringLiteral("DtConcCred"), corpo(), hoje);
     EditObsCred = edit("EditObsCred");
     EditValor = edit("EditValor", false, 140);
+    // the list buttons are clicked, never reached by Tab
     const auto lista = [this](const char *nome) {
-        auto *b = new QToolButton(corpo());
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(QStringLiteral("..."));
+        QToolButton *b = BotaoListaCadastroTitulos(QString::fromLatin1(nome), corpo());
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
