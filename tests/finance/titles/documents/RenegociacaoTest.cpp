@@ -864,5 +864,21 @@ TEST_F(RenegociacaoTest, DatasDigitadasNaGradeDosNovosDocumentos)
     UsuarioLogado.clear();
 }
 
+// The filter's captions and edits do not overlap: the trade name ends before "Caixa".
+TEST_F(RenegociacaoTest, FiltroSemCamposSobrepostos)
+{
+    TFormRenDocCReceb w;
+    w.show();
+    QApplication::processEvents();
+    QLabel *caixa = nullptr;
+    for (QLabel *l : w.EditCxCod->parentWidget()->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Caixa")) caixa = l;
+    ASSERT_TRUE(caixa);
+    const auto area = [&w](QWidget *x) { return QRect(x->mapTo(&w, QPoint(0, 0)), x->size()); };
+    EXPECT_FALSE(area(w.EditDevFan).intersects(area(caixa)));
+    EXPECT_FALSE(area(w.EditDevDes).intersects(area(w.EditDevFan)));
+    EXPECT_LE(area(caixa).right(), area(w.EditCxCod).left());
+}
+
 } // namespace
 } // namespace documento_teste
