@@ -22,8 +22,7 @@ TFormBckUp::TFormBckUp(QWidget *pai) : QWidget(pai, Qt::Window)
     f.setBold(true);
     titulo->setFont(f);
 
-    m_log = new QPlainTextEdit(this);
-    m_log->setReadOnly(true);
+    m_log = CriarLogExecucao(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_barra.layout);
@@ -33,7 +32,7 @@ TFormBckUp::TFormBckUp(QWidget *pai) : QWidget(pai, Qt::Window)
 
     m_cliente = new TClienteBackup(this);
     connect(m_cliente, &TClienteBackup::logLimpo, m_log, &QPlainTextEdit::clear);
-    connect(m_cliente, &TClienteBackup::linhaLog, m_log, &QPlainTextEdit::appendPlainText);
+    connect(m_cliente, &TClienteBackup::linhaLog, m_log, [this](const QString &linha) { AdicionarLinhaLog(m_log, linha); });
     connect(m_cliente, &TClienteBackup::terminou, this, [this](bool ok, const QString &mensagem) { TerminarExecucao(m_barra, ok, mensagem); });
     connect(m_barra.executar, &QToolButton::clicked, this, &TFormBckUp::Executar);
 }

@@ -32,8 +32,7 @@ TFormImportPC::TFormImportPC(QWidget *pai) : TFormBase(pai)
     }
     m_opcoes->button(0)->setChecked(true);
 
-    m_memo = new QPlainTextEdit(this);
-    m_memo->setReadOnly(true);
+    m_memo = CriarLogExecucao(this);
     m_progresso = new QLabel(this);
 
     auto *layout = new QVBoxLayout(corpo());
@@ -45,7 +44,7 @@ TFormImportPC::TFormImportPC(QWidget *pai) : TFormBase(pai)
 
     m_cliente = new TClienteImportacaoPC(this);
     connect(m_cliente, &TClienteImportacaoPC::memoLimpo, m_memo, &QPlainTextEdit::clear);
-    connect(m_cliente, &TClienteImportacaoPC::linhaMemo, m_memo, &QPlainTextEdit::appendPlainText);
+    connect(m_cliente, &TClienteImportacaoPC::linhaMemo, m_memo, [this](const QString &linha) { AdicionarLinhaLog(m_memo, linha); });
     connect(m_cliente, &TClienteImportacaoPC::progresso, this,
             [this](int n) { m_progresso->setText(QStringLiteral("Registros gravados: %1").arg(n)); });
     connect(m_cliente, &TClienteImportacaoPC::terminou, this, [this](bool ok, const QString &mensagem) { TerminarExecucao(m_barra, ok, mensagem); });
