@@ -3,7 +3,6 @@
 #include "framework/forms/Mensagem.h"
 
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -33,21 +32,4 @@ void TerminarExecucao(const TBarraExecucao &barra, bool ok, const QString &mensa
 {
     barra.executar->setEnabled(true);
     if (!ok) MostrarMensagem(mensagem, tmAdvertencia);
-}
-
-QPlainTextEdit *CriarLogExecucao(QWidget *janela)
-{
-    auto *log = new QPlainTextEdit(janela);
-    log->setReadOnly(true);
-    log->setMaximumBlockCount(LinhasLogExecucao);
-    return log;
-}
-
-void AdicionarLinhaLog(QPlainTextEdit *log, const QString &linha)
-{
-    if (linha.size() <= CaracteresLinhaLogExecucao) {
-        log->appendPlainText(linha);
-        return;
-    }
-    log->appendPlainText(linha.left(CaracteresLinhaLogExecucao - 1) + QChar(0x2026));
 }

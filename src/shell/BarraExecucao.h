@@ -4,7 +4,6 @@
 #include <QString>
 
 class QHBoxLayout;
-class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 
@@ -19,11 +18,3 @@ TBarraExecucao CriarBarraExecucao(QWidget *janela, const QString &dicaExecutar =
                                   const QString &dicaSair = {});
 // The end of a request: "&Executar" usable again, and the warning of a failed request.
 void TerminarExecucao(const TBarraExecucao &barra, bool ok, const QString &mensagem);
-
-// The log box of such a window: read-only, keeping the last LinhasLogExecucao lines (the oldest
-// dropped) and showing each cut at CaracteresLinhaLogExecucao characters, so a service that
-// never stops talking cannot fill the memory through it.
-inline constexpr int LinhasLogExecucao = 1000;
-inline constexpr int CaracteresLinhaLogExecucao = 1000;
-QPlainTextEdit *CriarLogExecucao(QWidget *janela);
-void AdicionarLinhaLog(QPlainTextEdit *log, const QString &linha);

@@ -7,20 +7,18 @@
 
 #include "framework/db/ConsultasSQL.h"
 #include "framework/net/ClienteLinhasTCP.h"
-#include "shell/BarraExecucao.h"
 #include "shell/ClienteBackup.h"
 #include "shell/ClienteImportacaoPC.h"
+#include "shell/LogExecucao.h"
 #include "support/BancoTeste.h"
 #include "support/Espera.h"
 #include "support/ServidorLinhasStub.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -82,7 +80,7 @@ Resultado executarReserva(ServidorLinhasStub &servico)
 }
 
 // Waits for the end of a shell client that shows the service's lines in a log box.
-Resultado aguardarComLog(QSignalSpy &fim, const QPlainTextEdit &caixa, const TClienteLinhasTCP &conexao)
+Resultado aguardarComLog(QSignalSpy &fim, TLogExecucao &caixa, const TClienteLinhasTCP &conexao)
 {
     Resultado x;
     x.terminou = !fim.isEmpty() || fim.wait(kTrocaTesteMs + 5000);
@@ -90,6 +88,7 @@ Resultado aguardarComLog(QSignalSpy &fim, const QPlainTextEdit &caixa, const TCl
         x.ok = fim[0][0].toBool();
         x.mensagem = fim[0][1].toString();
     }
+    caixa.descarregar();
     x.logLinhas = caixa.document()->isEmpty() ? 0 : caixa.document()->blockCount();
     x.logCaracteres = caixa.document()->characterCount();
     x.maiorRetencao = conexao.maiorRetencao();
@@ -105,28 +104,28 @@ Resultado executarBackup(ServidorLinhasStub &agente)
     f.open(QIODevice::WriteOnly);
     f.write("[Backup]\nPorta=" + QByteArray::number(agente.porta()) + "\n");
     f.close();
-    std::unique_ptr<QPlainTextEdit> log(CriarLogExecucao(nullptr));
+    TLogExecucao log;
     TClienteBackup c;
     c.definirLimites(limitesTeste());
-    QObject::connect(&c, &TClienteBackup::logLimpo, log.get(), &QPlainTextEdit::clear);
-    QObject::connect(&c, &TClienteBackup::linhaLog, log.get(), [&log](const QString &l) { AdicionarLinhaLog(log.get(), l); });
+    QObject::connect(&c, &TClienteBackup::logLimpo, &log, &TLogExecucao::limpar);
+    QObject::connect(&c, &TClienteBackup::linhaLog, &log, &TLogExecucao::adicionar);
     QSignalSpy fim(&c, &TClienteBackup::terminou);
     c.Executar(arquivo, QStringLiteral("127.0.0.1"));
-    Resultado x = aguardarComLog(fim, *log, c.conexao());
+    Resultado x = aguardarComLog(fim, log, c.conexao());
     x.guardadas = x.logLinhas;
     return x;
 }
 
 Resultado executarImportacao(ServidorLinhasStub &servico)
 {
-    std::unique_ptr<QPlainTextEdit> memo(CriarLogExecucao(nullptr));
+    TLogExecucao memo;
     TClienteImportacaoPC c;
     c.definirLimites(limitesTeste());
-    QObject::connect(&c, &TClienteImportacaoPC::memoLimpo, memo.get(), &QPlainTextEdit::clear);
-    QObject::connect(&c, &TClienteImportacaoPC::linhaMemo, memo.get(), [&memo](const QString &l) { AdicionarLinhaLog(memo.get(), l); });
+    QObject::connect(&c, &TClienteImportacaoPC::memoLimpo, &memo, &TLogExecucao::limpar);
+    QObject::connect(&c, &TClienteImportacaoPC::linhaMemo, &memo, &TLogExecucao::adicionar);
     QSignalSpy fim(&c, &TClienteImportacaoPC::terminou);
     c.Executar(1, QStringLiteral("127.0.0.1"), servico.porta());   // products
-    Resultado x = aguardarComLog(fim, *memo, c.conexao());
+    Resultado x = aguardarComLog(fim, memo, c.conexao());
     x.guardadas = Contar(QStringLiteral("select count(*) from pro where procod > :0"), kProdutoBase);
     x.guardadoCaracteres = c.registrosPendentes();
     return x;

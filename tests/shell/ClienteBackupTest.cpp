@@ -198,7 +198,7 @@ TEST_F(FormBckUpTest, LogGuardaAsUltimasLinhasAteOLimite)
     auto *cliente = janela.findChild<TClienteBackup *>();
     QSignalSpy fim(cliente, &TClienteBackup::terminou);
     botao(&janela, QStringLiteral("&Executar"))->click();
-    ASSERT_TRUE(fim.wait(60000));   // a line in the box costs the test build some tens of microseconds
+    ASSERT_TRUE(fim.wait(30000));
     EXPECT_TRUE(fim[0][0].toBool()) << fim[0][1].toString().toStdString();
     auto *caixa = janela.findChild<QPlainTextEdit *>();
     ASSERT_NE(caixa, nullptr);
