@@ -9,6 +9,7 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
@@ -160,9 +161,12 @@ TFormLancConfCega::TFormLancConfCega(QWidget *pai) : TFormCRUDDataSet(QStringLit
         DBEdit2->clear();
         DBEditCodigoExit();
     });
-    // leaving the product (Enter as the scanner sends, Tab or a click elsewhere) resolves it
+    // Enter (as the scanner sends), Tab or a click elsewhere resolves the product; Enter stays in
+    // the field, so the next reading lands there too. A product already resolved (its packaging
+    // shown, waiting for the quantity) is not read again when the focus leaves.
+    DeclararEnterProprio(Editcodpro);
     connect(Editcodpro, &QLineEdit::editingFinished, this, [this] {
-        if (!Editcodpro->text().trimmed().isEmpty()) EditcodproExit();
+        if (!Editcodpro->text().trimmed().isEmpty() && EditEmb->text().isEmpty()) EditcodproExit();
     });
     // the focus leaving the entry panel for another control of the window clears it
     connect(qApp, &QApplication::focusChanged, this, [this, painel](QWidget *antes, QWidget *agora) {

@@ -523,6 +523,20 @@ void TFormNFPedCompra::NovoDoPedido(int pedido)
     m_e->Novo(pedido);
     PageControl->setCurrentIndex(0);
     mostrar();
+    focarCabecalho();
+}
+
+void TFormNFPedCompra::focarCabecalho()
+{
+    // "Novo" is disabled by now, so the focus would be nowhere: the first header field typed in
+    for (const auto &[coluna, rotulo] : kCabecalhoNFP) {
+        QLineEdit *e = Campos.value(QString::fromLatin1(coluna));
+        if (e && !e->isReadOnly()) {
+            e->setFocus();
+            return;
+        }
+    }
+    Campos.value(QStringLiteral("nfnum"))->setFocus();
 }
 
 void TFormNFPedCompra::lerCabecalho()
@@ -980,6 +994,7 @@ void TFormNFPedCompra::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModi
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
             m_e->Cancelar();
             mostrar();
+            focarCabecalho();
         }
         return;
     }

@@ -1,0 +1,88 @@
+// The demo's reprint and cancellation roads: a reprint of a printed invoice leaves its "IM" row
+// with the reason, and a cancelled invoice stops being owed (its instalments and documents
+// cancelled, its voucher listing them, the removal from a loading no longer offering it).
+#include "estrada/EstradaTeste.h"
+
+#include "framework/db/Consulta.h"
+#include "framework/output/ImpressaoTexto.h"
+#include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "framework/output/FormImpressoras.h"
+#include "sales/invoicing/FormImprNF.h"
+#include "sales/invoicing/ImpressaoNF.h"
+#include "shell/DespachoRotinas.h"
+#include "support/DesktopTeste.h"
+#include "support/RespondedorDialogos.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ReimpressaoCancelamentoDemonstracaoTest : public EstradaTeste {};
+
+} // namespace
+
+// "ReImpressão de Nota Fiscal" of the demo's printed invoice 1002, series 1, to a file: a new
+// "IM" row holding the reason; the printer question names the login without its blanks.
+TEST_F(ReimpressaoCancelamentoDemonstracaoTest, ReimpressaoNoArquivoDeixaOMotivo)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    const int antes = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfs where nfsnfempparcod = 1 and nfsnfnum = 1002 "
+                                                                 "and nfsnfserie = '1' and nfsnfsta = 'IM'")));
+    ASSERT_GE(antes, 1) << "the demo's invoice 1002 was printed before";
+    QStringList perguntas;
+    TServicoImpressaoNF servico;
+    servico.escolherImpressora = [&perguntas](const QString &mensagem) {
+        perguntas << mensagem;
+        return PortaArquivo;
+    };
+    TSelecaoImpressaoNF s;
+    s.numero = QStringLiteral("1002");
+    s.serie = QStringLiteral("1");
+    s.motivo = QStringLiteral("FORMULARIO RASGADO");
+    int impressas = 0;
+    EXPECT_TRUE(servico.Imprimir(u'R', s, &impressas));
+    EXPECT_EQ(impressas, 1);
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfs where nfsnfempparcod = 1 and nfsnfnum = 1002 "
+                                                         "and nfsnfserie = '1' and nfsnfsta = 'IM' and nfsobs = 'FORMULARIO RASGADO'"))),
+              1);
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_FALSE(perguntas.at(0).contains(QStringLiteral(" ,"))) << perguntas.at(0).toStdString();
+    EXPECT_TRUE(perguntas.at(0).contains(QStringLiteral(", prepare a impressora com o formulário: "))) << perguntas.at(0).toStdString();
+}
+
+// The same through the window, as a user does: number, series and reason typed, Alt+R, the
+// printer chooser answered "Imprimir em Arquivo" and OK.
+TEST_F(ReimpressaoCancelamentoDemonstracaoTest, ReimpressaoPelaJanelaNoArquivo)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formreimprnf")));
+    auto *f = JanelaAberta<TFormImprNF>("TFormImprNF");
+    ASSERT_TRUE(f);
+    QTest::keyClicks(f->EditNum, QStringLiteral("1002"));
+    QTest::keyClicks(f->EditSerie, QStringLiteral("1"));
+    QTest::keyClicks(f->Memo1, QStringLiteral("PAPEL ATOLADO"));
+    QString pergunta;
+    auto &r = RespondedorDialogos::instancia();
+    r.responderCom([&pergunta](QWidget *d) {
+        auto *p = qobject_cast<TFormImpressoras *>(d);
+        ASSERT_TRUE(p);
+        pergunta = p->PanelMensagem->text();
+        p->CheckArq->click();
+        p->BotaoOK->click();
+    });
+    r.responder(QStringLiteral("OK"));
+    QTest::keyClick(f, Qt::Key_R, Qt::AltModifier);
+    QTest::qWait(250);   // a button's shortcut clicks it animated, a moment later
+    EXPECT_EQ(r.pendentes(), 0) << r.textos().join(u'|').toStdString();
+    EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfs where nfsnfempparcod = 1 and nfsnfnum = 1002 "
+                                                         "and nfsnfserie = '1' and nfsnfsta = 'IM' and nfsobs = 'PAPEL ATOLADO'"))),
+              1)
+        << r.textos().join(u'|').toStdString();
+    EXPECT_TRUE(pergunta.startsWith(QStringLiteral("DEMO, prepare a impressora com o formulário: 2-"))) << pergunta.toStdString();
+}
