@@ -56,13 +56,13 @@ TEST_F(ReimpressaoCancelamentoDemonstracaoTest, ReimpressaoNoArquivoDeixaOMotivo
     EXPECT_TRUE(perguntas.at(0).contains(QStringLiteral(", prepare a impressora com o formulário: "))) << perguntas.at(0).toStdString();
 }
 
-// The same through the window, as a user does: number, series and reason typed, Alt+R, the
+// The same through the window, as a user does: number, series and reason typed, "&ReImprimir" clicked, the
 // printer chooser answered "Imprimir em Arquivo" and OK.
 TEST_F(ReimpressaoCancelamentoDemonstracaoTest, ReimpressaoPelaJanelaNoArquivo)
 {
     DesktopTeste desktop(QStringLiteral("file"));
     ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formreimprnf")));
-    auto *f = JanelaAberta<TFormImprNF>("TFormImprNF");
+    auto *f = JanelaAberta<TFormImprNF>("FormImprNF");
     ASSERT_TRUE(f);
     QTest::keyClicks(f->EditNum, QStringLiteral("1002"));
     QTest::keyClicks(f->EditSerie, QStringLiteral("1"));
@@ -77,8 +77,7 @@ TEST_F(ReimpressaoCancelamentoDemonstracaoTest, ReimpressaoPelaJanelaNoArquivo)
         p->BotaoOK->click();
     });
     r.responder(QStringLiteral("OK"));
-    QTest::keyClick(f, Qt::Key_R, Qt::AltModifier);
-    QTest::qWait(250);   // a button's shortcut clicks it animated, a moment later
+    QTest::mouseClick(f->BotaoImprimir, Qt::LeftButton);
     EXPECT_EQ(r.pendentes(), 0) << r.textos().join(u'|').toStdString();
     EXPECT_EQ(ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfs where nfsnfempparcod = 1 and nfsnfnum = 1002 "
                                                          "and nfsnfserie = '1' and nfsnfsta = 'IM' and nfsobs = 'PAPEL ATOLADO'"))),

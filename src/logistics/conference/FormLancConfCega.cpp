@@ -166,7 +166,9 @@ TFormLancConfCega::TFormLancConfCega(QWidget *pai) : TFormCRUDDataSet(QStringLit
     // shown, waiting for the quantity) is not read again when the focus leaves.
     DeclararEnterProprio(Editcodpro);
     connect(Editcodpro, &QLineEdit::editingFinished, this, [this] {
-        if (!Editcodpro->text().trimmed().isEmpty() && EditEmb->text().isEmpty()) EditcodproExit();
+        const QString texto = Editcodpro->text().trimmed();
+        if (texto.isEmpty() || (texto == m_produtoResolvido && !EditEmb->text().isEmpty())) return;
+        EditcodproExit();
     });
     // the focus leaving the entry panel for another control of the window clears it
     connect(qApp, &QApplication::focusChanged, this, [this, painel](QWidget *antes, QWidget *agora) {
@@ -373,6 +375,7 @@ bool TFormLancConfCega::BuscarProdutoConferencia()
         return false;
     }
     Editcodpro->setText(QString::number(lido->Produto));
+    m_produtoResolvido = Editcodpro->text();
     EditProDes->setText(lido->Descricao);
     if (lido->Embalagens == 1) {
         EditEmb->setText(QString::number(lido->Embalagem));

@@ -211,6 +211,13 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     go->addWidget(Mnfobs);
     g->addWidget(grupoObs, linha + 1, 0, 1, 8);
     PageControl->addTab(cab, QStringLiteral("Cabeçalho da Nota"));
+    // the header shown while an entry is typed and the focus is nowhere in it (the toolbar's
+    // "Novo" went disabled, the order's list closed): its first field typed in
+    connect(PageControl, &QTabWidget::currentChanged, this, [this, cab](int) {
+        if (PageControl->currentWidget() != cab || !m_e->editando()) return;
+        QWidget *foco = QApplication::focusWidget();
+        if (!foco || !cab->isAncestorOf(foco)) focarCabecalho();
+    });
 
     // "Despesas"
     DBGrid1 = gradeNFP("DBGrid1", {QStringLiteral("Operação"), QStringLiteral("Fornecedor"), QStringLiteral("Nota"), QStringLiteral("Série"),

@@ -617,10 +617,12 @@ TEST_F(FormNFPedCompraTest, NovoDoPedidoDigitaNoNumero)
     };
     QLineEdit *numero = f->Campos.value(QStringLiteral("nfnum"));
     for (const QString &digitos : {QStringLiteral("8801"), QStringLiteral("8802")}) {
+        AtivarJanela(f);
         r.responderCom(escolherPedido);
         QTest::keyClick(f, Qt::Key_N, Qt::AltModifier);
         QTest::qWait(250);   // a button's shortcut clicks it animated, a moment later
         ASSERT_TRUE(f->Entrada().editando());
+        AtivarJanela(f);   // the list closed: the window manager gives the window back its activation
         auto *abas = f->PageControl->tabBar();
         CliqueComoUsuario(abas, abas->tabRect(1).center());
         ASSERT_EQ(f->PageControl->currentIndex(), 1);
