@@ -68,6 +68,12 @@ begin
     insert into nf (nfempparcod, nfparcod, nfopnfcod, nfsta, nfnum, nfserie, nfdtemi, nfdtsai, nfvl, nftipoemissao, nfctecod)
     select 1, v_cte.ctedestparcod, 5102, 'FT', 31800 + i, '1', current_date, current_date, v, 'P', v_cte.ctecod
       from (values (1, 450.00), (2, 500.00)) as g (i, v);
+    -- each carries the goods it bills (the CT-e's predominant product is read from them)
+    insert into nfi (nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfipprocod, nfiuvecod, nfipuveun, nfiqtde, nfivt, nfiseq)
+    select 1, v_cte.ctedestparcod, 31800 + g.i, '1', u.uveprocod, u.uvecod, coalesce(u.uveun, 'UN'), 10, g.v, 1
+      from (values (1, 450.00), (2, 500.00)) as g (i, v),
+           (select uveprocod, uvecod, uveun from uve join est on estprocod = uveprocod and estempparcod = 1
+             where uvedispven = 'S' order by uveprocod, uvecod limit 1) u;
 end;
 $$;
 

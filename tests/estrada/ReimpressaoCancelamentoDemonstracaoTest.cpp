@@ -5,7 +5,10 @@
 
 #include "framework/db/Consulta.h"
 #include "framework/output/ImpressaoTexto.h"
+#include "logistics/loadings/RetiradaNotasCarregamento.h"
 #include "printing/invoice-layouts/NotasFiscaisTexto.h"
+#include "sales/invoicing/CancelamentoNotaFiscal.h"
+#include "sales/invoicing/ComprovanteCancelamentoNF.h"
 #include "framework/output/FormImpressoras.h"
 #include "sales/invoicing/FormImprNF.h"
 #include "sales/invoicing/ImpressaoNF.h"
@@ -84,4 +87,43 @@ TEST_F(ReimpressaoCancelamentoDemonstracaoTest, ReimpressaoPelaJanelaNoArquivo)
               1)
         << r.textos().join(u'|').toStdString();
     EXPECT_TRUE(pergunta.startsWith(QStringLiteral("DEMO, prepare a impressora com o formulário: 2-"))) << pergunta.toStdString();
+}
+
+// The demo's invoice 991403 cancelled: its instalments are cancelled, its voucher lists them
+// and only them, nothing is left open under its number, and the removal of invoices from a
+// loading no longer offers it.
+TEST_F(ReimpressaoCancelamentoDemonstracaoTest, CancelamentoDaNotaDeixaDeDever)
+{
+    const int nf = ValorInteiro(SelecionarValor(QStringLiteral("select nfcod from nf where nfempparcod = 1 and nfnum = 991403 and nfserie = '1'")));
+    ASSERT_GT(nf, 0);
+    const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select nfpvcarcod from nf where nfcod = :0"), nf));
+    const int titulo = ValorInteiro(SelecionarValor(QStringLiteral("select cprcod from cpr where cprnfcod = :0"), nf));
+    ASSERT_GT(titulo, 0) << "the demo's title is linked to its invoice";
+    const auto oferecida = [&] {
+        for (const TNotaRetirada &n : ListarNotasRetirada(carregamento, Empresa))
+            if (n.nfcod == nf) return true;
+        return false;
+    };
+    EXPECT_TRUE(oferecida());
+    UsuarioLogado = QStringLiteral("zorvane");   // as the road is walked: the login that may cancel invoices
+    std::unique_ptr<TGerenteCancelamentoNotaFiscal> gerente;
+    if (ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from nf join opnf on opnfcod = nfopnfcod where nfcod = :0"), nf)).trimmed() ==
+        QLatin1String("G"))
+        gerente = std::make_unique<TGerenteCancelamentoNotaFiscal>(nf, QStringLiteral("CANCELAMENTO - CLIENTE DESISTIU"));
+    else
+        gerente = std::make_unique<TGerenteCancelamentoNotaFiscalEletronica>(nf, QStringLiteral("CANCELAMENTO - CLIENTE DESISTIU"));
+    gerente->Validar();
+    ASSERT_TRUE(gerente->Cancelar());
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfsta from nf where nfcod = :0"), nf)).trimmed(), QStringLiteral("EX"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprcod = :0 and cprpgcprempparcod = 1 and cprpgsta <> 'X'"), titulo), 0);
+    EXPECT_EQ(AvisoTitulosNaoLigadosNF(nf), QString());
+    const QString texto = QString::fromLatin1(MontarComprovanteCancelamentoNF(nf));
+    const int parcelas = Contar(QStringLiteral("select count(*) from cprpg where cprpgcprcod = :0 and cprpgcprempparcod = 1"), titulo);
+    ASSERT_GT(parcelas, 0);
+    int listadas = 0;
+    for (const QString &l : texto.split(QStringLiteral("\r\n")))
+        if (l.startsWith(QStringLiteral("        %1-").arg(titulo))) ++listadas;
+    EXPECT_EQ(listadas, parcelas) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("01/01/1500"))) << texto.toStdString();
+    EXPECT_FALSE(oferecida());
 }

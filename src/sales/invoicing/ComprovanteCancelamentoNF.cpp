@@ -6,6 +6,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/output/LayoutTexto.h"
+#include "framework/text/TextoVariant.h"
 
 #include <QDate>
 
@@ -38,7 +39,7 @@ private:
 
 QString colunaComprovante(const QString &texto, int largura) { return AlinharTexto(texto, largura, QStringLiteral("e"), false); }
 QString zerosComprovante(const QVariant &v, int largura) { return QStringLiteral("%1").arg(ValorInteiro(v), largura, 10, QLatin1Char('0')); }
-QString dataComprovante(const QVariant &v) { return v.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString dataComprovante(const QVariant &v) { return TextoDataLista(v.toDate().startOfDay(), QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace
 

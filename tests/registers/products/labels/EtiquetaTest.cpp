@@ -337,4 +337,33 @@ TEST_F(EtiquetaTest, BuscaDoProdutoPorModo)
     delete j;
 }
 
+// A layout chosen from the list of its "..." button is taken at once: the item then goes into
+// the list without "Informe o Layout de Etiqueta.".
+TEST_F(EtiquetaTest, LayoutEscolhidoNaListaETomado)
+{
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proref) values (42, 'SABAO EM PO 1KG', 'SB1') on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) values (:0, 42, 'S') on conflict do nothing"), kEmpresaEtiq);
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvetipo, uvecodbar, uvedispven) "
+                                   "values (9421, 42, 'UNIDADE', 'P', '7891234567895', 'S') on conflict do nothing"));
+    const int codigo = layout(2, QStringLiteral("E30"));
+    QPointer<TFormImprEtiq> j = abrir<TFormImprEtiq>();
+    auto *lista = j->findChild<QToolButton *>(QStringLiteral("bbLayout"));
+    ASSERT_TRUE(lista);
+    resp.responderCom(EscolherNaLista(QString::number(codigo), 0));
+    QTest::mouseClick(lista, Qt::LeftButton);
+    EXPECT_EQ(resp.pendentes(), 0) << "the list opened";
+    ASSERT_EQ(j->EditLayout->text().trimmed(), QString::number(codigo));
+    Reativar(j);
+    j->ProximoModoBusca();   // "Pro.": by product code
+    j->EditProduto->setText(QStringLiteral("42"));
+    j->BuscarProduto();
+    j->EditQtde->setText(QStringLiteral("2"));
+    const int mensagens = resp.textos().size();
+    j->IncluirItem();
+    EXPECT_EQ(resp.textos().size(), mensagens) << resp.textos().join(u'|').toStdString();
+    ASSERT_EQ(j->GridLista->rowCount(), 1);
+    EXPECT_EQ(j->GridLista->item(0, 3)->text(), QStringLiteral("SABAO EM PO 1KG"));
+    delete j;
+}
+
 } // namespace
