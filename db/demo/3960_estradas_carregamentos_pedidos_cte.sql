@@ -65,8 +65,10 @@ begin
     if v_cte.ctecod is null or exists (select 1 from nf where nfctecod = v_cte.ctecod) then
         return;
     end if;
-    insert into nf (nfempparcod, nfparcod, nfopnfcod, nfsta, nfnum, nfserie, nfdtemi, nfdtsai, nfvl, nftipoemissao, nfctecod)
-    select 1, v_cte.ctedestparcod, 5102, 'FT', 31800 + i, '1', current_date, current_date, v, 'P', v_cte.ctecod
+    -- sold by the customer's representative, as the demo's other invoices
+    insert into nf (nfempparcod, nfparcod, nfopnfcod, nfsta, nfnum, nfserie, nfdtemi, nfdtsai, nfvl, nftipoemissao, nfctecod, nfrcaparcod)
+    select 1, v_cte.ctedestparcod, 5102, 'FT', 31800 + i, '1', current_date, current_date, v, 'P', v_cte.ctecod,
+           (select c.clircaparcod from cli c where c.cliparcod = v_cte.ctedestparcod and c.clircaparcod in (select rcaparcod from rca))
       from (values (1, 450.00), (2, 500.00)) as g (i, v);
     -- each carries the goods it bills (the CT-e's predominant product is read from them)
     insert into nfi (nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfipprocod, nfiuvecod, nfipuveun, nfiqtde, nfivt, nfiseq)
