@@ -1,5 +1,6 @@
 // The demo's rows that the roads of goods entry, blind conference, invoicing, effectivation and
 // CT-e walk: each can reach its end on a freshly loaded demo.
+#include "estrada/CTeDemonstracao.h"
 #include "estrada/EstradaTeste.h"
 
 #include "edocs/cte/EscritorCTe.h"
@@ -8,7 +9,6 @@
 #include "framework/db/Consulta.h"
 #include "logistics/loadings/RetiradaNotasCarregamento.h"
 
-#include <QTemporaryDir>
 
 namespace {
 
@@ -97,16 +97,8 @@ TEST_F(CarregamentosPedidosCTeDemonstracaoTest, CTeAutorizadoTemNotasEXMLECertif
                      cte),
               0);
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select length(ctexmlchave) from ctexml where ctexmlctecod = :0"), cte)), QStringLiteral("44"));
-    QTemporaryDir pasta;
-    TServicoCTe s;
-    s.DefinirArquivoIni(pasta.filePath(QStringLiteral("zorvane.ini")));
-    s.Configurar();
     TDocumentoCTe d;
-    try {
-        d = s.CarregarCTe(cte);
-    } catch (const Excecao &e) {
-        FAIL() << e.what();
-    }
+    ASSERT_NO_FATAL_FAILURE(CarregarCTeDemonstracao(cte, d));
     EXPECT_EQ(d.chavesNFe.size(), 2);
     const QStringList estrutura = VerificarEstruturaCTe(EscreverCTe(d), false);
     EXPECT_TRUE(estrutura.isEmpty()) << estrutura.join(u'|').toStdString();
