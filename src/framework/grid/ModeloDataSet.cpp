@@ -62,7 +62,8 @@ void TModeloDataSet::definirTituloColuna(int coluna, const QString &titulo)
 {
     fixarColunas();
     if (coluna < 0 || coluna >= m_colunas.size()) return;
-    m_colunas[coluna].titulo = titulo;
+    // an emptied title stays blank: an empty one would show the field's name
+    m_colunas[coluna].titulo = titulo.isEmpty() ? QStringLiteral(" ") : titulo;
     emit headerDataChanged(Qt::Horizontal, coluna, coluna);
 }
 

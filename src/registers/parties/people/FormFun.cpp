@@ -219,7 +219,7 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
         cb->setObjectName(QString::fromLatin1(nome));
         cb->addItem(QStringLiteral("Sim"), QStringLiteral("S"));
         cb->addItem(QStringLiteral("Não"), QStringLiteral("N"));
-        ff->addRow(QString::fromLatin1(rotulo), vincularPapel(cb, QString::fromLatin1(campo)));
+        ff->addRow(QString::fromUtf8(rotulo), vincularPapel(cb, QString::fromUtf8(campo)));
     }
     // the payroll values are seen only with the payroll right; saving keeps them either way
     if (!ModeloPrivAcaoUsuario::PermitirAcessoDadosFolhaPagamento()) PageControl->removeTab(IndicePagina(PageControl, TabFolha));
