@@ -90,11 +90,6 @@ bool FecharFormAberto()
             continue;
         }
         QWidget *w = n->form;
-        if (!w->isVisible()) {
-            // hidden by its own close: nothing is left on screen to close
-            n->aberto = false;
-            continue;
-        }
         w->raise();
         w->activateWindow();
         // a window that accepted the close is not open, even when it did not say so itself

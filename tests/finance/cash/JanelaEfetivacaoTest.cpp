@@ -3,6 +3,7 @@
 #include "finance/cash/FormEf.h"
 #include "finance/cash/RelatorioEfetivacao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/LetrasAlt.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/output/RelatorioJasper.h"
@@ -216,6 +217,37 @@ TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
     w->Desdobramento.Documentos.cancelarAtualizacoes();
     w->PageControl1->setCurrentIndex(1);
     RespondedorDialogos::instancia().limpar();
+    delete w;
+}
+
+// On the split page Alt+I is Inserir's (the bar's Imprimir, which that page disables, takes
+// another letter) and inserts a document.
+TEST_F(JanelaEfetivacaoTest, AltIInsereNoDesdobramento)
+{
+    CriarCarregamento(874);
+    CriarNotaCarregamento(8741, 874, {D("300"), D("200")}, TcDinheiro);
+    auto *w = new TFormEf;
+    w->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(LetraAlt(w->bbImprExtPro->text()), u'i');
+    EXPECT_NE(LetraAlt(w->tbImprimir->text()), u'i');
+    w->EditCarCod->setText(QStringLiteral("874"));
+    w->PageControl1->setCurrentIndex(1);
+    w->SelecionarDocumentos();
+    ASSERT_FALSE(w->QueryNF.Q.vazio());
+    w->QueryNF.MarcarTodos(true);
+    w->EfetivarDocumentos();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 2);
+    w->Desdobramento.Parcelas.Q.ultimo();
+    const int antes = w->Desdobramento.Documentos.ativo() ? w->Desdobramento.Documentos.quantidadeRegistros() : 0;
+    w->DBGridCPRPG->setFocus();
+    QTest::keyClick(w->DBGridCPRPG, Qt::Key_I, Qt::AltModifier);
+    QTest::qWait(250);   // a button's letter clicks it as an animated click, a moment later
+    ASSERT_TRUE(w->Desdobramento.Documentos.ativo());
+    EXPECT_EQ(w->Desdobramento.Documentos.quantidadeRegistros(), antes + 1);
+    w->Desdobramento.Documentos.cancelarAtualizacoes();
+    RespondedorDialogos::instancia().limpar();
+    w->hide();   // no longer the active window while it is destroyed
     delete w;
 }
 
