@@ -125,6 +125,11 @@ const QList<FalhaConhecidaPasseio> &FalhasConhecidasPasseio()
         {"cadastro-esc", "formdivcarregamento", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
         {"cadastro-esc", "formdivped", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
         {"cadastro-esc", "formdivpv", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
+        {"titulo-lista", "formcarnf", "its invoice grid's titles are its own small-letter captions (\"número\", \"série\", \"cliente\", \"descrição\")"},
+        {"titulo-lista", "formretnfcar", "its invoice grid titles the series \"série\", its own caption"},
+        {"titulo-lista", "formpagdoc", "its document grids title the paid value and the status, settlement and employee columns by their names"},
+        {"titulo-lista", "frmctrlcontagemest", "the stock snapshot columns of its products grid carry their names"},
+        {"titulo-lista", "frmrelprecmedio", "its operation-type column is titled \"tipo\", its own caption"},
     };
     return t;
 }
@@ -794,15 +799,17 @@ const QSet<QString> &ColunasBancoPasseio()
 }
 
 // What is wrong with a column title as the user reads it, or empty: UTF-8 read as Latin-1
-// ("CÃ³digo"), a name the server folded or left raw ("descrição", "check", "cliparcod"), or a
-// raw name dressed up ("Tdvnf id").
+// ("CÃ³digo"), a name the server folded or left raw, all small letters ("descrição", "check",
+// "cliparcod"), or a raw name dressed up ("Tdvnf id").
 QString DefeitoTituloPasseio(const QString &titulo)
 {
     const QString t = titulo.trimmed();
     if (t.isEmpty()) return {};
     static const QRegularExpression trocado(QStringLiteral("[\\x{00C2}\\x{00C3}][\\x{0080}-\\x{00BF}]"));
     if (trocado.match(t).hasMatch()) return QStringLiteral("garbled");
-    if (t.front().isLower()) return QStringLiteral("raw");
+    // all small letters, digits and "_": a name, not a caption ("e-mail" and "dt.Fim" are captions)
+    static const QRegularExpression nome(QStringLiteral("^[[:lower:][:digit:]_]+$"));
+    if (nome.match(t).hasMatch()) return QStringLiteral("raw");
     QString cru = t.toLower();
     cru.replace(u' ', u'_');
     if (t.contains(u' ') && ColunasBancoPasseio().contains(cru)) return QStringLiteral("raw");

@@ -71,6 +71,8 @@ QString TituloColunaPesquisa(const QString &nome)
         {"codigo", "Código"}, {"cod", "Código"},  {"descricao", "Descrição"}, {"des", "Descrição"}, {"sigla", "Sigla"},
         {"fan", "Fantasia"},  {"ref", "Referência"}, {"num", "Número"},    {"serie", "Série"},      {"sta", "Situação"},
         {"sit", "Situação"},  {"perc", "%"},         {"dias", "Dias"},      {"placa", "Placa"},      {"fone", "Telefone"},
+        // the key of a register whose columns carry its name ("conta_id", "gc_id")
+        {"_id", "Código"},
     };
     for (const Titulo &t : finais)
         if (n.endsWith(QLatin1String(t.nome))) return QString::fromUtf8(t.titulo);

@@ -449,7 +449,7 @@ TEST_F(FormPesquisaTest, ColunasNuasDaListaGanhamLegenda)
         // an accented alias without quotes, folded by the server, gets its capital back
         {"descrição", "Descrição"}, {"razão", "Razão"}, {"cód", "Cód"}, {"código_barras", "Código barras"},
         // a register's column: its register's label
-        {"t_pesq_penalidade", "% Penalidade"}, {"t_pesq_id", "ID"},
+        {"t_pesq_penalidade", "% Penalidade"}, {"t_pesq_id", "ID"}, {"conta_id", "Código"},
     };
     RegistrarTituloColuna(QStringLiteral("t_pesq_penalidade"), QStringLiteral("% Penalidade"));
     RegistrarTituloColuna(QStringLiteral("t_pesq_id"), QStringLiteral("ID"));
