@@ -126,7 +126,6 @@ const QList<FalhaConhecidaPasseio> &FalhasConhecidasPasseio()
         {"cadastro-esc", "formdivped", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
         {"cadastro-esc", "formdivpv", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
         {"titulo-lista", "formcarnf", "its invoice grid's titles are its own small-letter captions (\"número\", \"série\", \"cliente\", \"descrição\")"},
-        {"titulo-lista", "formretnfcar", "its invoice grid titles the series \"série\", its own caption"},
         {"titulo-lista", "formpagdoc", "its document grids title the paid value and the status, settlement and employee columns by their names"},
         {"titulo-lista", "frmctrlcontagemest", "the stock snapshot columns of its products grid carry their names"},
         {"titulo-lista", "frmrelprecmedio", "its operation-type column is titled \"tipo\", its own caption"},
@@ -807,8 +806,8 @@ QString DefeitoTituloPasseio(const QString &titulo)
     if (t.isEmpty()) return {};
     static const QRegularExpression trocado(QStringLiteral("[\\x{00C2}\\x{00C3}][\\x{0080}-\\x{00BF}]"));
     if (trocado.match(t).hasMatch()) return QStringLiteral("garbled");
-    // all small letters, digits and "_": a name, not a caption ("e-mail" and "dt.Fim" are captions)
-    static const QRegularExpression nome(QStringLiteral("^[[:lower:][:digit:]_]+$"));
+    // small letters, digits and "_": a name, not a caption ("e-mail", "dt.Fim" and a day "12" are)
+    static const QRegularExpression nome(QStringLiteral("^(?=.*[[:lower:]])[[:lower:][:digit:]_]+$"));
     if (nome.match(t).hasMatch()) return QStringLiteral("raw");
     QString cru = t.toLower();
     cru.replace(u' ', u'_');

@@ -26,6 +26,22 @@ protected:
         BaseEfetivacaoCarregamento::SetUp();
         UsuarioLogado = QStringLiteral("zorvane");
     }
+    // The window on the split page of a new loading with one invoice of two instalments, its
+    // documents selected, marked and effectivated.
+    TFormEf *AbrirDesdobramento(int carregamento, int nota)
+    {
+        CriarCarregamento(carregamento);
+        CriarNotaCarregamento(nota, carregamento, {D("300"), D("200")}, TcDinheiro);
+        auto *w = new TFormEf;
+        w->show();
+        w->EditCarCod->setText(QString::number(carregamento));
+        w->PageControl1->setCurrentIndex(1);
+        w->SelecionarDocumentos();
+        if (w->QueryNF.Q.vazio()) return w;
+        w->QueryNF.MarcarTodos(true);
+        w->EfetivarDocumentos();
+        return w;
+    }
 };
 
 // The window's road: list, open the loading, "Efetivar" to page 2 with every instalment
@@ -162,16 +178,8 @@ TEST_F(JanelaEfetivacaoTest, RecusasDaPaginaDeDocumentos)
 // the marked instalments are listed.
 TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
 {
-    CriarCarregamento(873);
-    CriarNotaCarregamento(8731, 873, {D("300"), D("200")}, TcDinheiro);
-    auto *w = new TFormEf;
-    w->show();
-    w->EditCarCod->setText(QStringLiteral("873"));
-    w->PageControl1->setCurrentIndex(1);
-    w->SelecionarDocumentos();
+    auto *w = AbrirDesdobramento(873, 8731);
     ASSERT_FALSE(w->QueryNF.Q.vazio());
-    w->QueryNF.MarcarTodos(true);
-    w->EfetivarDocumentos();
     ASSERT_EQ(w->PageControl1->currentIndex(), 2);
     TDataSet &p = w->Desdobramento.Parcelas.Q;
     const int parcelas = p.quantidadeRegistros();
@@ -224,19 +232,11 @@ TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
 // another letter) and inserts a document.
 TEST_F(JanelaEfetivacaoTest, AltIInsereNoDesdobramento)
 {
-    CriarCarregamento(874);
-    CriarNotaCarregamento(8741, 874, {D("300"), D("200")}, TcDinheiro);
-    auto *w = new TFormEf;
-    w->show();
+    auto *w = AbrirDesdobramento(874, 8741);
     QApplication::setActiveWindow(w);
     EXPECT_EQ(LetraAlt(w->bbImprExtPro->text()), u'i');
     EXPECT_NE(LetraAlt(w->tbImprimir->text()), u'i');
-    w->EditCarCod->setText(QStringLiteral("874"));
-    w->PageControl1->setCurrentIndex(1);
-    w->SelecionarDocumentos();
     ASSERT_FALSE(w->QueryNF.Q.vazio());
-    w->QueryNF.MarcarTodos(true);
-    w->EfetivarDocumentos();
     ASSERT_EQ(w->PageControl1->currentIndex(), 2);
     w->Desdobramento.Parcelas.Q.ultimo();
     const int antes = w->Desdobramento.Documentos.ativo() ? w->Desdobramento.Documentos.quantidadeRegistros() : 0;
