@@ -905,7 +905,7 @@ private:
 };
 
 // The buttons that only open a dialog to look at (settings, options, details): each clicked
-// once, so the dialog is walked.
+// once, so the dialog is walked and its lists' titles read.
 void AbrirDialogosPasseio(CtxPasseio &c)
 {
     static const QStringList legendas{QStringLiteral("Config."), QStringLiteral("Configurar"), QStringLiteral("Configurações"),
@@ -915,9 +915,20 @@ void AbrirDialogosPasseio(CtxPasseio &c)
         if (!b || b->window() != c.janela || !b->isVisible() || !b->isEnabled() || c.selecionados.contains(b)) continue;
         if (!legendas.contains(b->text().remove(u'&').trimmed())) continue;
         c.selecionados.insert(b);
+        QSet<QWidget *> antes;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible()) antes.insert(w);
         ResponderEscPasseio();
         Usuario::clicarEm(b);
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        // a window it opened beside (a search window of its own) is not walked here: closed
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !antes.contains(w) && w != c.janela) {
+                ResponderEscPasseio();
+                w->close();
+                Usuario::processar();
+            }
+        if (c.aberta()) QApplication::setActiveWindow(c.janela);
     }
 }
 

@@ -72,7 +72,7 @@ QString TituloColunaPesquisa(const QString &nome)
         {"fan", "Fantasia"},  {"ref", "Referência"}, {"num", "Número"},    {"serie", "Série"},      {"sta", "Situação"},
         {"sit", "Situação"},  {"perc", "%"},         {"dias", "Dias"},      {"placa", "Placa"},      {"fone", "Telefone"},
         // the key of a register whose columns carry its name ("conta_id", "gc_id")
-        {"_id", "Código"},
+        {"_id", "Código"},    {"notafiscal", "Nota Fiscal"},
     };
     for (const Titulo &t : finais)
         if (n.endsWith(QLatin1String(t.nome))) return QString::fromUtf8(t.titulo);
