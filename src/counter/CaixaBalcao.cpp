@@ -234,7 +234,7 @@ void GravarAlteracoesCaixa(const TPedidoCaixa &p, const std::vector<TItemCaixa> 
         {p.operacao, p.operacaoOriginal, "update pv set pvopnfcod =:0 where pvcod =:1 and pvempparcod =:2 "},
     };
     for (const auto &c : colunas)
-        if (c.agora != c.antes) ExecutarComando(QString::fromLatin1(c.sql), {c.agora, p.pedido, p.empresa});
+        if (c.agora != c.antes) ExecutarComando(QString::fromUtf8(c.sql), {c.agora, p.pedido, p.empresa});
     for (const TItemCaixa &i : itens)
         if (i.alterado)
             ExecutarComando(QStringLiteral("update pvi set pvivltab = cast(:0 as numeric), pvivlven = cast(:1 as numeric), pvivltotal = cast(:2 as numeric), "

@@ -679,7 +679,7 @@ void TFrmApoio::montarVisitasCliente(QWidget *pagina)
     auto *nav = new QHBoxLayout;
     for (const auto &[texto, passo] : std::initializer_list<std::pair<const char *, int>>{{"|<", 0}, {"<", 1}, {">", 2}, {">|", 3}}) {
         auto *b = new QToolButton(com);
-        b->setText(QString::fromLatin1(texto));
+        b->setText(QString::fromUtf8(texto));
         nav->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, passo] {
             ExecutarTratandoExcecao([this, passo] {

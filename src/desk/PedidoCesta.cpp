@@ -54,9 +54,9 @@ struct ConsultaComponentes {
 
 ConsultaComponentes consultaComponentes(const TPedidoCesta &p, int produto)
 {
-    if (p.producao >= 1) return {QString::fromLatin1(kSQLComponentesOP), {produto, p.empresa, p.producao}};
+    if (p.producao >= 1) return {QString::fromUtf8(kSQLComponentesOP), {produto, p.empresa, p.producao}};
     const int livro = ValorInteiro(SelecionarValor(QStringLiteral("select f_livro_do_cliente(:0, :1)"), {p.cliente, p.empresa}));
-    return {QString::fromLatin1(kSQLComponentesCBI), {p.empresa, livro, p.rca, p.cliente, p.plano, p.cobranca, produto}};
+    return {QString::fromUtf8(kSQLComponentesCBI), {p.empresa, livro, p.rca, p.cliente, p.plano, p.cobranca, produto}};
 }
 
 QString statusOperacao(int operacao) { return ValorTexto(SelecionarValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), operacao)).trimmed(); }

@@ -16,7 +16,6 @@
 #include "framework/core/Excecao.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>

@@ -104,7 +104,7 @@ TFiltroSQL SQLPrecoMedio(const TFiltrosPrecoMedio &f)
             + (classificacao.isEmpty() ? QString() : QStringLiteral(" where") + classificacao.mid(4));
     static const char *const ordens[] = {"nfipprocod", "prodes", "qtde", "valor", "media"};
     if (f.ordem >= 0 && f.ordem < 5) {
-        s.sql += QStringLiteral(" order by ") + QString::fromLatin1(ordens[f.ordem]) + (f.crescente ? QString() : QStringLiteral(" desc"));
+        s.sql += QStringLiteral(" order by ") + QString::fromUtf8(ordens[f.ordem]) + (f.crescente ? QString() : QStringLiteral(" desc"));
         if (f.ordem != 0) s.sql += QStringLiteral(", nfipprocod, nfipuvessegcod");
         else s.sql += QStringLiteral(", nfipuvessegcod");
     }

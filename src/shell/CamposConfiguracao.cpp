@@ -419,7 +419,7 @@ TLookupConf tipoCobranca(const char *coluna)
 
 TLookupConf criador(const char *coluna, const char *tabela, const char *chave, const char *descricao)
 {
-    const TCriadorSQL s(QString::fromLatin1(tabela), QString::fromLatin1(chave), QString::fromLatin1(descricao));
+    const TCriadorSQL s(QString::fromUtf8(tabela), QString::fromUtf8(chave), QString::fromUtf8(descricao));
     return {QString::fromLatin1(coluna), s.SQLDescricao, s.SQLLista};
 }
 

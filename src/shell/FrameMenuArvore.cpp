@@ -79,6 +79,8 @@ void MontarMenuArvore(const QString &login, QTreeWidget *arvore, const QString &
             item->setData(0, PapelDescricao, i.descricao);
             item->setData(0, PapelAtalho, i.atalho);
             item->setData(0, PapelChave, i.chave);
+            // a name the tree cuts at its width reads whole in the tooltip
+            item->setToolTip(0, i.texto());
             const QString chave = NormalizarChaveMenu(i.chave.trimmed());
             if (relatoriosInalcancaveis.contains(chave) && !RotinaDisponivel(chave)) {
                 item->setFlags(item->flags() & ~Qt::ItemIsEnabled);

@@ -11,7 +11,12 @@
 // - a click on the day of a date and 01112026 give 01/11/2026, and one Tab leaves the date;
 // - each lookup's list fills only its own fields;
 // - a mark column flips a row once on Space and once on a double click, opens no editor, and
-//   its title marks every row.
+//   its title marks every row;
+// - every list title reads as a caption: no UTF-8 read as Latin-1 ("CÃ³digo"), no raw or folded
+//   column name ("check", "Tdvnf id");
+// - every dialog the walk reaches (opened by its steps, or by a settings, options or details
+//   button it clicks) is keyed too: its lists' titles, one Alt letter per button, each reaching
+//   its button alone, and Return on its focused Fechar or Cancelar closing it.
 // A register window (Novo on its toolbar) then gets Novo and a typed value: Esc asks to give up,
 // Sair asks to save, and "Não" leaves every table as it was. Every window is closed as a user
 // closes it, its questions answered by their captions. The keys are walked in parts, each
@@ -19,12 +24,15 @@
 #include "ProgramaTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/forms/LetrasAlt.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/DestaqueCampo.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/FormPesquisa.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"
+#include "support/AtalhoBotao.h"
 #include "support/Usuario.h"
 
 #include <QAbstractButton>
@@ -35,6 +43,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -45,6 +54,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
@@ -56,9 +66,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -113,6 +125,10 @@ const QList<FalhaConhecidaPasseio> &FalhasConhecidasPasseio()
         {"cadastro-esc", "formdivcarregamento", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
         {"cadastro-esc", "formdivped", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
         {"cadastro-esc", "formdivpv", "Novo only picks a loading to view; editing starts at Alterar, and Esc while viewing closes"},
+        {"titulo-lista", "formcarnf", "its invoice grid's titles are its own small-letter captions (\"número\", \"série\", \"cliente\", \"descrição\")"},
+        {"titulo-lista", "formpagdoc", "its document grids title the paid value and the status, settlement and employee columns by their names"},
+        {"titulo-lista", "frmctrlcontagemest", "the stock snapshot columns of its products grid carry their names"},
+        {"titulo-lista", "frmrelprecmedio", "its operation-type column is titled \"tipo\", its own caption"},
     };
     return t;
 }
@@ -331,7 +347,7 @@ struct CtxPasseio {
     QPointer<QWidget> janela;
     FalhasPasseio *falhas;
     QString pagina;   // where the walk is ("tab Itens", "tick Rotativo")
-    int paginas = 0, marcas = 0, cadastros = 0;
+    int paginas = 0, marcas = 0, cadastros = 0, dialogos = 0;
     QSet<QWidget *> datasVistas, gradesVistas, barrasVistas, marcasVistas;
     QSet<TCriadorLookup *> lookupsVistos;
     QSet<QAbstractButton *> selecionados;
@@ -766,6 +782,156 @@ void SelecionarPasseio(CtxPasseio &c)
     }
 }
 
+// ---- list titles and the dialogs the walk reaches
+
+// The columns of the database: a title that is one of them, as a column name reads, is raw.
+const QSet<QString> &ColunasBancoPasseio()
+{
+    static const QSet<QString> colunas = [] {
+        QSet<QString> r;
+        TConsulta q(QStringLiteral("select distinct column_name::text from information_schema.columns where table_schema = 'public'"));
+        q.abrir();
+        for (; !q.eof(); q.proximo()) r.insert(q.valor(0).toString());
+        return r;
+    }();
+    return colunas;
+}
+
+// What is wrong with a column title as the user reads it, or empty: UTF-8 read as Latin-1
+// ("CÃ³digo"), a name the server folded or left raw, all small letters ("descrição", "check",
+// "cliparcod"), or a raw name dressed up ("Tdvnf id").
+QString DefeitoTituloPasseio(const QString &titulo)
+{
+    const QString t = titulo.trimmed();
+    if (t.isEmpty()) return {};
+    static const QRegularExpression trocado(QStringLiteral("[\\x{00C2}\\x{00C3}][\\x{0080}-\\x{00BF}]"));
+    if (trocado.match(t).hasMatch()) return QStringLiteral("garbled");
+    // small letters, digits and "_": a name, not a caption ("e-mail", "dt.Fim" and a day "12" are)
+    static const QRegularExpression nome(QStringLiteral("^(?=.*[[:lower:]])[[:lower:][:digit:]_]+$"));
+    if (nome.match(t).hasMatch()) return QStringLiteral("raw");
+    QString cru = t.toLower();
+    cru.replace(u' ', u'_');
+    if (t.contains(u' ') && ColunasBancoPasseio().contains(cru)) return QStringLiteral("raw");
+    return {};
+}
+
+// Every title of the lists shown in the window (its grids, a list dialog's).
+void TitulosPasseio(CtxPasseio &c, QWidget *janela, const QString &onde)
+{
+    for (QAbstractItemView *v : janela->findChildren<QAbstractItemView *>()) {
+        if (v->window() != janela || !v->isVisible() || !v->model()) continue;
+        QHeaderView *h = nullptr;
+        if (auto *t = qobject_cast<QTableView *>(v)) h = t->horizontalHeader();
+        else if (auto *t = qobject_cast<QTreeView *>(v)) h = t->header();
+        if (!h || h->isHidden()) continue;
+        for (int i = 0; i < v->model()->columnCount(v->rootIndex()); ++i) {
+            if (h->isSectionHidden(i)) continue;
+            const QString titulo = v->model()->headerData(i, Qt::Horizontal).toString();
+            if (const QString d = DefeitoTituloPasseio(titulo); !d.isEmpty())
+                c.falhar("titulo-lista", QStringLiteral("%1%2 title \"%3\" of %4").arg(onde, d, titulo, NomePasseio(v)));
+        }
+    }
+}
+
+// The dialogs the walk reaches while it walks a window (a list, a detail, a question of its
+// own), each as a user keys it before it is given up: its lists' titles read; no two buttons on
+// one Alt letter, and each letter reaching its button alone; Return on its focused Fechar,
+// Cancelar, Sair or Voltar closes it. Messages are answered as before; a list stays for the
+// step that opened it.
+class DialogosPasseio : public QObject {
+public:
+    explicit DialogosPasseio(CtxPasseio &c) : m_c(c) { qApp->installEventFilter(this); }
+    ~DialogosPasseio() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(o);
+            if (w->isWindow() && w != m_c.janela && (qobject_cast<QDialog *>(w) || w->isModal()) && !MensagemPasseio(w)) {
+                // before the answer the walk scripted: it runs once the dialog is shown
+                QPointer<QWidget> d(w);
+                QTimer::singleShot(0, this, [this, d] {
+                    if (d && d->isVisible()) andar(d);
+                });
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void andar(QWidget *d)
+    {
+        const QString classe = QString::fromLatin1(d->metaObject()->className());
+        const QString onde = QStringLiteral("in the dialog %1: ").arg(classe);
+        TitulosPasseio(m_c, d, onde);
+        if (qobject_cast<TFormPesquisa *>(d) || qobject_cast<QFileDialog *>(d)) return;
+        if (m_vistos.contains(classe)) return;
+        m_vistos.insert(classe);
+        ++m_c.dialogos;
+        QMap<QChar, QList<QAbstractButton *>> porLetra;
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+            if (b->window() == d && b->isVisible() && b->isEnabled() && !LetraAlt(b->text()).isNull()) porLetra[LetraAlt(b->text())] << b;
+        for (auto it = porLetra.cbegin(); it != porLetra.cend(); ++it) {
+            QStringList nomes;
+            for (QAbstractButton *b : it.value()) nomes << b->text().remove(u'&');
+            if (nomes.size() > 1) {
+                m_c.falhar("dialogo-alt", onde + QStringLiteral("Alt+%1 on %2").arg(it.key().toUpper(), nomes.join(QStringLiteral(" and "))));
+                continue;
+            }
+            const AlvoAtalho alvo = AlvoDoAtalho(d, it.key());
+            if (!d->isVisible()) {
+                m_c.falhar("dialogo-alt", onde + QStringLiteral("Alt+%1 closed it before its button was reached").arg(it.key().toUpper()));
+                return;
+            }
+            if (alvo.controle.data() != static_cast<QWidget *>(it.value().first()) || alvo.ambiguo)
+                m_c.falhar("dialogo-alt", onde + QStringLiteral("Alt+%1 does not reach %2 (%3)")
+                                                     .arg(it.key().toUpper(), nomes.first(), alvo.controle ? NomePasseio(alvo.controle) : QStringLiteral("nothing")));
+        }
+        static const QStringList fechar{QStringLiteral("Fechar"), QStringLiteral("Cancelar"), QStringLiteral("Sair"), QStringLiteral("Voltar")};
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>()) {
+            if (b->window() != d || !b->isVisible() || !b->isEnabled() || !fechar.contains(b->text().remove(u'&').trimmed())) continue;
+            b->setFocus(Qt::TabFocusReason);
+            // judged at once: the scripted answer waiting for the dialog would close it next
+            QTest::keyClick(b, Qt::Key_Return);
+            if (d->isVisible())
+                m_c.falhar("dialogo-enter", onde + QStringLiteral("Return on the focused %1 does nothing").arg(b->text().remove(u'&')));
+            return;
+        }
+    }
+
+    CtxPasseio &m_c;
+    QSet<QString> m_vistos;
+};
+
+// The buttons that only open a dialog to look at (settings, options, details): each clicked
+// once, so the dialog is walked and its lists' titles read.
+void AbrirDialogosPasseio(CtxPasseio &c)
+{
+    static const QStringList legendas{QStringLiteral("Config."), QStringLiteral("Configurar"), QStringLiteral("Configurações"),
+                                      QStringLiteral("Opções"), QStringLiteral("Detalhes")};
+    for (QPointer<QAbstractButton> b : GuardadosPasseio(c.janela->findChildren<QAbstractButton *>())) {
+        if (!c.aberta()) return;
+        if (!b || b->window() != c.janela || !b->isVisible() || !b->isEnabled() || c.selecionados.contains(b)) continue;
+        if (!legendas.contains(b->text().remove(u'&').trimmed())) continue;
+        c.selecionados.insert(b);
+        QSet<QWidget *> antes;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible()) antes.insert(w);
+        ResponderEscPasseio();
+        Usuario::clicarEm(b);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        // a window it opened beside (a search window of its own) is not walked here: closed
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !antes.contains(w) && w != c.janela) {
+                ResponderEscPasseio();
+                w->close();
+                Usuario::processar();
+            }
+        if (c.aberta()) QApplication::setActiveWindow(c.janela);
+    }
+}
+
 // The checks of the page shown.
 void PaginaPasseio(CtxPasseio &c)
 {
@@ -786,6 +952,8 @@ void PaginaPasseio(CtxPasseio &c)
             c.falhar("destaque", QStringLiteral("after the dates and the lists, %1 highlighted together").arg(d.join(QStringLiteral(", "))));
     if (c.aberta()) MarcasPasseio(c);
     if (c.aberta()) SelecionarPasseio(c);
+    if (c.aberta()) TitulosPasseio(c, c.janela, QString());
+    if (c.aberta()) AbrirDialogosPasseio(c);
     ResponderEscPasseio();
 }
 
@@ -1091,7 +1259,7 @@ void FecharPasseio(CtxPasseio &c)
 
 // One key walked whole.
 struct ContagemPasseio {
-    int janelas = 0, paginas = 0, datas = 0, marcas = 0, cadastros = 0;
+    int janelas = 0, paginas = 0, datas = 0, marcas = 0, cadastros = 0, dialogos = 0;
 };
 
 void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &contagem)
@@ -1116,12 +1284,15 @@ void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &
                 a.dialogos.isEmpty() ? "" : qPrintable(QStringLiteral(" dialogs: ") + a.dialogos.join(u'|').left(200)));
     std::fflush(stdout);
     CtxPasseio c(chave, a.janela, &falhas);
+    auto dialogos = std::make_unique<DialogosPasseio>(c);
     PaginasPasseio(c, c.janela, 0);
     if (c.aberta()) CadastroPasseio(c);
+    dialogos.reset();
     contagem.paginas += c.paginas;
     contagem.datas += int(c.datasVistas.size());
     contagem.marcas += c.marcas;
     contagem.cadastros += c.cadastros;
+    contagem.dialogos += c.dialogos;
     FecharPasseio(c);
 }
 
@@ -1160,6 +1331,23 @@ QLineEdit *EditTestePasseio(QWidget *w, QVBoxLayout *l, const char *nome)
     e->setObjectName(QString::fromLatin1(nome));
     l->addWidget(e);
     return e;
+}
+
+// A window whose "Opções" opens a dialog of the test, as a window opens its settings.
+QWidget *JanelaDialogoPasseio(const std::function<void(QDialog *, QVBoxLayout *)> &montar)
+{
+    return JanelaTestePasseio([montar](QWidget *w, QVBoxLayout *l) {
+        EditTestePasseio(w, l, "EditCodigo");
+        auto *opcoes = new QPushButton(QStringLiteral("&Opções"), w);
+        QObject::connect(opcoes, &QPushButton::clicked, w, [w, montar] {
+            QDialog d(w);
+            d.setObjectName(QStringLiteral("DialogoOpcoes"));
+            auto *l = new QVBoxLayout(&d);
+            montar(&d, l);
+            d.exec();
+        });
+        l->addWidget(opcoes);
+    });
 }
 
 // Takes the focus back to its control as soon as the control loses it.
@@ -1239,8 +1427,8 @@ TEST_P(PasseioJanelasTest, CadaChaveAbreECadaPaginaAtendeAoUsuario)
         for (auto it = ChavesQueNaoAbremPasseio().cbegin(); it != ChavesQueNaoAbremPasseio().cend(); ++it)
             if (!chaves.contains(it.key()))
                 falhas.falhar("abrir", it.key(), QStringLiteral("listed as not opening here, but neither registered nor in the menu"));
-    std::printf("[passeio] part %d: keys %d to %d: %d windows, %d pages, %d dates, %d mark columns, %d registers walked\n", parte,
-                int(inicio), int(fim - 1), n.janelas, n.paginas, n.datas, n.marcas, n.cadastros);
+    std::printf("[passeio] part %d: keys %d to %d: %d windows, %d pages, %d dates, %d mark columns, %d registers, %d dialogs walked\n", parte,
+                int(inicio), int(fim - 1), n.janelas, n.paginas, n.datas, n.marcas, n.cadastros, n.dialogos);
     EXPECT_GT(n.janelas, 0);
     EXPECT_TRUE(falhas.vazio()) << falhas.relatorio().toStdString();
 }
@@ -1311,6 +1499,18 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
                  l->addWidget(b);
              });
          }},
+        {"passeio_dialogo_sao", nullptr,
+         [] {
+             // its options dialog shares letters the framework parts and closes on Return
+             return JanelaDialogoPasseio([](QDialog *d, QVBoxLayout *l) {
+                 for (const char *t : {"&Config.", "&Consultar", "&Cancelar"}) {
+                     auto *b = new QPushButton(QString::fromUtf8(t), d);
+                     b->setAutoDefault(false);
+                     l->addWidget(b);
+                     if (std::string_view(t) == "&Cancelar") QObject::connect(b, &QPushButton::clicked, d, &QDialog::reject);
+                 }
+             });
+         }},
         {"passeio_data_tab", "data-tab",
          [] {
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
@@ -1360,7 +1560,8 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
         {"passeio_alt", "alt",
          [] {
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
-                 l->addWidget(new QPushButton(QStringLiteral("&Selecionar"), w));
+                 // a caption with no other letter to take: the two stay on one letter
+                 l->addWidget(new QPushButton(QStringLiteral("&S"), w));
                  l->addWidget(new QPushButton(QStringLiteral("&Sair"), w));
              });
          }},
@@ -1375,6 +1576,38 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
                      g->setItem(r, 0, new QTableWidgetItem(QString()));
                      g->setItem(r, 1, new QTableWidgetItem(QString::number(100 + r)));
                  }
+                 l->addWidget(g);
+             });
+         }},
+        {"passeio_dialogo_alt", "dialogo-alt",
+         [] {
+             // its options dialog has two buttons on one letter no other letter can take
+             return JanelaDialogoPasseio([](QDialog *d, QVBoxLayout *l) {
+                 l->addWidget(new QPushButton(QStringLiteral("&X"), d));
+                 l->addWidget(new QPushButton(QStringLiteral("&X"), d));
+                 auto *fechar = new QPushButton(QStringLiteral("&Fechar"), d);
+                 QObject::connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
+                 l->addWidget(fechar);
+             });
+         }},
+        {"passeio_dialogo_enter", "dialogo-enter",
+         [] {
+             // its options dialog's Fechar keeps Return for itself and does nothing with it
+             return JanelaDialogoPasseio([](QDialog *d, QVBoxLayout *l) {
+                 auto *fechar = new QPushButton(QStringLiteral("&Fechar"), d);
+                 fechar->setAutoDefault(false);
+                 DeclararEnterProprio(fechar);
+                 QObject::connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
+                 l->addWidget(fechar);
+             });
+         }},
+        {"passeio_titulo", "titulo-lista",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 // a title read as Latin-1 and a raw column name dressed up
+                 auto *g = new QTableWidget(1, 3, w);
+                 g->setObjectName(QStringLiteral("GradeMotivos"));
+                 g->setHorizontalHeaderLabels({QStringLiteral("C\u00C3\u00B3digo"), QStringLiteral("Tdvnf penalidade"), QStringLiteral("Descrição")});
                  l->addWidget(g);
              });
          }},
@@ -1425,6 +1658,13 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
         } else {
             EXPECT_TRUE(falhas.relatorio().contains(QString::fromLatin1(caso.verificacao) + QStringLiteral(": ") + chave))
                 << falhas.relatorio().toStdString();
+        }
+        // the dialog the options button opens is walked, once
+        if (std::string_view(caso.chave).starts_with("passeio_dialogo")) EXPECT_EQ(n.dialogos, 1);
+        if (caso.chave == std::string_view("passeio_titulo")) {
+            EXPECT_TRUE(falhas.relatorio().contains(QStringLiteral("garbled title"))) << falhas.relatorio().toStdString();
+            EXPECT_TRUE(falhas.relatorio().contains(QStringLiteral("raw title \"Tdvnf penalidade\""))) << falhas.relatorio().toStdString();
+            EXPECT_FALSE(falhas.relatorio().contains(QStringLiteral("Descrição"))) << falhas.relatorio().toStdString();
         }
         if (caso.chave == std::string_view("passeio_cadastro")) {
             EXPECT_TRUE(falhas.relatorio().contains(QStringLiteral("cadastro-sair: ") + chave)) << falhas.relatorio().toStdString();

@@ -26,6 +26,8 @@
 #include <QSet>
 #include <QTest>
 #include <QUrlQuery>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -366,3 +368,68 @@ TEST_F(ProgramaTest, PrecoMedioEPainelSobreADemonstracao)
 }
 
 } // namespace
+
+namespace {
+// The window the key opened: the visible top-level one that was not there before.
+QWidget *JanelaNovaDaChave(const QString &chave)
+{
+    QSet<QWidget *> antes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible()) antes.insert(w);
+    if (!AbrirRotinaPorChave(chave)) return nullptr;
+    QCoreApplication::processEvents();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !antes.contains(w) && !qobject_cast<QDialog *>(w)) {
+            QApplication::setActiveWindow(w);
+            return w;
+        }
+    return nullptr;
+}
+} // namespace
+
+// Windows whose own close handler ends in the plain window's, the approval and the counter and
+// cash-and-carry ones among them, closed by Sair, Esc or the window's X, leave no open flag: the
+// main window's first close then ends the program instead of closing a hidden window.
+TEST_F(ProgramaTest, JanelaFechadaPorSairEscOuXNaoSeguraAPrincipal)
+{
+    const char *chaves[] = {"formpvaprov", "frmctrlcontagemest", "formexped", "formpvvarejo", "frmcxvarejo", "formcaixabalcao", "formpvbalcao"};
+    const char *caminhos[] = {"Sair", "Esc", "X"};
+    auto &resp = RespondedorDialogos::instancia();
+    for (const char *chave : chaves)
+        for (const char *caminho : caminhos) {
+            SCOPED_TRACE(std::string(chave) + " " + caminho);
+            LiberarListaForms();
+            resp.limpar();
+            for (int i = 0; i < 6; ++i) resp.responderTecla(Qt::Key_Escape);
+            QPointer<QWidget> w = JanelaNovaDaChave(QString::fromLatin1(chave));
+            ASSERT_TRUE(w);
+            ASSERT_NE(LocalizarFormAberto(w), nullptr);
+            EXPECT_TRUE(LocalizarFormAberto(w)->aberto);
+            // questions the close asks ("sair sem gravar?") answered yes
+            resp.limpar();
+            for (int i = 0; i < 4; ++i) resp.responder(QStringLiteral("Sim"));
+            if (caminho == std::string_view("Sair")) {
+                QAbstractButton *sair = nullptr;
+                for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                    if (b->isVisible() && b->isEnabled() && QString(b->text()).remove(u'&') == QLatin1String("Sair")) sair = b;
+                ASSERT_NE(sair, nullptr);
+                sair->click();
+            } else if (caminho == std::string_view("Esc")) {
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+            } else {
+                w->close();
+            }
+            QCoreApplication::processEvents();
+            // a window whose Esc has a meaning of its own (the retail order's) is closed by its X
+            if (w && w->isVisible() && caminho == std::string_view("Esc")) w->close();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(!w || !w->isVisible()) << "the window stayed open";
+            EXPECT_TRUE(FecharFormAberto()) << "the main window's close would close a window no longer shown";
+            if (w) {
+                w->hide();
+                delete w.data();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    resp.limpar();
+}

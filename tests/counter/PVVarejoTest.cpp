@@ -622,6 +622,9 @@ TEST_F(PVVarejoTest, JanelaMarcaParcelasEEfetivaSoAsMarcadas)
         for (int c = 1; c < w.DBGridCPRPG->model()->columnCount(); ++c) titulos << w.DBGridCPRPG->model()->headerData(c, Qt::Horizontal).toString();
         EXPECT_EQ(titulos, (QStringList{"D.Venc", "Nota Fiscal", "Cob.", "Cobrança", "Dt. Pag.", "Valor", "Núm. Doc", "Banco", "Agência", "Conta. Corr.",
                                         "Nosso Num."}));
+        // the mark column's title, emptied when the tab opens, stays blank (never the field's name)
+        EXPECT_TRUE(w.DBGridCPRPG->model()->headerData(0, Qt::Horizontal).toString().trimmed().isEmpty())
+            << w.DBGridCPRPG->model()->headerData(0, Qt::Horizontal).toString().toStdString();
         r.responderCom([](QWidget *d) {
             auto *i = qobject_cast<QInputDialog *>(d);
             if (!i) {

@@ -9,10 +9,13 @@
 #include "edocs/cte/RegistroCTe.h"
 #include "edocs/cte/SelecaoNotasCTe.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/LetrasAlt.h"
+#include "support/AtalhoBotao.h"
 #include "support/DesktopTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "support/Usuario.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -221,6 +225,47 @@ TEST_F(RegistroCTeTest, DialogoMostraConfiguracaoAusenteEmVermelhoECancelarSemJu
     QFile log(TFormCTeSefaz::ArquivoLog(QDate::currentDate()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(log.readAll()).count(QStringLiteral("Não foi encontrada nenhuma configuração")), 2);
+}
+
+// The CT-e dialog as a user keys it: each button on a letter of its own that reaches it alone,
+// Return on the focused Config. opens the settings (given up by Esc) and on the focused Fechar
+// closes the dialog.
+TEST_F(RegistroCTeTest, DialogoDoCTeAtendeAltEEnter)
+{
+    const int cte = inserirCTe(Decimal(100), {}, {notaAutorizada(731)});
+    TFormCTeSefaz d(cte);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom([](QWidget *) {});   // the test keys the dialog itself
+    Usuario u(&d);
+    const QList<QPushButton *> botoes{d.bbFechar, d.bbEnviar, d.bbConfig, d.bbImprimir, d.bbGerarXml, d.bbConsultar, d.bbCancelar};
+    QSet<QChar> letras;
+    for (QPushButton *b : botoes) {
+        SCOPED_TRACE(b->text().toStdString());
+        const QChar letra = LetraAlt(b->text());
+        ASSERT_FALSE(letra.isNull());
+        letras.insert(letra);
+        const AlvoAtalho alvo = AlvoDoAtalho(&d, letra);
+        EXPECT_EQ(alvo.controle, b);
+        EXPECT_FALSE(alvo.ambiguo);
+    }
+    EXPECT_EQ(letras.size(), botoes.size());
+    r.limpar();
+    QStringList abertos;
+    r.responderCom([&abertos](QWidget *w) {
+        abertos << QString::fromLatin1(w->metaObject()->className());
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    });
+    d.bbConfig->setFocus();
+    u.enter();
+    Usuario::processar();
+    EXPECT_EQ(abertos, QStringList{QStringLiteral("TFormCTeConfig")});
+    // offscreen no window is activated again when a dialog closes: the user's click on it
+    QApplication::setActiveWindow(&d);
+    d.bbFechar->setFocus();
+    u.enter();
+    Usuario::processar();
+    EXPECT_FALSE(d.isVisible());
 }
 
 // The picker's selection: fiscal CT-e take authorised NF-e only (neither voided nor denied),

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -226,6 +228,32 @@ TEST_F(FrameMenuArvoreTest, PesquisaComAspasMostraOTextoENaoFalha)
     EXPECT_FALSE(f.PanelInfoPesquisa->isVisibleTo(&f));
     EXPECT_EQ(f.TreeMenu->topLevelItemCount(), 3);
     EXPECT_EQ(RespondedorDialogos::instancia().textos().size(), 0);
+}
+
+// A name longer than the tree's width reads whole in its tooltip: "key-name" as the item shows it.
+TEST_F(FrameMenuArvoreTest, DicaDoItemTrazONomeInteiro)
+{
+    TFrameMenuArvore f;
+    f.resize(180, 500);
+    f.show();
+    f.Atualizar();
+    f.TreeMenu->expandAll();
+    QTest::qWaitForWindowExposed(&f);
+    int itens = 0;
+    for (int i = 0; i < f.TreeMenu->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *g = f.TreeMenu->topLevelItem(i);
+        for (int j = 0; j < g->childCount(); ++j, ++itens) {
+            QTreeWidgetItem *it = g->child(j);
+            if (!(it->flags() & Qt::ItemIsEnabled)) continue;
+            const QRect r = f.TreeMenu->visualItemRect(it);
+            QHelpEvent dica(QEvent::ToolTip, r.center(), f.TreeMenu->viewport()->mapToGlobal(r.center()));
+            QCoreApplication::sendEvent(f.TreeMenu->viewport(), &dica);
+            EXPECT_EQ(QToolTip::text(), it->text(0));
+            EXPECT_TRUE(it->text(0).contains(u'-'));
+            QToolTip::hideText();
+        }
+    }
+    EXPECT_GT(itens, 0);
 }
 
 TEST_F(FrameMenuArvoreTest, HistoricoGuardaAsDezMaisNovas)

@@ -37,7 +37,7 @@ int ProgressoFTP(void *dados, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 size_t RespostaFTP(char *texto, size_t tamanho, size_t n, void *dados)
 {
     auto *ultima = static_cast<QString *>(dados);
-    const QString linha = QString::fromLatin1(texto, qsizetype(tamanho * n)).trimmed();
+    const QString linha = QString::fromUtf8(texto, qsizetype(tamanho * n)).trimmed();
     if (!linha.isEmpty()) *ultima = linha;
     return tamanho * n;
 }

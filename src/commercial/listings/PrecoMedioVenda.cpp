@@ -94,7 +94,7 @@ TFiltroSQL SQLPrecoMedioVenda(const TFiltrosPrecoMedioVenda &f)
             + QStringLiteral(") a join opnf on opnfcod = a.nfopnfcod join pro on procod = a.nfipprocod left join seg on segcod = prosegcod "
                              "left join marcas on marcascod = promarcascod left join sseg on ssegcod = prossegcod");
     const int ordem = f.ordem >= 0 && f.ordem < int(std::size(kOrdensPMV)) ? f.ordem : 0;
-    r.sql += QStringLiteral(" order by ") + QString::fromLatin1(kOrdensPMV[ordem].coluna) + (f.crescente ? QString() : QStringLiteral(" desc"))
+    r.sql += QStringLiteral(" order by ") + QString::fromUtf8(kOrdensPMV[ordem].coluna) + (f.crescente ? QString() : QStringLiteral(" desc"))
              + QStringLiteral(" nulls last, a.nfipprocod, a.nfopnfcod");
     return r;
 }

@@ -69,7 +69,7 @@ template <std::size_t N>
 QString Coluna(const OrdemVisitas (&lista)[N], int indice)
 {
     const int i = indice >= 0 && indice < int(N) ? indice : 0;
-    return QString::fromLatin1(lista[i].coluna);
+    return QString::fromUtf8(lista[i].coluna);
 }
 
 // A typed decimal (comma or point); empty or not a number gives 0.

@@ -209,7 +209,7 @@ void TFrmManVisitasVisu::montarVisita(QWidget *pagina)
         int passo;
     } passos[] = {{"nbPrimeiro", "|<", 0}, {"nbAnterior", "<", 1}, {"nbProximo", ">", 2}, {"nbUltimo", ">|", 3}};
     for (const auto &p : passos) {
-        auto *b = new QPushButton(QString::fromLatin1(p.texto), com);
+        auto *b = new QPushButton(QString::fromUtf8(p.texto), com);
         b->setObjectName(QString::fromLatin1(p.nome));
         const int passo = p.passo;
         connect(b, &QPushButton::clicked, this, [this, passo] {

@@ -224,7 +224,7 @@ TFrmCxVarejo::TFrmCxVarejo(QWidget *pai) : TFormBase(pai)
                             QStringLiteral("Cobrança"), QStringLiteral("Banco"), QStringLiteral("Agência"), QStringLiteral("C. Corr."),
                             QStringLiteral("Doc/cheque"), QStringLiteral("NF."), QStringLiteral("Apelido")});
     grupo(QStringLiteral("Efetivadas(ACERTADAS)"), GridEf);
-    GridRes = GradeCxVarejo(res, "GridRes", {QStringLiteral("Cob"), QStringLiteral("Sigla"), QStringLiteral("Descrição"), QStringLiteral("sum")});
+    GridRes = GradeCxVarejo(res, "GridRes", {QStringLiteral("Cob"), QStringLiteral("Sigla"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
     grupo(QStringLiteral("Resumo"), GridRes);
     auto *totais = new QHBoxLayout;
     const auto rotulo = [&](QLabel *&l, const char *nome) {

@@ -1,6 +1,7 @@
 #include "counter/ecf/FormECFUtil.h"
 
 #include "finance/titles/model/ConexaoServico.h"
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/db/Consulta.h"
@@ -29,7 +30,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -247,7 +247,7 @@ TFormECFUtil::TFormECFUtil(IImpressoraFiscal &impressora, QWidget *pai)
         QLineEdit *a = arquivo;
         connect(tipo, qOverload<int>(&QComboBox::activated), this, [this, a, titulo](int i) {
             a->clear();
-            if (i == 1) a->setText(QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o arquivo ") + titulo, PastaTrabalhoECF()));
+            if (i == 1) a->setText(EscolherArquivo(this, QStringLiteral("Selecione o arquivo ") + titulo, PastaTrabalhoECF()));
         });
     };
     aba(QStringLiteral("SPED"), ComboMesSPED, EditAnoSPED, cbMFDSPED, EditArqSPED, bbImportarSPED, "SPED", QStringLiteral("Importar SPED"),

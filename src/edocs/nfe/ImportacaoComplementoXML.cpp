@@ -3,6 +3,7 @@
 #include "edocs/nfe/ConferenciaNFeFornecedor.h"
 #include "edocs/nfe/LeitorNFeFornecedor.h"
 #include "edocs/xml/AssinadorXML.h"
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/FormProcesso.h"
@@ -15,7 +16,6 @@
 #include "sales/invoicing/FormComplICMS.h"
 
 #include <QFile>
-#include <QFileDialog>
 
 namespace {
 
@@ -162,7 +162,7 @@ bool TImportacaoComplementoXML::Importar(const QByteArray &xml, TDadosComplement
 void RegistrarImportacaoComplementoXML()
 {
     DefinirImportadorXMLComplemento([](QWidget *janela, TDadosComplemento &dados) {
-        const QString arquivo = QFileDialog::getOpenFileName(janela, QStringLiteral("Selecione o arquivo a importar"), QString(),
+        const QString arquivo = EscolherArquivo(janela, QStringLiteral("Selecione o arquivo a importar"), QString(),
                                                              QStringLiteral("NFe (*.XML *.xml)"));
         if (arquivo.isEmpty()) return false;
         if (!QFile::exists(arquivo)) throw Excecao(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo);

@@ -47,7 +47,7 @@ TFiltroSQL SQLContratoCobranca(const TFiltrosContratoCobranca &f, int empresa)
     if (f.contrato == 1) r.sql += QStringLiteral(" and nf_numcontrato is not null");
     if (f.contrato == 2) r.sql += QStringLiteral(" and nf_numcontrato is null");
     static const char *const ordens[] = {"nfdlan", "nfdemi", "nfdsai", "nfparcod", "nfpvcarcod"};
-    r.sql += QStringLiteral(" order by ") + QString::fromLatin1(ordens[qBound(0, f.ordem, 4)]) + (f.crescente ? QString() : QStringLiteral(" desc")) +
+    r.sql += QStringLiteral(" order by ") + QString::fromUtf8(ordens[qBound(0, f.ordem, 4)]) + (f.crescente ? QString() : QStringLiteral(" desc")) +
              QStringLiteral(", nfnum");
     return r;
 }

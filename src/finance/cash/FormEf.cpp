@@ -11,6 +11,7 @@
 #include "framework/data/FonteDados.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/LetrasAlt.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/CriadorLookupGrid.h"
@@ -369,6 +370,7 @@ TFormEf::TFormEf(QWidget *pai) : TFormBase(pai)
     docTopo->addStretch();
     bbImprExtPro = new QPushButton(QStringLiteral("&Inserir"), p2);
     bbImprExtPro->setObjectName(QStringLiteral("bbImprExtPro"));
+    ManterLetraAlt(bbImprExtPro);   // Alt+I inserts on its page; the bar's Imprimir takes another letter
     docTopo->addWidget(bbImprExtPro);
     l2->addLayout(docTopo);
     DBGridDoc = GradeEf(QStringLiteral("DBGridDoc"), p2, false);

@@ -54,7 +54,7 @@ TFiltroSQL SQLDuplicatas(const TFiltrosDuplicatas &f, int empresa)
     if (f.operacao > 0) AcrescentarCondicao(r, QStringLiteral(" and opnfcod = :op"), f.operacao);
     if (f.apenasDuplicata) r.sql += QStringLiteral(" and tctdoc = 'DP'");
     static const char *const ordensEf[] = {"dlan", "dvenc", "parcod", "valor", "cod_parcela"};
-    r.sql += QStringLiteral(" order by ") + QString::fromLatin1(ordensEf[qBound(0, f.ordem, 4)]) +
+    r.sql += QStringLiteral(" order by ") + QString::fromUtf8(ordensEf[qBound(0, f.ordem, 4)]) +
              (f.crescente ? QStringLiteral(", documento") : QStringLiteral(" desc, documento"));
     return r;
 }

@@ -58,7 +58,7 @@ TFiltroSQL SQLPromissorias(const TFiltrosPromissorias &f, int empresa)
     // a document number that is not a number sorts as 0
     const QString numero = QStringLiteral("case when documento ~ '^[0-9]{1,9}$' then cast(documento as integer) else 0 end");
     static const char *const ordens[] = {" order by %1, dtvenc, clifan, codigo", " order by dtvenc, clifan, %1, codigo", " order by clifan, %1, dtvenc, codigo"};
-    r.sql += QString::fromLatin1(ordens[qBound(0, f.ordem, 2)]).arg(numero);
+    r.sql += QString::fromUtf8(ordens[qBound(0, f.ordem, 2)]).arg(numero);
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/core/Aplicacao.h"
 
+#include "framework/input/ComportamentoEntrada.h"
+
 #include <QDebug>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,7 +15,12 @@ TratadorExcecao &tratador()
 }
 } // namespace
 
-TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv) { CarregarTraducaoQt(); }
+TAplicacao::TAplicacao(int &argc, char **argv) : QApplication(argc, argv)
+{
+    CarregarTraducaoQt();
+    // the program's way of typing holds from its first dialog on, before any window is made
+    InstalarComportamentoEntrada();
+}
 
 bool CarregarTraducaoQt()
 {

@@ -102,6 +102,14 @@ TCampo *TDataSet::localizarCampo(const QString &nome) const
     return m_porNome.value(nome.toCaseFolded(), nullptr);
 }
 
+TCampo *TDataSet::campoDeclarado(const QString &nome) const
+{
+    if (TCampo *c = localizarCampo(nome)) return c;
+    for (const auto &c : m_todos)
+        if (c->nome().compare(nome, Qt::CaseInsensitive) == 0) return c.get();
+    return nullptr;
+}
+
 TCampo &TDataSet::campo(const QString &nome) const
 {
     TCampo *c = localizarCampo(nome);

@@ -63,6 +63,9 @@ public:
     int quantidadeCampos() const { return int(m_ativos.size()); }
     TCampo *campo(int indice) const;
     TCampo *localizarCampo(const QString &nome) const;     // nullptr when absent
+    // The field of that name as declared (definirCampo: its label, format ...), the dataset open
+    // or not; nullptr when never declared nor opened.
+    TCampo *campoDeclarado(const QString &nome) const;
     TCampo &campo(const QString &nome) const;              // raises "Field 'x' not found"
     // Settings of a field before (or after) opening: label, required, size, format ...
     // The kind is read from the result unless given here.

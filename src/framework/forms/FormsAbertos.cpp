@@ -1,5 +1,47 @@
 #include "framework/forms/FormsAbertos.h"
 
+#include <QEvent>
+
+namespace {
+TipoForm *NoDaJanela(const QWidget *form)
+{
+    for (TipoForm *n = FormsAbertos; n; n = n->proximo)
+        if (n->form == form) return n;
+    return nullptr;
+}
+
+// Keeps a registered window's open flag true to what the user sees, whatever road the window
+// took out (a close handler of its own that never marks it closed, a hide, a delete): hidden
+// or destroyed, it is no longer open; shown again, it is.
+class TVigiaFormAberto : public QObject {
+public:
+    explicit TVigiaFormAberto(QWidget *form) : QObject(form)
+    {
+        setObjectName(QStringLiteral("zv_vigia_form_aberto"));
+        form->installEventFilter(this);
+        const QString nome = NomeFormLista(form);
+        connect(form, &QObject::destroyed, [nome] {
+            // the node may belong to a window of the same name opened since: that one stays open
+            for (TipoForm *n = FormsAbertos; n; n = n->proximo)
+                if (n->nome == nome && !n->form) n->aberto = false;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if ((evento->type() == QEvent::Hide || evento->type() == QEvent::Show) && !evento->spontaneous() && objeto == parent())
+            if (TipoForm *n = NoDaJanela(static_cast<QWidget *>(objeto))) n->aberto = evento->type() == QEvent::Show;
+        return false;
+    }
+};
+
+void VigiarFormAberto(QWidget *form)
+{
+    if (!form->findChild<TVigiaFormAberto *>(QStringLiteral("zv_vigia_form_aberto"), Qt::FindDirectChildrenOnly)) new TVigiaFormAberto(form);
+}
+} // namespace
+
 QString NomeFormLista(const QWidget *form)
 {
     const QString nome = form->objectName();
@@ -28,6 +70,7 @@ void RegistrarFormAberto(QWidget *form)
     n->form = form;
     n->nome = NomeFormLista(form);
     n->aberto = true;
+    VigiarFormAberto(form);
 }
 
 TipoForm *RegistrarFormFechado(QWidget *form)

@@ -3,6 +3,8 @@
 // window learns from it, when the user closes it, whether other windows are still open.
 // Nodes are keyed by the window's name and never unlinked one by one: closing a window only
 // clears its open flag, and the node is taken over when a window of that name opens again.
+// A registered window is marked closed when it hides or is destroyed, whatever its own close
+// handler did, so every window gone from the screen leaves the main window free to close.
 #include <QPointer>
 #include <QString>
 #include <QWidget>

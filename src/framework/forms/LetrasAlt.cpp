@@ -57,6 +57,8 @@ bool juntos(const QWidget *a, const QWidget *b)
     return true;
 }
 
+constexpr char kMantemLetra[] = "zvMantemLetraAlt";
+
 bool ehSair(const QAbstractButton *b)
 {
     return b->objectName().compare(QLatin1String("tbSair"), Qt::CaseInsensitive) == 0
@@ -84,6 +86,11 @@ QString MoverLetraAlt(const QString &legenda, qsizetype posicao)
     return r;
 }
 
+void ManterLetraAlt(QAbstractButton *botao)
+{
+    if (botao) botao->setProperty(kMantemLetra, true);
+}
+
 void SepararLetrasAlt(QWidget *janela)
 {
     if (!janela) return;
@@ -103,7 +110,9 @@ void SepararLetrasAlt(QWidget *janela)
         const QChar c = LetraAlt(legenda);
         if (!c.isNull()) usadas.append({w, c});
     }
-    // who keeps a letter: Sair first, then the window's order
+    // who keeps a letter: Sair first, then the buttons declared to keep theirs, then the
+    // window's order
+    std::stable_partition(botoes.begin(), botoes.end(), [](QAbstractButton *b) { return b->property(kMantemLetra).toBool(); });
     std::stable_partition(botoes.begin(), botoes.end(), [](QAbstractButton *b) { return ehSair(b); });
     // a letter kept by another button (or underlined in another caption); with soJuntos, only
     // by one that can show with b: the pages of one stack never show together, so when the

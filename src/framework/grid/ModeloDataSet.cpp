@@ -62,7 +62,8 @@ void TModeloDataSet::definirTituloColuna(int coluna, const QString &titulo)
 {
     fixarColunas();
     if (coluna < 0 || coluna >= m_colunas.size()) return;
-    m_colunas[coluna].titulo = titulo;
+    // an emptied title stays blank: an empty one would show the field's name
+    m_colunas[coluna].titulo = titulo.isEmpty() ? QStringLiteral(" ") : titulo;
     emit headerDataChanged(Qt::Horizontal, coluna, coluna);
 }
 
@@ -81,7 +82,9 @@ TColunaGrade TModeloDataSet::resolver(const TColunaGrade &c) const
     TColunaGrade r = c;
     TDataSet *ds = m_fonte ? m_fonte->dataSet() : nullptr;
     TCampo *f = ds ? ds->localizarCampo(c.campo) : nullptr;
-    if (r.titulo.isEmpty()) r.titulo = f ? f->rotulo() : c.campo;
+    // a grid shown before its dataset opens already reads the labels its fields were given
+    TCampo *declarado = f ? f : ds ? ds->campoDeclarado(c.campo) : nullptr;
+    if (r.titulo.isEmpty()) r.titulo = declarado ? declarado->rotulo() : c.campo;
     if (r.largura <= 0) r.largura = 7 * (f ? f->larguraExibicao() : 10);
     if (!r.alinhamento) r.alinhamento = f ? f->alinhamento() : (Qt::AlignLeft | Qt::AlignVCenter);
     return r;

@@ -33,7 +33,8 @@ public:
     void limparColunas() { definirColunas({}); }
     void adicionarColuna(const TColunaGrade &coluna);
     void definirLarguraColuna(int coluna, int largura);
-    // A column's title, read-only state and background (the shown columns become the model's own).
+    // A column's title (an empty one stays blank), read-only state and background (the shown
+    // columns become the model's own).
     void definirTituloColuna(int coluna, const QString &titulo);
     void definirColunaSomenteLeitura(int coluna, bool somenteLeitura, const QColor &cor);
     // Background of a column's cells; invalid: the grid's own.

@@ -8,14 +8,43 @@
 #include "framework/text/TextoVariant.h"
 #include "framework/input/VinculoCampo.h"
 
+#include <QHash>
 #include <QWidget>
+
+namespace {
+QHash<QString, QString> &TitulosCadastros()
+{
+    static QHash<QString, QString> t;
+    return t;
+}
+
+// An alias with its capital back, "_" read as a blank: "descrição" as "Descrição",
+// "data_venda" as "Data venda".
+QString ComCapital(const QString &nome)
+{
+    QString t = nome;
+    t.replace(u'_', u' ');
+    if (!t.isEmpty()) t[0] = t[0].toUpper();
+    return t;
+}
+} // namespace
+
+void RegistrarTituloColuna(const QString &coluna, const QString &titulo)
+{
+    if (!coluna.trimmed().isEmpty() && !titulo.isEmpty()) TitulosCadastros().insert(coluna.trimmed().toLower(), titulo);
+}
 
 QString TituloColunaPesquisa(const QString &nome)
 {
-    // a quoted alias ("Descrição", "Cód.Cli") is the caller's caption
     const QString n = nome.trimmed();
+    // a quoted alias ("Descrição", "Cód.Cli") is the caller's caption
     for (QChar c : n)
-        if (c.isUpper() || c.isSpace() || c.unicode() > 0x7f || c == u'.') return n;
+        if (c.isUpper() || c.isSpace() || c == u'.') return n;
+    // a register's column: the label its register gives it ("tdvnf_penalidade": "% Penalidade")
+    if (const auto it = TitulosCadastros().constFind(n); it != TitulosCadastros().cend()) return it.value();
+    // an accented alias written without quotes comes folded to lower case by the server
+    for (QChar c : n)
+        if (c.unicode() > 0x7f) return ComCapital(n);
     struct Titulo {
         const char *nome;
         const char *titulo;
@@ -42,13 +71,12 @@ QString TituloColunaPesquisa(const QString &nome)
         {"codigo", "Código"}, {"cod", "Código"},  {"descricao", "Descrição"}, {"des", "Descrição"}, {"sigla", "Sigla"},
         {"fan", "Fantasia"},  {"ref", "Referência"}, {"num", "Número"},    {"serie", "Série"},      {"sta", "Situação"},
         {"sit", "Situação"},  {"perc", "%"},         {"dias", "Dias"},      {"placa", "Placa"},      {"fone", "Telefone"},
+        // the key of a register whose columns carry its name ("conta_id", "gc_id")
+        {"_id", "Código"},    {"notafiscal", "Nota Fiscal"},
     };
     for (const Titulo &t : finais)
         if (n.endsWith(QLatin1String(t.nome))) return QString::fromUtf8(t.titulo);
-    QString t = n;
-    t.replace(u'_', u' ');
-    if (!t.isEmpty()) t[0] = t[0].toUpper();
-    return t;
+    return ComCapital(n);
 }
 
 QList<TColunaGrade> ColunasPesquisa(const TDataSet &resultado, const TOpcoesColunas &opcoes)

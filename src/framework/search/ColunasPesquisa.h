@@ -26,8 +26,14 @@ struct TOpcoesColunas {
 // TituloColunaPesquisa of the name), 7 pixels per character of its width.
 QList<TColunaGrade> ColunasPesquisa(const TDataSet &resultado, const TOpcoesColunas &opcoes);
 // The caption of a bare column name of a lookup's SELECT ("cliparcod": "Código", "tcdes":
-// "Descrição", "pardes": "Nome"); a quoted alias ("Cód.Cli") is kept as written.
+// "Descrição", "pardes": "Nome"; a register's column its register's label, RegistrarTituloColuna);
+// a quoted alias ("Cód.Cli") is kept as written, and an accented alias the server folded to
+// lower case gets its capitals back ("descrição": "Descrição").
 QString TituloColunaPesquisa(const QString &nome);
+// The label a register gives its column ("tdvnf_penalidade": "% Penalidade"), shown as the title
+// of that column in every list that selects it bare. The modules register their registers'
+// labels at start-up.
+void RegistrarTituloColuna(const QString &coluna, const QString &titulo);
 
 // The field of a data-aware control, or nullptr for a plain control.
 TCampo *CampoDoControle(const QWidget *controle);

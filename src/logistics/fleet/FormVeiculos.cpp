@@ -119,7 +119,7 @@ TFormVeiculos::TFormVeiculos(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
                   {"DBEditChassi", "Chassi", "veichassi", 80},     {"DBEditMaxEntregas", "Max Entregas", "veimaxqtdeentrega", 9},
                   {"DBEditMaxPalets", "Max Palets", "veimaxqtdepalet", 9}, {"DBEditAditivo", "Aditivo", "veiaditivo", 80}};
     for (const auto &t : textos) {
-        QLineEdit *e = Painel->adicionarCampo(QString::fromLatin1(t.nome), QString::fromLatin1(t.rotulo), QString::fromLatin1(t.campo), t.tamanho);
+        QLineEdit *e = Painel->adicionarCampo(QString::fromUtf8(t.nome), QString::fromUtf8(t.rotulo), QString::fromUtf8(t.campo), t.tamanho);
         if (t.tamanho == 9) TCompCtrl::Create(e)->SomenteNumeros();
         else TCompCtrl::Create(e)->MaiusculasSemAcento();
     }

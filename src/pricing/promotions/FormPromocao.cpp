@@ -130,7 +130,7 @@ TFormPromocao::TFormPromocao(QWidget *pai) : TFormCRUDModulo(QStringLiteral("for
         return AdicionarCampoCodigo(PainelCondicoes, QString::fromLatin1(nome), QString::fromUtf8(rotulo), QString::fromLatin1(campo), 9,
                                     {.botao = QString::fromLatin1(botao),
                                      .dica = QStringLiteral("Listagem"),
-                                     .descricoes = {QString::fromLatin1(descricao)},
+                                     .descricoes = {QString::fromUtf8(descricao)},
                                      .sqlDescricao = QString::fromUtf8(sqlDes),
                                      .sqlLista = QString::fromUtf8(sqlLista)});
     };

@@ -16,6 +16,7 @@ TDMCLP::TDMCLP(QObject *dono) : TDataModuleCadastro(dono, QStringLiteral("clp"),
         .definirFormatoExibicao(QStringLiteral("000"))
         .definirObrigatorio(true);
     for (const char *c : {"clp_impr_lp", "clpcom", "clpcomav"}) Q.definirCampo(QString::fromLatin1(c)).definirTamanho(1);
+    Q.definirCampo(QStringLiteral("clp_impr_lp")).definirRotulo(QStringLiteral("Impr.Livro.Preço"));
     CampoFocoNovoRegistro = QStringLiteral("clpdes");
     RecusarExclusaoSe(QStringLiteral("select lpclpclpcod from lpclp where lpclpclpcod=:0 limit 1"),
                       QStringLiteral("Exclusão Rejeitada. Coluna está sendo utilizada em Livro de Preços!"));

@@ -111,7 +111,7 @@ TFiltroSQL SQLVendasAcumuladas(const TFiltroVendasAcumuladas &f)
     s = QStringLiteral("select cast('D' as varchar(1)) as tipo, cast(") + ParametroSQL(v, QString::fromUtf8(d.titulo))
         + QStringLiteral(" as varchar(20)) as aprtitulo, ");
     s += QStringLiteral("cast(%1 as varchar(20)) as aprcod, cast(%2 as varchar(200)) as aprdes, ")
-             .arg(QString::fromLatin1(d.codigo), QString::fromLatin1(d.descricao));
+             .arg(QString::fromUtf8(d.codigo), QString::fromUtf8(d.descricao));
     s += BlocoVendasAcumuladas(f, empresa, v);
     s += QStringLiteral(" group by 1,2,3,4,fat_emp_des,fat_emp_fan ");
     // the total line: always one, even over a period without sales

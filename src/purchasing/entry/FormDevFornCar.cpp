@@ -262,10 +262,10 @@ QString TFormDevFornCar::SQLPesquisa(QLineEdit *e, int tipo) const
     if (e == EditOpnfCod)
         return tipo == 1 ? QStringLiteral("select cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254)) from opnf where opnfcod = :0 "
                                           "and opnfnat = 'S' and opnftopnfcod in ('DF', 'AR', 'SR') and coalesce(opnfsit, 'A') <> 'I'")
-                         : QString::fromLatin1(SqlListaOperacoesDevolucaoFornecedor);
+                         : QString::fromUtf8(SqlListaOperacoesDevolucaoFornecedor);
     if (e == EditFornCod)
         return tipo == 1 ? QStringLiteral("select pardes from forn join par on forparcod = parcod where forparcod = :0")
-                         : QString::fromLatin1(SqlListaFornecedoresDevolucao);
+                         : QString::fromUtf8(SqlListaFornecedoresDevolucao);
     if (e == EdittdvnfCod)
         return tipo == 1 ? QStringLiteral("select tdvnf_descricao from tdvnf where tdvnf_id = :0")
                          : QStringLiteral("select tdvnf_id as Codigo, tdvnf_descricao as Descricao from tdvnf where tdvnf_descricao like :0 "

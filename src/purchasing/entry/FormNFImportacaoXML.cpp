@@ -3,6 +3,7 @@
 #include "purchasing/entry/FormNF.h"
 
 #include "edocs/nfe/ConferenciaNFeFornecedor.h"
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/core/Excecao.h"
 #include "framework/forms/Mensagem.h"
 #include "purchasing/entry/ProgressoImportacao.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,8 +50,8 @@ void TFormNF::ImportarXMLFornecedor()
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;
     }
-    const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o arquivo a importar"), QString(),
-                                                      QStringLiteral("NFe (*.XML *.xml)"), nullptr, QFileDialog::DontUseNativeDialog);
+    const QString nome = EscolherArquivo(this, QStringLiteral("Selecione o arquivo a importar"), QString(),
+                                                      QStringLiteral("NFe (*.XML *.xml)"));
     if (nome.isEmpty()) return;
     QFile arquivo(nome);
     if (!arquivo.open(QIODevice::ReadOnly)) {

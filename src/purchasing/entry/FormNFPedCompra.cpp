@@ -1,5 +1,6 @@
 #include "purchasing/entry/FormNFPedCompra.h"
 
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/grid/EditorCelula.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
@@ -32,7 +33,6 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QDateEdit>
@@ -646,8 +646,7 @@ void TFormNFPedCompra::CapturarXML()
         MostrarMensagem(e.mensagem(), tmInformacao);
         return;
     }
-    const QString nome = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o arquivo a importar"), QString(), QStringLiteral("NFe (*.XML *.xml)"),
-                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    const QString nome = EscolherArquivo(this, QStringLiteral("Selecione o arquivo a importar"), QString(), QStringLiteral("NFe (*.XML *.xml)"));
     if (!nome.isEmpty()) ImportarArquivoXML(nome);
 }
 

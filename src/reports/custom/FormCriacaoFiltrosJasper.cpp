@@ -1,5 +1,6 @@
 #include "reports/custom/FormCriacaoFiltrosJasper.h"
 
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/AcessoServidor.h"
@@ -16,7 +17,6 @@
 #include "shell/FrameMenuArvore.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -283,7 +283,7 @@ TFormCriacaoFiltrosJasper::TFormCriacaoFiltrosJasper(QWidget *pai) : TFormBase(p
     sgAtributos->installEventFilter(this);
 
     escolherArquivo = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o Arquivo Jasper"), PastaRelatorios(),
+        return EscolherArquivo(this, QStringLiteral("Selecione o Arquivo Jasper"), PastaRelatorios(),
                                             QStringLiteral("Arquivos Jasper (*.jasper);;Todos os Arquivos (*.*)"));
     };
     m_pasta = std::make_unique<TPastaTrabalhoRelatorio>();

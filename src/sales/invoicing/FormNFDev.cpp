@@ -275,13 +275,13 @@ void TFormNFDev::atualizarEdicao()
 
 void TFormNFDev::ListarMotivos()
 {
-    if (PesquisarCodigoSemFonte({EditMotivo}, {}, QString::fromLatin1(SqlListaMotivosDevolucaoFornecedor), false)) sairMotivo();
+    if (PesquisarCodigoSemFonte({EditMotivo}, {}, QString::fromUtf8(SqlListaMotivosDevolucaoFornecedor), false)) sairMotivo();
 }
 
 void TFormNFDev::ListarOperacoes()
 {
     const QString antes = EditOp->text();
-    if (!PesquisarCodigoSemFonte({EditOp}, {}, QString::fromLatin1(SqlListaOperacoesDevolucaoFornecedor), false)) return;
+    if (!PesquisarCodigoSemFonte({EditOp}, {}, QString::fromUtf8(SqlListaOperacoesDevolucaoFornecedor), false)) return;
     // the refusals of leaving the edit: no supplier, or items already in
     const QString escolhido = EditOp->text();
     EditOp->setText(antes);
@@ -293,7 +293,7 @@ void TFormNFDev::ListarOperacoes()
 void TFormNFDev::ListarFornecedores()
 {
     const QString antes = EditForn->text();
-    if (!PesquisarCodigoSemFonte({EditForn}, {}, QString::fromLatin1(SqlListaFornecedoresDevolucao), false)) return;
+    if (!PesquisarCodigoSemFonte({EditForn}, {}, QString::fromUtf8(SqlListaFornecedoresDevolucao), false)) return;
     if (EditForn->text() == antes) return;
     SairFornecedor();
 }
@@ -309,7 +309,7 @@ void TFormNFDev::Buscar()
 {
     QLineEdit codigo(this);
     codigo.hide();
-    if (!PesquisarCodigo(nullptr, {&codigo}, {}, QString::fromLatin1(SqlBuscaDevolucoesFornecedor), false, true, false, {EmpresaAtual})) return;
+    if (!PesquisarCodigo(nullptr, {&codigo}, {}, QString::fromUtf8(SqlBuscaDevolucoesFornecedor), false, true, false, {EmpresaAtual})) return;
     if (codigo.text().toInt() > 0) AbrirNota(codigo.text().toInt());
 }
 

@@ -257,7 +257,7 @@ void TFormOutrasNFEs::montarTela()
     m_itens->setHorizontalHeaderLabels({QStringLiteral("Cód.Pro"), QStringLiteral("Embalagem"), QStringLiteral("Un"), QStringLiteral("Mult"),
                                         QStringLiteral("Custo"), QStringLiteral("Qtde"), QStringLiteral("Custo Total"), QStringLiteral("CFOP"),
                                         QStringLiteral("CST"), QStringLiteral("Aliq.ICMS"), QStringLiteral("BC.ICMS"), QStringLiteral("Vl.ICMS"),
-                                        QStringLiteral("Vl.ST"), QStringLiteral("nficstipicod"), QStringLiteral("nfivlipi"),
+                                        QStringLiteral("Vl.ST"), QStringLiteral("CST IPI"), QStringLiteral("Vl.IPI"),
                                         QStringLiteral("Inf. Adicionais")});
     DBGrid2->setModel(m_itens);
     layout->addWidget(DBGrid2, 1);

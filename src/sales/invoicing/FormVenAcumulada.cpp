@@ -1,6 +1,7 @@
 #include "sales/invoicing/FormVenAcumulada.h"
 
 #include "framework/core/Aplicacao.h"
+#include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/FonteDados.h"
 #include "framework/db/AcessoServidor.h"
@@ -48,6 +49,12 @@ TFormVenAcumulada::TFormVenAcumulada(QWidget *pai) : TFormBase(pai), m_resultado
     layout->addLayout(periodo);
     Grid = new QTableView(corpo());
     Grid->setObjectName(QStringLiteral("Grid"));
+    // the statement's columns under captions, not their names
+    const std::pair<const char *, const char *> titulos[] = {
+        {"demi", "Dia"},       {"atendido", "Atendido"}, {"nao_faturado", "Não Faturado"}, {"faturado", "Faturado"},
+        {"custo", "Custo"},    {"lucro", "Lucro"},       {"bonificado", "Bonificado"},     {"cancelado", "Cancelado"},
+        {"devolvido", "Devolvido"}, {"corte", "Corte"}};
+    for (const auto &[campo, titulo] : titulos) m_resultados->definirCampo(QString::fromLatin1(campo)).definirRotulo(QString::fromUtf8(titulo));
     VincularGrade(Grid, new TFonteDados(m_resultados.get(), this));
     layout->addWidget(Grid, 1);
     resize(900, 520);

@@ -1,5 +1,6 @@
 #include "sales/invoicing/RotinasFaturamento.h"
 
+#include "framework/search/ColunasPesquisa.h"
 #include "sales/invoicing/CancelamentoNotaServico.h"
 #include "sales/invoicing/ControleLote.h"
 #include "sales/invoicing/FormCancNF.h"
@@ -45,6 +46,9 @@ void RegistrarRotinasFaturamento()
     RegistrarExclusao(QStringLiteral("formpvserv"), QLatin1Char('P'),
                       [](const DocumentoExclusao &d, int, const QString &, int) { CancelarNotaServico(d.codigo); });
     RegistrarRotina<TFormTDVNF>(QStringLiteral("formtdvnf"));
+    // the return windows list the reasons by their bare columns: the titles are the register's labels
+    RegistrarTituloColuna(QStringLiteral("tdvnf_id"), QStringLiteral("ID"));
+    for (const TEntradaCadastro &e : DefinicaoTDVNF().entradas) RegistrarTituloColuna(e.campo, e.rotulo);
     RegistrarRotina<TFormOutrasNFEs>(QStringLiteral("formoutrasnfes"));
     RegistrarRotina<TFormComplICMS>(QStringLiteral("formcomplicms"));
     RegistrarRotina<TFormImprRom>(QStringLiteral("formimprrom"));

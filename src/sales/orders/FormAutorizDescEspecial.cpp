@@ -269,7 +269,7 @@ QWidget *TFormAutorizDescEspecial::CriarConsulta()
         auto *descricao = new QLineEdit(aba);
         descricao->setReadOnly(true);
         descricao->setFocusPolicy(Qt::NoFocus);
-        VincularLookupCodigo(codigo, botao, QString::fromLatin1(f.descrever), QString::fromLatin1(f.listar), {descricao});
+        VincularLookupCodigo(codigo, botao, QString::fromUtf8(f.descrever), QString::fromUtf8(f.listar), {descricao});
         *f.edit = codigo;
         g->addWidget(new QLabel(QString::fromUtf8(f.rotulo), aba), linha, 0);
         g->addWidget(codigo, linha, 1);

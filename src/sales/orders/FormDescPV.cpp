@@ -108,7 +108,7 @@ TFormDescPV::TFormDescPV(QWidget *pai) : TFormBase(pai)
                             .desistir = [this] { tbCancelarClick(); }});
     const auto lista = [this](QLineEdit *codigo, QLineEdit *descricao, const char *sql) {
         if (m_estado == Estado::Consulta) return;
-        PesquisarCodigoSemFonte({codigo}, {descricao}, QString::fromLatin1(sql));
+        PesquisarCodigoSemFonte({codigo}, {descricao}, QString::fromUtf8(sql));
     };
     connect(bbCli, &QPushButton::clicked, this, [=, this] { lista(DBEditCli, EditCliDes, kListaCliente); });
     connect(bbRCA, &QPushButton::clicked, this, [=, this] { lista(DBEditRca, EditRcaDes, kListaRca); });
@@ -158,7 +158,7 @@ void TFormDescPV::DescreverCodigos()
     } linhas[] = {{DBEditCli, EditCliDes, kDescricaoCliente}, {DBEditRca, EditRcaDes, kDescricaoRca}, {DBEditPlpg, EditPlPgDes, kDescricaoPlano}};
     for (const auto &l : linhas) {
         const int codigo = l.codigo->text().trimmed().toInt();
-        l.descricao->setText(codigo > 0 ? ValorTexto(SelecionarValor(QString::fromLatin1(l.sql), codigo)) : QString());
+        l.descricao->setText(codigo > 0 ? ValorTexto(SelecionarValor(QString::fromUtf8(l.sql), codigo)) : QString());
     }
 }
 

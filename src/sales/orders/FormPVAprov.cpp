@@ -70,7 +70,7 @@ TFormPVAprov::TFormPVAprov(QWidget *pai) : TFormBase(pai)
     GrupoSituacao = new QButtonGroup(this);
     int i = 0;
     for (const char *texto : {"Aprovado", "Pendente", "Rejeitado"}) {
-        auto *r = new QRadioButton(QString::fromLatin1(texto), RGSituacao);
+        auto *r = new QRadioButton(QString::fromUtf8(texto), RGSituacao);
         GrupoSituacao->addButton(r, i++);
         h->addWidget(r);
     }

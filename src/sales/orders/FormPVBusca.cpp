@@ -154,12 +154,12 @@ TFormPVBusca::TFormPVBusca(QWidget *pai) : QDialog(pai)
             const LookupFiltroBusca *lookup = x.lookup;
             const auto descrever = [codigoEdit, descricao, lookup] {
                 const int codigo = codigoEdit->text().trimmed().toInt();
-                descricao->setText(codigo > 0 ? ValorTexto(SelecionarValor(QString::fromLatin1(lookup->descricao), codigo)) : QString());
+                descricao->setText(codigo > 0 ? ValorTexto(SelecionarValor(QString::fromUtf8(lookup->descricao), codigo)) : QString());
             };
             connect(codigoEdit, &QLineEdit::editingFinished, this, descrever);
             connect(lista, &QPushButton::clicked, this, [this, codigoEdit, descricao, lookup, descrever] {
                 if (codigoEdit->isReadOnly()) return;
-                if (PesquisarCodigoSemFonte({codigoEdit}, {descricao}, QString::fromLatin1(lookup->lista), false)) {
+                if (PesquisarCodigoSemFonte({codigoEdit}, {descricao}, QString::fromUtf8(lookup->lista), false)) {
                     descrever();
                     Selecionar();
                 }

@@ -21,7 +21,7 @@ void VerificarCodigosRegra(const RegraDescontoPV &regra)
         {regra.plano, "select 1 from plpg where plpgcod = :0", "Plano", "descpvplpgcod"},
     };
     for (const auto &c : codigos)
-        if (c.codigo > 0 && !ExisteRegistro(QString::fromLatin1(c.sql), c.codigo))
+        if (c.codigo > 0 && !ExisteRegistro(QString::fromUtf8(c.sql), c.codigo))
             throw ErroRegraDescontoPV(QStringLiteral("Código \"") + QString::fromUtf8(c.rotulo) + QStringLiteral("\" inexistente!"),
                                       QString::fromLatin1(c.campo));
 }

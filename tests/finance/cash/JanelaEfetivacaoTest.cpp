@@ -4,6 +4,7 @@
 #include "finance/cash/RelatorioEfetivacao.h"
 #include "finance/cash/ValidacaoEfetivacao.h"
 #include "framework/forms/AberturaJanelas.h"
+#include "framework/forms/LetrasAlt.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/output/RelatorioJasper.h"
@@ -25,6 +26,22 @@ protected:
     {
         BaseEfetivacaoCarregamento::SetUp();
         UsuarioLogado = QStringLiteral("zorvane");
+    }
+    // The window on the split page of a new loading with one invoice of two instalments, its
+    // documents selected, marked and effectivated.
+    TFormEf *AbrirDesdobramento(int carregamento, int nota)
+    {
+        CriarCarregamento(carregamento);
+        CriarNotaCarregamento(nota, carregamento, {D("300"), D("200")}, TcDinheiro);
+        auto *w = new TFormEf;
+        w->show();
+        w->EditCarCod->setText(QString::number(carregamento));
+        w->PageControl1->setCurrentIndex(1);
+        w->SelecionarDocumentos();
+        if (w->QueryNF.Q.vazio()) return w;
+        w->QueryNF.MarcarTodos(true);
+        w->EfetivarDocumentos();
+        return w;
     }
 };
 
@@ -190,16 +207,8 @@ TEST_F(JanelaEfetivacaoTest, NovoCarregamentoDigitadoLimpaALista)
 // the marked instalments are listed.
 TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
 {
-    CriarCarregamento(873);
-    CriarNotaCarregamento(8731, 873, {D("300"), D("200")}, TcDinheiro);
-    auto *w = new TFormEf;
-    w->show();
-    w->EditCarCod->setText(QStringLiteral("873"));
-    w->PageControl1->setCurrentIndex(1);
-    w->SelecionarDocumentos();
+    auto *w = AbrirDesdobramento(873, 8731);
     ASSERT_FALSE(w->QueryNF.Q.vazio());
-    w->QueryNF.MarcarTodos(true);
-    w->EfetivarDocumentos();
     ASSERT_EQ(w->PageControl1->currentIndex(), 2);
     TDataSet &p = w->Desdobramento.Parcelas.Q;
     const int parcelas = p.quantidadeRegistros();
@@ -245,6 +254,29 @@ TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
     w->Desdobramento.Documentos.cancelarAtualizacoes();
     w->PageControl1->setCurrentIndex(1);
     RespondedorDialogos::instancia().limpar();
+    delete w;
+}
+
+// On the split page Alt+I is Inserir's (the bar's Imprimir, which that page disables, takes
+// another letter) and inserts a document.
+TEST_F(JanelaEfetivacaoTest, AltIInsereNoDesdobramento)
+{
+    auto *w = AbrirDesdobramento(874, 8741);
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(LetraAlt(w->bbImprExtPro->text()), u'i');
+    EXPECT_NE(LetraAlt(w->tbImprimir->text()), u'i');
+    ASSERT_FALSE(w->QueryNF.Q.vazio());
+    ASSERT_EQ(w->PageControl1->currentIndex(), 2);
+    w->Desdobramento.Parcelas.Q.ultimo();
+    const int antes = w->Desdobramento.Documentos.ativo() ? w->Desdobramento.Documentos.quantidadeRegistros() : 0;
+    w->DBGridCPRPG->setFocus();
+    QTest::keyClick(w->DBGridCPRPG, Qt::Key_I, Qt::AltModifier);
+    QTest::qWait(250);   // a button's letter clicks it as an animated click, a moment later
+    ASSERT_TRUE(w->Desdobramento.Documentos.ativo());
+    EXPECT_EQ(w->Desdobramento.Documentos.quantidadeRegistros(), antes + 1);
+    w->Desdobramento.Documentos.cancelarAtualizacoes();
+    RespondedorDialogos::instancia().limpar();
+    w->hide();   // no longer the active window while it is destroyed
     delete w;
 }
 

@@ -12,8 +12,10 @@
 #include "support/RespondedorDialogos.h"
 #include "support/JanelaTeste.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -332,6 +335,26 @@ TEST_F(AuxiliaresFormTest, SelecionarArquivoNoEdit)
     });
     SelecionarDiretorioEdit(edit);
     EXPECT_EQ(edit->text(), QDir::toNativeSeparators(pasta.path()));
+
+    // its columns in the system's words whatever the locale (the tests run under LANG=C): a
+    // folder is a "Pasta" and a date reads dd/MM/yyyy
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("xml")));
+    QStringList titulos, linha;
+    r.responderCom([&](QWidget *d) {
+        auto *arvore = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(arvore, nullptr);
+        QAbstractItemModel *m = arvore->model();
+        QTest::qWaitFor([&] { return m->rowCount(arvore->rootIndex()) > 0 && !m->index(0, 3, arvore->rootIndex()).data().toString().isEmpty(); }, 5000);
+        for (int c = 0; c < 4; ++c) titulos << m->headerData(c, Qt::Horizontal).toString();
+        for (int c = 0; c < 4; ++c) linha << m->index(0, c, arvore->rootIndex()).data().toString();
+        static_cast<QDialog *>(d)->reject();
+    });
+    EXPECT_TRUE(EscolherPasta(&janela, QStringLiteral("Local do Arquivo"), pasta.path()).isEmpty());
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Nome"), QStringLiteral("Tamanho"), QStringLiteral("Tipo"), QStringLiteral("Data de modificação")}));
+    ASSERT_EQ(linha.size(), 4);
+    EXPECT_EQ(linha[0], QStringLiteral("xml"));
+    EXPECT_EQ(linha[2], QStringLiteral("Pasta"));
+    EXPECT_TRUE(linha[3].startsWith(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))) << linha[3].toStdString();
 }
 
 TEST_F(AuxiliaresFormTest, ReativarENavegador)

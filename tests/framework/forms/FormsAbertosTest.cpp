@@ -4,7 +4,9 @@
 #include <QFrame>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -129,3 +131,41 @@ TEST_F(FormsAbertosTest, SemNomeUsaAClasse)
 }
 
 } // namespace
+
+// A window that leaves the screen by any road (a close handler of its own that never marks it
+// closed, a hide, a delete) no longer holds the main window: one close of the main window
+// then ends it. A window shown again counts as open again.
+TEST_F(FormsAbertosTest, JanelaQueSaiDaTelaPorQualquerCaminhoFicaFechada)
+{
+    struct Caso {
+        const char *caminho;
+        std::function<void(std::unique_ptr<Janela> &)> sair;
+    };
+    const Caso casos[] = {
+        {"its own close", [](std::unique_ptr<Janela> &j) { j->close(); }},
+        {"hidden", [](std::unique_ptr<Janela> &j) { j->hide(); }},
+        {"deleted", [](std::unique_ptr<Janela> &j) { j.reset(); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caminho);
+        LiberarListaForms();
+        auto j = std::make_unique<Janela>(QStringLiteral("FormPVAprov"));
+        RegistrarFormAberto(j.get());
+        j->show();
+        c.sair(j);
+        EXPECT_TRUE(FecharFormAberto());
+        if (j) EXPECT_EQ(j->pedidos, c.caminho == std::string_view("its own close") ? 1 : 0);
+    }
+    // shown again, it is open again; another window of the same name that goes keeps it open
+    auto antiga = std::make_unique<Janela>(QStringLiteral("FormA"));
+    RegistrarFormAberto(antiga.get());
+    auto a = std::make_unique<Janela>(QStringLiteral("FormA"));
+    RegistrarFormAberto(a.get());
+    a->show();
+    a->hide();
+    a->show();
+    antiga.reset();
+    EXPECT_FALSE(FecharFormAberto());
+    EXPECT_EQ(a->pedidos, 1);
+    EXPECT_TRUE(FecharFormAberto());
+}

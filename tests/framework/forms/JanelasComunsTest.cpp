@@ -7,6 +7,7 @@
 #include "framework/forms/FormsAbertos.h"
 #include "framework/forms/LetrasAlt.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "support/Usuario.h"
@@ -15,6 +16,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
+#include <QSet>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -242,6 +245,74 @@ TEST_F(JanelasComunsTest, BotoesDaBarraContamAntesDeAJanelaAparecer)
     EXPECT_NE(LetraAlt(pagina->text()), u's') << pagina->text().toStdString();
     EXPECT_NE(LetraAlt(pagina->text()), LetraAlt(selecionar->text()));
     EXPECT_EQ(oculto->text(), QStringLiteral("&Sair da lista"));
+}
+
+// A plain dialog, not made on the base window (as the CT-e one with its buttons' auto-default
+// off): its shared letters are parted when it shows and when a page of it shows later, each
+// Alt letter acts, Return on each focused button (push or tool) clicks it, and a list button is
+// never its default, so Return in the code edit opens no list.
+TEST_F(JanelasComunsTest, DialogoSimplesSeparaLetrasEEnterClicaOBotaoFocado)
+{
+    QDialog d;
+    auto *l = new QVBoxLayout(&d);
+    auto *codigo = new QLineEdit(&d);
+    auto *lista = new QPushButton(QStringLiteral("..."), &d);
+    DeclararBotaoLista(lista);
+    l->addWidget(codigo);
+    l->addWidget(lista);
+    QMap<QString, int> cliques;
+    const auto botao = [&](const QString &texto, bool ferramenta = false) -> QAbstractButton * {
+        QAbstractButton *b = nullptr;
+        if (ferramenta) b = new QToolButton(&d);
+        else {
+            auto *p = new QPushButton(&d);
+            p->setAutoDefault(false);
+            b = p;
+        }
+        b->setText(texto);
+        b->setFocusPolicy(Qt::StrongFocus);
+        l->addWidget(b);
+        QObject::connect(b, &QAbstractButton::clicked, &d, [&cliques, texto] { ++cliques[QString(texto).remove(u'&')]; });
+        return b;
+    };
+    QAbstractButton *config = botao(QStringLiteral("&Config."));
+    QAbstractButton *consultar = botao(QStringLiteral("&Consultar"));
+    QAbstractButton *cancelar = botao(QStringLiteral("&Cancelar"), true);
+    QObject::connect(lista, &QPushButton::clicked, &d, [&cliques] { ++cliques[QStringLiteral("...")]; });
+    // a panel shown later with one more button on a letter already taken
+    auto *painel = new QWidget(&d);
+    auto *lp = new QVBoxLayout(painel);
+    auto *fechar = new QPushButton(QStringLiteral("&Consultar NF"), painel);
+    lp->addWidget(fechar);
+    l->addWidget(painel);
+    painel->hide();
+    RespondedorDialogos::instancia().limpar();
+    RespondedorDialogos::instancia().responderCom([](QWidget *) {});   // the test keys the dialog itself
+    Usuario u(&d);
+    const QList<QAbstractButton *> botoes{config, consultar, cancelar};
+    QSet<QChar> letras;
+    for (QAbstractButton *b : botoes) letras.insert(LetraAlt(b->text()));
+    EXPECT_EQ(letras.size(), 3) << config->text().toStdString() << " " << consultar->text().toStdString() << " " << cancelar->text().toStdString();
+    painel->show();
+    Usuario::processar();
+    letras.insert(LetraAlt(fechar->text()));
+    EXPECT_EQ(letras.size(), 4) << fechar->text().toStdString();
+    for (QAbstractButton *b : botoes) {
+        SCOPED_TRACE(b->text().toStdString());
+        const QString nome = b->text().remove(u'&');
+        codigo->setFocus();
+        u.atalho(LetraAlt(b->text()));
+        EXPECT_EQ(cliques.value(nome), 1);
+        b->setFocus();
+        u.enter();
+        EXPECT_EQ(cliques.value(nome), 2);
+    }
+    EXPECT_FALSE(static_cast<QPushButton *>(lista)->isDefault());
+    EXPECT_FALSE(static_cast<QPushButton *>(lista)->autoDefault());
+    codigo->setFocus();
+    u.enter();
+    EXPECT_EQ(cliques.value(QStringLiteral("...")), 0);
+    EXPECT_TRUE(d.isVisible());
 }
 
 // ---------------------------------------------------------------- within the screen

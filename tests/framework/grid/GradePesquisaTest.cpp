@@ -222,6 +222,18 @@ TEST_F(GradePesquisaTest, GradeEditavelOuNao)
     EXPECT_EQ(m->data(m->index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
 }
 
+// A title emptied (a mark column's, as a window empties it) stays blank, never the field's name;
+// a title given reads as given.
+TEST_F(GradePesquisaTest, TituloEsvaziadoFicaEmBranco)
+{
+    auto *m = qobject_cast<TModeloDataSet *>(grade->model());
+    m->definirColunas({ColunaDe(QStringLiteral("cod"), true), ColunaDe(QStringLiteral("nome"))});
+    m->definirTituloColuna(0, QString());
+    EXPECT_TRUE(m->headerData(0, Qt::Horizontal).toString().trimmed().isEmpty()) << m->headerData(0, Qt::Horizontal).toString().toStdString();
+    m->definirTituloColuna(0, QStringLiteral("X"));
+    EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("X"));
+}
+
 class LookupGradeTest : public TesteComPesquisa {
 protected:
     void SetUp() override

@@ -471,14 +471,20 @@ TEST_F(FormPesquisaTest, ColunasNuasDaListaGanhamLegenda)
         // a whole word wins over the endings ("proposta" is no status); company columns
         {"proposta", "Proposta"}, {"pcsta", "Situação"}, {"pcempparcod", "Empresa"}, {"opempparcod", "Empresa"},
         {"horario", "Horário"},
+        // an accented alias without quotes, folded by the server, gets its capital back
+        {"descrição", "Descrição"}, {"razão", "Razão"}, {"cód", "Cód"}, {"código_barras", "Código barras"},
+        // a register's column: its register's label
+        {"t_pesq_penalidade", "% Penalidade"}, {"t_pesq_id", "ID"}, {"conta_id", "Código"},
     };
+    RegistrarTituloColuna(QStringLiteral("t_pesq_penalidade"), QStringLiteral("% Penalidade"));
+    RegistrarTituloColuna(QStringLiteral("t_pesq_id"), QStringLiteral("ID"));
     for (const auto &c : casos) EXPECT_EQ(TituloColunaPesquisa(QString::fromUtf8(c.coluna)), QString::fromUtf8(c.titulo)) << c.coluna;
 
-    TDataSet ds(QStringLiteral("select 1 as cliparcod, 'A' as pardes, 'B' as \"Cód.Ref\""));
+    TDataSet ds(QStringLiteral("select 1 as cliparcod, 'A' as pardes, 'B' as \"Cód.Ref\", 'C' as Descrição"));
     ds.abrir();
     QStringList titulos;
     for (const TColunaGrade &g : ColunasPesquisa(ds, {})) titulos << g.titulo;
-    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Cód.Ref")}));
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Cód.Ref"), QStringLiteral("Descrição")}));
 }
 
 } // namespace

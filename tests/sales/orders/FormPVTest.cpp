@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QLabel>
 #include <QDateEdit>
+#include <QDialog>
 #include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1022,6 +1023,19 @@ TEST_F(FormPVTest, BuscaDePedidosDescricoesCoresEOrdem)
     EXPECT_EQ(primeiro(), std::min(aprovado, pendente));
     emit busca.DBGridB->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(primeiro(), std::max(aprovado, pendente));
+
+    // the customer's list reads its titles as written, accents and all
+    QStringList titulos;
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responderCom([&titulos](QWidget *d) {
+        if (auto *f = qobject_cast<TFormPesquisa *>(d))
+            for (int c = 0; c < f->DBGridB->model()->columnCount(); ++c) titulos << f->DBGridB->model()->headerData(c, Qt::Horizontal).toString();
+        static_cast<QDialog *>(d)->reject();
+    });
+    busca.findChild<QPushButton *>(QStringLiteral("bbDev"))->click();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Código"), QStringLiteral("Descrição")}));
+    r.limpar();
 }
 
 // The product field of the order: refused before the header is complete; a product code takes

@@ -40,7 +40,7 @@ std::pair<QString, QVariantList> ConsultaConcCartao(const TFiltroConcCartao &f, 
     if (conciliados && f.caixaBaixa > 0) sql += QStringLiteral(" and docdonocxcod = ") + p(f.caixaBaixa);
     if (conciliados && f.funcionarioBaixa > 0) sql += QStringLiteral(" and docdonousuparcod = ") + p(f.funcionarioBaixa);
     static const char *const ordens[] = {"docdvenc", "docdemi", "doc_notafiscal", "docnum", "pardes"};
-    sql += QStringLiteral(" order by ") + QString::fromLatin1(ordens[qBound(0, f.ordem, 4)]) + QStringLiteral(", doccod");
+    sql += QStringLiteral(" order by ") + QString::fromUtf8(ordens[qBound(0, f.ordem, 4)]) + QStringLiteral(", doccod");
     return {sql, v};
 }
 

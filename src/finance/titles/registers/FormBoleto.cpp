@@ -1,6 +1,7 @@
 #include "finance/titles/registers/FormBoleto.h"
 
 #include "finance/titles/registers/LookupsFinanceiros.h"
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/PainelCadastro.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -319,9 +319,9 @@ void TFormBoleto::escolherArquivo(const QString &campo, bool logo)
 {
     if (!QueryCadastro.editando()) return;
     TCampo &alvo = QueryCadastro.campo(campo);
-    const QString nome = logo ? QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o Logo"), PastaPrograma(),
+    const QString nome = logo ? EscolherArquivo(this, QStringLiteral("Selecione o Logo"), PastaPrograma(),
                                                              QStringLiteral("Arquivos BMP (*.bmp);;Todos os Arquivos (*.*)"))
-                              : QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o diretório"), QFileInfo(alvo.texto()).absolutePath(),
+                              : EscolherArquivo(this, QStringLiteral("Selecione o diretório"), QFileInfo(alvo.texto()).absolutePath(),
                                                              QStringLiteral("*"));
     if (!nome.isEmpty()) alvo.definirValor(nome);
 }

@@ -58,7 +58,7 @@ QString RecusaExclusaoCentroCusto(const QVariant &centro)
         {"select cpr_cc_id from cpr where cpr_cc_id = :0 limit 1", "Exclusão Rejeitada. Centro de Custo está sendo utilizado em Contas a Pagar/Receber (CPR)!"},
         {"select doc_cc_id from doc where doc_cc_id = :0 limit 1", "Exclusão Rejeitada. Centro de Custo está sendo utilizado em Contas a Pagar/Receber (DOC)!"}};
     for (const auto &[sql, mensagem] : usos)
-        if (ExisteRegistro(QString::fromLatin1(sql), centro)) return QString::fromUtf8(mensagem);
+        if (ExisteRegistro(QString::fromUtf8(sql), centro)) return QString::fromUtf8(mensagem);
     if (ExisteRegistro(QStringLiteral("select cc_id from centro_custo where cc_pai_id = :0 limit 1"), centro)) {
         const QVariant filho = SelecionarValor(QStringLiteral("select cc_descricao from centro_custo where cc_pai_id = :0 order by cc_id limit 1"), centro);
         return QStringLiteral("Exclusão Rejeitada. Centro de Custo já é SUPERIOR do Centro de Custo ") + filho.toString() + QStringLiteral("!");

@@ -2,6 +2,7 @@
 
 #include "purchasing/orders/frete/ImportacaoCFrete.h"
 
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/BarraCadastro.h"
@@ -11,7 +12,6 @@
 
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,7 +77,7 @@ TFrmCFreteXml::TFrmCFreteXml(QWidget *pai) : TFormBase(pai)
                                         {EditFornecedorDes});
     Q_UNUSED(lookup);
     connect(BtnArquivo, &QPushButton::clicked, this, [this] {
-        const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Local do Arquivo"), QDir::homePath(),
+        const QString arquivo = EscolherArquivo(this, QStringLiteral("Local do Arquivo"), QDir::homePath(),
                                                              QStringLiteral("Planilhas (*.xlsx *.csv);;Todos (*)"));
         if (!arquivo.isEmpty()) EditArquivo->setText(arquivo);
     });

@@ -6,6 +6,7 @@
 #include "purchasing/orders/importacao/PainelItensNFImportacao.h"
 #include "purchasing/orders/importacao/PainelParcelasNFImportacao.h"
 
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/crud/BarraCadastro.h"
 #include "framework/data/Campo.h"
@@ -34,7 +35,6 @@
 
 #include <QComboBox>
 #include <algorithm>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -151,7 +151,7 @@ TFormNFImportacao::TFormNFImportacao(QWidget *pai)
                 throw Excecao(QStringLiteral("Só é possivel importar arquivos XML se a operação for \"Contábil\" ou \"Gerencial Contábil\"."));
             if (IntImp(DM.NF, QStringLiteral("nfparcod")) <= 0)
                 throw Excecao(QStringLiteral("Informe o Fornecedor da nota fiscal antes de importar o arquivo XML."));
-            const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione o arquivo a importar"), QString(), QStringLiteral("XML (*.XML *.xml)"));
+            const QString arquivo = EscolherArquivo(this, QStringLiteral("Selecione o arquivo a importar"), QString(), QStringLiteral("XML (*.XML *.xml)"));
             if (!arquivo.isEmpty()) ImportarArquivo(arquivo);
         });
     });

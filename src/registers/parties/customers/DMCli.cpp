@@ -396,7 +396,7 @@ void ExcluirFilhosCliente(int parcod)
         "delete from cliplpg where cliplpgcliparcod = :0",   "delete from clilp where clilpcliparcod = :0",
         "delete from cliend where cliendcliparcod = :0",
     };
-    for (const char *sql : filhos) ExecutarComando(QString::fromLatin1(sql), parcod);
+    for (const char *sql : filhos) ExecutarComando(QString::fromUtf8(sql), parcod);
 }
 
 // ---------------------------------------------------------------- addresses and lookups

@@ -62,7 +62,7 @@ void TFormCli::montarPaginaGerencial(QWidget *p)
     auto codigo = [&](const char *rotulo, const char *nome, const char *campo, const TSQLLookupCliente &sql, const char *descricao,
                       bool controleGerencial, QLineEdit *&edit, QLineEdit *&des) {
         const TLinhaCodigo l = criarLinhaCodigo(p, QString::fromLatin1(nome), QString::fromLatin1(campo), false, sql,
-                                                {QString::fromLatin1(descricao)});
+                                                {QString::fromUtf8(descricao)});
         BotoesListaGerenciais << l.lista;
         if (controleGerencial) gerencial(l.codigo);
         f2->addRow(QString::fromUtf8(rotulo), l.linha);

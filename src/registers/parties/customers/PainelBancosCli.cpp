@@ -28,7 +28,7 @@ TPainelBancosCli::TPainelBancosCli(TDMCli *dm, QWidget *pai) : TGrupoFilhoClient
     ligar("clibanbancod", EditCliBanBanCod);
     ligar("clibanag", EditCliBanAg);
     ligar("clibancc", EditCliBanCC);
-    definirGrade(&filhos().DsCliBan, {QStringLiteral("clibanbancod"), QStringLiteral("CliBanDes|Descrição"), QStringLiteral("clibanag"), QStringLiteral("clibancc"), QStringLiteral("clibanfone"), QStringLiteral("clibancontato"), QStringLiteral("clibanobs")});
+    definirGrade(&filhos().DsCliBan, {QStringLiteral("clibanbancod"), QStringLiteral("CliBanDes|Descrição"), QStringLiteral("clibanag"), QStringLiteral("clibancc"), QStringLiteral("clibanfone|Telefone"), QStringLiteral("clibancontato|Contato"), QStringLiteral("clibanobs|Observação")});
 }
 
 QString TPainelBancosCli::chaveDaLinha() const { return filhos().QueryCliBan.campo(QStringLiteral("clibanbancod")).texto(); }

@@ -54,7 +54,7 @@ TPainelReferenciasCli::TPainelReferenciasCli(TDMCli *dm, QWidget *pai) : TGrupoF
     ligar("clircod", EditCliRCod);
     ligar("clir_cli_desde", EditCliRDesde);
     ligar("clir_ult_compra", EditCliRUltCompra);
-    definirGrade(&f.DsCliR, {QStringLiteral("clircod"), QStringLiteral("clirtipo"), QStringLiteral("clircontato"), QStringLiteral("clirfone"), QStringLiteral("clircel"), QStringLiteral("cliremail"), QStringLiteral("clirlocal"), QStringLiteral("clir_cli_desde"), QStringLiteral("clir_maior_compra"), QStringLiteral("clir_ult_compra"), QStringLiteral("clir_forma_pag"), QStringLiteral("clir_limite_credito"), QStringLiteral("clir_media_atraso"), QStringLiteral("clir_obs")});
+    definirGrade(&f.DsCliR, {QStringLiteral("clircod"), QStringLiteral("clirtipo"), QStringLiteral("clircontato"), QStringLiteral("clirfone"), QStringLiteral("clircel"), QStringLiteral("cliremail"), QStringLiteral("clirlocal"), QStringLiteral("clir_cli_desde"), QStringLiteral("clir_maior_compra|Maior Compra"), QStringLiteral("clir_ult_compra|Última Compra"), QStringLiteral("clir_forma_pag|Forma Pag."), QStringLiteral("clir_limite_credito|Limite Crédito"), QStringLiteral("clir_media_atraso|Média Atraso"), QStringLiteral("clir_obs|Observação")});
     // moving in the grid shows the reference, except while one is being added
     connect(Grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_gravando && filhos().QueryCliR.ativo() && !filhos().QueryCliR.vazio() && !filhos().QueryCliR.editando()) {

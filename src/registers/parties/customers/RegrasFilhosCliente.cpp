@@ -43,7 +43,7 @@ void calcular(TDataSet &ds, const char *calculado, const char *codigo, const cha
     ds.aoCalcularCampos = [calculado, codigo, sql](TDataSet &d) {
         const TCampo &c = d.campo(QString::fromLatin1(codigo));
         d.campo(QString::fromLatin1(calculado))
-            .definirValor(c.nulo() ? QString() : ValorTexto(SelecionarValor(QString::fromLatin1(sql), c.valor())).trimmed());
+            .definirValor(c.nulo() ? QString() : ValorTexto(SelecionarValor(QString::fromUtf8(sql), c.valor())).trimmed());
     };
 }
 

@@ -133,7 +133,7 @@ TConsultaRelacao MontarRelacaoClientes(const TFiltroRelacaoClientes &f, int empr
     }
     static const char *const ordens[] = {"order by cliparcod", "order by pardes", "order by parfan",   "order by clibaient",
                                          "order by mundes",    "order by locdes", "order by rades",    "order by parcnpjcpf"};
-    s += QStringLiteral(" ") + QString::fromLatin1(ordens[int(f.ordem)]);
+    s += QStringLiteral(" ") + QString::fromUtf8(ordens[int(f.ordem)]);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "registers/parties/people/FormFun.h"
 
+#include "framework/data/Campo.h"
 #include "framework/forms/PaginaRolavel.h"
 #include "framework/input/ControlesForm.h"
 #include "framework/db/AcessoServidor.h"
@@ -219,7 +220,7 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
         cb->setObjectName(QString::fromLatin1(nome));
         cb->addItem(QStringLiteral("Sim"), QStringLiteral("S"));
         cb->addItem(QStringLiteral("Não"), QStringLiteral("N"));
-        ff->addRow(QString::fromLatin1(rotulo), vincularPapel(cb, QString::fromLatin1(campo)));
+        ff->addRow(QString::fromUtf8(rotulo), vincularPapel(cb, QString::fromUtf8(campo)));
     }
     // the payroll values are seen only with the payroll right; saving keeps them either way
     if (!ModeloPrivAcaoUsuario::PermitirAcessoDadosFolhaPagamento()) PageControl->removeTab(IndicePagina(PageControl, TabFolha));
@@ -271,6 +272,12 @@ TFormFun::TFormFun(QWidget *pai) : TFormCRUDParceiro(QStringLiteral("formfun"), 
     LabelQtde->setObjectName(QStringLiteral("LabelQtde"));
     vr->addWidget(LabelQtde);
     QRelacao.nome = QStringLiteral("QueryRelacao");
+    // the list's columns under captions, not their names
+    const std::pair<const char *, const char *> titulos[] = {
+        {"parcod", "Código"},      {"pardes", "Nome"},          {"parfan", "Fantasia"},     {"paremail", "E-mail"},
+        {"parwww", "Site"},        {"usulogin", "Login"},       {"depedes", "Departamento"}, {"funcxcod", "Caixa"},
+        {"cxdes", "Desc. Caixa"},  {"funadmissao", "Admissão"}, {"situacao", "Situação"}};
+    for (const auto &[campo, titulo] : titulos) QRelacao.definirCampo(QString::fromLatin1(campo)).definirRotulo(QString::fromUtf8(titulo));
     VincularGrade(GridRelacao, &DsRelacao);
     for (QLineEdit *e : {EditDepartamentoRelacao, EditFuncionarioRelacao}) TCompCtrl::Create(e)->SomenteNumeros();
     VincularLookupCodigo(EditDepartamentoRelacao, bbDepRel, kDepartamentoDescricao, kDepartamentoLista, {depRelDes});

@@ -93,7 +93,7 @@ QStringList TDMRCACadastro::RecusasExclusao(int parcod) const
 {
     QStringList r;
     for (const TRecusaRCA &recusa : kRecusasRCA)
-        if (ExisteRegistro(QString::fromLatin1(recusa.sql), parcod)) r << QString::fromUtf8(recusa.mensagem);
+        if (ExisteRegistro(QString::fromUtf8(recusa.sql), parcod)) r << QString::fromUtf8(recusa.mensagem);
     return r;
 }
 

@@ -210,7 +210,7 @@ void TFormRCA::linhaCodigo(QFormLayout *f, QWidget *pagina, const TLinhaCodigo &
 {
     codigo = editCampo(pagina, l.nome, l.campo, 9, true);
     QToolButton *botao = botaoLista(l.botao, l.dica);
-    descricao = CriarDescricaoRCA(pagina, QString::fromLatin1(l.descricao));
+    descricao = CriarDescricaoRCA(pagina, QString::fromUtf8(l.descricao));
     vincularLookup(codigo, botao, {descricao}, sqlDescricao, sqlLista);
     f->addRow(QString::fromUtf8(l.rotulo), LinhaControlesRCA({codigo, botao, descricao}));
 }

@@ -204,8 +204,8 @@ void TDMForn::GravarDependentes(int parcod, bool)
 void TDMForn::AntesExcluir(int parcod)
 {
     for (const Recusa &r : kRecusas) {
-        const bool existe = r.porEmpresa ? ExisteRegistro(QString::fromLatin1(r.sql), {EmpresaAtual, parcod})
-                                         : ExisteRegistro(QString::fromLatin1(r.sql), parcod);
+        const bool existe = r.porEmpresa ? ExisteRegistro(QString::fromUtf8(r.sql), {EmpresaAtual, parcod})
+                                         : ExisteRegistro(QString::fromUtf8(r.sql), parcod);
         if (existe) throw Excecao(QString::fromUtf8(r.mensagem));
     }
 }

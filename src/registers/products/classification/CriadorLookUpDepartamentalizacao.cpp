@@ -90,8 +90,8 @@ void TCriadorLookUpDepartamentalizacao::FornecerSQL(QWidget *controle, int tipo,
         restricao += QString::fromLatin1(s.restricoes[acima]).arg(parametros.size());
     }
     m_niveis[nivel].lookup->ParametrosAdicionais = parametros;
-    if (tipo == slDescricao) sql = QString::fromLatin1(s.descrever) + restricao;
-    else if (tipo == slLista) sql = QString::fromLatin1(s.listar) + restricao + QString::fromLatin1(s.ordem);
+    if (tipo == slDescricao) sql = QString::fromUtf8(s.descrever) + restricao;
+    else if (tipo == slLista) sql = QString::fromUtf8(s.listar) + restricao + QString::fromUtf8(s.ordem);
 }
 
 QString TCriadorLookUpDepartamentalizacao::LerCodigo(Nivel n) const
@@ -128,7 +128,7 @@ void TCriadorLookUpDepartamentalizacao::PreencherPai(Nivel filho)
         if (!podePreencher(Nivel(n))) return;
         bool ok = false;
         const int codigo = LerCodigo(Nivel(n)).toInt(&ok);
-        const QVariantList pai = ok ? SelecionarValor(QString::fromLatin1(kSQLPai[n]), codigo).toList() : QVariantList();
+        const QVariantList pai = ok ? SelecionarValor(QString::fromUtf8(kSQLPai[n]), codigo).toList() : QVariantList();
         const QString codPai = pai.isEmpty() || ValorInteiro(pai.value(0)) == 0 ? QString() : ValorTexto(pai.value(0));
         EscreverCodigo(Nivel(n - 1), codPai);
         if (QLineEdit *d = m_niveis[n - 1].descricao) d->setText(codPai.isEmpty() ? QString() : ValorTexto(pai.value(1)));

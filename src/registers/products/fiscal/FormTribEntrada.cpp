@@ -301,7 +301,7 @@ void TFormTribEntrada::AbrirListaCelula(int linha, int coluna)
     const char *lista = coluna == cOpnf ? kListaOpnf : coluna == cCFOP ? kListaCfop : coluna == cCST ? kListaCst : nullptr;
     if (!lista) return;
     QLineEdit cod, des;
-    if (!PesquisarCodigoSemFonte({&cod}, {&des}, QString::fromLatin1(lista), false) || cod.text().trimmed().isEmpty()) return;
+    if (!PesquisarCodigoSemFonte({&cod}, {&des}, QString::fromUtf8(lista), false) || cod.text().trimmed().isEmpty()) return;
     RegraTributacaoEntrada v = m_regras[m_linhas[linha]];
     if (coluna == cOpnf) v.opnfcod = cod.text().trimmed().toInt();
     else if (coluna == cCFOP) v.cfopcod = cod.text().trimmed().toInt();
@@ -349,7 +349,7 @@ void TFormTribEntrada::DefinirValoresLinha(int linha, const RegraTributacaoEntra
         return true;
     };
     if (v.opnfcod > 0) {
-        v.opnfdes = descrever(QString::fromLatin1(kSQLOpnf), v.opnfcod, &achou);
+        v.opnfdes = descrever(QString::fromUtf8(kSQLOpnf), v.opnfcod, &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"OPNF\" inexistente!"), tmAdvertencia);
             QString codigo;
@@ -361,7 +361,7 @@ void TFormTribEntrada::DefinirValoresLinha(int linha, const RegraTributacaoEntra
         }
     }
     if (v.cfopcod > 0) {
-        v.cfopdes = descrever(QString::fromLatin1(kSQLCfop), v.cfopcod, &achou);
+        v.cfopdes = descrever(QString::fromUtf8(kSQLCfop), v.cfopcod, &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"CFOP\" inexistente!"), tmAdvertencia);
             QString codigo;
@@ -373,7 +373,7 @@ void TFormTribEntrada::DefinirValoresLinha(int linha, const RegraTributacaoEntra
         }
     }
     if (!v.csticms.trimmed().isEmpty()) {
-        v.csttributacao = descrever(QString::fromLatin1(kSQLCst), v.csticms.trimmed(), &achou);
+        v.csttributacao = descrever(QString::fromUtf8(kSQLCst), v.csticms.trimmed(), &achou);
         if (!achou) {
             MostrarMensagem(QStringLiteral("Código \"CST\" inexistente!"), tmAdvertencia);
             if (!escolher(QString::fromLatin1(kListaCst), v.csticms, v.csttributacao)) {

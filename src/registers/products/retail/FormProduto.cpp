@@ -151,7 +151,7 @@ QWidget *TFormProduto::novoCodigoLookup(QWidget *pai, const QString &rotulo, con
     codigo->setMaximumWidth(110);   // the room goes to the description
     l->addWidget(codigo);
     const ControlesCodigoProduto c =
-        CriarControlesCodigoProduto(celula, codigo, QString::fromLatin1(botao), QString::fromLatin1(descricao), definicao);
+        CriarControlesCodigoProduto(celula, codigo, QString::fromUtf8(botao), QString::fromUtf8(descricao), definicao);
     l->addWidget(c.lista);
     m_somenteEdicao << c.lista;
     m_controles.insert(c.lista->objectName(), c.lista);
@@ -281,7 +281,7 @@ void TFormProduto::criarCampos()
     // the four levels tied: each lists the children of the levels above, a choice fills the
     // levels above and clears those below
     const auto nivel = [this](const char *codigo, const char *descricao, const char *botao) {
-        return std::tuple{edit(QString::fromLatin1(codigo)), edit(QString::fromLatin1(descricao)),
+        return std::tuple{edit(QString::fromUtf8(codigo)), edit(QString::fromUtf8(descricao)),
                           qobject_cast<QAbstractButton *>(controle(QString::fromLatin1(botao)))};
     };
     const auto [dep, depDes, depBotao] = nivel("DBEditDepartamento", "EditDepartamentoDes", "bbDepartamento");
@@ -436,7 +436,7 @@ void TFormProduto::criarCampos()
          }},
         {"Atual", [this] { return FormatarNumero(QStringLiteral("#,##0.0000"), DM.Edicao.estoqueLeitura.estcustoreal); }}};
     for (const auto &[rotulo, ler] : custos)
-        qobject_cast<QLineEdit *>(novoCampo(g, QStringLiteral("EditCustoReal%1").arg(QString::fromLatin1(rotulo)), QString::fromLatin1(rotulo), ler,
+        qobject_cast<QLineEdit *>(novoCampo(g, QStringLiteral("EditCustoReal%1").arg(QString::fromUtf8(rotulo)), QString::fromUtf8(rotulo), ler,
                                             [](const QString &) {}))->setReadOnly(true);
 
     auto *pagTrib = new QWidget;

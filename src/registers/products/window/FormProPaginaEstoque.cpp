@@ -174,7 +174,7 @@ void TFormPro::criarPaginaTributacao()
         g->addWidget(new QLabel(QString::fromUtf8(rotulo), fiscal), linha, 0);
         g->addWidget(e, linha, 1);
         g->addWidget(controle(QString::fromLatin1(botao)), linha, 2);
-        g->addWidget(controle(QString::fromLatin1(descricao)), linha, 3);
+        g->addWidget(controle(QString::fromUtf8(descricao)), linha, 3);
         ++linha;
     };
     QLineEdit *ncm = novoCodigo(fiscal, "DBEditNCM", "bbNCM", "EditNCMDes", LookupsProduto::NCM());

@@ -77,7 +77,7 @@ void TFormPro::criarPaginasDesagregacaoConversao()
         auto *p = new QWidget;
         auto *l = new QVBoxLayout(p);
         auto *painel = new QGridLayout;
-        QLineEdit *codigo = novoCodigo(p, QString::fromLatin1(item), QString::fromLatin1(botao), QString::fromLatin1(descricao), sqlDescricao, sqlLista);
+        QLineEdit *codigo = novoCodigo(p, QString::fromUtf8(item), QString::fromUtf8(botao), QString::fromUtf8(descricao), sqlDescricao, sqlLista);
         codigo->setMaxLength(9);
         QLineEdit *v = novoEdit(p, QString::fromLatin1(valor), 12);
         m_somenteEdicao << v;
@@ -85,14 +85,14 @@ void TFormPro::criarPaginasDesagregacaoConversao()
         painel->addWidget(new QLabel(QStringLiteral("Item"), p), 0, 0);
         painel->addWidget(codigo, 0, 1);
         painel->addWidget(controle(QString::fromLatin1(botao)), 0, 2);
-        painel->addWidget(controle(QString::fromLatin1(descricao)), 0, 3);
+        painel->addWidget(controle(QString::fromUtf8(descricao)), 0, 3);
         painel->addWidget(new QLabel(QString::fromUtf8(rotuloValor), p), 0, 4);
         painel->addWidget(v, 0, 5);
         l->addLayout(painel);
         grade = novaGradeItens(p, nomeGrade, titulos);
         l->addWidget(grade, 1);
         destino = AdicionarPaginaRolavel(PageControl, p, QString::fromUtf8(titulo));
-        return PainelItemProduto{codigo, edit(QString::fromLatin1(descricao)), v};
+        return PainelItemProduto{codigo, edit(QString::fromUtf8(descricao)), v};
     };
     const PainelItemProduto corte =
         pagina("Desagregação", "EditCorteItem", "bbCorteItem", "EditCorteItemDes", "EditCortePerc", "Percentual",

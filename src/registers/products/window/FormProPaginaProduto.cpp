@@ -2,6 +2,7 @@
 // commission category, picture, and the sale packagings typed in a panel above their grid.
 #include "registers/products/window/FormPro.h"
 
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/search/EscolhaSimples.h"
 
 #include "framework/core/Aplicacao.h"
@@ -21,7 +22,6 @@
 #include "shell/MenuClassico.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -82,7 +82,7 @@ void TFormPro::criarPaginaProduto()
         g->addWidget(codigo, linha, 1);
         g->addWidget(controle(QString::fromLatin1(botao)), linha, 2);
         if (mais) g->addWidget(controle(QString::fromLatin1(botao) + QStringLiteral("Mais")), linha, 3);
-        g->addWidget(controle(QString::fromLatin1(descricao)), linha, 4);
+        g->addWidget(controle(QString::fromUtf8(descricao)), linha, 4);
         Q_UNUSED(mais);
         ++linha;
     };
@@ -133,7 +133,7 @@ void TFormPro::criarPaginaProduto()
     botoesImagem->addWidget(limpar);
     li->addLayout(botoesImagem);
     connect(buscar, &QToolButton::clicked, this, [this, arquivo] {
-        const QString escolhido = QFileDialog::getOpenFileName(this, QStringLiteral("Buscar imagem"), QString(), FiltroImagemJPEG());
+        const QString escolhido = EscolherArquivo(this, QStringLiteral("Buscar imagem"), QString(), FiltroImagemJPEG());
         if (escolhido.isEmpty()) return;
         arquivo->setText(escolhido);
         ExecutarTratandoExcecao([&] { FrameImagem->CarregarImagem(escolhido); });

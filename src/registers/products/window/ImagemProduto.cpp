@@ -1,10 +1,10 @@
 #include "registers/products/window/ImagemProduto.h"
+#include "framework/input/SelecaoArquivo.h"
 #include "framework/output/ArquivoGerado.h"
 
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -78,12 +78,12 @@ TFormSelecionarImagem::TFormSelecionarImagem(QWidget *pai) : QDialog(pai), m_fra
     m_limpar = limpar;
     l->addLayout(botoes);
     connect(buscar, &QPushButton::clicked, this, [this] {
-        const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Selecionar Imagem"), QString(), FiltroImagemJPEG());
+        const QString arquivo = EscolherArquivo(this, QStringLiteral("Selecionar Imagem"), QString(), FiltroImagemJPEG());
         if (!arquivo.isEmpty()) ExecutarTratandoExcecao([&] { DefinirImagem(arquivo); });
     });
     connect(limpar, &QPushButton::clicked, this, [this] { ExecutarTratandoExcecao([&] { DefinirImagem(QString()); }); });
     connect(salvar, &QPushButton::clicked, this, [this] {
-        const QString destino = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar Imagem"), QFileInfo(m_caminho).fileName(),
+        const QString destino = EscolherArquivoGravar(this, QStringLiteral("Salvar Imagem"), QFileInfo(m_caminho).fileName(),
                                                              FiltroImagemJPEG());
         if (destino.isEmpty() || QFileInfo::exists(destino)) return;
         QFile origem(m_caminho);
