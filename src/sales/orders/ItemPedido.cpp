@@ -102,6 +102,7 @@ TProdutoPedido CarregarProdutoPedido(const TContextoItemPedido &ctx, int produto
     p.tabela = q->decimal(QStringLiteral("tab"));
     p.percDescTabela = q->decimal(QStringLiteral("fprpercdesctab"));
     p.venda = q->decimal(QStringLiteral("ven"));
+    p.preco = p.venda;
     p.percDesc = q->decimal(QStringLiteral("fprpercdesc"));
     p.percAum = q->decimal(QStringLiteral("fprpercaumtab"));
     p.promocao = q->inteiro(QStringLiteral("fprpromcod"));

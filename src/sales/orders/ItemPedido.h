@@ -45,7 +45,11 @@ struct TProdutoPedido {
     bool encontrado = false;
     int produto = 0;
     int embalagem = 0;
-    Decimal tabela;             // "Vl.Produto"
+    Decimal tabela;             // the book's table price of the packaging (fprvltab)
+    // "Vl.Produto" of a new item, the one price the order windows start from: the sale value
+    // the book gives this customer, plan and charge type (fprvlven), a promotion's price while
+    // one is in force; the applied discount and the quantity bands work from it
+    Decimal preco;
     Decimal percDescTabela;
     Decimal venda;              // proposed "Vl.Venda"
     Decimal percDesc;           // "%Desc"
