@@ -109,8 +109,12 @@ struct ProdutoLocalizado {
     int embalagem = 0;        // 0 with several sellable packagings (the search must choose)
     int embalagens = 0;
 };
-// Finds the product typed, limited to the representative's products when it has a list.
-ProdutoLocalizado LocalizarProdutoPedido(const TContextoItemPedido &ctx, BuscaProdutoPedido tipo, const QString &texto);
+// Finds the product typed, limited to the representative's products when it has a list and,
+// with soDoLivro, to the products priced in the order's book (ctx.livro).
+ProdutoLocalizado LocalizarProdutoPedido(const TContextoItemPedido &ctx, BuscaProdutoPedido tipo, const QString &texto, bool soDoLivro = false);
+// The condition (on the product alias "pr") of a product priced in a book, the book's code
+// bound at :N.
+QString CondicaoProdutoDoLivro(int parametro);
 
 // Quantity-discount tiers in force for the product and packaging in the order's context.
 std::vector<FaixaDescontoQtde> FaixasDescontoQuantidade(const TContextoItemPedido &ctx, int produto, int embalagem);
