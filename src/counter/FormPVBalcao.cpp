@@ -543,7 +543,10 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
         }
     });
     connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, [this] {
-        EditVlVenda->setText(VendaComDesconto(m_linha.preco, LerNumeroDigitado(EditPercDescAplicado->text())).paraTextoBR(2));
+        // the discount typed shown as the value it is ("4" reads "4,00")
+        const Decimal percentual = LerNumeroDigitado(EditPercDescAplicado->text());
+        if (m_linha.encontrado) EditPercDescAplicado->setText(percentual.paraTextoBR(2));
+        EditVlVenda->setText(VendaComDesconto(m_linha.preco, percentual).paraTextoBR(2));
         MostrarValoresItem();
     });
     connect(EditVlVenda, &QLineEdit::editingFinished, this, [this] {
