@@ -2245,6 +2245,16 @@ TEST_F(PVBalcaoTest, BotoesPorEstadoDoPedido)
 
 namespace {
 
+// The window on screen as a clerk has it, with every right, whatever its opening said.
+void MostrarJanelaBalcao(TFormPVBalcao &janela)
+{
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    janela.resize(1366, 740);
+    janela.show();
+    Usuario::processar();
+    RespondedorDialogos::instancia().limpar();
+}
+
 // An order shown, then "&Novo" and Esc with "Sim": the window empties (no header, no order
 // shown), so "&Alterar" and "&Excluir" stay off and neither Alterar nor Gravar can write the
 // dropped header over the order shown before; "&Alterar" of an order shown reads its header
@@ -2257,11 +2267,7 @@ TEST_F(PVBalcaoTest, DesistirEsvaziaAJanelaEAlterarLeOCabecalho)
     r.limpar();
     {
         TFormPVBalcao janela;
-        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
-        janela.resize(1366, 740);
-        janela.show();
-        Usuario::processar();
-        r.limpar();
+        MostrarJanelaBalcao(janela);
         janela.MostrarPedidoGravado(pedido, 7400);
         Usuario u(&janela);
         ASSERT_TRUE(u.habilitado(QStringLiteral("tbAlterar")));
@@ -2327,11 +2333,7 @@ TEST_F(PVBalcaoTest, DescontoDigitadoFicaNaFaixaDaQuantidade)
         SCOPED_TRACE(c.caso);
         r.limpar();
         TFormPVBalcao janela;
-        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
-        janela.resize(1366, 740);
-        janela.show();
-        Usuario::processar();
-        r.limpar();
+        MostrarJanelaBalcao(janela);
         digitarCabecalhoEProduto(janela);
         if (HasFatalFailure()) return;
         Usuario u(&janela);
@@ -2366,10 +2368,7 @@ TEST_F(PVBalcaoTest, DescontoDigitadoFicaNaFaixaDaQuantidade)
     {
         r.limpar();
         TFormPVBalcao janela;
-        DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
-        janela.show();
-        Usuario::processar();
-        r.limpar();
+        MostrarJanelaBalcao(janela);
         digitarCabecalhoEProduto(janela);
         if (HasFatalFailure()) return;
         Usuario u(&janela);
@@ -2396,10 +2395,7 @@ TEST_F(PVBalcaoTest, PromocaoDaOPrecoDoProdutoEAFaixaPartiDele)
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
     TFormPVBalcao janela;
-    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
-    janela.show();
-    Usuario::processar();
-    r.limpar();
+    MostrarJanelaBalcao(janela);
     digitarCabecalhoEProduto(janela);
     if (HasFatalFailure()) return;
     EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,00"));

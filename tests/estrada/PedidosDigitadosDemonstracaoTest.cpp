@@ -27,6 +27,19 @@ namespace {
 
 class PedidosDigitadosDemonstracaoTest : public EstradaTeste {};
 
+// The cash-and-carry window on screen, "Novo" clicked and the items' tab shown.
+void NovaVendaVarejo(TFormPVvarejo &janela)
+{
+    janela.resize(1366, 740);
+    janela.show();
+    Usuario::processar();
+    Usuario u(&janela);
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
+    Usuario::processar();
+    janela.PageControl1->setCurrentIndex(1);
+    Usuario::processar();
+}
+
 } // namespace
 
 // 364142: items typed by their code and Enter (the focus then in "Quantidade"), "Gravar", the
@@ -52,14 +65,9 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
         r.limpar();
         TAberturaPorChave abertura(QStringLiteral("formpvvarejo"));
         TFormPVvarejo janela;
-        janela.resize(1366, 740);
-        janela.show();
-        Usuario::processar();
+        NovaVendaVarejo(janela);
+        if (HasFatalFailure()) return;
         Usuario u(&janela);
-        ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
-        Usuario::processar();
-        janela.PageControl1->setCurrentIndex(1);
-        Usuario::processar();
         for (const auto &[produto, quantidade] : c.itens) {
             SCOPED_TRACE(produto);
             ASSERT_TRUE(u.focar(QStringLiteral("EditCodPro")));
@@ -116,13 +124,9 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoListaDeEmbalagensFiltra)
     r.limpar();
     TAberturaPorChave abertura(QStringLiteral("formpvvarejo"));
     TFormPVvarejo janela;
-    janela.resize(1366, 740);
-    janela.show();
-    Usuario::processar();
+    NovaVendaVarejo(janela);
+    if (HasFatalFailure()) return;
     Usuario u(&janela);
-    ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
-    Usuario::processar();
-    janela.PageControl1->setCurrentIndex(1);
     int antes = -1, depois = -1;
     QString erro;
     r.responderCom([&](QWidget *d) {
