@@ -117,8 +117,10 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
 // 364142: a code with several packagings opens their list, and typing there searches it.
 TEST_F(PedidosDigitadosDemonstracaoTest, VarejoListaDeEmbalagensFiltra)
 {
-    const int produto = Contar(QStringLiteral("select uveprocod from uve where uvedispven = 'S' group by uveprocod having count(*) > 1 "
-                                              "order by uveprocod limit 1"));
+    // a product of the company sold in several packagings (90104 in the demo)
+    const int produto = Contar(QStringLiteral("select u.uveprocod from uve u join est e on e.estprocod = u.uveprocod and e.estempparcod = 1 "
+                                              "and coalesce(e.estdispven, 'S') = 'S' where u.uvedispven = 'S' group by u.uveprocod "
+                                              "having count(*) > 1 order by (u.uveprocod = 90104) desc, u.uveprocod limit 1"));
     ASSERT_GT(produto, 0);
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
@@ -138,7 +140,8 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoListaDeEmbalagensFiltra)
         }
         QAbstractItemView *grade = lista->DBGridB;
         antes = grade->model() ? grade->model()->rowCount() : -1;
-        // a digit typed, as the list opens
+        // a digit typed in "Embalagem"
+        lista->selecionarColuna(1);
         QTest::keyClicks(grade, QStringLiteral("3"));
         Usuario::processar();
         depois = grade->model() ? grade->model()->rowCount() : -1;
@@ -159,7 +162,8 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoListaDeEmbalagensFiltra)
 }
 
 // 364136 ("Pedido de Venda") as its menu entry opens it: "Novo", an item, "Gravar"; "Buscar"
-// with the order's number lists it once; the order carries channel "TL".
+// with the order's number lists it once (Return on a number that finds nothing opens no
+// other list); the order carries channel "TL".
 TEST_F(PedidosDigitadosDemonstracaoTest, PedidoDeVendaEncontradoPelaBusca)
 {
     const int cliente = PrimeiroCliente(), rca = PrimeiroRepresentante();
@@ -201,7 +205,7 @@ TEST_F(PedidosDigitadosDemonstracaoTest, PedidoDeVendaEncontradoPelaBusca)
     // "Buscar": the order's number in "Busca por", with and without "Qualquer Data"
     for (bool qualquerData : {false, true}) {
         SCOPED_TRACE(qualquerData ? "qualquer data" : "no período");
-        int linhas = -1;
+        int linhas = -1, outrosDialogos = 0;
         r.limpar();
         r.responderCom([&](QWidget *d) {
             auto *busca = qobject_cast<TFormPVBusca *>(d);
@@ -216,11 +220,19 @@ TEST_F(PedidosDigitadosDemonstracaoTest, PedidoDeVendaEncontradoPelaBusca)
             b.digitar(QString::number(pedido));
             Usuario::processar();
             linhas = busca->DBGridB->rowCount();
+            // Return on a number that finds nothing answers nothing else (no list opens)
+            const int inesperados = r.naoEsperados();
+            b.apagar();
+            b.digitar(QStringLiteral("99999999"));
+            b.enter();
+            Usuario::processar();
+            outrosDialogos += r.naoEsperados() - inesperados;
             busca->reject();
         });
         ASSERT_TRUE(u.clicar(QStringLiteral("tbBuscar")));
         Usuario::processar();
         EXPECT_EQ(linhas, 1) << Usuario::dialogos().toStdString();
+        EXPECT_EQ(outrosDialogos, 0) << Usuario::dialogos().toStdString();
     }
     janela->close();
     r.limpar();
