@@ -50,10 +50,11 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
     struct Caso {
         const char *caso;
         std::vector<std::pair<int, int>> itens;   // product, quantity
+        bool st;                                   // the invoice carries ICMS-ST
     };
     const Caso casos[] = {
-        {"sem ST", {{90001, 2}}},
-        {"com e sem ST", {{90001, 2}, {90003, 3}}},
+        {"sem ST", {{90001, 2}}, false},
+        {"com e sem ST", {{90001, 2}, {90003, 3}}, true},
     };
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     // the station's fiscal printer, its drawer shut before each sale
@@ -90,6 +91,7 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
         const int nota = Contar(QStringLiteral("select max(nfcod) from nf where nfpvcod = :0"), pedido);
         ASSERT_GT(nota, 0);
         const Decimal valorNota = Numero(QStringLiteral("select nfvl from nf where nfcod = :0"), nota);
+        EXPECT_EQ(Numero(QStringLiteral("select coalesce(nfvlicmsst, 0) from nf where nfcod = :0"), nota) > Decimal(0), c.st);
         ASSERT_EQ(janela.PageControl1->currentIndex(), 2);
         EXPECT_EQ(TextoParaValor(janela.EditValorAtendido->text()), valorNota) << janela.EditValorAtendido->text().toStdString();
         ASSERT_TRUE(u.focar(QStringLiteral("Edit_uti_valorPago")));
