@@ -1200,6 +1200,12 @@ TEST_F(CaixaBalcaoTest, InserirChequeSemAvisoEClienteDoPedido)
     EXPECT_EQ(r.pendentes(), 0);
     doc.cancelar();
     r.limpar();
+    // the window shown again starts over: nothing listed, nothing to save
+    janela.hide();
+    janela.show();
+    Usuario::processar();
+    EXPECT_FALSE(u.habilitado(QStringLiteral("tbGravar")));
+    r.limpar();
     UsuarioLogado = login;
 }
 
