@@ -312,6 +312,8 @@ void TFrmApoio::montarPedido(QWidget *pagina)
     connect(EditPp, &QLineEdit::textEdited, this, parametrosCliente);
     connect(bbPp, &QToolButton::pressed, this, parametrosCliente);
     connect(EditPp, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { escolherPlano(); }); });
+    // a plan chosen in its list is judged at once, before anything else is typed or listed
+    connect(pp, &TCriadorLookup::EscolhidoNaLista, this, [this] { ExecutarTratandoExcecao([this] { escolherPlano(); }); });
     connect(EditRcaAlt, &QLineEdit::editingFinished, this, [this] {
         if (m_estado == Estado::Navegando) return;
         const int alt = EditRcaAlt->text().toInt();

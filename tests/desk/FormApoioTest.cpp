@@ -677,4 +677,31 @@ TEST_F(FormApoioTest, ProdutoSemPrecoNaoTravaALinhaEPlanoSegueOCabecalho)
     delete j;
 }
 
+// A term plan beyond the company's credit term, chosen in its list, is refused at once: the
+// message and the plan emptied, before anything else is listed.
+TEST_F(FormApoioTest, PlanoEscolhidoNaListaRecusadoNaHora)
+{
+    ExecutarTodos({QStringLiteral("update pp set pp_pz_medio = 30 where ppcod = 7021"),
+                   QStringLiteral("update cli set clipz = 60 where cliparcod = 7001"),
+                   QStringLiteral("update conf set confchlimcredpzmaior = 0 where confempparcod = 7000")});
+    QPointer<TFrmApoio> j = abrirApoio();
+    j->tbNovo->click();
+    j->EditCli->setText(QStringLiteral("7001"));
+    j->escolherCliente(7001);
+    j->EditTc->setText(QStringLiteral("7011"));
+    resp.limpar();
+    resp.responderCom(EscolherNaLista(QStringLiteral("PLANO COLUNA"), 1));
+    resp.responder(QStringLiteral("OK"));   // "Prazo maior que o permitido."
+    FocarControle(j->EditPp);
+    j->bbPp->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(resp.ultimoTexto().trimmed().endsWith(QStringLiteral("Prazo maior que o permitido."))) << resp.textos().join(u'|').toStdString();
+    EXPECT_TRUE(j->EditPp->text().isEmpty());
+    EXPECT_EQ(resp.pendentes(), 0);
+    resp.limpar();
+    resp.responder(QStringLiteral("Não"));   // "Deseja salvar alterações antes de sair?"
+    j->close();
+    delete j;
+}
+
 } // namespace
