@@ -20,6 +20,8 @@ bool AjustarTrocoCheque(TDataSet &documentos)
 
 void SairCampoDocumentoCaixa(TDesdobramentoEfetivacao &d, TCampo &campo)
 {
+    // the defaults of a new document (the invoice's number among them) are no typed text
+    if (d.PreenchendoDocumento) return;
     const QString nome = campo.nome();
     TDataSet &ds = d.Documentos;
     if (nome == QLatin1String("doctccod")) {

@@ -11,6 +11,6 @@ class TDesdobramentoEfetivacao;
 // the "Troco" column shows (kind "CH").
 bool AjustarTrocoCheque(TDataSet &documentos);
 
-// The cell just left. Refusals raise (Abortar after the cheque number's own message); the
+// The cell just left, by the clerk (a new document's defaults are not checked). Refusals raise (Abortar after the cheque number's own message); the
 // caller shows them.
 void SairCampoDocumentoCaixa(TDesdobramentoEfetivacao &desdobramento, TCampo &campo);

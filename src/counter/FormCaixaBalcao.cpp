@@ -500,6 +500,8 @@ void TFormCaixaBalcao::showEvent(QShowEvent *e)
     const TFiltroParcelasCaixa padrao = FiltroParcelasCaixaPadrao(QDate::currentDate());
     DTPVenc1->setDate(padrao.inicio);
     DTPVenc2->setDate(padrao.fim);
+    // nothing to save over lists emptied
+    HabilitarGravar();
     AtualizarTotais();
     SelecionarPedidosPendentes();
 }
@@ -629,7 +631,10 @@ void TFormCaixaBalcao::CodigoFilaAlterado(TCampo &campo, TCodigoFilaCaixa codigo
         if (campo.nulo() || campo.inteiro() <= 0) return restaurar({});
         p.*alvo = campo.inteiro();
         switch (codigo) {
-        case TCodigoFilaCaixa::Cliente: p.clienteNome = QueryPV.campo(QStringLiteral("cliente")).texto(); break;
+        case TCodigoFilaCaixa::Cliente:
+            p.clienteNome = QueryPV.campo(QStringLiteral("cliente")).texto();
+            p.fantasia = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(parfan, '') from par where parcod = :0"), p.cliente));
+            break;
         case TCodigoFilaCaixa::Cobranca:
             p.cobrancaDoc = QueryPV.campo(QStringLiteral("cob")).texto().trimmed();
             p.cobrancaDes = QueryPV.campo(QStringLiteral("tcdes")).texto();
@@ -703,6 +708,8 @@ void TFormCaixaBalcao::FaturarPedidoAtual()
         EspecieAtual = r.especie;
         EditDev->setText(QString::number(p.cliente));
         EditDevDes->setText(p.clienteNome);
+        // the settlement's customer filter is the invoiced order's in all its fields
+        EditDevFan->setText(p.fantasia);
         SelecionarPedidosPendentes();
         if (!m_desdobramentoNoCaixa) EncaminharNotaFiscal(r.especie, r.notaFiscal);
         TDocumentoMarcado nota;
@@ -714,11 +721,11 @@ void TFormCaixaBalcao::FaturarPedidoAtual()
             Desdobramento.Carregar(OrigemNotaFiscal, {nota});
             Desdobramento.MarcarTodos(true);
             ConfigurarDocumentos();
-            tbGravar->setEnabled(true);
         }
         m_paginaAnterior = 1;
         PageControlNotas->setCurrentIndex(0);
         PageControl->setCurrentIndex(1);
+        HabilitarGravar();
         AtualizarTotais();
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);

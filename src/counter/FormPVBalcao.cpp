@@ -543,11 +543,14 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
         }
     });
     connect(EditPercDescAplicado, &QLineEdit::editingFinished, this, [this] {
-        EditVlVenda->setText(VendaComDesconto(m_linha.tabela, LerNumeroDigitado(EditPercDescAplicado->text())).paraTextoBR(2));
+        // the discount typed shown as the value it is ("4" reads "4,00")
+        const Decimal percentual = LerNumeroDigitado(EditPercDescAplicado->text());
+        if (m_linha.encontrado) EditPercDescAplicado->setText(percentual.paraTextoBR(2));
+        EditVlVenda->setText(VendaComDesconto(m_linha.preco, percentual).paraTextoBR(2));
         MostrarValoresItem();
     });
     connect(EditVlVenda, &QLineEdit::editingFinished, this, [this] {
-        EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
+        EditPercDescAplicado->setText(PercentualAplicado(m_linha.preco, LerNumeroDigitado(EditVlVenda->text())).paraTextoBR(2));
         MostrarValoresItem();
     });
     connect(EditQtde, &QLineEdit::textEdited, this, [this] {
@@ -558,6 +561,9 @@ TFormPVBalcao::TFormPVBalcao(QWidget *pai) : TFormBase(pai)
     connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
     connect(bbOrigemPreco, &QToolButton::clicked, this, [this] { bbOrigemPrecoClick(); });
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { IncluirItem(); });
+    // Return in the discount and the sale value moves on to the next field, as Tab does
+    connect(EditPercDescAplicado, &QLineEdit::returnPressed, this, [this] { EditVlVenda->setFocus(Qt::TabFocusReason); });
+    connect(EditVlVenda, &QLineEdit::returnPressed, this, [this] { EditQtde->setFocus(Qt::TabFocusReason); });
     // a seller, plan or charge type typed or chosen passes its own checks first
     connect(EditEmpresa, &QLineEdit::editingFinished, this, [this] {
         if (EditEmpresa->isModified()) EmpresaEscolhida();
@@ -864,17 +870,21 @@ bool TFormPVBalcao::CarregarPrecoProduto()
     try {
         GravarCabecalho();
         m_linha = CarregarPrecoProdutoBalcao(m_ctx, EditProCod->text().toInt(), EditEmbalagem->text().toInt());
-        EditVlProduto->setText(m_linha.tabela.paraTextoBR(2));
+        EditVlProduto->setText(m_linha.preco.paraTextoBR(2));
         EditVlVenda->setText(m_linha.venda.paraTextoBR(2));
-        EditPercDescAplicado->setText(PercentualAplicado(m_linha.tabela, m_linha.venda).paraTextoBR(2));
+        EditPercDescAplicado->setText(PercentualAplicado(m_linha.preco, m_linha.venda).paraTextoBR(2));
         if (EditQtde->text().isEmpty()) EditQtde->setText(QStringLiteral("1"));
         m_faixas = FaixasDescontoQuantidade(m_ctx, m_linha.produto, m_linha.embalagem);
         m_faixa = 0;
         m_faixaAplicada = false;
+        m_faixaAtual = {};
         AplicarFaixaQuantidade();
         MostrarDadosProduto();
         // the product loaded (by Enter or by leaving the code), the discount is typed next
-        if (EditPercDescAplicado->isEnabled()) EditPercDescAplicado->setFocus();
+        if (EditPercDescAplicado->isEnabled()) {
+            EditPercDescAplicado->setFocus();
+            EditPercDescAplicado->selectAll();
+        }
         return true;
     } catch (const Excecao &e) {
         EditProCod->clear();
@@ -889,15 +899,18 @@ void TFormPVBalcao::AplicarFaixaQuantidade()
     if (!m_linha.encontrado || m_faixas.empty()) return;
     ItemBalcao item;
     item.quantidade = EditQtde->text();
-    item.precoProduto = m_linha.tabela;
+    item.precoProduto = m_linha.preco;
     item.venda = LerNumeroDigitado(EditVlVenda->text());
     item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
     item.faixa = m_faixa;
-    AplicarDescontoQuantidadeBalcao(m_faixas, item, m_faixaAplicada);
+    // a band moves the sale only when the quantity enters another one: a discount typed
+    // within the band stays, and one a band replaces is told
+    const QString aviso = AplicarFaixaQuantidadeDigitadaBalcao(m_faixas, item, m_faixaAplicada, m_faixaAtual);
     m_faixa = item.faixa;
     EditVlVenda->setText(item.venda.paraTextoBR(2));
     EditPercDescAplicado->setText(item.percAplicado.paraTextoBR(2));
     EditDescQtdeCod->setText(m_faixa > 0 ? QString::number(m_faixa) : QString());
+    if (!aviso.isEmpty()) MostrarMensagem(aviso, tmInformacao);
 }
 
 bool TFormPVBalcao::IncluirItem()
@@ -909,7 +922,7 @@ bool TFormPVBalcao::IncluirItem()
     item.produto = m_linha.produto;
     item.embalagem = m_linha.embalagem;
     item.quantidade = EditQtde->text();
-    item.precoProduto = m_linha.tabela;
+    item.precoProduto = m_linha.preco;
     item.venda = LerNumeroDigitado(EditVlVenda->text());
     item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
     try {
@@ -947,6 +960,10 @@ void TFormPVBalcao::Desistir(bool perguntar)
     m_ctx = TContextoItemPedido();
     m_cabecalhoGravado = {};
     m_novoGravado = false;
+    // the window empties: no order shown any more, so nothing to alter or exclude under a
+    // header that was typed for the order given up
+    m_pedidoMostrado = 0;
+    for (QLineEdit *e : {EditEmpresa, EditRca, EditCliente, EditOperacao, EditPlano, EditCobranca, EditNomeConsumidor, EditCPFConsumidor}) e->clear();
     LimparEditor();
     AtualizarItens();
     CarregarObservacoes();
@@ -959,6 +976,7 @@ void TFormPVBalcao::LimparEditor()
     m_faixas.clear();
     m_faixa = 0;
     m_faixaAplicada = false;
+    m_faixaAtual = {};
     MostrarDadosProduto();
 }
 
@@ -992,7 +1010,7 @@ void TFormPVBalcao::MostrarValoresItem()
     d.linha = m_linha;
     d.item.produto = m_linha.produto;
     d.item.embalagem = m_linha.embalagem;
-    d.item.precoProduto = m_linha.tabela;
+    d.item.precoProduto = m_linha.preco;
     d.item.venda = LerNumeroDigitado(EditVlVenda->text());
     d.item.quantidade = EditQtde->text();
     EditVlUnit->setText(ValorUnitarioItem(d).paraTextoBR(2));
@@ -1358,6 +1376,8 @@ bool TFormPVBalcao::tbAlterarClick()
         return false;
     }
     m_ctx = ContextoItemPedido(m_pedidoMostrado, ValorInteiro(SelecionarValor(QStringLiteral("select pvempparcod from pv where pvcod = :0"), m_pedidoMostrado)));
+    // the header on screen is the one of the order opened, read again from it
+    MostrarCabecalhoGravado(m_ctx.pedido, m_ctx.empresa);
     m_cabecalhoGravado = {};
     m_status.clear();
     AtualizarItens();
@@ -1387,12 +1407,12 @@ bool TFormPVBalcao::tbBuscarClick()
     return true;
 }
 
-void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
+bool TFormPVBalcao::MostrarCabecalhoGravado(int pedido, int empresa)
 {
     auto q = AbrirConsulta(QStringLiteral("select pvrcaparcod, pvcliparcod, pvopnfcod, pvplpgcod, pvtccod, coalesce(pvnomecliente, '') as nome, "
                                           "coalesce(pvecfcpf, '') as cpf from pv where pvcod = :0 and pvempparcod = :1"),
                            {pedido, empresa});
-    if (q->vazia()) return;
+    if (q->vazia()) return false;
     EditEmpresa->setText(QString::number(empresa));
     EditRca->setText(q->texto(QStringLiteral("pvrcaparcod")));
     EditCliente->setText(q->texto(QStringLiteral("pvcliparcod")));
@@ -1401,6 +1421,12 @@ void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
     EditCobranca->setText(q->texto(QStringLiteral("pvtccod")));
     EditNomeConsumidor->setText(q->texto(QStringLiteral("nome")));
     EditCPFConsumidor->setText(q->texto(QStringLiteral("cpf")));
+    return true;
+}
+
+void TFormPVBalcao::MostrarPedidoGravado(int pedido, int empresa)
+{
+    if (!MostrarCabecalhoGravado(pedido, empresa)) return;
     LimparEditor();
     m_rcaFixo = false;
     // shown as an existing order, outside edit: read while its context is set, then let go
@@ -1509,6 +1535,8 @@ bool TFormPVBalcao::TratarItemExistente()
         EditVlVenda->setText(i.venda.paraTextoBR(2));
         EditPercDescAplicado->setText(i.percDesc.paraTextoBR(2));
         EditQtde->setText(qtde);
+        // the item's own sale stays while its quantity stays in its band
+        m_faixaAtual = {true, IndiceFaixaQuantidadeBalcao(m_faixas, qtde), i.venda};
         MostrarValoresItem();
         PageControl->setCurrentIndex(kPaginaItens);
         EditVlVenda->setFocus();

@@ -2,6 +2,7 @@
 // "Pedido de Venda Balcão": the counter clerk types an order for the customer at the counter;
 // the order is stored at "&Novo" and each item at once (PVBalcao.h holds the rules).
 #include "counter/ObservacoesPVBalcao.h"
+#include "counter/PVBalcao.h"
 #include "sales/orders/ClientePedido.h"
 #include "sales/orders/ItemPedido.h"
 #include "sales/orders/LookupsPedido.h"
@@ -78,6 +79,7 @@ public:
     bool tbBuscarClick();
     // Shows a stored order (header, items, totals, observations) without putting it in edit.
     void MostrarPedidoGravado(int pedido, int empresa);
+    bool MostrarCabecalhoGravado(int pedido, int empresa);
     // "&Alterar" of the order shown.
     bool tbAlterarClick();
     // "&Excluir" of the order shown: the refusals, the question, the exclusion dialog.
@@ -243,6 +245,7 @@ private:
     std::vector<FaixaDescontoQtde> m_faixas;
     int m_faixa = 0;
     bool m_faixaAplicada = false;
+    TFaixaAtualBalcao m_faixaAtual;
     bool m_carregandoPreco = false;   // a product's price is being loaded (its refusal shown)
     bool m_novoGravado = false;
     bool m_rcaFixo = false;      // the seller came from the company's settings or is the logged seller

@@ -11,9 +11,9 @@ TInsercaoItemBalcao CarregarDadosDoItem(const TContextoItemPedido &ctx, int prod
     d.faixas = FaixasDescontoQuantidade(ctx, produto, embalagem);
     d.item.produto = produto;
     d.item.embalagem = embalagem;
-    d.item.precoProduto = d.linha.tabela;
+    d.item.precoProduto = d.linha.preco;
     d.item.venda = d.linha.venda;
-    d.item.percAplicado = PercentualAplicado(d.linha.tabela, d.linha.venda);
+    d.item.percAplicado = PercentualAplicado(d.linha.preco, d.linha.venda);
     d.item.quantidade = QStringLiteral("1");
     return d;
 }

@@ -83,7 +83,7 @@ std::vector<int> OperacoesPedidoBalcao(int empresa, bool somenteCPF, bool soment
 LinhaPrecoItem CarregarPrecoProdutoBalcao(const TContextoItemPedido &ctx, int produto, int embalagem)
 {
     LinhaPrecoItem p = CarregarProdutoPedido(ctx, produto, embalagem);
-    if (!p.encontrado || p.tabela <= Decimal(0))
+    if (!p.encontrado || p.preco <= Decimal(0))
         throw ErroPVBalcao(QStringLiteral("Este produto está sem valor para venda. Escolha outro produto."), QStringLiteral("produto"));
     try {
         VerificarProdutoPedido(p);
@@ -105,6 +105,32 @@ void AplicarDescontoQuantidadeBalcao(const std::vector<FaixaDescontoQtde> &faixa
     item.percAplicado = v.percAplicado;
     item.faixa = v.faixa;
     faixaAplicada = v.faixaAplicada;
+}
+
+int IndiceFaixaQuantidadeBalcao(const std::vector<FaixaDescontoQtde> &faixas, const QString &quantidade)
+{
+    const Decimal q = LerNumeroDigitado(quantidade);
+    const FaixaDescontoQtde *f = FaixaDaQuantidade(faixas, q.truncado(0));
+    return f ? int(f - faixas.data()) : -1;
+}
+
+QString AplicarFaixaQuantidadeDigitadaBalcao(const std::vector<FaixaDescontoQtde> &faixas, ItemBalcao &item, bool &faixaAplicada,
+                                             TFaixaAtualBalcao &atual)
+{
+    // a quantity being retyped (erased, or still 0) is no quantity yet
+    if (!(LerNumeroDigitado(item.quantidade) > Decimal(0))) return {};
+    const int indice = IndiceFaixaQuantidadeBalcao(faixas, item.quantidade);
+    if (atual.conhecida && indice == atual.indice) return {};
+    const bool digitado = atual.conhecida && item.venda != atual.venda;
+    const Decimal percAntes = item.percAplicado;
+    const Decimal vendaAntes = item.venda;
+    AplicarDescontoQuantidadeBalcao(faixas, item, faixaAplicada);
+    atual.conhecida = true;
+    atual.indice = indice;
+    atual.venda = item.venda;
+    if (!digitado || item.venda == vendaAntes) return {};
+    return QStringLiteral("A quantidade %1 mudou de faixa de desconto por quantidade.\r\nO desconto digitado (%2%) foi substituído por %3%.")
+        .arg(item.quantidade.trimmed(), percAntes.paraTextoBR(2), item.percAplicado.paraTextoBR(2));
 }
 
 namespace {

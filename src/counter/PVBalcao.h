@@ -82,6 +82,22 @@ struct ItemBalcao {
 // every band a rate a band had set goes back to the product price.
 void AplicarDescontoQuantidadeBalcao(const std::vector<FaixaDescontoQtde> &faixas, ItemBalcao &item, bool &faixaAplicada);
 
+// The band the editor's quantity last fell in (-1 none) and the sale value it left; before the
+// first quantity of a product loaded nothing is known yet.
+struct TFaixaAtualBalcao {
+    bool conhecida = false;
+    int indice = -1;
+    Decimal venda;
+};
+// Index of the band holding the quantity typed (its whole part), -1 when none.
+int IndiceFaixaQuantidadeBalcao(const std::vector<FaixaDescontoQtde> &faixas, const QString &quantidade);
+// The editor after a quantity key: a band is applied (or a band's price given back) only when
+// the quantity moves into another band, so a discount the clerk typed stays while the quantity
+// stays in its band. An empty or zero quantity changes nothing. When the move replaces a sale
+// value the clerk typed, the text telling him so is returned; otherwise an empty text.
+QString AplicarFaixaQuantidadeDigitadaBalcao(const std::vector<FaixaDescontoQtde> &faixas, ItemBalcao &item, bool &faixaAplicada,
+                                             TFaixaAtualBalcao &atual);
+
 // The item's checks; true when the clerk agreed to request a discount authorisation (the item
 // is then written with its request). confirmar asks the clerk a yes/no question. A discount
 // above the product's, out of any quantity band, passes within the order's discount rule

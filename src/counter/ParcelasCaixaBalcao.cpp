@@ -47,6 +47,5 @@ void SelecionarParcelasCaixa(TDesdobramentoEfetivacao &d, int empresa, const TFi
     d.DocumentosSelecionados = 0;
     d.DataPagamento = DataHoraServidor();
     d.Parcelas.Selecionar(SQLParcelasCaixaBalcao(), ValoresParcelasCaixaBalcao(CaixaBalcaoUsaFV(empresa), f), TFiltroSQL{}, QString());
-    d.Documentos.fechar();
-    d.Documentos.abrir();
+    d.AbrirDocumentos();
 }

@@ -219,6 +219,13 @@ void TFrmApoio::montarPedido(QWidget *pagina)
         gi->addWidget(w, 1, c++);
     }
     v->addWidget(GroupItens);
+    // the fields put in rows of their own moved to the end of the focus chain: Tab and Enter go
+    // through the header as it reads, then to the product and the values typed for it
+    {
+        const QList<QWidget *> ordem{DBEdit46, EditRcaAlt, EditTc,      EditPp,  EditDProg, EditPedCli, EditCodRem, ComboSit,
+                                     Editcodpro, EditVunvend, EditDesconto, EditQtde, Edit11,    Edit10};
+        for (int i = 1; i < ordem.size(); ++i) QWidget::setTabOrder(ordem[i - 1], ordem[i]);
+    }
     DBGrid1 = new QTableWidget(0, kColunasItens.size(), pagina);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels(kColunasItens);
@@ -305,6 +312,8 @@ void TFrmApoio::montarPedido(QWidget *pagina)
     connect(EditPp, &QLineEdit::textEdited, this, parametrosCliente);
     connect(bbPp, &QToolButton::pressed, this, parametrosCliente);
     connect(EditPp, &QLineEdit::editingFinished, this, [this] { ExecutarTratandoExcecao([this] { escolherPlano(); }); });
+    // a plan chosen in its list is judged at once, before anything else is typed or listed
+    connect(pp, &TCriadorLookup::EscolhidoNaLista, this, [this] { ExecutarTratandoExcecao([this] { escolherPlano(); }); });
     connect(EditRcaAlt, &QLineEdit::editingFinished, this, [this] {
         if (m_estado == Estado::Navegando) return;
         const int alt = EditRcaAlt->text().toInt();
@@ -780,7 +789,8 @@ void TFrmApoio::escolherProduto()
     if (embalagem > 0) {
         produto = codigoDigitado;
     } else {
-        const ProdutoLocalizado p = LocalizarProdutoPedido(ctx, ModoBuscaProduto(bbPro->text()), texto);
+        // only products priced in the customer's book: a code without a price opens the list
+        const ProdutoLocalizado p = LocalizarProdutoPedido(ctx, ModoBuscaProduto(bbPro->text()), texto, true);
         produto = p.produto;
         embalagem = p.embalagem;
         if (produto > 0 && embalagem <= 0) {
@@ -817,7 +827,10 @@ void TFrmApoio::escolherProduto()
             sql += QStringLiteral("cast(case when exists (select 1 from ") + preco() +
                    QStringLiteral(" f where f.fprembcod = u.uvecod and f.fprpromcod > 0) then 'S' else 'N' end as varchar(1)) as Tem_Promocao "
                                   "from p, pro pr join uve u on u.uveprocod = pr.procod and u.uvedispven = 'S' join est e on e.estprocod = pr.procod and e.estempparcod = ") +
-                   marca(EmpresaAtual) + QStringLiteral(" and e.estdispven = 'S' where pr.prodes like p.padrao and (not exists (select 1 from rcapro where rcaprorcaparcod = ");
+                   marca(EmpresaAtual) + QStringLiteral(" and e.estdispven = 'S' where pr.prodes like p.padrao and ");
+            // priced in the customer's book
+            sql += CondicaoProdutoDoLivro(marca(ctx.livro).mid(1).toInt());
+            sql += QStringLiteral(" and (not exists (select 1 from rcapro where rcaprorcaparcod = ");
             const QString rca = marca(ctx.rca);
             sql += rca + QStringLiteral(") or exists (select 1 from rcapro where rcaprorcaparcod = ") + rca + QStringLiteral(" and rcaproprocod = pr.procod)) order by descricao");
             QLineEdit cod, emb;
@@ -845,6 +858,14 @@ void TFrmApoio::escolherProduto()
         }
     }
     m_produto = CarregarProdutoPedido(ctx, produto, embalagem);
+    // a product without a price for this customer, plan and charge type is never loaded: the
+    // row is cleared and takes the next code
+    if (!m_produto.encontrado || !(m_produto.venda > Decimal(0))) {
+        limparLinha();
+        MostrarMensagem(QStringLiteral("Produto sem valor de venda."), tmInformacao);
+        Editcodpro->setFocus();
+        return;
+    }
     Editcodpro->setText(QString::number(produto));
     EditEmb->setText(QString::number(embalagem));
     EditProDes->setText(m_produto.descricao + QLatin1Char(' ') + m_produto.embalagemDescricao);

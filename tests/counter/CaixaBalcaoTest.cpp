@@ -1138,3 +1138,75 @@ TEST_F(CaixaBalcaoTest, ReabertoZeraTotaisECaixaDigitadoDescrito)
 }
 
 } // namespace
+
+namespace {
+
+// A cheque order invoiced in the window: the settlement's customer filter is the order's in
+// every field (not the one chosen before), "&Gravar" waits for a list to save, "&Inserir" adds
+// the document without a word (the invoice's number kept in "Doc/Cheque", its value shown as
+// money), and only a number the cashier types is judged as a cheque number.
+TEST_F(CaixaBalcaoTest, InserirChequeSemAvisoEClienteDoPedido)
+{
+    ExecutarTodos({QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tctipo) values (7812, 'CHEQUE', 'CH', 'S', 'CHEQUE') on conflict do nothing"),
+                   QStringLiteral("update conf set confusadesdobramentocxbalcao = 'S' where confempparcod = 7800"),
+                   QStringLiteral("update par set parfan = 'FANTASIA 7801' where parcod = 7801"),
+                   QStringLiteral("insert into par (parcod, pardes, parfan, parsit) values (7805, 'OUTRO CLIENTE', 'A PAO DOURADO', 'A') on conflict do nothing"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7801, 7800, 'CAIXA BALCAO', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into fun (funparcod, funcxcod) values (7809, 7801) on conflict (funparcod) do update set funcxcod = 7801"),
+                   QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) values (7800, 7854, 1, 'MT')")});
+    const int pedido = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pv set pvtccod = 7812, pvcarcod = 7854 where pvcod = :0"), pedido);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    // the built-in login: every right, read as the window is made
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
+    janela.resize(1366, 740);
+    janela.show();
+    Usuario u(&janela);
+    // another customer chosen in the settlement's filter before
+    janela.EditDev->setText(QStringLiteral("7805"));
+    janela.EditDevDes->setText(QStringLiteral("OUTRO CLIENTE"));
+    janela.EditDevFan->setText(QStringLiteral("A PAO DOURADO"));
+    EXPECT_FALSE(u.habilitado(QStringLiteral("tbGravar")));   // nothing listed to save
+    ASSERT_EQ(janela.DBGridB->model()->rowCount(), 1);
+    r.responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(u.duploCliqueCelula(QStringLiteral("DBGridB"), 0, TFormCaixaBalcao::ColNome));
+    Usuario::processar();
+    ASSERT_GT(janela.NotaAtual, 0) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(janela.EditDev->text(), QStringLiteral("7801"));
+    EXPECT_EQ(janela.EditDevFan->text(), QStringLiteral("FANTASIA 7801"));
+    EXPECT_TRUE(u.habilitado(QStringLiteral("tbGravar")));
+    const QString numeroNota = ValorTexto(SelecionarValor(QStringLiteral("select cprdocnum::text from cpr where cprnfcod = :0 limit 1"), janela.NotaAtual));
+    ASSERT_FALSE(numeroNota.isEmpty());
+
+    r.limpar();
+    ASSERT_TRUE(u.clicar(QStringLiteral("bbInserirDoc")));
+    Usuario::processar();
+    EXPECT_TRUE(r.textos().isEmpty()) << Usuario::dialogos().toStdString();
+    TDataSet &doc = janela.Desdobramento.Documentos;
+    ASSERT_EQ(doc.quantidadeRegistros(), 1);
+    EXPECT_EQ(doc.campo(QStringLiteral("docnum")).texto().trimmed(), numeroNota);
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridDoc"), 0, QStringLiteral("Valor")), QStringLiteral("20,00"));
+
+    // the cashier types a number that is no cheque number
+    r.responder(QStringLiteral("OK"));
+    doc.campo(QStringLiteral("docnum")).definirTexto(QStringLiteral("1235"));
+    Usuario::processar();
+    EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(MensagemNumeroChequeInvalido)) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(doc.campo(QStringLiteral("docnum")).texto().isEmpty());
+    EXPECT_EQ(r.pendentes(), 0);
+    doc.cancelar();
+    r.limpar();
+    // the window shown again starts over: nothing listed, nothing to save
+    janela.hide();
+    janela.show();
+    Usuario::processar();
+    EXPECT_FALSE(u.habilitado(QStringLiteral("tbGravar")));
+    r.limpar();
+    UsuarioLogado = login;
+}
+
+} // namespace

@@ -2242,3 +2242,175 @@ TEST_F(PVBalcaoTest, BotoesPorEstadoDoPedido)
 }
 
 } // namespace
+
+namespace {
+
+// The window on screen as a clerk has it, with every right, whatever its opening said.
+void MostrarJanelaBalcao(TFormPVBalcao &janela)
+{
+    DarTodosDireitos(janela, QStringLiteral("formpvbalcao"));
+    janela.resize(1366, 740);
+    janela.show();
+    Usuario::processar();
+    RespondedorDialogos::instancia().limpar();
+}
+
+// An order shown, then "&Novo" and Esc with "Sim": the window empties (no header, no order
+// shown), so "&Alterar" and "&Excluir" stay off and neither Alterar nor Gravar can write the
+// dropped header over the order shown before; "&Alterar" of an order shown reads its header
+// again, whatever the header fields hold.
+TEST_F(PVBalcaoTest, DesistirEsvaziaAJanelaEAlterarLeOCabecalho)
+{
+    const int pedido = pedidoBalcao();
+    ExecutarComando(QStringLiteral("update pv set pvsit = 'APROVADO', pvsta = 'AA', pvopnfcod = 7431 where pvcod = :0"), pedido);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    {
+        TFormPVBalcao janela;
+        MostrarJanelaBalcao(janela);
+        janela.MostrarPedidoGravado(pedido, 7400);
+        Usuario u(&janela);
+        ASSERT_TRUE(u.habilitado(QStringLiteral("tbAlterar")));
+        ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
+        Usuario::processar();
+        ASSERT_GT(janela.contexto().pedido, 0);
+        const int novo = janela.contexto().pedido;
+        r.limpar();
+        r.responder(QStringLiteral("Sim"));   // "Deseja realmente desistir da operação?"
+        u.esc();
+        Usuario::processar();
+        EXPECT_EQ(janela.contexto().pedido, 0) << Usuario::dialogos().toStdString();
+        EXPECT_FALSE(u.habilitado(QStringLiteral("tbAlterar")));
+        EXPECT_FALSE(u.habilitado(QStringLiteral("tbExcluir")));
+        for (QLineEdit *e : {janela.EditRca, janela.EditCliente, janela.EditOperacao, janela.EditPlano, janela.EditCobranca})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), novo)), QStringLiteral("EX"));
+        // neither "&Alterar" nor "&Gravar" reaches the order shown before
+        EXPECT_FALSE(janela.tbAlterarClick());
+        EXPECT_FALSE(janela.tbGravarClick());
+        EXPECT_EQ(Contar(QStringLiteral("select pvcliparcod from pv where pvcod = :0"), pedido), 7401);
+        EXPECT_EQ(Contar(QStringLiteral("select pvopnfcod from pv where pvcod = :0"), pedido), 7431);
+
+        // shown again; the header fields typed over; "&Alterar" puts the order's own back
+        janela.MostrarPedidoGravado(pedido, 7400);
+        janela.EditCliente->setText(QStringLiteral("100"));
+        janela.EditOperacao->setText(QStringLiteral("7430"));
+        ASSERT_TRUE(u.clicar(QStringLiteral("tbAlterar")));
+        Usuario::processar();
+        EXPECT_EQ(janela.EditCliente->text(), QStringLiteral("7401"));
+        EXPECT_EQ(janela.EditOperacao->text(), QStringLiteral("7431"));
+        janela.Desistir(false);
+    }
+    EXPECT_EQ(Contar(QStringLiteral("select pvcliparcod from pv where pvcod = :0"), pedido), 7401);
+    EXPECT_EQ(Contar(QStringLiteral("select pvopnfcod from pv where pvcod = :0"), pedido), 7431);
+    r.limpar();
+}
+
+// The discount typed in "%Desc.Apl" (4 and Tab) stays while the quantity stays in its band;
+// a quantity moving into another band applies that band, and says so when it replaces what
+// the clerk typed. Bands 1-5 at 10 % and 6-10 at 20 % of 12,50. Return in "%Desc.Apl" moves on.
+TEST_F(PVBalcaoTest, DescontoDigitadoFicaNaFaixaDaQuantidade)
+{
+    ExecutarTodos({QStringLiteral("insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+                                  "(7478, 7500, 75001, 'A', current_date - 1, current_date + 1)"),
+                   QStringLiteral("insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (7478, 1, 5, 10, 0), (7478, 6, 10, 20, 0)"),
+                   QStringLiteral("update est set estqtde = 40 where estempparcod = 7400 and estprocod = 7500")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    struct Caso {
+        const char *caso;
+        bool digita;            // 4 typed in "%Desc.Apl" and Tab
+        const char *quantidade;
+        const char *perc, *venda;
+        bool avisa;             // the band replaced the discount typed
+    };
+    const Caso casos[] = {
+        {"digitado, mesma faixa", true, "4", "4,00", "12,00", false},
+        {"digitado, outra faixa", true, "7", "20,00", "10,00", true},
+        {"sem digitar, mesma faixa", false, "4", "10,00", "11,25", false},
+        {"sem digitar, outra faixa", false, "7", "20,00", "10,00", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        r.limpar();
+        TFormPVBalcao janela;
+        MostrarJanelaBalcao(janela);
+        digitarCabecalhoEProduto(janela);
+        if (HasFatalFailure()) return;
+        Usuario u(&janela);
+        janela.PageControl->setCurrentIndex(TFormPVBalcao::kPaginaItens);
+        janela.EditPercDescAplicado->setFocus();
+        janela.EditPercDescAplicado->selectAll();
+        ASSERT_EQ(janela.EditPercDescAplicado->text(), QStringLiteral("10,00"));
+        if (c.digita) {
+            u.digitar(QStringLiteral("4"));
+            u.tab();
+            EXPECT_EQ(janela.EditPercDescAplicado->text(), QStringLiteral("4,00"));
+        }
+        ASSERT_TRUE(u.focar(QStringLiteral("EditQtde")));
+        if (c.avisa) r.responder(QStringLiteral("OK"));
+        u.apagar();
+        u.digitar(QString::fromLatin1(c.quantidade));
+        Usuario::processar();
+        EXPECT_EQ(janela.EditPercDescAplicado->text(), QString::fromLatin1(c.perc));
+        EXPECT_EQ(janela.EditVlVenda->text(), QString::fromLatin1(c.venda));
+        EXPECT_EQ(r.textos().filter(QStringLiteral("mudou de faixa")).size(), c.avisa ? 1 : 0) << Usuario::dialogos().toStdString();
+        EXPECT_EQ(r.pendentes(), 0);
+        if (QLatin1String(c.caso) == QLatin1String("digitado, mesma faixa")) {
+            // the item is written with the discount typed
+            u.enter();
+            const int pedido = janela.contexto().pedido;
+            EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvivlven from pvi where pvipvcod = :0"), pedido)), D("12.00"))
+                << Usuario::dialogos().toStdString();
+        }
+        janela.Desistir(false);
+    }
+    // Return in "%Desc.Apl" moves on, so what is typed next is no more discount
+    {
+        r.limpar();
+        TFormPVBalcao janela;
+        MostrarJanelaBalcao(janela);
+        digitarCabecalhoEProduto(janela);
+        if (HasFatalFailure()) return;
+        Usuario u(&janela);
+        janela.PageControl->setCurrentIndex(TFormPVBalcao::kPaginaItens);
+        janela.EditPercDescAplicado->setFocus();
+        u.enter();
+        EXPECT_NE(Usuario::nomeFoco(), QStringLiteral("EditPercDescAplicado"));
+        u.enter();
+        EXPECT_EQ(Usuario::nomeFoco(), QStringLiteral("EditQtde"));
+        janela.Desistir(false);
+    }
+    r.limpar();
+}
+
+// Under a promotion (4 % off 12,50) "Vl.Produto" and "Vl.Venda" start from its price, 12,00,
+// and the quantity band works from it (10 %: 10,80); the item keeps both and the promotion.
+TEST_F(PVBalcaoTest, PromocaoDaOPrecoDoProdutoEAFaixaPartiDele)
+{
+    ExecutarTodos({QStringLiteral("insert into promocao (promcod, promdes, promempparcod, promtipovalor) values (7480, 'SEMANA', 7400, 'P')"),
+                   QStringLiteral("insert into promocaoi (promipromcod, promiprocod, promivalor) values (7480, 7500, 4)"),
+                   QStringLiteral("insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+                                  "(7479, 7500, 75001, 'A', current_date - 1, current_date + 1)"),
+                   QStringLiteral("insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (7479, 1, 5, 10, 0)")});
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormPVBalcao janela;
+    MostrarJanelaBalcao(janela);
+    digitarCabecalhoEProduto(janela);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(janela.EditVlProduto->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(janela.EditPercDescAplicado->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(janela.EditVlVenda->text(), QStringLiteral("10,80"));
+    EXPECT_EQ(janela.EditPromocao->text(), QStringLiteral("7480"));
+    ASSERT_TRUE(janela.IncluirItem()) << r.ultimoTexto().toStdString();
+    const int pedido = janela.contexto().pedido;
+    auto q = AbrirConsulta(QStringLiteral("select pvivltab, pvivlven, pvipromcod from pvi where pvipvcod = :0"), pedido);
+    ASSERT_FALSE(q->vazia());
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), D("12.00"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), D("10.80"));
+    EXPECT_EQ(q->inteiro(QStringLiteral("pvipromcod")), 7480);
+    janela.Desistir(false);
+    r.limpar();
+}
+
+} // namespace

@@ -614,4 +614,94 @@ TEST_F(FormApoioTest, CtrlANoProdutoSubstituiOCodigo)
     delete j;
 }
 
+// A product code without a price in the customer's book is never loaded: the product list
+// opens on the priced products only, and the next code typed loads; Enter in "Plano de
+// Pagamento" goes on to the next header field, not to "Valor Venda".
+TEST_F(FormApoioTest, ProdutoSemPrecoNaoTravaALinhaEPlanoSegueOCabecalho)
+{
+    ExecutarTodos({QStringLiteral("insert into pro (procod, prodes, proncm) values (7102, 'NAO PRECIFICADO', '34022000') on conflict do nothing"),
+                   QStringLiteral("insert into uve (uvecod, uveprocod, uvemult, uvepercdifpreco, uvedispven, uvedes, uveun) values "
+                                  "(71021, 7102, 1, 0, 'S', 'CAIXA', 'CX') on conflict do nothing"),
+                   QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estaliqipi, estcstpiscofinscod, estdispven, estcecod, estgtcode, estgtcodi) "
+                                  "values (7000, 7102, 8, 0, 1, 'S', 7, 1, 1) on conflict do nothing"),
+                   // the cash plan is one of the customer's book's columns, so its code typed is taken
+                   QStringLiteral("insert into clp (clpcod, clpdes) values (7, 'COLUNA 7') on conflict do nothing"),
+                   QStringLiteral("insert into lpclp (lpclplpcod, lpclpclpcod, lpclpperc) values (7000, 7, 0) on conflict do nothing"),
+                   QStringLiteral("update plpg set plpgcol = 7 where plpgcod = 7020")});
+    QPointer<TFrmApoio> j = abrirApoio();
+    j->tbNovo->click();
+    j->EditCli->setText(QStringLiteral("7001"));
+    j->escolherCliente(7001);
+    j->EditTc->setText(QStringLiteral("7011"));
+    Usuario u(j);
+    FocarControle(j->EditPp);
+    ASSERT_TRUE(u.focar(QStringLiteral("EditPp")));
+    u.apagar();
+    u.digitar(QStringLiteral("7020"));
+    u.enter();
+    EXPECT_NE(Usuario::nomeFoco(), QStringLiteral("EditVunvend")) << resp.textos().join(u'|').toStdString();
+    EXPECT_TRUE(j->EditDProg->hasFocus()) << resp.textos().join(u'|').toStdString() << Usuario::nomeFoco().toStdString();
+    EXPECT_EQ(resp.naoEsperados(), 0) << resp.textos().join(u'|').toStdString();
+    resp.limpar();
+
+    QStringList listados;
+    bool listaAberta = false;
+    resp.responderCom([&](QWidget *d) {
+        listaAberta = true;
+        if (auto *g = d->findChild<QAbstractItemView *>(); g && g->model())
+            for (int l = 0; l < g->model()->rowCount(); ++l) listados << g->model()->index(l, 0).data().toString().trimmed();
+        d->close();
+    });
+    FocarControle(j->Editcodpro);
+    ASSERT_TRUE(u.focar(QStringLiteral("Editcodpro")));
+    u.digitar(QStringLiteral("7102"));
+    u.enter();
+    EXPECT_TRUE(listaAberta);
+    EXPECT_FALSE(listados.contains(QStringLiteral("7102"))) << listados.join(u',').toStdString();
+    EXPECT_TRUE(listados.contains(QStringLiteral("7100"))) << listados.join(u',').toStdString();
+    EXPECT_TRUE(j->EditEmb->text().isEmpty());
+    EXPECT_TRUE(j->EditValor->text().isEmpty());
+    resp.limpar();
+    // the next code loads, and so does "Pro." for it
+    ASSERT_TRUE(u.focar(QStringLiteral("Editcodpro")));
+    u.apagar();
+    u.digitar(QStringLiteral("7100"));
+    u.enter();
+    EXPECT_EQ(j->Editcodpro->text(), QStringLiteral("7100")) << resp.textos().join(u'|').toStdString();
+    EXPECT_EQ(j->EditEmb->text(), QStringLiteral("71001"));
+    EXPECT_EQ(j->EditValor->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(resp.naoEsperados(), 0) << resp.textos().join(u'|').toStdString();
+    resp.limpar();
+    resp.responder(QStringLiteral("Não"));   // "Deseja salvar alterações antes de sair?"
+    j->close();
+    delete j;
+}
+
+// A term plan beyond the company's credit term, chosen in its list, is refused at once: the
+// message and the plan emptied, before anything else is listed.
+TEST_F(FormApoioTest, PlanoEscolhidoNaListaRecusadoNaHora)
+{
+    ExecutarTodos({QStringLiteral("update pp set pp_pz_medio = 30 where ppcod = 7021"),
+                   QStringLiteral("update cli set clipz = 60 where cliparcod = 7001"),
+                   QStringLiteral("update conf set confchlimcredpzmaior = 0 where confempparcod = 7000")});
+    QPointer<TFrmApoio> j = abrirApoio();
+    j->tbNovo->click();
+    j->EditCli->setText(QStringLiteral("7001"));
+    j->escolherCliente(7001);
+    j->EditTc->setText(QStringLiteral("7011"));
+    resp.limpar();
+    resp.responderCom(EscolherNaLista(QStringLiteral("PLANO COLUNA"), 1));
+    resp.responder(QStringLiteral("OK"));   // "Prazo maior que o permitido."
+    FocarControle(j->EditPp);
+    j->bbPp->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(resp.ultimoTexto().trimmed().endsWith(QStringLiteral("Prazo maior que o permitido."))) << resp.textos().join(u'|').toStdString();
+    EXPECT_TRUE(j->EditPp->text().isEmpty());
+    EXPECT_EQ(resp.pendentes(), 0);
+    resp.limpar();
+    resp.responder(QStringLiteral("Não"));   // "Deseja salvar alterações antes de sair?"
+    j->close();
+    delete j;
+}
+
 } // namespace

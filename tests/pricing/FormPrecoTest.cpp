@@ -535,6 +535,10 @@ TEST_F(FormPrecoTest, MargemFuturaSoLeituraELegendasInteiras)
     EXPECT_FALSE(j->DBGrid2->findChild<QLineEdit *>() && j->DBGrid2->findChild<QLineEdit *>()->isVisible());
     EXPECT_EQ(j->DBGrid2->item(0, TFormPreco::cMargFuturo)->text(), antes);
     EXPECT_NE(j->DBGrid2->item(0, TFormPreco::cMargFuturo)->background().color(), QColor(Qt::white));
+    // it looks read-only (a read-only edit's colour) while a cell that takes typing does not
+    const QColor somenteLeitura = j->palette().color(QPalette::Window);
+    EXPECT_EQ(j->DBGrid2->item(0, TFormPreco::cMargFuturo)->background().color(), somenteLeitura);
+    EXPECT_NE(j->DBGrid2->item(0, TFormPreco::cMargIdeal)->background().color(), somenteLeitura);
     for (int p = 0; p < 2; ++p) {
         QLabel *painel = PainelBarraStatus(j, p);
         ASSERT_NE(painel, nullptr) << p;

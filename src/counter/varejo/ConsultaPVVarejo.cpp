@@ -209,11 +209,11 @@ TListaCodigoVarejo ListaProdutosVarejo(const TPedidoVarejo &p, const TConfVarejo
             : QStringLiteral("e.estqtde as qtde, e.estqtderes as qtderes, e.estqtdebloq as qtdebloq, e.estqtdediverg as qtdediverg, ");
     // the promotion's fragment carries its codes written in (integers and the channel's letters)
     const QString sql =
-        QStringLiteral("select p.procod as \"Código\", u.uvecod as \"Embalagem\", "
-                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as \"Descrição\", "
-                       "p.proref as \"Referência\", ")
+        QStringLiteral("select p.procod as Código, u.uvecod as Embalagem, "
+                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as Descrição, "
+                       "p.proref as Referência, ")
         + colunas + QStringLiteral("floor(") + ExpressaoEstoqueVenda(QStringLiteral("e"), QStringLiteral("u"))
-        + QStringLiteral(") as estoque, case when popcod is null then 'N' else 'S' end as \"Tem_Promocao\" "
+        + QStringLiteral(") as estoque, case when popcod is null then 'N' else 'S' end as Tem_Promocao "
                          "from pro p join uve u on u.uveprocod = p.procod and coalesce(u.uvedispven, 'S') = 'S' "
                          "join est e on e.estprocod = p.procod and coalesce(e.estdispven, 'S') = 'S' "
                          "join preco pr on pr.precoprocod = p.procod "

@@ -33,4 +33,14 @@ void EfetivarParcelasVarejo(TDesdobramentoEfetivacao &pagina, int caixa, const T
     if (conf.gaveta && !GavetaAberta(impressora)) AcionarGaveta(impressora);
 }
 
+Decimal ValorAtendidoVarejo(const TDesdobramentoEfetivacao &pagina)
+{
+    Decimal total;
+    const TDataSet &p = pagina.Parcelas.Q;
+    if (!p.ativo()) return total;
+    const TCampo &valor = p.campo(QStringLiteral("cprpgv"));
+    for (int i = 0; i < p.quantidadeRegistros(); ++i) total += ValorDecimal(p.valorNaPosicao(i, valor));
+    return total;
+}
+
 Decimal TrocoVarejo(const Decimal &pago, const Decimal &atendido) { return pago - atendido; }

@@ -14,5 +14,9 @@ bool CarregarEfetivacaoVarejo(TDesdobramentoEfetivacao &pagina, int notaFiscal, 
 // "&Gravar" of the tab (the question "Deseja efetivar estas parcelas?" is the window's). A
 // refusal of the service raises its message and settles nothing.
 void EfetivarParcelasVarejo(TDesdobramentoEfetivacao &pagina, int caixa, const TConfVarejo &conf, IImpressoraFiscal &impressora);
+// "Valor Atendido": what the customer is charged, the total of the invoice's instalments loaded
+// (the invoice's value with its ICMS-ST, which the order's served total lacks), so that the change
+// given matches what the cash movements book.
+Decimal ValorAtendidoVarejo(const TDesdobramentoEfetivacao &pagina);
 // "Valor Troco": paid - attended.
 Decimal TrocoVarejo(const Decimal &pago, const Decimal &atendido);

@@ -469,7 +469,7 @@ bool TFormPVvarejo::Gravar()
 
 void TFormPVvarejo::carregarEfetivacao()
 {
-    if (!m_efetivacao->Carregar(UltimoPedidoFinalizado, Pedido.empresa, Pedido.atendido())) return;
+    if (!m_efetivacao->Carregar(UltimoPedidoFinalizado, Pedido.empresa)) return;
     PageControl1->setCurrentIndex(2);
     m_efetivacao->Focar();
 }

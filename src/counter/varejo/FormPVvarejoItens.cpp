@@ -91,8 +91,12 @@ void TFormPVvarejo::montarItens()
                 EditCodPro->setText(codigo);
                 EditProDes->setText(m_descricaoLembrada);
                 EditEmb->setText(m_embalagemLembrada);
-            } else {
-                LocalizarProduto();
+            } else if (LocalizarProduto() && !VerificarItemExistente() && CodigoVarejo(EditEmb) > 0) {
+                // a product found and not yet an item: its data, then the quantity (an item
+                // already in the order was just answered for, and placed the focus itself)
+                EditCodPro->setModified(false);
+                mostrarDadosProduto();
+                if (CodigoVarejo(EditEmb) > 0 && EditQtde->isEnabled()) EditQtde->setFocus();
             }
         }
         EditCodPro->setModified(false);
@@ -260,10 +264,10 @@ bool TFormPVvarejo::LocalizarProduto()
     const QSignalBlocker bloqueioCodigo(EditCodPro);
     return PesquisarCodigoSemFonte(
         {EditCodPro, EditEmb}, {EditProDes},
-        QStringLiteral("select p.procod as \"Código\", u.uvecod as \"Embalagem\", "
-                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as \"Descrição\", "
-                       "p.proref as \"Referência\", u.uvecodbar as \"Código_Barras\", "
-                       "f_qtdedisp(p.procod, u.uvecod, e.estempparcod, 'GC', 'VE') as \"Estoque\" "
+        QStringLiteral("select p.procod as Código, u.uvecod as Embalagem, "
+                       "cast(trim(coalesce(p.prodes, '') || ' ' || coalesce(m.marcasdes, '') || ' ' || coalesce(u.uvedes, '')) as varchar(254)) as Descrição, "
+                       "p.proref as Referência, u.uvecodbar as Código_Barras, "
+                       "f_qtdedisp(p.procod, u.uvecod, e.estempparcod, 'GC', 'VE') as Estoque "
                        "from pro p join uve u on u.uveprocod = p.procod and coalesce(u.uvedispven, 'S') = 'S' "
                        "join est e on e.estprocod = p.procod "
                        "left join marcas m on m.marcascod = p.promarcascod "

@@ -95,7 +95,7 @@ TPainelEfetivacaoVarejo::TPainelEfetivacaoVarejo(TDesdobramentoEfetivacao &efeti
 
 TPainelEfetivacaoVarejo::~TPainelEfetivacaoVarejo() = default;
 
-bool TPainelEfetivacaoVarejo::Carregar(int pedido, int empresa, const Decimal &atendido)
+bool TPainelEfetivacaoVarejo::Carregar(int pedido, int empresa)
 {
     const bool abertas = CarregarEfetivacaoVarejo(Efetivacao, NotaParcelasAbertasVarejo(pedido, empresa), empresa);
     // the instalments' columns; the debtor, the account and the keys stay hidden
@@ -135,7 +135,7 @@ bool TPainelEfetivacaoVarejo::Carregar(int pedido, int empresa, const Decimal &a
     TDataSet &d = Efetivacao.Documentos;
     AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumento::Cobranca, d.campo(QStringLiteral("cobranca")), CodigoCobranca);
     AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumento::Banco, d.campo(QStringLiteral("banco")), CodigoBanco);
-    EditValorAtendido->setText(atendido.paraTextoBR(4));
+    EditValorAtendido->setText(ValorAtendidoVarejo(Efetivacao).paraTextoBR(4));
     return true;
 }
 

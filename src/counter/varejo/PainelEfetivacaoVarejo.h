@@ -29,8 +29,8 @@ public:
         static constexpr int Cobranca = 1, Banco = 8;
     };
     // The open instalments of the invoice of `pedido`, with the documents' code cells; true
-    // when there are some to settle (the panel enabled; the value served shown).
-    bool Carregar(int pedido, int empresa, const Decimal &atendido);
+    // when there are some to settle (the panel enabled; what the customer is charged shown).
+    bool Carregar(int pedido, int empresa);
     // The cash box when it is still empty, else the value paid.
     void Focar();
     // "&Gravar": the question when no document was typed, then the settlement into the cash

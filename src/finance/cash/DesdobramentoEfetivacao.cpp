@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
 
+#include <QScopedValueRollback>
 #include <QSet>
 
 namespace {
@@ -88,8 +89,16 @@ void TDesdobramentoEfetivacao::Carregar(TOrigemEfetivacao origem, const QList<TD
     TotalDevolucao = devolucao;
     m_marcados = codigos;
     Parcelas.Selecionar(SQLParcelasEfetivacao(origem), ValoresParcelasEfetivacao(codigos), TFiltroSQL{}, QString());
+    AbrirDocumentos();
+}
+
+void TDesdobramentoEfetivacao::AbrirDocumentos()
+{
     Documentos.fechar();
     Documentos.abrir();
+    // the fields are made again on each opening
+    for (const char *nome : {"docv", "doclanccredcli", "docbaicredcli", "doctroco", "docdesc", "docjuros", "docdescb", "docjurosb"})
+        if (TCampo *c = Documentos.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.00"));
 }
 
 void TDesdobramentoEfetivacao::MarcarDesmarcar()
@@ -162,6 +171,7 @@ void TDesdobramentoEfetivacao::NovoDocumento()
     const Decimal valor = DiferencaParcelas();
     const QDateTime agora = m_conexao.dataHoraServidor();
     const auto de = [&p](const char *nome) { return p.campo(QLatin1String(nome)).valor(); };
+    const QScopedValueRollback preenchendo(PreenchendoDocumento, true);
     Documentos.acrescentar();
     const auto definir = [this](const char *nome, const QVariant &v) { Documentos.campo(QLatin1String(nome)).definirValor(v); };
     definir("docempparcod", de("cprpgcprempparcod"));
@@ -194,8 +204,6 @@ void TDesdobramentoEfetivacao::NovoDocumento()
     definir("docnum", ValorTexto(de("cprdocnum")));
     definir("docv", ValorDecimalCampo(valor));
     definir("docbolimpresso", de("cprpgbolimpresso"));
-    Documentos.gravar();
-    Documentos.editar();
 }
 
 QString TDesdobramentoEfetivacao::TipoDocumentoCobranca(int tipo) const

@@ -36,11 +36,14 @@ public:
     bool ConfirmacaoRetorno = false;   // the password was given for an instalment already processed
     Decimal TotalDevolucao;            // "Vl Total Devolução"
     bool PreenchendoNumero = false;    // an instalment's empty number takes the invoice's (not typed)
+    bool PreenchendoDocumento = false; // a new document takes its defaults (nothing typed: no cell check)
 
     // Loads the open instalments of the marked documents (none marked: refused), none marked,
     // and an empty document list.
     void Carregar(TOrigemEfetivacao origem, const QList<TDocumentoMarcado> &marcados);
     bool Carregado() const { return Parcelas.Q.ativo(); }
+    // An empty document list, its money fields shown as "#,##0.00".
+    void AbrirDocumentos();
 
     // Marks: the payment date follows the mark.
     void MarcarDesmarcar();
@@ -58,8 +61,9 @@ public:
 
     // Adding a document: the current instalment is already linked to a document in cde.
     bool ParcelaAtualVinculada() const;
-    // A new document (stored, then reopened for editing) with the defaults of the current
-    // instalment, which must be marked.
+    // A new document with the defaults of the current instalment, which must be marked; a
+    // document still in edit is stored first. The new row stays in insertion: it is checked
+    // (ValidarDocumento) when it is stored, and its defaults pass no cell check.
     void NovoDocumento();
 
     // Checks of a document cell left with a changed text (the row in edit). A refusal empties

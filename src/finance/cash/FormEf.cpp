@@ -831,7 +831,8 @@ void TFormEf::ConfigurarDocumentos(TDataSet &ds)
 
 void TFormEf::CelulaDocumentoAlterada(TCampo &campo)
 {
-    if (m_conferindo) return;
+    // only what the user types is checked, not the defaults of a new document
+    if (m_conferindo || Desdobramento.PreenchendoDocumento) return;
     m_conferindo = true;
     const QString nome = campo.nome();
     TDataSet &ds = *campo.dataSet();

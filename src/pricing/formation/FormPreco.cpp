@@ -460,8 +460,22 @@ void TFormPreco::aplicarEditabilidade()
         for (int k = 0; k < QuantidadeColunas; ++k)
             if (QTableWidgetItem *it = DBGrid2->item(i, k)) {
                 Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                if (celulaEditavel(ls[size_t(i)], k)) f |= Qt::ItemIsEditable;
+                const bool editavel = celulaEditavel(ls[size_t(i)], k);
+                if (editavel) f |= Qt::ItemIsEditable;
                 it->setFlags(f);
+                // while typing, a cell that takes no typing (a computed one, as "% Marg.
+                // Futuro") looks read-only, as a read-only edit does; a cell painted for a
+                // linked book keeps its own colour
+                constexpr int PapelSomenteLeitura = Qt::UserRole + 41;
+                const bool marcada = it->data(PapelSomenteLeitura).toBool();
+                const bool pintar = m_editando && !editavel && (marcada || it->data(Qt::BackgroundRole).isNull());
+                if (pintar) {
+                    it->setBackground(palette().color(QPalette::Window));
+                    it->setData(PapelSomenteLeitura, true);
+                } else if (marcada) {
+                    it->setData(Qt::BackgroundRole, QVariant());
+                    it->setData(PapelSomenteLeitura, QVariant());
+                }
             }
     DBGrid2->setEditTriggers(m_editando ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
     m_mostrando = antes;

@@ -63,6 +63,9 @@ void TDMPromocao::abrirItens(int codigo)
     QIPromocao.fechar();
     QIPromocao.definirParametros(codigo);
     QIPromocao.abrir();
+    // the fields are new on each opening
+    for (const char *nome : {"promivalortab", "promivalor", "promivalorfinal"})
+        if (TCampo *c = QIPromocao.localizarCampo(QLatin1String(nome))) c->definirFormatoExibicao(QStringLiteral("#,##0.00"));
 }
 
 void TDMPromocao::QNewRecord(TDataSet &ds)
@@ -128,6 +131,10 @@ void TDMPromocao::GravarItem(int produto, int embalagem, const Decimal &valor, c
     QIPromocao.campo(QStringLiteral("promivalor")).definirValor(QVariant::fromValue(valor));
     QIPromocao.campo(QStringLiteral("promivalortab")).definirValor(QVariant::fromValue(valorTabela));
     QIPromocao.campo(QStringLiteral("promivalorfinal")).definirValor(QVariant::fromValue(valorFinal));
+    // the row shows its product and packaging at once, not only once read again after "Gravar"
+    QIPromocao.campo(QStringLiteral("prodes")).definirValor(SelecionarValor(QStringLiteral("select prodes from pro where procod = :0"), produto));
+    QIPromocao.campo(QStringLiteral("uvedes"))
+        .definirValor(embalagem > 0 ? SelecionarValor(QStringLiteral("select uvedes from uve where uvecod = :0"), embalagem) : QVariant());
     QIPromocao.gravar();
 }
 

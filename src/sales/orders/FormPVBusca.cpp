@@ -212,6 +212,8 @@ TFormPVBusca::TFormPVBusca(QWidget *pai) : QDialog(pai)
     connect(DBGridB, &QTableWidget::cellDoubleClicked, this, [this] {
         if (EscolherLinha()) accept();
     });
+    // Return is the search's own (the row found, or nothing): no list button answers it
+    for (QPushButton *b : findChildren<QPushButton *>()) b->setAutoDefault(false);
     // a title click sorts on that column; a second click on it reverses the order
     DBGridB->horizontalHeader()->setSectionsClickable(true);
     connect(DBGridB->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {

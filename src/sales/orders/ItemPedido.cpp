@@ -102,6 +102,7 @@ TProdutoPedido CarregarProdutoPedido(const TContextoItemPedido &ctx, int produto
     p.tabela = q->decimal(QStringLiteral("tab"));
     p.percDescTabela = q->decimal(QStringLiteral("fprpercdesctab"));
     p.venda = q->decimal(QStringLiteral("ven"));
+    p.preco = p.venda;
     p.percDesc = q->decimal(QStringLiteral("fprpercdesc"));
     p.percAum = q->decimal(QStringLiteral("fprpercaumtab"));
     p.promocao = q->inteiro(QStringLiteral("fprpromcod"));
@@ -144,7 +145,13 @@ void VerificarProdutoPedido(const TProdutoPedido &p)
     if (!p.temNcm) throw ErroItemPedido(QStringLiteral("Produto sem NCM."), QStringLiteral("produto"));
 }
 
-ProdutoLocalizado LocalizarProdutoPedido(const TContextoItemPedido &ctx, BuscaProdutoPedido tipo, const QString &texto)
+QString CondicaoProdutoDoLivro(int parametro)
+{
+    return QStringLiteral("exists (select 1 from preco pc where pc.precolpcod = :%1 and pc.precoprocod = pr.procod and pc.precovlvendaatual > 0)")
+        .arg(parametro);
+}
+
+ProdutoLocalizado LocalizarProdutoPedido(const TContextoItemPedido &ctx, BuscaProdutoPedido tipo, const QString &texto, bool soDoLivro)
 {
     ProdutoLocalizado r;
     const QString t = texto.trimmed();
@@ -170,9 +177,11 @@ ProdutoLocalizado LocalizarProdutoPedido(const TContextoItemPedido &ctx, BuscaPr
                             "join est e on e.estprocod = pr.procod and e.estempparcod = :0 and coalesce(e.estdispven, 'S') = 'S' "
                             "where (not exists (select 1 from rcapro where rcaprorcaparcod = :1) "
                             "       or exists (select 1 from rcapro where rcaprorcaparcod = :2 and rcaproprocod = pr.procod)) "
-                            "and %1 group by pr.procod order by pr.procod limit 1")
-                            .arg(condicao);
-    auto q = AbrirConsulta(sql, {ctx.empresa, ctx.rca, ctx.rca, valor});
+                            "and %1%2 group by pr.procod order by pr.procod limit 1")
+                            .arg(condicao, soDoLivro ? QStringLiteral(" and ") + CondicaoProdutoDoLivro(4) : QString());
+    QVariantList valores{ctx.empresa, ctx.rca, ctx.rca, valor};
+    if (soDoLivro) valores << ctx.livro;
+    auto q = AbrirConsulta(sql, valores);
     if (q->vazia()) return r;
     r.produto = q->inteiro(QStringLiteral("procod"));
     r.embalagens = q->inteiro(QStringLiteral("n"));

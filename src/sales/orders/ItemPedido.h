@@ -45,7 +45,11 @@ struct TProdutoPedido {
     bool encontrado = false;
     int produto = 0;
     int embalagem = 0;
-    Decimal tabela;             // "Vl.Produto"
+    Decimal tabela;             // the book's table price of the packaging (fprvltab)
+    // "Vl.Produto" of a new item, the one price the order windows start from: the sale value
+    // the book gives this customer, plan and charge type (fprvlven), a promotion's price while
+    // one is in force; the applied discount and the quantity bands work from it
+    Decimal preco;
     Decimal percDescTabela;
     Decimal venda;              // proposed "Vl.Venda"
     Decimal percDesc;           // "%Desc"
@@ -105,8 +109,12 @@ struct ProdutoLocalizado {
     int embalagem = 0;        // 0 with several sellable packagings (the search must choose)
     int embalagens = 0;
 };
-// Finds the product typed, limited to the representative's products when it has a list.
-ProdutoLocalizado LocalizarProdutoPedido(const TContextoItemPedido &ctx, BuscaProdutoPedido tipo, const QString &texto);
+// Finds the product typed, limited to the representative's products when it has a list and,
+// with soDoLivro, to the products priced in the order's book (ctx.livro).
+ProdutoLocalizado LocalizarProdutoPedido(const TContextoItemPedido &ctx, BuscaProdutoPedido tipo, const QString &texto, bool soDoLivro = false);
+// The condition (on the product alias "pr") of a product priced in a book, the book's code
+// bound at :N.
+QString CondicaoProdutoDoLivro(int parametro);
 
 // Quantity-discount tiers in force for the product and packaging in the order's context.
 std::vector<FaixaDescontoQtde> FaixasDescontoQuantidade(const TContextoItemPedido &ctx, int produto, int embalagem);

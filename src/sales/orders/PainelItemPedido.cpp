@@ -228,15 +228,15 @@ bool TPainelItemPedido::ProdutoEscolhido(int produto, int embalagem)
         EditUn->setText(m_produto.unidade);
         EditEstoqueGerencial->setText(m_produto.disponivel.paraTextoBR(3, false));
         EditEstoqueContabil->setText(m_produto.estoqueLoja2.paraTextoBR(3, false));
-        EditVlProduto->setText(Dois(m_produto.tabela));
+        EditVlProduto->setText(Dois(m_produto.preco));
         EditPercDesc->setText(Dois(m_produto.percDesc));
         EditPercAum->setText(Dois(m_produto.percAum));
         EditPromocao->setText(m_produto.promocao > 0 ? QString::number(m_produto.promocao) : QString());
         if (EditQtde->text().trimmed().isEmpty()) EditQtde->setText(QStringLiteral("1"));
         m_faixas = FaixasDescontoQuantidade(m_ctx, produto, embalagem);
         bbDescQtde->setEnabled(!m_faixas.empty());
-        m_valores = ValoresVendaItem{m_produto.venda, PercentualAplicado(m_produto.tabela, m_produto.venda), 0, false};
-        AplicarDescontoQuantidade(m_faixas, LerNumeroDigitado(EditQtde->text()), m_produto.tabela, m_valores);
+        m_valores = ValoresVendaItem{m_produto.venda, PercentualAplicado(m_produto.preco, m_produto.venda), 0, false};
+        AplicarDescontoQuantidade(m_faixas, LerNumeroDigitado(EditQtde->text()), m_produto.preco, m_valores);
         MostrarVenda(m_valores.venda, m_valores.percAplicado);
         EditInfoAdicional->setFocus();
         return true;
@@ -261,7 +261,7 @@ void TPainelItemPedido::AtualizarValoresItem()
     if (!m_produto.encontrado) return;
     const Decimal venda = LerNumeroDigitado(EditVlVenda->text());
     const Decimal qtde = LerNumeroDigitado(EditQtde->text());
-    TPoliticaPVI p{venda, m_produto.tabela, m_produto.divisor, qtde, Decimal(), ValorIPIItem(qtde, venda, m_produto.indiceIPI)};
+    TPoliticaPVI p{venda, m_produto.preco, m_produto.divisor, qtde, Decimal(), ValorIPIItem(qtde, venda, m_produto.indiceIPI)};
     // the ST the line will store: the server's, on the line's value and quantity
     if (qtde > Decimal(0) && m_ctx.pedido > 0) p.st = STItemPedido(m_ctx, m_produto.produto, (qtde * venda).arredondado(2), qtde);
     EditVlUnit->setText(Dois(p.ValorUnitario()));
@@ -273,16 +273,16 @@ void TPainelItemPedido::AtualizarValoresItem()
 
 void TPainelItemPedido::EditVlVendaExit()
 {
-    if (!m_politica.ValorAlterado(m_produto.tabela, EditVlVenda->text())) return;
+    if (!m_politica.ValorAlterado(m_produto.preco, EditVlVenda->text())) return;
     const Decimal venda = LerNumeroDigitado(EditVlVenda->text());
-    EditPercDescAplicado->setText(Dois(PercentualAplicado(m_produto.tabela, venda)));
+    EditPercDescAplicado->setText(Dois(PercentualAplicado(m_produto.preco, venda)));
     AtualizarValoresItem();
 }
 
 void TPainelItemPedido::EditPercDescAplicadoKeyUp()
 {
-    if (!m_politica.PercentualAlterado(m_produto.tabela, EditPercDescAplicado->text())) return;
-    EditVlVenda->setText(Dois(VendaComDesconto(m_produto.tabela, LerNumeroDigitado(EditPercDescAplicado->text()))));
+    if (!m_politica.PercentualAlterado(m_produto.preco, EditPercDescAplicado->text())) return;
+    EditVlVenda->setText(Dois(VendaComDesconto(m_produto.preco, LerNumeroDigitado(EditPercDescAplicado->text()))));
     AtualizarValoresItem();
 }
 
@@ -292,7 +292,7 @@ void TPainelItemPedido::EditQtdeKeyUp()
         m_valores.venda = LerNumeroDigitado(EditVlVenda->text());
         m_valores.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
         const bool antes = m_valores.faixaAplicada;
-        AplicarDescontoQuantidade(m_faixas, LerNumeroDigitado(EditQtde->text()), m_produto.tabela, m_valores);
+        AplicarDescontoQuantidade(m_faixas, LerNumeroDigitado(EditQtde->text()), m_produto.preco, m_valores);
         if (antes || m_valores.faixaAplicada) {
             MostrarVenda(m_valores.venda, m_valores.percAplicado);
             return;
@@ -308,7 +308,7 @@ bool TPainelItemPedido::IncluirItem()
     item.produto = m_produto.produto;
     item.embalagem = m_produto.embalagem;
     item.quantidadeTexto = EditQtde->text();
-    item.tabela = m_produto.tabela;
+    item.tabela = m_produto.preco;
     item.venda = LerNumeroDigitado(EditVlVenda->text());
     item.percAplicado = LerNumeroDigitado(EditPercDescAplicado->text());
     item.faixa = EditDescQtdeCod->text().toInt();
@@ -377,7 +377,7 @@ bool TPainelItemPedido::TratarItemExistente()
         m_sequencia = seq;
         const Decimal venda = q->decimal(QStringLiteral("pvivlven"));
         const int faixa = q->inteiro(QStringLiteral("faixa"));
-        m_valores = ValoresVendaItem{venda, PercentualAplicado(m_produto.tabela, venda), faixa, faixa > 0};
+        m_valores = ValoresVendaItem{venda, PercentualAplicado(m_produto.preco, venda), faixa, faixa > 0};
         EditQtde->setText(q->decimal(QStringLiteral("pviqtde")).paraTextoBR(m_produto.fracionada ? 3 : 0, false));
         Edit1->setText(q->inteiro(QStringLiteral("pedcli")) > 0 ? QString::number(q->inteiro(QStringLiteral("pedcli"))) : QString());
         EditInfoAdicional->setText(q->texto(QStringLiteral("inf")));

@@ -95,7 +95,7 @@ const FaixaDescontoQtde *FaixaDaQuantidade(const std::vector<FaixaDescontoQtde> 
     return nullptr;
 }
 
-void AplicarDescontoQuantidade(const std::vector<FaixaDescontoQtde> &faixas, const Decimal &quantidade, const Decimal &tabela,
+void AplicarDescontoQuantidade(const std::vector<FaixaDescontoQtde> &faixas, const Decimal &quantidade, const Decimal &precoProduto,
                                ValoresVendaItem &valores)
 {
     Decimal inteira = quantidade.arredondado(0);
@@ -103,10 +103,10 @@ void AplicarDescontoQuantidade(const std::vector<FaixaDescontoQtde> &faixas, con
     if (const FaixaDescontoQtde *f = FaixaDaQuantidade(faixas, inteira)) {
         if (f->valor > Decimal(0)) {
             valores.venda = f->valor.arredondado(2);
-            valores.percAplicado = PercentualAplicado(tabela, valores.venda);
+            valores.percAplicado = PercentualAplicado(precoProduto, valores.venda);
         } else {
             valores.percAplicado = f->taxa.arredondado(2);
-            valores.venda = VendaComDesconto(tabela, f->taxa);
+            valores.venda = VendaComDesconto(precoProduto, f->taxa);
         }
         valores.faixa = f->codigo;
         valores.faixaAplicada = true;
@@ -114,7 +114,7 @@ void AplicarDescontoQuantidade(const std::vector<FaixaDescontoQtde> &faixas, con
     }
     if (valores.faixaAplicada) {
         valores.percAplicado = Decimal();
-        valores.venda = tabela;
+        valores.venda = precoProduto;
     }
     valores.faixaAplicada = false;
     valores.faixa = 0;

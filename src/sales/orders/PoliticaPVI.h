@@ -75,8 +75,9 @@ struct ValoresVendaItem {
 };
 
 // The first tier (in the given order, de then ate) holding the quantity truncated to an
-// integer sets the sale value; with none, a value a tier had set goes back to the table value.
-void AplicarDescontoQuantidade(const std::vector<FaixaDescontoQtde> &faixas, const Decimal &quantidade, const Decimal &tabela,
+// integer sets the sale value from the product price ("Vl.Produto", TProdutoPedido::preco); with
+// none, a value a tier had set goes back to the product price.
+void AplicarDescontoQuantidade(const std::vector<FaixaDescontoQtde> &faixas, const Decimal &quantidade, const Decimal &precoProduto,
                                ValoresVendaItem &valores);
 // Tier holding the quantity as typed (not truncated); null when none.
 const FaixaDescontoQtde *FaixaDaQuantidade(const std::vector<FaixaDescontoQtde> &faixas, const Decimal &quantidade);

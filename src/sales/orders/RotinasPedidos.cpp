@@ -46,8 +46,9 @@ void RegistrarRotinasPedidos()
     RegistrarRotina<TFormPV>(QStringLiteral("formpvtl"), modo(QStringLiteral("TL"), false));
     RegistrarRotina<TFormPV>(QStringLiteral("formpvtlpassivo"), modo(QStringLiteral("OP"), false));
     RegistrarRotina<TFormPV>(QStringLiteral("formpvadmin"), modo(QStringLiteral("TL"), true));
-    // the start page's "Clique aqui para acessar Pedidos": the order window without a channel
-    RegistrarRotina<TFormPV>(QStringLiteral("formpv"));
+    // the "Pedido de Venda" entry and the start page's "Clique aqui para acessar Pedidos": the
+    // order window as active telesales opens it, so its orders carry a channel the search lists
+    RegistrarRotina<TFormPV>(QStringLiteral("formpv"), modo(QStringLiteral("TL"), false));
     RegistrarRotina<TFormDescPV>(QStringLiteral("formdescpv"));
     RegistrarRotina<TFormAutorizDescEspecial>(QStringLiteral("formautorizdescespecial"));
     RegistrarRotina<TFormPVAprov>(QStringLiteral("formpvaprov"));

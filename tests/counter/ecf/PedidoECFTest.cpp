@@ -672,7 +672,8 @@ TEST_F(PedidoECFTest, CodigoDoProdutoPorModoNasDuasJanelas)
             if (f->isVisible()) f->reject();
         });
         EXPECT_TRUE(digitar("7100"));
-        EXPECT_EQ(colunas, (QStringList{"Código", "Embalagem", "Descrição", "Referência", "Código_Barras", "Estoque"}));
+        // unquoted aliases, as the server folds them (the list's search names them so too)
+        EXPECT_EQ(colunas, (QStringList{"código", "embalagem", "descrição", "referência", "código_barras", "estoque"}));
         EXPECT_EQ(j.EditCodPro->text(), QStringLiteral("7100"));
         EXPECT_EQ(j.EditEmb->text(), QStringLiteral("71002"));
         EXPECT_TRUE(j.EditProDes->text().endsWith(QStringLiteral("FARDO"))) << j.EditProDes->text().toStdString();

@@ -8,6 +8,7 @@
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
 #include "framework/output/RelatorioJasper.h"
+#include "support/Usuario.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -301,6 +302,55 @@ TEST_F(JanelaEfetivacaoTest, FecharComLinhaEmEdicao)
     r.responder(QStringLiteral("Não"));
     EXPECT_TRUE(w->close());
     EXPECT_EQ(r.naoEsperados(), 0);
+}
+
+// "&Inserir" adds the document with the instalment's defaults and says nothing (a cheque
+// instalment's document keeps the invoice's number, judged only when typed); a document is
+// checked when it is stored: the next "&Inserir" stores it, and one left without a charge
+// type is told then.
+TEST_F(JanelaEfetivacaoTest, InserirSemAvisoAteGravarODocumento)
+{
+    CriarCarregamento(874);
+    CriarNotaCarregamento(8741, 874, {D("300"), D("200")}, TcChequePre);
+    auto *w = new TFormEf;
+    w->resize(1366, 740);
+    w->show();
+    w->EditCarCod->setText(QStringLiteral("874"));
+    w->PageControl1->setCurrentIndex(1);
+    w->SelecionarDocumentos();
+    ASSERT_FALSE(w->QueryNF.Q.vazio());
+    w->QueryNF.MarcarTodos(true);
+    w->EfetivarDocumentos();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 2);
+    TDataSet &doc = w->Desdobramento.Documentos;
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    Usuario u(w);
+    r.limpar();
+    ASSERT_TRUE(u.clicar(QStringLiteral("bbImprExtPro")));
+    Usuario::processar();
+    EXPECT_TRUE(r.textos().isEmpty()) << Usuario::dialogos().toStdString();
+    ASSERT_TRUE(doc.editando());
+    EXPECT_EQ(doc.campo(QStringLiteral("docnum")).texto().trimmed(), QStringLiteral("8741"));
+    // the cheque's part typed; the next "&Inserir" stores it (it passes) and adds the rest
+    doc.campo(QStringLiteral("docv")).definirValor(V(D("300")));
+    ASSERT_TRUE(u.clicar(QStringLiteral("bbImprExtPro")));
+    Usuario::processar();
+    EXPECT_TRUE(r.textos().isEmpty()) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(doc.quantidadeRegistros(), 2);
+    ASSERT_TRUE(doc.editando());
+    // the new document's charge type emptied: storing it (the next "&Inserir") tells so
+    doc.campo(QStringLiteral("doctccod")).limpar();
+    r.responder(QStringLiteral("OK"));
+    ASSERT_TRUE(u.clicar(QStringLiteral("bbImprExtPro")));
+    Usuario::processar();
+    EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Informe o Tipo de Cobrança."))) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(doc.quantidadeRegistros(), 2);
+    EXPECT_TRUE(doc.editando());
+    doc.cancelar();
+    doc.cancelarAtualizacoes();
+    w->PageControl1->setCurrentIndex(1);
+    r.limpar();
+    delete w;
 }
 
 } // namespace

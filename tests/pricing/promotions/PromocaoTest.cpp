@@ -11,6 +11,7 @@
 #include "pricing/promotions/FormPromocao.h"
 #include "pricing/promotions/GrupoOpcoes.h"
 
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -183,8 +184,17 @@ TEST_F(PromocaoTest, JanelaItensETipoGeral)
     EXPECT_EQ(j->EditValorTabela->text(), QStringLiteral("20,00"));
     EmpresaAtual = empresa;
     j->EditValor->setText(QStringLiteral("10"));
+    ExecutarComando(QStringLiteral("update uve set uvedes = 'CAIXA 26721' where uvecod = 267211"));
     EXPECT_TRUE(j->IncluirItem());
     EXPECT_EQ(j->DM->QIPromocao.quantidadeRegistros(), 1);
+    // the new row names its product and packaging at once, its values as money
+    {
+        const QAbstractItemModel *m = j->DBGridProdutos->model();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->index(0, 1).data().toString(), ValorTexto(SelecionarValor(QStringLiteral("select prodes from pro where procod = 26721"))));
+        EXPECT_EQ(m->index(0, 3).data().toString(), QStringLiteral("CAIXA 26721"));
+        EXPECT_EQ(m->index(0, 4).data().toString(), QStringLiteral("20,00"));
+    }
     // switched to "Geral" after an item: the value shows, the products page hides, no item is stored
     j->DBRadioGroupTipo->botao(QStringLiteral("G"))->click();
     EXPECT_FALSE(j->Paginas->isTabVisible(1));

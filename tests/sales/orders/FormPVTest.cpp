@@ -1276,3 +1276,42 @@ TEST_F(FormPVTest, GradeDeItensCasasDoPrecoECodigosDeEnderecoENota)
 }
 
 } // namespace
+
+namespace {
+
+// Under a promotion (4 % off 12,50) "Vl.Produto" and "Vl.Venda" of a new item start from its
+// price, 12,00, and the quantity tier (1 to 5 at 10 %) works from it: 10,80; the item keeps
+// both and the promotion.
+TEST_F(FormPVTest, PromocaoDaOPrecoDoProdutoEAFaixaPartiDele)
+{
+    PrepararJanelaComPrecos();
+    ExecutarTodos({QStringLiteral("insert into promocao (promcod, promdes, promempparcod, promtipovalor) values (7080, 'SEMANA', 7000, 'P')"),
+                   QStringLiteral("insert into promocaoi (promipromcod, promiprocod, promivalor) values (7080, 7100, 4)"),
+                   QStringLiteral("insert into descqtde (dqcod, dqprocod, dquvecod, dqsta, dqdtini, dqdtfim) values "
+                                  "(7081, 7100, 71001, 'A', current_date - 1, current_date + 1)"),
+                   QStringLiteral("insert into descqtdei (dqidqcod, dqiqtde, dqiqtate, dqitaxa, dqivl) values (7081, 1, 5, 10, 0)")});
+    TFormPV janela;
+    janela.DefinirModo(QStringLiteral("TL"), false);
+    janela.show();
+    janela.tbNovoClick();
+    ASSERT_TRUE(janela.EscolherCliente(7001));
+    AtivarJanela(&janela);
+    janela.PainelItem->EditProCod->setText(QStringLiteral("7100"));
+    ASSERT_TRUE(janela.PainelItem->EditProCodExit()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    EXPECT_EQ(janela.PainelItem->EditVlProduto->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(janela.PainelItem->EditPercDescAplicado->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(janela.PainelItem->EditVlVenda->text(), QStringLiteral("10,80"));
+    EXPECT_EQ(janela.PainelItem->EditPromocao->text(), QStringLiteral("7080"));
+    RespondedorDialogos::instancia().limpar();
+    ASSERT_TRUE(janela.PainelItem->IncluirItem()) << RespondedorDialogos::instancia().ultimoTexto().toStdString();
+    auto q = AbrirConsulta(QStringLiteral("select pvivltab, pvivlven, pvipromcod from pvi where pvipvcod = :0"), janela.PedidoAtual());
+    ASSERT_FALSE(q->vazia());
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivltab")), Decimal::deTexto(u"12.00"));
+    EXPECT_EQ(q->decimal(QStringLiteral("pvivlven")), Decimal::deTexto(u"10.80"));
+    EXPECT_EQ(q->inteiro(QStringLiteral("pvipromcod")), 7080);
+    RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+    janela.Desistir();
+    RespondedorDialogos::instancia().limpar();
+}
+
+} // namespace
