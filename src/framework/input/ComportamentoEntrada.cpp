@@ -3,6 +3,7 @@
 #include "framework/grid/EditorCelula.h"
 #include "framework/input/DataEmBranco.h"
 #include "framework/input/DestaqueCampo.h"
+#include "framework/input/TextoControle.h"
 #include "framework/input/TratamentoTeclas.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,7 @@ private:
         if (auto *combo = qobject_cast<QComboBox *>(w->parentWidget()); combo && combo->lineEdit() == w) AjustarFocoTab(combo);
         if (!polimento) return;
         if (auto *data = qobject_cast<QDateTimeEdit *>(w)) PrepararDigitacaoData(data);
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) MostrarInicioAoEscrever(edit);
         if (EhEditorCelula(w)) PrepararEditorCelula(w);
     }
 };
