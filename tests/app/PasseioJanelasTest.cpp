@@ -30,6 +30,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/Usuario.h"
 
 #include <QAbstractButton>
@@ -570,21 +571,6 @@ bool EscolherPrimeiraPasseio(QWidget *d)
     return escolhido;
 }
 
-// Counts the lists (search dialogs) shown while it lives.
-class ContadorListasPasseio : public QObject {
-public:
-    ContadorListasPasseio() { qApp->installEventFilter(this); }
-    ~ContadorListasPasseio() override { qApp->removeEventFilter(this); }
-    int listas = 0;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && qobject_cast<TFormPesquisa *>(o)) ++listas;
-        return QObject::eventFilter(o, e);
-    }
-};
-
 // The code of a lookup left with Tab as a newcomer leaves it: a click in it, then (when typed)
 // its text cleared and the code typed, then Tab. The lists that opened, each given up.
 int SairDoCodigoPasseio(CtxPasseio &c, QLineEdit *codigo, const QString &digitar)
@@ -592,7 +578,7 @@ int SairDoCodigoPasseio(CtxPasseio &c, QLineEdit *codigo, const QString &digitar
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
     for (int i = 0; i < 6; ++i) resp.responderTecla(Qt::Key_Escape);
-    ContadorListasPasseio contador;
+    ContadorListas contador;
     Usuario u(c.janela);
     Usuario::clicarEm(codigo);
     if (!c.aberta() || !codigo) return contador.listas;
@@ -638,7 +624,7 @@ void LookupsPasseio(CtxPasseio &c)
         for (int i = 0; i < 4; ++i) resp.responderTecla(Qt::Key_Escape);
         int listas = 0;
         {
-            ContadorListasPasseio contador;
+            ContadorListas contador;
             Usuario::clicarEm(l->Botao);
             for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
             listas = contador.listas;
@@ -807,6 +793,12 @@ void MarcasPasseio(CtxPasseio &c)
                 if (!vivo()) continue;
                 segundaVirou = MarcadaPasseio(g, 1, coluna, caixa) != segundaAntes;
                 primeiraFicou = MarcadaPasseio(g, 0, coluna, caixa) == aposEspaco;
+                // the second row as it was, for the title's turn
+                if (segundaVirou && naLinha(1)) {
+                    QTest::keyClick(g, Qt::Key_Space);
+                    Usuario::processar();
+                    if (!vivo()) continue;
+                }
             }
         }
         // a double click flips the first row back

@@ -12,6 +12,7 @@
 #include "shell/DespachoRotinas.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
 #include "stock/transfers/FormTransfEstoque.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/Usuario.h"
 
 #include <QAbstractItemModel>
@@ -23,21 +24,6 @@
 namespace {
 
 class CodigosEMarcasPorTeclasTest : public EstradaTeste {};
-
-// Counts the lists (search dialogs) shown while it lives.
-class ContadorListas : public QObject {
-public:
-    ContadorListas() { qApp->installEventFilter(this); }
-    ~ContadorListas() override { qApp->removeEventFilter(this); }
-    int listas = 0;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && qobject_cast<TFormPesquisa *>(o)) ++listas;
-        return QObject::eventFilter(o, e);
-    }
-};
 
 // The row of the grid whose cell of any column shows the text (-1 when none).
 int LinhaCom(const QAbstractItemView *g, const QString &texto)

@@ -30,6 +30,11 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
         const QEvent::Type tipo = evento->type();
+        // a read-only name is drawn from its start, however its text was written
+        if (tipo == QEvent::Paint) {
+            if (auto *edit = qobject_cast<QLineEdit *>(objeto)) MostrarInicioTexto(edit);
+            return false;
+        }
         if ((tipo == QEvent::Polish || tipo == QEvent::ReadOnlyChange) && objeto->isWidgetType())
             preparar(static_cast<QWidget *>(objeto), tipo == QEvent::Polish);
         return false;
@@ -45,7 +50,6 @@ private:
         if (auto *combo = qobject_cast<QComboBox *>(w->parentWidget()); combo && combo->lineEdit() == w) AjustarFocoTab(combo);
         if (!polimento) return;
         if (auto *data = qobject_cast<QDateTimeEdit *>(w)) PrepararDigitacaoData(data);
-        if (auto *edit = qobject_cast<QLineEdit *>(w)) MostrarInicioAoEscrever(edit);
         if (EhEditorCelula(w)) PrepararEditorCelula(w);
     }
 };

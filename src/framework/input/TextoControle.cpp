@@ -19,23 +19,12 @@ QString TextoControle(const QWidget *controle)
     return controle->property("text").toString();
 }
 
-namespace {
-constexpr char kMostraInicio[] = "zvMostraInicio";
-
-void MostrarInicio(QLineEdit *e)
+void MostrarInicioTexto(QLineEdit *edit)
 {
-    if (e->isReadOnly() && !e->hasFocus()) e->setCursorPosition(0);
-}
-} // namespace
-
-void MostrarInicioAoEscrever(QLineEdit *edit)
-{
-    if (!edit || edit->property(kMostraInicio).toBool()) return;
+    if (!edit || !edit->isReadOnly() || edit->hasFocus() || edit->cursorPosition() == 0) return;
     // the edit inside a spin, date or combo box is its box's business
     if (qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) || qobject_cast<QComboBox *>(edit->parentWidget())) return;
-    edit->setProperty(kMostraInicio, true);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { MostrarInicio(edit); });
-    MostrarInicio(edit);
+    edit->setCursorPosition(0);
 }
 
 void DefinirTextoControle(QWidget *controle, const QString &texto)
@@ -43,7 +32,7 @@ void DefinirTextoControle(QWidget *controle, const QString &texto)
     if (!controle) return;
     if (auto *e = qobject_cast<QLineEdit *>(controle)) {
         e->setText(texto);
-        MostrarInicio(e);
+        MostrarInicioTexto(e);
     } else if (auto *c = qobject_cast<QComboBox *>(controle)) {
         if (c->isEditable()) c->setEditText(texto);
         else c->setCurrentIndex(c->findText(texto));

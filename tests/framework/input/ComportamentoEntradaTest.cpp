@@ -2,6 +2,7 @@
 // with and without key preview): date edits, Ctrl+A and the other editing commands, Tab and
 // Enter past read-only edits and list buttons, Enter on a focused button, the cell editor of
 // grids and the focus highlight. Everything typed and clicked as a user does, offscreen.
+#include "framework/core/SinaisConectados.h"
 #include "framework/forms/FormBase.h"
 #include "framework/grid/EditorCelula.h"
 #include "framework/input/CompCtrl.h"
@@ -423,11 +424,16 @@ TEST(ComportamentoEntradaTest, NomeSomenteLeituraMostraOInicio)
     for (const auto &escrever : escritas) {
         Focar(codigo);
         escrever(longo);
+        QTest::qWait(0);   // drawn
         EXPECT_FALSE(TextoCabe(nome)) << "the name is longer than the edit";
         EXPECT_EQ(nome->cursorPosition(), 0);
         escrever(QStringLiteral("BOLETO BANCARIO DE COBRANCA SIMPLES"));
+        QTest::qWait(0);
         EXPECT_EQ(nome->cursorPosition(), 0);
     }
+    // no change handler is added: a lookup bound later still sees none of the window's
+    EXPECT_FALSE(SinalConectado(nome, SIGNAL(textChanged(QString))));
+    EXPECT_FALSE(SinalConectado(codigo, SIGNAL(textChanged(QString))));
     Focar(codigo);
     QTest::keyClicks(codigo, QStringLiteral("123"));
     EXPECT_EQ(codigo->cursorPosition(), 3);

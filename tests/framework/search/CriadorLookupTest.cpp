@@ -288,6 +288,25 @@ TEST_F(CriadorLookupTest, CliqueProprioNaSaidaDescreveOCodigo)
     resp.limpar();
 }
 
+// A code edit the window made three digits long takes a four-digit code chosen in its list
+// whole (and the same code typed again).
+TEST_F(CriadorLookupTest, CodigoDaListaNaoECortado)
+{
+    JanelaLookup j(false);
+    j.codigo->setMaxLength(3);
+    j.criarLookup();
+    AtivarJanela(&j.janela);
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
+    j.botao->click();
+    EXPECT_EQ(j.codigo->text(), QStringLiteral("1000"));
+    j.entrar();
+    j.codigo->clear();
+    QTest::keyClicks(j.codigo, QStringLiteral("1000"));
+    j.sair();
+    EXPECT_EQ(j.codigo->text(), QStringLiteral("1000"));
+    EXPECT_EQ(j.descricao->text(), QStringLiteral("ZULMIRA"));
+}
+
 TEST_F(CriadorLookupTest, DependentesEsvaziadosAoMudarOuSoNaEscolha)
 {
     struct Caso {
