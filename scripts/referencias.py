@@ -8,11 +8,14 @@ server function, and which files and tests make each window of a menu key.
 
 It reads, as text and nothing else:
   - db/migrations/*.sql: `create table` (the table's first migration), `alter table`,
-    `create index ... on`, `create trigger ... on` (the migrations that change it);
-  - src/**/README.md: the "Tables it owns" and "Server functions it owns" sections (the owning
-    module; a table no README claims is owned by the module of its first migration's name);
-  - db/functions/*.sql and src/**/*.cpp|.h: `insert into`, `update`, `delete from` of each table
-    (its writers) and the calls of each server function;
+    `create index ... on`, `create trigger ... on` (the migrations that change it), and the
+    server functions and triggers defined there;
+  - src/**/README.md: the "Tables it owns" list (each table's owner: exactly one module lists
+    it, else the script stops naming the table) and "Server functions it owns";
+  - db/functions/*.sql, the migrations' functions and src/**/*.cpp|.h, cut into function bodies:
+    `insert into`, `update`, `delete from` of each table in a body (its writers; a trigger's
+    function that sets `new.<column>` writes the table the trigger fires on) and the calls of
+    each server function, by `name(` or by its name alone in a string;
   - src/**/*.cpp: `RegistrarRotina<TClasse>(...)` and the key tables the registrations walk
     (menu key -> window class), the class's header, the units defining its methods, the
     module's files its units include (panels and services), and the tests naming the key or
@@ -35,11 +38,20 @@ RE_ALTER_TABLE = re.compile(r'\balter\s+table\s+(?:if\s+exists\s+)?(?:only\s+)?'
 RE_INDEX_ON = re.compile(r'\bcreate\s+(?:unique\s+)?index\s+(?:concurrently\s+)?(?:if\s+not\s+exists\s+)?(?:' + IDENT + r'\s+)?on\s+(?:only\s+)?' + NOME + r'\b')
 RE_TRIGGER_ON = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?(?:constraint\s+)?trigger\s+' + IDENT + r'[^;]*?\bon\s+' + NOME + r'\b')
 RE_ESCRITA = re.compile(r'\b(?:insert\s+into|update|delete\s+from)\s+(?:only\s+)?' + NOME + r'\b')
-RE_FUNCAO = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?function\s+(?:public\.)?(' + IDENT + r')\s*\(')
+RE_FUNCAO = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?(?:function|procedure)\s+(?:public\.)?(' + IDENT + r')\s*\(')
+RE_DOLAR = re.compile(r'\$([a-z_0-9]*)\$')
+# create trigger NAME before|after|instead of EVENTS on TABLE ... execute function|procedure F(
+RE_TRIGGER = re.compile(r'\bcreate\s+(?:or\s+replace\s+)?(?:constraint\s+)?trigger\s+(' + IDENT + r')\s+(before|after|instead\s+of)\b'
+                        r'[^;]*?\bon\s+' + NOME + r'\b[^;]*?\bexecute\s+(?:function|procedure)\s+(?:public\.)?(' + IDENT + r')\s*\(')
+# statements that name a function without calling it
+RE_NOMEIA_FUNCAO = re.compile(r'\b(?:drop|alter|comment\s+on|grant\b[^;]*?\bon|revoke\b[^;]*?\bon)\s+(?:function|procedure)\b[^;]*;')
+RE_NOVA_COLUNA = re.compile(r'\bnew\s*\.\s*' + IDENT + r'\s*:=')
 RE_COMENTARIO_SQL = re.compile(r'--[^\n]*')
 RE_SECAO = re.compile(r'^##\s+(.*)$')
 RE_README_TABELAS = re.compile(r'^- `(\d{4}_[^`]+\.sql)`:\s*(.*)$')
 RE_NOME_CRASE = re.compile(r'`([a-z_][a-z0-9_]*)`')
+# an item of an owner's list: the table first, with its schema when it is not public
+RE_ITEM_TABELA = re.compile(r'^\s*`((?:[a-z_][a-z0-9_]*\.)?[a-z_][a-z0-9_]*)`')
 RE_README_FUNCAO = re.compile(r'^- `(' + IDENT + r')`')
 RE_REGISTRO = re.compile(r'RegistrarRotina<\s*([A-Za-z_][A-Za-z0-9_:]*)\s*>\s*\(\s*([^,)]*)')
 RE_REGISTRO_CLASSE = re.compile(r'RegistrarRotina\(\s*([^,]+),\s*(QStringLiteral\("([A-Za-z_][A-Za-z0-9_]*)"\)|QString::fromLatin1\(([^)]*)\)|QStringLiteral\("T"\)\s*\+\s*[^,]+)\s*,')
@@ -95,12 +107,151 @@ def sem_comentarios_cpp(texto):
     return ''.join(saida)
 
 
-def modulo_de(caminho):
-    """src/sales/orders/X.cpp -> sales/orders (the folder holding the README), else the first level."""
-    partes = caminho.split('/')
-    if partes[0] != 'src' or len(partes) < 3:
-        return ''
-    return partes[1]
+def pedacos_sql(texto):
+    """The function bodies of an SQL text (lower case, comments out) and what lies outside them:
+    [(name or None, text)]. A body is the dollar-quoted text after `create function name(`; the
+    definitions' own headers and the statements that only name a function are left out."""
+    pedacos, fora, fim = [], [], 0
+    for m in RE_FUNCAO.finditer(texto):
+        if m.start() < fim:
+            continue   # a `create function` written inside another body
+        d = RE_DOLAR.search(texto, m.end())
+        ponto = texto.find(';', m.end())
+        if not d or (0 <= ponto < d.start()):
+            continue
+        marca = d.group(0)
+        corpo_fim = texto.find(marca, d.end())
+        if corpo_fim < 0:
+            continue
+        fora.append(texto[fim:m.start()])
+        pedacos.append((m.group(1), texto[d.end():corpo_fim]))
+        fim = corpo_fim + len(marca)
+    fora.append(texto[fim:])
+    resto = RE_NOMEIA_FUNCAO.sub(' ', ' '.join(fora))
+    resto = RE_TRIGGER.sub(' ', resto)
+    return pedacos, resto
+
+
+# the tokens of a C++ text (comments out) that the function cutter looks at: strings and
+# character literals (skipped whole), numbers (their digit separators are no quotes), braces
+# and semicolons
+RE_TOKEN_CPP = re.compile(r'"(?:\\.|[^"\\\n])*"|\b\d[\w\']*|\'(?:\\.|[^\'\\\n]){1,8}\'|[{};]')
+RE_ESCOPO_CPP = re.compile(r'\b(namespace|class|struct|union|enum)\b\s*(?:class\s+)?([A-Za-z_]\w*)?|\bextern\s+"C"')
+RE_NOME_FUNCAO_CPP = re.compile(r'((?:[A-Za-z_~][\w]*\s*(?:<[^()]*>)?\s*::\s*)*(?:operator\s*\S+|~?[A-Za-z_]\w*))\s*$')
+RE_FIM_ESPECIFICADORES = re.compile(r'(?:\s*\b(?:const|override|final|noexcept|mutable|volatile)\b|\s*&&?)*\s*$')
+RE_STRING_CPP = re.compile(r'"(?:\\.|[^"\\\n])*"')
+
+
+def _sem_template(decl):
+    """The declaration without its `template <...>` heads (strings emptied)."""
+    decl = RE_STRING_CPP.sub('""', decl)
+    while True:
+        m = re.search(r'\btemplate\s*<', decl)
+        if not m:
+            return decl
+        i, nivel = m.end(), 1
+        while i < len(decl) and nivel:
+            nivel += {'<': 1, '>': -1}.get(decl[i], 0)
+            i += 1
+        decl = decl[:m.start()] + ' ' + decl[i:]
+
+
+def _primeiro_parentese(decl):
+    """The `(` that opens a function's parameters: the first one after a name and outside
+    template arguments; -1 when there is none."""
+    angulos = 0
+    for i, c in enumerate(decl):
+        if c == '<' and decl[i - 1:i + 1] != '<<' and decl[i:i + 2] != '<<':
+            angulos += 1
+        elif c == '>' and decl[i - 1:i + 1] != '->' and angulos:
+            angulos -= 1
+        elif c == '(' and angulos == 0 and re.search(r'[\w~=!<>+\-*/\[\]]\s*$', decl[:i]):
+            return i
+    return decl.find('(')
+
+
+def _topo_igual(decl):
+    """True when `decl` holds an `=` outside parentheses before its first `(` (an initialised
+    variable, a lambda kept in one)."""
+    i = _primeiro_parentese(decl)
+    cabeca = re.sub(r'\boperator\s*[^\s(]*', ' ', decl if i < 0 else decl[:i])
+    return re.search(r'(?<![=!<>])=(?!=)', cabeca) is not None
+
+
+def pedacos_cpp(texto):
+    """The function bodies of a C++ text (comments out, strings kept) and what lies outside
+    them: [(qualified name, text)], text. A function is a brace block opened, at namespace or
+    class level, after a declaration with parentheses (its constructor's initialisers
+    included); lambdas and blocks inside it are its own. Class members are named Class::name."""
+    pedacos, fora = [], []
+    pilha = []          # ('escopo', class name or '') | ('bloco', keep the declaration)
+    decl_inicio = 0     # where the declaration at the current level began
+    funcao = None       # (name, start) of the function being read
+    ultimo = 0          # the end of the last function
+    profundidade = 0
+    for m in RE_TOKEN_CPP.finditer(texto):
+        tok = m.group(0)
+        if tok not in ('{', '}', ';'):
+            continue
+        if funcao:
+            if tok == '{':
+                profundidade += 1
+            elif tok == '}':
+                profundidade -= 1
+                if profundidade == 0:
+                    nome, inicio = funcao
+                    pedacos.append((nome, texto[inicio:m.end()]))
+                    ultimo = m.end()
+                    funcao = None
+                    decl_inicio = m.end()
+            continue
+        if tok == ';':
+            if not pilha or pilha[-1][0] == 'escopo':
+                decl_inicio = m.end()
+            continue
+        if tok == '}':
+            if pilha:
+                tipo, guarda = pilha.pop()
+                if tipo == 'escopo' or not guarda:
+                    decl_inicio = m.end()
+            continue
+        # an opening brace
+        if pilha and pilha[-1][0] == 'bloco':
+            pilha.append(('bloco', True))
+            continue
+        decl = _sem_template(texto[decl_inicio:m.start()])
+        if decl.count('(') > decl.count(')'):
+            # a lambda or an initialiser inside an expression (a constructor's initialisers)
+            pilha.append(('bloco', True))
+            continue
+        esc = RE_ESCOPO_CPP.search(decl)
+        parentese = _primeiro_parentese(decl)
+        if esc and (parentese < 0 or esc.start() < parentese):
+            nome = esc.group(2) if esc.group(1) in ('class', 'struct', 'union') else ''
+            pilha.append(('escopo', nome or ''))
+            decl_inicio = m.end()
+            continue
+        sem_esp = RE_FIM_ESPECIFICADORES.sub('', decl).rstrip()
+        funcao_aqui = (parentese >= 0 and not _topo_igual(decl)
+                       and (sem_esp.endswith((')', '}')) or re.search(r'\)\s*->', decl)))
+        if not funcao_aqui:
+            # a brace initialiser: of a member in a constructor's list, the declaration goes on
+            pilha.append(('bloco', parentese >= 0 and not _topo_igual(decl)))
+            continue
+        n = RE_NOME_FUNCAO_CPP.search(decl[:parentese])
+        nome = re.sub(r'\s+', '', n.group(1)) if n else '?'
+        classes = [c for t, c in pilha if t == 'escopo' and c]
+        if classes and '::' not in nome:
+            nome = '::'.join(classes + [nome])
+        # what stood before the declaration belongs to no function
+        inicio = decl_inicio
+        while inicio < m.start() and texto[inicio] in ' \t\r\n':
+            inicio += 1
+        fora.append(texto[ultimo:inicio])
+        funcao = (nome, inicio)
+        profundidade = 1
+    fora.append(texto[ultimo:])
+    return pedacos, ''.join(fora)
 
 
 class Referencias:
@@ -125,9 +276,11 @@ class Referencias:
                 return m
         return resto.split('/')[0]
 
-    # --- tables ---------------------------------------------------------------------------
+    # --- owners ---------------------------------------------------------------------------
     def ler_readmes(self):
-        self.dono_tabela, self.dono_funcao, self.migracao_modulo = {}, {}, {}
+        """Each table's owners: the modules whose README lists it under "Tables it owns"
+        (`- `NNNN_x.sql`: `table`, `other` (notes), ...`: each item begins with its table)."""
+        self.listada, self.dono_funcao = {}, {}
         for m in sorted(self.modulos):
             caminho = os.path.join(self.raiz, 'src', m, 'README.md')
             secao = ''
@@ -139,12 +292,10 @@ class Referencias:
                 if secao.startswith('tables it owns'):
                     t = RE_README_TABELAS.match(linha)
                     if t:
-                        self.migracao_modulo.setdefault(t.group(1), m)
-                        for nome in RE_NOME_CRASE.findall(re.sub(r'\([^)]*\)', '', t.group(2))):
-                            self.dono_tabela.setdefault(nome, m)
-                    elif linha.startswith('`') or 'other migrations' in linha.lower():
-                        for mig in re.findall(r'`(\d{4}_[^`]+\.sql)`', linha):
-                            self.migracao_modulo.setdefault(mig, m)
+                        for item in re.sub(r'\([^)]*\)', '', t.group(2)).split(','):
+                            nome = RE_ITEM_TABELA.match(item)
+                            if nome and m not in self.listada.setdefault(nome.group(1), []):
+                                self.listada[nome.group(1)].append(m)
                 elif secao.startswith('server functions it owns'):
                     f = RE_README_FUNCAO.match(linha)
                     if f:
@@ -153,8 +304,30 @@ class Referencias:
                         for nome in RE_NOME_CRASE.findall(linha):
                             self.dono_funcao.setdefault(nome, m)
 
+    def donos(self):
+        """The owner of each table, and what keeps a table from having exactly one."""
+        dono, problemas = {}, []
+        for t in sorted(self.criada):
+            mods = sorted(self.listada.get(t, []))
+            if len(mods) == 1:
+                dono[t] = mods[0]
+            elif not mods:
+                problemas.append('a tabela `%s` (criada por `%s`) não está na lista "Tables it owns" do README de '
+                                 'nenhum módulo' % (t, self.criada[t]))
+            else:
+                problemas.append('a tabela `%s` está na lista "Tables it owns" de mais de um módulo: %s'
+                                 % (t, ', '.join('`%s`' % m for m in mods)))
+        for t in sorted(set(self.listada) - set(self.criada)):
+            problemas.append('o README de %s lista `%s` em "Tables it owns", mas nenhuma migração a cria'
+                             % (', '.join('`%s`' % m for m in sorted(self.listada[t])), t))
+        return dono, problemas
+
+    # --- migrations, function bodies and sources -------------------------------------------
     def ler_migracoes(self):
         self.criada, self.alterada, self.views = {}, {}, set()
+        self.corpos = []          # (file, kind 'sql'|'cpp', function or None, text)
+        self.funcao_arquivo = {}  # function -> the file of its body (db/functions first)
+        self.gatilhos = []        # (trigger, timing, table, function, file)
         for mig in arquivos(self.raiz, 'db/migrations', ('.sql',)):
             nome = os.path.basename(mig)
             texto = RE_COMENTARIO_SQL.sub('', ler(os.path.join(self.raiz, mig)).lower())
@@ -166,64 +339,102 @@ class Referencias:
             for rx in (RE_ALTER_TABLE, RE_INDEX_ON, RE_TRIGGER_ON):
                 for t in rx.findall(texto):
                     self.alterada.setdefault(t, set()).add(nome)
-            for f in RE_FUNCAO.findall(texto):
-                self.funcao_migracao.setdefault(f, nome)
+            # a migration's own statements run once; its functions and triggers stay
+            self._ler_sql(mig, texto, com_resto=False)
 
-    def modulo_migracao(self, nome):
-        if nome in self.migracao_modulo:
-            return self.migracao_modulo[nome]
-        palavra = re.match(r'\d{4}_([a-z]+)_', nome)
-        return palavra.group(1) if palavra else ''
+    def _ler_sql(self, arquivo, texto, com_resto):
+        pedacos, resto = pedacos_sql(texto)
+        for nome, corpo in pedacos:
+            self.corpos.append((arquivo, 'sql', nome, corpo))
+            atual = self.funcao_arquivo.get(nome)
+            if atual is None or (arquivo.startswith('db/functions/') and not atual.startswith('db/functions/')):
+                self.funcao_arquivo[nome] = arquivo
+        if com_resto:
+            self.corpos.append((arquivo, 'sql', None, resto))
+        for nome, momento, tabela, funcao in RE_TRIGGER.findall(texto):
+            self.gatilhos.append((nome, re.sub(r'\s+', ' ', momento), tabela, funcao, arquivo))
 
-    # --- sources --------------------------------------------------------------------------
     def ler_fontes(self):
         self.fontes = {}
         for f in arquivos(self.raiz, 'src', ('.cpp', '.h')):
             self.fontes[f] = sem_comentarios_cpp(ler(os.path.join(self.raiz, f)))
-        self.funcoes_sql = {}
+            pedacos, resto = pedacos_cpp(self.fontes[f])
+            for nome, corpo in pedacos:
+                self.corpos.append((f, 'cpp', nome, corpo.lower()))
+            self.corpos.append((f, 'cpp', None, resto.lower()))
         for f in arquivos(self.raiz, 'db/functions', ('.sql',)):
-            self.funcoes_sql[f] = RE_COMENTARIO_SQL.sub('', ler(os.path.join(self.raiz, f)).lower())
+            self._ler_sql(f, RE_COMENTARIO_SQL.sub('', ler(os.path.join(self.raiz, f)).lower()), com_resto=True)
         self.testes = {}
         for pasta in ('tests', 'bench'):
             for f in arquivos(self.raiz, pasta, ('.cpp', '.h')):
                 if not f.startswith('tests/scripts/'):   # the scripts' own fixture trees
                     self.testes[f] = ler(os.path.join(self.raiz, f))
 
-    def ler_funcoes(self):
-        self.funcao_arquivo = {}
-        for f, texto in self.funcoes_sql.items():
-            for nome in RE_FUNCAO.findall(texto):
-                self.funcao_arquivo.setdefault(nome, f)
+    def funcoes_de_gatilho(self):
+        tabelas = {}
+        for nome, momento, tabela, funcao, arquivo in self.gatilhos:
+            tabelas.setdefault(funcao, set()).add(tabela)
+        return tabelas
 
     def escritores(self):
+        """table -> {(file, kind, function or None)}: the bodies holding a write of it."""
         tabelas = set(self.criada)
         esc = {}
-        for f, texto in self.funcoes_sql.items():
-            donas = set(RE_FUNCAO.findall(texto))
-            for t in RE_ESCRITA.findall(texto):
+        for arquivo, tipo, nome, corpo in self.corpos:
+            for t in RE_ESCRITA.findall(corpo):
                 if t in tabelas:
-                    for d in sorted(donas) or [f]:
-                        esc.setdefault(t, set()).add('`%s`' % d)
-        for f, texto in self.fontes.items():
-            for t in RE_ESCRITA.findall(texto.lower()):
-                if t in tabelas:
-                    esc.setdefault(t, set()).add(f)
+                    esc.setdefault(t, set()).add((arquivo, tipo, nome))
+        # a trigger's function run before the change that sets the new row's columns writes
+        # the table the trigger fires on
+        novos = {nome for arquivo, tipo, nome, corpo in self.corpos if tipo == 'sql' and nome and RE_NOVA_COLUNA.search(corpo)}
+        for gatilho, momento, tabela, funcao, arquivo in self.gatilhos:
+            if momento == 'before' and funcao in novos and tabela in tabelas:
+                esc.setdefault(tabela, set()).add((self.funcao_arquivo.get(funcao, arquivo), 'sql', funcao))
         return esc
 
     def chamadores(self):
+        """function -> {(file, kind, caller or None)} and {(trigger, table)}: the bodies that
+        call it by `name(` or pass its name alone in a string, and the triggers that run it."""
         nomes = sorted(self.funcao_arquivo)
-        if not nomes:
-            return {}
-        rx = re.compile(r'\b(' + '|'.join(re.escape(n) for n in nomes) + r')\s*\(')
         cham = {n: set() for n in nomes}
-        for f, texto in self.funcoes_sql.items():
-            proprias = set(RE_FUNCAO.findall(texto))
-            for n in set(rx.findall(texto)) - proprias:
-                cham[n].add('`%s`' % sorted(proprias)[0] if proprias else f)
-        for f, texto in self.fontes.items():
-            for n in set(rx.findall(texto.lower())):
-                cham[n].add(f)
-        return cham
+        gat = {n: set() for n in nomes}
+        if not nomes:
+            return cham, gat
+        alternativas = '|'.join(re.escape(n) for n in nomes)
+        rx = re.compile(r'\b(' + alternativas + r')\s*\(|["\'](' + alternativas + r')["\']')
+        for arquivo, tipo, nome, corpo in self.corpos:
+            for chamada, em_texto in set(rx.findall(corpo)):
+                n = chamada or em_texto
+                if n != nome:
+                    cham[n].add((arquivo, tipo, nome))
+        for gatilho, momento, tabela, funcao, arquivo in self.gatilhos:
+            if funcao in gat:
+                gat[funcao].add((gatilho, tabela))
+        return cham, gat
+
+    def rotulos(self, lugares):
+        """The page's words for a set of (file, kind, function or None): a server function by
+        its name (a trigger's, with the tables it fires on), what lies outside any function by
+        its file, a C++ file with the functions of it that do it."""
+        de_gatilho = self.funcoes_de_gatilho()
+        sql, cpp = set(), {}
+        for arquivo, tipo, nome in lugares:
+            if tipo == 'sql' and nome:
+                sql.add(nome)
+            else:
+                cpp.setdefault(arquivo, set()).add(nome)
+        saida = []
+        for n in sorted(sql):
+            if n in de_gatilho:
+                saida.append('`%s` (trigger on %s)' % (n, ', '.join('`%s`' % t for t in sorted(de_gatilho[n]))))
+            else:
+                saida.append('`%s`' % n)
+        for arquivo in sorted(cpp):
+            nomes = ['`%s`' % n for n in sorted(x for x in cpp[arquivo] if x)]
+            if None in cpp[arquivo]:
+                nomes.append('outside a function')
+            saida.append('`%s` (%s)' % (arquivo, ', '.join(nomes)))
+        return saida
 
     # --- menu keys ------------------------------------------------------------------------
     def rotinas(self):
@@ -321,23 +532,33 @@ class Referencias:
 
     # --- the page -------------------------------------------------------------------------
     def gerar(self):
-        self.funcao_migracao = {}
+        """The page, and what keeps it from being written (tables without exactly one owner)."""
         self.ler_readmes()
         self.ler_migracoes()
         self.ler_fontes()
-        self.ler_funcoes()
+        dono_tabela, problemas = self.donos()
         esc = self.escritores()
-        cham = self.chamadores()
+        cham, gat = self.chamadores()
         rot = self.rotinas()
         self.indexar_classes()
+        gatilhos_da_tabela = {}
+        for gatilho, momento, tabela, funcao, arquivo in self.gatilhos:
+            gatilhos_da_tabela.setdefault(tabela, set()).add((gatilho, momento, funcao))
         L = []
         L.append('# Cross-reference')
         L.append('')
         L.append('Generated by `scripts/referencias.py` from the migrations, `db/functions/`, the module '
                  'READMEs, `src/` and `tests/`; CI fails when this file differs from what the script '
                  'writes, so do not edit it by hand: run `python3 scripts/referencias.py` and commit the '
-                 'result. Writers are the server functions and C++ files whose text holds an `insert into`, '
-                 '`update` or `delete from` of the table; callers, those whose text calls the function.')
+                 'result. A table\'s owner is the module whose README lists it under "Tables it owns" '
+                 '(the script stops when a table has none or two). Writers are the function bodies that '
+                 'hold an `insert into`, `update` or `delete from` of the table (a server function, the '
+                 'functions and triggers of the migrations included, or a C++ function of the file '
+                 'named; "outside a function" where the statement lies at a file\'s top level); a '
+                 'trigger\'s function that sets the new row\'s columns before the change writes the table '
+                 'the trigger fires on. Callers are the bodies that call the function, or pass its name '
+                 'alone in a string, and the triggers that run it. The C++ bodies are found by their '
+                 'braces, not by a compiler: a function built by a macro counts as outside a function.')
         L.append('')
         L.append('Sections: [Tables](#tables) · [Server functions](#server-functions) · [Menu keys](#menu-keys)')
         L.append('')
@@ -345,28 +566,29 @@ class Referencias:
         L.append('')
         for t in sorted(self.criada):
             primeira = self.criada[t]
-            dono = self.dono_tabela.get(t) or self.modulo_migracao(primeira)
             tipo = ' (view)' if t in self.views else ''
             L.append('### `%s`%s' % (t, tipo))
-            L.append('- owner: `%s`; created by `%s`' % (dono, primeira))
+            L.append('- owner: `%s`; created by `%s`' % (dono_tabela.get(t, '?'), primeira))
             alt = sorted(self.alterada.get(t, set()) - {primeira})
             if alt:
                 L.append('- changed by: ' + ', '.join('`%s`' % a for a in alt))
-            w = sorted(esc.get(t, set()), key=lambda x: (not x.startswith('`'), x))
+            gs = sorted(gatilhos_da_tabela.get(t, set()))
+            if gs:
+                L.append('- triggers: ' + ', '.join('`%s` (%s, `%s`)' % g for g in gs))
+            w = self.rotulos(esc.get(t, set()))
             if w:
-                L.append('- written by: ' + ', '.join(x if x.startswith('`') else '`%s`' % x for x in w))
+                L.append('- written by: ' + ', '.join(w))
             L.append('')
         L.append('## Server functions')
         L.append('')
-        todas = sorted(set(self.funcao_arquivo) | set(self.funcao_migracao))
-        for n in todas:
-            onde = self.funcao_arquivo.get(n) or ('db/migrations/' + self.funcao_migracao[n])
+        for n in sorted(self.funcao_arquivo):
+            onde = self.funcao_arquivo[n]
             dono = self.dono_funcao.get(n, '')
             L.append('### `%s`' % n)
             L.append('- owner: %s; body in `%s`' % (('`%s`' % dono) if dono else 'no module claims it', onde))
-            c = sorted(cham.get(n, set()) - {onde}, key=lambda x: (not x.startswith('`'), x))
+            c = self.rotulos(cham.get(n, set())) + ['trigger `%s` on `%s`' % g for g in sorted(gat.get(n, set()))]
             if c:
-                L.append('- called by: ' + ', '.join(x if x.startswith('`') else '`%s`' % x for x in c))
+                L.append('- called by: ' + ', '.join(c))
             L.append('')
         L.append('## Menu keys')
         L.append('')
@@ -388,7 +610,7 @@ class Referencias:
             if tst:
                 L.append('- tests: ' + ', '.join('`%s`' % a for a in tst))
             L.append('')
-        return '\n'.join(L).rstrip('\n') + '\n'
+        return '\n'.join(L).rstrip('\n') + '\n', problemas
 
 
 def main():
@@ -397,7 +619,12 @@ def main():
     ap.add_argument('--verificar', action='store_true')
     a = ap.parse_args()
     raiz = os.path.abspath(a.raiz)
-    texto = Referencias(raiz).gerar()
+    texto, problemas = Referencias(raiz).gerar()
+    if problemas:
+        for p in problemas:
+            print('scripts/referencias.py: ' + p, file=sys.stderr)
+        print('Cada tabela tem um dono: liste-a na seção "Tables it owns" do README de um só módulo.', file=sys.stderr)
+        return 1
     destino = os.path.join(raiz, SAIDA)
     if a.verificar:
         atual = ler(destino) if os.path.exists(destino) else ''

@@ -1,9 +1,10 @@
 -- The locks an order's save takes before it reads anything, always in this order so two
 -- saves never deadlock: the order's row (a supervisor's decision waits for the save) and one
--- save at a time per representative (his flexible balance; advisory class 17191). The stock
--- rows of the order's products come last, when the lines are served (f_atender_itens_pedido),
--- so a save holds them only from its serving to its commit. Then gives what the header checks
--- read (f_validacao_cabecalho_pedido), now that the order's row is held.
+-- save at a time per representative (his flexible balance; advisory class 17191). No stock row
+-- is locked: the company's serving lock comes last, when the serving is confirmed
+-- (f_confirmar_atendimento_pedido), so a save holds it only for that statement and its commit.
+-- Then gives what the header checks read (f_validacao_cabecalho_pedido), now that the order's
+-- row is held.
 create or replace function f_travar_gravacao_pedido(p_empparcod integer, p_pvcod integer, p_rcaparcod integer,
                                                      p_empresa integer, p_cliparcod integer, p_opnfcod integer,
                                                      p_plpgcod integer, p_tccod integer)

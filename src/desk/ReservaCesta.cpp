@@ -44,6 +44,7 @@ TConfiguracaoReservaCesta LerConfiguracaoReservaCesta()
     c.cnpjFirma = EnderecoServico(QStringLiteral("ReservaCestaCNPJFirma"), QString());
     c.conexaoMs = TempoLimiteServico(QStringLiteral("ReservaCestaTempoConexao"), 10000);
     c.respostaMs = TempoLimiteServico(QStringLiteral("ReservaCestaTempoResposta"), 30000);
+    c.trocaMs = TempoLimiteServico(QStringLiteral("ReservaCestaTempoMaximo"), c.trocaMs);
     return c;
 }
 
@@ -100,10 +101,18 @@ TReservaCesta::TReservaCesta(QObject *pai) : QObject(pai), m_cliente(new TClient
             return;
         }
         m_resposta << linha;
+        m_caracteresResposta += linha.size();
         if (linha == QLatin1String("fim")) terminar(QString());
     });
     connect(m_cliente, &TClienteLinhasTCP::falhou, this, [this](const QString &m) {
-        terminar(QStringLiteral("O serviço de reserva de pedidos não respondeu.\r\n") + m);
+        if (!m_cliente->limiteExcedido()) {
+            terminar(QStringLiteral("O serviço de reserva de pedidos não respondeu.\r\n") + m);
+            return;
+        }
+        // a reply cut at its bound is no reply: none of it is kept
+        m_resposta.clear();
+        m_caracteresResposta = 0;
+        terminar(QStringLiteral("Reserva não realizada: o serviço de reserva de pedidos não terminou a resposta dentro do limite.\r\n") + m);
     });
 }
 
@@ -117,8 +126,15 @@ bool TReservaCesta::iniciar(const QStringList &linhas, const TConfiguracaoReserv
     m_envio.clear();
     m_resposta.clear();
     m_erro.clear();
+    m_caracteresResposta = 0;
     m_vazias = 0;
-    m_cliente->definirTempos(config.conexaoMs, config.respostaMs);
+    TLimitesLinhasTCP limites;
+    limites.conexaoMs = config.conexaoMs;
+    limites.esperaLinhaMs = config.respostaMs;
+    limites.trocaMs = config.trocaMs;
+    limites.linhasResposta = config.linhasResposta;
+    limites.caracteresResposta = config.caracteresResposta;
+    m_cliente->definirLimites(limites);
     m_cliente->conectar(config.host, config.porta);
     return true;
 }

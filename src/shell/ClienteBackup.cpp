@@ -45,9 +45,15 @@ QString LerPortaBackup(const QString &arquivo)
 
 QString HostBackup() { return EnderecoServico(ChaveHostBackup, HostServidorBanco()); }
 
+TLimitesLinhasTCP LimitesBackup()
+{
+    return LerLimitesLinhas({TempoConexaoPadraoBackup, TempoLimitePadraoBackup, TempoMaximoPadraoBackup, LinhasMaximasBackup, CaracteresMaximosBackup},
+                            ChaveTempoLimiteBackup, ChaveTempoMaximoBackup);
+}
+
 TClienteBackup::TClienteBackup(QObject *pai) : QObject(pai)
 {
-    m_linhas.definirTempos(TempoConexaoPadraoBackup, TempoLimiteServico(ChaveTempoLimiteBackup, TempoLimitePadraoBackup));
+    m_linhas.definirLimites(LimitesBackup());
     connect(&m_linhas, &TClienteLinhasTCP::conectado, this, [this] { emit logLimpo(); });
     connect(&m_linhas, &TClienteLinhasTCP::linhaRecebida, this, [this](const QString &linha) {
         if (linha == FimBackup) {

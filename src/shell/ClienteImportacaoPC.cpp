@@ -7,9 +7,16 @@
 QString HostImportacao() { return EnderecoServico(ChaveHostImportacao, HostServidorBanco()); }
 quint16 PortaImportacao() { return PortaServico(ChavePortaImportacao, PortaPadraoImportacao); }
 
+TLimitesLinhasTCP LimitesImportacao()
+{
+    return LerLimitesLinhas({TempoConexaoPadraoImportacao, TempoLimitePadraoImportacao, TempoMaximoPadraoImportacao, LinhasMaximasImportacao,
+                             CaracteresMaximosImportacao},
+                            ChaveTempoLimiteImportacao, ChaveTempoMaximoImportacao);
+}
+
 TClienteImportacaoPC::TClienteImportacaoPC(QObject *pai) : QObject(pai)
 {
-    m_linhas.definirTempos(TempoConexaoPadraoImportacao, TempoLimiteServico(ChaveTempoLimiteImportacao, TempoLimitePadraoImportacao));
+    m_linhas.definirLimites(LimitesImportacao());
     connect(&m_linhas, &TClienteLinhasTCP::conectado, this, [this] {
         emit memoLimpo();
         m_linhas.enviarLinha(m_comando);

@@ -3,7 +3,8 @@
 // service's progress lines until "fim", and writes the data lines it receives ("@...",
 // see LoteImportacaoPC.h) in batches, each batch in one transaction. A malformed line
 // stops the import with a message naming it; nothing of its batch is written. A dead,
-// silent or dropped service ends in a message after the time limit.
+// silent or dropped service ends in a message after the time limit, and so does one that
+// talks past the exchange's longest time or the reply's bound.
 #include "framework/net/ClienteLinhasTCP.h"
 #include "shell/LoteImportacaoPC.h"
 
@@ -13,15 +14,22 @@
 inline const QString ChaveHostImportacao = QStringLiteral("importacao/host");
 inline const QString ChavePortaImportacao = QStringLiteral("importacao/porta");
 inline const QString ChaveTempoLimiteImportacao = QStringLiteral("importacao/tempoLimite");   // between two lines
+inline const QString ChaveTempoMaximoImportacao = QStringLiteral("importacao/tempoMaximo");   // the whole import
 inline constexpr quint16 PortaPadraoImportacao = 45256;
 inline constexpr int TempoLimitePadraoImportacao = 60000;
+inline constexpr int TempoMaximoPadraoImportacao = 3600 * 1000;
 inline constexpr int TempoConexaoPadraoImportacao = 10000;
+// The service's reply at most: a line per record of the largest register, and room to spare.
+inline constexpr int LinhasMaximasImportacao = 2000000;
+inline constexpr qint64 CaracteresMaximosImportacao = 512LL * 1024 * 1024;
 inline constexpr int TamanhoPadraoLoteImportacao = 500;
 inline const QString FimImportacao = QStringLiteral("fim");
 
 // The service's address: the settings, by default the database server and port 45256.
 QString HostImportacao();
 quint16 PortaImportacao();
+// The figures of the exchange with the service, its times from the settings.
+TLimitesLinhasTCP LimitesImportacao();
 
 class TClienteImportacaoPC : public QObject {
     Q_OBJECT
@@ -29,6 +37,10 @@ public:
     explicit TClienteImportacaoPC(QObject *pai = nullptr);
     ~TClienteImportacaoPC() override;
     void definirTempos(int conexaoMs, int esperaLinhaMs) { m_linhas.definirTempos(conexaoMs, esperaLinhaMs); }
+    void definirLimites(const TLimitesLinhasTCP &limites) { m_linhas.definirLimites(limites); }
+    const TClienteLinhasTCP &conexao() const { return m_linhas; }
+    // Rows received and not yet written (at most a batch).
+    int registrosPendentes() const { return m_lote ? m_lote->quantidade() : 0; }
     void definirTamanhoLote(int linhas) { m_tamanhoLote = linhas > 0 ? linhas : 1; }
 
     // Starts the import of one option (index of OpcoesImportacaoPC()).

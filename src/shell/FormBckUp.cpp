@@ -3,7 +3,6 @@
 #include "shell/ClienteBackup.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,8 +21,7 @@ TFormBckUp::TFormBckUp(QWidget *pai) : QWidget(pai, Qt::Window)
     f.setBold(true);
     titulo->setFont(f);
 
-    m_log = new QPlainTextEdit(this);
-    m_log->setReadOnly(true);
+    m_log = new TLogExecucao(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_barra.layout);
@@ -32,9 +30,12 @@ TFormBckUp::TFormBckUp(QWidget *pai) : QWidget(pai, Qt::Window)
     resize(520, 360);
 
     m_cliente = new TClienteBackup(this);
-    connect(m_cliente, &TClienteBackup::logLimpo, m_log, &QPlainTextEdit::clear);
-    connect(m_cliente, &TClienteBackup::linhaLog, m_log, &QPlainTextEdit::appendPlainText);
-    connect(m_cliente, &TClienteBackup::terminou, this, [this](bool ok, const QString &mensagem) { TerminarExecucao(m_barra, ok, mensagem); });
+    connect(m_cliente, &TClienteBackup::logLimpo, m_log, &TLogExecucao::limpar);
+    connect(m_cliente, &TClienteBackup::linhaLog, m_log, &TLogExecucao::adicionar);
+    connect(m_cliente, &TClienteBackup::terminou, this, [this](bool ok, const QString &mensagem) {
+        m_log->descarregar();   // the whole log before the warning
+        TerminarExecucao(m_barra, ok, mensagem);
+    });
     connect(m_barra.executar, &QToolButton::clicked, this, &TFormBckUp::Executar);
 }
 
@@ -55,4 +56,8 @@ void TFormBckUp::Executar()
     }
 }
 
-QString TFormBckUp::log() const { return m_log->toPlainText(); }
+QString TFormBckUp::log() const
+{
+    m_log->descarregar();
+    return m_log->toPlainText();
+}

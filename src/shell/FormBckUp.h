@@ -2,10 +2,10 @@
 // "Aplicativo de Backup": starts the backup agent of the database server and shows its
 // progress lines. The request runs in the background; the window stays responsive.
 #include "shell/BarraExecucao.h"
+#include "shell/LogExecucao.h"
 
 #include <QWidget>
 
-class QPlainTextEdit;
 class TClienteBackup;
 
 class TFormBckUp : public QWidget {
@@ -19,7 +19,7 @@ public:
 
 private:
     TClienteBackup *m_cliente = nullptr;
-    QPlainTextEdit *m_log = nullptr;
+    TLogExecucao *m_log = nullptr;
     TBarraExecucao m_barra;
 };
 

@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,8 +31,7 @@ TFormImportPC::TFormImportPC(QWidget *pai) : TFormBase(pai)
     }
     m_opcoes->button(0)->setChecked(true);
 
-    m_memo = new QPlainTextEdit(this);
-    m_memo->setReadOnly(true);
+    m_memo = new TLogExecucao(this);
     m_progresso = new QLabel(this);
 
     auto *layout = new QVBoxLayout(corpo());
@@ -44,11 +42,14 @@ TFormImportPC::TFormImportPC(QWidget *pai) : TFormBase(pai)
     resize(480, 420);
 
     m_cliente = new TClienteImportacaoPC(this);
-    connect(m_cliente, &TClienteImportacaoPC::memoLimpo, m_memo, &QPlainTextEdit::clear);
-    connect(m_cliente, &TClienteImportacaoPC::linhaMemo, m_memo, &QPlainTextEdit::appendPlainText);
+    connect(m_cliente, &TClienteImportacaoPC::memoLimpo, m_memo, &TLogExecucao::limpar);
+    connect(m_cliente, &TClienteImportacaoPC::linhaMemo, m_memo, &TLogExecucao::adicionar);
     connect(m_cliente, &TClienteImportacaoPC::progresso, this,
             [this](int n) { m_progresso->setText(QStringLiteral("Registros gravados: %1").arg(n)); });
-    connect(m_cliente, &TClienteImportacaoPC::terminou, this, [this](bool ok, const QString &mensagem) { TerminarExecucao(m_barra, ok, mensagem); });
+    connect(m_cliente, &TClienteImportacaoPC::terminou, this, [this](bool ok, const QString &mensagem) {
+        m_memo->descarregar();   // the whole log before the warning
+        TerminarExecucao(m_barra, ok, mensagem);
+    });
     connect(m_barra.executar, &QToolButton::clicked, this, &TFormImportPC::Executar);
     // the import writes the records it brings
     protegerAcao(m_barra.executar, TDireito::Incluir);

@@ -3,10 +3,10 @@
 // The import runs in the background; the window stays responsive.
 #include "framework/forms/FormBase.h"
 #include "shell/BarraExecucao.h"
+#include "shell/LogExecucao.h"
 
 class QButtonGroup;
 class QLabel;
-class QPlainTextEdit;
 class TClienteImportacaoPC;
 
 class TFormImportPC : public TFormBase {
@@ -21,7 +21,7 @@ public:
 private:
     TClienteImportacaoPC *m_cliente = nullptr;
     QButtonGroup *m_opcoes = nullptr;
-    QPlainTextEdit *m_memo = nullptr;
+    TLogExecucao *m_memo = nullptr;
     QLabel *m_progresso = nullptr;
     TBarraExecucao m_barra;
 };

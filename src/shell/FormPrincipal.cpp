@@ -320,7 +320,12 @@ void TFormPrincipal::TratarExcecaoAplicacao(const std::exception &e)
                         tmAdvertencia);
         return;
     }
-    // the message and the kind of error, for the support desk
+    // the program's own refusal (a program missing, a rule not met) says it all; any other
+    // error carries its kind too, for the support desk
+    if (ex && ex->nomeClasse() == QLatin1String("Exception")) {
+        MostrarMensagem(mensagem, tmAdvertencia);
+        return;
+    }
     MostrarMensagem(mensagem + QStringLiteral("\r\n") + (ex ? ex->nomeClasse() : QStringLiteral("Exception")), tmAdvertencia);
 }
 

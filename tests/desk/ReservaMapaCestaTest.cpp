@@ -3,6 +3,7 @@
 #include "desk/MapaCesta.h"
 #include "desk/PedidoCesta.h"
 #include "desk/ReservaCesta.h"
+#include "desk/ReservaCestaTeste.h"
 
 #include "framework/core/Excecao.h"
 #include "sales/orders/ImpressaoPedidoTexto.h"
@@ -14,38 +15,6 @@
 #include <QUrlQuery>
 
 namespace {
-
-TPedidoCesta PedidoReservaTeste()
-{
-    TPedidoCesta p;
-    p.codigo = 4321;
-    p.empresa = 1;
-    p.rca = 20000292;
-    p.cliente = 55;
-    p.plano = 3;
-    p.cobranca = 2;
-    p.operacao = 213;
-    p.total = Decimal::deTexto(u"1234.5");
-    p.cadastro = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
-    TLinhaCesta l;
-    l.produto = 90150;
-    l.quantidadeAte = Decimal(10);
-    l.valorVenda = Decimal(7);
-    p.linhas = {l};
-    return p;
-}
-
-TConfiguracaoReservaCesta ConfigReservaTeste(quint16 porta, int respostaMs = 5000)
-{
-    TConfiguracaoReservaCesta c;
-    c.host = QStringLiteral("127.0.0.1");
-    c.porta = porta;
-    c.codigoFirma = QStringLiteral("777");
-    c.cnpjFirma = QStringLiteral("12.345.678/0001-90");
-    c.conexaoMs = 2000;
-    c.respostaMs = respostaMs;
-    return c;
-}
 
 struct CasoReserva {
     const char *caso;

@@ -4,7 +4,11 @@
 #include "CTeTeste.h"
 
 #include "edocs/cte/EscritorCTe.h"
+#include "edocs/cte/SchemaCTe.h"
+#include "edocs/cte/ServicoSefazCTe.h"
+#include "edocs/xml/ArmazemCertificados.h"
 #include "edocs/xml/AssinadorXML.h"
+#include "framework/core/Excecao.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -114,7 +118,9 @@ TEST_F(GeracaoCTeTest, FalhaNaCargaNaoDizArquivoGerado)
     auto s = servico();
     s->AdicionarCTe(cte);
     EXPECT_FALSE(s->GerarXML());
-    EXPECT_EQ(erros(), QStringList{QStringLiteral("Problema ao Gerar CT-e:%1\r\nNão foi possível encontrar dados para o CT-e Código: %1").arg(cte)});
+    // the CT-e exists but carries no invoice: said so
+    EXPECT_EQ(erros(), QStringList{QStringLiteral("Problema ao Gerar CT-e:%1\r\nO CT-e Código: %1 não tem nenhuma nota fiscal vinculada. "
+                                                  "Informe as notas fiscais transportadas e gere o XML novamente.").arg(cte)});
     EXPECT_FALSE(textos().contains(QStringLiteral("Arquivo Gerado")));
     // numbered without instalments: no title
     EXPECT_EQ(colunaCTe(QStringLiteral("ctesta"), cte), QStringLiteral("FT"));
@@ -225,4 +231,54 @@ TEST_F(GeracaoCTeTest, ConfiguracaoAusenteOuAmbienteInvalido)
     ExecutarComando(QStringLiteral("update confcte set confcte_ambiente = 0 where confcteempparcod = 27001"));
     TServicoCTe sem;
     EXPECT_THROW(sem.Configurar(), Excecao);
+}
+
+// The official CT-e 4.00 package: the signed CT-e of every ICMS group and its signed
+// cancellation event validate; a CT-e without a required element, or with one out of its
+// place, is refused with the schema's message naming it.
+TEST_F(GeracaoCTeTest, SchemaOficialValidaCTeEEventoERecusaOQueFalta)
+{
+    auto s = servico();
+    const TCertificadoA1 cert = s->armazem().Localizar(s->cfg().serieCertificado);
+    int numero = 560;
+    for (int cst : {0, 20, 41, 60, 90}) {
+        const int cte = inserirCTe(Decimal(1000), {}, {notaAutorizada(++numero)}, OpFrete, cst);
+        // a reduced base (CST 20) reduces by something: the schema refuses a 0,00 reduction
+        ExecutarComando(QStringLiteral("update cte set ctesta = 'FT', ctenum = :0, cteserie = '1', ctedtemi = date '2026-12-31', "
+                                       "ctepercredbcicms = case when ctecstcod = 20 then 33.33 else ctepercredbcicms end where ctecod = :1"),
+                        {numero, cte});
+        const TDocumentoCTe d = s->CarregarCTe(cte);
+        const QByteArray assinado = TAssinadorXML::Assinar(EscreverCTe(d), QStringLiteral("infCte"), d.Id, cert, s->armazem().senha());
+        EXPECT_TRUE(ValidarSchemaCTe(assinado).isEmpty()) << cst << ValidarSchemaCTe(assinado).join(u'|').toStdString();
+
+        TCancelamentoCTe c;
+        c.chCTe = d.Id.mid(3);
+        c.cOrgao = c.chCTe.left(2).toInt();
+        c.CNPJ = c.chCTe.mid(6, 14);
+        c.nProt = QStringLiteral("135260000012345");
+        c.xJust = QStringLiteral("DESISTENCIA DO TOMADOR DO SERVICO");
+        c.dhEvento = QDateTime(QDate(2026, 12, 31), QTime(10, 0));
+        const QByteArray evento =
+            TAssinadorXML::Assinar(MensagemCancelamentoCTe(c), QStringLiteral("infEvento"), c.Id(), cert, s->armazem().senha());
+        const QStringList errosEvento = ValidarSchemaCTe(evento, QStringLiteral("eventoCTe_v4.00.xsd"));
+        EXPECT_TRUE(errosEvento.isEmpty()) << cst << errosEvento.join(u'|').toStdString();
+        if (cst != 0) continue;
+
+        // a required element missing (the service's total) and the unsigned document
+        QByteArray semTotal = EscreverCTe(d);
+        const qsizetype a = semTotal.indexOf("<vTPrest>"), b = semTotal.indexOf("</vTPrest>");
+        ASSERT_GT(a, 0);
+        semTotal.remove(a, b + 10 - a);
+        const QByteArray semTotalAssinado = TAssinadorXML::Assinar(semTotal, QStringLiteral("infCte"), d.Id, cert, s->armazem().senha());
+        const QStringList erros = ValidarSchemaCTe(semTotalAssinado);
+        ASSERT_FALSE(erros.isEmpty());
+        EXPECT_TRUE(erros.join(u'|').contains(QStringLiteral("vRec"))) << erros.join(u'|').toStdString();
+        EXPECT_FALSE(ValidarSchemaCTe(EscreverCTe(d)).isEmpty()) << "the signature is required";
+        try {
+            ExigirSchemaCTe(semTotalAssinado, QStringLiteral("CT-e %1").arg(cte));
+            ADD_FAILURE() << "a CT-e out of the schema was accepted";
+        } catch (const Excecao &e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("CT-e %1 fora do schema oficial:").arg(cte))) << e.mensagem().toStdString();
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "edocs/cte/RegistroCTe.h"
 #include "edocs/cte/SelecaoNotasCTe.h"
 #include "framework/db/ConsultasSQL.h"
+#include "support/DesktopTeste.h"
 #include "support/RespondedorDialogos.h"
 #include "support/Usuario.h"
 
@@ -429,4 +430,38 @@ TEST_F(RegistroCTeTest, SeletorDeNotasMarcaComEspacoDuploCliqueETitulo)
     EXPECT_FALSE(editor);
     EXPECT_TRUE(picker.Confirmado);
     EXPECT_EQ(picker.Selecionadas().size(), 2);
+}
+
+// "Gerar XML" names the file written; "Imprimir" names the DACTE it wrote and opens it in the
+// desktop's viewer, and says so in an error line when the station has none.
+TEST_F(RegistroCTeTest, ImprimirNomeiaODacteEAvisaSemVisualizador)
+{
+    const int cte = inserirCTe(Decimal(100), {}, {notaAutorizada(731)});
+    {
+        auto s = servico();
+        s->AdicionarCTe(cte);
+        ASSERT_TRUE(s->GerarXML()) << erros().join(u'\n').toStdString();
+    }
+    const QString chave = colunaCTeXML(QStringLiteral("ctexmlchave"), cte);
+    ASSERT_EQ(chave.size(), 44);
+    const QStringList gerado = textos();
+    ASSERT_GE(gerado.size(), 2);
+    EXPECT_EQ(gerado.last(), QStringLiteral("Arquivo Gerado"));
+    EXPECT_TRUE(gerado.at(gerado.size() - 2).startsWith(QStringLiteral("XML do CT-e %1: ").arg(cte))) << gerado.join(u'|').toStdString();
+    EXPECT_TRUE(gerado.at(gerado.size() - 2).endsWith(chave + QStringLiteral("-cte.xml"))) << gerado.join(u'|').toStdString();
+    TFormCTeSefaz d(cte);
+    {
+        DesktopTeste desktop(QStringLiteral("file"));
+        d.RichEdit1->clear();
+        QTest::mouseClick(d.bbImprimir, Qt::LeftButton);
+        ASSERT_EQ(desktop.abertas.size(), 1) << d.RichEdit1->toPlainText().toStdString();
+        EXPECT_TRUE(desktop.abertas.first().toLocalFile().endsWith(chave + QStringLiteral("-cte.pdf")));
+        EXPECT_TRUE(d.RichEdit1->toPlainText().contains(QStringLiteral("DACTE gerado: "))) << d.RichEdit1->toPlainText().toStdString();
+        EXPECT_FALSE(d.RichEdit1->toPlainText().contains(QStringLiteral("Não foi possível abrir o DACTE")));
+    }
+    // no viewer on the station: the desktop opens nothing
+    d.RichEdit1->clear();
+    QTest::mouseClick(d.bbImprimir, Qt::LeftButton);
+    EXPECT_TRUE(d.RichEdit1->toPlainText().contains(QStringLiteral("Não foi possível abrir o DACTE "))) << d.RichEdit1->toPlainText().toStdString();
+    EXPECT_TRUE(d.RichEdit1->toHtml().contains(QStringLiteral("#ff0000")));
 }

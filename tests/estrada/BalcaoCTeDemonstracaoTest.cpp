@@ -1,6 +1,7 @@
 // The demo's roads of the counter sale, the CT-e, the future sale, commissions, the support
 // desk, the goods entry archive, the bank slip and the customer return reach their end on a
 // fresh demo database.
+#include "estrada/CTeDemonstracao.h"
 #include "estrada/EstradaTeste.h"
 
 #include "counter/CaixaBalcao.h"
@@ -21,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -131,16 +131,8 @@ TEST_F(BalcaoCTeDemonstracaoTest, CTeOfereceOperacaoENotasEGeraXML)
 
     // numbered as its first generation numbers it, its XML built from the register
     ExecutarComando(QStringLiteral("update cte set ctesta = 'FT', ctenum = 9001, cteserie = '1' where ctecod = :0"), cte);
-    QTemporaryDir pasta;
-    TServicoCTe s;
-    s.DefinirArquivoIni(pasta.filePath(QStringLiteral("zorvane.ini")));
-    s.Configurar();
     TDocumentoCTe d;
-    try {
-        d = s.CarregarCTe(cte);
-    } catch (const Excecao &e) {
-        FAIL() << e.what();
-    }
+    ASSERT_NO_FATAL_FAILURE(CarregarCTeDemonstracao(cte, d));
     EXPECT_EQ(d.chavesNFe.size(), 3);
     const QByteArray xml = EscreverCTe(d);
     EXPECT_EQ(VerificarEstruturaCTe(xml, false), QStringList());

@@ -520,6 +520,18 @@ TEST_F(ComprasDemonstracaoTest, AjusteMostraAEmbalagemDoItem)
     u.enter();
     ASSERT_EQ(u.linhas(QStringLiteral("GridItens")), 1) << Usuario::dialogos().toStdString();
     EXPECT_EQ(u.celula(QStringLiteral("GridItens"), 0, QStringLiteral("Embalagem")), embalagem);
+    // on a 1366-wide screen the item's columns are titled and in view, up to its quantity
+    j->resize(1366, 740);
+    Usuario::processar();
+    QTableView *grade = j->GridItens;
+    for (const QString &titulo : {QStringLiteral("Referência"), QStringLiteral("Embalagem"), QStringLiteral("Natureza"), QStringLiteral("Quantidade")}) {
+        int coluna = -1;
+        for (int c = 0; c < grade->model()->columnCount(); ++c)
+            if (grade->model()->headerData(c, Qt::Horizontal).toString() == titulo) coluna = c;
+        ASSERT_GE(coluna, 0) << titulo.toStdString();
+        const QRect celula = grade->visualRect(grade->model()->index(0, coluna));
+        EXPECT_TRUE(grade->viewport()->rect().contains(celula)) << titulo.toStdString() << " at " << celula.x() << "+" << celula.width();
+    }
     // saved and shown again
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));

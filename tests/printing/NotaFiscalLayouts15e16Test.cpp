@@ -292,6 +292,44 @@ TEST_F(DespachanteLayouts15e16Test, FilaMarcaArquivoNao)
     }
 }
 
+// A reprint with its reason, per form and destination: to the queue each form writes its "IM"
+// row carrying the reason; to the file (Nota.txt) it writes the file and marks nothing, as a
+// first print there does.
+TEST_F(DespachanteLayouts15e16Test, ReimpressaoComMotivoPorDestino)
+{
+    DesktopTeste desktop(QStringLiteral("file"));
+    const struct {
+        int operacao;
+        const char *fila;
+    } formularios[] = {{39115, "fila15"}, {39143, "fila43"}, {39116, "fila16"}};
+    int carregamento = 8600;
+    for (const auto &f : formularios) {
+        for (const bool arquivo : {false, true}) {
+            SCOPED_TRACE(std::string(f.fila) + (arquivo ? " to the file" : " to the queue"));
+            int nf = 0;
+            {
+                LpLayouts15 lp;
+                nf = ImprimirNaFila(f.operacao, ++carregamento);
+            }
+            ASSERT_EQ(LinhasIM(nf), 1);
+            LpLayouts15 lp;
+            auto &r = RespondedorDialogos::instancia();
+            r.limpar();
+            r.responder(QStringLiteral("OK"));
+            EXPECT_EQ(ImprimirNotasFiscaisTexto(QString::number(Empresa), TFiltroSQL{QStringLiteral("nfpvcarcod = :0"), {carregamento}}, {}, {}, {},
+                                                QStringLiteral("S"), arquivo ? MarcadorArquivoNF : QString(), QStringLiteral("PAPEL RASGOU"),
+                                                QStringLiteral("S"), QString(), 1, 0),
+                      1);
+            EXPECT_EQ(LinhasIM(nf), arquivo ? 1 : 2);
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfnum = nfnum "
+                                            "and nfsnfserie = nfserie and nfsnfparcod = nfparcod where nfcod = :0 and nfsobs = 'PAPEL RASGOU'"),
+                             nf),
+                      arquivo ? 0 : 1);
+            EXPECT_EQ(Status(nf), QStringLiteral("IM"));
+        }
+    }
+}
+
 // Refused before anything is marked or written: the spooler refusing the job, items per form 1,
 // no layout row for the operation.
 TEST_F(DespachanteLayouts15e16Test, RecusasNaoMarcamNemEscrevem)

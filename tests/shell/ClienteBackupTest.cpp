@@ -186,6 +186,30 @@ TEST_F(FormBckUpTest, AgenteMudoAvisa)
     delete janela;
 }
 
+TEST_F(FormBckUpTest, LogGuardaAsUltimasLinhasAteOLimite)
+{
+    constexpr int kLinhas = 100000;
+    ServidorLinhasStub agente;
+    for (int i = 1; i <= kLinhas; ++i) agente.enviar(QStringLiteral("Copiando objeto %1").arg(i));
+    agente.enviar(QString(5000, u'y')).enviar(QStringLiteral("z!!!"));
+    gravarInicio(pasta, "[Backup]\nPorta=" + QByteArray::number(agente.porta()) + "\n");
+    TFormBckUp janela;
+    janela.show();
+    auto *cliente = janela.findChild<TClienteBackup *>();
+    QSignalSpy fim(cliente, &TClienteBackup::terminou);
+    botao(&janela, QStringLiteral("&Executar"))->click();
+    ASSERT_TRUE(fim.wait(30000));
+    EXPECT_TRUE(fim[0][0].toBool()) << fim[0][1].toString().toStdString();
+    auto *caixa = janela.findChild<QPlainTextEdit *>();
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->document()->blockCount(), LinhasLogExecucao) << "the oldest lines dropped";
+    const QStringList log = janela.log().split(u'\n');
+    EXPECT_EQ(log.value(0), QStringLiteral("Copiando objeto %1").arg(kLinhas - LinhasLogExecucao + 2));
+    EXPECT_EQ(log.value(log.size() - 2), QStringLiteral("Copiando objeto %1").arg(kLinhas));
+    EXPECT_EQ(log.last(), QString(CaracteresLinhaLogExecucao - 1, u'y') + QChar(0x2026)) << "a long line is shown cut";
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());
+}
+
 TEST_F(FormBckUpTest, SemArquivoAvisaNaHora)
 {
     RespondedorDialogos::instancia().responder(QStringLiteral("OK"));

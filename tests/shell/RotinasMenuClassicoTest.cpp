@@ -55,6 +55,24 @@ TEST_F(RotinasMenuClassicoTest, ProgramasDoMenuSemSenhaNaLinhaDeComando)
     EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty());
 }
 
+// A sibling program that is not there is said in the system's words alone; an error the
+// program did not foresee still names its kind for the support desk.
+TEST_F(RotinasMenuClassicoTest, ProgramaAusenteDizSoOQueFalta)
+{
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    ExecutarItemMenuClassico(entrada(QStringLiteral("venfatimprbolLaser")));
+    const QString esperado = QStringLiteral("O programa \"boletolaser\" não foi encontrado na pasta ") +
+                             QDir::toNativeSeparators(QDir(pasta.path()).filePath(QStringLiteral("BoletoLaser"))) + u'.';
+    EXPECT_TRUE(r.ultimoTexto().endsWith(esperado)) << r.ultimoTexto().toStdString();
+    EXPECT_FALSE(r.ultimoTexto().contains(QStringLiteral("Exception"))) << r.ultimoTexto().toStdString();
+    r.responder(QStringLiteral("OK"));
+    TFormPrincipal::TratarExcecaoAplicacao(std::runtime_error("falha inesperada"));
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("falha inesperada\nException"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
 TEST_F(RotinasMenuClassicoTest, ExportacaoMalConfiguradaDizPorQue)
 {
     CriarProgramaTeste(pasta.filePath(QStringLiteral("exportador")), kProgramaQueAnota);

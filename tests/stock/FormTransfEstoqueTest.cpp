@@ -390,3 +390,21 @@ TEST_F(FormTransfEstoqueTest, TabDeCodigoEmCodigoNoCabecalho)
     j->close();
 }
 } // namespace
+
+namespace {
+// The consultation's filters by keys: Tab from "Filial destino" lands on "Selecionar", which
+// Enter then runs.
+TEST_F(FormTransfEstoqueTest, TabDaFilialDestinoChegaASelecionar)
+{
+    QPointer<TFormTransfEstoque> j = abrir<TFormTransfEstoque>();
+    j->PageControl->setCurrentIndex(1);
+    Usuario u(j);
+    j->EditDestCod->setFocus();
+    ASSERT_EQ(Usuario::foco(), j->EditDestCod);
+    u.digitar(QStringLiteral("9202"));
+    u.tab();
+    EXPECT_EQ(j->EditDestDes->text(), QStringLiteral("FILIAL"));
+    EXPECT_EQ(Usuario::foco(), j->bbSelAb) << Usuario::nomeFoco().toStdString();
+    j->close();
+}
+} // namespace

@@ -228,6 +228,16 @@ TEST_F(FrmCtrlContagemEstTest, RotativoMarcadoCabeNaTela)
     Usuario::processar();
     EXPECT_TRUE(area.contains(j->frameGeometry())) << "maximised: " << j->frameGeometry().width() << "x" << j->frameGeometry().height();
     EXPECT_EQ(Usuario::foco(), j->CheckRotativo);
+    // on a 1366x768 laptop, filters shown: "Finalizar" in view and the products' grid shows rows
+    j->showNormal();
+    j->resize(1366, 740);
+    Usuario::processar();
+    EXPECT_LE(j->minimumSizeHint().height(), 740);
+    const QRect finalizar(j->tbGravar->mapTo(j, QPoint(0, 0)), j->tbGravar->size());
+    EXPECT_TRUE(j->tbGravar->isVisible());
+    EXPECT_TRUE(j->rect().contains(finalizar)) << finalizar.y() << " in " << j->height();
+    const int linha = j->GridProdutos->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(j->GridProdutos->viewport()->height(), 5 * linha) << j->GridProdutos->viewport()->height();
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 ServidorLinhasStub::ServidorLinhasStub()
 {
     m_servidor.listen(QHostAddress::LocalHost, 0);
+    connect(&m_repeticao, &QTimer::timeout, this, [this] {
+        if (m_socket && m_passo < m_roteiro.size() && m_roteiro[m_passo].tipo == Passo::Repetir) m_socket->write(m_roteiro[m_passo].bytes);
+        else m_repeticao.stop();
+    });
     connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
             ++m_conexoes;
@@ -23,6 +27,9 @@ ServidorLinhasStub::ServidorLinhasStub()
                     m_recebidas << QString::fromUtf8(linha);
                 }
                 avancar();
+            });
+            connect(s, &QTcpSocket::bytesWritten, this, [this, s] {
+                if (s == m_socket) avancar();
             });
             connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             avancar();
@@ -50,11 +57,29 @@ ServidorLinhasStub &ServidorLinhasStub::fechar()
     return *this;
 }
 
+ServidorLinhasStub &ServidorLinhasStub::repetirSemFim(const QByteArray &bytes, int intervaloMs)
+{
+    // at full speed written in blocks of some kilobytes, however short the bytes
+    QByteArray bloco = bytes;
+    while (intervaloMs <= 0 && !bytes.isEmpty() && bloco.size() < 16 * 1024) bloco += bytes;
+    m_roteiro.append({Passo::Repetir, 0, bloco, intervaloMs});
+    return *this;
+}
+
 void ServidorLinhasStub::avancar()
 {
     while (m_socket && m_passo < m_roteiro.size()) {
         const Passo &p = m_roteiro[m_passo];
         if (p.tipo == Passo::Esperar && m_recebidas.size() < p.linhas) return;
+        if (p.tipo == Passo::Repetir) {
+            if (p.intervaloMs > 0) {
+                if (!m_repeticao.isActive()) m_repeticao.start(p.intervaloMs);
+                return;
+            }
+            // a little ahead of the client, never more: the stub's own memory stays small
+            while (!p.bytes.isEmpty() && m_socket->bytesToWrite() < 256 * 1024) m_socket->write(p.bytes);
+            return;
+        }
         ++m_passo;
         if (p.tipo == Passo::Enviar) m_socket->write(p.bytes);
         if (p.tipo == Passo::Fechar) {

@@ -3,13 +3,16 @@
 // tests of the LAN line clients. The script runs on each connection from its start:
 //   ServidorLinhasStub s; s.esperar(2).enviar("um").enviar("fim");
 // esperar(n) holds the script until the client has sent n lines in all; after the last
-// step the connection stays open and silent unless the script ends with fechar().
+// step the connection stays open and silent unless the script ends with fechar();
+// repetirSemFim(bytes) sends the bytes again and again for as long as the client reads them
+// (or once every intervaloMs).
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTimer>
 
 class QTcpSocket;
 
@@ -22,6 +25,7 @@ public:
     ServidorLinhasStub &enviar(const QString &linha);      // the line and LF
     ServidorLinhasStub &enviarBruto(const QByteArray &bytes);
     ServidorLinhasStub &fechar();                          // drops the connection
+    ServidorLinhasStub &repetirSemFim(const QByteArray &bytes, int intervaloMs = 0);  // the last step: never ends
 
     QStringList recebidas() const { return m_recebidas; }  // lines from the client, CR LF removed
     int conexoes() const { return m_conexoes; }
@@ -30,12 +34,14 @@ public:
 
 private:
     struct Passo {
-        enum Tipo { Esperar, Enviar, Fechar } tipo;
+        enum Tipo { Esperar, Enviar, Fechar, Repetir } tipo;
         int linhas = 0;
         QByteArray bytes;
+        int intervaloMs = 0;
     };
     void avancar();
     QTcpServer m_servidor;
+    QTimer m_repeticao;
     QList<Passo> m_roteiro;
     QPointer<QTcpSocket> m_socket;
     QByteArray m_pendente;

@@ -57,8 +57,13 @@ TFormCTeSefaz::TFormCTeSefaz(int codigoCTe, QWidget *pai) : QDialog(pai), Codigo
                                       QLineEdit::Normal, QString(), &ok);
         return ok;
     };
-    AbrirArquivos = [](const QStringList &arquivos) {
-        for (const QString &a : arquivos) QDesktopServices::openUrl(QUrl::fromLocalFile(a));
+    // each DACTE opened in the desktop's viewer; one that cannot be opened is an error line
+    AbrirArquivos = [this](const QStringList &arquivos) {
+        for (const QString &a : arquivos)
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(a)))
+                AdicionarLinha(QStringLiteral("Não foi possível abrir o DACTE ") + QDir::toNativeSeparators(a) +
+                                   QStringLiteral(": nenhum programa abre arquivos PDF nesta estação."),
+                               1);
     };
     Servico.AoNotificar = [this](const QString &t, int k) { AdicionarLinha(t, k); };
     RichEdit1->clear();

@@ -2,6 +2,7 @@
 
 #include "edocs/cte/DacteCTe.h"
 #include "edocs/cte/EscritorCTe.h"
+#include "edocs/cte/SchemaCTe.h"
 #include "edocs/cte/ServicoCTeCancelamento.h"
 #include "edocs/cte/ServicoCTeFaturar.h"
 #include "edocs/cte/ServicoSefazCTe.h"
@@ -168,7 +169,14 @@ QString TServicoCTe::ArquivoXML(const QString &chave, const QDate &emissao) cons
 TDocumentoCTe TServicoCTe::CarregarCTe(int ctecod)
 {
     const auto q = AbrirConsulta(QString::fromLatin1(kConsultaDadosCTe), {ctecod, EmpresaAtual});
-    if (q->vazia()) throw Excecao(QStringLiteral("Não foi possível encontrar dados para o CT-e Código: %1").arg(ctecod));
+    if (q->vazia()) {
+        // the CT-e itself exists but carries no invoice: said so, the user links them first
+        if (ExisteRegistro(QStringLiteral("select 1 from cte where ctecod = :0 and cteempparcod = :1"), {ctecod, EmpresaAtual}) &&
+            !ExisteRegistro(QStringLiteral("select 1 from nf where nfctecod = :0 and nfempparcod = :1"), {ctecod, EmpresaAtual}))
+            throw Excecao(QStringLiteral("O CT-e Código: %1 não tem nenhuma nota fiscal vinculada. Informe as notas fiscais transportadas e "
+                                         "gere o XML novamente.").arg(ctecod));
+        throw Excecao(QStringLiteral("Não foi possível encontrar dados para o CT-e Código: %1").arg(ctecod));
+    }
     TDocumentoCTe d;
     d.ctecod = ctecod;
     // identification
@@ -292,17 +300,20 @@ bool TServicoCTe::GerarXML()
             if (!erros.isEmpty()) throw Excecao(QStringLiteral("CT-e %1 fora do leiaute:\r\n").arg(g.ctecod) + erros.join(QStringLiteral("\r\n")));
         }
         Notificar(QStringLiteral("Assinando..."), 0);
+        QStringList gravados;
         const TCertificadoA1 cert = armazem().Localizar(c.serieCertificado);
         for (int i = 0; i < m_documentos.size(); ++i) {
             Gerado &g = m_documentos[i];
             g.xml = TAssinadorXML::Assinar(g.xml, QStringLiteral("infCte"), QStringLiteral("CTe") + g.chave, cert, armazem().senha());
             const QStringList erros = VerificarEstruturaCTe(g.xml, true);
             if (!erros.isEmpty()) throw Excecao(QStringLiteral("CT-e %1 fora do leiaute:\r\n").arg(g.ctecod) + erros.join(QStringLiteral("\r\n")));
+            ExigirSchemaCTe(g.xml, QStringLiteral("CT-e %1").arg(g.ctecod));
             const QString arquivo = ArquivoXML(g.chave, docs[i].dhEmi.date());
             QDir().mkpath(QFileInfo(arquivo).absolutePath());
             TArquivoGerado f(arquivo);
             if (!f.open(QIODevice::WriteOnly) || f.write(g.xml) != g.xml.size() || !f.commit())
                 throw Excecao(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
+            gravados << QStringLiteral("XML do CT-e %1: %2").arg(g.ctecod).arg(QDir::toNativeSeparators(arquivo));
         }
         for (const Gerado &g : m_documentos) {
             Notificar(QStringLiteral("Atualizando Chave...") + QStringLiteral("CTe") + g.chave, 0);
@@ -314,6 +325,8 @@ bool TServicoCTe::GerarXML()
                             {g.ctecod, g.chave, ParceiroUsuarioLogado});
         }
         if (falhou) return false;
+        // the files written, named before the success line
+        for (const QString &linha : std::as_const(gravados)) Notificar(linha, 0);
         Notificar(QStringLiteral("Arquivo Gerado"), 3);
         return true;
     } catch (const Excecao &e) {
@@ -407,6 +420,7 @@ QStringList TServicoCTe::Imprimir()
             Notificar(QStringLiteral("Imprimindo CTe:") + arquivo, 0);
             const QString pdf = arquivo.left(arquivo.size() - 4) + QStringLiteral(".pdf");
             SalvarDactePDF(xml, protocolo, pdf);
+            Notificar(QStringLiteral("DACTE gerado: ") + QDir::toNativeSeparators(pdf), 0);
             arquivos << pdf;
         }
     } catch (const Excecao &e) {

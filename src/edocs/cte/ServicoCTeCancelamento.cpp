@@ -1,6 +1,7 @@
 #include "edocs/cte/ServicoCTeCancelamento.h"
 
 #include "edocs/cte/ServicoSefazCTe.h"
+#include "edocs/cte/SchemaCTe.h"
 #include "edocs/xml/AssinadorXML.h"
 #include "framework/business/LancamentoTitulos.h"
 #include "framework/core/Excecao.h"
@@ -159,6 +160,7 @@ void TServicoCTeCancelamento::CancelarNaReceita(int ctecod, const QString &justi
     const TCertificadoA1 cert = m_servico.armazem().Localizar(cfg.serieCertificado);
     const QByteArray assinado =
         TAssinadorXML::Assinar(MensagemCancelamentoCTe(c), QStringLiteral("infEvento"), c.Id(), cert, m_servico.armazem().senha());
+    ExigirSchemaCTe(assinado, QStringLiteral("Evento de cancelamento do CT-e %1").arg(ctecod), QStringLiteral("eventoCTe_v4.00.xsd"));
     const TRetornoSefazNFe r = m_servico.servico()->Evento(assinado);
     if (!r.ok) throw Excecao(r.erro);
     if ((r.cStat != 135 && r.cStat != 155) || r.nProt.isEmpty())

@@ -523,6 +523,14 @@ TFormEf::TFormEf(QWidget *pai) : TFormBase(pai)
 
     // ---- actions
     connect(tbSelecionar, &QPushButton::clicked, this, [this] { Selecionar(); });
+    // another loading's code typed over the listed one: the listed documents and their marks go
+    // (they are not the new loading's); "Selecionar" lists the new one's
+    connect(EditCarCod, &QLineEdit::textChanged, this, [this] {
+        if (!QueryNF.Q.ativo() || Carregamento() == m_carregamentoListado) return;
+        QueryNF.Q.fechar();
+        for (TDataSet *ds : {&QueryNFResCobOrig, &QueryNFResCobEfet, &QueryNFResOp}) ds->fechar();
+        m_carregamentoListado = 0;
+    });
     // effectivating settles the loading's documents, and a split document only serves it: the alter right
     protegerAcao(tbGravar, TDireito::Alterar);
     protegerAcao(bbImprExtPro, TDireito::Alterar);
@@ -642,6 +650,7 @@ void TFormEf::SelecionarDocumentos()
     f.cobranca = EditTCCod->text().trimmed().toInt();
     f.empresa = EditFCarEmpCod->text().trimmed().toInt();
     QueryNF.Selecionar(SQLDocumentosCarregamento(), ValoresDocumentosCarregamento(f), TFiltroSQL{}, QString());
+    m_carregamentoListado = carregamento;
     m_tituloDocumentos = false;
     if (TModeloDataSet *m = ModeloDaGrade(DBGrid3)) m->definirTituloColuna(0, QStringLiteral(" "));
     DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);

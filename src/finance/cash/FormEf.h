@@ -105,5 +105,6 @@ private:
     bool m_conferindo = false;
     bool m_tituloParcelas = false;
     bool m_tituloDocumentos = false;
+    int m_carregamentoListado = 0;   // the loading whose documents the list holds
     TInstanciaJanela<TFormEf> m_instancia{FormEf, this};
 };

@@ -3,12 +3,15 @@
 #include "finance/cash/ControlesFiltro.h"
 #include "finance/cash/ExcecaoTransferencia.h"
 #include "finance/cash/TransferenciaCaixa.h"
+#include "finance/titles/CadastroTitulos.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
+#include "framework/forms/Ajuda.h"
 #include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/search/EscolhaSimples.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 #include "framework/text/TextoParaValor.h"
 
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,10 +50,13 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget *pai) : TFormBase(pai)
     tbNovo->setObjectName(QStringLiteral("tbNovo"));
     tbGravar = new QPushButton(QStringLiteral("&Gravar"), corpo());
     tbGravar->setObjectName(QStringLiteral("tbGravar"));
+    tbAjuda = new QPushButton(QStringLiteral("A&juda"), corpo());
+    tbAjuda->setObjectName(QStringLiteral("tbAjuda"));
+    LigarBotaoAjuda(this);
     tbSair = new QPushButton(QStringLiteral("&Sair"), corpo());
     tbSair->setObjectName(QStringLiteral("tbSair"));
     topo->addWidget(titulo, 1);
-    for (QPushButton *b : {tbNovo, tbGravar, tbSair}) topo->addWidget(b);
+    for (QPushButton *b : {tbNovo, tbGravar, tbAjuda, tbSair}) topo->addWidget(b);
     layout->addLayout(topo);
 
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
@@ -76,15 +83,26 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget *pai) : TFormBase(pai)
     DtConcCred = DataFiltro(QStringLiteral("DtConcCred"), corpo(), hoje);
     EditObsCred = edit("EditObsCred");
     EditValor = edit("EditValor", false, 140);
+    // the list buttons are clicked, never reached by Tab
+    const auto lista = [this](const char *nome) {
+        QToolButton *b = BotaoListaCadastroTitulos(QString::fromLatin1(nome), corpo());
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    bbCxOrigem = lista("bbCxOrigem");
+    bbContaDeb = lista("bbContaDeb");
+    bbTC = lista("bbTC");
+    bbCxDestino = lista("bbCxDestino");
+    bbContaCred = lista("bbContaCred");
 
     auto *debito = new QGroupBox(QStringLiteral("Caixa Débito"), corpo());
     auto *gd = new QGridLayout(debito);
     gd->addWidget(rotulo("Do Caixa"), 0, 0);
-    gd->addLayout(LinhaControles({EditCxOrigem, EditCxOrigemDes}), 0, 1);
+    gd->addLayout(LinhaControles({EditCxOrigem, bbCxOrigem, EditCxOrigemDes}), 0, 1);
     gd->addWidget(rotulo("Conta Débito Transf."), 1, 0);
-    gd->addLayout(LinhaControles({EditContaDeb, EditContaDebDes}), 1, 1);
+    gd->addLayout(LinhaControles({EditContaDeb, bbContaDeb, EditContaDebDes}), 1, 1);
     gd->addWidget(rotulo("Cobrança Transf"), 2, 0);
-    gd->addLayout(LinhaControles({EditTC, EditTCDes}), 2, 1);
+    gd->addLayout(LinhaControles({EditTC, bbTC, EditTCDes}), 2, 1);
     gd->addWidget(rotulo("Dt.Conc"), 3, 0);
     gd->addLayout(LinhaControles({DtConcDeb, rotulo("Observação"), EditObsDeb}), 3, 1);
     GroupCheque = new QGroupBox(QStringLiteral("Cheque"), debito);
@@ -96,9 +114,9 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget *pai) : TFormBase(pai)
     auto *credito = new QGroupBox(QStringLiteral("Caixa Crédito"), corpo());
     auto *gc = new QGridLayout(credito);
     gc->addWidget(rotulo("Para Caixa"), 0, 0);
-    gc->addLayout(LinhaControles({EditCxDestino, EditCxDestinoDes}), 0, 1);
+    gc->addLayout(LinhaControles({EditCxDestino, bbCxDestino, EditCxDestinoDes}), 0, 1);
     gc->addWidget(rotulo("Conta Crédito Transferência"), 1, 0);
-    gc->addLayout(LinhaControles({EditContaCred, EditContaCredDes}), 1, 1);
+    gc->addLayout(LinhaControles({EditContaCred, bbContaCred, EditContaCredDes}), 1, 1);
     gc->addWidget(rotulo("Dt.Conc"), 2, 0);
     gc->addLayout(LinhaControles({DtConcCred, rotulo("Observação"), EditObsCred}), 2, 1);
     layout->addWidget(credito);
@@ -106,27 +124,25 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget *pai) : TFormBase(pai)
     layout->addStretch(1);
 
     // the company's name is the issuer of a cheque drawn on the origin
-    VincularLookupCodigo(EditCxOrigem, nullptr,
+    VincularLookupCodigo(EditCxOrigem, bbCxOrigem,
                          QStringLiteral("select cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente from cx, par where cxcod=:0 and parcod=:1"),
                          QStringLiteral("select cxcod,cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente from cx, par"
                                         " where cxdes like :0 and parcod=:1 order by cxdes"),
                          {EditCxOrigemDes, EditNumCheque, EditAgencia, EditCC, EditEmitente})
         ->ParametrosAdicionais = {EmpresaAtual};
-    VincularLookupCodigo(EditCxDestino, nullptr, QStringLiteral("select cxdes from cx where cxcod = :0"),
+    // the destination's list needs the origin first and leaves it out; its own click, taken
+    // before the binder is made, so the binder leaves the button to it
+    connect(bbCxDestino, &QToolButton::clicked, this, [this] { ListarCaixaDestino(); });
+    VincularLookupCodigo(EditCxDestino, bbCxDestino, QStringLiteral("select cxdes from cx where cxcod = :0"),
                          QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDestinoDes});
-    VincularLookupCodigo(EditContaDeb, nullptr, sqlContaTransf("S", false), sqlContaTransf("S", true), {EditContaDebDes});
-    VincularLookupCodigo(EditContaCred, nullptr, sqlContaTransf("E", false), sqlContaTransf("E", true), {EditContaCredDes});
-    VincularLookupCodigo(EditTC, nullptr, QStringLiteral("select tcdes from tc where tctransf='S' and tccod = :0"),
+    VincularLookupCodigo(EditContaDeb, bbContaDeb, sqlContaTransf("S", false), sqlContaTransf("S", true), {EditContaDebDes});
+    VincularLookupCodigo(EditContaCred, bbContaCred, sqlContaTransf("E", false), sqlContaTransf("E", true), {EditContaCredDes});
+    VincularLookupCodigo(EditTC, bbTC, QStringLiteral("select tcdes from tc where tctransf='S' and tccod = :0"),
                          QStringLiteral("select tccod,tcdes from tc where tctransf='S' and tcdes like :0 order by tcdes"), {EditTCDes});
     connect(EditTC, &QLineEdit::editingFinished, this, [this] { AtualizarCheque(); });
     connect(EditTC, &QLineEdit::textChanged, this, [this] { AtualizarCheque(); });
     // the default notes name the other box
-    connect(EditCxDestino, &QLineEdit::editingFinished, this, [this] {
-        if (EditObsDeb->text().trimmed().isEmpty() && !EditCxDestino->text().trimmed().isEmpty())
-            EditObsDeb->setText(QStringLiteral("Deb.Transf-Cx.Dest:") + EditCxDestino->text().trimmed());
-        if (EditObsCred->text().trimmed().isEmpty() && !EditCxOrigem->text().trimmed().isEmpty())
-            EditObsCred->setText(QStringLiteral("Cred.Transf-Cx.Orig:") + EditCxOrigem->text().trimmed());
-    });
+    connect(EditCxDestino, &QLineEdit::editingFinished, this, [this] { PreencherObservacoes(); });
 
     // a transfer is always a new pair of movements: the insert right
     protegerAcao(tbNovo, TDireito::Incluir);
@@ -146,11 +162,38 @@ void TFormTransfCaixa::DefinirEstado(bool editando)
     for (QLineEdit *e : {EditCxOrigem, EditContaDeb, EditTC, EditObsDeb, EditCxDestino, EditContaCred, EditObsCred, EditValor}) e->setReadOnly(!editando);
     DtConcDeb->setEnabled(editando);
     DtConcCred->setEnabled(editando);
+    for (QToolButton *b : {bbCxOrigem, bbContaDeb, bbTC, bbCxDestino, bbContaCred}) b->setEnabled(editando);
     if (!editando)
         for (QLineEdit *e : {EditCxOrigem, EditCxOrigemDes, EditContaDeb, EditContaDebDes, EditTC, EditTCDes, EditCxDestino, EditCxDestinoDes,
                              EditContaCred, EditContaCredDes, EditValor})
             e->clear();
     AtualizarCheque();
+}
+
+void TFormTransfCaixa::PreencherObservacoes()
+{
+    if (EditObsDeb->text().trimmed().isEmpty() && !EditCxDestino->text().trimmed().isEmpty())
+        EditObsDeb->setText(QStringLiteral("Deb.Transf-Cx.Dest:") + EditCxDestino->text().trimmed());
+    if (EditObsCred->text().trimmed().isEmpty() && !EditCxOrigem->text().trimmed().isEmpty())
+        EditObsCred->setText(QStringLiteral("Cred.Transf-Cx.Orig:") + EditCxOrigem->text().trimmed());
+}
+
+void TFormTransfCaixa::ListarCaixaDestino()
+{
+    if (!m_editando) return;
+    bool ok = false;
+    const int origem = EditCxOrigem->text().trimmed().toInt(&ok);
+    if (!ok || origem <= 0) {
+        MostrarMensagem(QStringLiteral("Informe de qual caixa saíra a transferência."), tmAdvertencia);
+        EditCxDestino->clear();
+        EditCxDestinoDes->clear();
+        EditCxOrigem->setFocus();
+        return;
+    }
+    if (PesquisarCodigo(nullptr, {EditCxDestino}, {EditCxDestinoDes},
+                        QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 and cxcod <> :1 order by cxdes"), true, true, true,
+                        QVariantList{origem}))
+        PreencherObservacoes();
 }
 
 void TFormTransfCaixa::AtualizarCheque()

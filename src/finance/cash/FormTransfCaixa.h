@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 struct TDadosTransferencia;
 
 class TFormTransfCaixa;
@@ -25,19 +26,25 @@ public:
     bool Gravar();   // true when written
     bool Editando() const { return m_editando; }
 
-    QPushButton *tbNovo, *tbGravar, *tbSair;
+    QPushButton *tbNovo, *tbGravar, *tbAjuda, *tbSair;
+    // the lists of the origin, the debit account, the charge type, the destination and the
+    // credit account
+    QToolButton *bbCxOrigem, *bbContaDeb, *bbTC, *bbCxDestino, *bbContaCred;
     QLineEdit *EditCxOrigem, *EditCxOrigemDes, *EditContaDeb, *EditContaDebDes, *EditTC, *EditTCDes, *EditObsDeb;
     QLineEdit *EditNumCheque, *EditAgencia, *EditCC, *EditEmitente;
     QLineEdit *EditCxDestino, *EditCxDestinoDes, *EditContaCred, *EditContaCredDes, *EditObsCred, *EditValor;
     QDateEdit *DtConcDeb, *DtConcCred;
     QGroupBox *GroupCheque;
 
+    int topicoAjudaJanela() const override { return 63; }
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     void FormClose(QObject *sender, TAcaoFechar &acao) override;
 
 private:
     void DefinirEstado(bool editando);
     void AtualizarCheque();
+    void PreencherObservacoes();
+    void ListarCaixaDestino();
     TDadosTransferencia Dados() const;
     bool m_editando = false;
     TInstanciaJanela<TFormTransfCaixa> m_instancia{FormTransfCaixa, this};

@@ -1,9 +1,18 @@
 #include "framework/net/ClienteLinhasTCP.h"
 
+#include "framework/net/ConfiguracaoServicos.h"
+
 #include <QStringDecoder>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
+
+// Bytes the socket takes from the network before the client has read them: with the line
+// limit, what an exchange holds at once however fast the service talks.
+constexpr qint64 kBufferLeituraLinhas = 64 * 1024;
+
 // The services answer in UTF-8; older ones in Latin-1.
 QString decodificar(const QByteArray &bruto)
 {
@@ -12,7 +21,22 @@ QString decodificar(const QByteArray &bruto)
     if (utf8.hasError()) return QString::fromLatin1(bruto);
     return texto;
 }
+
+QString textoDuracao(int ms)
+{
+    if (ms % 60000 == 0) return QStringLiteral("%1 min").arg(ms / 60000);
+    if (ms % 1000 == 0) return QStringLiteral("%1 s").arg(ms / 1000);
+    return QStringLiteral("%1 ms").arg(ms);
+}
+
 } // namespace
+
+TLimitesLinhasTCP LerLimitesLinhas(TLimitesLinhasTCP padrao, const QString &chaveEspera, const QString &chaveTroca)
+{
+    padrao.esperaLinhaMs = TempoLimiteServico(chaveEspera, padrao.esperaLinhaMs);
+    padrao.trocaMs = TempoLimiteServico(chaveTroca, padrao.trocaMs);
+    return padrao;
+}
 
 TClienteLinhasTCP::TClienteLinhasTCP(QObject *pai) : QObject(pai)
 {
@@ -21,14 +45,27 @@ TClienteLinhasTCP::TClienteLinhasTCP(QObject *pai) : QObject(pai)
         falhar(m_conectado ? QStringLiteral("Tempo esgotado aguardando resposta de %1.").arg(destino())
                            : QStringLiteral("Tempo esgotado ao conectar em %1.").arg(destino()));
     });
+    m_relogioTroca.setSingleShot(true);
+    connect(&m_relogioTroca, &QTimer::timeout, this, [this] {
+        falhar(QStringLiteral("Tempo esgotado: %1 não concluiu a resposta em %2.").arg(destino(), textoDuracao(m_limites.trocaMs)), true);
+    });
 }
 
 TClienteLinhasTCP::~TClienteLinhasTCP() { descartarSocket(); }
 
+void TClienteLinhasTCP::definirLimites(const TLimitesLinhasTCP &limites)
+{
+    const TLimitesLinhasTCP antes = m_limites;
+    m_limites = limites;
+    if (m_limites.conexaoMs <= 0) m_limites.conexaoMs = antes.conexaoMs;
+    if (m_limites.esperaLinhaMs <= 0) m_limites.esperaLinhaMs = antes.esperaLinhaMs;
+    if (m_limites.tamanhoMaximoLinha <= 0) m_limites.tamanhoMaximoLinha = antes.tamanhoMaximoLinha;
+}
+
 void TClienteLinhasTCP::definirTempos(int conexaoMs, int esperaLinhaMs)
 {
-    if (conexaoMs > 0) m_tempoConexao = conexaoMs;
-    if (esperaLinhaMs > 0) m_tempoLinha = esperaLinhaMs;
+    if (conexaoMs > 0) m_limites.conexaoMs = conexaoMs;
+    if (esperaLinhaMs > 0) m_limites.esperaLinhaMs = esperaLinhaMs;
 }
 
 QString TClienteLinhasTCP::destino() const { return m_host + u':' + QString::number(m_porta); }
@@ -36,15 +73,21 @@ QString TClienteLinhasTCP::destino() const { return m_host + u':' + QString::num
 void TClienteLinhasTCP::conectar(const QString &host, quint16 porta)
 {
     descartarSocket();
+    ++m_geracao;
     m_host = host;
     m_porta = porta;
     m_pendente.clear();
+    m_linhasRecebidas = 0;
+    m_caracteresRecebidos = 0;
+    m_maiorRetencao = 0;
+    m_limiteExcedido = false;
     m_ativo = true;
     m_conectado = false;
     m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(kBufferLeituraLinhas);
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_conectado = true;
-        m_relogio.start(m_tempoLinha);
+        m_relogio.start(m_limites.esperaLinhaMs);
         emit conectado();
     });
     connect(m_socket, &QTcpSocket::readyRead, this, &TClienteLinhasTCP::lerDados);
@@ -54,7 +97,8 @@ void TClienteLinhasTCP::conectar(const QString &host, quint16 porta)
         falhar(m_conectado ? QStringLiteral("Falha na comunicação com %1: %2").arg(destino(), m_socket->errorString())
                            : QStringLiteral("Não foi possível conectar em %1: %2").arg(destino(), m_socket->errorString()));
     });
-    m_relogio.start(m_tempoConexao);
+    m_relogio.start(m_limites.conexaoMs);
+    if (m_limites.trocaMs > 0) m_relogioTroca.start(m_limites.trocaMs);
     m_socket->connectToHost(host, porta);
 }
 
@@ -74,44 +118,66 @@ void TClienteLinhasTCP::lerDados()
 {
     if (!m_ativo || !m_socket) return;
     m_pendente += m_socket->readAll();
+    m_maiorRetencao = std::max<qint64>(m_maiorRetencao, m_pendente.size());
+    // the lines are cut from a running start, the buffer shortened once: a burst of short
+    // lines costs one pass
+    qsizetype inicio = 0;
     qsizetype fim;
-    while (m_ativo && (fim = m_pendente.indexOf('\n')) >= 0) {
-        QByteArray bruto = m_pendente.left(fim);
-        m_pendente.remove(0, fim + 1);
-        entregarLinha(bruto);
+    bool entregou = false;
+    while ((fim = m_pendente.indexOf('\n', inicio)) >= 0) {
+        QByteArray bruto = m_pendente.mid(inicio, fim - inicio);
+        inicio = fim + 1;
+        if (!entregarLinha(std::move(bruto))) return;   // the exchange ended, or another began, in the handler
+        entregou = true;
     }
-    if (m_ativo && m_pendente.size() > m_tamanhoMaximo)
-        falhar(QStringLiteral("Linha recebida de %1 excede %2 caracteres.").arg(destino()).arg(m_tamanhoMaximo));
+    m_pendente.remove(0, inicio);
+    if (entregou) m_relogio.start(m_limites.esperaLinhaMs);
+    if (m_pendente.size() > m_limites.tamanhoMaximoLinha)
+        falhar(QStringLiteral("Linha recebida de %1 excede %2 caracteres.").arg(destino()).arg(m_limites.tamanhoMaximoLinha));
 }
 
-void TClienteLinhasTCP::entregarLinha(QByteArray bruto)
+bool TClienteLinhasTCP::entregarLinha(QByteArray bruto)
 {
+    const quint64 geracao = m_geracao;
     if (bruto.endsWith('\r')) bruto.chop(1);
-    if (bruto.size() > m_tamanhoMaximo) {
-        falhar(QStringLiteral("Linha recebida de %1 excede %2 caracteres.").arg(destino()).arg(m_tamanhoMaximo));
-        return;
+    if (bruto.size() > m_limites.tamanhoMaximoLinha) {
+        falhar(QStringLiteral("Linha recebida de %1 excede %2 caracteres.").arg(destino()).arg(m_limites.tamanhoMaximoLinha));
+        return false;
     }
-    m_relogio.start(m_tempoLinha);
+    ++m_linhasRecebidas;
+    m_caracteresRecebidos += bruto.size();
+    if (m_limites.linhasResposta > 0 && m_linhasRecebidas > m_limites.linhasResposta) {
+        falhar(QStringLiteral("A resposta de %1 excede %2 linhas.").arg(destino()).arg(m_limites.linhasResposta), true);
+        return false;
+    }
+    if (m_limites.caracteresResposta > 0 && m_caracteresRecebidos > m_limites.caracteresResposta) {
+        falhar(QStringLiteral("A resposta de %1 excede %2 caracteres.").arg(destino()).arg(m_limites.caracteresResposta), true);
+        return false;
+    }
     emit linhaRecebida(decodificar(bruto));
+    return m_ativo && m_geracao == geracao;
 }
 
 void TClienteLinhasTCP::fechouRemoto()
 {
     if (!m_ativo) return;
+    const quint64 geracao = m_geracao;
     lerDados();
+    if (!m_ativo || m_geracao != geracao) return;
     // a last line without its line break still counts
-    if (m_ativo && !m_pendente.isEmpty()) {
+    if (!m_pendente.isEmpty()) {
         QByteArray resto = m_pendente;
         m_pendente.clear();
-        entregarLinha(resto);
+        if (!entregarLinha(resto)) return;
     }
-    if (m_ativo) falhar(QStringLiteral("A conexão com %1 foi encerrada antes do fim.").arg(destino()));
+    falhar(QStringLiteral("A conexão com %1 foi encerrada antes do fim.").arg(destino()));
 }
 
-void TClienteLinhasTCP::falhar(const QString &mensagem)
+void TClienteLinhasTCP::falhar(const QString &mensagem, bool limite)
 {
     if (!m_ativo) return;
     m_ativo = false;
+    m_limiteExcedido = limite;
     descartarSocket();
     emit falhou(mensagem);
 }
@@ -119,6 +185,8 @@ void TClienteLinhasTCP::falhar(const QString &mensagem)
 void TClienteLinhasTCP::descartarSocket()
 {
     m_relogio.stop();
+    m_relogioTroca.stop();
+    m_pendente.clear();
     if (!m_socket) return;
     QTcpSocket *s = m_socket;
     m_socket = nullptr;

@@ -50,7 +50,9 @@ void TFormL::teclaDigitada(QChar tecla)
 {
     if (tecla == u'\r') {
         Timer1->stop();
-        ExecutarBusca(true);
+        // Enter searches only a text typed and not searched yet: a row clicked in another column
+        // (nothing typed there) stays the chosen one, not the first of the list reopened
+        if (!textoDigitado().trimmed().isEmpty() || !QueryLoc->ativo()) ExecutarBusca(true);
         escolher();
         return;
     }

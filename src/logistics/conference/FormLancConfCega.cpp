@@ -9,6 +9,7 @@
 #include "framework/crud/PerguntaRegistroExistente.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/TratamentoTeclas.h"
 #include "framework/search/GlobaisPesquisa.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
@@ -161,9 +162,14 @@ TFormLancConfCega::TFormLancConfCega(QWidget *pai) : TFormCRUDDataSet(QStringLit
         DBEdit2->clear();
         DBEditCodigoExit();
     });
-    // leaving the product (Enter as the scanner sends, Tab or a click elsewhere) resolves it
+    // Enter (as the scanner sends), Tab or a click elsewhere resolves the product; Enter stays in
+    // the field, so the next reading lands there too. A product already resolved (its packaging
+    // shown, waiting for the quantity) is not read again when the focus leaves.
+    DeclararEnterProprio(Editcodpro);
     connect(Editcodpro, &QLineEdit::editingFinished, this, [this] {
-        if (!Editcodpro->text().trimmed().isEmpty()) EditcodproExit();
+        const QString texto = Editcodpro->text().trimmed();
+        if (texto.isEmpty() || (texto == m_produtoResolvido && !EditEmb->text().isEmpty())) return;
+        EditcodproExit();
     });
     // the focus leaving the entry panel for another control of the window clears it
     connect(qApp, &QApplication::focusChanged, this, [this, painel](QWidget *antes, QWidget *agora) {
@@ -371,6 +377,7 @@ bool TFormLancConfCega::BuscarProdutoConferencia()
         return false;
     }
     Editcodpro->setText(QString::number(lido->Produto));
+    m_produtoResolvido = Editcodpro->text();
     EditProDes->setText(lido->Descricao);
     if (lido->Embalagens == 1) {
         EditEmb->setText(QString::number(lido->Embalagem));

@@ -75,4 +75,6 @@ private:
     void ajustarEntrada(bool editandoCabecalho);
     QString sqlPesquisa() const;
     QLineEdit *campoCodigo() const;
+    // the product code as resolved last (its packaging shown): not read again on leaving
+    QString m_produtoResolvido;
 };

@@ -23,6 +23,33 @@ void LiberarPedidoConferido(int empresa, int pedido, int volume, const QString &
                         "and round(pvivlven * pviqtdeatecar, 2) <> pvivltotal"),
                     QVariantList{ParceiroUsuarioLogado, QStringLiteral("ATUALIZACAO DE VALOR TOTAL - ") + acao,
                                  empresa, pedido});
+    AcompanharLotesDoPedido(empresa, pedido);
+}
+
+void AcompanharLotesDoPedido(int empresa, int pedido)
+{
+    // an item whose batches no longer add up to its loaded quantity: the batches, in code order,
+    // are filled up to their own quantity until the item's is reached; what is left over (batches
+    // holding less than the item) goes to the last one. Batches that add up stay as they are.
+    ExecutarComando(QStringLiteral(
+                        "update pvilote l set pviloteqtdeatecar = n.novo, pvilotealtusuparcod = :0, pvilotealthorario = localtimestamp "
+                        "from (select b.pvilotepvipvcod, b.pvilotepvempparcod, b.pviloteprocod, b.pviloteuvecod, b.pvilotelotecod, "
+                        "greatest(0, least(b.pviloteqtde, i.pviqtdeatecar - coalesce(sum(b.pviloteqtde) over (w rows between "
+                        "unbounded preceding and 1 preceding), 0))) "
+                        "+ case when row_number() over (partition by b.pviloteprocod, b.pviloteuvecod order by b.pvilotelotecod desc) = 1 "
+                        "then greatest(0, i.pviqtdeatecar - sum(b.pviloteqtde) over (partition by b.pviloteprocod, b.pviloteuvecod)) "
+                        "else 0 end as novo "
+                        "from pvilote b join pvi i on i.pvipvcod = b.pvilotepvipvcod and i.pvipvempparcod = b.pvilotepvempparcod "
+                        "and i.pviprocod = b.pviloteprocod and i.pviuvecod = b.pviloteuvecod "
+                        "where b.pvilotepvempparcod = :1 and b.pvilotepvipvcod = :2 and i.pviqtdeatecar is not null "
+                        "and i.pviqtdeatecar <> (select sum(s.pviloteqtdeatecar) from pvilote s where s.pvilotepvipvcod = b.pvilotepvipvcod "
+                        "and s.pvilotepvempparcod = b.pvilotepvempparcod and s.pviloteprocod = b.pviloteprocod "
+                        "and s.pviloteuvecod = b.pviloteuvecod) "
+                        "window w as (partition by b.pviloteprocod, b.pviloteuvecod order by b.pvilotelotecod)) n "
+                        "where l.pvilotepvipvcod = n.pvilotepvipvcod and l.pvilotepvempparcod = n.pvilotepvempparcod "
+                        "and l.pviloteprocod = n.pviloteprocod and l.pviloteuvecod = n.pviloteuvecod and l.pvilotelotecod = n.pvilotelotecod "
+                        "and l.pviloteqtdeatecar is distinct from n.novo"),
+                    QVariantList{ParceiroUsuarioLogado, empresa, pedido});
 }
 
 QList<int> PedidosComVolumeCarregamento(int empresa, int carregamento)

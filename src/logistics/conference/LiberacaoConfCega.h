@@ -24,8 +24,13 @@ struct TItemCarregado {
 // nothing and raise the database's error unchanged.
 
 // The order takes flag "S", its volumes and its loaded value; items whose total changes
-// take the new total, the user, the server time and "ATUALIZACAO DE VALOR TOTAL - " + acao.
+// take the new total, the user, the server time and "ATUALIZACAO DE VALOR TOTAL - " + acao;
+// the items' batches then follow their loaded quantities.
 void LiberarPedidoConferido(int empresa, int pedido, int volume, const QString &acao);
+// The batches of the order's items follow their item's loaded quantity (called by the release):
+// an item's batches that no longer add up to it are refilled in batch order, the user and time
+// stamped; batches that add up are left as they are.
+void AcompanharLotesDoPedido(int empresa, int pedido);
 // The loading's flag and every order of it that serves something, each with its volume
 // from the list (0 when it has none).
 void LiberarCarregamentoConferido(int empresa, int carregamento, const QList<TPedidoVolume> &volumes,

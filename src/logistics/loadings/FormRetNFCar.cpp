@@ -7,6 +7,7 @@
 #include "framework/forms/Mensagem.h"
 #include "logistics/loadings/JanelaRetirada.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/TextoVariant.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -80,7 +81,7 @@ void TFormRetNFCar::abrirNotas()
     for (int l = 0; l < m_notas.size(); ++l) {
         const TNotaRetirada &n = m_notas.at(l);
         const QStringList textos{QString(), QString::number(n.nfnum), n.nfserie, QString::number(n.nfparcod), n.cliente,
-                                 n.nfdemi.toString(QStringLiteral("dd/MM/yyyy"))};
+                                 TextoDataLista(n.nfdemi.startOfDay(), QStringLiteral("dd/MM/yyyy"))};
         for (int c = 0; c < textos.size(); ++c) GradeNotas->setItem(l, c, new QTableWidgetItem(textos.at(c)));
     }
 }

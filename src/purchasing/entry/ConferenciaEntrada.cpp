@@ -111,7 +111,9 @@ void TLancamentoEntrada::ValidarDiferencaCusto()
 {
     if (!Operacao.flagVenda) return;   // "Calcula Custo"
     QStringList relatorio;
-    const Decimal limite = DiferencaCustoEntrada;
+    // the company's limit as configured now: a change made while the entry is open counts
+    const Decimal limite = ValorDecimal(
+        SelecionarValor(QStringLiteral("select coalesce(confdifcustoentrada, 0) from conf where confempparcod = :0"), m_empresa));
     for (int i = 0; i < QueryNFI.quantidadeRegistros(); ++i) {
         QueryNFI.irParaPosicao(i);
         const int produto = QueryNFI.campo(QStringLiteral("nfiprocod")).inteiro();

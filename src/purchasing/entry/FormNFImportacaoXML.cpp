@@ -70,14 +70,21 @@ void TFormNF::ImportarXMLFornecedor()
         ~EsconderProgresso() { p->setVisible(false); }
     } esconde{pBImportar};
     bool importado = false;
+    QString erro;
     try {
         importado = importacao.Importar(xml);
     } catch (const Excecao &e) {
+        erro = e.mensagem();
+    }
+    // the run is over: the bar ends and goes away before any message
+    pBImportar->setValue(pBImportar->maximum());
+    pBImportar->setVisible(false);
+    if (!erro.isEmpty()) {
         mostrarCabecalho();
         mostrarItens();
         mostrarParcelas();
         mostrarTotais();
-        MostrarMensagem(e.mensagem(), tmAdvertencia);
+        MostrarMensagem(erro, tmAdvertencia);
         return;
     }
     if (!importado) {

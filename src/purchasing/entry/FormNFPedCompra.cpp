@@ -211,6 +211,13 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget *pai) : TFormBase(pai), m_e(std::make
     go->addWidget(Mnfobs);
     g->addWidget(grupoObs, linha + 1, 0, 1, 8);
     PageControl->addTab(cab, QStringLiteral("Cabeçalho da Nota"));
+    // the header shown while an entry is typed and the focus is nowhere in it (the toolbar's
+    // "Novo" went disabled, the order's list closed): its first field typed in
+    connect(PageControl, &QTabWidget::currentChanged, this, [this, cab](int) {
+        if (PageControl->currentWidget() != cab || !m_e->editando()) return;
+        QWidget *foco = QApplication::focusWidget();
+        if (!foco || !cab->isAncestorOf(foco)) focarCabecalho();
+    });
 
     // "Despesas"
     DBGrid1 = gradeNFP("DBGrid1", {QStringLiteral("Operação"), QStringLiteral("Fornecedor"), QStringLiteral("Nota"), QStringLiteral("Série"),
@@ -523,6 +530,20 @@ void TFormNFPedCompra::NovoDoPedido(int pedido)
     m_e->Novo(pedido);
     PageControl->setCurrentIndex(0);
     mostrar();
+    focarCabecalho();
+}
+
+void TFormNFPedCompra::focarCabecalho()
+{
+    // "Novo" is disabled by now, so the focus would be nowhere: the first header field typed in
+    for (const auto &[coluna, rotulo] : kCabecalhoNFP) {
+        QLineEdit *e = Campos.value(QString::fromLatin1(coluna));
+        if (e && !e->isReadOnly()) {
+            e->setFocus();
+            return;
+        }
+    }
+    Campos.value(QStringLiteral("nfnum"))->setFocus();
 }
 
 void TFormNFPedCompra::lerCabecalho()
@@ -980,6 +1001,7 @@ void TFormNFPedCompra::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModi
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
             m_e->Cancelar();
             mostrar();
+            focarCabecalho();
         }
         return;
     }

@@ -81,6 +81,7 @@ public:
 private:
     void lerCabecalho();
     void definirEstados();
+    void focarCabecalho();
     void mostrarLotes();
     void qtdeAlterada(int linha, int coluna);
     void sairCampo(const QString &coluna);

@@ -91,15 +91,14 @@ TLancamentoEntrada::TLancamentoEntrada(int empresa, int funcionario) : m_empresa
     QueryNFE.definirSQL(QStringLiteral("select nfe.* from nfe where nfenfcod = :0"));
     QueryNFI.antesGravar = [this](TDataSet &) { antesGravarItem(); };
 
+    // the cost difference accepted is read when the entry is checked, never kept here
     auto q = AbrirConsulta(QStringLiteral("select coalesce(confmfitemaitemmin, 0) as minimo, coalesce(confmfitemaitemmax, 0) as maximo, "
-                                          "coalesce(confdifcustoentrada, 0) as diferenca, "
                                           "(select empaprovcredpiscofins from emp where empparcod = :0) as aprovcred "
                                           "from conf where confempparcod = :0"),
                            m_empresa);
     if (!q->vazia()) {
         MargemItemMinima = q->decimal(QStringLiteral("minimo"));
         MargemItemMaxima = q->decimal(QStringLiteral("maximo"));
-        DiferencaCustoEntrada = q->decimal(QStringLiteral("diferenca"));
         AproveitaCreditoPisCofins = q->texto(QStringLiteral("aprovcred")) == QLatin1String("S");
     }
 }

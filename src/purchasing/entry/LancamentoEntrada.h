@@ -89,7 +89,7 @@ public:
     QString RotuloParceiro = QStringLiteral("Fornecedor");
     bool GrupoDevolucaoVisivel = false;
     bool VencimentoAnteriorConfirmado = false;
-    Decimal MargemItemMinima, MargemItemMaxima, DiferencaCustoEntrada;
+    Decimal MargemItemMinima, MargemItemMaxima;
     bool AproveitaCreditoPisCofins = false;
     TTotaisItensEntrada Totais;
     Decimal TotalParcelas, TotalDespesas;

@@ -9,6 +9,8 @@
 #include "sales/orders/ExclusaoPedido.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
+#include <QStringList>
+
 namespace {
 
 void carregarOperacaoDaNota(int nfcod, RegistroOperacaoFiscal &operacao)
@@ -222,4 +224,21 @@ void TGerenteCancelamentoNotaFiscal::DisponibilizarPedido()
     const int novo = ValorInteiro(r.value(0));
     if (novo <= 0) throw Excecao(ValorTexto(r.value(1)));
     m_mensagemPedido = ValorTexto(r.value(1)) + QStringLiteral(" - Novo pedido: ") + QString::number(novo);
+}
+
+QString AvisoTitulosNaoLigadosNF(int nfcod)
+{
+    const auto q = AbrirConsulta(QStringLiteral(
+                                     "select c.cprcod from nf n join cpr c on c.cprtipo = 'CRC' and c.cprempparcod = n.nfempparcod "
+                                     "and c.cprdocnum = n.nfnum and c.cprdocserie = n.nfserie and c.cprparcod = n.nfparcod "
+                                     "and c.cprnfcod is distinct from n.nfcod "
+                                     "where n.nfcod = :0 and exists (select 1 from cprpg p where p.cprpgcprempparcod = c.cprempparcod "
+                                     "and p.cprpgcprcod = c.cprcod and p.cprpgsta not in ('X', 'D')) order by c.cprcod"),
+                                 nfcod);
+    QStringList titulos;
+    for (q->primeiro(); !q->eof(); q->proximo()) titulos << QString::number(q->inteiro(QStringLiteral("cprcod")));
+    if (titulos.isEmpty()) return QString();
+    return QStringLiteral("Os títulos abaixo têm o número desta nota fiscal, mas não estão ligados a ela: não foram cancelados e "
+                          "continuam em aberto.\r\nTítulos: ") +
+           titulos.join(QStringLiteral(", "));
 }

@@ -131,3 +131,8 @@ public:
     std::unique_ptr<TCancelamentoNotaFiscal> CriarCancelamento(int nfcod, int empresa, bool controleLote,
                                                                const QString &motivo) override;
 };
+
+// After a cancellation: the receivable titles that carry the invoice's number, series and party
+// but are not linked to it (so the cancellation left them as they were) and still have an open
+// instalment, named in a warning; empty when there is none.
+QString AvisoTitulosNaoLigadosNF(int nfcod);

@@ -6,6 +6,7 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/output/LayoutTexto.h"
+#include "framework/text/TextoVariant.h"
 
 #include <QDate>
 
@@ -38,7 +39,7 @@ private:
 
 QString colunaComprovante(const QString &texto, int largura) { return AlinharTexto(texto, largura, QStringLiteral("e"), false); }
 QString zerosComprovante(const QVariant &v, int largura) { return QStringLiteral("%1").arg(ValorInteiro(v), largura, 10, QLatin1Char('0')); }
-QString dataComprovante(const QVariant &v) { return v.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString dataComprovante(const QVariant &v) { return TextoDataLista(v.toDate().startOfDay(), QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace
 
@@ -73,12 +74,13 @@ QByteArray MontarComprovanteCancelamentoNF(int nfcod)
     t.escrever(QStringLiteral("ENDERECO: ") + ValorTexto(cli.value(4)) + QLatin1Char(' ') + ValorTexto(cli.value(5)));
     t.escrever(QStringLiteral("CIDADE: ") + ValorTexto(cli.value(6)) + QLatin1Char('-') + ValorTexto(cli.value(7)) + QStringLiteral("    CEP: ") +
                ValorTexto(cli.value(8)) + QStringLiteral("    FONE: ") + ValorTexto(cli.value(9)));
-    // the instalments of the invoice's receivable titles
-    const QString titulos = QStringLiteral(" cprtipo = 'CRC' and cprempparcod = :0 and cprdocnum = :1 and cprdocserie = :2 and cprparcod = :3 ");
+    // the instalments of the invoice's receivable titles: the titles linked to it, the ones its
+    // cancellation cancelled (f_cancelar_nf), never another title that only shares its number
+    const QString titulos = QStringLiteral(" cprtipo = 'CRC' and cprempparcod = :0 and cprnfcod = :1 ");
     const QString sqlParcelas = QStringLiteral("select cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, coalesce(tcdes, ''), cprdevparcod from cpr "
                                                "join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod "
                                                "left join tc on tccod = cprpgtccod where") + titulos + QStringLiteral("order by cprcod, cprpgcod");
-    const QVariantList chave{empresa, numero, serie, parceiro};
+    const QVariantList chave{empresa, nfcod};
     const QVariant devedor = SelecionarValor(sqlParcelas + QStringLiteral(" limit 1"), chave).toList().value(5);
     t.escrever(QStringLiteral("DEVEDOR: ") + zerosComprovante(devedor, 9) + QStringLiteral(" - ") +
                    ValorTexto(SelecionarValor(QStringLiteral("select pardes from par where parcod=:0"), devedor)),

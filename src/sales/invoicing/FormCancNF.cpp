@@ -202,6 +202,9 @@ void TFormCancNF::CancelarNota()
         return;
     }
     MostrarMensagem(QStringLiteral("Nota Fiscal Cancelada com sucesso"), tmInformacao);
+    // titles sharing its number but not linked to it were left open: said, not hidden
+    const QString soltos = AvisoTitulosNaoLigadosNF(m_nf->campo(QStringLiteral("nfcod")).inteiro());
+    if (!soltos.isEmpty()) MostrarMensagem(soltos, tmAdvertencia);
     m_nf->reabrir();
     atualizarBotoes(true);
 }

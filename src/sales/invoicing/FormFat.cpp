@@ -206,11 +206,10 @@ void TFormFat::Faturar()
     }
     if (r.interrompido) return;
     PageControl1->setCurrentWidget(MemoMensagem);
-    if (!r.erro.isEmpty()) {
-        MostrarMensagem(r.erro, tmAdvertencia);
-        return;
-    }
-    // refused or invoiced: back to state 0; the loading stays for "&Impr.Rom"
+    // a run that failed (rolled back whole) is said, and the window goes back to state 0 as
+    // after a success: "&Novo" and "&Sair" enabled again
+    if (!r.erro.isEmpty()) MostrarMensagem(r.erro, tmAdvertencia);
+    // refused, failed or invoiced: back to state 0; the loading stays for "&Impr.Rom"
     m_car->reabrir();
     mostrarCarregamento();
     definirEstado(0);

@@ -79,7 +79,7 @@ bool TServicoImpressaoNF::Imprimir(QChar modo, TSelecaoImpressaoNF &s, int *impr
         MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
         return false;
     }
-    const QString login = ValorTexto(SelecionarValor(QStringLiteral("select usulogin from usu where usufunparcod=:0"), ParceiroUsuarioLogado));
+    const QString login = ValorTexto(SelecionarValor(QStringLiteral("select usulogin from usu where usufunparcod=:0"), ParceiroUsuarioLogado)).trimmed();
     int total = 0;
     // one run over every form: an invoice of several forms printed by the first is still
     // printed by the next ones, not taken for another station's first print

@@ -54,7 +54,8 @@ void TServicoFaturamento::faturarPedido(TResultadoFaturamento &r, int empresa, i
             mensagem = q->valor(3);
         }
     } catch (const ErroBanco &e) {
-        throw Excecao(QStringLiteral("Erro no Faturamento do Pedido: %1 - %2").arg(pedido).arg(e.mensagem()));
+        // the server's own sentence only: its context lines (the functions that ran) are not the user's
+        throw Excecao(QStringLiteral("Erro no Faturamento do Pedido: %1 - %2").arg(pedido).arg(e.mensagem().section(u'\n', 0, 0).trimmed()));
     }
     if (ValorInteiro(codigo) <= 0)
         throw Excecao(QStringLiteral("Erro no Faturamento do Pedido: %1 - %2").arg(pedido).arg(ValorTexto(mensagem)));

@@ -191,17 +191,19 @@ std::unique_ptr<TControleCRUD> TFormAjusteEst::CriarControle()
 {
     TFormCRUDModulo::CriarControle();   // makes the data module and its data source
     VincularGrade(GridItens, &DM->DsAjusteEstI,
-                  {{QStringLiteral("ajusteestiprocod"), QStringLiteral("Código")},
-                   {QStringLiteral("proref"), QStringLiteral("Referência")},
-                   {QStringLiteral("uvecodbar"), QStringLiteral("Cód. Barras")},
+                  // widths of their own: the calculated texts would take their 254 characters'
+                  // width and push packaging, nature and quantities out of the window
+                  {{QStringLiteral("ajusteestiprocod"), QStringLiteral("Código"), 70},
+                   {QStringLiteral("proref"), QStringLiteral("Referência"), 100},
+                   {QStringLiteral("uvecodbar"), QStringLiteral("Cód. Barras"), 120},
                    {QStringLiteral("prodes"), QStringLiteral("Descrição"), 250},
-                   {QStringLiteral("ajusteestiuvedes"), QStringLiteral("Embalagem")},
-                   {QStringLiteral("ajusteestiuveun"), QStringLiteral("Un.")},
-                   {QStringLiteral("ajusteestiuvemult"), QStringLiteral("Mult.")},
-                   {QStringLiteral("ajusteestinatureza"), QStringLiteral("Natureza")},
-                   {QStringLiteral("ajusteestiqtde"), QStringLiteral("Quantidade")},
-                   {QStringLiteral("qtdeest"), QStringLiteral("Qtde. Est.")},
-                   {QStringLiteral("qtdeestdisp"), QStringLiteral("Qtde. Est. Disp.")}});
+                   {QStringLiteral("ajusteestiuvedes"), QStringLiteral("Embalagem"), 130},
+                   {QStringLiteral("ajusteestiuveun"), QStringLiteral("Un."), 45},
+                   {QStringLiteral("ajusteestiuvemult"), QStringLiteral("Mult."), 55},
+                   {QStringLiteral("ajusteestinatureza"), QStringLiteral("Natureza"), 75},
+                   {QStringLiteral("ajusteestiqtde"), QStringLiteral("Quantidade"), 90},
+                   {QStringLiteral("qtdeest"), QStringLiteral("Qtde. Est."), 90},
+                   {QStringLiteral("qtdeestdisp"), QStringLiteral("Qtde. Est. Disp."), 110}});
     PainelGRID = new TPainelGRID(GridItens);
     TDataSet &i = DM->QAjusteEstI;
     PainelGRID->AdicionarCampo(&i.campo(QStringLiteral("ajusteestiprocod")), EditProCod, pcChave);

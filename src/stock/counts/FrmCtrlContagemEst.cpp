@@ -116,17 +116,23 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     titulo->setObjectName(QStringLiteral("PanelTitulo"));
     v->addWidget(titulo);
 
-    auto *cab = new QFormLayout;
+    // the inventory's header in two rows, so the filters and both grids fit a laptop screen
+    auto *cab = new QGridLayout;
     EditContagem = campo(this, "EditContagem", true);
     EditDataAbertura = campo(this, "EditDataAbertura", true);
     EditUsuario = campo(this, "EditUsuario", true);
     EditSituacao = campo(this, "EditSituacao", true);
     EditUltimaContagem = campo(this, "EditUltimaContagem", true);
-    cab->addRow(QStringLiteral("Contagem"), EditContagem);
-    cab->addRow(QStringLiteral("Data de Abertura"), EditDataAbertura);
-    cab->addRow(QStringLiteral("Usuário que Liberou"), EditUsuario);
-    cab->addRow(QStringLiteral("Situação"), EditSituacao);
-    cab->addRow(QStringLiteral("Ultima Contagem"), EditUltimaContagem);
+    const std::pair<const char *, QLineEdit *> cabecalho[] = {{"Contagem", EditContagem},
+                                                              {"Data de Abertura", EditDataAbertura},
+                                                              {"Usuário que Liberou", EditUsuario},
+                                                              {"Situação", EditSituacao},
+                                                              {"Ultima Contagem", EditUltimaContagem}};
+    for (int i = 0; i < 5; ++i) {
+        cab->addWidget(new QLabel(QString::fromUtf8(cabecalho[i].first), this), i / 3, (i % 3) * 2);
+        cab->addWidget(cabecalho[i].second, i / 3, (i % 3) * 2 + 1);
+    }
+    for (int c = 1; c < 6; c += 2) cab->setColumnStretch(c, 1);
     v->addLayout(cab);
 
     auto *linha = new QHBoxLayout;
@@ -181,19 +187,23 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     const QList<std::pair<const char *, TFiltroCodigoEstoque>> filtros = {
         {"Forn. Principal", forn}, {"Departamento", dep}, {"Seção", sec},     {"Categoria", cat}, {"SubCategoria", scat},
         {"Aplicação", app},        {"Marcas", marca},     {"Família", fam},   {"Produto", pro}};
+    // three filters a row: shown with "Inventário ROTATIVO", the filters leave the products'
+    // grid its rows and the window fits a laptop screen
     int l = 0;
     for (const auto &[rotulo, f] : filtros) {
-        g->addWidget(new QLabel(QString::fromUtf8(rotulo), GroupFiltros), l, 0);
-        g->addWidget(f.linha, l, 1);
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), GroupFiltros), l / 3, (l % 3) * 2);
+        g->addWidget(f.linha, l / 3, (l % 3) * 2 + 1);
         ++l;
     }
+    const int linhaFinal = (l + 2) / 3;
     CheckDispVenda = new QCheckBox(QStringLiteral("Somente os disponíveis para venda."), GroupFiltros);
-    g->addWidget(CheckDispVenda, l, 0, 1, 2);
+    g->addWidget(CheckDispVenda, linhaFinal, 0, 1, 2);
     ComboCondicao = new QComboBox(GroupFiltros);
     ComboCondicao->setObjectName(QStringLiteral("ComboCondicao"));
     ComboCondicao->addItems({QStringLiteral("Todos"), QStringLiteral("Estoque Positivo"), QStringLiteral("Estoque Zero/Negativo")});
-    g->addWidget(new QLabel(QStringLiteral("Condição do estoque"), GroupFiltros), l + 1, 0);
-    g->addWidget(ComboCondicao, l + 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Condição do estoque"), GroupFiltros), linhaFinal, 2);
+    g->addWidget(ComboCondicao, linhaFinal, 3);
+    for (int c = 1; c < 6; c += 2) g->setColumnStretch(c, 1);
     GroupFiltros->setVisible(false);
     v->addWidget(GroupFiltros);
     connect(CheckRotativo, &QCheckBox::toggled, GroupFiltros, &QWidget::setVisible);
@@ -209,6 +219,8 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
     m_itens->setHorizontalHeaderLabels(kColunas);
     GridProdutos->setModel(m_itens);
     vp->addWidget(GridProdutos);
+    // a few rows of products always in view, whatever the filters take
+    GridProdutos->setMinimumHeight(GridProdutos->verticalHeader()->defaultSectionSize() * 6 + GridProdutos->horizontalHeader()->sizeHint().height());
     auto *divisor = new QSplitter(Qt::Vertical, this);
     divisor->addWidget(produtos);
     auto *lotes = new QGroupBox(QStringLiteral("Lotes"), this);

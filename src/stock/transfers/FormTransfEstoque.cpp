@@ -238,6 +238,9 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget *pai) : TFormBase(pai)
     f->addWidget(EditDestDes, 2, 3);
     bbSelAb = BotaoTransf(this, "bbSelAb", QStringLiteral("&Selecionar"));
     bbImprExtPro = BotaoTransf(this, "bbImprExtPro", QStringLiteral("&Imprimir"));
+    // the consultation's actions are Tab stops after the filters (a tool button is clicked only
+    // unless given a focus of its own): Tab from "Filial destino" reaches "Selecionar"
+    for (QToolButton *b : {bbSelAb, bbImprExtPro}) b->setFocusPolicy(Qt::StrongFocus);
     f->addWidget(bbSelAb, 3, 1);
     f->addWidget(bbImprExtPro, 3, 3);
     vc->addWidget(GroupFiltro);

@@ -20,6 +20,7 @@
 #include "framework/text/Acentos.h"
 #include "framework/text/PorExtenso.h"
 #include "support/DesktopTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 
@@ -540,6 +542,94 @@ TEST_F(ChequeProprioTest, JanelaDeTransferencia)
     ASSERT_TRUE(w->Gravar());
     EXPECT_EQ(Cheques(), 1);
     EXPECT_EQ(CxCheque(CaixaA), 124);
+    delete w;
+}
+
+// Each code of the transfer has its list button: the list opens by a click and the row chosen
+// fills the code and its description; the destination's list needs the origin first and leaves
+// it out; the debit list offers the debit-kind transfer accounts, the credit list the
+// credit-kind ones; "A&juda" opens the window's topic.
+TEST_F(ChequeProprioTest, ListasEAjudaDaTransferencia)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    for (const char *sql : {"insert into grupo_conta (gc_id, gc_descricao) values (5190, 'TRANSFERENCIAS') on conflict do nothing",
+                            "insert into conta (conta_id, conta_descricao, conta_codigo, conta_tipo, conta_tipo_conta, conta_status, conta_gc_id)"
+                            " values (5191, 'TRANSF CAIXA DEBITO', '5.1.91', 'S', 'A', 'A', 5190),"
+                            " (5192, 'TRANSF CAIXA CREDITO', '5.1.92', 'E', 'A', 'A', 5190),"
+                            " (5193, 'TRANSF INATIVA', '5.1.93', 'E', 'A', 'I', 5190) on conflict do nothing"})
+        ExecutarComando(QString::fromLatin1(sql));
+    auto *w = new TFormTransfCaixa;
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    // idle: no list opens
+    for (QToolButton *b : {w->bbCxOrigem, w->bbContaDeb, w->bbTC, w->bbCxDestino, w->bbContaCred}) EXPECT_FALSE(b->isEnabled());
+    QTest::mouseClick(w->tbNovo, Qt::LeftButton);
+    ASSERT_TRUE(w->Editando());
+
+    // the destination before the origin
+    r.responder(QStringLiteral("OK"));
+    w->EditCxDestino->setText(QStringLiteral("999"));
+    QTest::mouseClick(w->bbCxDestino, Qt::LeftButton);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe de qual caixa saíra a transferência."))) << r.ultimoTexto().toStdString();
+    EXPECT_TRUE(w->EditCxDestino->text().isEmpty());
+
+    const auto listar = [&r](QStringList &codigos) {
+        r.responderCom([&codigos](QWidget *d) {
+            auto *f = qobject_cast<TFormPesquisa *>(d);
+            ASSERT_TRUE(f);
+            TDataSet &q = *f->QueryLoc;
+            for (q.primeiro(); !q.eof(); q.proximo()) codigos << q.campo(0)->texto();
+            f->reject();
+        });
+    };
+    const struct {
+        const char *nome;
+        QToolButton *botao;
+        QLineEdit *codigo, *descricao;
+        QString escolha, descrito;
+        QStringList oferece, naoOferece;
+    } casos[] = {
+        {"origem", w->bbCxOrigem, w->EditCxOrigem, w->EditCxOrigemDes, QStringLiteral("BANCO LIVRO"), QStringLiteral("BANCO LIVRO"),
+         {QString::number(CaixaA), QString::number(CaixaB)}, {}},
+        {"destino", w->bbCxDestino, w->EditCxDestino, w->EditCxDestinoDes, QStringLiteral("CAIXA LIVRO"), QStringLiteral("CAIXA LIVRO"),
+         {QString::number(CaixaB)}, {QString::number(CaixaA)}},
+        {"conta débito", w->bbContaDeb, w->EditContaDeb, w->EditContaDebDes, QStringLiteral("TRANSF CAIXA DEBITO"), QStringLiteral("TRANSF CAIXA DEBITO"),
+         {QStringLiteral("5191")}, {QStringLiteral("5192")}},
+        {"conta crédito", w->bbContaCred, w->EditContaCred, w->EditContaCredDes, QStringLiteral("TRANSF CAIXA CREDITO"),
+         QStringLiteral("TRANSF CAIXA CREDITO"), {QStringLiteral("5192")}, {QStringLiteral("5191"), QStringLiteral("5193")}},
+        {"cobrança", w->bbTC, w->EditTC, w->EditTCDes, QStringLiteral("CHEQUE TRANSF"), QStringLiteral("CHEQUE TRANSF"),
+         {QString::number(TcCheque), QString::number(TcDinheiroTr)}, {QString::number(TcCartao)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList codigos;
+        listar(codigos);
+        QTest::mouseClick(c.botao, Qt::LeftButton);
+        for (const QString &o : c.oferece) EXPECT_TRUE(codigos.contains(o)) << o.toStdString() << " in " << codigos.join(u',').toStdString();
+        for (const QString &o : c.naoOferece) EXPECT_FALSE(codigos.contains(o)) << o.toStdString();
+        r.responderCom(EscolherNaLista(c.escolha));
+        QTest::mouseClick(c.botao, Qt::LeftButton);
+        EXPECT_EQ(c.descricao->text(), c.descrito);
+        EXPECT_FALSE(c.codigo->text().trimmed().isEmpty());
+    }
+    // the destination chosen from its list fills the empty notes
+    EXPECT_EQ(w->EditObsDeb->text(), QStringLiteral("Deb.Transf-Cx.Dest:") + QString::number(CaixaB));
+    EXPECT_EQ(w->EditObsCred->text(), QStringLiteral("Cred.Transf-Cx.Orig:") + QString::number(CaixaA));
+    // a cheque charge type chosen from the list opens the cheque group
+    EXPECT_TRUE(w->GroupCheque->isEnabled());
+    EXPECT_EQ(w->EditEmitente->text(), QStringLiteral("EMPRESA DOC"));
+
+    // the help button of the toolbar, between Gravar and Sair
+    EXPECT_EQ(w->topicoAjudaJanela(), 63);
+    EXPECT_EQ(w->tbAjuda->text(), QStringLiteral("A&juda"));
+    r.responder(QStringLiteral("OK"));
+    QTest::mouseClick(w->tbAjuda, Qt::LeftButton);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Ajuda não disponível para o tópico 63."))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(u'|').toStdString();
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->Editando());
     delete w;
 }
 

@@ -2,6 +2,7 @@
 
 #include "finance/cash/FormEf.h"
 #include "finance/cash/RelatorioEfetivacao.h"
+#include "finance/cash/ValidacaoEfetivacao.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
@@ -154,6 +155,34 @@ TEST_F(JanelaEfetivacaoTest, RecusasDaPaginaDeDocumentos)
     RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
     w->close();
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Carregamento ainda possui parcelas não efetivadas")));
+}
+
+// Another loading's code typed over the listed one: the listed documents and their marks go at
+// once (nothing of the old loading can be effectivated under the new code); "Selecionar" lists
+// the new loading's.
+TEST_F(JanelaEfetivacaoTest, NovoCarregamentoDigitadoLimpaALista)
+{
+    CarregamentoDespachado(871);
+    CriarNotaCarregamento(8714, 871, {}, TcDinheiro, OpBonificacao, D("30"));
+    CarregamentoDespachado(872);
+    auto *w = new TFormEf;
+    w->show();
+    w->PageControl1->setCurrentIndex(1);
+    w->EditCarCod->setText(QStringLiteral("871"));
+    w->SelecionarDocumentos();
+    w->QueryNF.MarcarTodos(true);
+    ASSERT_GT(w->DBGrid3->model()->rowCount(), 0);
+    w->EditCarCod->setFocus();
+    QTest::keyClick(w->EditCarCod, Qt::Key_Backspace);
+    QTest::keyClicks(w->EditCarCod, QStringLiteral("2"));
+    EXPECT_EQ(w->EditCarCod->text(), QStringLiteral("872"));
+    EXPECT_EQ(w->DBGrid3->model()->rowCount(), 0);
+    EXPECT_FALSE(w->QueryNF.Q.ativo());
+    // "Selecionar" lists the new loading's documents, none of them marked
+    QTest::mouseClick(w->tbSelecionar, Qt::LeftButton);
+    EXPECT_TRUE(w->QueryNF.Q.ativo());
+    EXPECT_TRUE(DocumentosMarcados(w->QueryNF.Q).isEmpty());
+    w->close();
 }
 
 // The split page: the instalments' charge-type, account and cost-centre cells have lookups;

@@ -91,6 +91,49 @@ TEST(ClienteLinhasTCP, ServicoMortoMudoOuInterrompido)
     }
 }
 
+TEST(ClienteLinhasTCP, LimitesDaRespostaEDaTroca)
+{
+    struct Caso {
+        const char *nome;
+        QStringList resposta;   // then the connection stays open
+        TLimitesLinhasTCP limites;
+        const char *falha;      // empty: ends with "fim"
+        int linhas;             // lines received in all
+    };
+    const QStringList tres{QStringLiteral("ab"), QString(), QStringLiteral("fim")};
+    const Caso casos[] = {
+        {"linhas no limite, a vazia contada", tres, {5000, 5000, 0, 3, 0}, "", 3},
+        {"uma linha além", tres, {5000, 5000, 0, 2, 0}, "excede 2 linhas.", 3},
+        {"caracteres no limite", tres, {5000, 5000, 0, 0, 5}, "", 3},
+        {"um caractere além", tres, {5000, 5000, 0, 0, 4}, "excede 4 caracteres.", 3},
+        // each line comes well within the wait between two lines: the exchange's time ends it
+        {"tempo da troca", {QStringLiteral("começando")}, {5000, 5000, 300, 0, 0}, "não concluiu a resposta em 300 ms.", 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ServidorLinhasStub stub;
+        for (const QString &l : c.resposta) stub.enviar(l);
+        Sessao s;
+        s.cliente.definirLimites(c.limites);
+        ASSERT_TRUE(s.rodar(stub.porta()));
+        if (*c.falha) {
+            EXPECT_TRUE(s.falha.endsWith(QString::fromUtf8(c.falha))) << s.falha.toStdString();
+            EXPECT_TRUE(s.cliente.limiteExcedido());
+            EXPECT_FALSE(s.linhas.contains(QStringLiteral("fim"))) << "the line past the bound is not delivered";
+        } else {
+            EXPECT_TRUE(s.falha.isEmpty()) << s.falha.toStdString();
+            EXPECT_EQ(s.linhas, c.resposta);
+        }
+        EXPECT_EQ(s.cliente.linhasRecebidas(), c.linhas);
+    }
+    // the other failures are no bound passed
+    Sessao morto;
+    morto.cliente.definirLimites({5000, 5000, 2000, 10, 10});
+    ASSERT_TRUE(morto.rodar(ServidorLinhasStub::portaSemServico()));
+    EXPECT_FALSE(morto.falha.isEmpty());
+    EXPECT_FALSE(morto.cliente.limiteExcedido());
+}
+
 TEST(ClienteLinhasTCP, EncerrarNaoEmiteNada)
 {
     ServidorLinhasStub stub;

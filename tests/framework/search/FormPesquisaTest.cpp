@@ -13,6 +13,7 @@
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/search/PesquisarReabrir.h"
 #include "framework/input/VinculoCampo.h"
+#include "support/MouseJanela.h"
 #include "support/TabelaPesquisa.h"
 
 #include <QHeaderView>
@@ -205,6 +206,30 @@ TEST_F(FormPesquisaTest, PesquisarCodigoPreencheEAvanca)
     RespondedorDialogos::instancia().responderTecla(Qt::Key_Escape);
     EXPECT_FALSE(PesquisarCodigo(nullptr, {j.codigo}, {j.descricao}, SqlLista));
     EXPECT_EQ(j.codigo->text(), QStringLiteral("991"));
+}
+
+// A cell of another column clicked, then Enter: that row is the one chosen, not the first row
+// of a list reopened for the clicked column.
+TEST_F(FormPesquisaTest, CliqueEmOutraColunaEEnterEscolheALinhaClicada)
+{
+    JanelaCodigo j;
+    AtivarJanela(&j.janela);
+    j.codigo->setFocus();
+    QString esperado;
+    RespondedorDialogos::instancia().responderCom([&esperado](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        ASSERT_GT(f->DBGridB->model()->rowCount(), 4);
+        const QModelIndex celula = f->DBGridB->model()->index(3, 2);
+        esperado = f->DBGridB->model()->index(3, 0).data().toString();
+        CliqueComoUsuario(f->DBGridB->viewport(), f->DBGridB->visualRect(celula).center());
+        ASSERT_EQ(f->DBGridB->currentIndex(), celula);
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+    });
+    PodeMemorizar = false;
+    EXPECT_TRUE(PesquisarCodigo(nullptr, {j.codigo}, {j.descricao}, SqlLista));
+    EXPECT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(j.codigo->text(), esperado);
 }
 
 TEST_F(FormPesquisaTest, ListagemVaziaLimpaOsControles)

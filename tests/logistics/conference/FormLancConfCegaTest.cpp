@@ -7,7 +7,9 @@
 #include "logistics/conference/FormLancConfCega.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
+#include "support/MouseJanela.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -192,6 +194,30 @@ TEST_F(FormLancConfCegaTest, ProdutoResolvidoAoSairEPainelLimpo)
     EXPECT_TRUE(janela.EditProDes->text().isEmpty());
     EXPECT_EQ(RespondedorDialogos::instancia().naoEsperados(), 0) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
     RespondedorDialogos::instancia().limpar();
+}
+
+// Reads as the scanner sends them to the active window: a click into "Produto", the barcode and
+// Enter, twice; each reading counts and the focus stays in "Produto" for the next one.
+TEST_F(FormLancConfCegaTest, LeiturasComEnterFicamNoProduto)
+{
+    modo(1);
+    TFormLancConfCega janela;
+    AbrirComTodosOsDireitos(janela);
+    AtivarJanela(&janela);
+    janela.tbNovoClick();
+    const int cccod = janela.DM->Conferencia().Codigo;
+    janela.DBEdit1->setText(QString::number(carregamento));
+    ASSERT_TRUE(janela.DBEditCodigoExit());
+    CliqueComoUsuario(janela.Editcodpro);
+    for (int leitura = 1; leitura <= 2; ++leitura) {
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_EQ(foco, janela.Editcodpro) << "reading " << leitura;
+        QTest::keyClicks(foco, QStringLiteral("0358001"));
+        QTest::keyClick(foco, Qt::Key_Return);
+        ASSERT_EQ(janela.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(janela.DBGrid1->item(0, 4)->text(), QStringLiteral("%1,00").arg(leitura));
+    }
+    EXPECT_EQ(itens(cccod), QStringLiteral("35800:2"));
 }
 
 } // namespace

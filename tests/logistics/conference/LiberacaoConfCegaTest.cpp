@@ -137,4 +137,51 @@ TEST_F(LiberacaoConfCegaTest, DuasLiberacoesDoMesmoCarregamentoUmaAposAOutra)
     EXPECT_EQ(estado(), QStringLiteral("S 35401:S/7/20.00 35402:S/8/40.00 35403:N/9/0.00"));
 }
 
+// The batches of a released item follow its loaded quantity: (served, batch quantities, batch
+// loaded quantities before, counted) -> batch loaded quantities after; their sum always equals
+// the item's, so the divergence windows can save the order afterwards.
+TEST_F(LiberacaoConfCegaTest, LotesAcompanhamOItemLiberado)
+{
+    struct Caso {
+        const char *servida;
+        QList<int> lotes;
+        QList<int> carregadosAntes;
+        const char *contada;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"4", {3, 1}, {3, 1}, "3", "3 0"},      // one less counted: the last batch gives it up
+        {"4", {3, 1}, {3, 1}, "4", "3 1"},      // counted as served: untouched
+        {"4", {2, 2}, {2, 2}, "1", "1 0"},
+        {"4", {2, 2}, {2, 2}, "0", "0 0"},
+        {"6", {2, 2}, {2, 2}, "6", "2 4"},      // batches holding less than the item: the rest on the last
+        {"4", {1, 3}, {0, 3}, "3", "0 3"},      // batches already adding up stay as typed
+    };
+    for (const Caso &c : casos) {
+        ExecutarComando(QStringLiteral("delete from pvilote where pvilotepvipvcod = 35402"));
+        ExecutarComando(QStringLiteral("update pvi set pviqtdeate = :0, pviqtdeatecar = :0 where pvipvcod = 35402 and pviprocod = 35400"),
+                        QVariantList{QString::fromLatin1(c.servida), QString::fromLatin1(c.servida)});
+        for (int i = 0; i < c.lotes.size(); ++i)
+            ExecutarComando(QStringLiteral("insert into pvilote (pvilotepvipvcod, pvilotepvempparcod, pviloteprocod, pviloteuvecod, "
+                                           "pvilotelotecod, pviloteqtde, pviloteqtdeatecar) values (35402, :0, 35400, 35401, :1, :2, :3)"),
+                            QVariantList{Empresa1, 354001 + i, c.lotes[i], c.carregadosAntes[i]});
+        TLiberacaoConfCega l;
+        l.Empresa = Empresa1;
+        l.Pedido = 35402;
+        l.VolumePedido = 1;
+        l.Acao = kAcaoConf;
+        l.Itens = {{35402, 35400, 35401, Decimal::deTexto(QString::fromLatin1(c.contada))}};
+        ASSERT_EQ(GravarLiberacaoConferencia(l), QString());
+        const QString caso = QStringLiteral("served %1, counted %2").arg(QString::fromLatin1(c.servida), QString::fromLatin1(c.contada));
+        EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(pviloteqtdeatecar::int::text, ' ' order by pvilotelotecod) "
+                                                            "from pvilote where pvilotepvipvcod = 35402"))),
+                  QString::fromLatin1(c.esperado))
+            << caso.toStdString();
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvcod = 35402 and pviprocod = 35400 and pviqtdeatecar = "
+                                        "(select sum(pviloteqtdeatecar) from pvilote where pvilotepvipvcod = 35402)")),
+                  1)
+            << caso.toStdString();
+    }
+}
+
 } // namespace

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -595,3 +597,43 @@ TEST_F(FormNFPedCompraTest, QtdeEntradaDigitadaSobreACelula)
     }
 }
 } // namespace
+
+// Alt+N with the order chosen, then the header's tab clicked: what is typed lands in "Número";
+// the same after an entry given up with Esc and a new one started.
+TEST_F(FormNFPedCompraTest, NovoDoPedidoDigitaNoNumero)
+{
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    AtivarJanela(f);
+    auto &r = RespondedorDialogos::instancia();
+    const auto escolherPedido = [](QWidget *d) {
+        auto *p = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(p);
+        auto *v = p->findChild<QTableView *>();
+        ASSERT_TRUE(v);
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString() == QLatin1String("98320")) v->setCurrentIndex(v->model()->index(i, 0));
+        QTest::keyClick(v, Qt::Key_Return);
+    };
+    QLineEdit *numero = f->Campos.value(QStringLiteral("nfnum"));
+    for (const QString &digitos : {QStringLiteral("8801"), QStringLiteral("8802")}) {
+        AtivarJanela(f);
+        r.responderCom(escolherPedido);
+        QTest::keyClick(f, Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(250);   // a button's shortcut clicks it animated, a moment later
+        ASSERT_TRUE(f->Entrada().editando());
+        AtivarJanela(f);   // the list closed: the window manager gives the window back its activation
+        auto *abas = f->PageControl->tabBar();
+        CliqueComoUsuario(abas, abas->tabRect(1).center());
+        ASSERT_EQ(f->PageControl->currentIndex(), 1);
+        QWidget *foco = QApplication::focusWidget();
+        ASSERT_TRUE(foco);
+        EXPECT_EQ(foco, numero);
+        QTest::keyClicks(foco, digitos);
+        EXPECT_EQ(numero->text(), digitos);
+        r.responder(QStringLiteral("Sim"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(f->Entrada().editando());
+    }
+    f->close();
+}

@@ -539,6 +539,30 @@ TEST_F(FormNFTest, GravarEntradaDigitadaMostraSucessoEFicaNaNota)
     DefinirLancamentoTitulos(nullptr);
 }
 
+// The cost difference accepted is the company's as configured when the entry is saved: a
+// change made while the entry is open counts at the next Gravar.
+TEST_F(FormNFTest, LimiteDeDiferencaDeCustoLidoAoGravar)
+{
+    auto &r = RespondedorDialogos::instancia();
+    // the stock's cost 30 % over the invoice's 5,00 a unit
+    ExecutarComando(QStringLiteral("update est set estcustocompra = 6.5 where estempparcod = 9830 and estprocod = 98301"));
+    ExecutarComando(QStringLiteral("update conf set confdifcustoentrada = 20 where confempparcod = 9830"));
+    TFormNF *f = EntradaProntaParaGravar();
+    r.responder(QStringLiteral("OK"));
+    f->tbGravar->click();
+    EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Limite estabelecido: 20,0000%"))) << r.ultimoTexto().toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 9001")), 0);
+    // the limit raised elsewhere while the entry stays open
+    ExecutarComando(QStringLiteral("update conf set confdifcustoentrada = 50 where confempparcod = 9830"));
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    QTest::mouseClick(f->tbGravar, Qt::LeftButton);
+    EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Nota fiscal gravada com sucesso!"))) << r.textos().join(u'|').toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 9001 and nfparcod = 9831")), 1);
+    f->close();
+    DefinirLancamentoTitulos(nullptr);
+}
+
 // Letters in a header amount or number, then the save by its button, by Alt+G, or the box left
 // by Tab and then the save: the system's refusal, the focus back in the box, the column as it
 // was and no invoice written.

@@ -29,6 +29,7 @@
 #include <QTextEdit>
 
 #include <QDir>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -543,9 +544,15 @@ TEST_F(FormNFCapturaXMLTest, CapturarXMLPreencheATelaEDesabilitaOBotao)
         << r.ultimoTexto().toStdString();
     sair(janela->DBEditOPNFCod, QStringLiteral("98316"));
     escolherArquivo(nome);
-    r.responder(QStringLiteral("OK"));
+    // the success is told with the progress over and out of sight
+    bool barraAVista = true;
+    r.responderCom([&barraAVista, janela](QWidget *d) {
+        barraAVista = janela->pBImportar->isVisible();
+        if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->accept();
+    });
     janela->bbCapturarXML->click();
     EXPECT_TRUE(r.ultimoTexto().contains(QStringLiteral("Nenhuma crítica encontrada. Arquivo importado com sucesso!"))) << r.textos().join(u'|').toStdString();
+    EXPECT_FALSE(barraAVista);
     EXPECT_FALSE(janela->bbCapturarXML->isEnabled());
     EXPECT_EQ(janela->EditCNPJ->text(), QStringLiteral("11222333000181"));
     EXPECT_EQ(janela->EditForDes->text(), QStringLiteral("FORNECEDOR ENTRADA LTDA"));

@@ -276,8 +276,8 @@ TEST_F(LancamentoEntradaTest, DiferencaDeCustoPorUnidadeBase)
         SCOPED_TRACE(std::string(c.qtde) + " x " + c.mult + " por " + c.valor);
         ExecutarComando(QStringLiteral("update est set estcustocompra = :0 where estempparcod = 9830 and estprocod = 98301"),
                         QVariant::fromValue(D(c.custoAtual)));
+        ExecutarComando(QStringLiteral("update conf set confdifcustoentrada = :0 where confempparcod = 9830"), QVariant::fromValue(D(c.limite)));
         Iniciar(OpCusto);
-        l->DiferencaCustoEntrada = D(c.limite);
         hd("nfvlpro", c.valor);
         hd("nfvl", c.valor);
         auto p = Painel(98301, 98301, c.qtde, c.mult, c.valor, "0", "0", "0");

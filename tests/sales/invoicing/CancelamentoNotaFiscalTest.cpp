@@ -221,4 +221,34 @@ TEST_F(CancelamentoNotaFiscalTest, ComprovanteNaRotaArquivo)
     EXPECT_TRUE(texto.contains(QStringLiteral("Valor Total: 132,40"))) << texto.toStdString();
 }
 
+// A title that carries the invoice's number, series and party but is not linked to it: the
+// cancellation leaves it as it was, the voucher does not list it as cancelled, and the warning
+// after the success names it.
+TEST_F(CancelamentoNotaFiscalTest, TituloSoComONumeroDaNotaENomeado)
+{
+    const int nf = Faturar(91001);
+    const int titulo = Contar(QStringLiteral("select cprcod from cpr where cprnfcod = :0"), nf);
+    ASSERT_GT(titulo, 0);
+    EXPECT_EQ(AvisoTitulosNaoLigadosNF(nf), QString());
+    const int solto = titulo + 5000;
+    for (const char *sql : {"create temporary table cpr_solto as select * from cpr where cprcod = :0",
+                            "update cpr_solto set cprcod = cprcod + 5000, cprnfcod = null",
+                            "insert into cpr select * from cpr_solto",
+                            "create temporary table cprpg_solto as select * from cprpg where cprpgcprcod = :0",
+                            "update cprpg_solto set cprpgcprcod = cprpgcprcod + 5000, cprpgsta = 'A'",
+                            "insert into cprpg select * from cprpg_solto"})
+        ExecutarComando(QString::fromLatin1(sql), QString::fromLatin1(sql).contains(QLatin1String(":0")) ? QVariant(titulo) : QVariant());
+    TGerenteCancelamentoNotaFiscal gerente(nf, QStringLiteral("CLIENTE DESISTIU"));
+    gerente.Validar();
+    EXPECT_TRUE(gerente.Cancelar());
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprcod = :0 and cprpgsta <> 'X'"), titulo), 0);
+    EXPECT_GT(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprcod = :0 and cprpgsta = 'A'"), solto), 0);
+    const QString aviso = AvisoTitulosNaoLigadosNF(nf);
+    EXPECT_TRUE(aviso.contains(QString::number(solto))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(QStringLiteral(" %1,").arg(titulo))) << aviso.toStdString();
+    const QString texto = QString::fromLatin1(MontarComprovanteCancelamentoNF(nf));
+    EXPECT_TRUE(texto.contains(QStringLiteral("        %1-1").arg(titulo))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("        %1-1").arg(solto))) << texto.toStdString();
+}
+
 } // namespace

@@ -156,6 +156,33 @@ TEST_F(JanelasFaturamentoTest, EscNoFaturamentoPerguntaAntesDeDesistir)
     w->close();
 }
 
+// A run the server refuses: the message holds the server's sentence only (not its context
+// lines), nothing is invoiced, and the window goes back to its first state with "&Novo" and
+// "&Sair" enabled.
+TEST_F(JanelasFaturamentoTest, FaturamentoRecusadoVoltaAoEstadoInicial)
+{
+    CriarCarregamento(95001);
+    CriarPedido(91003, 904, Empresa, Carteira, 95001);
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 200 where pvipvcod = 91003 and pviprocod = 9001"));
+    ExecutarComando(QStringLiteral("update car set cartranspparcod = 903 where carcod = 95001"));
+    auto *w = new TFormFat;
+    w->show();
+    w->CarregarCarregamento(95001);
+    ASSERT_EQ(w->Estado(), 1);
+    RespondedorDialogos::instancia().responder(QStringLiteral("OK"));
+    QTest::mouseClick(w->tbFaturar, Qt::LeftButton);
+    const QString mensagem = ultimaMensagem();
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Erro no Faturamento do Pedido: 91003 - "))) << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains(QStringLiteral("CONTEXT"))) << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains(QStringLiteral("PL/pgSQL"))) << mensagem.toStdString();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf")), 0);
+    EXPECT_EQ(w->Estado(), 0);
+    EXPECT_TRUE(w->tbNovo->isEnabled());
+    EXPECT_TRUE(w->tbSair->isEnabled());
+    EXPECT_FALSE(w->tbFaturar->isEnabled());
+    w->close();
+}
+
 } // namespace
 
 namespace {

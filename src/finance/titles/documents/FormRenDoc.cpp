@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -333,7 +334,8 @@ TFormRenDoc::TFormRenDoc(TLadoRenegociacao lado, QWidget *pai) : TFormBase(pai),
     celula(QStringLiteral("Parceiro"), EditDev, 0);
     celula(QString(), bbDev, 1);
     celula(QString(), EditDevDes, 2, 3);
-    celula(QString(), EditDevFan, 5, 2);
+    // the trade name ends before the cash box's caption
+    celula(QString(), EditDevFan, 5);
     celula(QStringLiteral("Caixa"), EditCxCod, 7);
     celula(QString(), bbCx, 8);
     celula(QString(), EditCxDes, 9);
@@ -735,7 +737,7 @@ QList<TDocumentoNovoRen> TFormRenDoc::Novos() const
     QList<TDocumentoNovoRen> novos;
     for (int l = 0; l < DBGrid2->rowCount(); ++l) {
         TDocumentoNovoRen n;
-        n.vencimento = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColVenc), QStringLiteral("dd/MM/yyyy"));
+        n.vencimento = LerDataDocumentoRen(TextoCelulaRen(DBGrid2, l, ColVenc));
         n.cobranca = TextoCelulaRen(DBGrid2, l, ColCob).toInt();
         n.valor = TextoParaValor(TextoCelulaRen(DBGrid2, l, ColValor));
         n.desconto = TextoParaValor(TextoCelulaRen(DBGrid2, l, ColDesc));
@@ -753,8 +755,8 @@ QList<TDocumentoNovoRen> TFormRenDoc::Novos() const
         n.nossoNumero = TextoCelulaRen(DBGrid2, l, ColNossoNumero);
         n.obs = TextoCelulaRen(DBGrid2, l, ColObs);
         n.obsBoleto = TextoCelulaRen(DBGrid2, l, ColObsBol);
-        n.competencia = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColCompetencia), QStringLiteral("dd/MM/yyyy"));
-        n.emissao = QDate::fromString(TextoCelulaRen(DBGrid2, l, ColEmissao), QStringLiteral("dd/MM/yyyy"));
+        n.competencia = LerDataDocumentoRen(TextoCelulaRen(DBGrid2, l, ColCompetencia));
+        n.emissao = LerDataDocumentoRen(TextoCelulaRen(DBGrid2, l, ColEmissao));
         n.arquivoRemessa = TextoCelulaRen(DBGrid2, l, ColRemessa);
         n.carteira = TextoCelulaRen(DBGrid2, l, ColCarteira).toInt();
         n.parcela = TextoCelulaRen(DBGrid2, l, ColParcela);
@@ -948,11 +950,30 @@ void TFormRenDoc::AoAlterarCelula(int linha, int coluna)
         const QSignalBlocker bloqueio(DBGrid2);
         item->setText(anterior);
         DBGrid2->setCurrentCell(linha, coluna);
+        // the grid moves on after the cell's edit is committed: back to the cell after that
+        QTimer::singleShot(0, DBGrid2, [grade = DBGrid2, linha, coluna] {
+            if (linha < grade->rowCount()) grade->setCurrentCell(linha, coluna);
+        });
         AtualizarTotais();
     };
+    if (coluna == ColVenc || coluna == ColCompetencia || coluna == ColEmissao) {
+        // the date cells take dd/mm/yyyy or its digits; a date that does not exist is refused
+        // and the cell gets its text back
+        if (texto.isEmpty()) return;
+        const QDate data = LerDataDocumentoRen(texto);
+        if (!data.isValid()) {
+            MostrarMensagem(QStringLiteral("A data está incorreta."), tmAdvertencia);
+            voltar(LerDataDocumentoRen(m_textoCelula).isValid() ? m_textoCelula : QString());
+            return;
+        }
+        if (texto != data.toString(QStringLiteral("dd/MM/yyyy"))) {
+            const QSignalBlocker bloqueio(DBGrid2);
+            item->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
+        }
+    }
     if (coluna == ColVenc) {
-        const QDate vencimento = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-        if (!vencimento.isValid()) return;
+        const QString texto = item->text();
+        const QDate vencimento = LerDataDocumentoRen(texto);
         if (vencimento < QDate(1900, 1, 1)) {
             MostrarMensagem(QStringLiteral("Data de Vencimento não pode ser INFERIOR ao ano de 1900.\r\nData Informada:") + texto + QStringLiteral("\r\n"),
                             tmAdvertencia);
@@ -960,7 +981,7 @@ void TFormRenDoc::AoAlterarCelula(int linha, int coluna)
             return;
         }
         if (m_lado == TLadoRenegociacao::Receber && !m_podeAlemPrazo && QueryDoc.ativo() && !QueryDoc.vazio()) {
-            QDate emissao = QDate::fromString(TextoCelulaRen(DBGrid2, linha, ColEmissao), QStringLiteral("dd/MM/yyyy"));
+            QDate emissao = LerDataDocumentoRen(TextoCelulaRen(DBGrid2, linha, ColEmissao));
             if (!emissao.isValid()) emissao = QueryDoc.campo(QStringLiteral("docdemi")).valor().toDate();
             const int prazo = ValorInteiro(SelecionarValor(QStringLiteral("select coalesce(clipz, 0) from cli where cliparcod = :0"),
                                                            QueryDoc.campo(QStringLiteral("docdevparcod")).valor().toInt()));

@@ -4,8 +4,10 @@
 #include "framework/core/Excecao.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/session/Sessao.h"
+#include "framework/text/DataTexto.h"
 #include "shell/ModeloPrivAcaoUsuario.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -90,6 +92,16 @@ QString VerificarTotaisRenegociacao(const TTotaisRenegociacao &t, const Decimal 
     const Decimal perc = ((juros ? brNovo - brAntigo : brAntigo - brNovo) / brAntigo * Decimal(100)).arredondado(2);
     const Decimal limite = (juros ? limiteJuros : limiteDesconto).arredondado(2);
     return perc > limite ? FaltaLimite(t, perc, limite, juros) : QString();
+}
+
+QDate LerDataDocumentoRen(const QString &texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty()) return {};
+    static const QRegularExpression soDigitos(QStringLiteral("^\\d{8}$"));
+    if (soDigitos.match(t).hasMatch()) t = t.left(2) + u'/' + t.mid(2, 2) + u'/' + t.mid(4);
+    if (t.count(u'/') != 2) return {};
+    return QDate::fromString(NormalizarDataTexto(t), QStringLiteral("dd/MM/yyyy"));
 }
 
 QString VerificarPrazoMaximoCliente(const QDate &emissao, const QDate &vencimento, int prazo)
@@ -260,8 +272,9 @@ void TRenegociacao::Validar(const QList<int> &antigosCodigos, const QList<TDocum
 {
     const bool vale = m_lado == TLadoRenegociacao::Vale;
     for (const auto &n : novos) {
-        // a vale's replacement needs its due date and charge type first, and its account after the number
-        if (vale && !n.vencimento.isValid()) throw Excecao(QStringLiteral("Informe a data de vencimento."));
+        // no new document is written without a due date; a vale's replacement needs its charge
+        // type too, and its account after the number
+        if (!n.vencimento.isValid()) throw Excecao(QStringLiteral("Informe a data de vencimento."));
         if (vale && n.cobranca <= 0) throw Excecao(QStringLiteral("Informe o Tipo de Cobrança."));
         const QString tipoDoc = m_conexao.valor(QStringLiteral("select tctdoc from tc where tccod=:0"), n.cobranca).toString().trimmed();
         if (QStringList{QStringLiteral("CH"), QStringLiteral("DP"), QStringLiteral("NP"), QStringLiteral("BO")}.contains(tipoDoc) &&
@@ -322,6 +335,7 @@ QList<int> TRenegociacao::Gravar(const QList<int> &antigosCodigos, QList<TDocume
     const bool receber = m_lado != TLadoRenegociacao::Pagar;
     if (vale) VerificarContaRetornoVale(novos);
     for (const auto &n : novos) {
+        if (!n.vencimento.isValid()) throw Excecao(QStringLiteral("Informe a data de vencimento."));
         if (n.valor <= Decimal(0)) throw Excecao(QStringLiteral("Não é possivel realizar um lançamento com valor R$0,00."));
         if (receber && n.conta <= 0) throw Excecao(QStringLiteral("Selecione uma conta para o documento renegociado."));
     }

@@ -82,6 +82,11 @@ QString VerificarTotaisRenegociacao(const TTotaisRenegociacao &t, const Decimal 
 // The account of the money a vale renegotiation receives (0 when none is configured).
 int ContaRetornoVale(const TConexaoServico &conexao);
 
+// A date typed in a date cell of the new documents: "ddmmyyyy" (digits only) reads as
+// dd/mm/yyyy, "d/m/yy" is completed; an empty text or a date that does not exist gives an
+// invalid date.
+QDate LerDataDocumentoRen(const QString &texto);
+
 // The refusal of a due date beyond the customer's maximum term (issue + clipz days), "" when
 // it passes; a customer without clipz counts 0 days.
 QString VerificarPrazoMaximoCliente(const QDate &emissao, const QDate &vencimento, int prazo);

@@ -359,7 +359,9 @@ void TFormCPRPag::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers
         DefinirEdicao(false, false);
         if (m_titulo.codigo > 0) Carregar(m_titulo.empresa, m_titulo.codigo);
         else {
+            // the emptied form holds no title, so no situation either
             m_titulo = TTituloPagar();
+            m_titulo.situacao.clear();
             MostrarTitulo();
         }
         return;
@@ -409,7 +411,17 @@ void TFormCPRPag::DefinirEdicao(bool editando, bool inserindo)
 
 void TFormCPRPag::SelecionarSituacao(const QString &situacao)
 {
-    (situacao == QLatin1String("P") ? rbPendente : rbAprovado)->setChecked(true);
+    const QString s = situacao.trimmed();
+    if (s == QLatin1String("P") || s == QLatin1String("A")) {
+        (s == QLatin1String("P") ? rbPendente : rbAprovado)->setChecked(true);
+        return;
+    }
+    // an emptied form: neither situation
+    for (QRadioButton *b : {rbPendente, rbAprovado}) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
 }
 
 QString TFormCPRPag::SituacaoEscolhida() const

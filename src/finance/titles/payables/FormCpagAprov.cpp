@@ -129,6 +129,10 @@ TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
     auto *g = new QGridLayout(filtro);
     const auto edit = [filtro](const char *nome, bool leitura = false) { return EditJanelaTitulos(QString::fromLatin1(nome), filtro, leitura); };
     const QDate hoje = SelecionarValor(QStringLiteral("select current_date")).toDate();
+    // made in the order Tab walks them: the date kind, the dates, "Qualquer Data", the codes
+    ComboData = new QComboBox(filtro);
+    ComboData->setObjectName(QStringLiteral("ComboData"));
+    ComboData->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")});
     DTPVenc1 = new QDateEdit(hoje.addDays(-7), filtro);
     DTPVenc1->setObjectName(QStringLiteral("DTPVenc1"));
     DTPVenc2 = new QDateEdit(hoje, filtro);
@@ -139,9 +143,6 @@ TFormCpagAprov::TFormCpagAprov(QWidget *pai) : TFormBase(pai)
     }
     CheckQData = new QCheckBox(QStringLiteral("Qualquer Data"), filtro);
     CheckQData->setObjectName(QStringLiteral("CheckQData"));
-    ComboData = new QComboBox(filtro);
-    ComboData->setObjectName(QStringLiteral("ComboData"));
-    ComboData->addItems({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")});
     EditTCCod = edit("EditTCCod");
     EditTCDes = edit("EditTCDes", true);
     EditNF = edit("EditNF");

@@ -20,7 +20,7 @@ QString CampoObrigatorioFolha(const QString &rotulo)
 // The open advances ("CRV" documents not settled, renegotiated, excluded or returned) of the
 // employee under the employee's own company, due in the period: :0 and :1 the period.
 const QString kSomaAdiantamentos = QStringLiteral(
-    "(select sum(docv) from doc join tc on doctccod = tccod where docdevparcod = parcod and docempparcod = fun.funempparcod"
+    "(select sum(docv) from doc join tc on doctccod = tccod where docdevparcod = parcod and docempparcod = :6"
     " and docsta not in ('BA','RN','EX','DD') and doctipo in ('CRV') and docdvenc between :0 and :1)");
 
 // Columns of the complete payroll: the line's value, else the employee's default, else 0.
@@ -93,7 +93,7 @@ QList<TLinhaFolha> TFolhaPagamento::CarregarFuncionarios(int mesCodigo, int ano,
     const TPeriodoFolha periodo = PeriodoAdiantamentosFolha(ano > 0 ? ano : 2000, mesCodigo >= 1 ? mesCodigo : 1);
     // a saved payroll: its own lines; otherwise every active employee (the complete payroll
     // only those flagged for it). A month has one payroll for every company: each line carries
-    // its employee's company
+    // its employee's company, the advances summed are the logged company's
     const QString condicao = codigo > 0 ? QStringLiteral(" and folhaifunparcod > 0")
                                         : QStringLiteral(" and par.parsit <> 'I'") +
                                               (completa ? QStringLiteral(" and fungerarfolha = 'S'") : QString());
@@ -106,7 +106,7 @@ QList<TLinhaFolha> TFolhaPagamento::CarregarFuncionarios(int mesCodigo, int ano,
                        " left join folhai on folhaifunparcod = funparcod and folhaifolhacod = folhacod"
                        " where parcod <> :5") +
         condicao + (completa ? QStringLiteral(" order by fun.funempparcod, pardes") : QStringLiteral(" order by pardes"));
-    const auto q = m_conexao.abrir(sql, QVariantList{periodo.inicio, periodo.fim, mesCodigo, ano, codigo, RemetenteAvisoSistema});
+    const auto q = m_conexao.abrir(sql, QVariantList{periodo.inicio, periodo.fim, mesCodigo, ano, codigo, RemetenteAvisoSistema, EmpresaAtual});
     QList<TLinhaFolha> linhas;
     for (q->primeiro(); !q->eof(); q->proximo()) {
         TLinhaFolha l;

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -27,6 +28,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
 #include <algorithm>
 
 namespace {
@@ -294,6 +297,14 @@ void TFormFolhaPagamentoBase::MostrarLinhas()
         obs->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (m_editando ? Qt::ItemIsEditable : Qt::NoItemFlags));
         DBGridFolhaI->setItem(r, int(titulos.size()) - 1, obs);
     }
+    // every caption whole, the name wide, the observation taking the room left over
+    QHeaderView *cabecalho = DBGridFolhaI->horizontalHeader();
+    const QFontMetrics medida(cabecalho->font());
+    for (int c = 0; c + 1 < titulos.size(); ++c) {
+        const int largura = medida.horizontalAdvance(titulos.at(c)) + 2 * medida.averageCharWidth() + 12;
+        DBGridFolhaI->setColumnWidth(c, c == m_fixas - 1 ? std::max(largura, 40 * medida.averageCharWidth()) : c == 0 ? 28 : std::max(largura, 90));
+    }
+    cabecalho->setStretchLastSection(true);
     m_mostrando = false;
     AtualizarEstado();
     AtualizarTotais();

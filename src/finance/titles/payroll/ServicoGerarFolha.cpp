@@ -6,8 +6,6 @@
 #include "framework/session/Sessao.h"
 #include "registers/parties/people/SequenciasEmpresa.h"
 
-#include <QHash>
-
 namespace {
 
 QVariant ValorGeracao(const Decimal &d) { return QVariant::fromValue(d); }
@@ -65,27 +63,23 @@ void TServicoGerarFolhaBase::Gerar()
     if (m_folha.TravarFolha(cab.codigo) != QLatin1String("A")) throw Excecao(MensagemFolhaNaoAberta);
     c.executar(QStringLiteral("update folha set folhasta = 'G', folhaaltusuparcod = :0, folhaalthorario = localtimestamp where folhacod = :1"),
                QVariantList{ParceiroUsuarioLogado, cab.codigo});
-    // each employee's payables belong to the employee's company, under its own approval rule
-    QHash<int, bool> pendentes;
-    auto pendente = [&](int empresa) {
-        if (!pendentes.contains(empresa))
-            pendentes.insert(empresa, UsaAutorizacao() &&
-                                          ValorTexto(c.valor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"),
-                                                             empresa))
-                                                  .trimmed() == QLatin1String("S"));
-        return pendentes.value(empresa);
-    };
+    // every payable is the logged company's, under its approval rule, whatever company the
+    // employee is registered in
+    const int empresa = EmpresaAtual;
+    const bool pendente = UsaAutorizacao() &&
+                          ValorTexto(c.valor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"), empresa))
+                                  .trimmed() == QLatin1String("S");
     Log(QStringLiteral("Gerando Folha de Pagamento"));
     // the simple payroll walks its lines by name, the complete one by company and name: both
     // as loaded
     for (const TLinhaFolha &l : marcadas) {
         Log(QStringLiteral("------------------------"));
         Log(l.nome);
-        VincularAdiantamentos(cab, l.empresa, l.funcionario);
+        VincularAdiantamentos(cab, empresa, l.funcionario);
         const QList<Decimal> valores = Valores(l);
         for (qsizetype i = 0; i < componentes.size(); ++i) {
             const Decimal valor = valores.at(i).arredondado(2);
-            if (valor > Decimal(0)) GravarTitulo(cab, l, componentes.at(i), valor, pendente(l.empresa));
+            if (valor > Decimal(0)) GravarTitulo(cab, empresa, l, componentes.at(i), valor, pendente);
         }
     }
     transacao.confirmar();
@@ -106,8 +100,8 @@ void TServicoGerarFolhaBase::VincularAdiantamentos(const TCabecalhoFolha &cab, i
         QVariantList{cab.codigo, empresa, periodo.inicio, periodo.fim, funcionario});
 }
 
-void TServicoGerarFolhaBase::GravarTitulo(const TCabecalhoFolha &cab, const TLinhaFolha &l, const TComponente &comp, const Decimal &valor,
-                                          bool pendente) const
+void TServicoGerarFolhaBase::GravarTitulo(const TCabecalhoFolha &cab, int empresa, const TLinhaFolha &l, const TComponente &comp,
+                                          const Decimal &valor, bool pendente) const
 {
     // title, instalment and (unless pending) document, history row and link in one statement
     m_folha.Conexao().executar(
@@ -126,8 +120,8 @@ void TServicoGerarFolhaBase::GravarTitulo(const TCabecalhoFolha &cab, const TLin
             " cpr_cart_codigo, :24, :25, '', '', '1 / 1' from t where :26 = 'S' returning doccod, docempparcod, docdsta),"
             " h as (insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, docsfunparcod) select docempparcod, doccod, 'LA', docdsta, :27 from d)"
             " insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) select d.docempparcod, t.cprcod, 1, d.doccod from d, t"),
-        QVariantList{l.empresa,
-                     NomeSequenciaEmpresa(TSerieEmpresa::Titulo, l.empresa),
+        QVariantList{empresa,
+                     NomeSequenciaEmpresa(TSerieEmpresa::Titulo, empresa),
                      l.funcionario,
                      l.funcionario,
                      ValorGeracao(valor),

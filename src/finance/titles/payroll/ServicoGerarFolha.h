@@ -44,8 +44,8 @@ protected:
 private:
     void ValidarLinha(const TLinhaFolha &linha) const;
     void VincularAdiantamentos(const TCabecalhoFolha &cabecalho, int empresa, int funcionario) const;
-    void GravarTitulo(const TCabecalhoFolha &cabecalho, const TLinhaFolha &linha, const TComponente &componente, const Decimal &valor,
-                      bool pendente) const;
+    void GravarTitulo(const TCabecalhoFolha &cabecalho, int empresa, const TLinhaFolha &linha, const TComponente &componente,
+                      const Decimal &valor, bool pendente) const;
 };
 
 class TServicoGerarFolhaPagamentoCompleta : public TServicoGerarFolhaBase {

@@ -223,6 +223,9 @@ void TFormBaixaCReceb::CarregarDocumentos(const QString &codigos)
     QueryDoc.definirSQL(SQLDocumentosBaixaCReceb(m_sugereJuros));
     QueryDoc.definirParametros(QVariantList{EmpresaAtual, ArrayInteirosSQL(CodigosDocumentosBaixa(codigos))});
     QueryDoc.abrir();
+    // money in two decimals, as typed or as kept
+    for (const char *c : {"docv", "docdescb", "docjurosb", "valor_pag"})
+        if (TCampo *f = QueryDoc.localizarCampo(QLatin1String(c))) f->definirFormatoExibicao(QStringLiteral("#,##0.00"));
     auto *modelo = VincularGrade(DBGrid1, m_fonte,
                                  {{QStringLiteral("doctipo"), QString(), 0, {}, true},
                                   {QStringLiteral("docdemi"), QStringLiteral("Dt. Emi.")},

@@ -412,7 +412,9 @@ void TFormCPRRec::Novo()
     LimparPainel();
     PanelCodigo->setText(QStringLiteral(" Código => "));
     DefinirEdicao(true, true);
+    // the company proposed is selected: a code typed replaces it
     DBEditEmpCod->setFocus();
+    DBEditEmpCod->selectAll();
 }
 
 void TFormCPRRec::LimparPainel()

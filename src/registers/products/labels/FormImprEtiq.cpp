@@ -132,6 +132,10 @@ TFormImprEtiq::TFormImprEtiq(QWidget *pai) : TFormBase(pai)
     layout->addWidget(MemoComandos, 1);
 
     connect(EditLayout, &QLineEdit::editingFinished, this, [this] { definirLayout(); });
+    // a layout chosen from its list ("..." or the space key) is set without typing: taken at once
+    connect(EditLayout, &QLineEdit::textChanged, this, [this](const QString &texto) {
+        if (!EditLayout->isModified() && !texto.trimmed().isEmpty()) definirLayout();
+    });
     connect(EditProduto, &QLineEdit::editingFinished, this, [this] { BuscarProduto(); });
     connect(bbProximoModo, &QToolButton::clicked, this, [this] { ProximoModoBusca(); });
     connect(bbModo, &QToolButton::clicked, this, [this] { PesquisarProdutos(); });

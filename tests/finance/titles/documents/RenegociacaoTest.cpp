@@ -769,5 +769,116 @@ TEST_F(RenegociacaoTest, ConferenciasNaCelulaDoNovoDocumento)
     UsuarioLogado.clear();
 }
 
+// The date cells of a new document typed as the user does: double click, select all, type,
+// Tab. Digits read as dd/mm/yyyy, a date that does not exist is refused and the cell keeps
+// its date; the save writes the date taken, and a document without a due date is refused
+// before anything is written.
+TEST_F(RenegociacaoTest, DatasDigitadasNaGradeDosNovosDocumentos)
+{
+    Antigo(4498, D("100"), 1);
+    UsuarioLogado = QStringLiteral("zorvane");   // every right, the beyond-term one too
+    ExecutarComando(QStringLiteral("update fun set funcxcod = :0 where funparcod = :1"), QVariantList{Caixa, Funcionario});
+    TFormRenDocCReceb w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.EditDev->setText(QString::number(ClienteRen));
+    w.EditCxCod->setText(QString::number(Caixa));
+    w.CheckQData->setChecked(true);
+    w.Selecionar();
+    ASSERT_TRUE(w.QueryDoc.localizar(QStringLiteral("doccod"), 4498));
+    w.MarcarLinha();
+    w.NovoDocumento();
+    ASSERT_EQ(w.DBGrid2->rowCount(), 1);
+    auto &r = RespondedorDialogos::instancia();
+    const auto digitar = [&w](int coluna, const QString &texto) {
+        QApplication::setActiveWindow(&w);
+        w.DBGrid2->setFocus();
+        w.DBGrid2->setCurrentCell(0, coluna);
+        const QRect celula = w.DBGrid2->visualItemRect(w.DBGrid2->item(0, coluna));
+        QTest::mouseClick(w.DBGrid2->viewport(), Qt::LeftButton, {}, celula.center());
+        QTest::mouseDClick(w.DBGrid2->viewport(), Qt::LeftButton, {}, celula.center());
+        QWidget *editor = QApplication::focusWidget();
+        if (!editor || editor == w.DBGrid2) return false;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+        return true;
+    };
+    const QDate d1 = QDate::currentDate().addDays(17), d2 = QDate::currentDate().addDays(18);
+    const int anoQueVem = QDate::currentDate().year() + 1;
+    const struct {
+        int coluna;
+        QString digitado, fica;
+        const char *recusa;   // "" taken without a word
+    } casos[] = {
+        {TFormRenDoc::ColVenc, d1.toString(QStringLiteral("ddMMyyyy")), d1.toString(QStringLiteral("dd/MM/yyyy")), ""},
+        {TFormRenDoc::ColVenc, d2.toString(QStringLiteral("dd/MM/yyyy")), d2.toString(QStringLiteral("dd/MM/yyyy")), ""},
+        {TFormRenDoc::ColVenc, QStringLiteral("3102%1").arg(anoQueVem), d2.toString(QStringLiteral("dd/MM/yyyy")), "A data está incorreta."},
+        {TFormRenDoc::ColVenc, QStringLiteral("31/02/%1").arg(anoQueVem), d2.toString(QStringLiteral("dd/MM/yyyy")), "A data está incorreta."},
+        {TFormRenDoc::ColCompetencia, QStringLiteral("0112%1").arg(anoQueVem - 1), QStringLiteral("01/12/%1").arg(anoQueVem - 1), ""},
+        {TFormRenDoc::ColCompetencia, QStringLiteral("3112"), QStringLiteral("01/12/%1").arg(anoQueVem - 1), "A data está incorreta."},
+        {TFormRenDoc::ColEmissao, QStringLiteral("1312%1").arg(anoQueVem - 1), QStringLiteral("13/12/%1").arg(anoQueVem - 1), ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        r.limpar();
+        if (*c.recusa) r.responder(QStringLiteral("OK"));
+        ASSERT_TRUE(digitar(c.coluna, c.digitado));
+        EXPECT_EQ(w.DBGrid2->item(0, c.coluna)->text(), c.fica);
+        if (*c.recusa) {
+            EXPECT_TRUE(r.ultimoTexto().endsWith(QString::fromUtf8(c.recusa))) << r.ultimoTexto().toStdString();
+            // the refusal keeps the user in the cell
+            EXPECT_EQ(w.DBGrid2->currentColumn(), c.coluna);
+        } else {
+            EXPECT_TRUE(r.textos().isEmpty()) << r.textos().join(u'|').toStdString();
+        }
+        EXPECT_EQ(r.naoEsperados(), 0);
+    }
+    // the save writes the date taken
+    r.limpar();
+    r.responder(QStringLiteral("Sim"));
+    QTest::mouseClick(w.tbGravar, Qt::LeftButton);
+    EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(u'|').toStdString();
+    EXPECT_EQ(Status(4498), QStringLiteral("RN"));
+    EXPECT_EQ(SelecionarValor(QStringLiteral("select cast(docdvenc as date) from doc where docrenparcod is not null and docsta = 'LA'")).toDate(), d2);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where docrenparcod is not null and docdvenc is null")), 0);
+
+    // a new document without a due date: refused, nothing written
+    const auto Mensagem = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const Excecao &e) {
+            return e.mensagem();
+        }
+        return QString();
+    };
+    TDocumentoNovoRen semData = Novo(D("100"));
+    semData.vencimento = QDate();
+    Antigo(4499, D("100"), 2);
+    for (TLadoRenegociacao lado : {TLadoRenegociacao::Receber, TLadoRenegociacao::Pagar}) {
+        EXPECT_EQ(Mensagem([&] { TRenegociacao(lado).Validar({4499}, {semData}); }), QStringLiteral("Informe a data de vencimento."));
+        EXPECT_EQ(Mensagem([&] { TRenegociacao(lado).Gravar({4499}, {semData}, Caixa); }), QStringLiteral("Informe a data de vencimento."));
+    }
+    EXPECT_EQ(Status(4499), QStringLiteral("LA"));
+    UsuarioLogado.clear();
+}
+
+// The filter's captions and edits do not overlap: the trade name ends before "Caixa".
+TEST_F(RenegociacaoTest, FiltroSemCamposSobrepostos)
+{
+    TFormRenDocCReceb w;
+    w.show();
+    QApplication::processEvents();
+    QLabel *caixa = nullptr;
+    for (QLabel *l : w.EditCxCod->parentWidget()->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Caixa")) caixa = l;
+    ASSERT_TRUE(caixa);
+    const auto area = [&w](QWidget *x) { return QRect(x->mapTo(&w, QPoint(0, 0)), x->size()); };
+    EXPECT_FALSE(area(w.EditDevFan).intersects(area(caixa)));
+    EXPECT_FALSE(area(w.EditDevDes).intersects(area(w.EditDevFan)));
+    EXPECT_LE(area(caixa).right(), area(w.EditCxCod).left());
+}
+
 } // namespace
 } // namespace documento_teste

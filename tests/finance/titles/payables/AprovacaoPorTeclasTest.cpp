@@ -9,6 +9,10 @@
 #include "support/RespondedorDialogos.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -101,4 +105,23 @@ TEST_F(AprovacaoPorTeclasTest, CliqueEEspacoNaColunaDeMarcaMarcam)
 }
 
 } // namespace
+// Tab walks the filter left to right: the date kind, both dates, "Qualquer Data", then the
+// charge type; never back to the date kind.
+TEST_F(AprovacaoPorTeclasTest, TabPercorreOFiltroDaEsquerdaParaADireita)
+{
+    TAberturaPorChave chave(QStringLiteral("formcpagaprov"));
+    auto *janela = new TFormCpagAprov;
+    AtivarJanela(janela);
+    const auto tab = [](QWidget *de) {
+        de->setFocus();
+        if (auto *d = qobject_cast<QDateEdit *>(de)) d->setCurrentSectionIndex(d->sectionCount() - 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab(janela->ComboData), janela->DTPVenc1);
+    EXPECT_EQ(tab(janela->DTPVenc1), janela->DTPVenc2);
+    EXPECT_EQ(tab(janela->DTPVenc2), janela->CheckQData);
+    EXPECT_EQ(tab(janela->CheckQData), janela->EditTCCod);
+}
+
 } // namespace documento_teste::contas_pagar

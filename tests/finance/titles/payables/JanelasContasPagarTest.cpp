@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -90,6 +91,33 @@ TEST_F(JanelasContasPagarTest, RegistroSegueAAutorizacao)
     TAberturaPorChave chave(QStringLiteral("formcprpag"));
     TFormCPRPag semAutorizacao;
     EXPECT_TRUE(semAutorizacao.DBRGCprSta->isHidden());
+}
+
+// Esc on a new title empties the form, the situation too: neither "Pendente" nor "Aprovado".
+TEST_F(JanelasContasPagarTest, EscNoTituloNovoLimpaASituacao)
+{
+    auto &r = RespondedorDialogos::instancia();
+    UsarAutorizacao(true);
+    Conceder("PERMITIR_AUTORIZAR_CONTAS_A_PAGAR_PENDENTE");
+    TAberturaPorChave chave(QStringLiteral("formcprpag"));
+    TFormCPRPag janela;
+    janela.show();
+    // twice: the next title proposes its situation again
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        QTest::mouseClick(janela.tbNovo, Qt::LeftButton);
+        ASSERT_TRUE(janela.Editando());
+        EXPECT_TRUE(janela.rbAprovado->isChecked() || janela.rbPendente->isChecked());
+        r.limpar();
+        r.responder(QStringLiteral("Sim"));
+        QTest::keyClick(janela.EditParCod, Qt::Key_Escape);
+        EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Deseja realmente cancelar a alteração na conta?"))) << r.ultimoTexto().toStdString();
+        EXPECT_FALSE(janela.Editando());
+        EXPECT_FALSE(janela.rbAprovado->isChecked());
+        EXPECT_FALSE(janela.rbPendente->isChecked());
+    }
+    EXPECT_EQ(r.naoEsperados(), 0);
+    UsarAutorizacao(false);
 }
 
 TEST_F(JanelasContasPagarTest, AprovacaoPelaJanela)

@@ -323,51 +323,83 @@ TEST_F(FolhaPagamentoTest, DuasEstacoesCriamOMesmoMes)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from folha")), 1);
 }
 
-// Two companies, each with one flagged employee and one open advance: January's one payroll
-// lists both, and generation writes each one's payables, documents and advance link under the
-// employee's own company, whatever the session's company; party 100 is never listed.
+// Two companies, each with one flagged employee: January's one payroll lists both, each with
+// its own company, and generation writes every payable, instalment, document and advance link
+// under the logged company, whichever company the employee is registered in; advances are the
+// logged company's; party 100 is never listed. Both payroll kinds, logged in either company.
 TEST_F(FolhaPagamentoTest, FolhaDoMesComFuncionariosDeDuasEmpresas)
 {
-    ExecutarComando(QStringLiteral("update fun set fungerarfolha = 'N' where funparcod not in (:0, :1)"), {Ana, Davi});
-    ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (100, 'SISTEMA') on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into fun (funparcod, funempparcod, funcentrocustocod, fungerarfolha, funfolhavlsalario)"
-                                   " values (100, 4702, 4780, 'S', 1000) on conflict (funparcod) do update set fungerarfolha = 'S'"));
-    Padroes(Ana, "1000");
-    Padroes(Davi, "2000");
-    Adiantamento(9101, Ana, "100", QDate(2025, 1, 10));
-    Adiantamento(9102, Davi, "300", QDate(2025, 1, 12), QStringLiteral("LA"), OutraEmpresa);
-    EmpresaAtual = OutraEmpresa;   // the session's company makes no difference
-    const TFolhaPagamento folha(TTipoFolha::Completa);
-    const auto linhas = folha.CarregarFuncionarios(1, 2025, 0);
-    ASSERT_EQ(linhas.size(), 2);
     const struct {
-        int funcionario, empresa;
-        const char *adiantamento;
-    } esperadas[] = {{Ana, Empresa, "100"}, {Davi, OutraEmpresa, "300"}};
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(linhas[i].funcionario, esperadas[i].funcionario);
-        EXPECT_EQ(linhas[i].empresa, esperadas[i].empresa);
-        EXPECT_EQ(linhas[i].adiantamentos, D(esperadas[i].adiantamento));
+        TTipoFolha tipo;
+        int logada, titulosPorFuncionario;
+    } casos[] = {{TTipoFolha::Completa, Empresa, 3}, {TTipoFolha::Simples, Empresa, 1}, {TTipoFolha::Simples, OutraEmpresa, 1}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.logada);
+        for (const char *tabela : {"folhai", "folha", "cde", "docs", "doc", "cprpg", "cpr"})
+            ExecutarComando(QStringLiteral("delete from ") + QLatin1String(tabela));
+        ExecutarComando(QStringLiteral("update fun set fungerarfolha = 'N', funfolhasalario = null where funparcod not in (:0, :1)"), {Ana, Davi});
+        ExecutarComando(QStringLiteral("insert into par (parcod, pardes) values (100, 'SISTEMA') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into fun (funparcod, funempparcod, funcentrocustocod, fungerarfolha, funfolhavlsalario)"
+                                       " values (100, 4702, 4780, 'S', 1000) on conflict (funparcod) do update set fungerarfolha = 'S'"));
+        Padroes(Ana, "1000");
+        Padroes(Davi, "2000");
+        // an advance of each under the logged company, and one of Davi under the other
+        const int outra = caso.logada == Empresa ? OutraEmpresa : Empresa;
+        Adiantamento(9101, Ana, "100", QDate(2025, 1, 10), QStringLiteral("LA"), caso.logada);
+        Adiantamento(9102, Davi, "300", QDate(2025, 1, 12), QStringLiteral("LA"), caso.logada);
+        Adiantamento(9103, Davi, "50", QDate(2025, 1, 12), QStringLiteral("LA"), outra);
+        EmpresaAtual = caso.logada;
+        const TFolhaPagamento folha(caso.tipo);
+        auto linhas = folha.CarregarFuncionarios(1, 2025, 0);
+        if (caso.tipo == TTipoFolha::Simples) {
+            // the simple payroll lists every active employee: keep Ana and Davi
+            QList<TLinhaFolha> duas;
+            for (const auto &l : linhas)
+                if (l.funcionario == Ana || l.funcionario == Davi) duas << l;
+            linhas = duas;
+        }
+        ASSERT_EQ(linhas.size(), 2);
+        const struct {
+            int funcionario, cadastro;
+            const char *adiantamento;
+        } esperadas[] = {{Ana, Empresa, "100"}, {Davi, OutraEmpresa, "300"}};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(linhas[i].funcionario, esperadas[i].funcionario);
+            EXPECT_EQ(linhas[i].empresa, esperadas[i].cadastro);
+            EXPECT_EQ(linhas[i].adiantamentos, D(esperadas[i].adiantamento));
+        }
+        TCabecalhoFolha c;
+        c.mes = 1;
+        c.ano = 2025;
+        c.descricao = QStringLiteral("FOLHA");
+        c.cobranca = TcFolha;
+        c.vencimento = QDate(2025, 2, 7);
+        for (auto &l : linhas) l.marcada = true;
+        folha.Gravar(c, linhas);
+        if (caso.tipo == TTipoFolha::Completa) TServicoGerarFolhaPagamentoCompleta(c.codigo).Gerar();
+        else TServicoGerarFolhaPagamento(c.codigo).Gerar();
+        EmpresaAtual = Empresa;
+        for (const auto &e : esperadas) {
+            SCOPED_TRACE(e.funcionario);
+            EXPECT_EQ(Titulos(QStringLiteral("cprparcod = %1 and cprempparcod = %2").arg(e.funcionario).arg(caso.logada)), caso.titulosPorFuncionario);
+            EXPECT_EQ(Titulos(QStringLiteral("cprparcod = %1 and cprempparcod <> %2").arg(e.funcionario).arg(caso.logada)), 0);
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod"
+                                            " where cprtipo = 'CPO' and cprparcod = :0 and cprpgcprempparcod = :1"),
+                             QVariantList{e.funcionario, caso.logada}),
+                      caso.titulosPorFuncionario);
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doctipo = 'CPO' and docdevparcod = :0 and docempparcod = :1"),
+                             QVariantList{e.funcionario, caso.logada}),
+                      caso.titulosPorFuncionario);
+            EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doctipo = 'CPO' and docdevparcod = :0 and docempparcod <> :1"),
+                             QVariantList{e.funcionario, caso.logada}),
+                      0);
+        }
+        // the logged company's advances are linked, the other company's is not
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprcod in (9101, 9102) and cprfolhacod = :0"), c.codigo), 2);
+        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprcod = 9103 and cprfolhacod is not null")), 0);
+        EXPECT_EQ(Titulos(QStringLiteral("cprparcod = 100")), 0);
+        EXPECT_EQ(Status(c.codigo), QStringLiteral("G"));
     }
-    EmpresaAtual = Empresa;
-    const TCabecalhoFolha c = NovaFolha(TTipoFolha::Completa, 1, 2025);
-    TServicoGerarFolhaPagamentoCompleta(c.codigo).Gerar();
-    // every payable, instalment and document of an employee under that employee's company
-    for (const auto &e : esperadas) {
-        SCOPED_TRACE(e.funcionario);
-        EXPECT_EQ(Titulos(QStringLiteral("cprparcod = %1 and cprempparcod = %2").arg(e.funcionario).arg(e.empresa)), 3);
-        EXPECT_EQ(Titulos(QStringLiteral("cprparcod = %1 and cprempparcod <> %2").arg(e.funcionario).arg(e.empresa)), 0);
-        EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod"
-                                        " where cprtipo = 'CPO' and cprparcod = :0 and cprpgcprempparcod = :1"),
-                         QVariantList{e.funcionario, e.empresa}),
-                  3);
-        EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doctipo = 'CPO' and docdevparcod = :0 and docempparcod = :1"),
-                         QVariantList{e.funcionario, e.empresa}),
-                  3);
-    }
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprcod in (9101, 9102) and cprfolhacod = :0"), c.codigo), 2);
-    EXPECT_EQ(Titulos(QStringLiteral("cprparcod = 100")), 0);
-    EXPECT_EQ(Status(c.codigo), QStringLiteral("G"));
 }
 
 } // namespace

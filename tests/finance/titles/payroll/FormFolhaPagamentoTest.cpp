@@ -7,6 +7,9 @@
 #include "framework/search/FormPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 
@@ -20,6 +23,26 @@ namespace folha_teste {
 namespace {
 
 class FormFolhaPagamentoTest : public ComTodosOsDireitos<BaseFolha> {};
+
+// The grid's captions are read whole, and the columns fill the grid's width.
+TEST_F(FormFolhaPagamentoTest, CabecalhoLegivelEGradeCheia)
+{
+    auto *j = new TFormFolhaPagamento;
+    j->show();
+    j->NovoMes(2024, 8);
+    QApplication::processEvents();
+    QTableWidget *g = j->DBGridFolhaI;
+    const QFontMetrics medida(g->horizontalHeader()->font());
+    int total = 0;
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const QString titulo = g->horizontalHeaderItem(c)->text();
+        if (c > 0) EXPECT_GE(g->columnWidth(c), medida.horizontalAdvance(titulo)) << titulo.toStdString();
+        total += g->columnWidth(c);
+    }
+    EXPECT_GE(total, g->viewport()->width());
+    j->close();
+    delete j;
+}
 
 TEST_F(FormFolhaPagamentoTest, NovaFolhaAjusteF2EGravacao)
 {

@@ -115,6 +115,37 @@ TEST_F(BaixaCRecebTest, DocumentoBaixadoEmOutraEstacaoERecusado)
 }
 
 
+// The money columns show two decimals, with and without suggested interest, and after an
+// amount typed.
+TEST_F(BaixaCRecebTest, DinheiroComDuasCasas)
+{
+    ExecutarComando(QStringLiteral("update doc set docv = 1234.5 where doccod = 44201"));
+    for (const char *sugere : {"N", "S"}) {
+        SCOPED_TRACE(sugere);
+        ExecutarComando(QStringLiteral("update conf set conf_sug_valor_juros = :0 where confempparcod = :1"), {QString::fromLatin1(sugere), Empresa});
+        TFormBaixaCReceb w;
+        w.CarregarDocumentos(QStringLiteral("44201"));
+        ASSERT_EQ(w.QueryDoc.quantidadeRegistros(), 1);
+        auto *modelo = w.DBGrid1->model();
+        const auto celula = [modelo](const char *titulo) {
+            for (int c = 0; c < modelo->columnCount(); ++c)
+                if (modelo->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(titulo))
+                    return modelo->data(modelo->index(0, c), Qt::DisplayRole).toString();
+            return QStringLiteral("?");
+        };
+        const Decimal juros = w.QueryDoc.campo(QStringLiteral("docjurosb")).decimal();
+        EXPECT_EQ(celula("Valor"), QStringLiteral("1.234,50"));
+        EXPECT_EQ(celula("Desconto"), QStringLiteral("0,00"));
+        EXPECT_EQ(celula("Juros"), juros.paraTextoBR(2));
+        EXPECT_EQ(celula("Valor Pag"), (D("1234.5") + juros).paraTextoBR(2));
+        if (*sugere == 'N') {
+            w.AlterarCampo(QStringLiteral("valor_pag"), QVariant::fromValue(D("1237.5")));
+            EXPECT_EQ(celula("Juros"), QStringLiteral("3,00"));
+            EXPECT_EQ(celula("Valor Pag"), QStringLiteral("1.237,50"));
+        }
+    }
+}
+
 TEST_F(BaixaCRecebTest, F9CodigosDescritosECoresDaSituacao)
 {
     CriarDocumento(44202);

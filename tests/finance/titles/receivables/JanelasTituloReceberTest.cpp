@@ -279,6 +279,28 @@ TEST_F(JanelasTituloReceberTest, EscPerguntaENaoMantemOTitulo)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cpr where cprdocnum = 7710")), 0);
 }
 
+// "&Novo" puts the cursor in the company with the proposed code selected: the code typed
+// replaces it.
+TEST_F(JanelasTituloReceberTest, NovoSelecionaAEmpresaProposta)
+{
+    for (bool manutencao : {false, true}) {
+        SCOPED_TRACE(manutencao);
+        std::unique_ptr<TFormCPRRec> j(manutencao ? new TFormCRecebCad : new TFormCPRRec);
+        j->show();
+        QApplication::setActiveWindow(j.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(j.get()));
+        QTest::mouseClick(j->tbNovo, Qt::LeftButton);
+        ASSERT_TRUE(j->Inserindo());
+        EXPECT_EQ(QApplication::focusWidget(), j->DBEditEmpCod);
+        EXPECT_EQ(j->DBEditEmpCod->selectedText(), QString::number(Empresa));
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(Empresa));
+        EXPECT_EQ(j->DBEditEmpCod->text(), QString::number(Empresa));
+        RespondedorDialogos::instancia().responder(QStringLiteral("Sim"));
+        QTest::keyClick(j->DBEditEmpCod, Qt::Key_Escape);
+        EXPECT_FALSE(j->EmEdicao());
+    }
+}
+
 TEST_F(JanelasTituloReceberTest, RateioPorValorDaOPercentual)
 {
     ExecutarComando(QStringLiteral("insert into centro_custo (cc_id, cc_descricao, cc_nivel, cc_pai_id) values (4740, 'RATEIO PAI', 1, null),"

@@ -71,6 +71,14 @@ protected:
 
     // A layout of the language with a text, a reversed text, a bar code and a box, two columns
     // 50 mm apart, printing to the simulated device; answers its code.
+    // product 42 and its packaging 9421 on sale in the company
+    static void produtoSabao()
+    {
+        ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proref) values (42, 'SABAO EM PO 1KG', 'SB1') on conflict do nothing"));
+        ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) values (:0, 42, 'S') on conflict do nothing"), kEmpresaEtiq);
+        ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvetipo, uvecodbar, uvedispven) "
+                                       "values (9421, 42, 'UNIDADE', 'P', '7891234567895', 'S') on conflict do nothing"));
+    }
     int layout(int modelo, const QString &tipoBarras, const QString &view = QStringLiteral("vw_etiq_teste"), const QString &porta = {})
     {
         const int codigo = ValorInteiro(SelecionarValor(QStringLiteral("select nextval('seq_layetiq')")));
@@ -238,10 +246,7 @@ TEST_F(EtiquetaTest, ListaDaJanelaDeImpressao)
 
 TEST_F(EtiquetaTest, JanelaListaEImprime)
 {
-    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proref) values (42, 'SABAO EM PO 1KG', 'SB1') on conflict do nothing"));
-    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estdispven) values (:0, 42, 'S') on conflict do nothing"), kEmpresaEtiq);
-    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvetipo, uvecodbar, uvedispven) "
-                                   "values (9421, 42, 'UNIDADE', 'P', '7891234567895', 'S') on conflict do nothing"));
+    produtoSabao();
     const int codigo = layout(2, QStringLiteral("E30"));
     QPointer<TFormImprEtiq> j = abrir<TFormImprEtiq>();
     resp.responder(QStringLiteral("OK"));
@@ -334,6 +339,32 @@ TEST_F(EtiquetaTest, BuscaDoProdutoPorModo)
     j->EditProduto->clear();
     QTest::keyClicks(j->EditProduto, QStringLiteral("4a2"));
     EXPECT_EQ(j->EditProduto->text(), QStringLiteral("42"));
+    delete j;
+}
+
+// A layout chosen from the list of its "..." button is taken at once: the item then goes into
+// the list without "Informe o Layout de Etiqueta.".
+TEST_F(EtiquetaTest, LayoutEscolhidoNaListaETomado)
+{
+    produtoSabao();
+    const int codigo = layout(2, QStringLiteral("E30"));
+    QPointer<TFormImprEtiq> j = abrir<TFormImprEtiq>();
+    auto *lista = j->findChild<QToolButton *>(QStringLiteral("bbLayout"));
+    ASSERT_TRUE(lista);
+    resp.responderCom(EscolherNaLista(QString::number(codigo), 0));
+    QTest::mouseClick(lista, Qt::LeftButton);
+    EXPECT_EQ(resp.pendentes(), 0) << "the list opened";
+    ASSERT_EQ(j->EditLayout->text().trimmed(), QString::number(codigo));
+    Reativar(j);
+    j->ProximoModoBusca();   // "Pro.": by product code
+    j->EditProduto->setText(QStringLiteral("42"));
+    j->BuscarProduto();
+    j->EditQtde->setText(QStringLiteral("2"));
+    const int mensagens = resp.textos().size();
+    j->IncluirItem();
+    EXPECT_EQ(resp.textos().size(), mensagens) << resp.textos().join(u'|').toStdString();
+    ASSERT_EQ(j->GridLista->rowCount(), 1);
+    EXPECT_EQ(j->GridLista->item(0, 3)->text(), QStringLiteral("SABAO EM PO 1KG"));
     delete j;
 }
 

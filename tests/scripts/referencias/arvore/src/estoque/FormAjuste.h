@@ -3,4 +3,5 @@
 class TFormAjuste : public QWidget {
 public:
     void gravar();
+    void consultar();
 };

@@ -1,0 +1,5 @@
+create table pedido (
+    pedcod integer primary key,
+    pedprocod integer not null,
+    pedalt timestamp
+);
