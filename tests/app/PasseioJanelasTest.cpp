@@ -747,17 +747,21 @@ void MarcasPasseio(CtxPasseio &c)
         Usuario u(c.janela);
         const auto vivo = [&c, &g] { return c.aberta() && g && g->model() && g->model()->rowCount() > 0; };
         const auto naLinha = [&g, coluna](int linha) { return g->currentIndex().row() == linha && g->currentIndex().column() == coluna; };
+        // an editor the step opened on the mark fails, and is given up; false when the grid is gone
+        const auto semEditor = [&](const char *passo) {
+            if (EditandoPasseio(g)) {
+                c.falhar("marca-editor", QStringLiteral("%1 on %2's mark opens an editor").arg(QString::fromLatin1(passo), nome));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                Usuario::processar();
+            }
+            return vivo();
+        };
         // a click on the first row's mark, as the user reaches for it
         if (caixa) u.clicarMarca(g, i);
         else u.clicarCelula(g, i);
         Usuario::processar();
         if (!vivo()) continue;
-        if (EditandoPasseio(g)) {
-            c.falhar("marca-editor", QStringLiteral("a click on %1's mark opens an editor").arg(nome));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            Usuario::processar();
-            if (!vivo()) continue;
-        }
+        if (!semEditor("a click")) continue;
         const bool cliqueNaLinha = naLinha(0);
         if (!cliqueNaLinha) {
             // the row made current as a click on another of its cells makes it, to go on
@@ -769,12 +773,7 @@ void MarcasPasseio(CtxPasseio &c)
         QTest::keyClick(g, Qt::Key_Space);
         Usuario::processar();
         if (!vivo()) continue;
-        if (EditandoPasseio(g)) {
-            c.falhar("marca-editor", QStringLiteral("Space on %1's mark opens an editor").arg(nome));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            Usuario::processar();
-            if (!vivo()) continue;
-        }
+        if (!semEditor("Space")) continue;
         const bool aposEspaco = MarcadaPasseio(g, 0, coluna, caixa);
         const bool espacoNaLinha = naLinha(0);
         // Down, then Space on the second row
@@ -807,12 +806,7 @@ void MarcasPasseio(CtxPasseio &c)
         if (g->visualRect(i).isEmpty()) continue;
         u.duploClique(g, i);
         if (!vivo()) continue;
-        if (EditandoPasseio(g)) {
-            c.falhar("marca-editor", QStringLiteral("a double click on %1's mark opens an editor").arg(nome));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            Usuario::processar();
-            if (!vivo()) continue;
-        }
+        if (!semEditor("a double click")) continue;
         const bool aposDuplo = MarcadaPasseio(g, 0, coluna, caixa);
         // the title marks every row
         QHeaderView *h = g->horizontalHeader();

@@ -23,7 +23,16 @@
 
 namespace {
 
-class CodigosEMarcasPorTeclasTest : public EstradaTeste {};
+class CodigosEMarcasPorTeclasTest : public EstradaTeste {
+protected:
+    // The window of the class a menu key opens, as the menu opens it (nullptr when none).
+    template <class T>
+    static T *AbrirPelaChave(const char *chave)
+    {
+        RespondedorDialogos::instancia().limpar();
+        return AbrirRotinaPorChave(QString::fromLatin1(chave)) ? JanelaDaClasse<T>() : nullptr;
+    }
+};
 
 // The row of the grid whose cell of any column shows the text (-1 when none).
 int LinhaCom(const QAbstractItemView *g, const QString &texto)
@@ -42,8 +51,7 @@ int LinhaCom(const QAbstractItemView *g, const QString &texto)
 // and left with Tab is not listed again.
 TEST_F(CodigosEMarcasPorTeclasTest, CTeDescreveOsCodigosDigitadosSemLista)
 {
-    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formcte")));
-    auto *janela = JanelaDaClasse<TFormCTe>();
+    auto *janela = AbrirPelaChave<TFormCTe>("formcte");
     ASSERT_NE(janela, nullptr) << Usuario::dialogos().toStdString();
     Usuario u(janela);
     ASSERT_TRUE(u.clicar(QStringLiteral("tbNovo")));
@@ -89,8 +97,7 @@ TEST_F(CodigosEMarcasPorTeclasTest, CTeDescreveOsCodigosDigitadosSemLista)
 // list (Down, Return), Tab: no list again; "Abrir" opens the count of that department.
 TEST_F(CodigosEMarcasPorTeclasTest, ContagemDoDepartamentoEscolhidoAbrePeloClique)
 {
-    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("frmctrlcontagemest")));
-    auto *janela = JanelaDaClasse<TFrmCtrlContagemEst>();
+    auto *janela = AbrirPelaChave<TFrmCtrlContagemEst>("frmctrlcontagemest");
     ASSERT_NE(janela, nullptr) << Usuario::dialogos().toStdString();
     Usuario u(janela);
     ASSERT_TRUE(u.clicar(QStringLiteral("CheckRotativo")));
@@ -123,8 +130,7 @@ TEST_F(CodigosEMarcasPorTeclasTest, ContagemDoDepartamentoEscolhidoAbrePeloCliqu
 // Conferência Cega (364106): "Novo", then the "..." of the loading: one list.
 TEST_F(CodigosEMarcasPorTeclasTest, BotaoDaListaAbreUmaLista)
 {
-    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formlancconfcega")));
-    auto *janela = JanelaDaClasse<TFormLancConfCega>();
+    auto *janela = AbrirPelaChave<TFormLancConfCega>("formlancconfcega");
     ASSERT_NE(janela, nullptr) << Usuario::dialogos().toStdString();
     Usuario u(janela);
     RespondedorDialogos &r = RespondedorDialogos::instancia();
@@ -145,8 +151,7 @@ TEST_F(CodigosEMarcasPorTeclasTest, BotaoDaListaAbreUmaLista)
 // its start.
 TEST_F(CodigosEMarcasPorTeclasTest, NomeSomenteLeituraMostraOInicio)
 {
-    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formtransestoque")));
-    auto *janela = JanelaDaClasse<TFormTransfEstoque>();
+    auto *janela = AbrirPelaChave<TFormTransfEstoque>("formtransestoque");
     ASSERT_NE(janela, nullptr) << Usuario::dialogos().toStdString();
     Usuario u(janela);
     RespondedorDialogos::instancia().limpar();
@@ -164,8 +169,7 @@ TEST_F(CodigosEMarcasPorTeclasTest, NomeSomenteLeituraMostraOInicio)
 // Space: marked, its row still current; Down and Space mark the next one.
 TEST_F(CodigosEMarcasPorTeclasTest, EfetivacaoMarcaODocumentoComEspaco)
 {
-    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formef")));
-    auto *janela = JanelaDaClasse<TFormEf>();
+    auto *janela = AbrirPelaChave<TFormEf>("formef");
     ASSERT_NE(janela, nullptr) << Usuario::dialogos().toStdString();
     Usuario u(janela);
     RespondedorDialogos::instancia().limpar();
@@ -194,8 +198,7 @@ TEST_F(CodigosEMarcasPorTeclasTest, EfetivacaoMarcaODocumentoComEspaco)
 // 2703 and Space mark 2703, 2704 left unmarked; saved so.
 TEST_F(CodigosEMarcasPorTeclasTest, FolhaMarcaPeloCliqueESetaEEspaco)
 {
-    ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formfolhapagamento")));
-    auto *janela = JanelaDaClasse<TFormFolhaPagamento>();
+    auto *janela = AbrirPelaChave<TFormFolhaPagamento>("formfolhapagamento");
     ASSERT_NE(janela, nullptr) << Usuario::dialogos().toStdString();
     Usuario u(janela);
     RespondedorDialogos &r = RespondedorDialogos::instancia();
