@@ -9,9 +9,11 @@
 //   on a read-only edit or a list's button, and one field only is highlighted at a time; Enter
 //   never stops on a read-only edit or a list's button either;
 // - a click on the day of a date and 01112026 give 01/11/2026, and one Tab leaves the date;
-// - each lookup's list fills only its own fields;
-// - a mark column flips a row once on Space and once on a double click, opens no editor, and
-//   its title marks every row;
+// - a click in each lookup's code, then on its button, opens one list, whose choice fills only
+//   its own fields; the code chosen, left with Tab, and typed again and left, opens no list;
+// - a click on a mark column's first mark leaves that row current, Space flips it once and
+//   keeps row and column, Down and Space flip the next row alone, a double click flips a row
+//   once, no editor opens, and its title marks every row;
 // - every list title reads as a caption: no UTF-8 read as Latin-1 ("CÃ³digo"), no raw or folded
 //   column name ("check", "Tdvnf id");
 // - every dialog the walk reaches (opened by its steps, or by a settings, options or details
@@ -24,15 +26,19 @@
 #include "ProgramaTeste.h"
 
 #include "framework/core/Excecao.h"
+#include "framework/db/ConsultasSQL.h"
 #include "framework/forms/LetrasAlt.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/input/DestaqueCampo.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/FormPesquisa.h"
+#include "framework/search/PesquisarCodigo.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"
 #include "support/AtalhoBotao.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/Usuario.h"
 
 #include <QAbstractButton>
@@ -56,6 +62,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -71,6 +78,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <stdexcept>
 #include <string_view>
 
@@ -549,8 +557,7 @@ void DatasPasseio(CtxPasseio &c)
     }
 }
 
-// Each lookup whose button is on the page: the list opened by the button, its first row
-// chosen; only the code, its descriptions and the fields it declares its own may change.
+// The texts of the window's edits and combo boxes.
 QMap<QWidget *, QString> TextosPasseio(QWidget *janela)
 {
     QMap<QWidget *, QString> r;
@@ -579,6 +586,30 @@ bool EscolherPrimeiraPasseio(QWidget *d)
     return escolhido;
 }
 
+// The code of a lookup left with Tab as a newcomer leaves it: a click in it, then (when typed)
+// its text cleared and the code typed, then Tab. The lists that opened, each given up.
+int SairDoCodigoPasseio(CtxPasseio &c, QLineEdit *codigo, const QString &digitar)
+{
+    auto &resp = RespondedorDialogos::instancia();
+    resp.limpar();
+    for (int i = 0; i < 6; ++i) resp.responderTecla(Qt::Key_Escape);
+    ContadorListas contador;
+    Usuario u(c.janela);
+    Usuario::clicarEm(codigo);
+    if (!c.aberta() || !codigo) return contador.listas;
+    if (!digitar.isEmpty() && QApplication::focusWidget() == codigo) {
+        u.apagar();
+        u.digitar(digitar);
+    }
+    if (c.aberta() && QApplication::focusWidget() == codigo) u.tab();
+    Usuario::processar();
+    return contador.listas;
+}
+
+// Each lookup whose button is on the page, as a newcomer tries it: a click in the code, then
+// on the button: one list, its first row chosen; only the code, its descriptions and the
+// fields it declares its own may change. The code chosen, left with Tab, and typed again
+// and left with Tab: it exists, so no list opens.
 void LookupsPasseio(CtxPasseio &c)
 {
     for (TCriadorLookup *l : c.janela->findChildren<TCriadorLookup *>()) {
@@ -587,7 +618,16 @@ void LookupsPasseio(CtxPasseio &c)
         if (!l->Botao->isVisible() || !l->Botao->isEnabled() || !l->Controle->isVisible() || !l->Controle->isEnabled() || l->Controle->isReadOnly())
             continue;
         c.lookupsVistos.insert(l);
+        const QPointer<TCriadorLookup> lookup(l);
+        const QPointer<QLineEdit> codigo(l->Controle);
         const QString nome = NomePasseio(l->Controle);
+        // in the code first, as the user is when he reaches for its button (the window active,
+        // as the user's is)
+        ResponderEscPasseio();
+        { Usuario ativa(c.janela); }
+        Usuario::clicarEm(l->Controle);
+        if (!c.aberta()) return;
+        if (!lookup || !codigo) continue;
         const QMap<QWidget *, QString> antes = TextosPasseio(c.janela);
         QSet<QWidget *> proprios{l->Controle};
         for (QWidget *d : l->Descricoes) proprios.insert(d);
@@ -597,11 +637,20 @@ void LookupsPasseio(CtxPasseio &c)
         resp.limpar();
         resp.responderCom([&escolhido](QWidget *d) { escolhido = EscolherPrimeiraPasseio(d); });
         for (int i = 0; i < 4; ++i) resp.responderTecla(Qt::Key_Escape);
-        Usuario::clicarEm(l->Botao);
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        int listas = 0;
+        {
+            ContadorListas contador;
+            Usuario::clicarEm(l->Botao);
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+            listas = contador.listas;
+        }
         if (!c.aberta()) return;
+        if (!lookup || !codigo) continue;
         for (const QString &t : resp.textos())
             if (PareceErro(t)) c.falhar("lookup", QStringLiteral("lookup %1 said \"%2\"").arg(nome, t.left(120)));
+        if (qEnvironmentVariableIsSet("ZV_PASSEIO_DETALHE"))
+            std::printf("[passeio] %s: lookup %s: %d list(s) from its button\n", qPrintable(c.chave), qPrintable(nome), listas);
+        if (listas > 1) c.falhar("lookup-duas-listas", QStringLiteral("one click on %1's list button opens %2 lists").arg(nome).arg(listas));
         if (!escolhido) continue;
         // the window's focus on the field filled or a little after it (the window itself is
         // not judged active: offscreen, no window is activated again when a dialog closes)
@@ -626,6 +675,17 @@ void LookupsPasseio(CtxPasseio &c)
             if (!proprios.contains(it.key()) && depois.contains(it.key()) && depois.value(it.key()) != it.value())
                 mudaram << NomePasseio(it.key());
         if (!mudaram.isEmpty()) c.falhar("lookup", QStringLiteral("lookup %1 changed %2").arg(nome, mudaram.join(u',')));
+        // the code chosen exists: left with Tab, and typed again and left, no list opens
+        const QString escolhidoTexto = codigo->text().trimmed();
+        if (escolhidoTexto.isEmpty() || escolhidoTexto == TextoVarios || !codigo->isVisible() || !codigo->isEnabled() || codigo->isReadOnly())
+            continue;
+        if (const int n = SairDoCodigoPasseio(c, codigo, QString()); n > 0)
+            c.falhar("lookup-reabre", QStringLiteral("the code %1 chosen in %2's list and Tab open %3 list(s) again").arg(escolhidoTexto, nome).arg(n));
+        if (!c.aberta()) return;
+        if (!codigo || !codigo->isVisible() || !codigo->isEnabled() || codigo->isReadOnly()) continue;
+        if (const int n = SairDoCodigoPasseio(c, codigo, escolhidoTexto); n > 0)
+            c.falhar("lookup-reabre", QStringLiteral("the existing code %1 typed in %2 and Tab open %3 list(s)").arg(escolhidoTexto, nome).arg(n));
+        if (!c.aberta()) return;
     }
     RespondedorDialogos::instancia().limpar();
 }
@@ -678,8 +738,10 @@ bool EditandoPasseio(QAbstractItemView *g)
     return false;
 }
 
-// Every mark column of the page: Space on a row flips it once, a double click flips it once,
-// no editor opens, and a click on the title marks every row.
+// Every mark column of the page, by real clicks and keys: a click on a row's mark (its box, or
+// the cell) leaves that row current, Space flips it once and keeps row and column, Down goes
+// to the next row, where Space flips that one only; a double click flips a row once; no editor
+// opens; a click on the title marks every row.
 void MarcasPasseio(CtxPasseio &c)
 {
     for (QPointer<QTableView> g : GuardadosPasseio(c.janela->findChildren<QTableView *>())) {
@@ -698,32 +760,68 @@ void MarcasPasseio(CtxPasseio &c)
         if (g->visualRect(i).isEmpty() || !g->viewport()->rect().intersects(g->visualRect(i))) continue;
         ResponderEscPasseio();
         Usuario u(c.janela);
-        // the row made current (as a click on another of its cells makes it), then Space
-        g->setFocus(Qt::MouseFocusReason);
-        g->setCurrentIndex(i);
+        const auto vivo = [&c, &g] { return c.aberta() && g && g->model() && g->model()->rowCount() > 0; };
+        const auto naLinha = [&g, coluna](int linha) { return g->currentIndex().row() == linha && g->currentIndex().column() == coluna; };
+        // an editor the step opened on the mark fails, and is given up; false when the grid is gone
+        const auto semEditor = [&](const char *passo) {
+            if (EditandoPasseio(g)) {
+                c.falhar("marca-editor", QStringLiteral("%1 on %2's mark opens an editor").arg(QString::fromLatin1(passo), nome));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                Usuario::processar();
+            }
+            return vivo();
+        };
+        // a click on the first row's mark, as the user reaches for it
+        if (caixa) u.clicarMarca(g, i);
+        else u.clicarCelula(g, i);
         Usuario::processar();
+        if (!vivo()) continue;
+        if (!semEditor("a click")) continue;
+        const bool cliqueNaLinha = naLinha(0);
+        if (!cliqueNaLinha) {
+            // the row made current as a click on another of its cells makes it, to go on
+            g->setFocus(Qt::MouseFocusReason);
+            g->setCurrentIndex(g->model()->index(0, coluna));
+            Usuario::processar();
+        }
         const bool antes = MarcadaPasseio(g, 0, coluna, caixa);
         QTest::keyClick(g, Qt::Key_Space);
         Usuario::processar();
-        if (!c.aberta() || !g || !g->model() || g->model()->rowCount() == 0) continue;
-        if (EditandoPasseio(g)) {
-            c.falhar("marca-editor", QStringLiteral("Space on %1's mark opens an editor").arg(nome));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            Usuario::processar();
-            if (!c.aberta()) return;
-        }
+        if (!vivo()) continue;
+        if (!semEditor("Space")) continue;
         const bool aposEspaco = MarcadaPasseio(g, 0, coluna, caixa);
-        // a double click flips it back
+        const bool espacoNaLinha = naLinha(0);
+        // Down, then Space on the second row
+        int segunda = -1;
+        bool baixoNaLinha = true, segundaVirou = true, primeiraFicou = true;
+        if (g->model()->rowCount() > 1 && espacoNaLinha && g->hasFocus()) {
+            const bool segundaAntes = MarcadaPasseio(g, 1, coluna, caixa);
+            QTest::keyClick(g, Qt::Key_Down);
+            Usuario::processar();
+            if (!vivo()) continue;
+            baixoNaLinha = naLinha(1);
+            if (baixoNaLinha) {
+                segunda = 1;
+                QTest::keyClick(g, Qt::Key_Space);
+                Usuario::processar();
+                if (!vivo()) continue;
+                segundaVirou = MarcadaPasseio(g, 1, coluna, caixa) != segundaAntes;
+                primeiraFicou = MarcadaPasseio(g, 0, coluna, caixa) == aposEspaco;
+                // the second row as it was, for the title's turn
+                if (segundaVirou && naLinha(1)) {
+                    QTest::keyClick(g, Qt::Key_Space);
+                    Usuario::processar();
+                    if (!vivo()) continue;
+                }
+            }
+        }
+        // a double click flips the first row back
+        const bool antesDuplo = MarcadaPasseio(g, 0, coluna, caixa);
         i = g->model()->index(0, coluna);
         if (g->visualRect(i).isEmpty()) continue;
         u.duploClique(g, i);
-        if (!c.aberta() || !g || !g->model() || g->model()->rowCount() == 0) continue;
-        if (EditandoPasseio(g)) {
-            c.falhar("marca-editor", QStringLiteral("a double click on %1's mark opens an editor").arg(nome));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            Usuario::processar();
-            if (!c.aberta()) return;
-        }
+        if (!vivo()) continue;
+        if (!semEditor("a double click")) continue;
         const bool aposDuplo = MarcadaPasseio(g, 0, coluna, caixa);
         // the title marks every row
         QHeaderView *h = g->horizontalHeader();
@@ -739,14 +837,19 @@ void MarcasPasseio(CtxPasseio &c)
             for (int l = 0; l < g->model()->rowCount(); ++l) marcadas += MarcadaPasseio(g, l, coluna, caixa) ? 1 : 0;
         }
         const bool tituloMarcou = marcadas > 0 && algumaDesmarcada;
-        if (aposEspaco == antes && aposDuplo == antes && !tituloMarcou) {
+        if (aposEspaco == antes && aposDuplo == antesDuplo && !tituloMarcou) {
             // the window takes no marks now (a register's rows while it only shows them)
             std::printf("[passeio] %s: %s's marks are not taken now\n", qPrintable(c.chave), qPrintable(nome));
             continue;
         }
         ++c.marcas;
+        if (!cliqueNaLinha) c.falhar("marca-clique", QStringLiteral("a click on %1's first mark leaves the current row elsewhere").arg(nome));
         if (aposEspaco == antes) c.falhar("marca-espaco", QStringLiteral("Space on %1's mark does not flip it").arg(nome));
-        if (aposDuplo == aposEspaco)
+        else if (!espacoNaLinha) c.falhar("marca-linha", QStringLiteral("Space on %1's mark flips it and loses the row").arg(nome));
+        if (!baixoNaLinha) c.falhar("marca-baixo", QStringLiteral("Down after a mark in %1 does not reach the next row's mark").arg(nome));
+        else if (segunda > 0 && (!segundaVirou || !primeiraFicou))
+            c.falhar("marca-baixo", QStringLiteral("Down and Space in %1 do not flip the second row alone").arg(nome));
+        if (aposDuplo == antesDuplo)
             c.falhar("marca-duplo-clique", QStringLiteral("a double click on %1's mark does not flip it once").arg(nome));
         if (marcadas >= 0 && algumaDesmarcada && marcadas != g->model()->rowCount())
             c.falhar("marca-titulo", QStringLiteral("a click on %1's mark title marks %2 of %3 rows").arg(nome).arg(marcadas).arg(g->model()->rowCount()));
@@ -1350,6 +1453,66 @@ QWidget *JanelaDialogoPasseio(const std::function<void(QDialog *, QVBoxLayout *)
     });
 }
 
+// A charge type's code, its list button and its read-only name (the demo's tc).
+constexpr const char *kListaTestePasseio = "select tccod as Codigo, tcdes as Descricao from tc where tcdes like :0 order by tcdes";
+
+std::tuple<QLineEdit *, QPushButton *, QLineEdit *> LookupTestePasseio(QWidget *w, QVBoxLayout *l)
+{
+    QLineEdit *codigo = EditTestePasseio(w, l, "EditTCCod");
+    auto *botao = new QPushButton(QStringLiteral("..."), w);
+    botao->setObjectName(QStringLiteral("bbTC"));
+    l->addWidget(botao);
+    QLineEdit *nome = EditTestePasseio(w, l, "EditTCDes");
+    nome->setReadOnly(true);
+    nome->setFocusPolicy(Qt::ClickFocus);   // as the framework's windows pass it by
+    EditTestePasseio(w, l, "EditValor");
+    return {codigo, botao, nome};
+}
+
+TEventoSQLLookup ProvedorTestePasseio()
+{
+    return [](QWidget *, int tipo, QString &sql) {
+        if (tipo == slDescricao) sql = QStringLiteral("select tcdes from tc where tccod = :0");
+        else if (tipo == slLista) sql = QString::fromLatin1(kListaTestePasseio);
+    };
+}
+
+// Three rows of a mark column of "X" (no editor) beside a number.
+QTableWidget *GradeMarcasTestePasseio(QWidget *w, QVBoxLayout *l)
+{
+    auto *g = new QTableWidget(3, 2, w);
+    g->setObjectName(QStringLiteral("GradeNotas"));
+    g->setHorizontalHeaderLabels({QString(), QStringLiteral("Nota")});
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < 3; ++r) {
+        g->setItem(r, 0, new QTableWidgetItem(QString()));
+        g->setItem(r, 1, new QTableWidgetItem(QString::number(100 + r)));
+    }
+    l->addWidget(g);
+    return g;
+}
+
+void VirarMarcaTestePasseio(QTableWidget *g, int r)
+{
+    if (QTableWidgetItem *m = g->item(r, 0)) m->setText(m->text() == QLatin1String("X") ? QString() : QStringLiteral("X"));
+}
+
+// Runs its routine whenever its control loses the focus, for whatever reason.
+class SaidaTestePasseio : public QObject {
+public:
+    SaidaTestePasseio(QWidget *controle, std::function<void()> rotina) : QObject(controle), m_rotina(std::move(rotina)) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut && o->isWidgetType() && static_cast<QWidget *>(o)->isVisible()) m_rotina();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_rotina;
+};
+
 // Takes the focus back to its control as soon as the control loses it.
 class RetomaFocoPasseio : public QObject {
 public:
@@ -1608,6 +1771,88 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
                  auto *g = new QTableWidget(1, 3, w);
                  g->setObjectName(QStringLiteral("GradeMotivos"));
                  g->setHorizontalHeaderLabels({QStringLiteral("C\u00C3\u00B3digo"), QStringLiteral("Tdvnf penalidade"), QStringLiteral("Descrição")});
+                 l->addWidget(g);
+             });
+         }},
+        {"passeio_lookup_marca_sa", nullptr,
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 // a charge type's code, its list and name, and a grid of marks, as the framework binds them
+                 auto [codigo, botao, nome] = LookupTestePasseio(w, l);
+                 TCriadorLookup::Create(codigo, {nome}, botao, ProvedorTestePasseio());
+                 QTableWidget *g = GradeMarcasTestePasseio(w, l);
+                 TGridCustomizado::DaGrade(g)->DefinirColunaMarcacao(0, [g](int r) { VirarMarcaTestePasseio(g, r); });
+             });
+         }},
+        {"passeio_lookup_reabre", "lookup-reabre",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 // the button's own handler lists whatever the code: the code's exit runs it
+                 auto [codigo, botao, nome] = LookupTestePasseio(w, l);
+                 QObject::connect(botao, &QAbstractButton::clicked, w, [codigo = codigo, nome = nome] {
+                     PesquisarCodigo(nullptr, {codigo}, {nome}, QString::fromLatin1(kListaTestePasseio), true, true, true);
+                 });
+                 TCriadorLookup::Create(codigo, {nome}, botao, ProvedorTestePasseio());
+             });
+         }},
+        {"passeio_lookup_duas", "lookup-duas-listas",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 // the code's own exit (any focus lost) lists a code not found, and the button
+                 // empties the code and runs that exit while the code keeps the focus: the list
+                 // taking the focus is an exit too
+                 auto [codigo, botao, nome] = LookupTestePasseio(w, l);
+                 codigo->setText(QStringLiteral("0"));   // a new record's code
+                 const auto sair = [codigo = codigo, nome = nome] {
+                     const QString d = ValorTexto(SelecionarValor(QStringLiteral("select tcdes from tc where tccod = :0"), codigo->text().toInt()));
+                     if (!d.isEmpty()) nome->setText(d);
+                     else PesquisarCodigo(nullptr, {codigo}, {nome}, QString::fromLatin1(kListaTestePasseio), true, true, true);
+                 };
+                 codigo->installEventFilter(new SaidaTestePasseio(codigo, sair));
+                 QObject::connect(botao, &QAbstractButton::clicked, w, [codigo = codigo, sair] {
+                     codigo->clear();
+                     sair();
+                 });
+                 TCriadorLookup::Create(codigo, {nome}, botao, ProvedorTestePasseio());
+             });
+         }},
+        {"passeio_marca_espaco", "marca-espaco",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 // marks by the window's own double click only
+                 QTableWidget *g = GradeMarcasTestePasseio(w, l);
+                 QObject::connect(g, &QTableWidget::cellDoubleClicked, g, [g](int r, int) { VirarMarcaTestePasseio(g, r); });
+             });
+         }},
+        {"passeio_marca_clique", "marca-clique",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 // boxes whose every flip shows the rows anew: the current row is lost
+                 auto *g = new QTableWidget(3, 2, w);
+                 g->setObjectName(QStringLiteral("GradeFuncionarios"));
+                 g->setHorizontalHeaderLabels({QString(), QStringLiteral("Funcionário")});
+                 auto mostrar = std::make_shared<std::function<void(QList<bool>)>>();
+                 *mostrar = [g](const QList<bool> &marcas) {
+                     const QSignalBlocker bloqueio(g);
+                     g->clear();
+                     g->setRowCount(int(marcas.size()));
+                     g->setColumnCount(2);
+                     for (int r = 0; r < marcas.size(); ++r) {
+                         auto *m = new QTableWidgetItem;
+                         m->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                         m->setCheckState(marcas[r] ? Qt::Checked : Qt::Unchecked);
+                         g->setItem(r, 0, m);
+                         auto *n = new QTableWidgetItem(QString::number(2701 + r));
+                         n->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                         g->setItem(r, 1, n);
+                     }
+                 };
+                 (*mostrar)({true, true, true});
+                 QObject::connect(g, &QTableWidget::itemChanged, g, [g, mostrar] {
+                     QList<bool> marcas;
+                     for (int r = 0; r < g->rowCount(); ++r) marcas << (g->item(r, 0)->checkState() == Qt::Checked);
+                     QTimer::singleShot(0, g, [mostrar, marcas] { (*mostrar)(marcas); });
+                 });
                  l->addWidget(g);
              });
          }},

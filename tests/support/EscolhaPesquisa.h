@@ -2,6 +2,8 @@
 // Answering the search dialogs in window tests.
 #include "framework/search/FormPesquisa.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -20,3 +22,18 @@ inline std::function<void(QWidget *)> EscolherNaLista(const QString &texto, int 
         if (f->isVisible()) f->reject();
     };
 }
+
+// Counts the search dialogs (lists) shown while it lives.
+class ContadorListas : public QObject {
+public:
+    ContadorListas() { qApp->installEventFilter(this); }
+    ~ContadorListas() override { qApp->removeEventFilter(this); }
+    int listas = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<TFormPesquisa *>(o)) ++listas;
+        return QObject::eventFilter(o, e);
+    }
+};

@@ -13,6 +13,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/LetrasAlt.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeDados.h"
@@ -543,9 +544,6 @@ TFormEf::TFormEf(QWidget *pai) : TFormBase(pai)
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) { MudouPagina(pagina); });
     connect(DBGridCar, &QAbstractItemView::doubleClicked, this, [this] { AbrirCarregamentoAtual(); });
     connect(DBGridCar->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) { BuscarNaColuna(DBGridCar, coluna); });
-    connect(DBGrid3, &QAbstractItemView::doubleClicked, this, [this] {
-        if (QueryNF.Q.ativo() && !QueryNF.Q.vazio()) QueryNF.MarcarDesmarcar();
-    });
     connect(DBGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         if (coluna != 0) {
             BuscarNaColuna(DBGrid3, coluna, QStringLiteral("Busca de Documentos"), QStringLiteral("Documento não encontrado."));
@@ -554,6 +552,10 @@ TFormEf::TFormEf(QWidget *pai) : TFormBase(pai)
         m_tituloDocumentos = !m_tituloDocumentos;
         QueryNF.MarcarTodos(m_tituloDocumentos);
         if (TModeloDataSet *m = ModeloDaGrade(DBGrid3)) m->definirTituloColuna(0, m_tituloDocumentos ? QStringLiteral("X") : QStringLiteral(" "));
+    });
+    // a document marked by a double click on its row or Space on it
+    TGridCustomizado::DaGrade(DBGrid3)->DefinirColunaMarcacao(0, [this](int) {
+        if (QueryNF.Q.ativo() && !QueryNF.Q.vazio()) QueryNF.MarcarDesmarcar();
     });
     connect(DBGridCPRPG, &QAbstractItemView::doubleClicked, this, [this] { MarcarParcela(); });
     connect(DBGridCPRPG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {

@@ -10,6 +10,8 @@
 
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
@@ -18,10 +20,45 @@ namespace {
 const QString Marca = QStringLiteral("X");
 
 // The mark cell flips, it is never typed into: no editor, whatever the grid's edit triggers.
+// It is drawn by the grid's own delegate (a window's row colours reach the mark too).
 class TDelegadoCelulaMarcacao : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TDelegadoCelulaMarcacao(QTableView *grade) : QStyledItemDelegate(grade), m_grade(grade) {}
     QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override { return nullptr; }
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        QAbstractItemDelegate *geral = m_grade->itemDelegate();
+        if (geral && geral != this) geral->paint(p, opcao, indice);
+        else QStyledItemDelegate::paint(p, opcao, indice);
+    }
+
+private:
+    QTableView *m_grade;
+};
+
+// The grid's current cell before a flip is current again after it: a window that shows its rows
+// anew after a mark leaves the user on the row and column he marked, so Down and Space go on
+// from there.
+class TCelulaMantida {
+public:
+    explicit TCelulaMantida(QTableView *grade)
+        : m_grade(grade), m_linha(grade->currentIndex().row()), m_coluna(grade->currentIndex().column())
+    {
+    }
+    ~TCelulaMantida()
+    {
+        if (!m_grade || m_linha < 0 || m_coluna < 0) return;
+        const QAbstractItemModel *m = m_grade->model();
+        if (!m || m_linha >= m->rowCount() || m_coluna >= m->columnCount()) return;
+        const QModelIndex i = m->index(m_linha, m_coluna);
+        if (m_grade->currentIndex() != i) m_grade->setCurrentIndex(i);
+    }
+    TCelulaMantida(const TCelulaMantida &) = delete;
+    TCelulaMantida &operator=(const TCelulaMantida &) = delete;
+
+private:
+    QPointer<QTableView> m_grade;
+    int m_linha, m_coluna;
 };
 } // namespace
 
@@ -60,6 +97,19 @@ TGridCustomizado::TGridCustomizado(QTableView *grade) : QObject(grade), Grid(gra
     if (!SinalConectado(grade->horizontalHeader(), SIGNAL(sectionClicked(int))))
         connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TratarCliqueTitulo(c); });
     if (!RotinaTeclaInstalada(grade)) InstalarRotinaTecla(grade, [this](QChar &t) { TratarTecla(t); });
+    grade->viewport()->installEventFilter(this);
+}
+
+bool TGridCustomizado::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonPress && MarcacaoAtiva && objeto == Grid->viewport()) {
+        const auto *clique = static_cast<QMouseEvent *>(evento);
+        const QModelIndex i = Grid->indexAt(clique->position().toPoint());
+        if (clique->button() == Qt::LeftButton && i.isValid() && i.column() == m_colunaMarcacao && Grid->currentIndex() != i
+            && (i.flags() & Qt::ItemIsEnabled))
+            Grid->setCurrentIndex(i);
+    }
+    return QObject::eventFilter(objeto, evento);
 }
 
 void TGridCustomizado::DefinirColunaMarcacao(int coluna)
@@ -88,6 +138,7 @@ void TGridCustomizado::notificar()
 
 void TGridCustomizado::MarcarDesmarcar()
 {
+    const TCelulaMantida celula(Grid);
     if (MarcacaoAtiva && m_marcarLinha) {
         const QModelIndex atual = Grid->currentIndex();
         if (atual.isValid()) m_marcarLinha(atual.row());
@@ -144,6 +195,7 @@ void TGridCustomizado::marcarTodos(int coluna)
 void TGridCustomizado::TratarCliqueTitulo(int coluna)
 {
     if (MarcacaoAtiva && m_marcarLinha && coluna == m_colunaMarcacao) {
+        const TCelulaMantida celula(Grid);
         if (m_marcarTodos) {
             m_marcarTodos();
             return;
@@ -158,6 +210,7 @@ void TGridCustomizado::TratarCliqueTitulo(int coluna)
         return;
     }
     if (MarcacaoAtiva && CampoMarcacao && CampoDaColunaGrade(Grid, coluna) == CampoMarcacao) {
+        const TCelulaMantida celula(Grid);
         if (!CampoMarcacao->somenteLeitura()) marcarTodos(coluna);
         return;
     }

@@ -12,7 +12,9 @@
 // Every mark column of the system goes through it, so marking reads the same in every window:
 // a double click anywhere on a row, or Space on its mark cell (on any cell of a grid that
 // selects whole rows), flips the row once; a click on the mark column's title marks all (and
-// unmarks all when all are marked); no editor ever opens on the mark cell. A grid whose marks
+// unmarks all when all are marked); no editor ever opens on the mark cell; after a flip the
+// row and column that were current are current again (Down then Space marks the next row,
+// even where the window shows its rows anew). A grid whose marks
 // the window keeps (a QTableWidget, a model of its own, a list in memory, a selection with
 // rules) gives its own row and "all" routines (DefinirColunaMarcacao with routines): the
 // helper decides when, the window flips.
@@ -53,6 +55,11 @@ public:
     // into that field of every row.
     void AtribuirValorColuna();
     void ZerarTotais();
+
+protected:
+    // A press on the mark cell makes it current, also where the cell's check box takes the
+    // click (Qt's view then leaves the current cell where it was).
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool marcacaoLivre() const;

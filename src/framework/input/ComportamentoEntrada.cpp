@@ -4,6 +4,7 @@
 #include "framework/grid/EditorCelula.h"
 #include "framework/input/DataEmBranco.h"
 #include "framework/input/DestaqueCampo.h"
+#include "framework/input/TextoControle.h"
 #include "framework/input/TratamentoTeclas.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,10 @@ protected:
         if (!objeto->isWidgetType()) return false;
         auto *w = static_cast<QWidget *>(objeto);
         switch (evento->type()) {
+        case QEvent::Paint:
+            // a read-only name is drawn from its start, however its text was written
+            if (auto *edit = qobject_cast<QLineEdit *>(w)) MostrarInicioTexto(edit);
+            return false;
         case QEvent::Polish:
         case QEvent::ReadOnlyChange:
             preparar(w, evento->type() == QEvent::Polish);

@@ -1,5 +1,6 @@
 #include "framework/input/TextoControle.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,11 +19,21 @@ QString TextoControle(const QWidget *controle)
     return controle->property("text").toString();
 }
 
+void MostrarInicioTexto(QLineEdit *edit)
+{
+    if (!edit || !edit->isReadOnly() || edit->hasFocus() || edit->cursorPosition() == 0) return;
+    // the edit inside a spin, date or combo box is its box's business
+    if (qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) || qobject_cast<QComboBox *>(edit->parentWidget())) return;
+    edit->setCursorPosition(0);
+}
+
 void DefinirTextoControle(QWidget *controle, const QString &texto)
 {
     if (!controle) return;
-    if (auto *e = qobject_cast<QLineEdit *>(controle)) e->setText(texto);
-    else if (auto *c = qobject_cast<QComboBox *>(controle)) {
+    if (auto *e = qobject_cast<QLineEdit *>(controle)) {
+        e->setText(texto);
+        MostrarInicioTexto(e);
+    } else if (auto *c = qobject_cast<QComboBox *>(controle)) {
         if (c->isEditable()) c->setEditText(texto);
         else c->setCurrentIndex(c->findText(texto));
     } else if (auto *m = qobject_cast<QPlainTextEdit *>(controle)) m->setPlainText(texto);

@@ -295,15 +295,19 @@ void AjustarFocoTab(QWidget *controle)
     if (!controle) return;
     const QVariant guardada = controle->property(kPoliticaFocoGuardada);
     const Qt::FocusPolicy atual = controle->focusPolicy();
+    // a list button takes no focus from a click either: the code edit beside it keeps the
+    // focus, so its exit does not run (and list) before the button's own list
+    const bool botaoLista = EhBotaoLista(controle);
+    const auto pulada = [botaoLista](Qt::FocusPolicy p) { return botaoLista ? Qt::NoFocus : Qt::FocusPolicy(p & ~Qt::TabFocus); };
     if (PuladoPeloTab(controle)) {
-        if (!guardada.isValid() && (atual & Qt::TabFocus)) {
+        if (!guardada.isValid() && (atual & (botaoLista ? Qt::StrongFocus : Qt::TabFocus))) {
             controle->setProperty(kPoliticaFocoGuardada, int(atual));
-            controle->setFocusPolicy(Qt::FocusPolicy(atual & ~Qt::TabFocus));
+            controle->setFocusPolicy(pulada(atual));
         }
     } else if (guardada.isValid()) {
         const auto antes = Qt::FocusPolicy(guardada.toInt());
         // unless the window set a policy of its own meanwhile
-        if (atual == Qt::FocusPolicy(antes & ~Qt::TabFocus)) controle->setFocusPolicy(antes);
+        if (atual == pulada(antes)) controle->setFocusPolicy(antes);
         controle->setProperty(kPoliticaFocoGuardada, QVariant());
     }
 }

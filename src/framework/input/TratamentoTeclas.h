@@ -72,12 +72,14 @@ void FocarControleOuProximo(QWidget *controle);
 // list button (the "..." or "Codigo" button beside a code: a button
 // reading "...", a button declared with DeclararBotaoLista, as TCriadorLookup does with its
 // button, and every tool button left with Qt's own focus policy: the arrows and glyphs beside
-// codes and the bars' buttons). They still take a click.
+// codes and the bars' buttons). They still take a click, but a list button takes no focus
+// from it: the code edit beside it keeps the focus, so one click opens one list.
 bool PuladoPeloTab(const QWidget *controle);
 void DeclararBotaoLista(QWidget *botao);
 bool EhBotaoLista(const QWidget *controle);
-// Gives the control the focus policy of its kind: without Tab while PuladoPeloTab holds,
-// the policy it had back when it no longer holds (a read-only edit made editable). TFormBase
+// Gives the control the focus policy of its kind: without Tab while PuladoPeloTab holds (a
+// list button without any focus), the policy it had back when it no longer holds (a
+// read-only edit made editable). TFormBase
 // runs it for every control when polished and when its read-only state changes
 // (ComportamentoEntrada.h).
 void AjustarFocoTab(QWidget *controle);

@@ -9,6 +9,7 @@
 #include "framework/input/VinculoCampo.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -127,7 +128,10 @@ void EscreverControle(QWidget *controle, const QVariant &valor)
         if (PrepararCampo(controle)) c->definirTexto(TextoVariant(valor));
         return;
     }
-    DefinirTextoControle(controle, TextoVariant(valor));
+    const QString texto = TextoVariant(valor);
+    // a code chosen in a list is written whole, whatever length the edit was given
+    if (auto *e = qobject_cast<QLineEdit *>(controle); e && texto.size() > e->maxLength()) e->setMaxLength(int(texto.size()));
+    DefinirTextoControle(controle, texto);
 }
 
 void LimparControle(QWidget *controle)

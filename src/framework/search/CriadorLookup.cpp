@@ -116,12 +116,22 @@ void TCriadorLookup::aoSair()
     RestaurarCorCampo(Controle);
     if (Controle->text().isEmpty()) return;
     QPointer<QLineEdit> controle = Controle;
+    QPointer<TCriadorLookup> eu(this);
+    // the window's click handler calls Pesquisar(button): from here it speaks for the code
+    const auto fim = [&eu] {
+        if (eu) eu->m_saindoPeloCodigo = false;
+    };
     try {
-        if (m_cliqueProprio && Botao) emit Botao->clicked(false);
-        else Pesquisar(Controle);
+        if (m_cliqueProprio && Botao) {
+            m_saindoPeloCodigo = true;
+            emit Botao->clicked(false);
+            fim();
+        } else Pesquisar(Controle);
     } catch (const Abortar &) {
+        fim();
         if (controle) controle->clear();
     } catch (const std::exception &e) {
+        fim();
         if (controle) controle->clear();
         TratarExcecaoAplicacao(e);
     }
@@ -131,7 +141,7 @@ bool TCriadorLookup::Pesquisar(QObject *sender)
 {
     if (!Controle) return false;
     TBancoPesquisa conexao(Banco);
-    if (Botao && sender == Botao) {
+    if (Botao && sender == Botao && !m_saindoPeloCodigo) {
         const QString lista = SQLDoProvedor(ProvedorSQL, Controle, slLista);
         if (MultiplaSelecao) return PesquisarVarios(nullptr, {Controle}, Descricoes, lista, true, true, false, ParametrosAdicionais);
         if (m_temDestaque)

@@ -9,7 +9,10 @@
 // a slot on editingFinished, a change handler one on textChanged, a key press a
 // TRotinaTecla, a click one on clicked): then the window's handler stays and calls
 // Pesquisar() itself where it wants a lookup. A button's own click is also what the exit
-// runs instead of the lookup. Enter and exit mean the focus moving inside the window.
+// runs instead of the lookup: while it runs from the exit (SaindoPeloCodigo) the handler's
+// Pesquisar(button) speaks for the code edit, so a typed or chosen code is described and only
+// a code that does not exist opens the list. Enter and exit mean the focus moving inside the
+// window.
 #include "framework/search/EventoSQLLookup.h"
 
 #include <QColor>
@@ -74,8 +77,11 @@ public:
 
     // The lookup. From the button: the list. From the code edit: describe a changed code (or one
     // whose first description is empty), the list when it does not exist; an unchanged code
-    // gets its kept descriptions back. True when a code was found or chosen.
+    // gets its kept descriptions back. True when a code was found or chosen. The button's own
+    // click run by the code edit's exit counts as the code edit.
     bool Pesquisar(QObject *sender);
+    // True while the code edit's exit runs the button's own click handler.
+    bool SaindoPeloCodigo() const { return m_saindoPeloCodigo; }
     // The typed code searched straight in the list SELECT (DescreverCodigo off): one match is
     // taken, several are listed, none lists everything.
     bool PesquisarDireto();
@@ -110,6 +116,7 @@ private:
 
     bool m_entrar = true, m_mudar = false, m_sair = false, m_teclar = false;
     bool m_cliqueProprio = false;
+    bool m_saindoPeloCodigo = false;
     TLookupDestaque m_destaque;
     bool m_temDestaque = false;
 };

@@ -10,6 +10,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/input/TratamentoTeclas.h"
+#include "framework/search/GlobaisPesquisa.h"
 #include "framework/search/PesquisarCodigo.h"
 #include "framework/session/Sessao.h"
 
@@ -335,7 +336,8 @@ QString TFormLancConfCega::sqlPesquisa() const
 bool TFormLancConfCega::DBEditCodigoExit()
 {
     QLineEdit *campo = campoCodigo();
-    if (!editando() || campo->isReadOnly()) return false;
+    // the list itself takes the focus from the code: that is no exit of the code
+    if (!editando() || campo->isReadOnly() || PesquisaAberta) return false;
     const QString texto = campo->text().trimmed();
     bool numero = false;
     const int codigo = texto.toInt(&numero);

@@ -2,6 +2,7 @@
 // with and without key preview): date edits, Ctrl+A and the other editing commands, Tab and
 // Enter past read-only edits and list buttons, Enter on a focused button, the cell editor of
 // grids and the focus highlight. Everything typed and clicked as a user does, offscreen.
+#include "framework/core/SinaisConectados.h"
 #include "framework/forms/FormBase.h"
 #include "framework/grid/EditorCelula.h"
 #include "framework/input/CompCtrl.h"
@@ -10,6 +11,7 @@
 #include "framework/input/DestaqueCampo.h"
 #include "framework/input/RotinaFoco.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TextoControle.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "support/JanelaTeste.h"
 #include "support/RespondedorDialogos.h"
@@ -379,6 +381,17 @@ TEST(ComportamentoEntradaTest, TabEEnterPulamSomenteLeituraEBotoesDeLista)
         for (QWidget *w : {static_cast<QWidget *>(lista), static_cast<QWidget *>(reticencias), static_cast<QWidget *>(declarado),
                            static_cast<QWidget *>(nome)})
             EXPECT_TRUE(PuladoPeloTab(w)) << w->objectName().toStdString();
+        // a click on a list button leaves the focus in the code (its exit runs no list first)
+        for (QAbstractButton *b : {static_cast<QAbstractButton *>(lista), static_cast<QAbstractButton *>(reticencias),
+                                   static_cast<QAbstractButton *>(declarado)}) {
+            int cliques = 0;
+            const QMetaObject::Connection c = QObject::connect(b, &QAbstractButton::clicked, [&cliques] { ++cliques; });
+            Focar(origem);
+            CliqueComoUsuario(b);
+            EXPECT_EQ(cliques, 1) << b->objectName().toStdString();
+            EXPECT_EQ(Foco(), origem) << b->objectName().toStdString() << ", preview " << preview;
+            QObject::disconnect(c);
+        }
         // the name becomes editable: Tab stops there again; read-only once more, passed again
         nome->setReadOnly(false);
         Focar(origem);
@@ -392,6 +405,38 @@ TEST(ComportamentoEntradaTest, TabEEnterPulamSomenteLeituraEBotoesDeLista)
         CliqueComoUsuario(nome);
         EXPECT_EQ(Foco(), nome);
     }
+}
+
+// A long name written into a narrow read-only edit shows its start, whether the window sets it
+// directly or through DefinirTextoControle, and again after a second name; an editable edit
+// being typed in keeps its cursor at the end of what is typed.
+TEST(ComportamentoEntradaTest, NomeSomenteLeituraMostraOInicio)
+{
+    JanelaEntrada janela;
+    QLineEdit *codigo = janela.edit("EditCodigo");
+    QLineEdit *nome = janela.edit("EditNome");
+    nome->setReadOnly(true);
+    nome->setMaximumWidth(80);
+    AtivarJanela(&janela);
+    const QString longo = QStringLiteral("DISTRIBUIDORA DEMONSTRACAO LTDA");
+    const std::function<void(const QString &)> escritas[] = {[nome](const QString &t) { nome->setText(t); },
+                                                             [nome](const QString &t) { DefinirTextoControle(nome, t); }};
+    for (const auto &escrever : escritas) {
+        Focar(codigo);
+        escrever(longo);
+        QTest::qWait(0);   // drawn
+        EXPECT_FALSE(TextoCabe(nome)) << "the name is longer than the edit";
+        EXPECT_EQ(nome->cursorPosition(), 0);
+        escrever(QStringLiteral("BOLETO BANCARIO DE COBRANCA SIMPLES"));
+        QTest::qWait(0);
+        EXPECT_EQ(nome->cursorPosition(), 0);
+    }
+    // no change handler is added: a lookup bound later still sees none of the window's
+    EXPECT_FALSE(SinalConectado(nome, SIGNAL(textChanged(QString))));
+    EXPECT_FALSE(SinalConectado(codigo, SIGNAL(textChanged(QString))));
+    Focar(codigo);
+    QTest::keyClicks(codigo, QStringLiteral("123"));
+    EXPECT_EQ(codigo->cursorPosition(), 3);
 }
 
 // A window that sets a focus policy of its own keeps it.

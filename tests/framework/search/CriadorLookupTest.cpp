@@ -6,12 +6,14 @@
 #include "framework/data/FonteDados.h"
 #include "framework/search/FormL.h"
 #include "framework/search/FormLAvanc.h"
+#include "framework/search/FormPesquisa.h"
 #include "framework/search/GlobaisPesquisa.h"
 #include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/search/RotinasCadastroPesquisa.h"
 #include "framework/input/VinculoCampo.h"
 #include "support/TabelaPesquisa.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,6 +231,80 @@ TEST_F(CriadorLookupTest, SaidaPropriaDaJanelaFicaNoLugar)
     EXPECT_TRUE(j.lookup->CodigoAlterado());
     EXPECT_TRUE(j.lookup->Pesquisar(j.codigo));
     EXPECT_EQ(j.descricao->text(), Nome(12));
+}
+
+// A window that handles the button itself, its handler calling Pesquisar(button), as the
+// code edit's exit runs it: a typed or chosen code that exists is described, no list opens;
+// only a code that does not exist lists; the button itself lists.
+TEST_F(CriadorLookupTest, CliqueProprioNaSaidaDescreveOCodigo)
+{
+    JanelaLookup j(false);
+    int escolhas = 0;
+    QObject::connect(j.botao, &QPushButton::clicked, [&j, &escolhas] {
+        if (j.lookup->Pesquisar(j.botao)) ++escolhas;
+    });
+    j.criarLookup();
+    AtivarJanela(&j.janela);
+    int listas = 0;
+    auto &resp = RespondedorDialogos::instancia();
+    const auto contarListas = [&resp, &listas] {
+        resp.limpar();
+        for (int i = 0; i < 3; ++i)
+            resp.responderCom([&listas](QWidget *d) {
+                if (qobject_cast<TFormPesquisa *>(d)) ++listas;
+                if (auto *dlg = qobject_cast<QDialog *>(d)) dlg->reject();
+            });
+    };
+    struct Caso {
+        const char *digitado;
+        int listas;
+        QString descricao;
+    };
+    const Caso casos[] = {{"12", 0, Nome(12)}, {"15", 0, Nome(15)}, {"5000", 1, QString()}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        contarListas();
+        listas = 0;
+        j.entrar();
+        j.codigo->clear();
+        QTest::keyClicks(j.codigo, QString::fromLatin1(c.digitado));
+        j.sair();
+        EXPECT_EQ(listas, c.listas);
+        EXPECT_EQ(j.descricao->text(), c.descricao);
+        EXPECT_FALSE(j.lookup->SaindoPeloCodigo());
+    }
+    // a code chosen in the list, then Tab through it: no list again
+    resp.limpar();
+    resp.responderCom(EscolherNaLista(QStringLiteral("zulmira")));
+    j.botao->click();
+    EXPECT_EQ(j.codigo->text(), QStringLiteral("1000"));
+    EXPECT_EQ(escolhas, 3) << "12 and 15 described, zulmira chosen";
+    contarListas();
+    listas = 0;
+    j.entrar();
+    j.sair();
+    EXPECT_EQ(listas, 0);
+    EXPECT_EQ(j.descricao->text(), QStringLiteral("ZULMIRA"));
+    resp.limpar();
+}
+
+// A code edit the window made three digits long takes a four-digit code chosen in its list
+// whole (and the same code typed again).
+TEST_F(CriadorLookupTest, CodigoDaListaNaoECortado)
+{
+    JanelaLookup j(false);
+    j.codigo->setMaxLength(3);
+    j.criarLookup();
+    AtivarJanela(&j.janela);
+    RespondedorDialogos::instancia().responderCom(EscolherNaLista(QStringLiteral("zulmira")));
+    j.botao->click();
+    EXPECT_EQ(j.codigo->text(), QStringLiteral("1000"));
+    j.entrar();
+    j.codigo->clear();
+    QTest::keyClicks(j.codigo, QStringLiteral("1000"));
+    j.sair();
+    EXPECT_EQ(j.codigo->text(), QStringLiteral("1000"));
+    EXPECT_EQ(j.descricao->text(), QStringLiteral("ZULMIRA"));
 }
 
 TEST_F(CriadorLookupTest, DependentesEsvaziadosAoMudarOuSoNaEscolha)

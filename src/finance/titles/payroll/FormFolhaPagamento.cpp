@@ -9,6 +9,7 @@
 #include "framework/forms/FormProcesso.h"
 #include "framework/forms/Mensagem.h"
 #include "framework/forms/Processamento.h"
+#include "framework/grid/GridCustomizado.h"
 #include "framework/output/RelatorioJasper.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <algorithm>
 
@@ -140,11 +142,31 @@ TFormFolhaPagamentoBase::TFormFolhaPagamentoBase(TTipoFolha tipo, QWidget *pai) 
     connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
     connect(ComboMes, &QComboBox::currentIndexChanged, this, [this] { MesEscolhido(); });
     connect(EditAno, &QSpinBox::valueChanged, this, [this] { MesEscolhido(); });
+    // a value typed or a box ticked changes that line in place: the grid keeps its row and
+    // column (a rebuilt grid would send Down and Space to its first row)
     connect(DBGridFolhaI, &QTableWidget::itemChanged, this, [this] {
         if (m_mostrando) return;
         LerLinhas();
-        MostrarLinhas();
+        MostrarValores();
     });
+    // the marks: a click on the box, Space on it (or Down then Space), a double click on the
+    // row, the title for all; only while the payroll is typed
+    TGridCustomizado::DaGrade(DBGridFolhaI)->DefinirColunaMarcacao(
+        0,
+        [this](int linha) {
+            if (QTableWidgetItem *marca = DBGridFolhaI->item(linha, 0); marca && (marca->flags() & Qt::ItemIsUserCheckable))
+                marca->setCheckState(marca->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        },
+        [this] {
+            if (!m_editando || m_linhas.isEmpty()) return;
+            const bool marcar = std::any_of(m_linhas.cbegin(), m_linhas.cend(), [](const TLinhaFolha &l) { return !l.marcada; });
+            for (TLinhaFolha &l : m_linhas) l.marcada = marcar;
+            m_mostrando = true;
+            for (int r = 0; r < DBGridFolhaI->rowCount(); ++r)
+                if (QTableWidgetItem *marca = DBGridFolhaI->item(r, 0)) marca->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
+            m_mostrando = false;
+            MostrarValores();
+        });
     resize(1200, 680);
 }
 
@@ -285,6 +307,22 @@ void TFormFolhaPagamentoBase::MostrarLinhas()
     cabecalho->setStretchLastSection(true);
     m_mostrando = false;
     AtualizarEstado();
+    AtualizarTotais();
+}
+
+void TFormFolhaPagamentoBase::MostrarValores()
+{
+    m_mostrando = true;
+    for (int r = 0; r < m_linhas.size() && r < DBGridFolhaI->rowCount(); ++r) {
+        const TLinhaFolha &l = m_linhas[r];
+        for (int c = 0; c < m_colunas.size(); ++c) {
+            const TColunaFolha &col = m_colunas[c];
+            QTableWidgetItem *item = DBGridFolhaI->item(r, m_fixas + c);
+            const QString texto = TextoValorFolha(col.valor ? col.valor(m_linhas[r]) : col.calculo(l), col.percentual);
+            if (item && item->text() != texto) item->setText(texto);
+        }
+    }
+    m_mostrando = false;
     AtualizarTotais();
 }
 

@@ -65,6 +65,8 @@ protected:
     void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
     virtual void TeclaF2() {}
     void MostrarLinhas();
+    // The values and totals shown again from the lines, in the cells as they are.
+    void MostrarValores();
     void LerLinhas();
     void AtualizarEstado();
     void AtualizarTotais();
