@@ -9,6 +9,7 @@
 #include "framework/devices/ImpressoraFiscalSimulada.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/search/FormPesquisa.h"
+#include "framework/text/TextoParaValor.h"
 #include "sales/orders/FormPV.h"
 #include "sales/orders/FormPVBusca.h"
 #include "sales/orders/RegrasPrazoCredito.h"
