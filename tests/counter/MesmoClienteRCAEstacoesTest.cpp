@@ -1,0 +1,227 @@
+// Two stations saving orders of one customer or one representative at once. The first saves
+// and holds its transaction open (as a save between its last statement and its commit); the
+// second's save, under a short lock timeout, must go through: nothing of the customer nor of
+// the representative is held by a save. Only orders that move the representative's flexible
+// balance take turns on it, and the second then waits a bounded time and reads the system's
+// sentence.
+#include "support/CargaEstacoes.h"
+
+#include "framework/forms/AberturaJanelas.h"
+#include "sales/orders/PedidoTeste.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+constexpr int kEmpresa = 38500;
+constexpr int kClientes[] = {38501, 38502};
+constexpr int kRcas[] = {38503, 38504};
+
+// Company 38500 with the series of operation 38505 (kind "G", moves stock), customers 38501 and
+// 38502 (already under the automatic block, as after their first order), reps 38503 and 38504,
+// clerk 38506, cash charge type 38507 and plan 38508, products 38510..38514 with plenty of
+// stock.
+class MesmoClienteRCAEstacoesTest : public TesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TesteComBanco::SetUp();
+        PrepararEmpresaPedido(kEmpresa);
+        for (int c : kClientes) PrepararClientePedido(c, QStringLiteral("12345678000199"));
+        ParceiroUsuarioLogado = 38506;
+        ExecutarTodos({
+            QStringLiteral("insert into par (parcod, pardes, parsit) values (38503, 'RCA UM', 'A'), (38504, 'RCA DOIS', 'A'), "
+                           "(38506, 'BALCONISTA', 'A') on conflict do nothing"),
+            QStringLiteral("insert into rca (rcaparcod) values (38503), (38504) on conflict do nothing"),
+            QStringLiteral("update cli set clilim = 100000000, clibloqauto = 'S' where cliparcod in (38501, 38502)"),
+            QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsta, opnfesp, opnfcpr, opnf_nao_mov_est, opnftopnfcod, opnfsit) "
+                           "values (38505, 'VENDA', 'S', 'G', 'G', 'S', 'N', 'VE', 'A') on conflict do nothing"),
+            QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tctipo) values "
+                           "(38507, 'DINHEIRO', 'DH', 'S', 0, 0, 'DINHEIRO') on conflict do nothing"),
+            QStringLiteral("insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgnumparc, plpgdisp, plpgtipo) values (38508, 'A VISTA', 0, 1, 'S', 'P') "
+                           "on conflict do nothing"),
+            QStringLiteral("insert into pro (procod, prodes, proncm) select g, 'PRODUTO ' || g, '10063021' from generate_series(38510, 38514) g "
+                           "on conflict do nothing"),
+            QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun, uvedispven) select g * 10 + 1, g, 'UNIDADE', 1, 'P', 'UN', 'S' "
+                           "from generate_series(38510, 38514) g on conflict do nothing"),
+            QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote) "
+                           "select 38500, g, 1000000, 'N' from generate_series(38510, 38514) g on conflict do nothing"),
+        });
+        DefinirAberturaGerenciadorImpressao([](const QString &, const QString &) {});
+        for (int p = 38510; p <= 38514; ++p) m_mundo.produtos.append({p, p * 10 + 1});
+        m_mundo.empresa = kEmpresa;
+        m_mundo.operacao = 38505;
+        m_mundo.plano = 38508;
+        m_mundo.cobranca = 38507;
+        m_mundo.usuario = 38506;
+    }
+    void TearDown() override { DefinirAberturaGerenciadorImpressao({}); }
+
+    carga::TMundoCarga Mundo(int cliente, int rca) const
+    {
+        carga::TMundoCarga m = m_mundo;
+        m.cliente = cliente;
+        m.rca = rca;
+        return m;
+    }
+
+    carga::TMundoCarga m_mundo;
+};
+
+// One station's save: an order of the order window, or a counter order handed to the cash desk
+// (not invoiced).
+enum class Janela { Pedido, Balcao };
+
+void Salvar(Janela j, const carga::TMundoCarga &m, const QList<carga::TLinhaCarga> &linhas)
+{
+    if (j == Janela::Pedido) {
+        carga::GravarPedidoCarga(m, linhas);
+        return;
+    }
+    const int pedido = NovoPedidoBalcao(m.empresa, m.usuario);
+    ExecutarComando(QStringLiteral("update pv set pvcliparcod = :1, pvrcaparcod = :2, pvopnfcod = :3, pvplpgcod = :4, pvtccod = :5, "
+                                   "pvusuparcodalterando = :6 where pvcod = :0"),
+                    {pedido, m.cliente, m.rca, m.operacao, m.plano, m.cobranca, m.usuario});
+    carga::EscreverLinhasCarga(m, pedido, linhas);
+    TCabecalhoBalcao c;
+    c.pedido = pedido;
+    c.empresa = m.empresa;
+    c.status = QStringLiteral("AA");
+    c.statusInicial = QStringLiteral("AA");
+    c.inserindo = true;
+    c.rca = m.rca;
+    c.cliente = m.cliente;
+    c.operacao = m.operacao;
+    c.plano = m.plano;
+    c.cobranca = m.cobranca;
+    const ResultadoGravacaoBalcao r = GravarPedidoBalcao(c, m.usuario, [](const QString &) { return false; });
+    if (!r.entregueCaixa) throw Excecao(r.mensagens.join(QLatin1Char(' ')));
+}
+
+// The first station: its save inside a transaction it keeps open until `soltar`, then rolled
+// back. `salvo` once the save is done (or `erro` when it failed).
+void PrimeiraEstacao(Janela j, const carga::TMundoCarga &m, const QList<carga::TLinhaCarga> &linhas, std::atomic<bool> &salvo,
+                     std::atomic<bool> &soltar, QString &erro)
+{
+    carga::TEstacaoCarga estacao(BancoTeste::novaConexao(QStringLiteral("primeira_estacao")));
+    try {
+        estacao.banco()->iniciarTransacao();
+        Salvar(j, m, linhas);
+    } catch (const std::exception &e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    salvo = true;
+    while (!soltar) QThread::msleep(5);
+    if (estacao.banco()->emTransacao()) estacao.banco()->cancelarTransacao();
+}
+
+TEST_F(MesmoClienteRCAEstacoesTest, SegundaGravacaoNaoEsperaPeloClienteNemPeloRCA)
+{
+    const struct {
+        const char *caso;
+        Janela primeira, segunda;
+        int clientes[2], rcas[2];   // of the first and the second order
+    } casos[] = {
+        {"pedidos do mesmo cliente e do mesmo RCA", Janela::Pedido, Janela::Pedido, {38501, 38501}, {38503, 38503}},
+        {"pedidos do mesmo cliente, RCAs diferentes", Janela::Pedido, Janela::Pedido, {38501, 38501}, {38503, 38504}},
+        {"pedidos do mesmo RCA, clientes diferentes", Janela::Pedido, Janela::Pedido, {38501, 38502}, {38503, 38503}},
+        {"balcão e depois pedido, mesmo cliente e RCA", Janela::Balcao, Janela::Pedido, {38501, 38501}, {38503, 38503}},
+        {"pedido e depois balcão, mesmo cliente e RCA", Janela::Pedido, Janela::Balcao, {38501, 38501}, {38503, 38503}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::atomic<bool> salvo{false}, soltar{false};
+        QString erroPrimeira;
+        // different products: only what the customer and the rep share is put to the test
+        std::thread primeira(PrimeiraEstacao, c.primeira, Mundo(c.clientes[0], c.rcas[0]), QList<carga::TLinhaCarga>{{0, 2}, {1, 1}}, std::ref(salvo),
+                             std::ref(soltar), std::ref(erroPrimeira));
+        while (!salvo) QThread::msleep(5);
+        QString erroSegunda;
+        {
+            carga::TEstacaoCarga segunda(BancoTeste::novaConexao(QStringLiteral("segunda_estacao")));
+            ExecutarComando(QStringLiteral("set lock_timeout = '500ms'"));
+            try {
+                Salvar(c.segunda, Mundo(c.clientes[1], c.rcas[1]), {{3, 1}, {4, 2}});
+            } catch (const std::exception &e) {
+                erroSegunda = QString::fromUtf8(e.what());
+            }
+        }
+        soltar = true;
+        primeira.join();
+        EXPECT_TRUE(erroPrimeira.isEmpty()) << erroPrimeira.toStdString();
+        EXPECT_TRUE(erroSegunda.isEmpty()) << erroSegunda.toStdString();
+    }
+    // the customers stay under the automatic block
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from cli where cliparcod in (38501, 38502) and clibloqauto = 'S'")), 2);
+}
+
+// Two orders of one representative that both move his flexible balance (lines sold below the
+// table price, the rep and the customer in the debit/credit scheme) take turns on it: while the
+// first holds it, the second waits a bounded time and reads the system's sentence, nothing
+// written; once the first ends, the second saves.
+TEST_F(MesmoClienteRCAEstacoesTest, SaldoFlexivelSoParaQuemOMove)
+{
+    ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'S', rcadclimite = 1000 where rcaparcod = 38503"),
+                   QStringLiteral("update cli set clicalcdebcred = 'S' where cliparcod = 38501")});
+    carga::TMundoCarga m = Mundo(38501, 38503);
+    // the order window's lines with a table price above the sale price
+    const auto pedidoComDesconto = [&m] {
+        const int pedido = NovoPedido(m.empresa, QStringLiteral("TL"), m.usuario);
+        ExecutarComando(QStringLiteral("update pv set pvcliparcod = :1, pvrcaparcod = :2, pvopnfcod = :3, pvplpgcod = :4, pvtccod = :5 where pvcod = :0"),
+                        {pedido, m.cliente, m.rca, m.operacao, m.plano, m.cobranca});
+        ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviqtdeatecar, "
+                                       "pviuvemult, pvivltab, pvivlven, pvivltotal) values (:0, :1, 38510, 385101, 1, 2, 2, 2, 1, 10, 9, 0)"),
+                        {pedido, m.empresa});
+        ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), pedido);
+        return pedido;
+    };
+    const auto gravar = [&m](int pedido) {
+        TCabecalhoPedido c = CarregarCabecalhoPedido(pedido, m.empresa);
+        const TCabecalhoPedido lido = c;
+        c.status = QStringLiteral("AA");
+        GravarPedido(c, lido, lido.status, {}, m.usuario, [](const QString &) { return false; });
+    };
+    const int segundo = pedidoComDesconto();
+    std::atomic<bool> salvo{false}, soltar{false};
+    QString erroPrimeira;
+    std::thread primeira([&] {
+        carga::TEstacaoCarga estacao(BancoTeste::novaConexao(QStringLiteral("primeira_estacao")));
+        try {
+            estacao.banco()->iniciarTransacao();
+            gravar(pedidoComDesconto());
+        } catch (const std::exception &e) {
+            erroPrimeira = QString::fromUtf8(e.what());
+        }
+        salvo = true;
+        while (!soltar) QThread::msleep(5);
+        if (estacao.banco()->emTransacao()) estacao.banco()->cancelarTransacao();
+    });
+    while (!salvo) QThread::msleep(5);
+    QString erro;
+    QElapsedTimer espera;
+    {
+        carga::TEstacaoCarga estacao(BancoTeste::novaConexao(QStringLiteral("segunda_estacao")));
+        ExecutarComando(QStringLiteral("set lock_timeout = '300ms'"));
+        espera.start();
+        try {
+            gravar(segundo);
+        } catch (const ErroGravacaoPedido &e) {
+            erro = e.mensagem();
+        }
+    }
+    const qint64 esperou = espera.elapsed();
+    soltar = true;
+    primeira.join();
+    EXPECT_TRUE(erroPrimeira.isEmpty()) << erroPrimeira.toStdString();
+    EXPECT_EQ(erro, kMensagemSaldoFlexivelOcupado);
+    EXPECT_LT(esperou, 4000) << "the wait was not bounded by the session's lock timeout";
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsit from pv where pvcod = :0"), segundo)), QStringLiteral("DIGITANDO"));
+    // the first one gone, the second saves
+    EXPECT_NO_THROW(gravar(segundo));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), segundo)), QStringLiteral("AA"));
+}
+
+} // namespace
