@@ -1,9 +1,10 @@
-// Two stations saving orders of one customer or one representative at once. The first saves
-// and holds its transaction open (as a save between its last statement and its commit); the
-// second's save, under a short lock timeout, must go through: nothing of the customer nor of
-// the representative is held by a save. Only orders that move the representative's flexible
-// balance take turns on it, and the second then waits a bounded time and reads the system's
-// sentence.
+// Order saves among other stations' work. Two stations saving orders of one customer or one
+// representative at once: the first saves and holds its transaction open (as a save between
+// its last statement and its commit); the second's save, under a short lock timeout, must go
+// through: nothing of the customer nor of the representative is held by a save. Only orders
+// that move the representative's flexible balance take turns on it, and the second then waits
+// a bounded time and reads the system's sentence. And what a save reads does not grow with the
+// open orders of its products.
 #include "support/CargaEstacoes.h"
 
 #include "framework/forms/AberturaJanelas.h"
@@ -24,7 +25,7 @@ constexpr int kRcas[] = {38503, 38504};
 // 38502 (already under the automatic block, as after their first order), reps 38503 and 38504,
 // clerk 38506, cash charge type 38507 and plan 38508, products 38510..38514 with plenty of
 // stock.
-class MesmoClienteRCAEstacoesTest : public TesteComBanco {
+class GravacaoEstacoesTest : public TesteComBanco {
 protected:
     void SetUp() override
     {
@@ -118,7 +119,7 @@ void PrimeiraEstacao(Janela j, const carga::TMundoCarga &m, const QList<carga::T
     if (estacao.banco()->emTransacao()) estacao.banco()->cancelarTransacao();
 }
 
-TEST_F(MesmoClienteRCAEstacoesTest, SegundaGravacaoNaoEsperaPeloClienteNemPeloRCA)
+TEST_F(GravacaoEstacoesTest, SegundaGravacaoNaoEsperaPeloClienteNemPeloRCA)
 {
     const struct {
         const char *caso;
@@ -162,7 +163,7 @@ TEST_F(MesmoClienteRCAEstacoesTest, SegundaGravacaoNaoEsperaPeloClienteNemPeloRC
 // table price, the rep and the customer in the debit/credit scheme) take turns on it: while the
 // first holds it, the second waits a bounded time and reads the system's sentence, nothing
 // written; once the first ends, the second saves.
-TEST_F(MesmoClienteRCAEstacoesTest, SaldoFlexivelSoParaQuemOMove)
+TEST_F(GravacaoEstacoesTest, SaldoFlexivelSoParaQuemOMove)
 {
     ExecutarTodos({QStringLiteral("update rca set rcausadebcred = 'S', rcadclimite = 1000 where rcaparcod = 38503"),
                    QStringLiteral("update cli set clicalcdebcred = 'S' where cliparcod = 38501")});
@@ -222,6 +223,82 @@ TEST_F(MesmoClienteRCAEstacoesTest, SaldoFlexivelSoParaQuemOMove)
     // the first one gone, the second saves
     EXPECT_NO_THROW(gravar(segundo));
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select pvsta from pv where pvcod = :0"), segundo)), QStringLiteral("AA"));
+}
+
+// Rows the server has read so far in this session's transaction (every table, sequential and
+// index fetches).
+long long LinhasLidasNaTransacao()
+{
+    return SelecionarValor(QStringLiteral("select coalesce(sum(seq_tup_read + coalesce(idx_tup_fetch, 0)), 0)::bigint from pg_stat_xact_user_tables"))
+        .toLongLong();
+}
+
+// An order of three lines over two products saved through the order window's save, on a
+// station of its own (its statements planned against the tables as they are now) and in a
+// transaction of the test's own: the rows it read.
+long long LinhasLidasPelaGravacao(const carga::TMundoCarga &m, int primeiro)
+{
+    carga::TEstacaoCarga estacao(BancoTeste::novaConexao(QStringLiteral("estacao_medida")));
+    estacao.banco()->iniciarTransacao();
+    const long long antes = LinhasLidasNaTransacao();
+    carga::GravarPedidoCarga(m, {{primeiro, 2}, {primeiro + 1, 1}, {primeiro, 1}});
+    const long long lidas = LinhasLidasNaTransacao() - antes;
+    estacao.banco()->confirmarTransacao();
+    return lidas;
+}
+
+// A save's cost with 5 000 open order lines on its products against its cost, over the same
+// tables, for products without any, counted in rows the server read: the lines were counted in the reserved stock by the
+// cashier's invoices, whose stock rows stay held all along (so the company's recompute after
+// each save never gets to them), as on a busy day. The save before the measured one folds what
+// the lines left; the measured one reads as much as a save of products without open orders.
+TEST_F(GravacaoEstacoesTest, GravacaoNaoCresceComOsPedidosAbertosDosProdutos)
+{
+    carga::TMundoCarga m = Mundo(38501, 38503);
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(38500)"));
+    auto caixa = BancoTeste::novaConexao(QStringLiteral("caixa_ocupado"));
+    const auto prenderEstoque = [&caixa] {
+        caixa->iniciarTransacao();
+        SelecionarValorEm(caixa.get(), QStringLiteral("select count(*) from (select 1 from est where estempparcod = 38500 order by estprocod for update) x"));
+    };
+    prenderEstoque();
+
+    // 50 approved orders of 100 lines each over products 38512 and 38513
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvsta, pvsit, pvopnfcod, pvvltotal, pvbloq) "
+                                   "select g, g, 38500, 38502, 'AA', 'APROVADO', 38505, 0, 'N' from generate_series(3850001, 3850050) g"));
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivlven) "
+                                   "select p, 38500, 38512 + s % 2, (38512 + s % 2) * 10 + 1, s, 1, 1, 1, 10 "
+                                   "from generate_series(3850001, 3850050) p cross join generate_series(1, 100) s"));
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from pvi where pvipvempparcod = 38500 and pviprocod in (38512, 38513)")), 5000);
+    // the company's other products, each in an open order too (the server plans the kept rows'
+    // reads for a catalogue, not for five products)
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde) select 38500, g, 100 from generate_series(38600, 38899) g"));
+    ExecutarComando(QStringLiteral("insert into pv (pvcod, pvnumped, pvempparcod, pvcliparcod, pvsta, pvsit, pvopnfcod, pvvltotal, pvbloq) "
+                                   "values (3850051, 3850051, 38500, 38502, 'AA', 'APROVADO', 38505, 0, 'N')"));
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, pviuvemult, pvivlven) "
+                                   "select 3850051, 38500, g, 1, g - 38599, 1, 1, 1, 10 from generate_series(38600, 38899) g"));
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(38500)"));
+    // the server's statistics of the tables as the day has them (the autovacuum's analyze)
+    ExecutarComando(QStringLiteral("analyze pv, pvi, est, est_servido_pedido, est_reserva_pendente"));
+    // the cashier's invoices count them in the reserved stock under the rows they hold
+    SelecionarValorEm(caixa.get(), QStringLiteral("select f_reservar_diferenca_antes(38500, '{38512,38513}')"));
+    ASSERT_TRUE(SelecionarValorEm(caixa.get(), QStringLiteral("select f_reservar_diferenca(38500, '{38512,38513}')")).toBool());
+    caixa->confirmarTransacao();
+    prenderEstoque();
+
+    // the same tables, a save of products without open orders, then of the two with them
+    LinhasLidasPelaGravacao(m, 0);
+    const long long semAbertos = LinhasLidasPelaGravacao(m, 0);
+    LinhasLidasPelaGravacao(m, 2);
+    const long long comAbertos = LinhasLidasPelaGravacao(m, 2);
+    caixa->cancelarTransacao();
+    EXPECT_LE(comAbertos * 10, semAbertos * 13) << "com 5 000 linhas abertas: " << comAbertos << " linhas lidas; sem: " << semAbertos;
+    // the reserved stock stays what the lines say
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(38500)"));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from est e where e.estempparcod = 38500 and e.estqtderes <> "
+                                    "(select coalesce(sum(i.pviqtdeate * i.pviuvemult), 0) from pvi i join pv p on p.pvcod = i.pvipvcod "
+                                    " where i.pvipvempparcod = 38500 and i.pviprocod = e.estprocod and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod))")),
+              0);
 }
 
 } // namespace
