@@ -82,24 +82,7 @@ void Salvar(Janela j, const carga::TMundoCarga &m, const QList<carga::TLinhaCarg
         carga::GravarPedidoCarga(m, linhas);
         return;
     }
-    const int pedido = NovoPedidoBalcao(m.empresa, m.usuario);
-    ExecutarComando(QStringLiteral("update pv set pvcliparcod = :1, pvrcaparcod = :2, pvopnfcod = :3, pvplpgcod = :4, pvtccod = :5, "
-                                   "pvusuparcodalterando = :6 where pvcod = :0"),
-                    {pedido, m.cliente, m.rca, m.operacao, m.plano, m.cobranca, m.usuario});
-    carga::EscreverLinhasCarga(m, pedido, linhas);
-    TCabecalhoBalcao c;
-    c.pedido = pedido;
-    c.empresa = m.empresa;
-    c.status = QStringLiteral("AA");
-    c.statusInicial = QStringLiteral("AA");
-    c.inserindo = true;
-    c.rca = m.rca;
-    c.cliente = m.cliente;
-    c.operacao = m.operacao;
-    c.plano = m.plano;
-    c.cobranca = m.cobranca;
-    const ResultadoGravacaoBalcao r = GravarPedidoBalcao(c, m.usuario, [](const QString &) { return false; });
-    if (!r.entregueCaixa) throw Excecao(r.mensagens.join(QLatin1Char(' ')));
+    carga::GravarBalcaoCarga(m, linhas);
 }
 
 // The first station: its save inside a transaction it keeps open until `soltar`, then rolled
