@@ -217,7 +217,10 @@ void AjustarEstoque(std::mt19937 &s)
     i.campo(QStringLiteral("ajusteestiuvedes")).definirValor(QStringLiteral("UNIDADE"));
     i.campo(QStringLiteral("ajusteestiuveun")).definirValor(QStringLiteral("UN"));
     i.campo(QStringLiteral("ajusteestiuvemult")).definirValor(1);
-    i.campo(QStringLiteral("ajusteestinatureza")).definirValor(std::uniform_int_distribution<int>(0, 1)(s) ? QStringLiteral("E") : QStringLiteral("S"));
+    // in the shared rounds the stock is below what the orders reserve, where an adjustment out
+    // is refused: the warehouse there counts what arrived
+    const bool saida = g_forma == FormaEspalhada && std::uniform_int_distribution<int>(0, 1)(s) == 0;
+    i.campo(QStringLiteral("ajusteestinatureza")).definirValor(saida ? QStringLiteral("S") : QStringLiteral("E"));
     i.campo(QStringLiteral("ajusteestiqtde")).definirValor(QVariant::fromValue(Decimal(std::uniform_int_distribution<int>(1, 5)(s))));
     i.gravar();
     GravarAjusteEstoque(dm, &dm);
