@@ -9,9 +9,15 @@
 //   - a stock adjustment of one item (GravarAjusteEstoque), 10 %;
 //   - a search: the cashier's queue (FilaCaixaBalcao) and the order left in typing
 //     (BuscarPedidoEmDigitacao), 15 %.
-// The lines are spread as a distributor's sales are: 60 % on five hot products, the rest over a
-// catalogue of 200; each station serves its own representative and customer
-// (tests/support/CargaEstacoes.h has the saves and the checks).
+// Three rounds, each with its own N = 1 baseline (tests/support/CargaEstacoes.h has the saves
+// and the checks):
+//   - spread: the lines as a distributor's sales are, 60 % on five hot products, the rest over
+//     a catalogue of 200 with stock to spare; each station its own representative and customer;
+//   - shared: the demo's shape, one customer and one representative for every station, the
+//     lines over 20 products of tens of units each, sold without stock (it goes negative);
+//   - long: the shared shape for a day's worth of orders left open (at 50 stations 600
+//     operations each, about 10 000 orders), its order saves' median of the last tenth at most
+//     1.3x that of the first tenth.
 // Each round reports, per operation, its throughput, p50 and p95, and counts the deadlocks and
 // serialization failures that reached a caller, the runner's give-ups, the unexpected errors and,
 // apart, the business refusals; then it runs the checks of the run (no number twice, stock equal
@@ -65,9 +71,15 @@ constexpr int kPrimeiroProduto = 38300;
 constexpr int kProdutos = 200;
 constexpr int kQuentes = 5;
 
+constexpr int kPrimeiroCompartilhado = 38520;   // the shared round's 20 products
+constexpr int kCompartilhados = 20;
+
 constexpr int kCaixa = 38240;
 constexpr int kTitulosIniciais = 3000;   // sixty a customer: enough for a round of 160 operations a station
 constexpr int kEstacoesMaximas = 50;
+
+enum Forma { FormaEspalhada, FormaCompartilhada, FormaLonga, kFormas };
+const char *const kNomesForma[kFormas] = {"espalhada", "compartilhada", "longa"};
 
 enum Operacao { OpPedido, OpBalcao, OpBaixa, OpAjuste, OpBusca, kOperacoes };
 const char *const kNomesOperacao[kOperacoes] = {"pedido de 5 itens", "balcão gravado e faturado", "baixa de título a receber", "ajuste de estoque",
@@ -77,6 +89,7 @@ const char *const kNomesOperacao[kOperacoes] = {"pedido de 5 itens", "balcão gr
 // the p95 was mostly the round's start, fifty sessions opened at the same instant, each planning
 // its statements at its first calls (docs/desempenho.md), not the stations' day.
 int g_operacoesPorEstacao = 160;
+constexpr int kOperacoesLongas = 600;
 carga::TMundoCarga g_mundo;
 
 // A company of its own in the demo database, with its invoice series, parties, charge type,
@@ -121,6 +134,18 @@ void PrepararMundo()
     ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote, estgtcode, estgtcodi) select 38240, g, 10000000, "
                                    "'N', 38240, 38240 from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
                     faixa);
+    // the shared round's products: tens of units each, sold without stock
+    const QVariantList compartilhados{kPrimeiroCompartilhado, kPrimeiroCompartilhado + kCompartilhados - 1};
+    ExecutarComando(QStringLiteral("insert into pro (procod, prodes, proncm) select g, 'PRODUTO DEMO CARGA ' || g, '10063021' "
+                                   "from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                    compartilhados);
+    ExecutarComando(QStringLiteral("insert into uve (uvecod, uveprocod, uvedes, uvemult, uvetipo, uveun, uvedispven) select g * 10 + 1, g, 'UNIDADE', 1, 'P', "
+                                   "'UN', 'S' from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                    compartilhados);
+    ExecutarComando(QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estusacontrolelote, estgtcode, estgtcodi) select 38240, g, 20 + g % 50, "
+                                   "'N', 38240, 38240 from generate_series(cast(:0 as integer), cast(:1 as integer)) g on conflict do nothing"),
+                    compartilhados);
+    ExecutarComando(QStringLiteral("update conf set conftravaprodutosemestoque = 'N' where confempparcod = 38240"));
     // every station its representative and its customer, as a distributor's stations serve
     // their own (the representative's balance is held by each of his saves)
     ExecutarComando(QStringLiteral("insert into par (parcod, pardes, parcnpjcpf, parsit) select 38600 + g, 'RCA CARGA ' || g, '', 'A' "
@@ -135,6 +160,11 @@ void PrepararMundo()
                                    "docdsta, doc_conta_id) select 38240, 'CRC', 'LA', 10 + g % 90, g, 38240, 38700 + g % cast(:1 as integer), 'CARGA' || g, localtimestamp, "
                                    "current_date + 30, localtimestamp, 38240 from generate_series(1, :0) g"),
                     {kTitulosIniciais, kEstacoesMaximas});
+    // and the shared customer's, for the settlements of the shared rounds
+    ExecutarComando(QStringLiteral("insert into doc (docempparcod, doctipo, docsta, docv, docnum, doctccod, docdevparcod, doc_notafiscal, docdlan, docdvenc, "
+                                   "docdsta, doc_conta_id) select 38240, 'CRC', 'LA', 10 + g % 90, 100000 + g, 38240, 38241, 'CARGA C' || g, localtimestamp, "
+                                   "current_date + 30, localtimestamp, 38240 from generate_series(1, :0) g"),
+                    kTitulosIniciais);
     EmpresaAtual = kEmpresa;
     ParceiroUsuarioLogado = 38243;
     g_mundo.empresa = kEmpresa;
@@ -146,11 +176,16 @@ void PrepararMundo()
     g_mundo.usuario = 38243;
     g_mundo.produtos.clear();
     for (int p = kPrimeiroProduto; p < kPrimeiroProduto + kProdutos; ++p) g_mundo.produtos.append({p, p * 10 + 1});
+    for (int p = kPrimeiroCompartilhado; p < kPrimeiroCompartilhado + kCompartilhados; ++p) g_mundo.produtos.append({p, p * 10 + 1});
 }
 
 // A product as a distributor's sales fall: 60 % on the hot few, the rest over the catalogue.
+Forma g_forma = FormaEspalhada;
+
 int SortearProduto(std::mt19937 &s)
 {
+    // the shared rounds: any of the 20 (their index in the world after the catalogue)
+    if (g_forma != FormaEspalhada) return kProdutos + std::uniform_int_distribution<int>(0, kCompartilhados - 1)(s);
     if (std::uniform_int_distribution<int>(0, 99)(s) < 60) return std::uniform_int_distribution<int>(0, kQuentes - 1)(s);
     return std::uniform_int_distribution<int>(kQuentes, kProdutos - 1)(s);
 }
@@ -182,7 +217,10 @@ void AjustarEstoque(std::mt19937 &s)
     i.campo(QStringLiteral("ajusteestiuvedes")).definirValor(QStringLiteral("UNIDADE"));
     i.campo(QStringLiteral("ajusteestiuveun")).definirValor(QStringLiteral("UN"));
     i.campo(QStringLiteral("ajusteestiuvemult")).definirValor(1);
-    i.campo(QStringLiteral("ajusteestinatureza")).definirValor(std::uniform_int_distribution<int>(0, 1)(s) ? QStringLiteral("E") : QStringLiteral("S"));
+    // in the shared rounds the stock is below what the orders reserve, where an adjustment out
+    // is refused: the warehouse there counts what arrived
+    const bool saida = g_forma == FormaEspalhada && std::uniform_int_distribution<int>(0, 1)(s) == 0;
+    i.campo(QStringLiteral("ajusteestinatureza")).definirValor(saida ? QStringLiteral("S") : QStringLiteral("E"));
     i.campo(QStringLiteral("ajusteestiqtde")).definirValor(QVariant::fromValue(Decimal(std::uniform_int_distribution<int>(1, 5)(s))));
     i.gravar();
     GravarAjusteEstoque(dm, &dm);
@@ -224,13 +262,14 @@ void Buscar()
 
 struct Medidas {
     std::array<std::vector<double>, kOperacoes> segundos;                    // of the operations done
+    std::vector<std::pair<double, double>> pedidos;                          // order saves: when each ended (s into the round), its time
     std::array<std::map<carga::Desfecho, int>, kOperacoes> desfechos;
     QList<std::pair<int, Decimal>> baixados;                                 // title, value settled
     QStringList exemplos;                                                    // a few messages of what went wrong
 };
 
 // One station: its connection, then its operations, the kind of each drawn from the mix.
-void Estacao(int estacao, Medidas &m, std::mutex &trava)
+void Estacao(int estacao, int operacoes, std::chrono::steady_clock::time_point inicio, Medidas &m, std::mutex &trava)
 {
     Medidas minhas;
     try {
@@ -240,9 +279,11 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
         carga::TEstacaoCarga conexao(std::move(banco));
         std::mt19937 sorteio(unsigned(1000 + estacao));
         carga::TMundoCarga mundo = g_mundo;
-        mundo.rca = 38600 + estacao % kEstacoesMaximas;
-        mundo.cliente = 38700 + estacao % kEstacoesMaximas;
-        for (int k = 0; k < g_operacoesPorEstacao; ++k) {
+        if (g_forma == FormaEspalhada) {
+            mundo.rca = 38600 + estacao % kEstacoesMaximas;
+            mundo.cliente = 38700 + estacao % kEstacoesMaximas;
+        }
+        for (int k = 0; k < operacoes; ++k) {
             const int n = std::uniform_int_distribution<int>(0, 99)(sorteio);
             const Operacao op = n < 35 ? OpPedido : n < 60 ? OpBalcao : n < 75 ? OpBaixa : n < 85 ? OpAjuste : OpBusca;
             QString mensagem;
@@ -261,6 +302,8 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             ++minhas.desfechos[op][d];
             if (d == carga::Desfecho::Feito) minhas.segundos[op].push_back(s);
+            if (d == carga::Desfecho::Feito && op == OpPedido)
+                minhas.pedidos.push_back({std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), s});
             else if (minhas.exemplos.size() < 3) minhas.exemplos << QStringLiteral("%1 (%2): %3").arg(QString::fromUtf8(kNomesOperacao[op]),
                                                                                                      QString::fromUtf8(carga::NomeDesfecho(d)), mensagem);
         }
@@ -274,6 +317,7 @@ void Estacao(int estacao, Medidas &m, std::mutex &trava)
         for (const auto &[d, n] : minhas.desfechos[op]) m.desfechos[op][d] += n;
     }
     m.baixados += minhas.baixados;
+    m.pedidos.insert(m.pedidos.end(), minhas.pedidos.begin(), minhas.pedidos.end());
     for (const QString &e : minhas.exemplos)
         if (m.exemplos.size() < 8) m.exemplos << e;
 }
@@ -342,12 +386,15 @@ struct Rodada {
     int feitas = 0;
     std::array<double, kOperacoes> p50{}, p95{};
     int falhasAoUsuario = 0;   // deadlocks, serialization failures, give-ups and errors
+    double crescimento = 0;    // the order saves' median of the last tenth over the first tenth
 };
-std::map<int64_t, Rodada> g_rodadas;
+std::map<std::pair<int64_t, int64_t>, Rodada> g_rodadas;   // by shape and number of stations
 
 void Estacoes(benchmark::State &s)
 {
-    const int n = int(s.range(0));
+    g_forma = Forma(s.range(0));
+    const int n = int(s.range(1));
+    const int operacoes = g_forma == FormaLonga && n > 1 && !zvbench::Fumaca() ? kOperacoesLongas : g_operacoesPorEstacao;
     for (auto _ : s) {
         const carga::TInicioCarga inicio = carga::MarcarInicioCarga(kEmpresa);
         Medidas m;
@@ -355,14 +402,14 @@ void Estacoes(benchmark::State &s)
         std::vector<std::thread> fios;
         auto amostrador = std::make_unique<Amostrador>();
         const auto t0 = std::chrono::steady_clock::now();
-        for (int e = 0; e < n; ++e) fios.emplace_back(Estacao, e, std::ref(m), std::ref(trava));
+        for (int e = 0; e < n; ++e) fios.emplace_back(Estacao, e, operacoes, t0, std::ref(m), std::ref(trava));
         for (auto &f : fios) f.join();
         const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         s.SetIterationTime(segundos);
 
         Rodada r;
         r.segundos = segundos;
-        std::printf("\n%d estação(ões), %d operações cada, %.1f s:\n", n, g_operacoesPorEstacao, segundos);
+        std::printf("\nrodada %s, %d estação(ões), %d operações cada, %.1f s:\n", kNomesForma[g_forma], n, operacoes, segundos);
         std::printf("  %-28s %6s %6s %8s %9s %9s %8s %8s %8s %6s\n", "operação", "feitas", "recusa", "op/s", "p50 ms", "p95 ms", "deadlock", "serializ",
                     "desist", "erro");
         for (int op = 0; op < kOperacoes; ++op) {
@@ -377,6 +424,20 @@ void Estacoes(benchmark::State &s)
                         d[carga::Desfecho::Serializacao], d[carga::Desfecho::Desistencia], d[carga::Desfecho::Erro]);
             s.counters[std::string("p95_") + std::to_string(op)] = benchmark::Counter(r.p95[op]);
         }
+        // the order saves as the day's open orders pile up: the median of each tenth by when
+        // they ended, the last over the first
+        std::sort(m.pedidos.begin(), m.pedidos.end());
+        if (m.pedidos.size() >= 20) {
+            const size_t decimo = m.pedidos.size() / 10;
+            std::vector<double> primeiro, ultimo;
+            for (size_t i = 0; i < decimo; ++i) {
+                primeiro.push_back(m.pedidos[i].second);
+                ultimo.push_back(m.pedidos[m.pedidos.size() - 1 - i].second);
+            }
+            r.crescimento = Percentil(primeiro, 0.5) > 0 ? Percentil(ultimo, 0.5) / Percentil(primeiro, 0.5) : 0;
+            std::printf("  pedidos: %zu, mediana do primeiro décimo %.1f ms, do último %.1f ms (%.2fx)\n", m.pedidos.size(),
+                        Percentil(primeiro, 0.5) * 1000, Percentil(ultimo, 0.5) * 1000, r.crescimento);
+        }
         for (const QString &e : m.exemplos) std::printf("  - %s\n", e.toUtf8().constData());
         amostrador->Imprimir();
         amostrador.reset();
@@ -388,7 +449,7 @@ void Estacoes(benchmark::State &s)
             if (v.falhas != 0) quebradas << v.nome;
         }
         std::fflush(stdout);
-        g_rodadas[n] = r;
+        g_rodadas[{g_forma, n}] = r;
         if (!quebradas.isEmpty()) {
             s.SkipWithError(("verificações quebradas: " + quebradas.join(QStringLiteral(", "))).toStdString().c_str());
             break;
@@ -412,21 +473,27 @@ int main(int argc, char **argv)
         DefinirAberturaGerenciadorImpressao([](const QString &, const QString &) {});
         PrepararMundo();
         if (zvbench::Fumaca()) g_operacoesPorEstacao = 4;
-        for (int64_t n : zvbench::Fumaca() ? std::vector<int64_t>{2} : std::vector<int64_t>{1, 50})
-            zvbench::CasoTempoManual("Estacoes", Estacoes)->Arg(n)->Iterations(1)->Unit(benchmark::kSecond);
+        for (int64_t forma : zvbench::Fumaca() ? std::vector<int64_t>{FormaEspalhada, FormaCompartilhada}
+                                               : std::vector<int64_t>{FormaEspalhada, FormaCompartilhada, FormaLonga})
+            for (int64_t n : zvbench::Fumaca() ? std::vector<int64_t>{2} : std::vector<int64_t>{1, 50})
+                zvbench::CasoTempoManual("Estacoes", Estacoes)->Args({forma, n})->Iterations(1)->Unit(benchmark::kSecond);
         status = zvbench::Executar(argc, argv);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_carga_estacoes: %s\n", e.what());
         return 1;
     }
-    if (!zvbench::Fumaca() && g_rodadas.count(1) && g_rodadas.count(50)) {
-        const Rodada &um = g_rodadas[1], &cinquenta = g_rodadas[50];
-        if (!zvbench::Alvo("falhas às estações em 50 + 1 (1: nenhuma)", cinquenta.falhasAoUsuario + 1, 1.0)) status = 1;
+    for (int forma = 0; forma < kFormas && !zvbench::Fumaca(); ++forma) {
+        if (!g_rodadas.count({forma, 1}) || !g_rodadas.count({forma, 50})) continue;
+        const Rodada &um = g_rodadas[{forma, 1}], &cinquenta = g_rodadas[{forma, 50}];
+        const std::string rodada = std::string(kNomesForma[forma]) + ": ";
+        if (!zvbench::Alvo(rodada + "falhas às estações em 50 + 1 (1: nenhuma)", cinquenta.falhasAoUsuario + 1, 1.0)) status = 1;
         const double vazao1 = um.feitas / um.segundos, vazao50 = cinquenta.feitas / cinquenta.segundos;
-        if (!zvbench::Alvo("vazão de 1 estação / de 50", vazao50 > 0 ? vazao1 / vazao50 : -1, 0.25)) status = 1;
+        if (!zvbench::Alvo(rodada + "vazão de 1 estação / de 50", vazao50 > 0 ? vazao1 / vazao50 : -1, 0.25)) status = 1;
         for (int op = 0; op < kOperacoes; ++op)
-            if (!zvbench::Alvo(std::string("p95 em 50 / p50 em 1: ") + kNomesOperacao[op], um.p50[op] > 0 ? cinquenta.p95[op] / um.p50[op] : -1, 15.0))
+            if (!zvbench::Alvo(rodada + "p95 em 50 / p50 em 1: " + kNomesOperacao[op], um.p50[op] > 0 ? cinquenta.p95[op] / um.p50[op] : -1, 15.0))
                 status = 1;
+        if (forma == FormaLonga && !zvbench::Alvo(rodada + "pedidos: mediana do último décimo / do primeiro", cinquenta.crescimento > 0 ? cinquenta.crescimento : -1, 1.3))
+            status = 1;
     }
     return zvbench::Concluir(status);
 }

@@ -50,6 +50,12 @@ begin
     if p_travar then
         perform f_travar_atendimento(p_empparcod);
     end if;
+    -- what this serving sums of each product kept to a few rows: the counted ones folded
+    -- first (what one product's serving reads no longer grows with its open orders)
+    if not p_contabil then
+        perform f_dobrar_servido(p_empparcod, array(select distinct i.pviprocod from pvi i
+                                                     where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod));
+    end if;
     for r in
         with linhas as (
             select i.pviseq, i.pviprocod, i.pviqtde, coalesce(nullif(i.pviuvemult, 0), nullif(u.uvemult, 0), 1) as mult

@@ -42,6 +42,11 @@ begin
     if p_travar then
         perform f_travar_atendimento(p_empresa);
     end if;
+    -- what this serving sums of each product kept to a few rows: the counted ones folded
+    -- first (what one product's serving reads no longer grows with its open orders)
+    if not p_contabil then
+        perform f_dobrar_servido(p_empresa, v_produtos);
+    end if;
     -- read after the lock (a statement of its own): a save that held it has committed.
     -- Every step below is read once (materialized), never again per item or per product. What
     -- one step hands the next per product or per item travels as one map (jsonb, keyed by the

@@ -15,7 +15,9 @@ set plan_cache_mode = force_generic_plan
 as $$
 begin
     perform f_pv_totais(p_pvcod);
-    update cli set clibloqauto = 'S' where cliparcod = p_cliparcod;
+    -- written only when it changes: a customer already flagged (every one after its first order)
+    -- keeps its row unlocked, so saves of one customer never wait for each other there
+    update cli set clibloqauto = 'S' where cliparcod = p_cliparcod and clibloqauto is distinct from 'S';
     if p_reservar then
         perform f_tratar_reserva(p_empparcod, p_pvcod);
     end if;

@@ -72,9 +72,13 @@ begin
          using eol
          where eol.eolempparcod = p_empresa and eol.eolopnfcod = v_opnf
            and r.elrempparcod = p_empresa and r.elrlaycod = eol.eollaycod and r.elrnum = p_numero
+           and r.elrpid = pg_backend_pid()
         returning r.elrnum, r.elrserie into v_numero, v_serie;
         if not found then
-            raise exception 'O número % de nota fiscal não está reservado para a operação fiscal % na empresa %.', p_numero, v_opnf, p_empresa;
+            -- not this session's (never drawn, or no longer held): its own code, ZV202, so the
+            -- cashier reads the counter's words and can invoice again with another number
+            raise exception using errcode = 'ZV202',
+                message = format('O número %s de nota fiscal não está reservado para a operação fiscal %s na empresa %s.', p_numero, v_opnf, p_empresa);
         end if;
         v_serie := coalesce(v_serie, '');
     end if;

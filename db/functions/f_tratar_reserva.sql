@@ -30,9 +30,9 @@
 -- that reserves takes the company's serving lock first (f_travar_atendimento).
 -- The orders' part is read from est_servido_pedido (what the reserving orders were served,
 -- kept by the triggers as the lines and orders change): the sum of the product's rows is the
--- part, and a product with many rows has them folded into one per flag under its stock row.
--- The whole pass rebuilds the kept rows of every product whose figure it finds wrong from
--- their lines. The rows not yet counted (esptransacao set) of the products recomputed are
+-- part, and a product with many rows has its counted rows folded into one per flag
+-- (f_dobrar_servido; the saves' servings fold their products' too). The whole pass corrects
+-- the kept rows of every product whose figure it finds wrong to what their lines sum. The rows not yet counted (esptransacao set) of the products recomputed are
 -- cleared in the statement that sums them: f_reservar_diferenca, a save's cheaper last step,
 -- adds only the rows no step has counted.
 drop function if exists f_tratar_reserva(integer);
@@ -176,24 +176,26 @@ begin
         return;
     end if;
     if cardinality(v_refazer) > 0 then
-        -- the kept rows of the products that differ rebuilt from their lines, in one statement
-        -- (one snapshot: a change not yet committed keeps its own rows and its lines out of it),
-        -- only under a stock row held here (no fold of the same product meanwhile)
-        with fora as (
-            delete from est_servido_pedido s
-             where s.espempparcod = p_empparcod and s.espprocod = any (v_refazer)
-               and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = s.espprocod)
-        )
+        -- the kept rows of the products that differ made to sum what their lines sum, in one
+        -- statement (one snapshot: a change not yet committed keeps its own rows and its lines
+        -- out of it): a correcting row per product and flag, the lines' sum less the kept
+        -- rows', so a fold or a count of the same rows meanwhile (each keeps the sum) never
+        -- doubles what it moved
         insert into est_servido_pedido (espempparcod, espprocod, espdigitando, espqtde, esptransacao)
-        select p_empparcod, i.pviprocod, coalesce(p.pvsit, '') = 'DIGITANDO', sum(i.pviqtdeate * i.pviuvemult), null
-          from pvi i
-          join pv p on p.pvcod = i.pvipvcod
-         where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_refazer)
-           and p.pvempparcod = p_empparcod
-           and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod)
-           and exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = i.pviprocod)
+        select p_empparcod, t.procod, t.digitando, sum(t.qtde), null
+          from (select i.pviprocod as procod, coalesce(p.pvsit, '') = 'DIGITANDO' as digitando, i.pviqtdeate * i.pviuvemult as qtde
+                  from pvi i
+                  join pv p on p.pvcod = i.pvipvcod
+                 where i.pvipvempparcod = p_empparcod and i.pviprocod = any (v_refazer)
+                   and p.pvempparcod = p_empparcod
+                   and f_reserva_pedido_reserva(p.pvsta, p.pvopnfcod)
+                union all
+                select s.espprocod, s.espdigitando, -s.espqtde
+                  from est_servido_pedido s
+                 where s.espempparcod = p_empparcod and s.espprocod = any (v_refazer)) t
+         where exists (select 1 from est e where e.estempparcod = p_empparcod and e.estprocod = t.procod)
          group by 2, 3
-        having sum(i.pviqtdeate * i.pviuvemult) <> 0;
+        having sum(t.qtde) <> 0;
     end if;
     -- each stock row by its key, in one statement: the orders' part is the sum of the
     -- products' kept rows, the materials come from the company's open production orders, read
@@ -201,17 +203,23 @@ begin
     -- the open ones, so the product is only checked on their rows ("+ 0": never the index on
     -- the product, which the plan made once per session may otherwise take)
     v_ordens := array(select o.opcod from op o where o.opempparcod = p_empparcod and o.opsta in ('AA', 'SP'));
-    -- the rows not yet counted are counted here: cleared in the same snapshot as the sum
+    -- the rows not yet counted are counted here, and only those this statement clears are
+    -- summed with the counted ones: a row a save's serving folded meanwhile (f_dobrar_servido)
+    -- is carried by its fold's row, counted later, never twice
     with contadas as (
         update est_servido_pedido s set esptransacao = null
          where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos) and s.esptransacao is not null
+        returning s.espprocod, s.espqtde
     ), pedidos as materialized (
         select coalesce(jsonb_object_agg(t.espprocod::text, t.qtde), '{}') as mapa,
                coalesce(array_agg(t.espprocod) filter (where t.linhas > 64), '{}') as dobrar
-          from (select s.espprocod, sum(s.espqtde) as qtde, count(*) as linhas
-                  from est_servido_pedido s
-                 where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos)
-                 group by s.espprocod) t
+          from (select u.espprocod, sum(u.espqtde) as qtde, count(*) as linhas
+                  from (select s.espprocod, s.espqtde
+                          from est_servido_pedido s
+                         where s.espempparcod = p_empparcod and s.espprocod = any (v_produtos) and s.esptransacao is null
+                        union all
+                        select c.espprocod, c.espqtde from contadas c) u
+                 group by u.espprocod) t
     ), materiais as materialized (
         select coalesce(jsonb_object_agg(t.procod::text, t.qtde), '{}') as mapa
           from (select m.opimpprocod as procod, sum(m.opimpqtde * greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0)) as qtde
@@ -230,7 +238,7 @@ begin
     )
     select p.dobrar into v_dobrar from pedidos p;
     -- a product with many kept rows has them folded into one per flag, the deleted rows being
-    -- the ones summed (under the stock rows: no other call folds them meanwhile)
+    -- the ones summed
     if cardinality(v_dobrar) > 0 then
         perform f_dobrar_servido(p_empparcod, v_dobrar);
     end if;

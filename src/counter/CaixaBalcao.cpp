@@ -315,6 +315,7 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
     // (f_faturar_pedido_caixa)
     const int funcionario = FuncionarioUsuarioLogado();
     struct SemLotes {};
+    struct NumeroPerdido {};
     try {
         TControleTransacao::ExecutarRepetindo(
             &r,
@@ -334,6 +335,8 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
                     SoltarPortaoEstoque(p.empresa);
                     // a product kept by batch without the batches for it (f_fat_lotes): out of
                     // the runner, so that what the statement began is undone whole
+                    // the number drawn no longer this session's (f_realizar_faturamento)
+                    if (e.sqlstate() == QLatin1String("ZV202")) throw NumeroPerdido{};
                     if (e.sqlstate() != QLatin1String("ZV201")) throw;
                     throw SemLotes{};
                 }
@@ -343,6 +346,10 @@ ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p)
         // the stock is short, in the counter's words; nothing was written
         r = {};
         erro = QStringLiteral("Estoque insuficiente!");
+    } catch (const NumeroPerdido &) {
+        // nothing was written and the order stays at the cash desk: the next try draws again
+        r = {};
+        erro = kMensagemNumeroNotaPerdido;
     } catch (...) {
         LiberarNumeroNota(p.empresa, numero);
         throw;

@@ -114,6 +114,10 @@ ResultadoFaturamentoCaixa FaturarPedidoCaixa(const TPedidoCaixa &p, const std::v
 // Only the last step: the order held, still "MP" and not blocked, invoiced by the server at
 // the server's time; the company's reservation recomputed whatever the outcome.
 ResultadoFaturamentoCaixa FaturarPedidoNoServidor(const TPedidoCaixa &p);
+// The reason the cashier reads (after "Erro no faturamento: ") when the number drawn for the
+// invoice is no longer this station's: nothing invoiced, the order still at the cash desk.
+inline const QString kMensagemNumeroNotaPerdido =
+    QStringLiteral("O número da nota fiscal reservado para este pedido não está mais disponível. Fature o pedido novamente.");
 
 // The hand-off of a new invoice by its operation's kind: "NF" / "CF" start the issuing
 // program unless it runs, "G" prints the draft through the print manager.

@@ -9,6 +9,7 @@
 #include "desk/HistoricoStatusApoio.h"
 #include "desk/PerfilApoio.h"
 #include "sales/orders/AprovacaoPedido.h"
+#include "sales/orders/GravacaoPedido.h"
 #include "sales/orders/RegrasPrazoCredito.h"
 #include "sales/orders/RegrasPrecoPedido.h"
 #include "sales/orders/ReservaPedido.h"
@@ -460,8 +461,8 @@ ResultadoAtendimentoApoio GravarAtendimentoApoio(TAtendimentoApoio a, const TPer
                 tipoVenda = QStringLiteral("A");
             EscreverCabecalho(p, status, d, usuario, a.canalAtendimento, tipoVenda, prospect);
             EscreverLinhas(p, usuario);
-            ExecutarComando(QStringLiteral("select 1 from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6, :7)"),
-                            {p.empresa, p.pedido, p.rca, p.empresa, p.cliente, p.operacao, p.plano, p.cobranca});
+            ExecutarComando(QStringLiteral("select 1 from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6)"),
+                            {p.empresa, p.pedido, p.empresa, p.cliente, p.operacao, p.plano, p.cobranca});
             AtenderLinhas(p, d.statusOperacao, status);
             const bool reserva = PedidoReservaEstoque(d.statusOperacao, status);
             const int servidas = ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from pvi where pvipvcod = :0 and pviqtdeate > 0"), p.pedido));
@@ -490,6 +491,8 @@ ResultadoAtendimentoApoio GravarAtendimentoApoio(TAtendimentoApoio a, const TPer
                 const Decimal abaixo = ValorDecimal(SelecionarValor(
                     QStringLiteral("select coalesce(sum((pvivlven - coalesce(nullif(pvivltab, 0), pvivlven)) * pviqtde), 0) from pvi where pvipvcod = :0"), p.pedido));
                 if (abaixo < Decimal(0) && d.criticaDebCred) {
+                    // the rep's balance held from here to the commit: two such saves take turns
+                    TravarSaldoFlexivel(p.rca);
                     const Decimal saldo = ValorDecimal(SelecionarValor(
                         QStringLiteral("select coalesce(sum(dc_saldo), 0) from f_calc_debcred(null, :0, null, null, null) where dc_rca_cod = :1"), {p.rca, p.rca}));
                     if (abaixo + saldo < Decimal(0)) Recusar(QStringLiteral("Valor ultrapassa o limite de débito/crédito disponível do vendedor."));

@@ -470,7 +470,7 @@ void GravarPedidoCesta(TPedidoCesta &pedido, int usuario, int funcionario)
         explodirItens(p, usuario, agora);
         gravarLinhas(p, novo, funcionario, agora);
         ExecutarComando(QStringLiteral("select f_pv_totais(:0)"), p.codigo);
-        ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), p.cliente);
+        ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0 and clibloqauto is distinct from 'S'"), p.cliente);
         MarcarEdicaoUsuario(false, QStringLiteral("pedido"), p.codigo, usuario);
         gravarObservacoes(p);
         ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {p.empresa, p.codigo});

@@ -6,6 +6,8 @@
 #include "framework/db/Consulta.h"
 
 #include <QThread>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -100,6 +102,103 @@ TEST_F(NumeroAdiantadoCaixaTest, NumeroDeOutraSessaoSoQuandoElaTermina)
     ASSERT_TRUE(erro2.isEmpty()) << erro2.toStdString();
     EXPECT_EQ(r.numero, antes + 3);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from el_reserva where elrempparcod = 7850 and elrnum = :0"), antes + 1), 1);
+}
+
+// A session's number on its draw: the row of el_reserva that names this session.
+bool NumeroDaSessao(TBancoDados *c, int numero)
+{
+    return ValorInteiro(SelecionarValorEm(c, QStringLiteral("select count(*) from el_reserva where elrempparcod = 7850 and elrlaycod = 7860 "
+                                                             "and elrnum = :0 and elrpid = pg_backend_pid()"),
+                                          numero))
+        == 1;
+}
+
+int Tirar(TBancoDados *c)
+{
+    return ValorInteiro(SelecionarValorEm(c, QStringLiteral("select numero from f_reservar_numero_nf(7850, 7860)")));
+}
+
+// Sessions drawing and freeing numbers of one series as fast as they can, each checking after
+// every draw that the row names it: a number another session freed and drew again while this
+// draw was reading the list stays that session's.
+TEST_F(NumeroAdiantadoCaixaTest, NumeroTiradoEhSoDeUmaSessaoViva)
+{
+    constexpr int kSessoes = 4, kVoltas = 250;
+    std::atomic<int> alheios{0}, falhas{0};
+    std::vector<std::thread> sessoes;
+    for (int s = 0; s < kSessoes; ++s)
+        sessoes.emplace_back([&, s] {
+            try {
+                auto c = BancoTeste::novaConexao(QStringLiteral("sessao_%1").arg(s));
+                for (int v = 0; v < kVoltas; ++v) {
+                    const int n = Tirar(c.get());
+                    if (!NumeroDaSessao(c.get(), n)) ++alheios;
+                    SelecionarValorEm(c.get(), QStringLiteral("select f_liberar_numero_nf(7850, 7860, :0)"), n);
+                }
+            } catch (const std::exception &) {
+                ++falhas;
+            }
+        });
+    for (auto &t : sessoes) t.join();
+    EXPECT_EQ(falhas.load(), 0);
+    EXPECT_EQ(alheios.load(), 0) << "draws that found their number another session's";
+    // every number the series handed out is there to be drawn again, freed: none lost
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from el_reserva where elrempparcod = 7850 and elrlaycod = 7860 and elrpid is null "
+                                    "and elrnum between 301 and :0"),
+                     Sequencia()),
+              Sequencia() - 300);
+}
+
+// The step of the draw that takes a number of its list, run with a list read before another
+// session freed and took the number again (and committed): the row names that session, alive,
+// and the number stays its own; free again, or its session gone, the number is taken.
+TEST_F(NumeroAdiantadoCaixaTest, NumeroTomadoDeNovoDuranteOutraTiradaFicaComQuemTomou)
+{
+    auto primeira = BancoTeste::novaConexao(QStringLiteral("sessao_primeira"));
+    auto terceira = BancoTeste::novaConexao(QStringLiteral("sessao_terceira"));
+    const int n = Tirar(primeira.get());
+    SelecionarValorEm(primeira.get(), QStringLiteral("select f_liberar_numero_nf(7850, 7860, :0)"), n);
+    const QString tomar = QStringLiteral("select f_tomar_numero_nf(7850, 7860, :0, (select backend_start from pg_stat_activity where pid = pg_backend_pid()))");
+    int pidSegunda = 0;
+    {
+        auto segunda = BancoTeste::novaConexao(QStringLiteral("sessao_segunda"));
+        // the third's list said "free"; the second drew it again meanwhile
+        ASSERT_EQ(Tirar(segunda.get()), n);
+        pidSegunda = ValorInteiro(SelecionarValorEm(segunda.get(), QStringLiteral("select pg_backend_pid()")));
+        EXPECT_FALSE(SelecionarValorEm(terceira.get(), tomar, n).toBool());
+        EXPECT_TRUE(NumeroDaSessao(segunda.get(), n));
+        // a number whose row another draw holds is skipped, not waited for
+        segunda->iniciarTransacao();
+        SelecionarValorEm(segunda.get(), QStringLiteral("select f_liberar_numero_nf(7850, 7860, :0)"), n);
+        EXPECT_FALSE(SelecionarValorEm(terceira.get(), tomar, n).toBool());
+        segunda->cancelarTransacao();
+    }
+    for (int i = 0; i < 100 && Contar(QStringLiteral("select count(*) from pg_stat_activity where pid = :0"), pidSegunda) > 0; ++i) QThread::msleep(20);
+    // its session ended: the number goes to the third
+    EXPECT_TRUE(SelecionarValorEm(terceira.get(), tomar, n).toBool());
+    EXPECT_TRUE(NumeroDaSessao(terceira.get(), n));
+}
+
+// The invoice of a number no longer this session's: the cashier reads the counter's words, not
+// the server's, nothing is invoiced and the order stays at the cash desk, to be invoiced again.
+TEST_F(NumeroAdiantadoCaixaTest, NumeroQueNaoEhDaSessaoDaUmaFraseEPodeTentarDeNovo)
+{
+    const int pedido = Pedido("MP", 7950, 1);
+    auto outra = BancoTeste::novaConexao(QStringLiteral("sessao_outra"));
+    const int n = Tirar(outra.get());
+    QString erro;
+    try {
+        SelecionarValor(QStringLiteral("select nfcod from f_faturar_pedido_caixa(:0, 7850, :1, :2)"), {7859, pedido, n});
+    } catch (const ErroBanco &e) {
+        erro = e.sqlstate();
+    }
+    EXPECT_EQ(erro, QStringLiteral("ZV202"));
+    EXPECT_TRUE(NumeroDaSessao(outra.get(), n));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcod = :0"), pedido), 0);
+    ResultadoFaturamentoCaixa r;
+    EXPECT_EQ(Faturar(pedido, r), QString());
+    EXPECT_GT(r.notaFiscal, 0);
+    EXPECT_NE(r.numero, n);
 }
 
 } // namespace

@@ -142,10 +142,9 @@ inline int GravarPedidoCarga(const TMundoCarga &m, const QList<TLinhaCarga> &lin
 }
 
 // The counter: a new counter order, its codes and lines, "&Gravar" approved (GravarPedidoBalcao
-// hands it to the cash desk), then the cashier's invoicing (FaturarPedidoNoServidor). An order
-// the save did not hand over is given up; one the cashier refused stays in the queue, as at the
-// desk. Returns the invoice.
-inline ResultadoFaturamentoCaixa GravarEFaturarBalcaoCarga(const TMundoCarga &m, const QList<TLinhaCarga> &linhas)
+// hands it to the cash desk). An order the save did not hand over is given up, and its reason
+// raised. Returns the order.
+inline int GravarBalcaoCarga(const TMundoCarga &m, const QList<TLinhaCarga> &linhas)
 {
     const int pedido = NovoPedidoBalcao(m.empresa, m.usuario);
     ExecutarComando(QStringLiteral("update pv set pvcliparcod = :1, pvrcaparcod = :2, pvopnfcod = :3, pvplpgcod = :4, pvtccod = :5, "
@@ -170,6 +169,14 @@ inline ResultadoFaturamentoCaixa GravarEFaturarBalcaoCarga(const TMundoCarga &m,
         DeclinarPedidoEmDigitacao(m.empresa, pedido);
         throw;
     }
+    return pedido;
+}
+
+// The counter's save (GravarBalcaoCarga), then the cashier's invoicing (FaturarPedidoNoServidor);
+// an order the cashier refused stays in the queue, as at the desk. Returns the invoice.
+inline ResultadoFaturamentoCaixa GravarEFaturarBalcaoCarga(const TMundoCarga &m, const QList<TLinhaCarga> &linhas)
+{
+    const int pedido = GravarBalcaoCarga(m, linhas);
     TPedidoCaixa p;
     p.pedido = pedido;
     p.empresa = m.empresa;

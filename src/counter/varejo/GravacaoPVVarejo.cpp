@@ -261,7 +261,7 @@ void FinalizarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const Oper
     }, falhaImpressao);
     if (politica.cupomFiscal) {
         // the fiscal-printer window prints the invoice only
-        ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), p.cliente);
+        ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0 and clibloqauto is distinct from 'S'"), p.cliente);
         return;
     }
     if (conf.mapaAutomatico && imp.ImprimirMapaSeparacao)
@@ -270,7 +270,7 @@ void FinalizarPedidoVarejo(TPedidoVarejo &p, const TConfVarejo &conf, const Oper
         ImprimirPassoVarejo(r, [&] { for (int n : r.notas) imp.ImprimirBoletosNota(p.empresa, n); }, QString());
     if (conf.rascunhoAutomatico && imp.ImprimirRascunhoNF)
         ImprimirPassoVarejo(r, [&] { for (int n : r.notas) imp.ImprimirRascunhoNF(p.empresa, n); }, QString());
-    ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), p.cliente);
+    ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0 and clibloqauto is distinct from 'S'"), p.cliente);
 }
 
 } // namespace

@@ -211,7 +211,7 @@ int GravarNotaServico(TNotaServico &nota)
         if (obsAtual != nota.observacao)
             ExecutarComando(QStringLiteral("update serv set servobs = :0 where servcod = :1"), {nota.observacao, nota.servcod});
         // kept as the office works: every save puts the customer under the automatic block rules
-        ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"), nota.cliente);
+        ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0 and clibloqauto is distinct from 'S'"), nota.cliente);
         // after the save's commit: logged, never raised
         RecalcularReservaEmpresaAposGravar(nota.empresa);
         ExecutarComando(QStringLiteral("update nf set nfservcod = null where nfservcod =:0"), nota.servcod);

@@ -293,7 +293,7 @@ ResultadoAprovacao GravarAprovacaoPedido(int empresa, int pedido, DecisaoAprovac
     }
     // the reservation follows what is served now, for the order's products
     ExecutarComando(QStringLiteral("select f_tratar_reserva(:0, :1)"), {empresa, pedido});
-    if (c.cliente > 0) ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0"), c.cliente);
+    if (c.cliente > 0) ExecutarComando(QStringLiteral("update cli set clibloqauto = 'S' where cliparcod = :0 and clibloqauto is distinct from 'S'"), c.cliente);
     transacao.confirmar();
     r.cortes = decisao == DecisaoAprovacao::Aprovado ? TextoCortesAprovacao(r) : QString();
     return r;

@@ -93,16 +93,30 @@ TAtendimentoCabecalho AtendimentoItensPedido(const DadosGravacao &d)
 }
 
 // The order's discount within limits (desconto, from the header's save, which already counts
-// this order) must fit the representative's balance.
+// this order) must fit the representative's balance, read under his balance's lock; an order
+// without such a discount neither moves the balance nor takes the lock.
 void VerificarSaldoFlexivelPedido(int rca, const Decimal &desconto)
 {
     if (desconto <= Decimal(0)) return;
+    TravarSaldoFlexivel(rca);
     const Decimal saldo = ValorDecimal(
         SelecionarValor(QStringLiteral("select dc_saldo from f_calc_debcred(null, :0, null, null, null) where dc_rca_cod = :1"), {rca, rca}));
     if (saldo < Decimal(0)) throw ErroGravacaoPedido(QStringLiteral("Saldo flexível RCA insuficiente!"), QStringLiteral("desconto"));
 }
 
 } // namespace
+
+void TravarSaldoFlexivel(int rca)
+{
+    if (rca <= 0) return;
+    try {
+        ExecutarComando(QStringLiteral("select f_travar_saldo_flexivel(:0)"), rca);
+    } catch (const ErroBanco &e) {
+        // lock_not_available: the bounded wait ran out
+        if (e.sqlstate() != QLatin1String("55P03")) throw;
+        throw ErroGravacaoPedido(kMensagemSaldoFlexivelOcupado);
+    }
+}
 
 Decimal ValorTotalPedido(int pedido, const Decimal &frete, const Decimal &seguro)
 {
@@ -172,12 +186,12 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
     const ResultadoGravacaoPedido inicio = r;
     TControleTransacao::ExecutarRepetindo(&r, [&] {
         r = inicio;
-        // the order's row and the rep's balance, in that order; then the header's checks once,
-        // against the locked row. The company's serving lock is taken last, when the serving
-        // is confirmed, so other servings wait only for that statement and this one's commit
+        // the order's row, then the header's checks once, against the locked row. The rep's
+        // balance (only for an order that moves it) and the company's serving lock are taken
+        // last, so other saves wait only for those statements and this one's commit
         VerificarCabecalhoPedido(c, statusInicio,
-                                 *AbrirConsulta(QStringLiteral("select * from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6, :7)"),
-                                                {c.empresa, c.pedido, c.rca, EmpresaAtual, c.cliente, c.operacao, c.plano, c.cobranca}));
+                                 *AbrirConsulta(QStringLiteral("select * from f_travar_gravacao_pedido(:0, :1, :2, :3, :4, :5, :6)"),
+                                                {c.empresa, c.pedido, EmpresaAtual, c.cliente, c.operacao, c.plano, c.cobranca}));
         if (solicitarMinimo) TServicoAutorizacaoDesconto().SolicitarAutorizacaoPedido(c.pedido, Decimal(), Decimal(), d.minimoCliente, total);
         GravarParcelasNegociadas(c.pedido, parcelas);
         Decimal desconto;
@@ -185,7 +199,6 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
         r.bloqueado = EscreverCabecalhoPedido(c, anterior, &desconto, &atendimento);
         // before the serving lock, as the counter's save marks it
         if (d.regraDesconto > 0) MarcarRegraDescontoUtilizada(d.regraDesconto);
-        VerificarSaldoFlexivelPedido(c.rca, desconto);
         if (d.canal == QLatin1String("BL") && c.status == QLatin1String("AA") && d.carregamento <= 0) {
             r.carregamento = ValorInteiro(SelecionarValor(
                 QStringLiteral("insert into car (carempparcod, carcod, carsta, cartf, carobs) values (:0, nextval('car_carcod_seq'), 'MT', 'F', "
@@ -193,6 +206,8 @@ ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido c, const TCabecalhoPedido 
                 c.empresa));
             ExecutarComando(QStringLiteral("update pv set pvcarcod = :0 where pvcod = :1"), {r.carregamento, c.pedido});
         }
+        // the rep's balance, held only when the order moves it, from here to the commit
+        VerificarSaldoFlexivelPedido(c.rca, desconto);
         // the last statement, sent with the commit: the serving lock and the serving confirmed
         // under it
         r.cortados = ConfirmarAtendimentoPedido(c, atendimento, &r);

@@ -3,8 +3,8 @@
 // transaction that holds the company's serving lock at its end, serves each line from what
 // the other orders leave, cuts by the sales restrictions, writes the instalments and the
 // header (GravarCabecalhoPedido: block, situation, totals, marker), marks the discount rule
-// used, shares the freight, checks the representative's flexible balance and opens the counter
-// loading of an approved counter order. Any failure leaves nothing written. The company's
+// used, shares the freight, opens the counter loading of an approved counter order and, for an
+// order that moves the representative's flexible balance, holds and checks the balance last. Any failure leaves nothing written. The company's
 // reserved stock is recomputed after the commit (a failure there is logged, the save stands).
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
@@ -38,3 +38,12 @@ Decimal ValorTotalPedido(int pedido, const Decimal &frete, const Decimal &seguro
 ResultadoGravacaoPedido GravarPedido(TCabecalhoPedido cabecalho, const TCabecalhoPedido &anterior, const QString &statusInicio,
                                      const std::vector<ParcelaNegociada> &parcelas, int usuario,
                                      const std::function<bool(const QString &)> &confirmar);
+
+// What a save reads when another save of the same representative that moves his flexible
+// balance held it past the bounded wait (f_travar_saldo_flexivel): nothing of it was written.
+inline const QString kMensagemSaldoFlexivelOcupado = QStringLiteral("Outro usuário está gravando um pedido do mesmo RCA; tente de novo.");
+
+// The representative's flexible balance held by the caller's transaction to its commit, for a
+// save whose order moves it (read and checked right after). Waits a bounded time; past it
+// raises ErroGravacaoPedido with kMensagemSaldoFlexivelOcupado.
+void TravarSaldoFlexivel(int rca);
