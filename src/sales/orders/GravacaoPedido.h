@@ -2,10 +2,11 @@
 // "&Gravar" of the order window as a service: every check and question first, then one
 // transaction that holds the company's serving lock at its end, serves each line from what
 // the other orders leave, cuts by the sales restrictions, writes the instalments and the
-// header (GravarCabecalhoPedido: block, situation, totals, marker), marks the discount rule
+// header (EscreverCabecalhoPedido: block, situation, totals, marker), marks the discount rule
 // used, shares the freight, opens the counter loading of an approved counter order and, for an
-// order that moves the representative's flexible balance, holds and checks the balance last. Any failure leaves nothing written. The company's
-// reserved stock is recomputed after the commit (a failure there is logged, the save stands).
+// order that moves the representative's flexible balance, holds and checks the balance last.
+// Any failure leaves nothing written. The company's reserved stock is recomputed after the
+// commit (a failure there is logged, the save stands).
 #include "framework/core/Decimal.h"
 #include "framework/core/Excecao.h"
 #include "sales/orders/CabecalhoPedido.h"
