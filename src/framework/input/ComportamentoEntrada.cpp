@@ -1,6 +1,7 @@
 #include "framework/input/ComportamentoEntrada.h"
 
 #include "framework/grid/EditorCelula.h"
+#include "framework/grid/NavegacaoGrade.h"
 #include "framework/input/DataEmBranco.h"
 #include "framework/input/DestaqueCampo.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -31,6 +33,9 @@ protected:
         const QEvent::Type tipo = evento->type();
         if ((tipo == QEvent::Polish || tipo == QEvent::ReadOnlyChange) && objeto->isWidgetType())
             preparar(static_cast<QWidget *>(objeto), tipo == QEvent::Polish);
+        // Enter, Tab and Shift+Tab in an editable grid: on to the next editable column, before
+        // the cell editor's delegate or Qt's own Tab take them to the next cell
+        if (tipo == QEvent::KeyPress && TratarTeclaNavegacaoGrade(objeto, static_cast<QKeyEvent *>(evento))) return true;
         return false;
     }
 

@@ -7,6 +7,8 @@
 //   become editable (AjustarFocoTab, TratamentoTeclas.h), so Qt's Tab passes them as Enter does;
 // - a grid's cell editor opens with all its text selected, whichever delegate made it
 //   (PrepararEditorCelula, framework/grid/EditorCelula.h);
+// - Enter, Tab and Shift+Tab in an editable grid go to the next (previous) editable column
+//   (framework/grid/NavegacaoGrade.h); VincularGrade installs the behaviour too;
 // - a field left by any road loses its highlight (DeixarDestaqueForaDoFoco, DestaqueCampo.h).
 void InstalarComportamentoEntrada();
 bool ComportamentoEntradaInstalado();
