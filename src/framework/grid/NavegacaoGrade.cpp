@@ -6,6 +6,10 @@
 #include "framework/input/TratamentoTeclas.h"
 
 #include <QAbstractItemDelegate>
+#include <QMouseEvent>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -15,10 +19,13 @@
 namespace {
 bool GradeAbreEditores(const QTableView *grade) { return grade->editTriggers() != QAbstractItemView::NoEditTriggers; }
 
+constexpr char kRotinaDoFramework[] = "zv_rotina_grade_framework";
+
+// A key routine of the window's own on the grid (its Enter means something of its own).
 bool TemRotinaTeclaPropria(const QTableView *grade)
 {
     for (QObject *filho : grade->children())
-        if (dynamic_cast<TRotinaTecla *>(filho)) return true;
+        if (dynamic_cast<TRotinaTecla *>(filho) && filho->objectName() != QLatin1String(kRotinaDoFramework)) return true;
     return false;
 }
 
@@ -47,13 +54,15 @@ QTableView *GradeDoEditor(QWidget *w, QWidget **editor)
     return nullptr;
 }
 
-// The editor's text into its cell and the editor closed, the grid keeping the focus.
-void FecharEditor(QTableView *grade, QWidget *editor)
+// The editor's text into its cell and the editor closed, the grid keeping the focus: through
+// the delegate's signals, as its own Enter does, so a window that posts the row when an editor
+// closes still does.
+void FecharEditor(QTableView *grade, QWidget *editor, bool enviar)
 {
     QAbstractItemDelegate *d = grade->itemDelegateForIndex(grade->currentIndex());
     if (!d) return;
     emit d->commitData(editor);
-    emit d->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    emit d->closeEditor(editor, enviar ? QAbstractItemDelegate::SubmitModelCache : QAbstractItemDelegate::NoHint);
 }
 } // namespace
 
@@ -91,7 +100,14 @@ bool MoverColunaEditavel(QTableView *grade, bool avancar, TFimGrade fim, bool ab
         if (!ColunaEditavelGrade(grade, alvo)) continue;
         // another row: the row left is posted (the grid's binding moves the dataset)
         const bool outraLinha = !atual.isValid() || alvo.row() != atual.row();
-        grade->setCurrentIndex(alvo);
+        {
+            // a cell reached without its editor stays closed even in a grid that opens the
+            // current cell (a click into an editor opened so would place the cursor in its text)
+            const QAbstractItemView::EditTriggers gatilhos = grade->editTriggers();
+            if (!abrirEditor) grade->setEditTriggers(gatilhos & ~QAbstractItemView::CurrentChanged);
+            grade->setCurrentIndex(alvo);
+            grade->setEditTriggers(gatilhos);
+        }
         if (outraLinha) m->submit();
         grade->scrollTo(alvo);
         if (!grade->hasFocus()) grade->setFocus(Qt::OtherFocusReason);
@@ -125,13 +141,57 @@ bool TratarTeclaNavegacaoGrade(QObject *receptor, QKeyEvent *evento)
     if (!grade->model() || !GradeAbreEditores(grade) || grade->model()->rowCount() == 0) return false;
     const QModelIndex atual = grade->currentIndex();
     if (!LinhaEditavel(grade, atual.isValid() ? atual.row() : 0)) return false;
-    // a grid's own Enter, while no cell is being edited
-    if (enter && !editor && (TemRotinaTeclaPropria(grade) || TemEnterProprio(grade))) return false;
+    // a grid's own Enter
+    if (enter && (TemRotinaTeclaPropria(grade) || TemEnterProprio(grade))) return false;
+    // the cell being edited takes its text first
+    if (editor) FecharEditor(grade, editor, enter);
     // Tab from a cell being edited opens the next one (Qt's habit); after Enter the cell reached
     // is selected, and a key typed there opens it
     if (MoverColunaEditavel(grade, avancar, enter ? TFimGrade::Voltar : TFimGrade::Sair, editor && tab)) return true;
-    // Tab past the grid's last editable cell: the cell's text taken, on to the next control
-    if (editor) FecharEditor(grade, editor);
+    // Tab past the grid's last editable cell: on to the next control
     SairPeloTab(grade, avancar);
     return true;
+}
+
+void DeclararRotinaGradeDoFramework(TRotinaTecla *rotina)
+{
+    if (rotina) rotina->setObjectName(QLatin1String(kRotinaDoFramework));
+}
+
+bool TratarCliqueNavegacaoGrade(QObject *receptor, QEvent *evento)
+{
+    static const char kGatilhos[] = "zv_gatilhos_clique";
+    if (!receptor || !receptor->isWidgetType()) return false;
+    auto *viewport = static_cast<QWidget *>(receptor);
+    auto *grade = viewport->parentWidget() ? qobject_cast<QTableView *>(viewport->parentWidget()) : nullptr;
+    if (!grade || grade->viewport() != viewport || !grade->model()) return false;
+    auto *mouse = static_cast<QMouseEvent *>(evento);
+    if (evento->type() == QEvent::MouseButtonPress) {
+        if (mouse->button() != Qt::LeftButton || mouse->modifiers() != Qt::NoModifier || grade->property(kGatilhos).isValid()) return false;
+        const QAbstractItemView::EditTriggers gatilhos = grade->editTriggers();
+        if (!(gatilhos & QAbstractItemView::SelectedClicked)) return false;
+        const QModelIndex i = grade->indexAt(mouse->position().toPoint());
+        if (!i.isValid() || i != grade->currentIndex() || !grade->selectionModel() || !grade->selectionModel()->isSelected(i)
+            || !ColunaEditavelGrade(grade, i))
+            return false;
+        // a click on the cell already current opens it at once, as a grid of the system does:
+        // Qt's delayed opening would hold back the keys typed right after the click
+        grade->setEditTriggers(gatilhos & ~QAbstractItemView::SelectedClicked);
+        grade->setProperty(kGatilhos, int(gatilhos));
+        grade->setProperty("zv_celula_clique", QVariant::fromValue(QPersistentModelIndex(i)));
+    } else if (evento->type() == QEvent::MouseButtonRelease && grade->property(kGatilhos).isValid()) {
+        // once the release is done: the grid's triggers back, and the cell opened
+        QPointer<QTableView> g(grade);
+        QTimer::singleShot(0, grade, [g] {
+            if (!g) return;
+            const QVariant v = g->property(kGatilhos);
+            if (!v.isValid()) return;
+            const auto alvo = g->property("zv_celula_clique").value<QPersistentModelIndex>();
+            g->setProperty(kGatilhos, QVariant());
+            g->setProperty("zv_celula_clique", QVariant());
+            g->setEditTriggers(QAbstractItemView::EditTriggers(v.toInt()));
+            if (alvo.isValid() && g->currentIndex() == QModelIndex(alvo)) g->edit(alvo);
+        });
+    }
+    return false;
 }

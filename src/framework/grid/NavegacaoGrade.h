@@ -14,7 +14,8 @@
 // A grid is editable when it opens editors (edit triggers) and its current row has an editable
 // column; other grids keep Qt's keys. The Enter of a grid with a key routine of its own (a
 // window's AvancarColunaGrade, a code lookup's) or declared its own (DeclararEnterProprio) stays
-// its own while no cell is being edited.
+// its own, whether a cell is being edited or not (the key routines of the framework's own grid
+// helpers, which follow this rule, are no window's own).
 //
 // TFormBase gives this to every grid and cell editor (ComportamentoEntrada.h); VincularGrade and
 // AvancarColunaGrade speak the same rule.
@@ -23,9 +24,14 @@ class QKeyEvent;
 class QModelIndex;
 class QObject;
 class QTableView;
+class TRotinaTecla;
 
 // The key taken by the rule (true: handled) for the grid or cell editor that receives it.
 bool TratarTeclaNavegacaoGrade(QObject *receptor, QKeyEvent *evento);
+// A click on the editable cell already current (and selected) opens its editor at once, its text
+// selected, instead of Qt's opening after the double-click interval, which drops the keys typed
+// meanwhile (a click on the cell Enter moved to, then 7: the 7 was lost). For a grid's viewport.
+bool TratarCliqueNavegacaoGrade(QObject *receptor, QEvent *evento);
 
 // The move itself: to the next (avancar) or previous editable column from the current cell.
 // False when the grid has none there (the grid left alone).
@@ -33,3 +39,7 @@ enum class TFimGrade { Sair, Voltar };
 bool MoverColunaEditavel(QTableView *grade, bool avancar, TFimGrade fim, bool abrirEditor);
 // Whether the cell takes typing by the rule above.
 bool ColunaEditavelGrade(const QTableView *grade, const QModelIndex &indice);
+
+// A key routine a framework helper installs on a grid (a code lookup's, a mark column's): the
+// grid's Enter stays this rule's.
+void DeclararRotinaGradeDoFramework(TRotinaTecla *rotina);

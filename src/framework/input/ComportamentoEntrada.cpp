@@ -36,6 +36,7 @@ protected:
         // Enter, Tab and Shift+Tab in an editable grid: on to the next editable column, before
         // the cell editor's delegate or Qt's own Tab take them to the next cell
         if (tipo == QEvent::KeyPress && TratarTeclaNavegacaoGrade(objeto, static_cast<QKeyEvent *>(evento))) return true;
+        if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease) TratarCliqueNavegacaoGrade(objeto, evento);
         return false;
     }
 
