@@ -1058,8 +1058,8 @@ QAbstractButton *BotaoSairPasseio(QWidget *janela)
     return nullptr;
 }
 
-// A register window (Novo on its toolbar): Novo, a value typed in the first field,
-// Esc asks to give up ("Não" keeps the typing), Sair asks to save ("Não" closes), and no table
+// A register window (Novo on its toolbar): Novo, a value typed in the first field (and 150 in
+// each amount it opens), Esc asks to give up ("Não" keeps the typing), Sair asks to save ("Não" closes), and no table
 // was written. Answers whether the window was a register (and is closed now).
 bool CadastroPasseio(CtxPasseio &c)
 {
@@ -1115,6 +1115,9 @@ bool CadastroPasseio(CtxPasseio &c)
     Usuario::clicarEm(campo);
     u.digitar(QStringLiteral("1"));
     const int aposDigitar = EscritasPasseio();
+    if (!c.aberta()) return true;
+    // the amounts the record being typed opens to typing
+    ValoresPasseio(c);
     if (!c.aberta()) return true;
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
@@ -1217,7 +1220,7 @@ void FecharPasseio(CtxPasseio &c)
 
 // One key walked whole.
 struct ContagemPasseio {
-    int janelas = 0, paginas = 0, datas = 0, marcas = 0, cadastros = 0;
+    int janelas = 0, paginas = 0, datas = 0, valores = 0, grades = 0, marcas = 0, cadastros = 0;
 };
 
 void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &contagem)
@@ -1246,6 +1249,8 @@ void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &
     if (c.aberta()) CadastroPasseio(c);
     contagem.paginas += c.paginas;
     contagem.datas += int(c.datasVistas.size());
+    contagem.valores += int(c.valoresVistos.size());
+    contagem.grades += int(c.gradesEdicaoVistas.size());
     contagem.marcas += c.marcas;
     contagem.cadastros += c.cadastros;
     FecharPasseio(c);
@@ -1363,6 +1368,22 @@ private:
     QDateTimeEdit *m_data;
 };
 
+// Sends the cursor to the end of its edit's text whenever the edit is entered.
+class FimDoTextoPasseio : public QObject {
+public:
+    explicit FimDoTextoPasseio(QLineEdit *edit) : QObject(edit), m_edit(edit) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, m_edit, [ed = m_edit] { ed->end(false); });
+        return false;
+    }
+
+private:
+    QLineEdit *m_edit;
+};
+
 // A window that refuses to close.
 class JanelaQueNaoFechaPasseio : public QWidget {
 protected:
@@ -1406,8 +1427,9 @@ TEST_P(PasseioJanelasTest, CadaChaveAbreECadaPaginaAtendeAoUsuario)
         for (auto it = ChavesQueNaoAbremPasseio().cbegin(); it != ChavesQueNaoAbremPasseio().cend(); ++it)
             if (!chaves.contains(it.key()))
                 falhas.falhar("abrir", it.key(), QStringLiteral("listed as not opening here, but neither registered nor in the menu"));
-    std::printf("[passeio] part %d: keys %d to %d: %d windows, %d pages, %d dates, %d mark columns, %d registers walked\n", parte,
-                int(inicio), int(fim - 1), n.janelas, n.paginas, n.datas, n.marcas, n.cadastros);
+    std::printf("[passeio] part %d: keys %d to %d: %d windows, %d pages, %d dates, %d amounts, %d editable grids, %d mark columns, %d registers "
+                "walked\n",
+                parte, int(inicio), int(fim - 1), n.janelas, n.paginas, n.datas, n.valores, n.grades, n.marcas, n.cadastros);
     EXPECT_GT(n.janelas, 0);
     EXPECT_TRUE(falhas.vazio()) << falhas.relatorio().toStdString();
 }
@@ -1531,10 +1553,12 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
          [] {
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
                  EditTestePasseio(w, l, "EditCodigo");
-                 // a plain edit of 0,00 rounded to two decimals when left: a click after the
-                 // value and 150 give 0,00150, then 0,00
+                 // an edit of 0,00 that sends the cursor to the end of its text when entered
+                 // (as a window sending End does) and rounds to two decimals when left: a click
+                 // after the value and 150 give 0,00150, then 0,00
                  QLineEdit *valor = EditTestePasseio(w, l, "EditValorServico");
                  valor->setText(QStringLiteral("0,00"));
+                 valor->installEventFilter(new FimDoTextoPasseio(valor));
                  QObject::connect(valor, &QLineEdit::editingFinished, valor,
                                   [valor] { valor->setText(TextoParaValor(valor->text()).arredondado(2).paraTextoBR(2)); });
              });

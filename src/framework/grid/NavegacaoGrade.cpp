@@ -81,8 +81,10 @@ bool MoverColunaEditavel(QTableView *grade, bool avancar, TFimGrade fim, bool ab
     if (!m || m->rowCount() == 0 || m->columnCount() == 0) return false;
     const int colunas = m->columnCount(), linhas = m->rowCount();
     const QModelIndex atual = grade->currentIndex();
+    // the columns in the order they are shown (a window may move them)
+    QHeaderView *cabecalho = grade->horizontalHeader();
     int linha = atual.isValid() ? atual.row() : 0;
-    int coluna = atual.isValid() ? atual.column() : (avancar ? -1 : colunas);
+    int coluna = atual.isValid() ? cabecalho->visualIndex(atual.column()) : (avancar ? -1 : colunas);
     const int passo = avancar ? 1 : -1;
     // two turns at most: past a row end, and a row without an editable column never loops
     for (int passos = 0; passos <= 2 * colunas + 1; ++passos) {
@@ -96,7 +98,7 @@ bool MoverColunaEditavel(QTableView *grade, bool avancar, TFimGrade fim, bool ab
             }
             coluna = avancar ? 0 : colunas - 1;
         }
-        const QModelIndex alvo = m->index(linha, coluna);
+        const QModelIndex alvo = m->index(linha, cabecalho->logicalIndex(coluna));
         if (!ColunaEditavelGrade(grade, alvo)) continue;
         // another row: the row left is posted (the grid's binding moves the dataset)
         const bool outraLinha = !atual.isValid() || alvo.row() != atual.row();

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 namespace {
@@ -24,15 +25,27 @@ bool controleDeEntrada(const QWidget *c)
 
 constexpr char kNomeSelecaoAoClicar[] = "zv_selecao_ao_clicar";
 
+// A text that is an amount as the system shows one: digits with the decimal comma ("0,00",
+// "1.234,56", "-2,5").
+bool TextoDeValor(const QString &texto)
+{
+    static const QRegularExpression valor(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+),\\d+$"));
+    return valor.match(texto.trimmed()).hasMatch();
+}
+
 // A click that gives the edit the focus selects its whole text once the button is released (the
 // press put the cursor where it fell); a click in an edit that has the focus places the cursor.
+// Always for an amount edit (SomenteValorDecimal); for any other edit only while it shows an
+// amount.
 class TSelecaoAoClicar : public QObject {
 public:
-    explicit TSelecaoAoClicar(QLineEdit *edit) : QObject(edit), m_edit(edit)
+    explicit TSelecaoAoClicar(QLineEdit *edit, bool sempre) : QObject(edit), m_edit(edit), m_sempre(sempre)
     {
         setObjectName(QLatin1String(kNomeSelecaoAoClicar));
         edit->installEventFilter(this);
     }
+    void definirSempre() { m_sempre = true; }
+    bool sempre() const { return m_sempre; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
@@ -45,7 +58,7 @@ protected:
             if (m_clique && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
                 m_clique = false;
                 // a drag over part of the text keeps the part chosen
-                if (!m_edit->hasSelectedText()) m_edit->selectAll();
+                if (!m_edit->hasSelectedText() && !m_edit->isReadOnly() && (m_sempre || TextoDeValor(m_edit->text()))) m_edit->selectAll();
             }
             break;
         default: break;
@@ -55,8 +68,14 @@ protected:
 
 private:
     QLineEdit *m_edit;
+    bool m_sempre;
     bool m_clique = false;
 };
+
+TSelecaoAoClicar *SelecaoAoClicar(const QLineEdit *edit)
+{
+    return edit ? edit->findChild<TSelecaoAoClicar *>(QLatin1String(kNomeSelecaoAoClicar), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 // The window already gave the edit a key routine of its own.
 bool possuiRotinaTecla(const QWidget *edit)
@@ -129,10 +148,20 @@ void TCompCtrl::filtrarTecla(QChar &tecla) const
 
 void SelecionarTudoAoClicar(QLineEdit *edit)
 {
-    if (edit && !SelecionaTudoAoClicar(edit)) new TSelecaoAoClicar(edit);
+    if (!edit) return;
+    if (TSelecaoAoClicar *s = SelecaoAoClicar(edit)) s->definirSempre();
+    else new TSelecaoAoClicar(edit, true);
 }
 
 bool SelecionaTudoAoClicar(const QLineEdit *edit)
 {
-    return edit && edit->findChild<TSelecaoAoClicar *>(QLatin1String(kNomeSelecaoAoClicar), Qt::FindDirectChildrenOnly);
+    const TSelecaoAoClicar *s = SelecaoAoClicar(edit);
+    return s && s->sempre();
 }
+
+void SelecionarValorAoClicar(QLineEdit *edit)
+{
+    if (edit && !SelecaoAoClicar(edit)) new TSelecaoAoClicar(edit, false);
+}
+
+bool SelecionaValorAoClicar(const QLineEdit *edit) { return SelecaoAoClicar(edit); }

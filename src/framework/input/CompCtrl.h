@@ -55,3 +55,8 @@ private:
 // does it; a window whose amount keeps its own key routine may ask for it alone).
 void SelecionarTudoAoClicar(class QLineEdit *edit);
 bool SelecionaTudoAoClicar(const class QLineEdit *edit);
+// Any edit does the same while it shows an amount ("0,00", "1.234,56"): TFormBase gives this to
+// every line edit of the program (ComportamentoEntrada.h), so a click after a value shown and
+// the digits typed replace it in every window.
+void SelecionarValorAoClicar(class QLineEdit *edit);
+bool SelecionaValorAoClicar(const class QLineEdit *edit);

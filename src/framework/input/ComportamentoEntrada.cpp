@@ -2,6 +2,7 @@
 
 #include "framework/grid/EditorCelula.h"
 #include "framework/grid/NavegacaoGrade.h"
+#include "framework/input/CompCtrl.h"
 #include "framework/input/DataEmBranco.h"
 #include "framework/input/DestaqueCampo.h"
 #include "framework/input/TratamentoTeclas.h"
@@ -51,6 +52,10 @@ private:
         if (!polimento) return;
         if (auto *data = qobject_cast<QDateTimeEdit *>(w)) PrepararDigitacaoData(data);
         if (EhEditorCelula(w)) PrepararEditorCelula(w);
+        // an edit showing an amount: a click selects it (not the edits inside boxes and cells)
+        else if (auto *e = qobject_cast<QLineEdit *>(w); e && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+                                                         && !qobject_cast<QComboBox *>(w->parentWidget()))
+            SelecionarValorAoClicar(e);
     }
 };
 

@@ -375,6 +375,59 @@ TEST(ComportamentoEntradaTest, DataSomenteLeitura)
     EXPECT_EQ(Foco(), d);
 }
 
+// --- amounts -------------------------------------------------------------------------------
+
+// A click after the value of an amount and 150 give 150, whether the edit is an amount of
+// TCompCtrl (shown or empty) or a plain edit showing an amount; a click in the field that has
+// the focus places the cursor; an amount of two decimals refuses a third; other texts keep the
+// click where it falls.
+TEST(ComportamentoEntradaTest, CliqueNoValorSelecionaOValor)
+{
+    struct Caso {
+        const char *nome;
+        const char *texto;
+        int casas;              // -1: a plain edit, no TCompCtrl
+        const char *digitado;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"valor do TCompCtrl", "0,00", 2, "150", "150"},
+        {"valor do TCompCtrl com milhar", "1.234,56", 2, "150", "150"},
+        {"valor do TCompCtrl vazio", "", 2, "150", "150"},
+        {"edit comum mostrando valor", "0,00", -1, "150", "150"},
+        {"edit comum mostrando negativo", "-2,5", -1, "7", "7"},
+        {"edit comum com texto", "ARROZ", -1, "X", "ARROZX"},
+        {"edit comum com código", "150", -1, "2", "1502"},
+    };
+    for (const Caso &c : casos) {
+        for (const bool preview : {false, true}) {
+            JanelaEntrada janela(preview);
+            janela.edit("Antes");
+            QLineEdit *e = janela.edit("Valor", QString::fromUtf8(c.texto));
+            if (c.casas >= 0) TCompCtrl::Create(e)->SomenteValorDecimal(c.casas);
+            AtivarJanela(&janela);
+            CliqueComoUsuario(e, QPoint(e->width() - 4, e->height() / 2));
+            ASSERT_EQ(Foco(), e) << c.nome;
+            Digitar(QString::fromLatin1(c.digitado));
+            EXPECT_EQ(e->text(), QString::fromLatin1(c.esperado)) << c.nome << " " << preview;
+        }
+    }
+    // in the field already, the click places the cursor: after 150,00 a third decimal is refused
+    JanelaEntrada janela;
+    janela.edit("Antes");
+    QLineEdit *e = janela.edit("Valor", QStringLiteral("0,00"));
+    TCompCtrl::Create(e)->SomenteValorDecimal(2);
+    AtivarJanela(&janela);
+    CliqueComoUsuario(e, QPoint(e->width() - 4, e->height() / 2));
+    Digitar(QStringLiteral("150,00"));
+    CliqueComoUsuario(e, QPoint(e->width() - 4, e->height() / 2));
+    Digitar(QStringLiteral("5"));
+    EXPECT_EQ(e->text(), QStringLiteral("150,00"));
+    Teclar(Qt::Key_Backspace);
+    Digitar(QStringLiteral("5"));
+    EXPECT_EQ(e->text(), QStringLiteral("150,05"));
+}
+
 // --- Ctrl+A and the editing commands --------------------------------------------------------
 
 // In every kind of filtered edit, Ctrl+A then typing replaces the text; Ctrl+A, Ctrl+X empties.
