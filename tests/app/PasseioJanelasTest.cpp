@@ -1350,38 +1350,26 @@ private:
     QWidget *m_destino;
 };
 
-// Selects the section under the cursor when the click that put it there ends, as a date edit of
-// its own would (the digits then fill from the month clicked).
-class SecaoClicadaPasseio : public QObject {
+// Whenever an event of the type reaches its object, runs the action once the event is done: a
+// window's own handler (a date selecting the section clicked, an edit sending its cursor to the
+// end when entered).
+class DepoisDoEventoPasseio : public QObject {
 public:
-    explicit SecaoClicadaPasseio(QDateTimeEdit *data) : QObject(data), m_data(data) {}
+    DepoisDoEventoPasseio(QObject *alvo, QEvent::Type tipo, std::function<void()> acao) : QObject(alvo), m_tipo(tipo), m_acao(std::move(acao))
+    {
+        alvo->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::MouseButtonRelease)
-            QTimer::singleShot(0, m_data, [d = m_data] { d->setSelectedSection(d->currentSection()); });
+        if (e->type() == m_tipo) QTimer::singleShot(0, this, m_acao);
         return false;
     }
 
 private:
-    QDateTimeEdit *m_data;
-};
-
-// Sends the cursor to the end of its edit's text whenever the edit is entered.
-class FimDoTextoPasseio : public QObject {
-public:
-    explicit FimDoTextoPasseio(QLineEdit *edit) : QObject(edit), m_edit(edit) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, m_edit, [ed = m_edit] { ed->end(false); });
-        return false;
-    }
-
-private:
-    QLineEdit *m_edit;
+    QEvent::Type m_tipo;
+    std::function<void()> m_acao;
 };
 
 // A window that refuses to close.
@@ -1545,7 +1533,7 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
                  auto *d = new QDateEdit(QDate(2026, 6, 18), w);
                  d->setObjectName(QStringLiteral("DataEmissao"));
                  d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-                 d->findChild<QLineEdit *>()->installEventFilter(new SecaoClicadaPasseio(d));
+                 new DepoisDoEventoPasseio(d->findChild<QLineEdit *>(), QEvent::MouseButtonRelease, [d] { d->setSelectedSection(d->currentSection()); });
                  l->addWidget(d);
              });
          }},
@@ -1558,7 +1546,7 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
                  // after the value and 150 give 0,00150, then 0,00
                  QLineEdit *valor = EditTestePasseio(w, l, "EditValorServico");
                  valor->setText(QStringLiteral("0,00"));
-                 valor->installEventFilter(new FimDoTextoPasseio(valor));
+                 new DepoisDoEventoPasseio(valor, QEvent::FocusIn, [valor] { valor->end(false); });
                  QObject::connect(valor, &QLineEdit::editingFinished, valor,
                                   [valor] { valor->setText(TextoParaValor(valor->text()).arredondado(2).paraTextoBR(2)); });
              });
