@@ -6,15 +6,15 @@
 #include "framework/input/TratamentoTeclas.h"
 
 #include <QAbstractItemDelegate>
-#include <QMouseEvent>
-#include <QPersistentModelIndex>
-#include <QPointer>
-#include <QTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 bool GradeAbreEditores(const QTableView *grade) { return grade->editTriggers() != QAbstractItemView::NoEditTriggers; }
@@ -162,7 +162,8 @@ void DeclararRotinaGradeDoFramework(TRotinaTecla *rotina)
 
 bool TratarCliqueNavegacaoGrade(QObject *receptor, QEvent *evento)
 {
-    static const char kGatilhos[] = "zv_gatilhos_clique";
+    // the grid's triggers while a click on its current cell goes on, and that cell
+    static const char kGatilhos[] = "zv_gatilhos_clique", kCelula[] = "zv_celula_clique";
     if (!receptor || !receptor->isWidgetType()) return false;
     auto *viewport = static_cast<QWidget *>(receptor);
     auto *grade = viewport->parentWidget() ? qobject_cast<QTableView *>(viewport->parentWidget()) : nullptr;
@@ -180,7 +181,7 @@ bool TratarCliqueNavegacaoGrade(QObject *receptor, QEvent *evento)
         // Qt's delayed opening would hold back the keys typed right after the click
         grade->setEditTriggers(gatilhos & ~QAbstractItemView::SelectedClicked);
         grade->setProperty(kGatilhos, int(gatilhos));
-        grade->setProperty("zv_celula_clique", QVariant::fromValue(QPersistentModelIndex(i)));
+        grade->setProperty(kCelula, QVariant::fromValue(QPersistentModelIndex(i)));
     } else if (evento->type() == QEvent::MouseButtonRelease && grade->property(kGatilhos).isValid()) {
         // once the release is done: the grid's triggers back, and the cell opened
         QPointer<QTableView> g(grade);
@@ -188,9 +189,9 @@ bool TratarCliqueNavegacaoGrade(QObject *receptor, QEvent *evento)
             if (!g) return;
             const QVariant v = g->property(kGatilhos);
             if (!v.isValid()) return;
-            const auto alvo = g->property("zv_celula_clique").value<QPersistentModelIndex>();
+            const auto alvo = g->property(kCelula).value<QPersistentModelIndex>();
             g->setProperty(kGatilhos, QVariant());
-            g->setProperty("zv_celula_clique", QVariant());
+            g->setProperty(kCelula, QVariant());
             g->setEditTriggers(QAbstractItemView::EditTriggers(v.toInt()));
             if (alvo.isValid() && g->currentIndex() == QModelIndex(alvo)) g->edit(alvo);
         });

@@ -6,15 +6,15 @@
 #include "framework/input/TratamentoTeclas.h"
 
 #include <QAbstractSpinBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 bool controleDeEntrada(const QWidget *c)
