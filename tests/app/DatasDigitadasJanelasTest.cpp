@@ -6,6 +6,7 @@
 
 #include "commercial/commissions/FormReCalcCom.h"
 #include "edocs/cte/FormCTeIncluirNF.h"
+#include "framework/input/ComportamentoEntrada.h"
 #include "shell/DespachoRotinas.h"
 #include "support/MouseJanela.h"
 
@@ -33,79 +34,78 @@ void Digitar(const QString &texto)
     QTest::qWait(0);
 }
 
-TEST_F(DatasDigitadasJanelasTest, CliqueEmCadaSecaoEDigitos)
+// Each date of the window clicked on each section, then typed; the refusal said once.
+void VerificarDatas(QWidget *w, const QList<QDateEdit *> &datas)
 {
-    struct Janela {
-        const char *nome;
-        std::function<QWidget *()> abrir;
-        std::function<QList<QDateEdit *>(QWidget *)> datas;
-    };
-    const Janela janelas[] = {
-        {"880, Adicionar Notas",
-         []() -> QWidget * {
-             // the picker is opened by the CT-e window: the system's way of typing is in place
-             EXPECT_TRUE(AbrirRotinaPorChave(QStringLiteral("formcte")));
-             auto *p = new TFormCTeIncluirNF(QStringLiteral("C"), {}, 0);
-             p->setAttribute(Qt::WA_DeleteOnClose);
-             p->show();
-             return p;
-         },
-         [](QWidget *w) {
-             auto *p = static_cast<TFormCTeIncluirNF *>(w);
-             return QList<QDateEdit *>{p->DataIni, p->DataFim};
-         }},
-        {"2924, Recalcular Comissão",
-         []() -> QWidget * {
-             EXPECT_TRUE(AbrirRotinaPorChave(QStringLiteral("formrecalccom")));
-             return JanelaAberta<TFormReCalcCom>();
-         },
-         [](QWidget *w) {
-             auto *j = static_cast<TFormReCalcCom *>(w);
-             return QList<QDateEdit *>{j->Dtinicio, j->Dtfim};
-         }},
-    };
     const struct {
         const char *secao;
         int caractere;   // -1: in the edit, past the text
     } secoes[] = {{"dia", 0}, {"mês", 3}, {"ano", 8}, {"além do texto", -1}};
     auto &resp = RespondedorDialogos::instancia();
-    for (const Janela &j : janelas) {
-        SCOPED_TRACE(j.nome);
-        QPointer<QWidget> w = j.abrir();
-        ASSERT_TRUE(w);
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        for (QDateEdit *d : j.datas(w)) {
-            ASSERT_TRUE(d && d->isVisible() && d->isEnabled());
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (QDateEdit *d : datas) {
+        ASSERT_TRUE(d && d->isVisible() && d->isEnabled());
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->setDate(QDate(2026, 9, 14));
+        QLineEdit *texto = d->findChild<QLineEdit *>();
+        for (const auto &s : secoes) {
+            SCOPED_TRACE(s.secao);
+            const auto clicar = [&] {
+                if (s.caractere >= 0) ClicarCaractereData(d, s.caractere);
+                else CliqueComoUsuario(texto, QPoint(texto->width() - 4, texto->height() / 2));
+            };
+            const int antes = int(resp.textos().size());
+            // from another control, as a user comes to the date
+            w->setFocus();
+            clicar();
+            ASSERT_EQ(QApplication::focusWidget(), d);
+            Digitar(QStringLiteral("01122026"));
+            EXPECT_EQ(d->date(), QDate(2026, 12, 1));
+            clicar();
+            resp.responder(QStringLiteral("OK"));
+            Digitar(QStringLiteral("01121220"));
+            EXPECT_EQ(d->date(), QDate(2026, 12, 1));
+            ASSERT_EQ(int(resp.textos().size()), antes + 1);
+            EXPECT_TRUE(resp.textos().last().contains(QStringLiteral("Data inválida: 01/12/1220"))) << resp.textos().last().toStdString();
+            // offscreen, no window is activated again when a message closes
+            QApplication::setActiveWindow(w);
             d->setDate(QDate(2026, 9, 14));
-            QLineEdit *texto = d->findChild<QLineEdit *>();
-            for (const auto &s : secoes) {
-                SCOPED_TRACE(s.secao);
-                const auto clicar = [&] {
-                    if (s.caractere >= 0) ClicarCaractereData(d, s.caractere);
-                    else CliqueComoUsuario(texto, QPoint(texto->width() - 4, texto->height() / 2));
-                };
-                resp.limpar();
-                // from another control, as a user comes to the date
-                w->setFocus();
-                clicar();
-                ASSERT_EQ(QApplication::focusWidget(), d);
-                Digitar(QStringLiteral("01122026"));
-                EXPECT_EQ(d->date(), QDate(2026, 12, 1));
-                clicar();
-                resp.responder(QStringLiteral("OK"));
-                Digitar(QStringLiteral("01121220"));
-                EXPECT_EQ(d->date(), QDate(2026, 12, 1));
-                ASSERT_EQ(resp.textos().size(), 1);
-                EXPECT_TRUE(resp.textos().first().contains(QStringLiteral("Data inválida: 01/12/1220"))) << resp.textos().first().toStdString();
-                // offscreen, no window is activated again when a message closes
-                QApplication::setActiveWindow(w);
-                d->setDate(QDate(2026, 9, 14));
-            }
         }
-        EXPECT_EQ(resp.naoEsperados(), 0);
+    }
+}
+
+TEST_F(DatasDigitadasJanelasTest, CliqueEmCadaSecaoEDigitos)
+{
+    auto &resp = RespondedorDialogos::instancia();
+    {
+        SCOPED_TRACE("880, Adicionar Notas");
+        // the picker is the CT-e window's modal dialog, with the way of typing the program's
+        // first window installed
+        InstalarComportamentoEntrada();
         resp.limpar();
-        if (w) w->close();
+        bool visto = false;
+        resp.responderCom([&visto](QWidget *d) {
+            visto = true;
+            auto *p = qobject_cast<TFormCTeIncluirNF *>(d);
+            ASSERT_TRUE(p);
+            VerificarDatas(p, {p->DataIni, p->DataFim});
+            p->reject();
+        });
+        TFormCTeIncluirNF picker(QStringLiteral("C"), {}, 0);
+        picker.exec();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(resp.naoEsperados(), 0);
+    }
+    {
+        SCOPED_TRACE("2924, Recalcular Comissão");
+        resp.limpar();
+        ASSERT_TRUE(AbrirRotinaPorChave(QStringLiteral("formrecalccom")));
+        QPointer<TFormReCalcCom> j = JanelaAberta<TFormReCalcCom>();
+        ASSERT_TRUE(j);
+        VerificarDatas(j, {j->Dtinicio, j->Dtfim});
+        EXPECT_EQ(resp.naoEsperados(), 0);
+        if (j) j->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
