@@ -1293,6 +1293,15 @@ QWidget *JanelaTestePasseio(const std::function<void(QWidget *, QVBoxLayout *)> 
     return w;
 }
 
+// The issue date of a test window: 18/06/2026.
+QDateEdit *DataTestePasseio(QWidget *w)
+{
+    auto *d = new QDateEdit(QDate(2026, 6, 18), w);
+    d->setObjectName(QStringLiteral("DataEmissao"));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
 // Items: a code, its read-only name, a quantity; two rows.
 QTableWidget *GradeItensPasseio(QWidget *w)
 {
@@ -1484,9 +1493,7 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
                  EditTestePasseio(w, l, "EditCodigo");
                  EditTestePasseio(w, l, "EditNome");
                  // a date, an amount of the system's and a grid of items with a read-only name
-                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);
-                 d->setObjectName(QStringLiteral("DataEmissao"));
-                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 QDateEdit *d = DataTestePasseio(w);
                  l->addWidget(d);
                  QLineEdit *valor = EditTestePasseio(w, l, "EditValor");
                  valor->setText(QStringLiteral("0,00"));
@@ -1502,9 +1509,7 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
                  EditTestePasseio(w, l, "EditCodigo");
                  // a date that takes the focus back when left, as one that keeps Tab
-                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);
-                 d->setObjectName(QStringLiteral("DataEmissao"));
-                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 QDateEdit *d = DataTestePasseio(w);
                  d->installEventFilter(new RetomaFocoPasseio(d));
                  l->addWidget(d);
                  EditTestePasseio(w, l, "EditValor");
@@ -1515,9 +1520,7 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
                  EditTestePasseio(w, l, "EditCodigo");
                  // a date that drops what is typed
-                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);
-                 d->setObjectName(QStringLiteral("DataEmissao"));
-                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 QDateEdit *d = DataTestePasseio(w);
                  QObject::connect(d, &QDateEdit::dateChanged, d, [d](const QDate &data) {
                      if (data != QDate(2026, 6, 18)) d->setDate(QDate(2026, 6, 18));
                  });
@@ -1530,9 +1533,7 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
                  EditTestePasseio(w, l, "EditCodigo");
                  // a date that fills from the section clicked: its month takes 01, its year 1220
-                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);
-                 d->setObjectName(QStringLiteral("DataEmissao"));
-                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 QDateEdit *d = DataTestePasseio(w);
                  new DepoisDoEventoPasseio(d->findChild<QLineEdit *>(), QEvent::MouseButtonRelease, [d] { d->setSelectedSection(d->currentSection()); });
                  l->addWidget(d);
              });
