@@ -8,7 +8,10 @@
 // - Tab from the first input reaches every input, one Tab leaves each of them, it never stops
 //   on a read-only edit or a list's button, and one field only is highlighted at a time; Enter
 //   never stops on a read-only edit or a list's button either;
-// - a click on the day of a date and 01112026 give 01/11/2026, and one Tab leaves the date;
+// - a click on each section of a date (day, month, year, past its text) and 01122026 give
+//   01/12/2026, and one Tab leaves the date;
+// - a click after the value of each amount (an edit showing 0,00), 150 and Tab leave 150;
+// - Tab, Shift+Tab and Enter in each editable grid stop only on editable columns;
 // - a click in each lookup's code, then on its button, opens one list, whose choice fills only
 //   its own fields; the code chosen, left with Tab, and typed again and left, opens no list;
 // - a click on a mark column's first mark leaves that row current, Space flips it once and
@@ -31,10 +34,14 @@
 #include "framework/forms/Mensagem.h"
 #include "framework/grid/GridCustomizado.h"
 #include "framework/input/DestaqueCampo.h"
+#include "framework/grid/NavegacaoGrade.h"
+#include "framework/input/CompCtrl.h"
+#include "framework/input/ComportamentoEntrada.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/FormPesquisa.h"
 #include "framework/search/PesquisarCodigo.h"
+#include "framework/text/TextoParaValor.h"
 #include "shell/DespachoRotinas.h"
 #include "shell/RegistroRotinas.h"
 #include "support/AtalhoBotao.h"
@@ -47,6 +54,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QFileDialog>
@@ -356,7 +364,7 @@ struct CtxPasseio {
     FalhasPasseio *falhas;
     QString pagina;   // where the walk is ("tab Itens", "tick Rotativo")
     int paginas = 0, marcas = 0, cadastros = 0, dialogos = 0;
-    QSet<QWidget *> datasVistas, gradesVistas, barrasVistas, marcasVistas;
+    QSet<QWidget *> datasVistas, gradesVistas, barrasVistas, marcasVistas, valoresVistos, gradesEdicaoVistas;
     QSet<TCriadorLookup *> lookupsVistos;
     QSet<QAbstractButton *> selecionados;
 
@@ -515,7 +523,8 @@ void EnterPasseio(CtxPasseio &c)
     }
 }
 
-// Every date of the page: a click on its day and 01112026 give 01/11/2026; one Tab leaves it.
+// Every date of the page: a click on each section (day, month, year, past the text) and
+// 01122026 give 01/12/2026; one Tab leaves it.
 void DatasPasseio(CtxPasseio &c)
 {
     for (QPointer<QDateTimeEdit> d : GuardadosPasseio(c.janela->findChildren<QDateTimeEdit *>())) {
@@ -528,21 +537,38 @@ void DatasPasseio(CtxPasseio &c)
         const QString nome = NomePasseio(d);
         const bool dia = d->displayFormat().startsWith(QLatin1String("dd/MM/yyyy"));
         const QDateTime original = d->dateTime();
-        ResponderEscPasseio();
         Usuario u(c.janela);
-        // the middle of the day's first digit
-        const QPoint noDia(texto->contentsRect().left() + 2 + texto->fontMetrics().horizontalAdvance(u'0') / 2, texto->height() / 2);
-        Usuario::clicarEm(texto, noDia);
-        if (FocoPasseio() != d) {
-            c.falhar("data-clique", QStringLiteral("a click on %1 does not give it the focus").arg(nome));
-            continue;
+        // the middle of the day's first digit, of the month's, of the year's, and past the text
+        const int digito = texto->fontMetrics().horizontalAdvance(u'0');
+        const int inicio = texto->contentsRect().left() + 2;
+        const struct {
+            const char *secao;
+            QPoint ponto;
+        } cliques[] = {{"day", QPoint(inicio + digito / 2, texto->height() / 2)},
+                       {"month", QPoint(inicio + texto->fontMetrics().horizontalAdvance(QStringLiteral("00/")) + digito / 2, texto->height() / 2)},
+                       {"year", QPoint(inicio + texto->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + digito / 2, texto->height() / 2)},
+                       {"end", QPoint(texto->width() - 4, texto->height() / 2)}};
+        for (const auto &clique : cliques) {
+            if (!c.aberta() || !d) return;
+            ResponderEscPasseio();
+            Usuario::clicarEm(texto, clique.ponto);
+            if (FocoPasseio() != d) {
+                c.falhar("data-clique", QStringLiteral("a click on %1 does not give it the focus").arg(nome));
+                break;
+            }
+            if (!dia) break;
+            u.digitar(QStringLiteral("01122026"));
+            if (!c.aberta() || !d) return;
+            if (!d->text().startsWith(QLatin1String("01/12/2026")))
+                c.falhar("data-digitos", QStringLiteral("a click on the %1 of %2 and 01122026 give \"%3\"").arg(QLatin1String(clique.secao), nome, d->text()));
+            if (d->dateTime() != original) {
+                ResponderEscPasseio();
+                d->setDateTime(original);
+                Usuario::processar();
+                if (!c.aberta() || !d) return;
+            }
         }
-        if (dia) {
-            u.digitar(QStringLiteral("01112026"));
-            if (!d->text().startsWith(QLatin1String("01/11/2026")))
-                c.falhar("data-digitos", QStringLiteral("a click on the day of %1 and 01112026 give \"%2\"").arg(nome, d->text()));
-        }
-        if (!c.aberta()) return;
+        if (!c.aberta() || !d) return;
         if (FocoPasseio() == d) {
             u.tab();
             if (c.aberta() && FocoPasseio() == d) c.falhar("data-tab", QStringLiteral("one Tab does not leave %1").arg(nome));
@@ -553,6 +579,103 @@ void DatasPasseio(CtxPasseio &c)
             d->setDateTime(original);
             Usuario::processar();
             if (!c.aberta()) return;
+        }
+    }
+}
+
+// An amount: an edit a user types in that shows a value with the decimal comma ("0,00").
+bool ValorPasseio(QLineEdit *e)
+{
+    static const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2,4}$"));
+    return EntradaPasseio(e) && e->echoMode() == QLineEdit::Normal && valor.match(e->text().trimmed()).hasMatch();
+}
+
+// Every amount of the page: a click after its value, 150 and Tab leave 150 (the click selects the
+// value shown, so the digits replace it). A window that answers with a message (a step to take
+// first) is not judged.
+void ValoresPasseio(CtxPasseio &c)
+{
+    for (QPointer<QLineEdit> e : GuardadosPasseio(c.janela->findChildren<QLineEdit *>())) {
+        if (!c.aberta()) return;
+        if (!e || c.valoresVistos.contains(e) || e->window() != c.janela || !e->isVisible() || !ValorPasseio(e)) continue;
+        c.valoresVistos.insert(e);
+        const QString nome = NomePasseio(e), original = e->text();
+        auto &resp = RespondedorDialogos::instancia();
+        ResponderEscPasseio();
+        Usuario u(c.janela);
+        // a click from another field (an amount reached by Tab shows its value selected already)
+        if (e->hasFocus()) e->clearFocus();
+        Usuario::clicarEm(e, QPoint(e->width() - 4, e->height() / 2));
+        if (!c.aberta() || !e) return;
+        if (FocoPasseio() != e) continue;   // a click that the window sends elsewhere is another check's
+        u.digitar(QStringLiteral("150"));
+        if (!c.aberta() || !e) return;
+        const QString digitado = e->text();
+        u.tab();
+        if (!c.aberta() || !e) return;
+        const bool disse = !resp.textos().isEmpty();
+        if (!disse && TextoParaValor(e->text()) != Decimal(150))
+            c.falhar("valor-digitos", QStringLiteral("a click after the %1 of %2, 150 and Tab give \"%3\" (typed: \"%4\")").arg(original, nome, e->text(), digitado));
+        if (e->text() != original) {
+            ResponderEscPasseio();
+            e->setText(original);
+            Usuario::processar();
+            if (!c.aberta()) return;
+        }
+    }
+}
+
+// Every editable grid of the page with rows: from its first editable cell, Tab, Shift+Tab and
+// Enter stop only on editable columns (what is typed next lands in the column reached).
+void GradesEdicaoPasseio(CtxPasseio &c)
+{
+    for (QPointer<QTableView> g : GuardadosPasseio(c.janela->findChildren<QTableView *>())) {
+        if (!c.aberta()) return;
+        if (!g || c.gradesEdicaoVistas.contains(g) || g->window() != c.janela || !g->isVisible() || !g->isEnabled() || !g->model()
+            || g->model()->rowCount() == 0 || g->editTriggers() == QAbstractItemView::NoEditTriggers)
+            continue;
+        QAbstractItemModel *m = g->model();
+        int primeira = -1, ultima = -1, editaveis = 0;
+        for (int col = 0; col < m->columnCount(); ++col)
+            if (ColunaEditavelGrade(g, m->index(0, col))) {
+                if (primeira < 0) primeira = col;
+                ultima = col;
+                ++editaveis;
+            }
+        if (primeira < 0) continue;
+        c.gradesEdicaoVistas.insert(g);
+        const QString nome = NomePasseio(g);
+        const struct {
+            const char *tecla;
+            Qt::Key k;
+            Qt::KeyboardModifiers mods;
+        } teclas[] = {{"Tab", Qt::Key_Tab, Qt::NoModifier}, {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier}, {"Enter", Qt::Key_Return, Qt::NoModifier}};
+        for (const auto &t : teclas) {
+            if (!c.aberta() || !g || !g->model() || g->model()->rowCount() == 0) return;
+            m = g->model();
+            // Shift+Tab from the row's last editable cell, the others from its first
+            const QModelIndex inicio = m->index(0, t.k == Qt::Key_Backtab ? ultima : primeira);
+            g->scrollTo(inicio);
+            if (g->visualRect(inicio).isEmpty()) break;
+            ResponderEscPasseio();
+            Usuario::clicarEm(g->viewport(), g->visualRect(inicio).center());
+            if (!c.aberta() || !g) return;
+            for (int i = 0; i < std::min(editaveis, 12) + 1; ++i) {
+                QWidget *f = QApplication::focusWidget();
+                if (!f || (f != g && !g->isAncestorOf(f))) break;   // Tab left the grid, or a dialog took the focus
+                ResponderEscPasseio();
+                QTest::keyClick(f, t.k, t.mods);
+                Usuario::processar();
+                if (!c.aberta() || !g || !g->model()) return;
+                f = QApplication::focusWidget();
+                if (!f || (f != g && !g->isAncestorOf(f))) break;
+                const QModelIndex atual = g->currentIndex();
+                if (atual.isValid() && !ColunaEditavelGrade(g, atual)) {
+                    c.falhar("grade-colunas", QStringLiteral("%1 in %2 stops on the column \"%3\", which takes no typing")
+                                                   .arg(QLatin1String(t.tecla), nome, g->model()->headerData(atual.column(), Qt::Horizontal).toString()));
+                    break;
+                }
+            }
         }
     }
 }
@@ -1048,6 +1171,7 @@ void PaginaPasseio(CtxPasseio &c)
     if (c.aberta()) TabPasseio(c);
     if (c.aberta()) EnterPasseio(c);
     if (c.aberta()) DatasPasseio(c);
+    if (c.aberta()) ValoresPasseio(c);
     if (c.aberta()) LookupsPasseio(c);
     // a field left through a list, a message or a click is no longer highlighted
     if (c.aberta())
@@ -1055,6 +1179,7 @@ void PaginaPasseio(CtxPasseio &c)
             c.falhar("destaque", QStringLiteral("after the dates and the lists, %1 highlighted together").arg(d.join(QStringLiteral(", "))));
     if (c.aberta()) MarcasPasseio(c);
     if (c.aberta()) SelecionarPasseio(c);
+    if (c.aberta()) GradesEdicaoPasseio(c);
     if (c.aberta()) TitulosPasseio(c, c.janela, QString());
     if (c.aberta()) AbrirDialogosPasseio(c);
     ResponderEscPasseio();
@@ -1203,8 +1328,8 @@ QAbstractButton *BotaoSairPasseio(QWidget *janela)
     return nullptr;
 }
 
-// A register window (Novo on its toolbar): Novo, a value typed in the first field,
-// Esc asks to give up ("Não" keeps the typing), Sair asks to save ("Não" closes), and no table
+// A register window (Novo on its toolbar): Novo, a value typed in the first field (and 150 in
+// each amount it opens), Esc asks to give up ("Não" keeps the typing), Sair asks to save ("Não" closes), and no table
 // was written. Answers whether the window was a register (and is closed now).
 bool CadastroPasseio(CtxPasseio &c)
 {
@@ -1260,6 +1385,9 @@ bool CadastroPasseio(CtxPasseio &c)
     Usuario::clicarEm(campo);
     u.digitar(QStringLiteral("1"));
     const int aposDigitar = EscritasPasseio();
+    if (!c.aberta()) return true;
+    // the amounts the record being typed opens to typing
+    ValoresPasseio(c);
     if (!c.aberta()) return true;
     auto &resp = RespondedorDialogos::instancia();
     resp.limpar();
@@ -1362,7 +1490,7 @@ void FecharPasseio(CtxPasseio &c)
 
 // One key walked whole.
 struct ContagemPasseio {
-    int janelas = 0, paginas = 0, datas = 0, marcas = 0, cadastros = 0, dialogos = 0;
+    int janelas = 0, paginas = 0, datas = 0, valores = 0, grades = 0, marcas = 0, cadastros = 0, dialogos = 0;
 };
 
 void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &contagem)
@@ -1393,6 +1521,8 @@ void PasseioChave(const QString &chave, FalhasPasseio &falhas, ContagemPasseio &
     dialogos.reset();
     contagem.paginas += c.paginas;
     contagem.datas += int(c.datasVistas.size());
+    contagem.valores += int(c.valoresVistos.size());
+    contagem.grades += int(c.gradesEdicaoVistas.size());
     contagem.marcas += c.marcas;
     contagem.cadastros += c.cadastros;
     contagem.dialogos += c.dialogos;
@@ -1415,7 +1545,15 @@ protected:
 class PasseioAberturaTest : public ProgramaTeste {};
 
 // The walk over small windows of the test, each with one fault the walk must name.
-class PasseioFalhasTest : public PasseioJanelasTest {};
+class PasseioFalhasTest : public PasseioJanelasTest {
+protected:
+    void SetUp() override
+    {
+        PasseioJanelasTest::SetUp();
+        // the way of typing the program's first window installs (the windows here are plain)
+        InstalarComportamentoEntrada();
+    }
+};
 
 // A window of the test: a column of controls.
 QWidget *JanelaTestePasseio(const std::function<void(QWidget *, QVBoxLayout *)> &montar)
@@ -1426,6 +1564,30 @@ QWidget *JanelaTestePasseio(const std::function<void(QWidget *, QVBoxLayout *)> 
     montar(w, l);
     w->resize(400, 300);
     return w;
+}
+
+// The issue date of a test window: 18/06/2026.
+QDateEdit *DataTestePasseio(QWidget *w)
+{
+    auto *d = new QDateEdit(QDate(2026, 6, 18), w);
+    d->setObjectName(QStringLiteral("DataEmissao"));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+// Items: a code, its read-only name, a quantity; two rows.
+QTableWidget *GradeItensPasseio(QWidget *w)
+{
+    auto *g = new QTableWidget(2, 3, w);
+    g->setObjectName(QStringLiteral("GradeItens"));
+    g->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Qtde")});
+    for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 3; ++col) {
+            auto *item = new QTableWidgetItem(col == 1 ? QStringLiteral("ARROZ") : QString::number(10 + r));
+            if (col == 1) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            g->setItem(r, col, item);
+        }
+    return g;
 }
 
 QLineEdit *EditTestePasseio(QWidget *w, QVBoxLayout *l, const char *nome)
@@ -1547,6 +1709,28 @@ private:
     QWidget *m_destino;
 };
 
+// Whenever an event of the type reaches its object, runs the action once the event is done: a
+// window's own handler (a date selecting the section clicked, an edit sending its cursor to the
+// end when entered).
+class DepoisDoEventoPasseio : public QObject {
+public:
+    DepoisDoEventoPasseio(QObject *alvo, QEvent::Type tipo, std::function<void()> acao) : QObject(alvo), m_tipo(tipo), m_acao(std::move(acao))
+    {
+        alvo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == m_tipo) QTimer::singleShot(0, this, m_acao);
+        return false;
+    }
+
+private:
+    QEvent::Type m_tipo;
+    std::function<void()> m_acao;
+};
+
 // A window that refuses to close.
 class JanelaQueNaoFechaPasseio : public QWidget {
 protected:
@@ -1590,8 +1774,9 @@ TEST_P(PasseioJanelasTest, CadaChaveAbreECadaPaginaAtendeAoUsuario)
         for (auto it = ChavesQueNaoAbremPasseio().cbegin(); it != ChavesQueNaoAbremPasseio().cend(); ++it)
             if (!chaves.contains(it.key()))
                 falhas.falhar("abrir", it.key(), QStringLiteral("listed as not opening here, but neither registered nor in the menu"));
-    std::printf("[passeio] part %d: keys %d to %d: %d windows, %d pages, %d dates, %d mark columns, %d registers, %d dialogs walked\n", parte,
-                int(inicio), int(fim - 1), n.janelas, n.paginas, n.datas, n.marcas, n.cadastros, n.dialogos);
+    std::printf("[passeio] part %d: keys %d to %d: %d windows, %d pages, %d dates, %d amounts, %d editable grids, %d mark columns, "
+                "%d registers, %d dialogs walked\n",
+                parte, int(inicio), int(fim - 1), n.janelas, n.paginas, n.datas, n.valores, n.grades, n.marcas, n.cadastros, n.dialogos);
     EXPECT_GT(n.janelas, 0);
     EXPECT_TRUE(falhas.vazio()) << falhas.relatorio().toStdString();
 }
@@ -1657,6 +1842,13 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
                  EditTestePasseio(w, l, "EditCodigo");
                  EditTestePasseio(w, l, "EditNome");
+                 // a date, an amount of the system's and a grid of items with a read-only name
+                 QDateEdit *d = DataTestePasseio(w);
+                 l->addWidget(d);
+                 QLineEdit *valor = EditTestePasseio(w, l, "EditValor");
+                 valor->setText(QStringLiteral("0,00"));
+                 TCompCtrl::Create(valor)->SomenteValorDecimal(2);
+                 l->addWidget(GradeItensPasseio(w));
                  auto *b = new QPushButton(QStringLiteral("&Fechar"), w);
                  QObject::connect(b, &QPushButton::clicked, w, &QWidget::close);
                  l->addWidget(b);
@@ -1679,9 +1871,7 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
                  EditTestePasseio(w, l, "EditCodigo");
                  // a date that takes the focus back when left, as one that keeps Tab
-                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);
-                 d->setObjectName(QStringLiteral("DataEmissao"));
-                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 QDateEdit *d = DataTestePasseio(w);
                  d->installEventFilter(new RetomaFocoPasseio(d));
                  l->addWidget(d);
                  EditTestePasseio(w, l, "EditValor");
@@ -1692,14 +1882,48 @@ TEST_F(PasseioFalhasTest, NomeiaAFalhaDeCadaJanela)
              return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
                  EditTestePasseio(w, l, "EditCodigo");
                  // a date that drops what is typed
-                 auto *d = new QDateEdit(QDate(2026, 6, 18), w);
-                 d->setObjectName(QStringLiteral("DataEmissao"));
-                 d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+                 QDateEdit *d = DataTestePasseio(w);
                  QObject::connect(d, &QDateEdit::dateChanged, d, [d](const QDate &data) {
                      if (data != QDate(2026, 6, 18)) d->setDate(QDate(2026, 6, 18));
                  });
                  l->addWidget(d);
                  EditTestePasseio(w, l, "EditValor");
+             });
+         }},
+        {"passeio_data_mes", "data-digitos",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 EditTestePasseio(w, l, "EditCodigo");
+                 // a date that fills from the section clicked: its month takes 01, its year 1220
+                 QDateEdit *d = DataTestePasseio(w);
+                 new DepoisDoEventoPasseio(d->findChild<QLineEdit *>(), QEvent::MouseButtonRelease, [d] { d->setSelectedSection(d->currentSection()); });
+                 l->addWidget(d);
+             });
+         }},
+        {"passeio_valor", "valor-digitos",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 EditTestePasseio(w, l, "EditCodigo");
+                 // an edit of 0,00 that sends the cursor to the end of its text when entered
+                 // (as a window sending End does) and rounds to two decimals when left: a click
+                 // after the value and 150 give 0,00150, then 0,00
+                 QLineEdit *valor = EditTestePasseio(w, l, "EditValorServico");
+                 valor->setText(QStringLiteral("0,00"));
+                 new DepoisDoEventoPasseio(valor, QEvent::FocusIn, [valor] { valor->end(false); });
+                 QObject::connect(valor, &QLineEdit::editingFinished, valor,
+                                  [valor] { valor->setText(TextoParaValor(valor->text()).arredondado(2).paraTextoBR(2)); });
+             });
+         }},
+        {"passeio_grade", "grade-colunas",
+         [] {
+             return JanelaTestePasseio([](QWidget *w, QVBoxLayout *l) {
+                 EditTestePasseio(w, l, "EditCodigo");
+                 // a grid that puts the user back on the read-only name beside the code
+                 QTableWidget *g = GradeItensPasseio(w);
+                 QObject::connect(g, &QTableWidget::currentCellChanged, g, [g](int linha, int coluna, int, int anterior) {
+                     if (coluna == 2 && anterior == 0) QTimer::singleShot(0, g, [g, linha] { g->setCurrentCell(linha, 1); });
+                 });
+                 l->addWidget(g);
              });
          }},
         {"passeio_somente_leitura", "tab-somente-leitura",

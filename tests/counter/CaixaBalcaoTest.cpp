@@ -721,6 +721,10 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
     r.limpar();
     TFormCaixaBalcao janela;
     DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
+    // shown as the cashier sees it (each showing starts the window over)
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     EXPECT_EQ(janela.DTPVenc1->date(), QDate::currentDate().addDays(-7));
     janela.PageControl->setCurrentIndex(1);
     janela.PageControlNotas->setCurrentIndex(0);
@@ -797,7 +801,24 @@ TEST_F(CaixaBalcaoTest, NotasComContasPorFiltrosEPeriodo)
         janela.LookupDocumentos->SairColuna(col);
         EXPECT_EQ(doc.campo(QString::fromLatin1(c.campo)).texto().trimmed(), QString::fromUtf8(c.descricao)) << c.titulo;
     }
-    EXPECT_EQ(r.naoEsperados(), 0);
+
+    // the cheque typed as the cashier types it: a click on Doc/Cheque, then each value and Tab;
+    // Tab passes the bank's read-only name, so the agency and the account land in their columns
+    Usuario u(&janela);
+    const int docCheque = coluna("Doc/Cheque");
+    ASSERT_GE(docCheque, 0);
+    ASSERT_TRUE(u.clicarCelula(QStringLiteral("DBGridDoc"), 0, docCheque));
+    for (const char *texto : {"001235", "7801", "0001", "12345"}) {
+        u.digitar(QString::fromLatin1(texto));
+        u.tab();
+    }
+    EXPECT_EQ(doc.campo(QStringLiteral("docnum")).texto().trimmed(), QStringLiteral("001235"));
+    EXPECT_EQ(doc.campo(QStringLiteral("docbancod")).texto().trimmed(), QStringLiteral("7801"));
+    EXPECT_EQ(doc.campo(QStringLiteral("banco")).texto().trimmed(), QStringLiteral("BANCO BALCAO"));
+    EXPECT_EQ(doc.campo(QStringLiteral("docag")).texto().trimmed(), QStringLiteral("0001"));
+    EXPECT_EQ(doc.campo(QStringLiteral("doccc")).texto().trimmed(), QStringLiteral("12345"));
+    EXPECT_EQ(m->headerData(janela.DBGridDoc->currentIndex().column(), Qt::Horizontal).toString(), QStringLiteral("N.Número"));
+    EXPECT_EQ(r.naoEsperados(), 0) << r.textos().join(u'|').toStdString();
 }
 
 // "Notas com Contas" marked as the user does it: Space on the mark flips the instalment once

@@ -196,6 +196,41 @@ TEST_F(RegistroCTeTest, JanelaAplicaOGrupoDaOperacaoDigitadaERelêOCTe)
     EXPECT_EQ(janela.EditChave->text().size(), 44);
 }
 
+// Valor Serviço clicked after its 0,00, 150, Tab: 150,00 and its ICMS, as a user types it; a
+// click in the focused field then places the cursor, and a third decimal is refused there.
+TEST_F(RegistroCTeTest, ValorServicoDigitadoAposOCliqueSubstituiOValor)
+{
+    notaAutorizada(711);
+    TFormCTe janela;
+    Usuario u(&janela);
+    janela.tbNovoClick();
+    janela.DBEditCliCod->setText(QString::number(Cliente));
+    janela.DBEditOpnfCod->setText(QString::number(OpFrete));
+    janela.OperacaoEscolhida();
+    const QList<TNotaSelecaoCTe> notas = SelecionarNotasCTe(todasDoCliente());
+    ASSERT_EQ(notas.size(), 1);
+    janela.IncluirNotas({notas.first().nota});
+    RespondedorDialogos::instancia().limpar();
+    QLineEdit *valor = janela.DBEdit5;
+    ASSERT_TRUE(valor->isEnabled());
+    const QPoint aposTexto(valor->width() - 4, valor->height() / 2);
+    Usuario::clicarEm(valor, aposTexto);
+    ASSERT_EQ(Usuario::foco(), valor);
+    u.digitar(QStringLiteral("150"));
+    u.tab();
+    EXPECT_EQ(valor->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(janela.DBEdit9->text(), QStringLiteral("18,00"));
+    // in the field already: the click places the cursor after 150,00; a third decimal is refused
+    Usuario::clicarEm(valor, aposTexto);
+    Usuario::clicarEm(valor, aposTexto);
+    u.digitar(QStringLiteral("5"));
+    EXPECT_EQ(valor->text(), QStringLiteral("150,00"));
+    u.tab();
+    EXPECT_EQ(valor->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(janela.DBEdit9->text(), QStringLiteral("18,00"));
+    EXPECT_TRUE(RespondedorDialogos::instancia().textos().isEmpty()) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+}
+
 TEST_F(RegistroCTeTest, DialogoMostraConfiguracaoAusenteEmVermelhoECancelarSemJustificativaNaoEnvia)
 {
     ExecutarComando(QStringLiteral("delete from confcte"));

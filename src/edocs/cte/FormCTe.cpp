@@ -7,6 +7,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/input/CompCtrl.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/EscolhaSimples.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -303,6 +304,8 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     connect(bbIncluirNotas, &QPushButton::clicked, this, &TFormCTe::bbIncluirNotasClick);
     connect(DBGridNotas, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { RemoverNota(linha); });
     connect(DBEdit5, &QLineEdit::editingFinished, this, &TFormCTe::DBEdit5Exit);
+    // the amounts: a click selects the value shown, so what is typed replaces it; two decimals
+    for (QLineEdit *e : {DBEdit5, EditCTePlpgV}) TCompCtrl::Create(e)->SomenteValorDecimal(2);
     connect(bbGravarParcela, &QPushButton::clicked, this, &TFormCTe::GravarParcela);
     connect(DBGridCP, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         if (m_estado == Estado::Consulta || linha < 0 || linha >= Dados.parcelas.size()) return;

@@ -1,5 +1,6 @@
 #include "framework/grid/CriadorLookupGrid.h"
 
+#include "framework/grid/NavegacaoGrade.h"
 #include "framework/core/Aplicacao.h"
 #include "framework/search/BuscarCodigoDigitado.h"
 #include "framework/data/Campo.h"
@@ -116,7 +117,7 @@ TCriadorLookupGrid::TCriadorLookupGrid(QTableView *grade) : QObject(grade), Grid
             if (atual.isValid() && ColunaSelecionada(Grid) == atual.column()) EntrarColuna(atual.column());
         });
     }
-    if (!RotinaTeclaInstalada(grade)) InstalarRotinaTecla(grade, [this](QChar &t) { TratarTecla(t); });
+    if (!RotinaTeclaInstalada(grade)) DeclararRotinaGradeDoFramework(InstalarRotinaTecla(grade, [this](QChar &t) { TratarTecla(t); }));
     if (DataSet) {
         m_rolarAnterior = DataSet->aposRolar;
         QPointer<TCriadorLookupGrid> eu(this);

@@ -1,6 +1,7 @@
 #include "framework/grid/GradeEdicao.h"
 
 #include "framework/data/CamposModelo.h"
+#include "framework/grid/NavegacaoGrade.h"
 #include "framework/input/TratamentoTeclas.h"
 
 #include <QTableView>
@@ -27,7 +28,8 @@ void Avancar(QTableView *grade, QChar &tecla, bool testarCampo)
             m->submit();
         }
         if (testarCampo && NomeCampoColuna(m, coluna).isEmpty()) return;
-        if (!(m->flags(m->index(linha, coluna)) & Qt::ItemIsEditable)) continue;
+        // the same editable columns as Tab's (NavegacaoGrade.h): shown, taking typing, no mark
+        if (!ColunaEditavelGrade(grade, m->index(linha, coluna))) continue;
         grade->setCurrentIndex(m->index(linha, coluna));
         grade->setFocus(Qt::OtherFocusReason);
         return;

@@ -5,7 +5,9 @@
 
 class QTableView;
 
-// Columns without a field (an empty header) stop the move; read-only columns are skipped.
+// Columns without a field (an empty header) stop the move; read-only, hidden and mark columns
+// are skipped (ColunaEditavelGrade, NavegacaoGrade.h: every editable grid's Enter and Tab follow
+// the same rule without a routine of their own).
 void AvancarColunaGrade(QTableView *grade, QChar &tecla);
 // The same for grids whose columns all show a field.
 void AvancarColunaGradeSimples(QTableView *grade, QChar &tecla);

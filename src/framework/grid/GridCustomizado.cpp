@@ -1,5 +1,6 @@
 #include "framework/grid/GridCustomizado.h"
 
+#include "framework/grid/NavegacaoGrade.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/data/Campo.h"
 #include "framework/data/DataSet.h"
@@ -96,7 +97,7 @@ TGridCustomizado::TGridCustomizado(QTableView *grade) : QObject(grade), Grid(gra
     if (!duploProprio) connect(grade, &QAbstractItemView::doubleClicked, this, [this] { TratarDuploClique(); });
     if (!SinalConectado(grade->horizontalHeader(), SIGNAL(sectionClicked(int))))
         connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { TratarCliqueTitulo(c); });
-    if (!RotinaTeclaInstalada(grade)) InstalarRotinaTecla(grade, [this](QChar &t) { TratarTecla(t); });
+    if (!RotinaTeclaInstalada(grade)) DeclararRotinaGradeDoFramework(InstalarRotinaTecla(grade, [this](QChar &t) { TratarTecla(t); }));
     grade->viewport()->installEventFilter(this);
 }
 

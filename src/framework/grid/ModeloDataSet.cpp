@@ -6,6 +6,7 @@
 #include "framework/core/Excecao.h"
 #include "framework/data/FonteDados.h"
 #include "framework/grid/EditorCelula.h"
+#include "framework/input/ComportamentoEntrada.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -263,5 +264,7 @@ TModeloDataSet *VincularGrade(QTableView *grade, TFonteDados *fonte, const QList
     grade->setModel(modelo);
     new TVinculoGrade(grade, modelo);
     UsarEditorCelula(grade);   // cells open with their text selected; numeric fields take numbers
+    // Enter, Tab and Shift+Tab go to the next editable column (NavegacaoGrade.h)
+    InstalarComportamentoEntrada();
     return modelo;
 }

@@ -17,13 +17,18 @@ public:
 
     // Each switches its behaviour on; an edit without a key routine of its own gets the
     // object's. Other controls keep their keys.
-    TCompCtrl *SomenteValorDecimal();
+    // An amount edit also selects its whole text when a click gives it the focus, so what is
+    // typed replaces the value shown (a click after "0,00", 150 gives 150, never "0,00150");
+    // with casas > 0 a digit beyond that many decimals is refused: the value typed is one that
+    // rounding to the field's decimals leaves as it is (0,0015 never becomes 0,00 unsaid).
+    TCompCtrl *SomenteValorDecimal(int casas = 0);
     TCompCtrl *SomenteNumeros();
     TCompCtrl *MaiusculasSemAcento();
     TCompCtrl *SomenteLetras();
 
     QWidget *controle() const { return m_controle.data(); }
     bool valorDecimal() const { return m_valorDecimal; }
+    int casasDecimais() const { return m_casas; }
     bool somenteNumeros() const { return m_somenteNumeros; }
     bool maiusculasSemAcento() const { return m_maiusculasSemAcento; }
     bool somenteLetras() const { return m_somenteLetras; }
@@ -43,4 +48,15 @@ private:
     bool m_maiusculasSemAcento = false;
     bool m_somenteLetras = false;
     bool m_teclaInstalada = false;
+    int m_casas = 0;
 };
+
+// The amount edit selects its whole text when a click gives it the focus (SomenteValorDecimal
+// does it; a window whose amount keeps its own key routine may ask for it alone).
+void SelecionarTudoAoClicar(class QLineEdit *edit);
+bool SelecionaTudoAoClicar(const class QLineEdit *edit);
+// Any edit does the same while it shows an amount ("0,00", "1.234,56"): TFormBase gives this to
+// every line edit of the program (ComportamentoEntrada.h), so a click after a value shown and
+// the digits typed replace it in every window.
+void SelecionarValorAoClicar(class QLineEdit *edit);
+bool SelecionaValorAoClicar(const class QLineEdit *edit);

@@ -2,6 +2,8 @@
 
 #include "framework/forms/LetrasAlt.h"
 #include "framework/grid/EditorCelula.h"
+#include "framework/grid/NavegacaoGrade.h"
+#include "framework/input/CompCtrl.h"
 #include "framework/input/DataEmBranco.h"
 #include "framework/input/DestaqueCampo.h"
 #include "framework/input/TextoControle.h"
@@ -50,7 +52,14 @@ protected:
             if (!evento->spontaneous()) aoMostrar(w);
             break;
         case QEvent::KeyPress:
+            // Enter, Tab and Shift+Tab in an editable grid: on to the next editable column, before
+            // the cell editor's delegate or Qt's own Tab take them to the next cell
+            if (TratarTeclaNavegacaoGrade(objeto, static_cast<QKeyEvent *>(evento))) return true;
             return cliqueDoEnter(w, static_cast<QKeyEvent *>(evento));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            TratarCliqueNavegacaoGrade(objeto, evento);
+            break;
         default:
             break;
         }
@@ -116,6 +125,10 @@ private:
         if (!polimento) return;
         if (auto *data = qobject_cast<QDateTimeEdit *>(w)) PrepararDigitacaoData(data);
         if (EhEditorCelula(w)) PrepararEditorCelula(w);
+        // an edit showing an amount: a click selects it (not the edits inside boxes and cells)
+        else if (auto *e = qobject_cast<QLineEdit *>(w); e && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+                                                         && !qobject_cast<QComboBox *>(w->parentWidget()))
+            SelecionarValorAoClicar(e);
     }
 };
 

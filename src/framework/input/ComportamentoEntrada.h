@@ -6,8 +6,12 @@
 // - date and time edits type as PrepararDigitacaoData says (DataEmBranco.h);
 // - read-only edits and list buttons lose Tab from their focus policy and get it back when they
 //   become editable (AjustarFocoTab, TratamentoTeclas.h), so Qt's Tab passes them as Enter does;
+// - an edit showing an amount ("0,00") selects it when a click gives it the focus, so the digits
+//   typed next replace it (SelecionarValorAoClicar, CompCtrl.h);
 // - a grid's cell editor opens with all its text selected, whichever delegate made it
 //   (PrepararEditorCelula, framework/grid/EditorCelula.h);
+// - Enter, Tab and Shift+Tab in an editable grid go to the next (previous) editable column
+//   (framework/grid/NavegacaoGrade.h); VincularGrade installs the behaviour too;
 // - a field left by any road loses its highlight (DeixarDestaqueForaDoFoco, DestaqueCampo.h);
 // - every window and dialog parts its buttons' Alt letters when it shows and again when a page,
 //   a panel or a button of it shows later (SepararLetrasAlt, framework/forms/LetrasAlt.h);

@@ -243,6 +243,29 @@ TEST_F(JanelaEfetivacaoTest, DesdobramentoPelaJanela)
     EXPECT_EQ(w->Desdobramento.Documentos.quantidadeRegistros(), antes + 1);
     EXPECT_FALSE(w->Desdobramento.Documentos.editando());
     EXPECT_TRUE(w->DBGridDoc->hasFocus());
+    // the document's charge type typed as the user types it, then Tab: on to the next editable
+    // column, past the charge type's read-only name
+    {
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QAbstractItemModel *m = w->DBGridDoc->model();
+        int cob = -1;
+        for (int c = 0; c < m->columnCount() && cob < 0; ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("Cob")) cob = c;
+        ASSERT_GE(cob, 0);
+        const int linha = std::max(0, w->DBGridDoc->currentIndex().row());
+        Usuario u(w);
+        ASSERT_TRUE(u.duploClique(w->DBGridDoc, m->index(linha, cob)));
+        u.digitar(QString::number(TcDinheiro));
+        u.tab();
+        const QModelIndex atual = w->DBGridDoc->currentIndex();
+        EXPECT_EQ(atual.column(), cob + 2) << m->headerData(atual.column(), Qt::Horizontal).toString().toStdString();
+        EXPECT_TRUE(m->flags(atual) & Qt::ItemIsEditable);
+        EXPECT_EQ(w->Desdobramento.Documentos.campo(QStringLiteral("doctccod")).inteiro(), TcDinheiro);
+        // the editor Tab opened closed by going back, the typing given up
+        w->DBGridDoc->setCurrentIndex(m->index(linha, cob));
+        w->Desdobramento.Documentos.cancelar();
+    }
     // a new document being typed when the window closes: the save question, Cancelar stays
     w->Desdobramento.Documentos.editar();
     RespondedorDialogos::instancia().limpar();

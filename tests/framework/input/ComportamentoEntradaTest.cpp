@@ -149,12 +149,14 @@ TEST(ComportamentoEntradaTest, TabSaiDaDataEmUmToque)
     }
 }
 
-// Digits fill day, month and year in turn from the section clicked (or from Home).
+// Digits fill day, month and year in turn: from the day after a click anywhere (the whole date
+// selected), from the section the arrows, Home or End chose.
 TEST(ComportamentoEntradaTest, DigitosPreenchemDiaMesAno)
 {
     struct Caso {
         const char *nome;
-        int caractere;          // where the click falls (-1: Home, -2: End, -3: by Tab, -4: Ctrl+A)
+        int caractere;          // where the click falls (-1: Home, -2: End, -3: by Tab, -4: Ctrl+A,
+                                // -5: Home then Right, -6: Right from the whole date)
         const char *digitos;
         const char *esperada;
         bool emBranco = false;
@@ -164,14 +166,17 @@ TEST(ComportamentoEntradaTest, DigitosPreenchemDiaMesAno)
         {"clique no dia", 0, "01112026", "01/11/2026"},
         {"clique no segundo dígito do dia", 1, "01112026", "01/11/2026"},
         {"clique no dia, key preview", 1, "01112026", "01/11/2026", false, true},
+        {"clique no mês", 4, "01122026", "01/12/2026"},
+        {"clique no mês, key preview", 3, "01122026", "01/12/2026", false, true},
+        {"clique no ano", 8, "15122026", "15/12/2026"},
         {"Home", -1, "01112026", "01/11/2026"},
         {"Home, key preview", -1, "30112026", "30/11/2026", false, true},
         {"pelo Tab", -3, "05072025", "05/07/2025"},
-        {"clique no mês", 4, "122027", "18/12/2027"},
-        {"clique no ano", 8, "1999", "18/03/1999"},
+        {"Home e a seta para o mês", -5, "122027", "18/12/2027"},
+        {"a seta da data inteira para o ano", -6, "1999", "18/03/1999"},
         {"End", -2, "2030", "18/03/2030"},
         {"dia de um dígito que não pode ter outro", 0, "5", "05/03/2026"},
-        {"mês de um dígito que não pode ter outro", 4, "3", "18/03/2026"},
+        {"mês de um dígito que não pode ter outro", -5, "3", "18/03/2026"},
         {"dia 4 e mês 7 sem zeros", 0, "472026", "04/07/2026"},
         {"dia além do mês espera o mês", 0, "31012026", "31/01/2026"},
         {"31 em fevereiro fica no último dia", 0, "3102", "28/02/2026"},
@@ -199,6 +204,13 @@ TEST(ComportamentoEntradaTest, DigitosPreenchemDiaMesAno)
         } else if (c.caractere == -4) {
             ClicarSecaoData(d, 8);
             Teclar(Qt::Key_A, Qt::ControlModifier);
+        } else if (c.caractere == -5) {
+            ClicarSecaoData(d, 8);
+            Teclar(Qt::Key_Home);
+            Teclar(Qt::Key_Right);
+        } else if (c.caractere == -6) {
+            ClicarSecaoData(d, 0);
+            Teclar(Qt::Key_Right);
         } else {
             ClicarSecaoData(d, 3);
             Teclar(c.caractere == -1 ? Qt::Key_Home : Qt::Key_End);
@@ -209,21 +221,96 @@ TEST(ComportamentoEntradaTest, DigitosPreenchemDiaMesAno)
     }
 }
 
-// A click selects the whole section clicked.
-TEST(ComportamentoEntradaTest, CliqueSelecionaASecao)
+// A click anywhere selects the whole date; the arrows then choose a section, one at a time.
+TEST(ComportamentoEntradaTest, CliqueSelecionaADataInteira)
 {
     JanelaEntrada janela;
     QDateEdit *d = janela.data("Data", QDate(2026, 3, 18));
     AtivarJanela(&janela);
     auto *e = d->findChild<QLineEdit *>();
-    const struct {
-        int caractere;
-        const char *selecao;
-    } casos[] = {{1, "18"}, {3, "03"}, {4, "03"}, {6, "2026"}, {9, "2026"}, {0, "18"}};
-    for (const auto &c : casos) {
-        ClicarSecaoData(d, c.caractere);
-        EXPECT_EQ(e->selectedText(), QString::fromLatin1(c.selecao)) << c.caractere;
+    for (int caractere : {1, 3, 4, 6, 9, 0}) {
+        ClicarSecaoData(d, caractere);
+        EXPECT_EQ(e->selectedText(), QStringLiteral("18/03/2026")) << caractere;
     }
+    const struct {
+        Qt::Key tecla;
+        const char *selecao;
+    } setas[] = {{Qt::Key_Left, "18"}, {Qt::Key_Right, "03"}, {Qt::Key_Right, "2026"}, {Qt::Key_Right, "2026"},
+                 {Qt::Key_Left, "03"}, {Qt::Key_Left, "18"}, {Qt::Key_Left, "18"}, {Qt::Key_End, "2026"}};
+    for (const auto &s : setas) {
+        Teclar(s.tecla);
+        EXPECT_EQ(e->selectedText(), QString::fromLatin1(s.selecao)) << s.selecao;
+    }
+}
+
+// A date edit of each kind, clicked on each section or past its text: 01122026 gives
+// 01/12/2026; 01121220, a year before the edit's least date, is refused with a warning and the
+// date stays as it was (never 14/09/1752, never the year clamped).
+TEST(ComportamentoEntradaTest, DataDigitadaAposCliqueEmCadaSecao)
+{
+    struct Edicao {
+        const char *nome;
+        std::function<QDateTimeEdit *(JanelaEntrada &)> criar;
+    };
+    const Edicao edicoes[] = {
+        {"data", [](JanelaEntrada &j) -> QDateTimeEdit * { return j.data("Data", QDate(2026, 9, 14)); }},
+        {"data desde 1900",
+         [](JanelaEntrada &j) -> QDateTimeEdit * {
+             QDateEdit *d = j.data("Data", QDate(2026, 9, 14));
+             d->setMinimumDate(QDate(1900, 1, 1));
+             return d;
+         }},
+        {"data com calendário",
+         [](JanelaEntrada &j) -> QDateTimeEdit * {
+             QDateEdit *d = j.data("Data", QDate(2026, 9, 14));
+             d->setCalendarPopup(true);
+             return d;
+         }},
+        {"data e hora",
+         [](JanelaEntrada &j) -> QDateTimeEdit * {
+             auto *d = j.add(new QDateTimeEdit(QDateTime(QDate(2026, 9, 14), QTime(10, 30))), "Data");
+             d->setDisplayFormat(QStringLiteral("dd/MM/yyyy hh:mm"));
+             return d;
+         }},
+    };
+    const struct {
+        const char *secao;
+        int caractere;
+    } secoes[] = {{"dia", 0}, {"mês", 4}, {"ano", 7}, {"além do texto", -1}};
+    auto &resp = RespondedorDialogos::instancia();
+    for (const Edicao &e : edicoes)
+        for (const auto &s : secoes) {
+            const std::string nome = std::string(e.nome) + ", clique no " + s.secao;
+            JanelaEntrada janela(true);
+            QDateTimeEdit *d = e.criar(janela);
+            janela.edit("Depois");
+            AtivarJanela(&janela);
+            resp.limpar();
+            auto clicar = [d, &s] {
+                QLineEdit *texto = d->findChild<QLineEdit *>();
+                if (s.caractere >= 0) ClicarSecaoData(d, s.caractere);
+                else CliqueComoUsuario(texto, QPoint(texto->width() - 4, texto->height() / 2));   // in the edit, after the text
+            };
+            clicar();
+            ASSERT_EQ(Foco(), d) << nome;
+            Digitar(QStringLiteral("01122026"));
+            EXPECT_EQ(Data(d), QStringLiteral("01/12/2026")) << nome;
+            EXPECT_TRUE(resp.textos().isEmpty()) << nome;
+            const QDateTime antes = d->dateTime();
+            clicar();
+            resp.responder(QStringLiteral("OK"));
+            Digitar(QStringLiteral("01121220"));
+            EXPECT_EQ(d->dateTime(), antes) << nome;
+            ASSERT_EQ(resp.textos().size(), 1) << nome;
+            EXPECT_TRUE(resp.textos().first().contains(QStringLiteral("Data inválida: 01/12/1220"))) << nome << ": " << resp.textos().first().toStdString();
+            // typed again, the date is taken (offscreen, no window is activated again when a
+            // message closes)
+            QApplication::setActiveWindow(&janela);
+            ASSERT_EQ(Foco(), d) << nome;
+            Digitar(QStringLiteral("15122026"));
+            EXPECT_EQ(Data(d), QStringLiteral("15/12/2026")) << nome;
+            resp.limpar();
+        }
 }
 
 // Typing the date, then Tab, then the next date as 402's and 30406's users do: each value in
@@ -235,8 +322,7 @@ TEST(ComportamentoEntradaTest, DuasDatasSeguidas)
     QDateEdit *fim = janela.data("Fim", QDate(2026, 3, 18));
     QLineEdit *valor = janela.edit("Valor");
     AtivarJanela(&janela);
-    ClicarSecaoData(inicio, 0);
-    Teclar(Qt::Key_Home);
+    ClicarSecaoData(inicio, 4);
     Digitar(QStringLiteral("01112026"));
     Teclar(Qt::Key_Tab);
     ASSERT_EQ(Foco(), fim);
@@ -289,6 +375,59 @@ TEST(ComportamentoEntradaTest, DataSomenteLeitura)
     Focar(antes);
     Teclar(Qt::Key_Tab);
     EXPECT_EQ(Foco(), d);
+}
+
+// --- amounts -------------------------------------------------------------------------------
+
+// A click after the value of an amount and 150 give 150, whether the edit is an amount of
+// TCompCtrl (shown or empty) or a plain edit showing an amount; a click in the field that has
+// the focus places the cursor; an amount of two decimals refuses a third; other texts keep the
+// click where it falls.
+TEST(ComportamentoEntradaTest, CliqueNoValorSelecionaOValor)
+{
+    struct Caso {
+        const char *nome;
+        const char *texto;
+        int casas;              // -1: a plain edit, no TCompCtrl
+        const char *digitado;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"valor do TCompCtrl", "0,00", 2, "150", "150"},
+        {"valor do TCompCtrl com milhar", "1.234,56", 2, "150", "150"},
+        {"valor do TCompCtrl vazio", "", 2, "150", "150"},
+        {"edit comum mostrando valor", "0,00", -1, "150", "150"},
+        {"edit comum mostrando negativo", "-2,5", -1, "7", "7"},
+        {"edit comum com texto", "ARROZ", -1, "X", "ARROZX"},
+        {"edit comum com código", "150", -1, "2", "1502"},
+    };
+    for (const Caso &c : casos) {
+        for (const bool preview : {false, true}) {
+            JanelaEntrada janela(preview);
+            janela.edit("Antes");
+            QLineEdit *e = janela.edit("Valor", QString::fromUtf8(c.texto));
+            if (c.casas >= 0) TCompCtrl::Create(e)->SomenteValorDecimal(c.casas);
+            AtivarJanela(&janela);
+            CliqueComoUsuario(e, QPoint(e->width() - 4, e->height() / 2));
+            ASSERT_EQ(Foco(), e) << c.nome;
+            Digitar(QString::fromLatin1(c.digitado));
+            EXPECT_EQ(e->text(), QString::fromLatin1(c.esperado)) << c.nome << " " << preview;
+        }
+    }
+    // in the field already, the click places the cursor: after 150,00 a third decimal is refused
+    JanelaEntrada janela;
+    janela.edit("Antes");
+    QLineEdit *e = janela.edit("Valor", QStringLiteral("0,00"));
+    TCompCtrl::Create(e)->SomenteValorDecimal(2);
+    AtivarJanela(&janela);
+    CliqueComoUsuario(e, QPoint(e->width() - 4, e->height() / 2));
+    Digitar(QStringLiteral("150,00"));
+    CliqueComoUsuario(e, QPoint(e->width() - 4, e->height() / 2));
+    Digitar(QStringLiteral("5"));
+    EXPECT_EQ(e->text(), QStringLiteral("150,00"));
+    Teclar(Qt::Key_Backspace);
+    Digitar(QStringLiteral("5"));
+    EXPECT_EQ(e->text(), QStringLiteral("150,05"));
 }
 
 // --- Ctrl+A and the editing commands --------------------------------------------------------
@@ -597,6 +736,89 @@ TEST(ComportamentoEntradaTest, CelulaAbertaComTudoSelecionado)
     }
 }
 
+// The cashier's documents: Doc/Cheque, Cód.Ban, the bank's read-only name, Agência, C.Corr.
+QTableWidget *GradeCheques(JanelaEntrada &janela)
+{
+    auto *g = janela.add(new QTableWidget(2, 5), "GradeCheques");
+    g->setHorizontalHeaderLabels({QStringLiteral("Doc/Cheque"), QStringLiteral("Cód.Ban"), QStringLiteral("Banco"), QStringLiteral("Agência"),
+                                  QStringLiteral("C.Corr")});
+    for (int l = 0; l < 2; ++l)
+        for (int c = 0; c < 5; ++c) {
+            auto *item = new QTableWidgetItem(c == 2 ? QStringLiteral("BRADESCO") : QString());
+            if (c == 2) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            g->setItem(l, c, item);
+        }
+    return g;
+}
+
+QString Celula(const QTableWidget *g) { return QStringLiteral("%1,%2").arg(g->currentRow()).arg(g->currentColumn()); }
+
+// Tab, Enter and Shift+Tab in an editable grid go to the next (previous) editable column,
+// whether a cell is being edited or not, with and without key preview: the cheque's agency and
+// account land in their own columns, never in the bank's read-only name.
+TEST(ComportamentoEntradaTest, GradeAvancaPelasColunasEditaveis)
+{
+    for (const bool preview : {false, true}) {
+        JanelaEntrada janela(preview);
+        QTableWidget *g = GradeCheques(janela);
+        QLineEdit *depois = janela.edit("Depois");
+        AtivarJanela(&janela);
+        DuploCliqueComoUsuario(g->viewport(), g->visualItemRect(g->item(0, 0)).center());
+        ASSERT_TRUE(EditorAberto(g)) << preview;
+        QStringList caminho;
+        for (const char *texto : {"001235", "237", "0001", "12345"}) {
+            Digitar(QString::fromLatin1(texto));
+            Teclar(Qt::Key_Tab);
+            caminho << Celula(g);
+        }
+        EXPECT_EQ(caminho, (QStringList{"0,1", "0,3", "0,4", "1,0"})) << preview;
+        EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("001235")) << preview;
+        EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("237")) << preview;
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("BRADESCO")) << preview;
+        EXPECT_EQ(g->item(0, 3)->text(), QStringLiteral("0001")) << preview;
+        EXPECT_EQ(g->item(0, 4)->text(), QStringLiteral("12345")) << preview;
+        // Shift+Tab back, past the name
+        caminho.clear();
+        for (int i = 0; i < 3; ++i) {
+            Teclar(Qt::Key_Backtab, Qt::ShiftModifier);
+            caminho << Celula(g);
+        }
+        EXPECT_EQ(caminho, (QStringList{"0,4", "0,3", "0,1"})) << preview;
+        // Enter, from the cell being edited and then with none: the same columns; a key typed
+        // lands in the cell reached
+        caminho.clear();
+        for (int i = 0; i < 3; ++i) {
+            Teclar(Qt::Key_Return);
+            caminho << Celula(g);
+        }
+        EXPECT_EQ(caminho, (QStringList{"0,3", "0,4", "1,0"})) << preview;
+        Teclar(Qt::Key_Return);
+        Digitar(QStringLiteral("341"));
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("341")) << preview;
+        EXPECT_EQ(Celula(g), QStringLiteral("1,3")) << preview;
+        // Tab past the last editable cell leaves the grid, the cell's text taken
+        Teclar(Qt::Key_Tab);
+        Digitar(QStringLiteral("999"));
+        Teclar(Qt::Key_Tab);
+        EXPECT_EQ(g->item(1, 4)->text(), QStringLiteral("999")) << preview;
+        EXPECT_EQ(Foco(), depois) << preview;
+    }
+}
+
+// A grid that opens no editor, and a row without an editable column, keep Qt's own keys.
+TEST(ComportamentoEntradaTest, GradeSomenteLeituraFicaComAsTeclasDoQt)
+{
+    JanelaEntrada janela;
+    QTableWidget *g = GradeCheques(janela);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AtivarJanela(&janela);
+    g->setFocus();
+    g->setCurrentCell(0, 1);
+    Teclar(Qt::Key_Tab);
+    EXPECT_EQ(Celula(g), QStringLiteral("0,2"));   // Qt's next cell, read-only or not
+}
+
 // A cell opened by a key starts from that key; Ctrl+A in an open cell selects all.
 TEST(ComportamentoEntradaTest, CelulaAbertaPorTecla)
 {
@@ -610,6 +832,9 @@ TEST(ComportamentoEntradaTest, CelulaAbertaPorTecla)
         Digitar(QStringLiteral("75"));
         Teclar(Qt::Key_Return);
         EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("75")) << preview;
+        // Enter went on to the next editable column (the row's first: it is the last row)
+        EXPECT_EQ(g->currentColumn(), 0) << preview;
+        g->setCurrentCell(0, 1);
         Teclar(Qt::Key_F2);
         ASSERT_TRUE(EditorAberto(g));
         Teclar(Qt::Key_End);

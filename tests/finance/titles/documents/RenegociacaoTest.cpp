@@ -7,6 +7,7 @@
 #include "framework/db/Consulta.h"
 #include "framework/session/DireitosMenu.h"
 #include "support/RespondedorDialogos.h"
+#include "support/Usuario.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -878,6 +879,46 @@ TEST_F(RenegociacaoTest, FiltroSemCamposSobrepostos)
     EXPECT_FALSE(area(w.EditDevFan).intersects(area(caixa)));
     EXPECT_FALSE(area(w.EditDevDes).intersects(area(w.EditDevFan)));
     EXPECT_LE(area(caixa).right(), area(w.EditCxCod).left());
+}
+
+// A new receivable document typed by keys: Enter in Dt. Vencimento and then in Valor goes on to
+// the next editable column each time, as in every editable grid (never staying in the cell).
+TEST_F(RenegociacaoTest, EnterNosNovosDocumentosSegueParaAProximaColuna)
+{
+    UsuarioLogado = QStringLiteral("zorvane");
+    Antigo(4497, D("60"), 1);
+    auto *w = new TFormRenDocCReceb;
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->EditDev->setText(QString::number(ClienteRen));
+    w->CheckQData->setChecked(true);
+    w->Selecionar();
+    ASSERT_TRUE(w->QueryDoc.localizar(QStringLiteral("doccod"), 4497));
+    w->MarcarLinha();
+    w->NovoDocumento();
+    ASSERT_EQ(w->DBGrid2->rowCount(), 1);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    for (int i = 0; i < 4; ++i) r.responderTecla(Qt::Key_Escape);
+    Usuario u(w);
+    QAbstractItemModel *m = w->DBGrid2->model();
+    for (const int coluna : {int(TFormRenDoc::ColVenc), int(TFormRenDoc::ColValor)}) {
+        SCOPED_TRACE(coluna);
+        const QString texto = w->DBGrid2->item(0, coluna)->text();
+        ASSERT_TRUE(u.duploClique(w->DBGrid2, m->index(0, coluna)));
+        u.digitar(texto);
+        u.enter();
+        const QModelIndex atual = w->DBGrid2->currentIndex();
+        EXPECT_NE(atual.column(), coluna) << "Enter stays in " << m->headerData(coluna, Qt::Horizontal).toString().toStdString();
+        EXPECT_TRUE(m->flags(atual) & Qt::ItemIsEditable) << m->headerData(atual.column(), Qt::Horizontal).toString().toStdString();
+        EXPECT_FALSE(w->DBGrid2->isColumnHidden(atual.column()));
+        EXPECT_EQ(w->DBGrid2->item(0, coluna)->text(), texto);
+    }
+    EXPECT_TRUE(r.textos().isEmpty()) << r.textos().join(u'|').toStdString();
+    w->DBGrid2->setRowCount(0);
+    delete w;
+    UsuarioLogado.clear();
 }
 
 } // namespace
