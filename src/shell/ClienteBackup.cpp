@@ -13,11 +13,6 @@ namespace {
 const QString ProblemaBackup = QStringLiteral("Problema no backup! Contate o suporte técnico.\r\n");
 }
 
-QString PastaInstalacaoEmpresa()
-{
-    return ValorTexto(SelecionarValor(QStringLiteral("select confdirinst from conf where confempparcod = :0"), EmpresaAtual)).trimmed();
-}
-
 QString CaminhoArquivoBackup(const QString &pastaInstalacao)
 {
     const QString pasta = pastaInstalacao.trimmed().isEmpty() ? PastaPrograma() : pastaInstalacao.trimmed();

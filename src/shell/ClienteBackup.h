@@ -21,8 +21,6 @@ inline constexpr qint64 CaracteresMaximosBackup = 256LL * 1024 * 1024;
 inline const QString FimBackup = QStringLiteral("z!!!");
 inline const QString PortaBackupAusente = QStringLiteral("Backup - PortaERROR");
 
-// The company's installation folder (conf.confdirinst of the logged company).
-QString PastaInstalacaoEmpresa();
 // Start file of an installation folder; an empty folder means the program's folder.
 QString CaminhoArquivoBackup(const QString &pastaInstalacao);
 // The value of "Porta" in section "Backup" (names in any case), or PortaBackupAusente.

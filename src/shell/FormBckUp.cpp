@@ -2,6 +2,9 @@
 
 #include "shell/ClienteBackup.h"
 
+#include "framework/db/AcessoServidor.h"
+#include "framework/session/Sessao.h"
+
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,7 +52,7 @@ void TFormBckUp::Executar()
     if (m_cliente->emAndamento()) return;
     m_barra.executar->setEnabled(false);
     try {
-        m_cliente->Executar(CaminhoArquivoBackup(PastaInstalacaoEmpresa()), HostBackup());
+        m_cliente->Executar(CaminhoArquivoBackup(PastaInstalacaoEmpresa(EmpresaAtual)), HostBackup());
     } catch (const std::exception &) {
         m_barra.executar->setEnabled(true);
         throw;

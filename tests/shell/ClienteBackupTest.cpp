@@ -166,6 +166,35 @@ TEST_F(FormBckUpTest, ExecutaEMostraOLog)
     EXPECT_EQ(FormBckUp, nullptr);
 }
 
+// A company whose installation folder is a relative name ("nfe/arquivo" in the demo) keeps its
+// start file in the program's data folder, as every other reader of that folder finds it; the
+// backup never looks for it beside whatever folder the program was started from.
+TEST_F(FormBckUpTest, PastaRelativaDaInstalacaoNaPastaDeDadosDoPrograma)
+{
+    const QString relativa = QStringLiteral("instalacao_relativa_backup");
+    ExecutarComando(QStringLiteral("update conf set confdirinst = :0 where confempparcod = 1"), relativa);
+    const QString pastaDados = PastaInstalacaoEmpresa(1);
+    ASSERT_TRUE(QDir::isAbsolutePath(pastaDados)) << pastaDados.toStdString();
+    ASSERT_TRUE(QDir().mkpath(QDir(pastaDados).filePath(QStringLiteral("zorvane"))));
+    ServidorLinhasStub agente;
+    agente.enviar(QStringLiteral("Gerando cópia")).enviar(QStringLiteral("z!!!"));
+    {
+        QFile f(CaminhoArquivoBackup(pastaDados));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Backup]\nPorta=" + QByteArray::number(agente.porta()) + "\n");
+    }
+    QPointer<TFormBckUp> janela = new TFormBckUp;
+    janela->show();
+    auto *cliente = janela->findChild<TClienteBackup *>();
+    QSignalSpy fim(cliente, &TClienteBackup::terminou);
+    botao(janela, QStringLiteral("&Executar"))->click();
+    ASSERT_TRUE(fim.wait(5000)) << RespondedorDialogos::instancia().textos().join(u'|').toStdString();
+    EXPECT_TRUE(fim.at(0).at(0).toBool()) << fim.at(0).at(1).toString().toStdString();
+    EXPECT_EQ(janela->log(), QStringLiteral("Gerando cópia"));
+    QDir(pastaDados).removeRecursively();
+    delete janela;
+}
+
 TEST_F(FormBckUpTest, AgenteMudoAvisa)
 {
     ServidorLinhasStub agente;
