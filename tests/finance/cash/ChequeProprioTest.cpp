@@ -517,9 +517,12 @@ TEST_F(ChequeProprioTest, JanelaDeTransferencia)
     EXPECT_EQ(MovsTransf(), 0);
 
     w->EditCxDestino->setText(QString::number(CaixaB));
+    w->EditObsDeb->setText(QStringLiteral("ACERTO SEMANAL"));
     ASSERT_TRUE(w->Gravar());
     EXPECT_FALSE(w->Editando());
     EXPECT_TRUE(w->EditValor->text().isEmpty());
+    // the notes typed stay for the next transfer
+    EXPECT_EQ(w->EditObsDeb->text(), QStringLiteral("ACERTO SEMANAL"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv d join cxmv c on c.cxmvcod = d.cxmvdoccod and d.cxmvcod = c.cxmvdoccod"
                                     " where d.cxmvcxcod = 7601 and d.cxmvtipo = 'D' and c.cxmvcxcod = 7602 and c.cxmvtipo = 'C'"
                                     " and d.cxmvv = 1000 and c.cxmvv = 1000")),
@@ -528,6 +531,7 @@ TEST_F(ChequeProprioTest, JanelaDeTransferencia)
 
     // by cheque: the cheque group opens and the cheque is issued on the origin
     w->Novo();
+    EXPECT_EQ(w->EditObsDeb->text(), QStringLiteral("ACERTO SEMANAL"));
     w->EditCxOrigem->setText(QString::number(CaixaA));
     w->EditCxDestino->setText(QString::number(CaixaB));
     w->EditContaDeb->setText(QString::number(ContaReceita));
