@@ -151,6 +151,8 @@ TFormConf::TFormConf(QWidget *pai) : TFormCRUDDataSet(QStringLiteral("formconf")
             limparPasso();
     });
     ajustarEdicao(false);
+    // room for the tabs' longest captions and fields on a notebook's screen
+    resize(1000, 600);
 }
 
 TFormConf::~TFormConf()

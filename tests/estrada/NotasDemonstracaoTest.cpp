@@ -20,6 +20,28 @@ class NotasDemonstracaoTest : public EstradaTeste {};
 
 } // namespace
 
+// The counter's operation takes a number no invoice, title or document of the demo carries, and
+// no series in use is behind a number the demo's own rows carry.
+TEST_F(NotasDemonstracaoTest, SeriesEmUsoAlemDosNumerosDaDemonstracao)
+{
+    EXPECT_EQ(Texto(QStringLiteral(
+                  "select coalesce(string_agg(e.ellaycod::text, ',' order by e.ellaycod), '') from el e where e.elseq > 0 and ("
+                  " exists (select 1 from nf where nfempparcod = e.elempparcod and nfserie = e.elserie and nfnum > e.elseq)"
+                  " or exists (select 1 from cpr where cprempparcod = e.elempparcod and cprdocserie = e.elserie and cprdocnum > e.elseq)"
+                  " or exists (select 1 from doc where docempparcod = e.elempparcod and doc_notafiscal ~ '^[0-9]{1,9}$'"
+                  " and cast(doc_notafiscal as integer) > e.elseq))")),
+              QString());
+    const int numero = Contar(QStringLiteral("select numero from f_seqnf(1, (select conf_opnf_pvvarejo from conf where confempparcod = 1))"));
+    ASSERT_GT(numero, 0);
+    EXPECT_EQ(Contar(QStringLiteral("select (select count(*) from nf where nfempparcod = 1 and nfnum = :0)"
+                                    " + (select count(*) from cpr where cprempparcod = 1 and cprdocnum = :0)"
+                                    " + (select count(*) from doc where docempparcod = 1 and (doc_notafiscal = cast(:0 as varchar)"
+                                    " or docnum like cast(:0 as varchar) || '-%'))"),
+                     QVariantList{numero, numero, numero, numero}),
+              0)
+        << numero;
+}
+
 // The demo's sale operations that make titles give them an account: without one the titles'
 // cheques are refused custody.
 TEST_F(NotasDemonstracaoTest, OperacoesDeVendaComTitulosTemConta)

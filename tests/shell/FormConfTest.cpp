@@ -19,6 +19,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -207,6 +210,24 @@ TEST_F(FormConfTest, AbreAsConfiguracoesDaEmpresaSomenteParaAlterar)
     QTest::keyClick(janela, Qt::Key_Escape);
     EXPECT_EQ(resp.ultimoTexto().section(u'\n', -1), QStringLiteral("Deseja realmente desistir da operação?"));
     EXPECT_EQ(janela->estadoAtual, tetConsulta);
+}
+
+// Over a notebook's main window the settings open at their own size, inside the main window's
+// work area: not over its status bar, not off its edges.
+TEST_F(FormConfTest, AbreNoTamanhoProprioDentroDaAreaDaJanelaPrincipal)
+{
+    QMainWindow principal;
+    principal.statusBar()->addWidget(new QLabel(QStringLiteral("Empresa: UM")), 1);
+    principal.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().marginsRemoved(QMargins(4, 30, 4, 4)));
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    abrir();
+    QApplication::processEvents();
+    EXPECT_EQ(janela->size(), QSize(1000, 600));
+    const QRect trabalho(principal.mapToGlobal(QPoint(0, 0)), QSize(principal.width(), principal.statusBar()->y()));
+    const QRect quadro(janela->pos(), janela->size().grownBy(QMargins(4, 30, 4, 4)));
+    EXPECT_TRUE(trabalho.contains(quadro)) << quadro.x() << "," << quadro.y() << " " << quadro.width() << "x" << quadro.height() << " in "
+                                           << trabalho.x() << "," << trabalho.y() << " " << trabalho.width() << "x" << trabalho.height();
 }
 
 TEST_F(FormConfTest, GravaSomenteOQueMudou)

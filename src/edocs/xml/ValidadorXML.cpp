@@ -1,5 +1,7 @@
 #include "edocs/xml/ValidadorXML.h"
 
+#include "edocs/xml/TraducaoErroSchema.h"
+
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -15,7 +17,8 @@ namespace {
 void juntarErroXml(void *destino, const xmlError *erro)
 {
     auto *lista = static_cast<QStringList *>(destino);
-    QString msg = QString::fromUtf8(erro->message ? erro->message : "").trimmed();
+    // said in Portuguese: the messages reach the user
+    QString msg = TraduzirErroSchema(QString::fromUtf8(erro->message ? erro->message : ""));
     if (erro->line > 0) msg = QStringLiteral("linha %1: %2").arg(erro->line).arg(msg);
     lista->append(msg);
 }

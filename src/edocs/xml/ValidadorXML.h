@@ -8,7 +8,8 @@
 
 class TValidadorXML {
 public:
-    // The validation errors of the document (line and message each); empty when it is
+    // The validation errors of the document (line and message each, in Portuguese:
+    // TraduzirErroSchema); empty when it is
     // valid. A schema that cannot be read, or a document that is not well formed, gives its
     // errors too. Never reads the network: imports resolve in the schema's folder.
     static QStringList Validar(const QByteArray &xml, const QString &arquivoSchema);

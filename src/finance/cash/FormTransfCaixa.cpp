@@ -123,18 +123,19 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget *pai) : TFormBase(pai)
     layout->addLayout(LinhaControles({rotulo("Valor"), EditValor}));
     layout->addStretch(1);
 
-    // the company's name is the issuer of a cheque drawn on the origin
+    // the company's name is the issuer of a cheque drawn on the origin; the lists offer only
+    // the active boxes, as every cash-box list does
     VincularLookupCodigo(EditCxOrigem, bbCxOrigem,
                          QStringLiteral("select cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente from cx, par where cxcod=:0 and parcod=:1"),
                          QStringLiteral("select cxcod,cxdes,cxcheque+1 as cxcheque,cxag,cxcc,pardes as emitente from cx, par"
-                                        " where cxdes like :0 and parcod=:1 order by cxdes"),
+                                        " where cxdes like :0 and cxsta = 'A' and parcod=:1 order by cxdes"),
                          {EditCxOrigemDes, EditNumCheque, EditAgencia, EditCC, EditEmitente})
         ->ParametrosAdicionais = {EmpresaAtual};
     // the destination's list needs the origin first and leaves it out; its own click, taken
     // before the binder is made, so the binder leaves the button to it
     connect(bbCxDestino, &QToolButton::clicked, this, [this] { ListarCaixaDestino(); });
     VincularLookupCodigo(EditCxDestino, bbCxDestino, QStringLiteral("select cxdes from cx where cxcod = :0"),
-                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 order by cxdes"), {EditCxDestinoDes});
+                         QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 and cxsta = 'A' order by cxdes"), {EditCxDestinoDes});
     VincularLookupCodigo(EditContaDeb, bbContaDeb, sqlContaTransf("S", false), sqlContaTransf("S", true), {EditContaDebDes});
     VincularLookupCodigo(EditContaCred, bbContaCred, sqlContaTransf("E", false), sqlContaTransf("E", true), {EditContaCredDes});
     VincularLookupCodigo(EditTC, bbTC, QStringLiteral("select tcdes from tc where tctransf='S' and tccod = :0"),
@@ -191,7 +192,7 @@ void TFormTransfCaixa::ListarCaixaDestino()
         return;
     }
     if (PesquisarCodigo(nullptr, {EditCxDestino}, {EditCxDestinoDes},
-                        QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 and cxcod <> :1 order by cxdes"), true, true, true,
+                        QStringLiteral("select cxcod,cxdes from cx where cxdes like :0 and cxsta = 'A' and cxcod <> :1 order by cxdes"), true, true, true,
                         QVariantList{origem}))
         PreencherObservacoes();
 }

@@ -23,12 +23,14 @@
 #include "finance/titles/registers/FormTiposFinanceiros.h"
 #include "finance/titles/registers/FrmCentroCusto.h"
 #include "finance/titles/registers/ListagensFinanceiras.h"
+#include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "shell/RegistroRotinas.h"
 
 void RegistrarRotinasFinanceiro()
 {
     RegistrarListagensFinanceiras();
+    RegistrarTitulosColunasFinanceiros();
     RegistrarRotina<TFormFechCX>(QStringLiteral("formfechcx"));
     DefinirAberturaHistoricoDocumento(MostrarFormHistDoc);
     RegistrarRotina<TFormTC>(QStringLiteral("formtc"));

@@ -1,8 +1,11 @@
 #include "framework/forms/CaberNaTela.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMargins>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace {
@@ -32,6 +35,37 @@ void CaberNaTela(QWidget *janela)
     const QRect quadro(janela->pos(), tamanho.grownBy(moldura));
     if (area.contains(quadro)) return;
     // centred in the area; the top-left corner never leaves it
+    QPoint p = area.center() - QPoint(quadro.width() / 2, quadro.height() / 2);
+    p.setX(qMax(area.left(), p.x()));
+    p.setY(qMax(area.top(), p.y()));
+    janela->move(p);
+}
+
+QRect AreaTrabalhoJanelas(const QWidget *janela)
+{
+    const QScreen *tela = janela && janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    const QRect area = tela ? tela->availableGeometry() : QRect();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *principal = qobject_cast<QMainWindow *>(w);
+        if (!principal || principal == janela || !principal->isVisible() || principal->isMinimized()) continue;
+        QRect trabalho(principal->mapToGlobal(QPoint(0, 0)), principal->size());
+        if (const QStatusBar *barra = principal->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly); barra && barra->isVisible())
+            trabalho.setBottom(barra->mapTo(principal, QPoint(0, 0)).y() + trabalho.top() - 1);
+        trabalho = trabalho.intersected(area);
+        if (!trabalho.isEmpty()) return trabalho;
+    }
+    return area;
+}
+
+void ColocarNaAreaTrabalho(QWidget *janela)
+{
+    if (!janela || !janela->isWindow() || janela->testAttribute(Qt::WA_Moved)) return;
+    const QRect area = AreaTrabalhoJanelas(janela);
+    if (area.isEmpty()) return;
+    const QMargins moldura = molduraJanela(janela);
+    const QSize tamanho = janela->size().boundedTo(area.marginsRemoved(moldura).size()).expandedTo(janela->minimumSize());
+    if (tamanho != janela->size()) janela->resize(tamanho);
+    const QSize quadro = tamanho.grownBy(moldura);
     QPoint p = area.center() - QPoint(quadro.width() / 2, quadro.height() / 2);
     p.setX(qMax(area.left(), p.x()));
     p.setY(qMax(area.top(), p.y()));

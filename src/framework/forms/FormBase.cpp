@@ -180,6 +180,8 @@ bool TFormBase::event(QEvent *evento)
                 // whatever the descendant's creation did, the standard buttons follow the rights
                 protegerBotoesPadrao();
                 SepararLetrasAlt(this);
+                // opened over the main window's work area, unless its code placed it
+                ColocarNaAreaTrabalho(this);
             }
             FormShow(this);
             // within the screen as shown, and again once the window system placed it

@@ -14,12 +14,14 @@
 #include "finance/cash/ServicoEstornoLancamentoMovCaixa.h"
 #include "finance/cash/TransferenciaCaixa.h"
 #include "finance/titles/model/ConexaoServico.h"
+#include "finance/titles/registers/LookupsFinanceiros.h"
 #include "framework/db/AcessoServidor.h"
 #include "framework/output/ImpressaoRAV.h"
 #include "framework/output/ImpressaoTexto.h"
 #include "framework/text/Acentos.h"
 #include "framework/text/PorExtenso.h"
 #include "support/DesktopTeste.h"
+#include "framework/crud/BarraStatus.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 
@@ -515,9 +517,12 @@ TEST_F(ChequeProprioTest, JanelaDeTransferencia)
     EXPECT_EQ(MovsTransf(), 0);
 
     w->EditCxDestino->setText(QString::number(CaixaB));
+    w->EditObsDeb->setText(QStringLiteral("ACERTO SEMANAL"));
     ASSERT_TRUE(w->Gravar());
     EXPECT_FALSE(w->Editando());
     EXPECT_TRUE(w->EditValor->text().isEmpty());
+    // the notes typed stay for the next transfer
+    EXPECT_EQ(w->EditObsDeb->text(), QStringLiteral("ACERTO SEMANAL"));
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cxmv d join cxmv c on c.cxmvcod = d.cxmvdoccod and d.cxmvcod = c.cxmvdoccod"
                                     " where d.cxmvcxcod = 7601 and d.cxmvtipo = 'D' and c.cxmvcxcod = 7602 and c.cxmvtipo = 'C'"
                                     " and d.cxmvv = 1000 and c.cxmvv = 1000")),
@@ -526,6 +531,7 @@ TEST_F(ChequeProprioTest, JanelaDeTransferencia)
 
     // by cheque: the cheque group opens and the cheque is issued on the origin
     w->Novo();
+    EXPECT_EQ(w->EditObsDeb->text(), QStringLiteral("ACERTO SEMANAL"));
     w->EditCxOrigem->setText(QString::number(CaixaA));
     w->EditCxDestino->setText(QString::number(CaixaB));
     w->EditContaDeb->setText(QString::number(ContaReceita));
@@ -558,6 +564,7 @@ TEST_F(ChequeProprioTest, ListasEAjudaDaTransferencia)
                             " (5192, 'TRANSF CAIXA CREDITO', '5.1.92', 'E', 'A', 'A', 5190),"
                             " (5193, 'TRANSF INATIVA', '5.1.93', 'E', 'A', 'I', 5190) on conflict do nothing"})
         ExecutarComando(QString::fromLatin1(sql));
+    RegistrarTitulosColunasFinanceiros();   // as the program does at start-up
     auto *w = new TFormTransfCaixa;
     auto &r = RespondedorDialogos::instancia();
     r.limpar();
@@ -573,12 +580,17 @@ TEST_F(ChequeProprioTest, ListasEAjudaDaTransferencia)
     EXPECT_TRUE(r.ultimoTexto().endsWith(QStringLiteral("Informe de qual caixa saíra a transferência."))) << r.ultimoTexto().toStdString();
     EXPECT_TRUE(w->EditCxDestino->text().isEmpty());
 
-    const auto listar = [&r](QStringList &codigos) {
-        r.responderCom([&codigos](QWidget *d) {
+    // an inactive box is never offered
+    ExecutarComando(QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo, cxsta) values (5104, 4201, 'CAIXA LIVRO INATIVO', 'CAIXA', 'I')"
+                                   " on conflict do nothing"));
+    const auto listar = [&r](QStringList &codigos, QStringList &titulos, QString &busca) {
+        r.responderCom([&codigos, &titulos, &busca](QWidget *d) {
             auto *f = qobject_cast<TFormPesquisa *>(d);
             ASSERT_TRUE(f);
             TDataSet &q = *f->QueryLoc;
             for (q.primeiro(); !q.eof(); q.proximo()) codigos << q.campo(0)->texto();
+            for (int c = 0; c < f->quantidadeColunas(); ++c) titulos << f->tituloColuna(c);
+            busca = f->StatusBar1->textoPainel(0);
             f->reject();
         });
     };
@@ -587,26 +599,34 @@ TEST_F(ChequeProprioTest, ListasEAjudaDaTransferencia)
         QToolButton *botao;
         QLineEdit *codigo, *descricao;
         QString escolha, descrito;
-        QStringList oferece, naoOferece;
+        QStringList oferece, naoOferece, titulos;
     } casos[] = {
         {"origem", w->bbCxOrigem, w->EditCxOrigem, w->EditCxOrigemDes, QStringLiteral("BANCO LIVRO"), QStringLiteral("BANCO LIVRO"),
-         {QString::number(CaixaA), QString::number(CaixaB)}, {}},
+         {QString::number(CaixaA), QString::number(CaixaB)}, {QStringLiteral("5104")},
+         {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("N.Cheque"), QStringLiteral("Agência"), QStringLiteral("C.Corr"),
+          QStringLiteral("Emitente")}},
         {"destino", w->bbCxDestino, w->EditCxDestino, w->EditCxDestinoDes, QStringLiteral("CAIXA LIVRO"), QStringLiteral("CAIXA LIVRO"),
-         {QString::number(CaixaB)}, {QString::number(CaixaA)}},
+         {QString::number(CaixaB)}, {QString::number(CaixaA), QStringLiteral("5104")}, {QStringLiteral("Código"), QStringLiteral("Descrição")}},
         {"conta débito", w->bbContaDeb, w->EditContaDeb, w->EditContaDebDes, QStringLiteral("TRANSF CAIXA DEBITO"), QStringLiteral("TRANSF CAIXA DEBITO"),
-         {QStringLiteral("5191")}, {QStringLiteral("5192")}},
+         {QStringLiteral("5191")}, {QStringLiteral("5192")},
+         {QStringLiteral("ID"), QStringLiteral("Descrição"), QStringLiteral("Código"), QStringLiteral("Grupo de Contas")}},
         {"conta crédito", w->bbContaCred, w->EditContaCred, w->EditContaCredDes, QStringLiteral("TRANSF CAIXA CREDITO"),
-         QStringLiteral("TRANSF CAIXA CREDITO"), {QStringLiteral("5192")}, {QStringLiteral("5191"), QStringLiteral("5193")}},
+         QStringLiteral("TRANSF CAIXA CREDITO"), {QStringLiteral("5192")}, {QStringLiteral("5191"), QStringLiteral("5193")},
+         {QStringLiteral("ID"), QStringLiteral("Descrição"), QStringLiteral("Código"), QStringLiteral("Grupo de Contas")}},
         {"cobrança", w->bbTC, w->EditTC, w->EditTCDes, QStringLiteral("CHEQUE TRANSF"), QStringLiteral("CHEQUE TRANSF"),
-         {QString::number(TcCheque), QString::number(TcDinheiroTr)}, {QString::number(TcCartao)}},
+         {QString::number(TcCheque), QString::number(TcDinheiroTr)}, {QString::number(TcCartao)}, {QStringLiteral("Código"), QStringLiteral("Descrição")}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
-        QStringList codigos;
-        listar(codigos);
+        QStringList codigos, titulos;
+        QString busca;
+        listar(codigos, titulos, busca);
         QTest::mouseClick(c.botao, Qt::LeftButton);
         for (const QString &o : c.oferece) EXPECT_TRUE(codigos.contains(o)) << o.toStdString() << " in " << codigos.join(u',').toStdString();
         for (const QString &o : c.naoOferece) EXPECT_FALSE(codigos.contains(o)) << o.toStdString();
+        // every column has its caption, and the search names the column it searches
+        EXPECT_EQ(titulos, c.titulos) << titulos.join(u'|').toStdString();
+        EXPECT_TRUE(busca.startsWith(QStringLiteral("Busca por ")) && !busca.contains(u'_')) << busca.toStdString();
         r.responderCom(EscolherNaLista(c.escolha));
         QTest::mouseClick(c.botao, Qt::LeftButton);
         EXPECT_EQ(c.descricao->text(), c.descrito);

@@ -20,8 +20,9 @@ const QHash<QString, TColunaBuscaTit> &ColunasBuscaTit()
         {QStringLiteral("cprcod"), {QStringLiteral("cprcod"), false}},
         {QStringLiteral("cpr_notafiscal"), {QStringLiteral("cpr_notafiscal"), true}},
         {QStringLiteral("cprdocnum"),
-         {QStringLiteral("cast(coalesce(cast(cprdocnum as varchar), '') || case when coalesce(cprpgparc, '') <> '' then '-' || cprpgparc"
-                         " else '' end as varchar(20))"),
+         // a title without a document number (payroll, advances) shows none, not its instalment's label alone
+         {QStringLiteral("cast(case when cprdocnum is null then '' else cast(cprdocnum as varchar) || case when coalesce(cprpgparc, '') <> ''"
+                         " then '-' || cprpgparc else '' end end as varchar(20))"),
           true}},
         {QStringLiteral("cprdocserie"), {QStringLiteral("cprdocserie"), true}},
         {QStringLiteral("cprparcod"), {QStringLiteral("cprparcod"), false}},

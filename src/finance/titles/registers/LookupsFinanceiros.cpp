@@ -1,5 +1,7 @@
 #include "finance/titles/registers/LookupsFinanceiros.h"
 
+#include "framework/search/ColunasPesquisa.h"
+
 TLookupFinanceiro LookupFinanTipoCobranca()
 {
     return {QStringLiteral("select tcdes from tc where tccod = :0"),
@@ -50,4 +52,16 @@ TLookupFinanceiro LookupFinanContaBalancoGerencial()
     return {QStringLiteral("select contabalgerencdescricao from contabalgerenc where contabalgerenccod = :0"),
             QStringLiteral("select contabalgerenccod as \"Código\", contabalgerencdescricao as \"Descrição\" from contabalgerenc "
                            "where contabalgerencdescricao like :0 order by contabalgerencdescricao")};
+}
+
+void RegistrarTitulosColunasFinanceiros()
+{
+    struct Titulo {
+        const char *coluna, *titulo;
+    };
+    static const Titulo titulos[] = {
+        {"cxcheque", "N.Cheque"}, {"cxag", "Agência"},       {"cxcc", "C.Corr"},
+        {"conta_id", "ID"},       {"conta_codigo", "Código"}, {"gc_descricao", "Grupo de Contas"},
+    };
+    for (const Titulo &t : titulos) RegistrarTituloColuna(QString::fromLatin1(t.coluna), QString::fromUtf8(t.titulo));
 }

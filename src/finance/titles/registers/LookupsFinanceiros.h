@@ -17,3 +17,8 @@ TLookupFinanceiro LookupFinanGrupoConta();
 TLookupFinanceiro LookupFinanCentroCustoTitulos(int nivelMaximo);
 TLookupFinanceiro LookupFinanCarteira();
 TLookupFinanceiro LookupFinanContaBalancoGerencial();
+
+// The finance registers' labels of the columns other windows' lists select bare (the cash
+// boxes' "N.Cheque", "Agência", "C.Corr", the accounts' "ID", "Código" and group), registered
+// for the lists' titles once at start-up.
+void RegistrarTitulosColunasFinanceiros();

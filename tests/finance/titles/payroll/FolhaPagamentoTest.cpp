@@ -1,10 +1,18 @@
 #include "FolhaTeste.h"
 
+#include "finance/titles/payables/FormCPagBusca.h"
 #include "finance/titles/payroll/MesesFolha.h"
 #include "finance/titles/payroll/ServicoGerarFolha.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/BancoDados.h"
 #include "framework/db/Consulta.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <atomic>
 #include <thread>
@@ -250,6 +258,16 @@ TEST_F(FolhaPagamentoTest, FolhaSimples)
               1);
     EXPECT_EQ(Status(c.codigo), QStringLiteral("G"));
     EXPECT_EQ(Mensagem([&] { folha.Gravar(c, linhas); }), MensagemFolhaNaoAberta);
+
+    // the payables search lists the payroll's title with no document number (it has none)
+    TFormCPagBusca busca;
+    busca.CheckQData->setChecked(true);
+    busca.EditDev->setText(QString::number(Ana));
+    QTest::mouseClick(busca.bbSelecionar, Qt::LeftButton);
+    ASSERT_EQ(busca.DBGridB->rowCount(), 1);
+    EXPECT_EQ(busca.DBGridB->horizontalHeaderItem(2)->text(), QStringLiteral("Num.Doc"));
+    EXPECT_EQ(busca.DBGridB->item(0, 2)->text(), QString());
+    EXPECT_EQ(busca.DBGridB->item(0, 6)->text(), QStringLiteral("1.500,00"));
 }
 
 TEST_F(FolhaPagamentoTest, DecimoTerceiroLigaAdiantamentosDeNovembro)
