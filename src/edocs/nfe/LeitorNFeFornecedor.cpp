@@ -86,10 +86,6 @@ bool LerNotaNFeFornecedor(const QByteArray &xml, TNotaLidaNFe &saida, QString *e
             if (nome == QLatin1String("CNPJ") || nome == QLatin1String("CPF")) n.emitDocumento = v;
             else if (nome == QLatin1String("xNome")) n.emitNome = v;
             else if (nome == QLatin1String("CRT")) n.crt = v.toInt();
-        } else if (dentro("transp") && nome == QLatin1String("modFrete") && caminho.size() >= 2 && caminho.at(caminho.size() - 2) == QLatin1String("transp")) {
-            bool ok = false;
-            const int modalidade = v.toInt(&ok);
-            if (ok) n.modFrete = modalidade;
         } else if (dentro("dest") && !dentro("enderDest")) {
             if (nome == QLatin1String("CNPJ") || nome == QLatin1String("CPF")) n.destDocumento = v;
             else if (nome == QLatin1String("xNome")) n.destNome = v;

@@ -45,7 +45,6 @@ struct TNotaLidaNFe {
     std::vector<TItemLidoNFe> itens;
     std::vector<TDuplicataLidaNFe> duplicatas;   // cobr/dup in order
     Decimal vNF, vProd, vBC, vICMS, vBCST, vST, vIPI, vFrete, vSeg, vDesc, vOutro;
-    int modFrete = -1;            // transp/modFrete (0 by the issuer, 1 by the recipient ...); -1 absent
     bool temProtocolo = false;
     QString chNFe, nProt, dhRecbto, xMotivo, tpAmb, verAplic, digVal, cStat;
     // Set by the file's check: the CNPJ the signing certificate carries ("" when none) and,

@@ -365,13 +365,6 @@ void TImportacaoXMLFornecedor::importarCabecalho()
     w("nfvloutrasdesp", decXML(m_nota.vOutro));
     w("nfvlisento", decXML(m_isento));
     w("nfvloutros", decXML(m_outros));
-    // who pays the freight, as the supplier's invoice says it, when the entry does not say it yet
-    // (a purchase order's freight type stands): paid by the issuer is CIF, by the recipient FOB;
-    // the other modes are left to the user
-    if (nf.campo(QStringLiteral("nftipofrete")).texto().trimmed().isEmpty()) {
-        if (m_nota.modFrete == 0) w("nftipofrete", QStringLiteral("C"));
-        else if (m_nota.modFrete == 1) w("nftipofrete", QStringLiteral("F"));
-    }
     TDataSet &k = m_l.QueryNFE;
     if (!k.editando()) k.editar();
     const auto e = [&k](const char *c, const QVariant &v) { k.campo(QLatin1String(c)).definirValor(v); };

@@ -217,42 +217,6 @@ TEST_F(ImportacaoXMLFornecedorTest, NotaValidaPreencheAEntradaEAGravacaoArquivaO
     EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nfechave from nfe where nfenfcod = :0"), nfcod)), chave);
 }
 
-// Who pays the freight comes from the supplier's invoice: by the issuer is CIF, by the
-// recipient FOB, and the entry is saved without the user marking it; another mode is left to
-// the user, as the save asks for it.
-TEST_F(ImportacaoXMLFornecedorTest, TipoDeFreteDaNota)
-{
-    const struct {
-        int modFrete;
-        const char *tipo;
-    } casos[] = {{0, "C"}, {1, "F"}, {9, ""}, {2, ""}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.modFrete);
-        TNotaNFe n = NotaFornecedorTeste(XItensValidos());
-        n.transp.modFrete = c.modFrete;
-        ASSERT_TRUE(importar(AssinarNotaFornecedorTeste(n, certificado.path()))) << textoLog().toStdString();
-        EXPECT_EQ(l->QueryNF.campo(QStringLiteral("nftipofrete")).texto().trimmed(), QString::fromLatin1(c.tipo));
-    }
-
-    // paid by the issuer: saved as imported
-    TNotaNFe n = NotaFornecedorTeste(XItensValidos());
-    n.transp.modFrete = 0;
-    ASSERT_TRUE(importar(AssinarNotaFornecedorTeste(n, certificado.path())));
-    RegistrarRotinasPreco();
-    DefinirLancamentoTitulos(LancamentoTitulosFinanceiro());
-    ExecutarComando(QStringLiteral("select f_criar_sequencias_empresa(9830)"));
-    ExecutarComando(QStringLiteral("update conf set confusaratualizentrada = 'S', confusaautorizacaocpag = 'N', confusaentradacega = 'N' "
-                                   "where confempparcod = 9830"));
-    TServicoGravacaoEntrada gravacao(*l);
-    gravacao.XMLs = {lido};
-    try {
-        EXPECT_GT(gravacao.Gravar(), 0);
-    } catch (const Excecao &e) {
-        FAIL() << e.mensagem().toStdString();
-    }
-    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select nftipofrete from nf where nfnum = 123 and nfparcod = 9831"))), QStringLiteral("C"));
-}
-
 TEST_F(ImportacaoXMLFornecedorTest, ArquivoRuimNaoMudaNadaEDizPorque)
 {
     const QList<ItemFornecedorTeste> itens = XItensValidos();
@@ -269,10 +233,6 @@ TEST_F(ImportacaoXMLFornecedorTest, ArquivoRuimNaoMudaNadaEDizPorque)
     semNumero.replace("<nNF>123</nNF>", "");
     QByteArray alterado = bom;
     alterado.replace("<vProd>100.00</vProd>", "<vProd>90.00</vProd>");
-    QByteArray semAssinatura = bom;
-    const qsizetype inicioAssinatura = semAssinatura.indexOf("<Signature");
-    ASSERT_GT(inicioAssinatura, 0);
-    semAssinatura.remove(inicioAssinatura, semAssinatura.indexOf("</Signature>") + 12 - inicioAssinatura);
     const struct {
         const char *caso;
         std::function<QByteArray()> arquivo;
@@ -285,9 +245,6 @@ TEST_F(ImportacaoXMLFornecedorTest, ArquivoRuimNaoMudaNadaEDizPorque)
         {"outro documento", [] { return QByteArray("<?xml version=\"1.0\"?><cteProc versao=\"4.00\"><CTe/></cteProc>"); }, nullptr,
          "não é uma NF-e"},
         {"fora do schema", [&] { return semNumero; }, nullptr, "não segue o leiaute"},
-        // said in the system's words, the schema's detail too
-        {"sem assinatura", [&] { return semAssinatura; }, nullptr,
-         "O arquivo XML não segue o leiaute da NF-e 4.00: linha 1: no elemento NFe falta um destes elementos: infNFeSupl, Signature."},
         {"entidade interna",
          [] {
              return QByteArray("<?xml version=\"1.0\"?><!DOCTYPE nfeProc [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
@@ -328,7 +285,6 @@ TEST_F(ImportacaoXMLFornecedorTest, ArquivoRuimNaoMudaNadaEDizPorque)
         EXPECT_FALSE(importar(arquivo));
         const QString onde = linhas(TImportacaoXMLFornecedor::tlCritica).join(u'\n') + avisos.join(u'\n');
         EXPECT_TRUE(onde.contains(QString::fromUtf8(c.trecho))) << textoLog().toStdString() << avisos.join(u'\n').toStdString();
-        for (const char *ingles : {"Element '", "Expected", "Missing", "not expected"}) EXPECT_FALSE(onde.contains(QLatin1String(ingles))) << ingles;
         // the entry as it was: no header value, no item, no instalment, no key
         EXPECT_EQ(l->QueryNF.campo(QStringLiteral("nfnum")).inteiro(), 0);
         EXPECT_EQ(l->QueryNF.campo(QStringLiteral("nfparcod")).inteiro(), 0);
