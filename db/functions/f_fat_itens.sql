@@ -1,5 +1,6 @@
--- Invoicing of an order, step 2: one item per served order line (quantity served, unit value
--- of the line), with the product's main packaging and the quantities in base units; then
+-- Invoicing of an order, step 2: one item per served order line (the quantity that went on the
+-- loading, what a divergence or a blind conference left of the served one; the served one on a
+-- line that never had it; unit value of the line), with the product's main packaging and the quantities in base units; then
 -- their taxes and the header's totals (f_fat_impostos, for the destination state)
 -- and the weight. p_seqs: only those lines of the order (null: all), numbered from 1;
 -- p_carga: the quantity served for the loading (pviqtdeatecar, at its served price when it has
@@ -98,7 +99,7 @@ begin
       left join emp em on em.empparcod = h.nfempparcod
       left join cstpiscofins cpc on cpc.cstpiscofins_cod = e.estcstpiscofinscod
                                 and cpc.cstpiscofins_regtribcod = em.empregtribcod
-      cross join lateral (select case when p_carga then i.pviqtdeatecar else i.pviqtdeate end as qtde,
+      cross join lateral (select case when p_carga then i.pviqtdeatecar else coalesce(i.pviqtdeatecar, i.pviqtdeate) end as qtde,
                                  case when p_carga and coalesce(i.pvivvate, 0) > 0 then i.pvivvate else i.pvivlven end as vlven) q
       join pro on pro.procod = i.pviprocod
       left join uve u on u.uvecod = i.pviuvecod
