@@ -213,6 +213,8 @@ TEST_F(JanelaEfetivacaoTest, CarregamentoDigitadoComEnterListaOsSeusDocumentos)
     CriarNotaCarregamento(8761, 876, {D("400")}, TcDinheiro);
     auto *w = new TFormEf;
     w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     w->EditFCarEmpCod->setText(QString::number(Empresa));
     w->SelecionarCarregamentos();
     ASSERT_GT(w->QueryCar.quantidadeRegistros(), 0);
