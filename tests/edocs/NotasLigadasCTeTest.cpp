@@ -132,12 +132,8 @@ TEST_F(NotasLigadasCTeTest, XMLRecusaNotaSemItensPeloNumero)
     auto s = servico();
     EXPECT_EQ(mensagemDe([&] { s->CarregarCTe(cte); }).toStdString(),
               "A nota 821 série 1 ligada ao CT-e não tem itens: o produto predominante do CT-e vem dos itens das notas.");
-    // the invoices' items without a description: said so as well
+    // with that invoice unlinked, the XML is built and passes the layout's checks
     ExecutarComando(QStringLiteral("update nf set nfctecod = 0 where nfcod = :0"), semItens);
-    ExecutarComando(QStringLiteral("update pro set prodes = '  ' where procod in (select nfiprocod from nfi where nfinfcod = :0)"), comItens);
-    EXPECT_EQ(mensagemDe([&] { s->CarregarCTe(cte); }).toStdString(),
-              "Os itens das notas ligadas ao CT-e não têm descrição de produto: o produto predominante do CT-e vem deles.");
-    ExecutarComando(QStringLiteral("update pro set prodes = 'PRODUTO' where procod in (select nfiprocod from nfi where nfinfcod = :0)"), comItens);
     EXPECT_EQ(VerificarEstruturaCTe(EscreverCTe(s->CarregarCTe(cte)), false), QStringList());
 }
 

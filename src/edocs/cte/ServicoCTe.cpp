@@ -258,8 +258,6 @@ TDocumentoCTe TServicoCTe::CarregarCTe(int ctecod)
                               .arg(q->inteiro(QStringLiteral("nfnum")))
                               .arg(q->texto(QStringLiteral("nfserie")).trimmed()));
     }
-    if (d.proPred.trimmed().isEmpty())
-        throw Excecao(QStringLiteral("Os itens das notas ligadas ao CT-e não têm descrição de produto: o produto predominante do CT-e vem deles."));
     d.infQ = {{QStringLiteral("01"), QStringLiteral("PESO BRUTO"), peso.arredondado(2)},
               {QStringLiteral("03"), QStringLiteral("VOLUME"), Decimal(volumes)}};
     d.dPrev = emissao.addDays(1);
