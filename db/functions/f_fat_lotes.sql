@@ -1,9 +1,11 @@
 -- Invoicing of an order, step 3: the batches of every item, each with its batch stock
 -- movement: the batches the order item was loaded from (pvilote, their loaded quantities), else
--- earliest validity first (f_apontar_lote); the item keeps its batch numbers as text. A product whose stock is kept by batch (estusacontrolelote "S") must be served whole
--- by its batches (SQLSTATE ZV201 otherwise). An operation that moves no stock draws no batch.
+-- earliest validity first (f_apontar_lote); the item keeps its batch numbers as text. A
+-- product whose stock is kept by batch (estusacontrolelote "S") must be served whole by its
+-- batches (SQLSTATE ZV201 otherwise). An operation that moves no stock draws no batch.
 -- Whether an invoice draws any batch: a product of its items kept by batch, or with a batch in
--- stock, or an order item loaded from batches. The cashier's invoice asks it before it takes its stock rows.
+-- stock, or an order item loaded from batches. The cashier's invoice asks it before it takes
+-- its stock rows.
 create or replace function f_fat_ha_lotes(p_nfcod integer)
 returns boolean
 language plpgsql stable
