@@ -1,5 +1,6 @@
--- Invoicing of an order, step 2: one item per served order line (quantity served, unit value
--- of the line), with the product's main packaging and the quantities in base units; then
+-- Invoicing of an order, step 2: one item per served order line (the quantity that went on the
+-- loading, what a divergence or a blind conference left of the served one; the served one for
+-- an order never loaded; unit value of the line), with the product's main packaging and the quantities in base units; then
 -- their taxes and the header's totals (f_fat_impostos, for the destination state)
 -- and the weight. p_seqs: only those lines of the order (null: all), numbered from 1;
 -- p_carga: the quantity served for the loading (pviqtdeatecar, at its served price when it has
@@ -22,8 +23,16 @@ declare
     h record;
     v_uf text;
     v_livro integer;
+    v_carregado boolean;
 begin
     select * into h from nf where nfcod = p_nfcod;
+    -- an order whose loaded quantities were written (by the loading's assembly, a divergence or
+    -- a released blind conference) bills what went on the vehicle; one never loaded, its served
+    -- quantities
+    v_carregado := exists (select 1 from pvi i where i.pvipvcod = h.nfpvcod and i.pvipvempparcod = h.nfempparcod
+                                                 and i.pviqtdeatecar > 0)
+                or exists (select 1 from pv where pv.pvcod = h.nfpvcod and pv.pvempparcod = h.nfempparcod
+                                              and pv.pv_conf_cega_liberado = 'S');
     v_livro := f_livro_do_cliente(h.nfparcod, h.nfempparcod);
     -- the destination state: the order's own for a manifest operation ("MF"), the delivery
     -- address's for "AC", the registered address's when the company invoices to it
@@ -98,7 +107,7 @@ begin
       left join emp em on em.empparcod = h.nfempparcod
       left join cstpiscofins cpc on cpc.cstpiscofins_cod = e.estcstpiscofinscod
                                 and cpc.cstpiscofins_regtribcod = em.empregtribcod
-      cross join lateral (select case when p_carga then i.pviqtdeatecar else i.pviqtdeate end as qtde,
+      cross join lateral (select case when p_carga then i.pviqtdeatecar when v_carregado then coalesce(i.pviqtdeatecar, 0) else i.pviqtdeate end as qtde,
                                  case when p_carga and coalesce(i.pvivvate, 0) > 0 then i.pvivvate else i.pvivlven end as vlven) q
       join pro on pro.procod = i.pviprocod
       left join uve u on u.uvecod = i.pviuvecod

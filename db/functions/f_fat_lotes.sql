@@ -1,9 +1,11 @@
--- Invoicing of an order, step 3: the batches of every item, earliest validity first
--- (f_apontar_lote), each with its batch stock movement; the item keeps its batch numbers as
--- text. A product whose stock is kept by batch (estusacontrolelote "S") must be served whole
--- by its batches (SQLSTATE ZV201 otherwise). An operation that moves no stock draws no batch.
+-- Invoicing of an order, step 3: the batches of every item, each with its batch stock
+-- movement: the batches the order item was loaded from (pvilote, their loaded quantities), else
+-- earliest validity first (f_apontar_lote); the item keeps its batch numbers as text. A
+-- product whose stock is kept by batch (estusacontrolelote "S") must be served whole by its
+-- batches (SQLSTATE ZV201 otherwise). An operation that moves no stock draws no batch.
 -- Whether an invoice draws any batch: a product of its items kept by batch, or with a batch in
--- stock. The cashier's invoice asks it before it takes its stock rows.
+-- stock, or an order item loaded from batches. The cashier's invoice asks it before it takes
+-- its stock rows.
 create or replace function f_fat_ha_lotes(p_nfcod integer)
 returns boolean
 language plpgsql stable
@@ -16,7 +18,10 @@ begin
                     where n.nfinfcod = p_nfcod and e.estusacontrolelote = 'S')
         or exists (select 1 from nfi n
                      join estlote b on b.estloteempparcod = n.nfinfempparcod and b.estloteprocod = n.nfiprocod
-                    where n.nfinfcod = p_nfcod and (b.estloteqtde > 0 or b.estloteqtde - coalesce(b.estloteqtdepend, 0) > 0));
+                    where n.nfinfcod = p_nfcod and (b.estloteqtde > 0 or b.estloteqtde - coalesce(b.estloteqtdepend, 0) > 0))
+        or exists (select 1 from nf h
+                     join pvilote p on p.pvilotepvipvcod = h.nfpvcod and p.pvilotepvempparcod = h.nfempparcod
+                    where h.nfcod = p_nfcod and p.pviloteqtdeatecar > 0);
 end;
 $$;
 create or replace function f_fat_lotes(p_nfcod integer)
@@ -45,13 +50,26 @@ begin
     for i in select n.*, coalesce(e.estusacontrolelote, 'N') as controla,
                     -- whether the product has any batch with stock (else there is nothing to draw)
                     exists (select 1 from estlote b where b.estloteempparcod = h.nfempparcod and b.estloteprocod = n.nfiprocod
-                               and (b.estloteqtde > 0 or b.estloteqtde - coalesce(b.estloteqtdepend, 0) > 0)) as tem_lote
+                               and (b.estloteqtde > 0 or b.estloteqtde - coalesce(b.estloteqtdepend, 0) > 0)) as tem_lote,
+                    -- whether the order item was loaded from batches of its own (then those are drawn)
+                    exists (select 1 from pvilote p where p.pvilotepvipvcod = h.nfpvcod and p.pvilotepvempparcod = h.nfempparcod
+                               and p.pviloteprocod = n.nfiprocod and p.pviloteuvecod = n.nfiuvecod
+                               and p.pviloteqtdeatecar > 0) as carregado
                from nfi n
                left join est e on e.estempparcod = h.nfempparcod and e.estprocod = n.nfiprocod
               where n.nfinfcod = p_nfcod order by n.nfiseq loop
         v_falta := i.nfipqtde;
         v_lotes := null;
-        for l in select * from f_apontar_lote(h.nfempparcod, i.nfiprocod, i.nfipqtde) where i.tem_lote and faploteqtdeate > 0 loop
+        for l in select p.pvilotelotecod as faplotecod, coalesce(b.lotepartida, p.pvilotelotecod::text)::varchar as faplotepartida,
+                        p.pviloteqtdeatecar * coalesce(nullif(i.nfiuvemult, 0), 1) as faploteqtdeate
+                   from pvilote p left join lote b on b.lotecod = p.pvilotelotecod
+                  where i.carregado
+                    and p.pvilotepvipvcod = h.nfpvcod and p.pvilotepvempparcod = h.nfempparcod
+                    and p.pviloteprocod = i.nfiprocod and p.pviloteuvecod = i.nfiuvecod and p.pviloteqtdeatecar > 0
+                 union all
+                 select a.faplotecod, a.faplotepartida, a.faploteqtdeate
+                   from f_apontar_lote(h.nfempparcod, i.nfiprocod, i.nfipqtde) a
+                  where not i.carregado and i.tem_lote and a.faploteqtdeate > 0 loop
             insert into nfilote (nfilotenfcod, nfilotenfempparcod, nfilotenfparcod, nfilotenfnum, nfilotenfserie,
                                  nfiloteprocod, nfiloteuvecod, nfiloteuvedes, nfiloteuveun, nfiloteuvemult,
                                  nfilotelotecod, nfiloteqtde, nfilotepuvecod, nfilotepqtde, nfiltuvessegcod,

@@ -121,4 +121,20 @@ TEST_F(NotasLigadasCTeTest, XMLRecusaNotaSemChavePeloNumero)
     EXPECT_EQ(VerificarEstruturaCTe(xml, false), QStringList());
 }
 
+// A CT-e whose invoices bill no item has no predominant product: the XML names the invoice and
+// says it has no items, instead of a layout path; with an item it is built.
+TEST_F(NotasLigadasCTeTest, XMLRecusaNotaSemItensPeloNumero)
+{
+    const int comItens = notaAutorizada(820), semItens = notaAutorizada(821);
+    ExecutarComando(QStringLiteral("delete from nfi where nfinfcod = :0"), semItens);
+    const int cte = inserirCTe(Decimal(1000), {}, {comItens, semItens});
+    ExecutarComando(QStringLiteral("update cte set ctesta = 'FT', ctenum = 92, cteserie = '1' where ctecod = :0"), cte);
+    auto s = servico();
+    EXPECT_EQ(mensagemDe([&] { s->CarregarCTe(cte); }).toStdString(),
+              "A nota 821 série 1 ligada ao CT-e não tem itens: o produto predominante do CT-e vem dos itens das notas.");
+    // with that invoice unlinked, the XML is built and passes the layout's checks
+    ExecutarComando(QStringLiteral("update nf set nfctecod = 0 where nfcod = :0"), semItens);
+    EXPECT_EQ(VerificarEstruturaCTe(EscreverCTe(s->CarregarCTe(cte)), false), QStringList());
+}
+
 } // namespace

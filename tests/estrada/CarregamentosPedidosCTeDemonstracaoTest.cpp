@@ -7,6 +7,7 @@
 #include "edocs/cte/ServicoCTe.h"
 #include "framework/core/Excecao.h"
 #include "framework/db/Consulta.h"
+#include "logistics/conference/LiberacaoConfCega.h"
 #include "logistics/loadings/RetiradaNotasCarregamento.h"
 
 
@@ -50,6 +51,37 @@ TEST_F(CarregamentosPedidosCTeDemonstracaoTest, CarregamentoDaConferenciaCegaTem
                      carregamento),
               0);
     EXPECT_GT(Contar(QStringLiteral("select count(*) from pv where pvcarcod = :0"), carregamento), 0);
+}
+
+// The blind conference counts one less of the first product than its order served: once
+// released, the loading's invoice bills what went on the vehicle (3 x 132,00, not 4) and draws
+// the batches the item was loaded from.
+TEST_F(CarregamentosPedidosCTeDemonstracaoTest, NotaDaConferenciaCegaFaturaOCarregado)
+{
+    const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select carcod from car where carobs = 'DEMO - CONFERENCIA CEGA'")));
+    ASSERT_GT(carregamento, 0);
+    const int pedido = ValorInteiro(SelecionarValor(QStringLiteral("select min(pvcod) from pv where pvcarcod = :0"), carregamento));
+    ASSERT_EQ(Contar(QStringLiteral("select count(*) from pvilote where pvilotepvipvcod = :0 and pviloteprocod = 91341"), pedido), 2);
+    TLiberacaoConfCega l;
+    l.Empresa = Empresa;
+    l.Carregamento = carregamento;
+    l.Volumes = {{pedido, 8}};
+    l.Acao = QStringLiteral("ANÁLISE DE CONFERÊNCIA CEGA [v15.04.09.02]");
+    l.Itens = {{pedido, 91341, 91341, Decimal(3)}, {pedido, 91342, 91342, Decimal(3)}, {pedido, 91342, 91343, Decimal(2)}};
+    ASSERT_EQ(GravarLiberacaoConferencia(l), QString());
+    const int nota = ValorInteiro(SelecionarValor(
+        QStringLiteral("select nfcod from f_realizar_faturamento(:0, :1, :2, 0, localtimestamp, localtimestamp, 0, 0, 0)"),
+        QVariantList{UsuarioDemo, Empresa, pedido}));
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfiprocod || 'x' || nfiqtde::int || '=' || nfivl, ' ' order by nfiseq) "
+                                                        "from nfi where nfinfcod = :0"), nota)),
+              QStringLiteral("91341x3=396.00 91342x3=237.00 91342x2=156.00"));
+    EXPECT_EQ(Numero(QStringLiteral("select nfvl from nf where nfcod = :0"), nota), Decimal(789));
+    // the batch left with nothing loaded is not drawn
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select string_agg(nfilotelotecod || ':' || nfiloteqtde::int, ' ' order by nfilotelotecod) "
+                                                        "from nfilote where nfilotenfcod = :0"), nota)),
+              ValorTexto(SelecionarValor(QStringLiteral("select min(pvilotelotecod) || ':3' from pvilote where pvilotepvipvcod = :0 "
+                                                        "and pviloteprocod = 91341"), pedido)));
 }
 
 // The dispatched loading of invoices 991401 to 991403: each invoice of an electronic operation
@@ -106,4 +138,33 @@ TEST_F(CarregamentosPedidosCTeDemonstracaoTest, CTeAutorizadoTemNotasEXMLECertif
     const QString serie = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(trim(confcte_cert_num_serie), '') from confcte where confcteempparcod = 1")));
     EXPECT_FALSE(serie.isEmpty());
     EXPECT_EQ(serie, ValorTexto(SelecionarValor(QStringLiteral("select trim(conf_cert_num_serie) from conf where confempparcod = 1"))));
+}
+
+// Every demo purchase order line has its entry multiple, and each order's gross value is the
+// sum of its lines: the order window shows each line's total.
+TEST_F(CarregamentosPedidosCTeDemonstracaoTest, PedidosDeCompraTemMultiploEValorBruto)
+{
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pci where coalesce(pcimultentr, 0) = 0")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pc p where p.pcvt_bruto is distinct from (select sum(i.pciprcompra) from pci i "
+                                    "where i.pcipccod = p.pccod and i.pcipcempparcod = p.pcempparcod)")),
+              0);
+}
+
+// The demo's invoices bill their items: none shows a products' value of zero against its
+// total, the dispatched loading's items have their packaging, unit and unit value, and the sale
+// invoices the CT-e offers have items to read the predominant product from.
+TEST_F(CarregamentosPedidosCTeDemonstracaoTest, NotasDaDemonstracaoFaturamSeusItens)
+{
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfvl > 0 and coalesce(nfvlpro, 0) = 0 "
+                                    "and exists (select 1 from nfi where nfinfcod = nfcod)")),
+              0);
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nfi join nf on nfcod = nfinfcod where nfempparcod = 1 and nfnum between 991401 and 991403 "
+                                    "and (nfiuvecod is null or coalesce(trim(nfiuveun), '') = '' or coalesce(nfivlunit, 0) = 0)")),
+              0);
+    EXPECT_EQ(Numero(QStringLiteral("select nfvlpro from nf where nfempparcod = 1 and nfnum = 991403")), Decimal(350));
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'S' "
+                                    "where nfempparcod = 1 and nfsta = 'FT' and nfvl > 0 and nfparcod is not null "
+                                    "and not exists (select 1 from nfi where nfinfcod = nfcod)")),
+              0);
+    EXPECT_GT(Contar(QStringLiteral("select count(*) from nfi join nf on nfcod = nfinfcod where nfempparcod = 1 and nfnum = 48801")), 0);
 }

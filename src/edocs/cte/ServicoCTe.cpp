@@ -252,6 +252,11 @@ TDocumentoCTe TServicoCTe::CarregarCTe(int ctecod)
                               .arg(q->inteiro(QStringLiteral("nfnum")))
                               .arg(q->texto(QStringLiteral("nfserie")).trimmed()));
         d.chavesNFe << chave;
+        // the predominant product is read from the invoices' items
+        if (!ValorInteiro(SelecionarValor(QStringLiteral("select count(*) from nfi where nfinfcod = :0"), q->inteiro(QStringLiteral("nfcod")))))
+            throw Excecao(QStringLiteral("A nota %1 série %2 ligada ao CT-e não tem itens: o produto predominante do CT-e vem dos itens das notas.")
+                              .arg(q->inteiro(QStringLiteral("nfnum")))
+                              .arg(q->texto(QStringLiteral("nfserie")).trimmed()));
     }
     d.infQ = {{QStringLiteral("01"), QStringLiteral("PESO BRUTO"), peso.arredondado(2)},
               {QStringLiteral("03"), QStringLiteral("VOLUME"), Decimal(volumes)}};

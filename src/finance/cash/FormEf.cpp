@@ -532,6 +532,15 @@ TFormEf::TFormEf(QWidget *pai) : TFormBase(pai)
         QueryNF.Q.fechar();
         for (TDataSet *ds : {&QueryNFResCobOrig, &QueryNFResCobEfet, &QueryNFResOp}) ds->fechar();
         m_carregamentoListado = 0;
+        // nor are the listed loading's totals
+        VlCarregamento = Decimal();
+        VlAbertoCarregamento = Decimal();
+        MostrarTotaisCarregamento();
+    });
+    // Return or Tab on a typed loading code lists that loading's documents
+    connect(EditCarCod, &QLineEdit::editingFinished, this, [this] {
+        if (PageControl1->currentIndex() != 1 || Carregamento() <= 0 || Carregamento() == m_carregamentoListado) return;
+        ExecutarTratandoExcecao([this] { SelecionarDocumentos(); });
     });
     // effectivating settles the loading's documents, and a split document only serves it: the alter right
     protegerAcao(tbGravar, TDireito::Alterar);
@@ -682,10 +691,15 @@ void TFormEf::SelecionarDocumentos()
             VlAbertoCarregamento = linha.campo(QStringLiteral("vlaberto")).decimal();
         }
     }
+    MostrarTotaisCarregamento();
+    AtualizarBotaoImprimir();
+}
+
+void TFormEf::MostrarTotaisCarregamento()
+{
     LabelTotal->setText(QStringLiteral("Total: ") + TextoValor(VlCarregamento));
     LabelTotalEfet->setText(QStringLiteral("Total Efet: ") + TextoValor(VlCarregamento - VlAbertoCarregamento));
     LabelTotalPendente->setText(QStringLiteral("Total Pendente: ") + TextoValor(VlAbertoCarregamento));
-    AtualizarBotaoImprimir();
 }
 
 void TFormEf::AbrirCarregamentoAtual()

@@ -95,6 +95,8 @@ private:
     void ConfigurarDocumentos(TDataSet &ds);
     void CelulaDocumentoAlterada(TCampo &campo);
     void AtualizarBotaoImprimir();
+    // "Total: ", "Total Efet: ", "Total Pendente: " of the loading whose documents are listed
+    void MostrarTotaisCarregamento();
     int Carregamento() const;
 
     TFonteDados *m_fonteCar = nullptr, *m_fonteNF = nullptr;

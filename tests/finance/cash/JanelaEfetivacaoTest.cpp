@@ -203,6 +203,46 @@ TEST_F(JanelaEfetivacaoTest, NovoCarregamentoDigitadoLimpaALista)
     w->close();
 }
 
+// A loading opened from the list, then another loading's code typed on the documents page: the
+// old totals go with the old list as the code changes, and Return (or Tab) lists the typed
+// loading with its own totals.
+TEST_F(JanelaEfetivacaoTest, CarregamentoDigitadoComEnterListaOsSeusDocumentos)
+{
+    CarregamentoDespachado(875);
+    CriarCarregamento(876);
+    CriarNotaCarregamento(8761, 876, {D("400")}, TcDinheiro);
+    auto *w = new TFormEf;
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->EditFCarEmpCod->setText(QString::number(Empresa));
+    w->SelecionarCarregamentos();
+    ASSERT_GT(w->QueryCar.quantidadeRegistros(), 0);
+    while (!w->QueryCar.eof() && w->QueryCar.campo(QStringLiteral("carcod")).inteiro() != 875) w->QueryCar.proximo();
+    w->AbrirCarregamentoAtual();
+    ASSERT_EQ(w->PageControl1->currentIndex(), 1);
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 1.000,00"));
+    for (const auto &[tecla, nome] : {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Tab, "Tab"}}) {
+        w->EditCarCod->setFocus();
+        w->EditCarCod->selectAll();
+        QTest::keyClicks(w->EditCarCod, QStringLiteral("876"));
+        EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 0,00")) << nome;
+        EXPECT_EQ(w->DBGrid3->model()->rowCount(), 0) << nome;
+        QTest::keyClick(w->EditCarCod, tecla);
+        EXPECT_TRUE(w->QueryNF.Q.ativo()) << nome;
+        EXPECT_EQ(w->QueryNF.Q.quantidadeRegistros(), 1) << nome;
+        EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 400,00")) << nome;
+        EXPECT_EQ(w->LabelTotalPendente->text(), QStringLiteral("Total Pendente: 400,00")) << nome;
+        // back to the first loading for the next key
+        w->EditCarCod->setFocus();
+        w->EditCarCod->selectAll();
+        QTest::keyClicks(w->EditCarCod, QStringLiteral("875"));
+        QTest::keyClick(w->EditCarCod, Qt::Key_Return);
+        EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 1.000,00")) << nome;
+    }
+    w->close();
+}
+
 // The split page: the instalments' charge-type, account and cost-centre cells have lookups;
 // the Insert key adds a document and stores it; while the document grid has the focus only
 // the marked instalments are listed.

@@ -78,7 +78,7 @@ TEST_F(FaturamentoCarregamentoTest, FalhaNoTerceiroPedidoNaoDeixaNotaNemIniciaNF
     CriarPedido(91001, 901, Empresa, Carteira, 95001);
     CriarPedido(91002, 902, Empresa, Carteira, 95001);
     CriarPedido(91003, 904, Empresa, Carteira, 95001);
-    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 200 where pvipvcod = 91003 and pviprocod = 9001"));
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 200, pviqtdeatecar = 200 where pvipvcod = 91003 and pviprocod = 9001"));
 
     const TResultadoFaturamento r = faturar(95001);
     EXPECT_FALSE(r.confirmado);

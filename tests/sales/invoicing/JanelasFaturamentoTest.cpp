@@ -163,7 +163,7 @@ TEST_F(JanelasFaturamentoTest, FaturamentoRecusadoVoltaAoEstadoInicial)
 {
     CriarCarregamento(95001);
     CriarPedido(91003, 904, Empresa, Carteira, 95001);
-    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 200 where pvipvcod = 91003 and pviprocod = 9001"));
+    ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 200, pviqtdeatecar = 200 where pvipvcod = 91003 and pviprocod = 9001"));
     ExecutarComando(QStringLiteral("update car set cartranspparcod = 903 where carcod = 95001"));
     auto *w = new TFormFat;
     w->show();
