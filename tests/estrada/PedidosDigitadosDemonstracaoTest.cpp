@@ -10,6 +10,9 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/search/FormPesquisa.h"
 #include "framework/text/TextoParaValor.h"
+#include "pricing/promotions/DMPromocao.h"
+#include "counter/varejo/PedidoVarejo.h"
+#include "sales/orders/ItemPedido.h"
 #include "sales/orders/FormPV.h"
 #include "sales/orders/FormPVBusca.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -115,6 +118,57 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
         r.limpar();
     }
     DefinirImpressoraFiscal(nullptr);
+}
+
+// A promotion of a percentage saved for a product: the cash-and-carry window proposes the
+// promotion's price as "Valor Venda", the price the order windows start from.
+TEST_F(PedidosDigitadosDemonstracaoTest, VarejoValorVendaDaPromocao)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TAberturaPorChave abertura(QStringLiteral("formpvvarejo"));
+    TFormPVvarejo janela;
+    NovaVendaVarejo(janela);
+    if (HasFatalFailure()) return;
+    Usuario u(&janela);
+    ASSERT_TRUE(u.focar(QStringLiteral("EditCodPro")));
+    u.digitar(QStringLiteral("90001"));
+    u.enter();
+    Usuario::processar();
+    ASSERT_EQ(Usuario::nomeFoco(), QStringLiteral("EditQtde")) << Usuario::dialogos().toStdString();
+    const int embalagem = janela.EditEmb->text().trimmed().toInt();
+    ASSERT_GT(embalagem, 0);
+    const TProdutoPedido antes = CarregarProdutoPedido(ContextoItemVarejo(janela.Pedido), 90001, embalagem);
+    ASSERT_TRUE(antes.encontrado);
+    ASSERT_GT(antes.tabela, Decimal(0));
+    janela.close();
+    Usuario::processar();
+
+    // 5 % off the product, for every customer
+    TDMPromocao pr(nullptr);
+    pr.Incluir();
+    pr.Q.campo(QStringLiteral("promdes")).definirValor(QStringLiteral("CINCO POR CENTO"));
+    pr.Q.campo(QStringLiteral("promtipovalor")).definirValor(QStringLiteral("P"));
+    pr.Q.campo(QStringLiteral("promempparcod")).definirValor(Empresa);
+    pr.Q.campo(QStringLiteral("promdtfim")).definirValor(QDate::currentDate().addDays(7));
+    pr.GravarItem(90001, embalagem, Decimal(5), antes.tabela, (antes.tabela * Decimal::deTexto(QStringLiteral("0.95"))).arredondado(2));
+    pr.Salvar();
+    ASSERT_GT(pr.Codigo(), 0);
+
+    TFormPVvarejo segunda;
+    NovaVendaVarejo(segunda);
+    if (HasFatalFailure()) return;
+    Usuario v(&segunda);
+    ASSERT_TRUE(v.focar(QStringLiteral("EditCodPro")));
+    v.digitar(QStringLiteral("90001"));
+    v.enter();
+    Usuario::processar();
+    ASSERT_EQ(Usuario::nomeFoco(), QStringLiteral("EditQtde")) << Usuario::dialogos().toStdString();
+    const TProdutoPedido p = CarregarProdutoPedido(ContextoItemVarejo(segunda.Pedido), 90001, embalagem);
+    ASSERT_GT(p.promocao, 0);
+    ASSERT_LT(p.preco, antes.tabela);
+    EXPECT_EQ(TextoParaValor(segunda.EditVunvend->text()), p.preco) << segunda.EditVunvend->text().toStdString();
+    r.limpar();
 }
 
 // 364142: a code with several packagings opens their list, and typing there searches it.
