@@ -10,6 +10,7 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/search/FormPesquisa.h"
 #include "framework/text/TextoParaValor.h"
+#include "framework/data/FormatoCampo.h"
 #include "pricing/promotions/DMPromocao.h"
 #include "counter/varejo/PedidoVarejo.h"
 #include "sales/orders/ItemPedido.h"
@@ -98,9 +99,11 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
         EXPECT_EQ(Numero(QStringLiteral("select coalesce(nfvlicmsst, 0) from nf where nfcod = :0"), nota) > Decimal(0), c.st);
         ASSERT_EQ(janela.PageControl1->currentIndex(), 2);
         EXPECT_EQ(TextoParaValor(janela.EditValorAtendido->text()), valorNota) << janela.EditValorAtendido->text().toStdString();
+        // money in two decimals
+        EXPECT_EQ(janela.EditValorAtendido->text(), FormatarNumero(QStringLiteral("#,##0.00"), valorNota));
         ASSERT_TRUE(u.focar(QStringLiteral("Edit_uti_valorPago")));
         u.digitar(QStringLiteral("600"));
-        EXPECT_EQ(janela.EditTroco->text(), (Decimal(600) - valorNota).paraTextoBR(2));
+        EXPECT_EQ(janela.EditTroco->text(), FormatarNumero(QStringLiteral("#,##0.00"), Decimal(600) - valorNota));
         // settled as the charge types say: the drawer takes what the invoice charges
         janela.MarcarTodasParcelas();
         ResponderSimOuOK(3);
