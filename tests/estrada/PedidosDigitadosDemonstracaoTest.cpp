@@ -45,6 +45,19 @@ void NovaVendaVarejo(TFormPVvarejo &janela)
     Usuario::processar();
 }
 
+// A new sale with the product's code typed and Enter: the focus goes on to the quantity.
+void DigitarProdutoVarejo(TFormPVvarejo &janela, int produto)
+{
+    NovaVendaVarejo(janela);
+    if (::testing::Test::HasFatalFailure()) return;
+    Usuario u(&janela);
+    ASSERT_TRUE(u.focar(QStringLiteral("EditCodPro")));
+    u.digitar(QString::number(produto));
+    u.enter();
+    Usuario::processar();
+    ASSERT_EQ(Usuario::nomeFoco(), QStringLiteral("EditQtde")) << Usuario::dialogos().toStdString();
+}
+
 } // namespace
 
 // 364142: items typed by their code and Enter (the focus then in "Quantidade"), "Gravar", the
@@ -131,14 +144,8 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoValorVendaDaPromocao)
     r.limpar();
     TAberturaPorChave abertura(QStringLiteral("formpvvarejo"));
     TFormPVvarejo janela;
-    NovaVendaVarejo(janela);
+    DigitarProdutoVarejo(janela, 90001);
     if (HasFatalFailure()) return;
-    Usuario u(&janela);
-    ASSERT_TRUE(u.focar(QStringLiteral("EditCodPro")));
-    u.digitar(QStringLiteral("90001"));
-    u.enter();
-    Usuario::processar();
-    ASSERT_EQ(Usuario::nomeFoco(), QStringLiteral("EditQtde")) << Usuario::dialogos().toStdString();
     const int embalagem = janela.EditEmb->text().trimmed().toInt();
     ASSERT_GT(embalagem, 0);
     const TProdutoPedido antes = CarregarProdutoPedido(ContextoItemVarejo(janela.Pedido), 90001, embalagem);
@@ -159,14 +166,8 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoValorVendaDaPromocao)
     ASSERT_GT(pr.Codigo(), 0);
 
     TFormPVvarejo segunda;
-    NovaVendaVarejo(segunda);
+    DigitarProdutoVarejo(segunda, 90001);
     if (HasFatalFailure()) return;
-    Usuario v(&segunda);
-    ASSERT_TRUE(v.focar(QStringLiteral("EditCodPro")));
-    v.digitar(QStringLiteral("90001"));
-    v.enter();
-    Usuario::processar();
-    ASSERT_EQ(Usuario::nomeFoco(), QStringLiteral("EditQtde")) << Usuario::dialogos().toStdString();
     const TProdutoPedido p = CarregarProdutoPedido(ContextoItemVarejo(segunda.Pedido), 90001, embalagem);
     ASSERT_GT(p.promocao, 0);
     ASSERT_LT(p.preco, antes.tabela);
