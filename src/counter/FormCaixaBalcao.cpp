@@ -17,6 +17,7 @@
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/forms/Mensagem.h"
+#include "framework/forms/ConfirmacaoSaida.h"
 #include "framework/data/FonteDados.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/grid/GradeAutoEdicao.h"
@@ -1068,9 +1069,51 @@ void TFormCaixaBalcao::closeEvent(QCloseEvent *e)
         return;
     }
     // an instalment or a document being typed: the save question
-    if (!ConfirmarSaidaForm(this, &Desdobramento.Parcelas.Q) || !ConfirmarSaidaForm(this, &Desdobramento.Documentos)) {
+    if (!ConfirmarSaidaForm(this, &Desdobramento.Parcelas.Q) || !ConfirmarSaidaDocumentos()
+        || !ConfirmarSaidaForm(this, &Desdobramento.Documentos)) {
         e->ignore();
         return;
     }
     QWidget::closeEvent(e);
+}
+
+// An editor open in one of the grids: Esc belongs to it and gives up only that cell.
+bool TFormCaixaBalcao::CelulaEmEdicao() const
+{
+    const QWidget *foco = focusWidget();
+    if (!foco) return false;
+    for (const QWidget *g : {static_cast<const QWidget *>(DBGridB), static_cast<const QWidget *>(DBGridCPRPG),
+                             static_cast<const QWidget *>(DBGridDoc), static_cast<const QWidget *>(DBGridNF)})
+        if (g && foco != g && g->isAncestorOf(foco)) return true;
+    return false;
+}
+
+void TFormCaixaBalcao::FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift)
+{
+    if (tecla == Qt::Key_Escape) {
+        if (CelulaEmEdicao()) return;   // the cell's own Esc
+        // a document being typed is given up after the question, never closed with the window
+        TDataSet &d = Desdobramento.Documentos;
+        if (EscDesisteDaEdicao(tecla, d.ativo() && d.editando(), [this, &d] {
+                d.cancelar();
+                AtualizarTotais();
+            }))
+            return;
+    }
+    TFormBase::FormKeyDown(sender, tecla, shift);
+}
+
+// Documents typed (posted to the list but not settled) are not lost with the window: Yes
+// settles them, No gives them up, Cancel keeps the window.
+bool TFormCaixaBalcao::ConfirmarSaidaDocumentos()
+{
+    TDataSet &d = Desdobramento.Documentos;
+    if (!d.ativo() || d.editando() || Desdobramento.QuantidadeDocumentos() == 0) return true;
+    const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmGravacao);
+    if (r == mrCancel) return false;
+    if (r == mrYes) {
+        tbGravar->click();
+        return Desdobramento.QuantidadeDocumentos() == 0;
+    }
+    return true;
 }

@@ -115,8 +115,11 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void FormKeyDown(QObject *sender, int &tecla, Qt::KeyboardModifiers shift) override;
 
 private:
+    bool CelulaEmEdicao() const;
+    bool ConfirmarSaidaDocumentos();
     void ConfigurarFila();
     void AplicarPermissoesColunas();
     void MostrarItens();

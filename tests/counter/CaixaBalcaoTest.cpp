@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <atomic>
@@ -1227,6 +1228,111 @@ TEST_F(CaixaBalcaoTest, InserirChequeSemAvisoEClienteDoPedido)
     Usuario::processar();
     EXPECT_FALSE(u.habilitado(QStringLiteral("tbGravar")));
     r.limpar();
+    UsuarioLogado = login;
+}
+
+} // namespace
+
+namespace {
+
+int ColunaPorTitulo(QAbstractItemView *grade, const QString &titulo)
+{
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+        if (grade->model()->headerData(c, Qt::Horizontal).toString() == titulo) return c;
+    return -1;
+}
+
+// The document typed after the invoice: Esc in a cell gives up only that cell; Esc on a row
+// being typed asks before giving it up; a window with typed documents asks before closing.
+// "&Gravar" follows the instalment list on every road.
+TEST_F(CaixaBalcaoTest, EscNaCelulaEFecharComDocumentosDigitados)
+{
+    ExecutarTodos({QStringLiteral("update conf set confusadesdobramentocxbalcao = 'S' where confempparcod = 7800"),
+                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7801, 7800, 'CAIXA BALCAO', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into fun (funparcod, funcxcod) values (7809, 7801) on conflict (funparcod) do update set funcxcod = 7801"),
+                   QStringLiteral("insert into car (carempparcod, carcod, carnum, carsta) values (7800, 7855, 1, 'MT')")});
+    const int pedido = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pv set pvtccod = 7811, pvcarcod = 7855 where pvcod = :0"), pedido);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    // the built-in login: every right, read as the window is made
+    const QString login = UsuarioLogado;
+    UsuarioLogado = QStringLiteral("zorvane");
+    auto *janela = new TFormCaixaBalcao;
+    QPointer<TFormCaixaBalcao> viva(janela);
+    DarTodosDireitos(*janela, QStringLiteral("formcaixabalcao"));
+    janela->resize(1366, 740);
+    janela->show();
+    Usuario u(janela);
+    // the settlement tab with nothing listed: nothing to save
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbSelecionar")));
+    janela->PageControl->setCurrentIndex(1);
+    Usuario::processar();
+    EXPECT_FALSE(u.habilitado(QStringLiteral("tbGravar")));
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbSelecionar")));
+    Usuario::processar();
+    EXPECT_EQ(u.linhas(QStringLiteral("DBGridCPRPG")) > 0, u.habilitado(QStringLiteral("tbGravar")));
+    janela->PageControl->setCurrentIndex(0);
+    Usuario::processar();
+    r.limpar();
+
+    r.responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(u.duploCliqueCelula(QStringLiteral("DBGridB"), 0, TFormCaixaBalcao::ColNome));
+    Usuario::processar();
+    ASSERT_GT(janela->NotaAtual, 0) << Usuario::dialogos().toStdString();
+    ASSERT_GT(u.linhas(QStringLiteral("DBGridCPRPG")), 0);
+    EXPECT_TRUE(u.habilitado(QStringLiteral("tbGravar")));
+    r.limpar();
+    ASSERT_TRUE(u.clicar(QStringLiteral("bbInserirDoc")));
+    Usuario::processar();
+    TDataSet &doc = janela->Desdobramento.Documentos;
+    ASSERT_EQ(doc.quantidadeRegistros(), 1);
+    QAbstractItemView *grade = u.grade(QStringLiteral("DBGridDoc"));
+    const int valor = ColunaPorTitulo(grade, QStringLiteral("Valor"));
+    const int numero = ColunaPorTitulo(grade, QStringLiteral("Doc/Cheque"));
+    ASSERT_GE(valor, 0);
+    ASSERT_GE(numero, 0);
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridDoc"), 0, valor), QStringLiteral("20,00"));
+
+    // Esc in the cell being typed: only that cell goes back
+    ASSERT_TRUE(u.clicarCelula(QStringLiteral("DBGridDoc"), 0, valor));
+    u.digitar(QStringLiteral("15"));
+    u.esc();
+    Usuario::processar();
+    ASSERT_TRUE(viva) << Usuario::dialogos().toStdString();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(r.textos().isEmpty()) << Usuario::dialogos().toStdString();
+    ASSERT_EQ(doc.quantidadeRegistros(), 1);
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridDoc"), 0, valor), QStringLiteral("20,00"));
+
+    // a cell typed and left, then Esc: the question; "Não" keeps the split typed
+    ASSERT_TRUE(u.clicarCelula(QStringLiteral("DBGridDoc"), 0, valor));
+    u.digitar(QStringLiteral("15"));
+    ASSERT_TRUE(u.clicarCelula(QStringLiteral("DBGridDoc"), 0, numero));
+    Usuario::processar();
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    u.esc();
+    Usuario::processar();
+    ASSERT_TRUE(viva);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Deseja realmente desistir da operação?"))) << Usuario::dialogos().toStdString();
+    ASSERT_EQ(doc.quantidadeRegistros(), 1);
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridDoc"), 0, valor), QStringLiteral("15,00"));
+
+    // closing with the typed documents: the save question, "Cancelar" keeps the window
+    r.limpar();
+    r.responder(QStringLiteral("Cancelar"));
+    EXPECT_FALSE(janela->close());
+    EXPECT_TRUE(r.ultimoTexto().trimmed().endsWith(QStringLiteral("Deseja salvar alterações antes de sair?"))) << Usuario::dialogos().toStdString();
+    ASSERT_TRUE(viva);
+    ASSERT_EQ(doc.quantidadeRegistros(), 1);
+    EXPECT_EQ(r.pendentes(), 0);
+    r.limpar();
+    r.responder(QStringLiteral("Não"));
+    EXPECT_TRUE(janela->close());
+    r.limpar();
+    delete viva.data();
     UsuarioLogado = login;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/forms/LetrasAlt.h"
 #include "support/AtalhoBotao.h"
 #include "support/DesktopTeste.h"
+#include "support/EscolhaPesquisa.h"
 #include "support/RespondedorDialogos.h"
 #include "support/Usuario.h"
 
@@ -545,3 +546,36 @@ TEST_F(RegistroCTeTest, ImprimirNomeiaODacteEAvisaSemVisualizador)
     EXPECT_TRUE(d.RichEdit1->toPlainText().contains(QStringLiteral("Não foi possível abrir o DACTE "))) << d.RichEdit1->toPlainText().toStdString();
     EXPECT_TRUE(d.RichEdit1->toHtml().contains(QStringLiteral("#ff0000")));
 }
+
+namespace {
+
+// A CT-e without its dates, found by "Buscar": "Emissão" and "Dt.Saída" show blank, never the
+// date edit's least date; a CT-e with them shows them.
+TEST_F(RegistroCTeTest, BuscarMostraDataVaziaEmBranco)
+{
+    const int cte = inserirCTe(Decimal(100), {}, {});
+    ASSERT_GT(cte, 0);
+    ExecutarComando(QStringLiteral("update cte set ctedtemi = null, ctedtsai = null where ctecod = :0"), cte);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormCTe janela;
+    janela.show();
+    Usuario u(&janela);
+    r.responderCom(EscolherNaLista(QString::number(cte), 0));
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbBuscar")));
+    Usuario::processar();
+    ASSERT_EQ(janela.Dados.ctecod, cte) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(u.texto(QStringLiteral("Emissão")).trimmed(), QString());
+    EXPECT_EQ(janela.DBEdit6->text().trimmed(), QString());
+    EXPECT_EQ(janela.DBEdit7->text().trimmed(), QString());
+
+    ExecutarComando(QStringLiteral("update cte set ctedtemi = date '2026-12-01', ctedtsai = date '2026-12-02' where ctecod = :0"), cte);
+    r.responderCom(EscolherNaLista(QString::number(cte), 0));
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbBuscar")));
+    Usuario::processar();
+    EXPECT_EQ(janela.DBEdit6->text(), QStringLiteral("01/12/2026"));
+    EXPECT_EQ(janela.DBEdit7->text(), QStringLiteral("02/12/2026"));
+    r.limpar();
+}
+
+} // namespace

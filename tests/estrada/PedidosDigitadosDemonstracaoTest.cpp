@@ -10,6 +10,10 @@
 #include "framework/forms/AberturaJanelas.h"
 #include "framework/search/FormPesquisa.h"
 #include "framework/text/TextoParaValor.h"
+#include "framework/data/FormatoCampo.h"
+#include "pricing/promotions/DMPromocao.h"
+#include "counter/varejo/PedidoVarejo.h"
+#include "sales/orders/ItemPedido.h"
 #include "sales/orders/FormPV.h"
 #include "sales/orders/FormPVBusca.h"
 #include "sales/orders/RegrasPrazoCredito.h"
@@ -39,6 +43,19 @@ void NovaVendaVarejo(TFormPVvarejo &janela)
     Usuario::processar();
     janela.PageControl1->setCurrentIndex(1);
     Usuario::processar();
+}
+
+// A new sale with the product's code typed and Enter: the focus goes on to the quantity.
+void DigitarProdutoVarejo(TFormPVvarejo &janela, int produto)
+{
+    NovaVendaVarejo(janela);
+    if (::testing::Test::HasFatalFailure()) return;
+    Usuario u(&janela);
+    ASSERT_TRUE(u.focar(QStringLiteral("EditCodPro")));
+    u.digitar(QString::number(produto));
+    u.enter();
+    Usuario::processar();
+    ASSERT_EQ(Usuario::nomeFoco(), QStringLiteral("EditQtde")) << Usuario::dialogos().toStdString();
 }
 
 } // namespace
@@ -95,9 +112,11 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
         EXPECT_EQ(Numero(QStringLiteral("select coalesce(nfvlicmsst, 0) from nf where nfcod = :0"), nota) > Decimal(0), c.st);
         ASSERT_EQ(janela.PageControl1->currentIndex(), 2);
         EXPECT_EQ(TextoParaValor(janela.EditValorAtendido->text()), valorNota) << janela.EditValorAtendido->text().toStdString();
+        // money in two decimals
+        EXPECT_EQ(janela.EditValorAtendido->text(), FormatarNumero(QStringLiteral("#,##0.00"), valorNota));
         ASSERT_TRUE(u.focar(QStringLiteral("Edit_uti_valorPago")));
         u.digitar(QStringLiteral("600"));
-        EXPECT_EQ(janela.EditTroco->text(), (Decimal(600) - valorNota).paraTextoBR(2));
+        EXPECT_EQ(janela.EditTroco->text(), FormatarNumero(QStringLiteral("#,##0.00"), Decimal(600) - valorNota));
         // settled as the charge types say: the drawer takes what the invoice charges
         janela.MarcarTodasParcelas();
         ResponderSimOuOK(3);
@@ -115,6 +134,45 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
         r.limpar();
     }
     DefinirImpressoraFiscal(nullptr);
+}
+
+// A promotion of a percentage saved for a product: the cash-and-carry window proposes the
+// promotion's price as "Valor Venda", the price the order windows start from.
+TEST_F(PedidosDigitadosDemonstracaoTest, VarejoValorVendaDaPromocao)
+{
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TAberturaPorChave abertura(QStringLiteral("formpvvarejo"));
+    TFormPVvarejo janela;
+    DigitarProdutoVarejo(janela, 90001);
+    if (HasFatalFailure()) return;
+    const int embalagem = janela.EditEmb->text().trimmed().toInt();
+    ASSERT_GT(embalagem, 0);
+    const TProdutoPedido antes = CarregarProdutoPedido(ContextoItemVarejo(janela.Pedido), 90001, embalagem);
+    ASSERT_TRUE(antes.encontrado);
+    ASSERT_GT(antes.tabela, Decimal(0));
+    janela.close();
+    Usuario::processar();
+
+    // 5 % off the product, for every customer
+    TDMPromocao pr(nullptr);
+    pr.Incluir();
+    pr.Q.campo(QStringLiteral("promdes")).definirValor(QStringLiteral("CINCO POR CENTO"));
+    pr.Q.campo(QStringLiteral("promtipovalor")).definirValor(QStringLiteral("P"));
+    pr.Q.campo(QStringLiteral("promempparcod")).definirValor(Empresa);
+    pr.Q.campo(QStringLiteral("promdtfim")).definirValor(QDate::currentDate().addDays(7));
+    pr.GravarItem(90001, embalagem, Decimal(5), antes.tabela, (antes.tabela * Decimal::deTexto(QStringLiteral("0.95"))).arredondado(2));
+    pr.Salvar();
+    ASSERT_GT(pr.Codigo(), 0);
+
+    TFormPVvarejo segunda;
+    DigitarProdutoVarejo(segunda, 90001);
+    if (HasFatalFailure()) return;
+    const TProdutoPedido p = CarregarProdutoPedido(ContextoItemVarejo(segunda.Pedido), 90001, embalagem);
+    ASSERT_GT(p.promocao, 0);
+    ASSERT_LT(p.preco, antes.tabela);
+    EXPECT_EQ(TextoParaValor(segunda.EditVunvend->text()), p.preco) << segunda.EditVunvend->text().toStdString();
+    r.limpar();
 }
 
 // 364142: a code with several packagings opens their list, and typing there searches it.

@@ -146,6 +146,7 @@ TDadosProdutoECF CarregarDadosProdutoECF(const TPedidoVarejo &p, int produto, in
     d.percDesc = DuasCasasECF(preco.percDesc);
     d.percAum = DuasCasasECF(preco.percAum);
     d.tabela = preco.encontrado ? preco.tabela : Decimal();
+    d.preco = preco.encontrado ? preco.preco : Decimal();
     d.descontoLivro = preco.percDesc;
     d.aumentoLivro = preco.percAum;
     d.divisor = preco.divisor;

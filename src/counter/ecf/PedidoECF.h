@@ -58,6 +58,7 @@ struct TDadosProdutoECF {
     bool encontrado = false;
     QString valor, venda, desconto, estoque, promocao, percDesc, percAum;
     Decimal tabela, descontoLivro, aumentoLivro;   // the same list price and book figures unrounded
+    Decimal preco;     // the price the order windows start from (a promotion's while one is in force)
     Decimal divisor;   // the packaging's price divisor: "Vl. Un." is the sale price over it
     QString aviso;
     bool advertencia = false;

@@ -467,8 +467,10 @@ QString TFormPVvarejo::vendaDoDesconto(bool saindo) const { return VendaDoDescon
 
 void TFormPVvarejo::mostrarPrecosProduto(const TDadosProdutoECF &d)
 {
-    // list price "#0.0000", sale price "#,##0.0000", discount "#0.00", the book's "#0.0000"
-    Decimal venda = d.tabela;
+    // list price "#0.0000", sale price "#,##0.0000", discount "#0.00", the book's "#0.0000";
+    // the sale price starts where the order windows start: a promotion's price while one is
+    // in force
+    Decimal venda = d.preco > Decimal() ? d.preco : d.tabela;
     // where the company suggests it, the customer's own discount comes proposed
     if (Conf.sugereDesconto && d.promocao.toInt() <= 0 && d.tabela > Decimal()) {
         const Decimal sugerido = DescontoSugeridoVarejo(Pedido);

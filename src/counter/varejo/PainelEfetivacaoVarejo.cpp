@@ -7,6 +7,7 @@
 #include "finance/cash/PesquisaCodigosEfetivacao.h"
 #include "framework/data/CamposModelo.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/FormatoCampo.h"
 #include "framework/devices/ImpressoraFiscal.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/grid/CriadorLookupGrid.h"
@@ -74,7 +75,7 @@ TPainelEfetivacaoVarejo::TPainelEfetivacaoVarejo(TDesdobramentoEfetivacao &efeti
     StatusBar4->setObjectName(QStringLiteral("StatusBar4"));
     ev->addWidget(StatusBar4);
     connect(EditValorPago, &QLineEdit::textEdited, this, [this] {
-        EditTroco->setText(TrocoVarejo(TextoParaValor(EditValorPago->text()), TextoParaValor(EditValorAtendido->text())).paraTextoBR(2));
+        EditTroco->setText(FormatarNumero(QStringLiteral("#,##0.00"), TrocoVarejo(TextoParaValor(EditValorPago->text()), TextoParaValor(EditValorAtendido->text()))));
     });
     m_modeloParcelas = std::make_unique<TModeloDataSet>(Efetivacao.FonteParcelas());
     DBGridCPRPG->setModel(m_modeloParcelas.get());
@@ -135,7 +136,8 @@ bool TPainelEfetivacaoVarejo::Carregar(int pedido, int empresa)
     TDataSet &d = Efetivacao.Documentos;
     AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumento::Cobranca, d.campo(QStringLiteral("cobranca")), CodigoCobranca);
     AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumento::Banco, d.campo(QStringLiteral("banco")), CodigoBanco);
-    EditValorAtendido->setText(ValorAtendidoVarejo(Efetivacao).paraTextoBR(4));
+    // money as money: what the customer is charged, in two decimals
+    EditValorAtendido->setText(FormatarNumero(QStringLiteral("#,##0.00"), ValorAtendidoVarejo(Efetivacao)));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "edocs/cte/FormCTeSefaz.h"
 #include "framework/core/Excecao.h"
 #include "framework/crud/PerguntaRegistroExistente.h"
+#include "framework/db/Consulta.h"
 #include "framework/db/ConsultasSQL.h"
 #include "framework/forms/FormAguarde.h"
 #include "framework/forms/Mensagem.h"
@@ -116,6 +117,8 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     for (QDateEdit *d : {DBEdit6, DBEdit7}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setCalendarPopup(true);
+        // an empty date shows blank: the edit's least date with a blank text
+        d->setSpecialValueText(QStringLiteral(" "));
     }
     DTPHSaida = new QTimeEdit;
     DTPHSaida->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -346,10 +349,20 @@ TFormCTe::TFormCTe(QWidget *pai) : TFormBase(pai)
     AplicarEstado();
 }
 
+namespace {
+// A date the CT-e lacks (none, or the program's empty-date marker) shows blank, and a blank
+// edit reads back as no date.
+void MostrarDataCTe(QDateEdit *edit, const QDate &data)
+{
+    edit->setDate(!data.isValid() || EhDataVazia(data) || data <= edit->minimumDate() ? edit->minimumDate() : data);
+}
+QDate DataDigitadaCTe(const QDateEdit *edit) { return edit->date() <= edit->minimumDate() ? QDate() : edit->date(); }
+} // namespace
+
 void TFormCTe::lerControles()
 {
-    Dados.ctedtemi = DBEdit6->date();
-    Dados.ctedtsai = DBEdit7->date();
+    Dados.ctedtemi = DataDigitadaCTe(DBEdit6);
+    Dados.ctedtsai = DataDigitadaCTe(DBEdit7);
     Dados.ctehrsai = DTPHSaida->time();
     Dados.ctedestparcod = DBEditCliCod->text().toInt();
     Dados.cteopnfcod = DBEditOpnfCod->text().toInt();
@@ -402,8 +415,8 @@ void TFormCTe::mostrar()
     DBEdit3->setText(QString::number(Dados.ctenum));
     DBEdit4->setText(Dados.cteserie);
     DBEdit12->setText(Dados.ctesta);
-    DBEdit6->setDate(Dados.ctedtemi);
-    DBEdit7->setDate(Dados.ctedtsai);
+    MostrarDataCTe(DBEdit6, Dados.ctedtemi);
+    MostrarDataCTe(DBEdit7, Dados.ctedtsai);
     DTPHSaida->setTime(Dados.ctehrsai);
     DBEditCliCod->setText(Dados.ctedestparcod > 0 ? QString::number(Dados.ctedestparcod) : QString());
     DBEditOpnfCod->setText(Dados.cteopnfcod > 0 ? QString::number(Dados.cteopnfcod) : QString());
