@@ -112,8 +112,7 @@ TEST_F(PedidosDigitadosDemonstracaoTest, VarejoTrocoDoQueANotaCobra)
         EXPECT_EQ(Numero(QStringLiteral("select coalesce(nfvlicmsst, 0) from nf where nfcod = :0"), nota) > Decimal(0), c.st);
         ASSERT_EQ(janela.PageControl1->currentIndex(), 2);
         EXPECT_EQ(TextoParaValor(janela.EditValorAtendido->text()), valorNota) << janela.EditValorAtendido->text().toStdString();
-        // money in two decimals
-        EXPECT_EQ(janela.EditValorAtendido->text(), FormatarNumero(QStringLiteral("#,##0.00"), valorNota));
+        EXPECT_EQ(janela.EditValorAtendido->text(), FormatarNumero(QStringLiteral("#,##0.0000"), valorNota));
         ASSERT_TRUE(u.focar(QStringLiteral("Edit_uti_valorPago")));
         u.digitar(QStringLiteral("600"));
         EXPECT_EQ(janela.EditTroco->text(), FormatarNumero(QStringLiteral("#,##0.00"), Decimal(600) - valorNota));

@@ -136,8 +136,8 @@ bool TPainelEfetivacaoVarejo::Carregar(int pedido, int empresa)
     TDataSet &d = Efetivacao.Documentos;
     AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumento::Cobranca, d.campo(QStringLiteral("cobranca")), CodigoCobranca);
     AdicionarPesquisaCodigoEfetivacao(*m_lookupDocumentos, ColunaDocumento::Banco, d.campo(QStringLiteral("banco")), CodigoBanco);
-    // money as money: what the customer is charged, in two decimals
-    EditValorAtendido->setText(FormatarNumero(QStringLiteral("#,##0.00"), ValorAtendidoVarejo(Efetivacao)));
+    // what the customer is charged, shown as the settlement page has always shown it
+    EditValorAtendido->setText(FormatarNumero(QStringLiteral("#,##0.0000"), ValorAtendidoVarejo(Efetivacao)));
     return true;
 }
 
