@@ -19,9 +19,14 @@ void BuscarNaColuna(QTableView *grade, int coluna, const QString &titulo, const 
     TCampo *c = CampoDaColunaGrade(grade, coluna);
     TDataSet *ds = DataSetDaGrade(grade);
     if (!c || !ds || c->calculado() || !ds->ativo()) return;
+    // the field's label; a field given none is named by the title its column shows, never by its
+    // raw name
+    QString rotulo = c->rotulo();
+    const QString cabecalho = grade->model() ? grade->model()->headerData(coluna, Qt::Horizontal).toString().trimmed() : QString();
+    if (rotulo == c->nome() && !cabecalho.isEmpty()) rotulo = cabecalho;
     bool ok = false;
     const QString texto = QInputDialog::getText(grade->window(), titulo,
-                                                QStringLiteral("Informe (o/a) ") + c->rotulo() + u'.', QLineEdit::Normal, QString(), &ok);
+                                                QStringLiteral("Informe (o/a) ") + rotulo + u'.', QLineEdit::Normal, QString(), &ok);
     if (!ok) return;
     if (!ds->localizar(c->nome(), texto, true, true)) MostrarMensagem(naoEncontrado, tmInformacao);
 }

@@ -1,4 +1,5 @@
 #include "framework/data/Campo.h"
+#include "framework/grid/BuscaColuna.h"
 #include "framework/grid/ColunasGrid.h"
 #include "framework/grid/CriadorLookupGrid.h"
 #include "framework/data/DataSet.h"
@@ -10,6 +11,7 @@
 #include "framework/grid/GridPintor.h"
 #include "framework/grid/ModeloDataSet.h"
 #include "framework/session/Sessao.h"
+#include "support/RespondedorDialogos.h"
 #include "support/TabelaPesquisa.h"
 
 #include <QFile>
@@ -232,6 +234,30 @@ TEST_F(GradePesquisaTest, TituloEsvaziadoFicaEmBranco)
     EXPECT_TRUE(m->headerData(0, Qt::Horizontal).toString().trimmed().isEmpty()) << m->headerData(0, Qt::Horizontal).toString().toStdString();
     m->definirTituloColuna(0, QStringLiteral("X"));
     EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("X"));
+}
+
+// A search in a column asks for what its title shows when its field has no label of its own,
+// never for the field's raw name; a field's own label is kept.
+TEST_F(GradePesquisaTest, BuscaNaColunaPedePeloTituloMostrado)
+{
+    auto *m = qobject_cast<TModeloDataSet *>(grade->model());
+    m->definirColunas({ColunaDe(QStringLiteral("cod")), ColunaDe(QStringLiteral("nome"))});
+    m->definirTituloColuna(0, QStringLiteral("N.Fiscal"));
+    campo("nome").definirRotulo(QStringLiteral("Nome do Cliente"));
+    janela.show();
+    QStringList pedidos;
+    const auto perguntar = [&](int coluna) {
+        RespondedorDialogos::instancia().responderCom([&pedidos](QWidget *d) {
+            auto *dialogo = qobject_cast<QInputDialog *>(d);
+            ASSERT_TRUE(dialogo);
+            pedidos << dialogo->labelText();
+            dialogo->reject();
+        });
+        BuscarNaColuna(grade, coluna);
+    };
+    perguntar(0);
+    perguntar(1);
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("Informe (o/a) N.Fiscal."), QStringLiteral("Informe (o/a) Nome do Cliente.")}));
 }
 
 class LookupGradeTest : public TesteComPesquisa {
