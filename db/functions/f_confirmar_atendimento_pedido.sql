@@ -1,13 +1,13 @@
--- The end of a whole order's save, its last statement before the commit: the company's
--- serving lock taken, one place of it when the products have stock to spare
--- (f_travar_atendimento_pedido), and the lines served again from what the other orders leave,
+-- The end of a whole order's save, its last statement before the commit: the serving locks of
+-- its products taken (f_travar_atendimento_pedido), and the lines served again from what the
+-- other orders leave,
 -- read after the lock (f_atender_itens_pedido). The save served them first
 -- without the lock and wrote its totals and freight from that serving;
 -- only when a line comes out otherwise (another save took the stock meanwhile) are the
 -- totals, and for the whole order (p_pedido_inteiro) the freight shared, written again. The
 -- reserved stock is not written here: the company's recompute after the commit moves it (the
--- serving reads the kept served rows, never est.estqtderes). So a save holds the serving lock
--- only for this call and its commit, and no stock row at all.
+-- serving reads the kept served rows, never est.estqtderes). So a save holds its products'
+-- serving locks only for this call and its commit, and no stock row at all.
 -- Returns whether the sales restriction cut any line.
 create or replace function f_confirmar_atendimento_pedido(p_empparcod integer, p_pvcod integer, p_cliparcod integer,
                                                           p_contabil boolean, p_trava boolean, p_pedido_inteiro boolean)

@@ -8,8 +8,8 @@
 -- without the serving lock), the block by open discount requests (only with
 -- p_verificar_bloqueio), the header with its totals and the edit marker cleared, and an
 -- approved order ("AA") not blocked handed to the cash desk ("MP" with its status history);
--- the discount rule marked used and the freight shared. Then the company's serving lock (one
--- place of it when the products have stock to spare, f_travar_atendimento_pedido) and the
+-- the discount rule marked used and the freight shared. Then its products' serving locks
+-- (f_travar_atendimento_pedido) and the
 -- items served again under it (the totals and freight written
 -- again only when the serving came out otherwise) and, for a counter order ("BL") chosen
 -- approved (p_status_escolhido "AA") without a loading, its own loading, numbered last under
@@ -99,8 +99,8 @@ begin
     end if;
     perform f_ratear_frete_pedido(p_pedido);
 
-    -- the serving again under the company's serving lock (one place of it when the products
-    -- have stock to spare): what another save took meanwhile is no longer free
+    -- the serving again under its products' serving locks: what another save took meanwhile
+    -- is no longer free
     perform f_travar_atendimento_pedido(p_empresa, p_pedido, p_contabil);
     select a.cortados, a.restricao, a.linhas, a.vl_pedido, a.vl_atendido
       into cortou, restringiu, linhas_cortadas, v_pedido2, v_atendido2

@@ -1,64 +1,96 @@
 -- The serving lock for an order's last serving before its commit (the order save's
--- f_confirmar_atendimento_pedido, the counter save's second serving), held to the commit: one
--- of the company's serving places (f_vagas_atendimento) when every product of the order has
--- stock to spare, else all of them (f_travar_atendimento).
--- Servings in places of their own do not see each other until they commit, so a place is
--- taken only where they cannot serve the same units: every product's lines of the order ask at
--- most kCota base units, and what the committed servings leave free of it (the stock less the
--- blocked, pending and divergent units and every order's kept served part, this order's too)
--- is at least as many times that as there are places. With at most that many servings in
--- course, each taking at most kCota of a product that has that many times kCota free, what
--- they serve together never exceeds what is free; a serving that does not meet it waits for
--- every place, so it reads every serving before it committed. Both read after the place is
--- held: a serving that finds too little stock lets its place go (the inner block's
--- subtransaction) and takes them all.
--- Fiscal-only servings (p_contabil) always take them all.
--- A transaction serves once this way, at its end: taking every place while holding one
--- could wait on another's places in the opposite order.
+-- f_confirmar_atendimento_pedido, the counter save's second serving), held to the commit: the
+-- company's serving lock shared (so a step holding it whole, f_travar_atendimento, waits for
+-- this serving and this one for it), then one lock per product of the order, in ascending
+-- product order, so two saves wait for each other only where they share a product and only
+-- from this call to their commit.
+-- A product's lock is exclusive where the serving depends on what the servings in course take
+-- of it, shared where it cannot (f_atendimento_leve): with the free stock already below zero
+-- each line gets what the rule gives without stock (all of it, or nothing under the lock on
+-- selling without stock), whatever the others take; with at least kCota base units for every
+-- session the server admits free of it, every line is served whole even if every other serving
+-- in course takes its own kCota. Either way the line asks at most kCota base units, so what a
+-- shared holder takes is bounded. The free stock is read again once the locks are held: a
+-- product that is no longer so (an entry or an invoice committed meanwhile) makes the serving
+-- let its locks go (the inner block's subtransaction) and take every product's exclusive.
+-- An order of more than kProdutos products, and a fiscal-only serving (p_contabil), take the
+-- company's lock whole: the server's lock table is not filled by one order's products.
+-- A transaction serves once this way, at its end: taking the company's lock whole while holding
+-- it shared could wait on another's shared holding in the opposite order.
+drop function if exists f_atendimento_leve(integer, integer, numeric);
+create or replace function f_atendimento_leve(p_empresa integer, p_pedido integer, p_cota numeric, p_limite numeric)
+returns table (procod integer, leve boolean)
+language sql stable
+as $$
+    select d.procod,
+           d.qtde <= p_cota
+           and (e.estprocod is null
+                -- below zero whatever this order's own part and the typing orders' rows
+                or coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
+                   - coalesce(e.estqtdediverg, 0) - least(k.todas, k.fora_digitacao) + d.propria < 0
+                or coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
+                   - coalesce(e.estqtdediverg, 0) - greatest(k.todas, k.fora_digitacao) >= p_limite)
+      from (select i.pviprocod as procod,
+                   sum(i.pviqtde * greatest(coalesce(i.pviuvemult, 0), coalesce(u.uvemult, 0), 1)) as qtde,
+                   sum(greatest(coalesce(i.pviqtdeate, 0), 0) * greatest(coalesce(i.pviuvemult, 0), coalesce(u.uvemult, 0), 1)) as propria
+              from pvi i
+              left join uve u on u.uvecod = i.pviuvecod
+             where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
+             group by i.pviprocod) d
+      left join est e on e.estempparcod = p_empresa and e.estprocod = d.procod
+     cross join lateral (select coalesce(sum(s.espqtde), 0) as todas,
+                                coalesce(sum(s.espqtde) filter (where not s.espdigitando), 0) as fora_digitacao
+                           from est_servido_pedido s
+                          where s.espempparcod = p_empresa and s.espprocod = d.procod) k
+$$;
+drop function if exists f_travar_atendimento_pedido(integer, integer, boolean);
 create or replace function f_travar_atendimento_pedido(p_empresa integer, p_pedido integer, p_contabil boolean)
 returns void
 language plpgsql volatile
--- kept plans: its statement reaches its rows by key, so one plan a session serves every call
+-- kept plans: its statements reach their rows by key, so one plan a session serves every call
 set plan_cache_mode = force_generic_plan
 as $$
 declare
-    kVagas  constant integer := f_vagas_atendimento();
-    kCota   constant numeric := 1000;
-    v_vaga  integer := pg_backend_pid() % kVagas;
-    v_livre boolean := false;
+    kCota     constant numeric := 1000;
+    kProdutos constant integer := 32;
+    v_limite  numeric := kCota * current_setting('max_connections')::integer;
+    v_chave   integer := f_chave_atendimento_produto(p_empresa);
+    v_todos   integer[];
+    v_leves   integer[];
+    v_produto integer;
 begin
-    if not p_contabil then
+    if p_contabil then
+        perform f_travar_atendimento(p_empresa);
+        return;
+    end if;
+    select coalesce(array_agg(a.procod order by a.procod), '{}'), coalesce(array_agg(a.procod) filter (where a.leve), '{}')
+      into v_todos, v_leves
+      from f_atendimento_leve(p_empresa, p_pedido, kCota, v_limite) a;
+    if cardinality(v_todos) > kProdutos then
+        perform f_travar_atendimento(p_empresa);
+        return;
+    end if;
+    perform pg_advisory_xact_lock_shared(f_chave_atendimento(), p_empresa);
+    if cardinality(v_leves) > 0 then
         begin
-            -- the first free place from this session's own, else this session's own, waited for
-            for v_i in 0 .. kVagas - 1 loop
-                if pg_try_advisory_xact_lock(hashtext('pv.atendimento.' || ((v_vaga + v_i) % kVagas)), p_empresa) then
-                    v_livre := true;
-                    exit;
+            foreach v_produto in array v_todos loop
+                if v_produto = any (v_leves) then
+                    perform pg_advisory_xact_lock_shared(v_chave, v_produto);
+                else
+                    perform pg_advisory_xact_lock(v_chave, v_produto);
                 end if;
             end loop;
-            if not v_livre then
-                perform pg_advisory_xact_lock(hashtext('pv.atendimento.' || v_vaga), p_empresa);
-            end if;
-            if exists (select 1
-                         from (select i.pviprocod as procod,
-                                      sum(i.pviqtde * greatest(coalesce(i.pviuvemult, 0), coalesce(u.uvemult, 0), 1)) as qtde
-                                 from pvi i
-                                 left join uve u on u.uvecod = i.pviuvecod
-                                where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
-                                group by i.pviprocod) d
-                         left join est e on e.estempparcod = p_empresa and e.estprocod = d.procod
-                        where e.estprocod is null or d.qtde > kCota
-                           or coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
-                              - coalesce(e.estqtdediverg, 0)
-                              - (select coalesce(sum(k.espqtde), 0) from est_servido_pedido k
-                                  where k.espempparcod = p_empresa and k.espprocod = d.procod) < kVagas * kCota) then
-                raise exception using errcode = 'ZV2AT', message = 'serving needs every place';
+            if exists (select 1 from f_atendimento_leve(p_empresa, p_pedido, kCota, v_limite) a
+                        where not a.leve and a.procod = any (v_leves)) then
+                raise exception using errcode = 'ZV2AT', message = 'serving needs every product alone';
             end if;
             return;
         exception when sqlstate 'ZV2AT' then
             null;
         end;
     end if;
-    perform f_travar_atendimento(p_empresa);
+    foreach v_produto in array v_todos loop
+        perform pg_advisory_xact_lock(v_chave, v_produto);
+    end loop;
 end;
 $$;

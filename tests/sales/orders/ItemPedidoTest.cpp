@@ -946,31 +946,35 @@ TEST_F(ItemPedidoTest, CorridaPelasUltimasUnidades)
     EXPECT_EQ(Contar(QStringLiteral("select sum(pviqtdeate) from pvi where pviprocod = 7100 and pvipvempparcod = 7000")), 8);
 }
 
-// A second workstation is in its last serving of the product (one of the company's serving
-// places, f_travar_atendimento_pedido) when this save ends: with stock to spare the save takes
-// another place and does not wait for it; with little stock the other holds every place, and
-// the save waits for its commit and then serves what it left.
-TEST_F(ItemPedidoTest, UltimoAtendimentoEmLugaresQuandoSobraEstoque)
+// A second workstation is in its last serving of an order (f_confirmar_atendimento_pedido,
+// its products' serving locks held to its commit) when this save ends. The save waits for it
+// only where its serving depends on what the other takes: the same product with little stock.
+// With stock to spare, with the stock already below zero (nothing to share out) or on another
+// product, it does not wait.
+TEST_F(ItemPedidoTest, UltimoAtendimentoSoEsperaPeloMesmoProdutoDePoucoEstoque)
 {
     const struct {
         const char *caso;
         int estoque;
+        int produtoSegundo, embalagemSegundo;
         bool espera;
-        int atendido;
+        int atendidoPrimeiro, atendidoSegundo;
     } casos[] = {
-        {"estoque de sobra", 100000, false, 3},
-        {"pouco estoque", 10, true, 2},
+        {"estoque de sobra", 10000000, 7100, 71001, false, 8, 3},
+        {"pouco estoque", 10, 7100, 71001, true, 8, 2},
+        {"estoque abaixo de zero", -50, 7100, 71001, false, 0, 0},
+        {"pouco estoque, outro produto", 10, 7101, 71011, false, 8, 3},
     };
     for (const auto &c : casos) {
         ExecutarComando(QStringLiteral("update pvi set pviqtdeate = 0, pviqtdeatecar = 0 where pvipvempparcod = 7000"));
-        ExecutarComando(QStringLiteral("update est set estqtde = :0 where estempparcod = 7000 and estprocod = 7100"), c.estoque);
+        ExecutarComando(QStringLiteral("update est set estqtde = :0 where estempparcod = 7000 and estprocod in (7100, 7101)"), c.estoque);
         ExecutarComando(QStringLiteral("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 7000"));
         ExecutarComando(QStringLiteral("select f_tratar_reserva(7000)"));
         const int primeiro = pedidoNovo();
         const int segundo = pedidoNovo();
         const QString linha = QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviqtde, pviqtdeate, "
-                                             "pviqtdeatecar, pviuvemult, pvivltab, pvivlven) values (:0, 7000, 7100, 71001, 1, :1, :1, :1, 1, 10, 10)");
-        ExecutarComando(linha, {primeiro, 8});
+                                             "pviqtdeatecar, pviuvemult, pvivltab, pvivlven) values (:0, 7000, :1, :2, 1, :3, :3, :3, 1, 10, 10)");
+        ExecutarComando(linha, {primeiro, 7100, 71001, 8});
         std::atomic<int> pidPrincipal{0};
         std::atomic<bool> segurando{false}, gravou{false}, soltou{false};
         std::thread outra([&] {
@@ -988,7 +992,7 @@ TEST_F(ItemPedidoTest, UltimoAtendimentoEmLugaresQuandoSobraEstoque)
         });
         while (!segurando) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         // the second order typed while the first is being served
-        ExecutarComando(linha, {segundo, 3});
+        ExecutarComando(linha, {segundo, c.produtoSegundo, c.embalagemSegundo, 3});
         pidPrincipal = Contar(QStringLiteral("select pg_backend_pid()"));
         const QString erro = erroAoGravar(segundo);
         const bool antesDoOutro = !soltou;
@@ -996,8 +1000,8 @@ TEST_F(ItemPedidoTest, UltimoAtendimentoEmLugaresQuandoSobraEstoque)
         outra.join();
         EXPECT_TRUE(erro.isEmpty()) << c.caso << ": " << erro.toStdString();
         EXPECT_EQ(antesDoOutro, !c.espera) << c.caso;
-        EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), primeiro), 8) << c.caso;
-        EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), segundo), c.atendido) << c.caso;
+        EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), primeiro), c.atendidoPrimeiro) << c.caso;
+        EXPECT_EQ(Contar(QStringLiteral("select pviqtdeate from pvi where pvipvcod = :0"), segundo), c.atendidoSegundo) << c.caso;
         ExecutarComando(QStringLiteral("update pv set pvsta = 'EX' where pvcod in (:0, :1)"), {primeiro, segundo});
     }
 }
