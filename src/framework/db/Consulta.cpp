@@ -9,6 +9,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <QVarLengthArray>
 #include <QTime>
 #include <libpq-fe.h>
@@ -41,7 +42,7 @@ TipoCampo tipoDoOid(Oid o)
     }
 }
 
-QDateTime lerDataHora(const char *s)
+QDateTime converterDataHora(const char *s)
 {
     QString t = QString::fromLatin1(s);
     // "2024-03-15 10:20:30.123456-03" -> drop the zone, keep local wall time
@@ -51,6 +52,26 @@ QDateTime lerDataHora(const char *s)
     if (zona > 0) t.truncate(zona);
     QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
     if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODate);
+    return d;
+}
+
+// A timestamp read becomes a local-time QDateTime, whose offset Qt asks the C library for
+// under one lock of the whole process, the C library checking the zone's file each time: a
+// list of thousands of rows paid it per cell, and sessions of one process reading lists at
+// once (the stations of the load benchmark, a window's parallel cursors) queued on that lock.
+// A list repeats its timestamps (due dates at midnight, the rows one statement wrote), so each
+// thread keeps the texts it converted last, the same text giving the same value; bounded, it
+// starts again when full.
+QDateTime lerDataHora(const char *s)
+{
+    constexpr qsizetype kLembrados = 512;
+    thread_local QHash<QByteArray, QDateTime> lembrados;
+    const qsizetype tamanho = qsizetype(strlen(s));
+    const auto achado = lembrados.constFind(QByteArray::fromRawData(s, tamanho));
+    if (achado != lembrados.cend()) return achado.value();
+    if (lembrados.size() >= kLembrados) lembrados.clear();
+    QDateTime d = converterDataHora(s);
+    lembrados.insert(QByteArray(s, tamanho), d);
     return d;
 }
 

@@ -336,3 +336,38 @@ TEST_F(ConsultasSQLTest, LeiturasPorLugarIguaisAsDoValor)
     EXPECT_EQ(q->dataHora(4), QDateTime(DataVazia(), QTime(0, 0)));
     EXPECT_TRUE(q->texto(0).isNull());
 }
+
+// A timestamp is read as the local wall time its text gives, whether the text came before in
+// the same reading (due dates, the rows one statement wrote) or not, past the number of texts
+// a reading keeps (600 distinct ones, each read again), and a timestamptz without its zone.
+TEST_F(ConsultasSQLTest, DataHoraRepetidaOuNovaLidaComoSeuTexto)
+{
+    const QString partes = QStringLiteral(
+        ", extract(year from ts)::int, extract(month from ts)::int, extract(day from ts)::int,"
+        " extract(hour from ts)::int, extract(minute from ts)::int, floor(extract(milliseconds from ts))::int");
+    const QString sqls[] = {
+        QStringLiteral("select ts") + partes +
+            QStringLiteral(" from (select case when g % 3 = 0 then timestamp '2026-03-31 00:00:00'"
+                           " when g % 3 = 1 then timestamp '2024-02-29 23:59:58.5' + ((g / 3) % 600) * interval '1 hour 1.007 second'"
+                           " else timestamp '2025-10-12 08:15:00.25' + (g % 7) * interval '1 day' end as ts"
+                           " from generate_series(0, 3599) g) t"),
+        QStringLiteral("select ts") + partes +
+            QStringLiteral(" from (select timestamptz '2025-06-01 12:34:56.789-03' + (g % 5) * interval '1 month' as ts"
+                           " from generate_series(0, 9) g) t"),
+    };
+    const int esperadas[] = {3600, 10};
+    for (int k = 0; k < 2; ++k)
+        for (int leitura = 0; leitura < 2; ++leitura) {
+            auto q = AbrirConsulta(sqls[k]);
+            int linhas = 0;
+            for (q->primeiro(); !q->eof(); q->proximo(), ++linhas) {
+                const int ms = q->inteiro(6);
+                const QDateTime esperado(QDate(q->inteiro(1), q->inteiro(2), q->inteiro(3)),
+                                         QTime(q->inteiro(4), q->inteiro(5), ms / 1000, ms % 1000));
+                const QDateTime lido = q->valor(0).toDateTime();
+                ASSERT_EQ(lido, esperado) << "consulta " << k << ", leitura " << leitura << ", linha " << linhas;
+                ASSERT_EQ(lido.timeSpec(), Qt::LocalTime);
+            }
+            EXPECT_EQ(linhas, esperadas[k]);
+        }
+}
