@@ -63,13 +63,13 @@ begin
         perform f_travar_atendimento(p_empresa);
         return;
     end if;
-    select coalesce(array_agg(a.procod order by a.procod), '{}'), coalesce(array_agg(a.procod) filter (where a.leve), '{}')
-      into v_todos, v_leves
-      from f_atendimento_leve(p_empresa, p_pedido, kCota, v_limite) a;
-    if cardinality(v_todos) > kProdutos then
+    if (select count(distinct i.pviprocod) from pvi i where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa) > kProdutos then
         perform f_travar_atendimento(p_empresa);
         return;
     end if;
+    select coalesce(array_agg(a.procod order by a.procod), '{}'), coalesce(array_agg(a.procod) filter (where a.leve), '{}')
+      into v_todos, v_leves
+      from f_atendimento_leve(p_empresa, p_pedido, kCota, v_limite) a;
     perform pg_advisory_xact_lock_shared(f_chave_atendimento(), p_empresa);
     if cardinality(v_leves) > 0 then
         begin
