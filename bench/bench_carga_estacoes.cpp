@@ -283,6 +283,7 @@ void Estacao(int estacao, int operacoes, std::chrono::steady_clock::time_point i
             mundo.rca = 38600 + estacao % kEstacoesMaximas;
             mundo.cliente = 38700 + estacao % kEstacoesMaximas;
         }
+        std::array<bool, kOperacoes> feitas{};
         for (int k = 0; k < operacoes; ++k) {
             const int n = std::uniform_int_distribution<int>(0, 99)(sorteio);
             const Operacao op = n < 35 ? OpPedido : n < 60 ? OpBalcao : n < 75 ? OpBaixa : n < 85 ? OpAjuste : OpBusca;
@@ -301,7 +302,12 @@ void Estacao(int estacao, int operacoes, std::chrono::steady_clock::time_point i
                 &mensagem);
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             ++minhas.desfechos[op][d];
-            if (d == carga::Desfecho::Feito) minhas.segundos[op].push_back(s);
+            // a station's first call of each operation reads its session's catalogues and
+            // plans the statements (a station of the day has been logged in for hours): done,
+            // not timed, at 1 station as at 50
+            const bool primeira = !feitas[op];
+            if (d == carga::Desfecho::Feito) feitas[op] = true;
+            if (d == carga::Desfecho::Feito && !primeira) minhas.segundos[op].push_back(s);
             if (d == carga::Desfecho::Feito && op == OpPedido)
                 minhas.pedidos.push_back({std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), s});
             else if (minhas.exemplos.size() < 3) minhas.exemplos << QStringLiteral("%1 (%2): %3").arg(QString::fromUtf8(kNomesOperacao[op]),

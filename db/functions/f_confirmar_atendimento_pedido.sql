@@ -20,8 +20,12 @@ declare
     v_antes    numeric[];
     v_cortados boolean;
 begin
+    -- served again only where the locks' reading does not show the lines already hold what
+    -- the serving would give them (then no restriction cut any line either)
+    if f_travar_atendimento_pedido(p_empparcod, p_pvcod, p_contabil, p_trava) then
+        return false;
+    end if;
     v_antes := array(select i.pviqtdeate from pvi i where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod order by i.pviseq);
-    perform f_travar_atendimento_pedido(p_empparcod, p_pvcod, p_contabil);
     v_cortados := f_atender_itens_pedido(p_empparcod, p_pvcod, p_cliparcod, p_contabil, p_trava, false);
     if v_antes is distinct from array(select i.pviqtdeate from pvi i
                                        where i.pvipvcod = p_pvcod and i.pvipvempparcod = p_empparcod order by i.pviseq) then

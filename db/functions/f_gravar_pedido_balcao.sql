@@ -101,10 +101,15 @@ begin
 
     -- the serving again under its products' serving locks: what another save took meanwhile
     -- is no longer free
-    perform f_travar_atendimento_pedido(p_empresa, p_pedido, p_contabil);
-    select a.cortados, a.restricao, a.linhas, a.vl_pedido, a.vl_atendido
-      into cortou, restringiu, linhas_cortadas, v_pedido2, v_atendido2
-      from f_atender_pedido_balcao(p_empresa, p_pedido, p_cliente, p_contabil, p_trava, false) a;
+    -- (not again where the locks' reading shows the lines already hold what it would give)
+    if f_travar_atendimento_pedido(p_empresa, p_pedido, p_contabil, p_trava) then
+        v_pedido2 := v_pedido;
+        v_atendido2 := v_atendido;
+    else
+        select a.cortados, a.restricao, a.linhas, a.vl_pedido, a.vl_atendido
+          into cortou, restringiu, linhas_cortadas, v_pedido2, v_atendido2
+          from f_atender_pedido_balcao(p_empresa, p_pedido, p_cliente, p_contabil, p_trava, false) a;
+    end if;
     if v_atendido2 is distinct from v_atendido or v_pedido2 is distinct from v_pedido then
         update pv
            set pvvltotal = v_pedido2 + v_frete, pvvltotalate = v_atendido2 + v_frete, pvvltotalatecar = v_atendido2 + v_frete + v_seguro

@@ -17,19 +17,22 @@
 -- company's lock whole: the server's lock table is not filled by one order's products.
 -- A transaction serves once this way, at its end: taking the company's lock whole while holding
 -- it shared could wait on another's shared holding in the opposite order.
+-- Per product of an order: whether it is so (leve), and whether its free stock is below zero
+-- (abaixo: its lines get what the rule gives without stock) or it has no stock row at all.
 drop function if exists f_atendimento_leve(integer, integer, numeric);
+drop function if exists f_atendimento_leve(integer, integer, numeric, numeric);
 create or replace function f_atendimento_leve(p_empresa integer, p_pedido integer, p_cota numeric, p_limite numeric)
-returns table (procod integer, leve boolean)
+returns table (procod integer, leve boolean, abaixo boolean, sem_estoque boolean)
 language sql stable
 as $$
-    select d.procod,
-           d.qtde <= p_cota
-           and (e.estprocod is null
-                -- below zero whatever this order's own part and the typing orders' rows
-                or coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
-                   - coalesce(e.estqtdediverg, 0) - least(k.todas, k.fora_digitacao) + d.propria < 0
-                or coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
-                   - coalesce(e.estqtdediverg, 0) - greatest(k.todas, k.fora_digitacao) >= p_limite)
+    select x.procod, x.qtde <= p_cota and (x.sem_estoque or x.abaixo or x.sobra), x.abaixo, x.sem_estoque
+      from (select d.procod, d.qtde, e.estprocod is null as sem_estoque,
+                   -- below zero whatever this order's own part and the typing orders' rows
+                   e.estprocod is not null
+                   and coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
+                       - coalesce(e.estqtdediverg, 0) - least(k.todas, k.fora_digitacao) + d.propria < 0 as abaixo,
+                   coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
+                   - coalesce(e.estqtdediverg, 0) - greatest(k.todas, k.fora_digitacao) >= p_limite as sobra
       from (select i.pviprocod as procod,
                    sum(i.pviqtde * greatest(coalesce(i.pviuvemult, 0), coalesce(u.uvemult, 0), 1)) as qtde,
                    sum(greatest(coalesce(i.pviqtdeate, 0), 0) * greatest(coalesce(i.pviuvemult, 0), coalesce(u.uvemult, 0), 1)) as propria
@@ -41,11 +44,19 @@ as $$
      cross join lateral (select coalesce(sum(s.espqtde), 0) as todas,
                                 coalesce(sum(s.espqtde) filter (where not s.espdigitando), 0) as fora_digitacao
                            from est_servido_pedido s
-                          where s.espempparcod = p_empresa and s.espprocod = d.procod) k
+                          where s.espempparcod = p_empresa and s.espprocod = d.procod) k) x
 $$;
+-- Returns whether the order's lines already hold what a serving under the locks would give
+-- them, so the caller need not serve them again: every product so under the locks, with a
+-- stock row, each line holding all it ordered (stock to spare, or below zero without the lock
+-- on selling without stock, p_trava false) or nothing (below zero under it), and no sales
+-- restriction in the company (whose cut the caller's serving works out). Unknown p_trava
+-- (null) never says so.
 drop function if exists f_travar_atendimento_pedido(integer, integer, boolean);
-create or replace function f_travar_atendimento_pedido(p_empresa integer, p_pedido integer, p_contabil boolean)
-returns void
+drop function if exists f_travar_atendimento_pedido(integer, integer, boolean, boolean);
+create or replace function f_travar_atendimento_pedido(p_empresa integer, p_pedido integer, p_contabil boolean,
+                                                       p_trava boolean default null)
+returns boolean
 language plpgsql volatile
 -- kept plans: its statements reach their rows by key, so one plan a session serves every call
 set plan_cache_mode = force_generic_plan
@@ -58,14 +69,16 @@ declare
     v_todos   integer[];
     v_leves   integer[];
     v_produto integer;
+    v_mudou   boolean;
+    v_pronto  boolean;
 begin
     if p_contabil then
         perform f_travar_atendimento(p_empresa);
-        return;
+        return false;
     end if;
     if (select count(distinct i.pviprocod) from pvi i where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa) > kProdutos then
         perform f_travar_atendimento(p_empresa);
-        return;
+        return false;
     end if;
     select coalesce(array_agg(a.procod order by a.procod), '{}'), coalesce(array_agg(a.procod) filter (where a.leve), '{}')
       into v_todos, v_leves
@@ -80,11 +93,23 @@ begin
                     perform pg_advisory_xact_lock(v_chave, v_produto);
                 end if;
             end loop;
-            if exists (select 1 from f_atendimento_leve(p_empresa, p_pedido, kCota, v_limite) a
-                        where not a.leve and a.procod = any (v_leves)) then
+            -- read again under the locks: a product no longer so waits for every serving of it
+            with a as materialized (select * from f_atendimento_leve(p_empresa, p_pedido, kCota, v_limite))
+            select exists (select 1 from a where not a.leve and a.procod = any (v_leves)),
+                   p_trava is not null
+                   and not exists (select 1 from restrvenda r where r.restrvendaempparcod = p_empresa and r.restrvendaqtde > 0)
+                   and not exists (select 1
+                                     from pvi i
+                                     left join a on a.procod = i.pviprocod
+                                    where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
+                                      and (a.procod is null or not a.leve or a.sem_estoque
+                                           or i.pviqtdeate is distinct from case when a.abaixo and p_trava then 0 else i.pviqtde end
+                                           or i.pviqtdeatecar is distinct from i.pviqtdeate))
+              into v_mudou, v_pronto;
+            if v_mudou then
                 raise exception using errcode = 'ZV2AT', message = 'serving needs every product alone';
             end if;
-            return;
+            return v_pronto;
         exception when sqlstate 'ZV2AT' then
             null;
         end;
@@ -92,5 +117,6 @@ begin
     foreach v_produto in array v_todos loop
         perform pg_advisory_xact_lock(v_chave, v_produto);
     end loop;
+    return false;
 end;
 $$;
