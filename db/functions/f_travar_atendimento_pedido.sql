@@ -17,16 +17,24 @@
 -- company's lock whole: the server's lock table is not filled by one order's products.
 -- A transaction serves once this way, at its end: taking the company's lock whole while holding
 -- it shared could wait on another's shared holding in the opposite order.
--- Per product of an order: whether it is so (leve), and whether its free stock is below zero
--- (abaixo: its lines get what the rule gives without stock) or it has no stock row at all.
+-- Per product of an order: whether it is so (leve), whether its free stock is below zero
+-- (abaixo: its lines get what the rule gives without stock), covers all its lines ask (cabe)
+-- or it has no stock row at all.
 drop function if exists f_atendimento_leve(integer, integer, numeric);
 drop function if exists f_atendimento_leve(integer, integer, numeric, numeric);
 create or replace function f_atendimento_leve(p_empresa integer, p_pedido integer, p_cota numeric, p_limite numeric)
-returns table (procod integer, leve boolean, abaixo boolean, sem_estoque boolean)
-language sql stable
+returns table (procod integer, leve boolean, abaixo boolean, sem_estoque boolean, cabe boolean)
+language plpgsql stable
+-- planned once per session (a plain SQL function would be planned on every call)
+set plan_cache_mode = force_generic_plan
 as $$
-    select x.procod, x.qtde <= p_cota and (x.sem_estoque or x.abaixo or x.sobra), x.abaixo, x.sem_estoque
+begin
+    return query
+    select x.procod, x.qtde <= p_cota and (x.sem_estoque or x.abaixo or x.sobra), x.abaixo, x.sem_estoque, x.cabe
       from (select d.procod, d.qtde, e.estprocod is null as sem_estoque,
+                   -- what the order's lines of it ask is free, whatever its own part
+                   coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
+                   - coalesce(e.estqtdediverg, 0) - greatest(k.todas, k.fora_digitacao) >= d.qtde as cabe,
                    -- below zero whatever this order's own part and the typing orders' rows
                    e.estprocod is not null
                    and coalesce(e.estqtde, 0) - coalesce(e.estqtdebloq, 0) - coalesce(e.estqtdepend, 0)
@@ -44,11 +52,37 @@ as $$
      cross join lateral (select coalesce(sum(s.espqtde), 0) as todas,
                                 coalesce(sum(s.espqtde) filter (where not s.espdigitando), 0) as fora_digitacao
                            from est_servido_pedido s
-                          where s.espempparcod = p_empresa and s.espprocod = d.procod) k) x
+                          where s.espempparcod = p_empresa and s.espprocod = d.procod) k) x;
+end;
+$$;
+-- Whether an order's lines already hold what a serving would give them now (below), read by
+-- a caller holding its products' serving locks exclusive (or the company's whole): no other
+-- serving of them is in course, so a product whose free stock covers its lines serves them
+-- whole.
+drop function if exists f_atendimento_pronto(integer, integer, boolean, numeric, numeric);
+create or replace function f_atendimento_pronto(p_empresa integer, p_pedido integer, p_trava boolean, p_cota numeric, p_limite numeric)
+returns boolean
+language plpgsql stable
+-- planned once per session (a plain SQL function would be planned on every call)
+set plan_cache_mode = force_generic_plan
+as $$
+begin
+    return p_trava is not null and (
+    with a as materialized (select * from f_atendimento_leve(p_empresa, p_pedido, p_cota, p_limite))
+    select true
+           and not exists (select 1 from restrvenda r where r.restrvendaempparcod = p_empresa and r.restrvendaqtde > 0)
+           and not exists (select 1
+                             from pvi i
+                             left join a on a.procod = i.pviprocod
+                            where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
+                              and (a.procod is null or a.sem_estoque or not (a.abaixo or a.cabe)
+                                   or i.pviqtdeate is distinct from case when a.abaixo and p_trava then 0 else i.pviqtde end
+                                   or i.pviqtdeatecar is distinct from i.pviqtdeate)));
+end;
 $$;
 -- Returns whether the order's lines already hold what a serving under the locks would give
--- them, so the caller need not serve them again: every product so under the locks, with a
--- stock row, each line holding all it ordered (stock to spare, or below zero without the lock
+-- them, so the caller need not serve them again (f_atendimento_pronto): every product so
+-- under the locks (or held whole), with a stock row, each line holding all it ordered (stock to spare, or below zero without the lock
 -- on selling without stock, p_trava false) or nothing (below zero under it), and no sales
 -- restriction in the company (whose cut the caller's serving works out). Unknown p_trava
 -- (null) never says so.
@@ -78,7 +112,7 @@ begin
     end if;
     if (select count(distinct i.pviprocod) from pvi i where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa) > kProdutos then
         perform f_travar_atendimento(p_empresa);
-        return false;
+        return f_atendimento_pronto(p_empresa, p_pedido, p_trava, kCota, v_limite);
     end if;
     select coalesce(array_agg(a.procod order by a.procod), '{}'), coalesce(array_agg(a.procod) filter (where a.leve), '{}')
       into v_todos, v_leves
@@ -117,6 +151,6 @@ begin
     foreach v_produto in array v_todos loop
         perform pg_advisory_xact_lock(v_chave, v_produto);
     end loop;
-    return false;
+    return f_atendimento_pronto(p_empresa, p_pedido, p_trava, kCota, v_limite);
 end;
 $$;
