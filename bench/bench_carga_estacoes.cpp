@@ -203,7 +203,11 @@ QList<carga::TLinhaCarga> CincoLinhas(std::mt19937 &s)
 
 void AjustarEstoque(std::mt19937 &s)
 {
-    const auto &[produto, embalagem] = g_mundo.produtos.at(SortearProduto(s));
+    // in the shared rounds the 20 products' stock is below what the orders reserve, where an
+    // adjustment in or out is refused (the free stock would stay below zero): the warehouse
+    // there counts the rest of the catalogue
+    const int indice = g_forma == FormaEspalhada ? SortearProduto(s) : std::uniform_int_distribution<int>(0, kProdutos - 1)(s);
+    const auto &[produto, embalagem] = g_mundo.produtos.at(indice);
     TDMAjusteEst dm(nullptr);
     dm.Q.zerarParametros();
     dm.Q.abrir();
@@ -217,9 +221,7 @@ void AjustarEstoque(std::mt19937 &s)
     i.campo(QStringLiteral("ajusteestiuvedes")).definirValor(QStringLiteral("UNIDADE"));
     i.campo(QStringLiteral("ajusteestiuveun")).definirValor(QStringLiteral("UN"));
     i.campo(QStringLiteral("ajusteestiuvemult")).definirValor(1);
-    // in the shared rounds the stock is below what the orders reserve, where an adjustment out
-    // is refused: the warehouse there counts what arrived
-    const bool saida = g_forma == FormaEspalhada && std::uniform_int_distribution<int>(0, 1)(s) == 0;
+    const bool saida = std::uniform_int_distribution<int>(0, 1)(s) == 0;
     i.campo(QStringLiteral("ajusteestinatureza")).definirValor(saida ? QStringLiteral("S") : QStringLiteral("E"));
     i.campo(QStringLiteral("ajusteestiqtde")).definirValor(QVariant::fromValue(Decimal(std::uniform_int_distribution<int>(1, 5)(s))));
     i.gravar();
@@ -342,9 +344,18 @@ public:
                 return;
             }
             while (!m_fim) {
-                PGresult *r = PQexec(c, "select coalesce(wait_event_type || ':' || wait_event, 'CPU') || ' ' || "
-                                        "left(regexp_replace(query, '\\s+', ' ', 'g'), 50) from pg_stat_activity "
-                                        "where datname = current_database() and state = 'active' and pid <> pg_backend_pid()");
+                // an advisory lock waited for is named by what it guards
+                static const std::string consulta = std::string("select coalesce(wait_event_type || ':' || wait_event, 'CPU') || coalesce((select ' [' || "
+                                        "case l.classid when hashtext('est.portao')::oid then 'portão do estoque' "
+                                        "when hashtext('car.carnum')::oid then 'número do carregamento' when 17191 then 'saldo flexível' "
+                                        "when f_chave_atendimento()::oid then 'atendimento da empresa' "
+                                        "when hashtext('reserva.empresa')::oid then 'reserva da empresa' "
+                                        "when f_chave_atendimento_produto(") + std::to_string(kEmpresa) + ")::oid then 'atendimento do produto' "
+                                        "else case when l.objsubid = 1 then 'produto da nota' else l.classid::text end end || ']' "
+                                        "from pg_locks l where l.pid = a.pid and l.locktype = 'advisory' and not l.granted limit 1), '') || ' ' || "
+                                        "left(regexp_replace(query, '\\s+', ' ', 'g'), 50) from pg_stat_activity a "
+                                        "where datname = current_database() and state = 'active' and pid <> pg_backend_pid()";
+                PGresult *r = PQexec(c, consulta.c_str());
                 if (PQresultStatus(r) == PGRES_TUPLES_OK) {
                     const std::lock_guard<std::mutex> g(m_trava);
                     for (int i = 0; i < PQntuples(r); ++i) ++m_contagem[PQgetvalue(r, i, 0)];
