@@ -85,8 +85,9 @@ TEST_F(CarregamentosPedidosCTeDemonstracaoTest, NotaDaConferenciaCegaFaturaOCarr
 }
 
 // The dispatched loading of invoices 991401 to 991403: each invoice of an electronic operation
-// has its authorisation protocol, and each has its receivable title linked, so the loading can
-// be effectivated; none shows the empty date.
+// has its authorisation protocol, and each has its receivable title linked, with the invoice
+// number and the instalments' labels, so the loading can be effectivated; none shows the empty
+// date.
 TEST_F(CarregamentosPedidosCTeDemonstracaoTest, CarregamentoDespachadoPodeSerEfetivado)
 {
     const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select min(nfpvcarcod) from nf where nfempparcod = 1 and nfnum = 991401")));
@@ -99,6 +100,12 @@ TEST_F(CarregamentosPedidosCTeDemonstracaoTest, CarregamentoDespachadoPodeSerEfe
               0);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfpvcarcod = :0 and nfempparcod = 1 "
                                     "and not exists (select 1 from cpr where cprnfcod = nfcod and cprempparcod = nfempparcod)"),
+                     carregamento),
+              0);
+    // the split documents take the invoice number and the instalment label from them
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf join cpr on cprnfcod = nfcod and cprempparcod = nfempparcod"
+                                    " join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod where nfpvcarcod = :0"
+                                    " and nfempparcod = 1 and (coalesce(cpr_notafiscal, '') <> nfnum::text or coalesce(trim(cprpgparc), '') = '')"),
                      carregamento),
               0);
     // the removal list shows each invoice's issue date

@@ -194,6 +194,69 @@ TEST_F(CodigosEMarcasPorTeclasTest, EfetivacaoMarcaODocumentoComEspaco)
     RespondedorDialogos::instancia().limpar();
 }
 
+// Efetivação (364071) of the dispatched loading 19: Selecionar, a double click on the loading
+// and on invoice 991401, Alt+E: its instalment shows its number and label; "&Inserir" makes a
+// document that carries both; account and cost centre 10 typed (described, no list), Efetivar,
+// Sim: the document stored has them, so the settlement finds it by the invoice number.
+TEST_F(CodigosEMarcasPorTeclasTest, EfetivacaoDoDespachadoLevaNotaEParcela)
+{
+    const int carregamento = ValorInteiro(SelecionarValor(QStringLiteral("select min(nfpvcarcod) from nf where nfempparcod = 1 and nfnum = 991401")));
+    ASSERT_GT(carregamento, 0);
+    auto *janela = AbrirPelaChave<TFormEf>("formef");
+    ASSERT_NE(janela, nullptr) << Usuario::dialogos().toStdString();
+    janela->resize(1366, 740);
+    Usuario u(janela);
+    auto &r = RespondedorDialogos::instancia();
+    r.limpar();
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbSelecionar")));
+    const int linhaCar = LinhaCom(janela->DBGridCar, QString::number(carregamento));
+    ASSERT_GE(linhaCar, 0) << Usuario::dialogos().toStdString();
+    ASSERT_TRUE(u.duploClique(janela->DBGridCar, janela->DBGridCar->model()->index(linhaCar, 1)));
+    QTableView *notas = janela->DBGrid3;
+    const int linhaNota = LinhaCom(notas, QStringLiteral("991401"));
+    ASSERT_GE(linhaNota, 0) << Usuario::dialogos().toStdString();
+    ASSERT_TRUE(u.duploClique(notas, notas->model()->index(linhaNota, 2)));
+    ASSERT_EQ(notas->model()->index(linhaNota, 0).data().toString().trimmed(), QStringLiteral("X"));
+    u.atalho(u'E');
+    ASSERT_EQ(janela->PageControl1->currentIndex(), 2) << Usuario::dialogos().toStdString();
+    ASSERT_EQ(u.linhas(QStringLiteral("DBGridCPRPG")), 1);
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridCPRPG"), 0, QStringLiteral("N.Fiscal")), QStringLiteral("991401"));
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridCPRPG"), 0, QStringLiteral("Parcela")), QStringLiteral("1/1"));
+
+    ASSERT_TRUE(u.clicar(QStringLiteral("bbImprExtPro")));
+    Usuario::processar();
+    ASSERT_EQ(u.linhas(QStringLiteral("DBGridDoc")), 1) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridDoc"), 0, QStringLiteral("N.Fiscal")), QStringLiteral("991401"));
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridDoc"), 0, QStringLiteral("Parcela")), QStringLiteral("1/1"));
+    // account and cost centre typed in their cells and left with Tab: described, no list
+    const QAbstractItemModel *m = janela->DBGridDoc->model();
+    const auto coluna = [m](const QString &titulo) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == titulo) return c;
+        return -1;
+    };
+    ContadorListas listas;
+    for (const char *titulo : {"Cód.Conta", "Cód.C.Custo"}) {
+        const int c = coluna(QString::fromUtf8(titulo));
+        ASSERT_GE(c, 0) << titulo;
+        ASSERT_TRUE(u.clicarCelula(janela->DBGridDoc, m->index(0, c))) << titulo;
+        u.digitar(QStringLiteral("10"));
+        u.tab();
+    }
+    EXPECT_EQ(listas.listas, 0) << Usuario::dialogos().toStdString();
+    EXPECT_EQ(u.celula(QStringLiteral("DBGridDoc"), 0, QStringLiteral("Centro de Custo")), QStringLiteral("COMERCIAL"));
+
+    r.responder(QStringLiteral("Sim"));
+    ASSERT_TRUE(u.clicar(QStringLiteral("tbGravar")));
+    Usuario::processar();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccarcod = :0 and doc_notafiscal = '991401' and docparc = '1/1'"
+                                    " and doc_conta_id = 10 and doc_cc_id = 10"),
+                     carregamento),
+              1)
+        << Usuario::dialogos().toStdString();
+    r.limpar();
+}
+
 // Folha (364087): "Novo", "2026 - 12"; a click on 2704's box unmarks it, the arrow keys to
 // 2703 and Space mark 2703, 2704 left unmarked; saved so.
 TEST_F(CodigosEMarcasPorTeclasTest, FolhaMarcaPeloCliqueESetaEEspaco)

@@ -18,10 +18,11 @@ TFormRetNFCar::TFormRetNFCar(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormRetNFCar"));
     setWindowTitle(QStringLiteral("EXCLUSÃO DE NOTA FISCAL DE CARREGAMENTO [v17.10.05.01]"));
-    const TPainelRetirada p = MontarJanelaRetirada(this, "Retira as notas marcadas do carregamento", "GradeNotas",
-                                                   {QString(), QStringLiteral("Número"), QStringLiteral("série"), QStringLiteral("Cliente"),
-                                                    QStringLiteral("."), QStringLiteral("Dt. Emissão")},
-                                                   4, {QStringLiteral("Busca de Notas"), QStringLiteral("Nota não encontrada."), true});
+    m_painel = MontarJanelaRetirada(this, "Retira as notas marcadas do carregamento", "GradeNotas",
+                                    {QString(), QStringLiteral("Número"), QStringLiteral("série"), QStringLiteral("Cliente"), QStringLiteral("."),
+                                     QStringLiteral("Dt. Emissão")},
+                                    4, {QStringLiteral("Busca de Notas"), QStringLiteral("Nota não encontrada."), true});
+    const TPainelRetirada &p = m_painel;
     EditCarregamento = p.EditCarregamento;
     LabelCodigo = p.LabelCodigo;
     LabelStatus = p.LabelStatus;
@@ -57,17 +58,12 @@ bool TFormRetNFCar::AbrirCarregamento(int carcod)
                                       QVariantList{QString::number(carcod), EmpresaAtual})
                             ->vazia();
     m_carcod = achou ? carcod : 0;
-    const auto q = AbrirConsulta(QStringLiteral("select carsta, coalesce(t.parcod, 0) as transcod, coalesce(t.pardes, '') as transdes,"
-                                                " coalesce(m.parcod, 0) as mcod, coalesce(m.pardes, '') as mdes, coalesce(veides, '') as veides"
+    const auto q = AbrirConsulta(QStringLiteral("select carsta, t.parcod as transcod, t.pardes as transdes, m.parcod as mcod, m.pardes as mdes, veides"
                                                 " from car left join par t on t.parcod = carparcod left join vei on veicod = carveicod"
                                                 " left join par m on m.parcod = veimotcod where carcod = :0 and carempparcod = :1"),
                                  QVariantList{m_carcod, EmpresaAtual});
-    const bool mostra = m_carcod > 0 && !q->vazia();
-    LabelCodigo->setText(mostra ? QStringLiteral("%1").arg(m_carcod, 6, 10, QLatin1Char('0')) : QString());
-    LabelStatus->setText(mostra ? q->texto(QStringLiteral("carsta")).trimmed() : QString());
-    LabelTransportadora->setText(mostra ? q->texto(QStringLiteral("transcod")) + QStringLiteral(" ") + q->texto(QStringLiteral("transdes")) : QString());
-    LabelMotorista->setText(mostra ? q->texto(QStringLiteral("mcod")) + QStringLiteral(" ") + q->texto(QStringLiteral("mdes")) : QString());
-    LabelVeiculo->setText(mostra ? q->texto(QStringLiteral("veides")) : QString());
+    if (q->vazia()) m_carcod = 0;
+    MostrarCarregamentoRetirada(m_painel, m_carcod, q.get());
     abrirNotas();
     tbRetirar->setEnabled(m_carcod > 0);
     return m_carcod > 0;
@@ -102,10 +98,16 @@ void TFormRetNFCar::tbRetirarClick()
 {
     if (!exigirDireito(TDireito::Alterar)) return;
     if (m_carcod <= 0) return;
+    // nothing marked is said before the question, not after it
+    const QList<int> marcadas = NotasMarcadas();
+    if (marcadas.isEmpty()) {
+        MostrarMensagem(kMensagemMarqueNotaRetirada, tmAdvertencia);
+        return;
+    }
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja retirar essa(s) nota(s) desse carregamento?"), tmConfirmacao) != mrYes) return;
     TResultadoRetiradaNotas r;
     try {
-        r = RetirarNotasCarregamento(m_carcod, EmpresaAtual, NotasMarcadas(), ParceiroUsuarioLogado);
+        r = RetirarNotasCarregamento(m_carcod, EmpresaAtual, marcadas, ParceiroUsuarioLogado);
     } catch (const Excecao &e) {
         MostrarMensagem(e.mensagem(), tmAdvertencia);
         return;

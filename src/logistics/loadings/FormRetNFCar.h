@@ -3,6 +3,7 @@
 // invoices with an open instalment; "&Retirar" takes the marked ones out (RetirarNotasCarregamento)
 // and the loading is excluded when its last invoice leaves.
 #include "framework/forms/FormBase.h"
+#include "logistics/loadings/JanelaRetirada.h"
 #include "logistics/loadings/RetiradaNotasCarregamento.h"
 
 class QLabel;
@@ -34,6 +35,7 @@ public:
     QToolButton *tbRetirar = nullptr;
 
 private:
+    TPainelRetirada m_painel;
     void abrirNotas();
     int m_carcod = 0;
     QList<TNotaRetirada> m_notas;

@@ -18,8 +18,9 @@ TFormRetPedCar::TFormRetPedCar(QWidget *pai) : TFormBase(pai)
 {
     setObjectName(QStringLiteral("FormRetPedCar"));
     setWindowTitle(QStringLiteral("EXCLUSÃO DE PEDIDO DE CARREGAMENTO [v21.06.22.01]"));
-    const TPainelRetirada p = MontarJanelaRetirada(this, "Retira os pedidos marcados do carregamento", "GradePedidos",
-                                                   {QString(), QStringLiteral("Pedido"), QStringLiteral("Cliente"), QStringLiteral(".")}, 3);
+    m_painel = MontarJanelaRetirada(this, "Retira os pedidos marcados do carregamento", "GradePedidos",
+                                    {QString(), QStringLiteral("Pedido"), QStringLiteral("Cliente"), QStringLiteral(".")}, 3);
+    const TPainelRetirada &p = m_painel;
     EditCarregamento = p.EditCarregamento;
     LabelCodigo = p.LabelCodigo;
     LabelStatus = p.LabelStatus;
@@ -63,11 +64,7 @@ bool TFormRetPedCar::AbrirCarregamento(int carcod)
                                                 " (select usuempempparcod from usuemp where usuempfunparcod = :2))"),
                                  {carcod, EmpresaAtual, ParceiroUsuarioLogado});
     m_carcod = q->vazia() ? 0 : carcod;
-    LabelCodigo->setText(m_carcod ? QStringLiteral("%1").arg(m_carcod, 6, 10, QLatin1Char('0')) : QString());
-    LabelStatus->setText(m_carcod ? q->texto(QStringLiteral("carsta")) : QString());
-    LabelTransportadora->setText(m_carcod ? q->texto(QStringLiteral("transcod")) + QStringLiteral(" ") + q->texto(QStringLiteral("transdes")) : QString());
-    LabelMotorista->setText(m_carcod ? q->texto(QStringLiteral("mcod")) + QStringLiteral(" ") + q->texto(QStringLiteral("mdes")) : QString());
-    LabelVeiculo->setText(m_carcod ? q->texto(QStringLiteral("veides")) : QString());
+    MostrarCarregamentoRetirada(m_painel, m_carcod, q.get());
     abrirPedidos();
     tbRetirar->setEnabled(m_carcod > 0);
     return m_carcod > 0;

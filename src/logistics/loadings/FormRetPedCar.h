@@ -3,6 +3,7 @@
 // its orders with a tick column; "&Retirar" takes the ticked ones out in one transaction
 // (RetirarPedidosCarregamento) and excludes the loading when its last order leaves.
 #include "framework/forms/FormBase.h"
+#include "logistics/loadings/JanelaRetirada.h"
 
 #include <QList>
 
@@ -40,6 +41,7 @@ public:
     QToolButton *tbRetirar = nullptr;
 
 private:
+    TPainelRetirada m_painel;
     void abrirPedidos();
     int m_carcod = 0;
 };

@@ -3,7 +3,9 @@
 #include "framework/forms/Ajuda.h"
 #include "framework/grid/BuscaColuna.h"
 #include "framework/crud/BarraCadastro.h"
+#include "framework/db/Consulta.h"
 #include "framework/forms/FormBase.h"
+#include "framework/grid/GridCustomizado.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -22,6 +24,13 @@ QLabel *rotuloRetirada(QWidget *pai, const char *nome)
     auto *l = new QLabel(pai);
     l->setObjectName(QString::fromLatin1(nome));
     return l;
+}
+
+// A party of the loading as "code name", blank when the loading has none.
+QString parceiroRetirada(const TConsulta &q, const char *codigo, const char *nome)
+{
+    const int parcod = q.inteiro(QLatin1String(codigo));
+    return parcod > 0 ? QString::number(parcod) + QLatin1Char(' ') + q.texto(QLatin1String(nome)).trimmed() : QString();
 }
 } // namespace
 
@@ -64,14 +73,27 @@ TPainelRetirada MontarJanelaRetirada(TFormBase *janela, const char *dicaRetirar,
         v->addWidget(p.Progresso);
     }
     QObject::connect(BotaoBarra(janela, QStringLiteral("tbSair")), &QToolButton::clicked, janela, &QWidget::close);
-    QObject::connect(p.Grade, &QTableWidget::cellDoubleClicked, janela, [grade = p.Grade](int linha, int) { AlternarMarcaRetirada(grade, linha); });
     QObject::connect(p.Grade->horizontalHeader(), &QHeaderView::sectionClicked, janela,
                      [grade = p.Grade, barra = p.Progresso, opcoes](int coluna) {
                          if (coluna == 0) MarcarTodosRetirada(grade, barra);
                          else if (!opcoes.tituloBusca.isEmpty()) BuscarNaColunaTabela(grade, coluna, opcoes.tituloBusca, opcoes.naoEncontrado);
                      });
+    // the double click and Space flip the current row through the framework's mark column
+    TGridCustomizado::DaGrade(p.Grade)->DefinirColunaMarcacao(0, [grade = p.Grade](int linha) { AlternarMarcaRetirada(grade, linha); },
+                                                              [grade = p.Grade, barra = p.Progresso] { MarcarTodosRetirada(grade, barra); });
     p.tbRetirar->setEnabled(false);
     return p;
+}
+
+void MostrarCarregamentoRetirada(const TPainelRetirada &p, int carcod, const TConsulta *q)
+{
+    const bool mostra = carcod > 0 && q && !q->vazia();
+    if (mostra) p.EditCarregamento->setText(QString::number(carcod));
+    p.LabelCodigo->setText(mostra ? QStringLiteral("%1").arg(carcod, 6, 10, QLatin1Char('0')) : QString());
+    p.LabelStatus->setText(mostra ? q->texto(QStringLiteral("carsta")).trimmed() : QString());
+    p.LabelTransportadora->setText(mostra ? parceiroRetirada(*q, "transcod", "transdes") : QString());
+    p.LabelMotorista->setText(mostra ? parceiroRetirada(*q, "mcod", "mdes") : QString());
+    p.LabelVeiculo->setText(mostra ? q->texto(QStringLiteral("veides")).trimmed() : QString());
 }
 
 void AlternarMarcaRetirada(QTableWidget *grade, int linha)

@@ -10,6 +10,7 @@ class QLineEdit;
 class QProgressBar;
 class QTableWidget;
 class QToolButton;
+class TConsulta;
 class TFormBase;
 
 struct TPainelRetirada {
@@ -29,11 +30,17 @@ struct TOpcoesRetirada {
 };
 
 // Builds the window's parts in its body (the grid named nomeGrade with the titles, the column
-// colunaLarga stretched); "&Buscar", "&Retirar" and "&Sair", Enter in the code box, a double
-// click and the tick column's title are bound to the window's handlers. "&Retirar" alters the
-// loading: it stays disabled without the alter right.
+// colunaLarga stretched); "&Buscar", "&Retirar" and "&Sair" and Enter in the code box are bound
+// to the window's handlers. The tick column marks as every mark list does: a double click on a
+// row or Space flips it, a click on its title ticks all. "&Retirar" alters the loading: it stays
+// disabled without the alter right.
 TPainelRetirada MontarJanelaRetirada(TFormBase *janela, const char *dicaRetirar, const char *nomeGrade, const QStringList &titulos,
                                      int colunaLarga, const TOpcoesRetirada &opcoes = {});
+
+// Shows the loading opened (carcod above 0, its row in q: carsta, transcod, transdes, mcod, mdes,
+// veides) or none: the code box holds the code, the code panel "000000"; a carrier or driver the
+// loading has not is shown blank.
+void MostrarCarregamentoRetirada(const TPainelRetirada &p, int carcod, const TConsulta *q);
 
 void AlternarMarcaRetirada(QTableWidget *grade, int linha);
 // Ticks every row, or unticks every row when the title already reads "X"; the bar advances

@@ -56,7 +56,7 @@ bool DesligarNotaCarregamento(const TConexaoServico &conexao, int nfcod, int emp
 
 TResultadoRetiradaNotas RetirarNotasCarregamento(int carcod, int empresa, const QList<int> &notas, int usuario, TBancoDados *banco)
 {
-    if (notas.isEmpty()) throw Excecao(QStringLiteral("Marque ao menos uma nota fiscal para retirar do carregamento."));
+    if (notas.isEmpty()) throw Excecao(kMensagemMarqueNotaRetirada);
     const TConexaoServico conexao(banco);
     static const int dono = 0;
     TTransacaoServico transacao(conexao, &dono);

@@ -14,6 +14,7 @@
 
 inline const QString kTextoCarregamentoSemNotas =
     QStringLiteral("Carregamento excluido em 'Retirar nota de Carregamento'. Não há mais notas nesse carregamento.");
+inline const QString kMensagemMarqueNotaRetirada = QStringLiteral("Marque ao menos uma nota fiscal para retirar do carregamento.");
 
 struct TNotaRetirada {
     int nfcod = 0;

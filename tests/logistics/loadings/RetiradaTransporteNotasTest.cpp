@@ -9,6 +9,8 @@
 #include "logistics/loadings/RetiradaNotasCarregamento.h"
 #include "support/EscolhaPesquisa.h"
 #include "support/JanelaTeste.h"
+#include "support/MouseJanela.h"
+#include "support/Usuario.h"
 
 #include <QHeaderView>
 #include <QInputDialog>
@@ -185,6 +187,92 @@ TEST_F(RetiradaNotasTest, BuscaDeCarregamentoENaColuna)
     EXPECT_EQ(janela.ProgressBar1->value(), 99);   // 3 x 33
     EXPECT_EQ(janela.GradeNotas->currentRow(), 0);
     EXPECT_TRUE(janela.GradeNotas->item(2, 0)->text() == QStringLiteral("X"));
+}
+
+// As the user works it: Alt+B, a click on the status cell of a loading in the list and Enter
+// open that loading with its code in the code box (also over a code typed before); a loading
+// without a carrier shows none; a click on a mark cell and Space mark, Space again unmarks, a
+// double click flips; Alt+R with nothing marked says so without asking first.
+TEST_F(RetiradaNotasTest, JanelaPorTeclasECliques)
+{
+    for (int n = 1; n <= 3; ++n) {
+        Nota(n, ClienteA, 100 + n);
+        Parcela(n, ClienteA, QStringLiteral("A"));
+    }
+    const int car = CarregamentoFaturado({1, 2});
+    const int outro = CarregamentoFaturado({3});
+    ExecutarComando(QStringLiteral("update vei set veimotcod = :0 where veicod = :1"), QVariantList{Motorista, Veiculo});
+    ExecutarComando(QStringLiteral("update car set carparcod = :0, carveicod = :1 where carcod = :2"), QVariantList{Transportadora, Veiculo, outro});
+    TFormRetNFCar janela;
+    AbrirComTodosOsDireitos(janela);
+    ::Usuario u(&janela);
+    auto &r = RespondedorDialogos::instancia();
+
+    // the carrier's loading typed with Enter
+    ASSERT_TRUE(u.preencher(QStringLiteral("EditCarregamento"), QString::number(outro)));
+    u.enter();
+    EXPECT_EQ(u.texto(QStringLiteral("EditCarregamento")), QString::number(outro));
+    EXPECT_EQ(janela.LabelCodigo->text(), QStringLiteral("%1").arg(outro, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(janela.LabelTransportadora->text(), QStringLiteral("%1 TRANSPORTADORA").arg(Transportadora));
+    EXPECT_EQ(janela.LabelMotorista->text(), QStringLiteral("%1 MOTORISTA").arg(Motorista));
+    EXPECT_EQ(janela.LabelVeiculo->text(), QStringLiteral("CAMINHAO"));
+
+    // the other one from the search dialog, by a click on its status cell and Enter
+    bool listou = false;
+    r.responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormPesquisa *>(d);
+        ASSERT_TRUE(f);
+        int linha = -1;
+        for (int l = 0; l < f->DBGridB->model()->rowCount(); ++l)
+            if (f->DBGridB->model()->index(l, 0).data().toInt() == car) linha = l;
+        ASSERT_GE(linha, 0);
+        ASSERT_NE(linha, 0) << "the newest loading comes first";
+        listou = true;
+        const QModelIndex status = f->DBGridB->model()->index(linha, 1);
+        CliqueComoUsuario(f->DBGridB->viewport(), f->DBGridB->visualRect(status).center());
+        QTest::keyClick(f->DBGridB, Qt::Key_Return);
+    });
+    u.atalho(u'B');
+    EXPECT_TRUE(listou);
+    EXPECT_EQ(u.texto(QStringLiteral("EditCarregamento")), QString::number(car));
+    EXPECT_EQ(janela.LabelCodigo->text(), QStringLiteral("%1").arg(car, 6, 10, QLatin1Char('0')));
+    EXPECT_EQ(janela.LabelStatus->text(), QStringLiteral("FT"));
+    EXPECT_EQ(janela.LabelTransportadora->text(), QString()) << "no carrier on the loading";
+    EXPECT_EQ(janela.LabelMotorista->text(), QString()) << "no vehicle, so no driver";
+    ASSERT_EQ(u.linhas(QStringLiteral("GradeNotas")), 2);
+
+    // nothing marked: said before any question, nothing removed
+    r.limpar();
+    r.responder(QStringLiteral("OK"));
+    u.atalho(u'R');
+    EXPECT_EQ(r.textos().size(), 1) << ::Usuario::dialogos().toStdString();
+    EXPECT_EQ(r.ultimoTexto().trimmed(), kMensagemMarqueNotaRetirada);
+    EXPECT_EQ(CarregamentoNota(Codigo(1)), car);
+
+    // a click on the second row's mark, Space: marked; Space again: unmarked; once more: marked
+    ASSERT_TRUE(u.clicarCelula(QStringLiteral("GradeNotas"), 1, 0));
+    EXPECT_EQ(janela.GradeNotas->currentRow(), 1);
+    EXPECT_EQ(u.celula(QStringLiteral("GradeNotas"), 1, 0), QString()) << "a click alone marks nothing";
+    for (const char *esperado : {"X", "", "X"}) {
+        u.tecla(Qt::Key_Space);
+        EXPECT_EQ(u.celula(QStringLiteral("GradeNotas"), 1, 0), QString::fromLatin1(esperado));
+        EXPECT_EQ(janela.GradeNotas->currentRow(), 1);
+    }
+    EXPECT_EQ(u.celula(QStringLiteral("GradeNotas"), 0, 0), QString());
+    // a double click on the first row's number flips it once, twice back
+    ASSERT_TRUE(u.duploCliqueCelula(QStringLiteral("GradeNotas"), 0, 1));
+    EXPECT_EQ(u.celula(QStringLiteral("GradeNotas"), 0, 0), QStringLiteral("X"));
+    ASSERT_TRUE(u.duploCliqueCelula(QStringLiteral("GradeNotas"), 0, 1));
+    EXPECT_EQ(u.celula(QStringLiteral("GradeNotas"), 0, 0), QString());
+
+    // Alt+R with invoice 2 marked asks, and takes out only that one
+    r.responder(QStringLiteral("Sim"));
+    u.atalho(u'R');
+    EXPECT_EQ(r.ultimoTexto().trimmed(), QStringLiteral("Tem certeza que deseja retirar essa(s) nota(s) desse carregamento?"));
+    EXPECT_EQ(CarregamentoNota(Codigo(2)), 0);
+    EXPECT_EQ(CarregamentoNota(Codigo(1)), car);
+    ASSERT_EQ(u.linhas(QStringLiteral("GradeNotas")), 1);
+    EXPECT_EQ(u.celula(QStringLiteral("GradeNotas"), 0, 1), QStringLiteral("1"));
 }
 
 class TransporteNotasTest : public NotasCarregamentoTeste {
