@@ -78,6 +78,20 @@ protected:
         }
         return {};
     }
+    // The invoice picker shown, every date listed ("Qualquer Data", "Selecionar"), the steps run
+    // on it while it is open.
+    static void abrirSeletor(TFormCTeIncluirNF &picker, const std::function<void(TFormCTeIncluirNF &, Usuario &)> &passos)
+    {
+        RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+            auto *aberto = qobject_cast<TFormCTeIncluirNF *>(d);
+            ASSERT_TRUE(aberto);
+            Usuario u(aberto);
+            u.clicar(aberto->cbQualquerData->text().remove(u'&'));
+            u.clicar(aberto->bbSelecionar->text().remove(u'&'));
+            passos(*aberto, u);
+        });
+        picker.exec();
+    }
 };
 
 TEST_F(RegistroCTeTest, GrupoDeTributacaoICMSNotasEParcelas)
@@ -484,12 +498,8 @@ TEST_F(RegistroCTeTest, SeletorDeNotasMarcaComCliqueEspacoDuploCliqueETitulo)
     notaAutorizada(722);
     QStringList passos;
     bool editor = false;
-    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
-        auto *picker = qobject_cast<TFormCTeIncluirNF *>(d);
-        ASSERT_TRUE(picker);
-        Usuario u(picker);
-        u.clicar(picker->cbQualquerData->text().remove(u'&'));
-        u.clicar(picker->bbSelecionar->text().remove(u'&'));
+    TFormCTeIncluirNF picker(QStringLiteral("C"), {}, Cliente);
+    abrirSeletor(picker, [&](TFormCTeIncluirNF &aberto, Usuario &u) {
         const QString grade = QStringLiteral("DBGridNFIncluir");
         auto marca = [&](int linha) { return u.marca(grade, linha) == Qt::Checked ? QStringLiteral("X") : QString(); };
         auto marcas = [&] { return marca(0) + u'|' + marca(1); };
@@ -505,8 +515,8 @@ TEST_F(RegistroCTeTest, SeletorDeNotasMarcaComCliqueEspacoDuploCliqueETitulo)
         passos << marcas();
         u.clicarMarca(grade, 1);
         passos << marcas();
-        for (QLineEdit *e : picker->DBGridNFIncluir->viewport()->findChildren<QLineEdit *>()) editor = editor || e->isVisible();
-        const QHeaderView *titulo = picker->DBGridNFIncluir->horizontalHeader();
+        for (QLineEdit *e : aberto.DBGridNFIncluir->viewport()->findChildren<QLineEdit *>()) editor = editor || e->isVisible();
+        const QHeaderView *titulo = aberto.DBGridNFIncluir->horizontalHeader();
         for (int vez = 0; vez < 3; ++vez) {
             QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(titulo->sectionViewportPosition(0) + titulo->sectionSize(0) / 2, titulo->height() / 2));
@@ -514,8 +524,6 @@ TEST_F(RegistroCTeTest, SeletorDeNotasMarcaComCliqueEspacoDuploCliqueETitulo)
         }
         u.clicar(QStringLiteral("Incluir"));
     });
-    TFormCTeIncluirNF picker(QStringLiteral("C"), {}, Cliente);
-    picker.exec();
     EXPECT_EQ(passos, (QStringList{"2", "X|", "X|X", "|X", "|", "|X", "X|X", "|", "X|X"}));
     EXPECT_FALSE(editor);
     EXPECT_TRUE(picker.Confirmado);
@@ -548,17 +556,11 @@ TEST_F(RegistroCTeTest, SeletorNaoOfereceNotaDeOutroCTe)
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nome);
         QStringList numeros;
-        RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
-            auto *picker = qobject_cast<TFormCTeIncluirNF *>(d);
-            ASSERT_TRUE(picker);
-            Usuario u(picker);
-            u.clicar(picker->cbQualquerData->text().remove(u'&'));
-            u.clicar(picker->bbSelecionar->text().remove(u'&'));
+        TFormCTeIncluirNF picker(QStringLiteral("C"), k.ja, Cliente, k.cte);
+        abrirSeletor(picker, [&](TFormCTeIncluirNF &, Usuario &u) {
             for (int l = 0; l < u.linhas(QStringLiteral("DBGridNFIncluir")); ++l) numeros << u.celula(QStringLiteral("DBGridNFIncluir"), l, 1);
             u.clicar(QStringLiteral("Cancelar"));
         });
-        TFormCTeIncluirNF picker(QStringLiteral("C"), k.ja, Cliente, k.cte);
-        picker.exec();
         EXPECT_EQ(numeros, k.oferecidas);
     }
 }
