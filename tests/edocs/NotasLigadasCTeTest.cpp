@@ -106,6 +106,85 @@ TEST_F(NotasLigadasCTeTest, GravarNaoDesligaNotaNaoVistaEValorESomaDasLigadas)
     EXPECT_EQ(c.ctevlmerc, valorNotas({autorizada, nova, outra}));
 }
 
+// An invoice is carried by one CT-e at a time: a save whose grid holds an invoice another CT-e
+// not cancelled carries (taken after the picker listed it) is refused by number, series and
+// CT-e, and writes nothing (no CT-e, no instalment, no link moved); a cancelled CT-e's invoice
+// is taken; an invoice already on the CT-e keeps saving on edit.
+TEST_F(NotasLigadasCTeTest, GravarRecusaNotaDeOutroCTe)
+{
+    const int aberta = notaAutorizada(811), faturada = notaAutorizada(812), cancelada = notaAutorizada(813), propria = notaAutorizada(814);
+    const int cteAberto = inserirCTe(Decimal(100), {}, {aberta});
+    const int cteFaturado = inserirCTe(Decimal(100), {}, {faturada});
+    ExecutarComando(QStringLiteral("update cte set ctesta = 'FT', ctenum = 8121, cteserie = '1' where ctecod = :0"), cteFaturado);
+    const int cteCancelado = inserirCTe(Decimal(100), {}, {cancelada});
+    ExecutarComando(QStringLiteral("update cte set ctesta = 'EX' where ctecod = :0"), cteCancelado);
+    const int editado = inserirCTe(Decimal(100), {{Decimal(100), QDate(2027, 1, 10)}}, {propria});
+    auto nota = [](int nfcod) {
+        const auto q = AbrirConsulta(QStringLiteral("select nfnum, nfvl from nf where nfcod = :0"), nfcod);
+        return TNotaCTe{nfcod, q->inteiro(QStringLiteral("nfnum")), Cliente, EmpresaNormal, QStringLiteral("1"), {}, {}, {}, {},
+                        q->decimal(QStringLiteral("nfvl"))};
+    };
+    auto novo = [&](const QList<int> &notas) {
+        TDadosCTe c = TRegistroCTe::Novo(EmpresaNormal);
+        c.ctedestparcod = Cliente;
+        c.cteopnfcod = OpFrete;
+        c.ctedtemi = c.ctedtsai = QDate(2026, 12, 10);
+        c.ctevl = Decimal(150);
+        c.ctetccod = Cobranca;
+        c.parcelas = {TParcelaCTe{1, Cobranca, {}, Decimal(150), QDate(2027, 1, 10)}};
+        TRegistroCTe::AplicarGrupoTributacao(c);
+        QList<TNotaCTe> r;
+        for (int n : notas) r << nota(n);
+        TRegistroCTe::AdicionarNotas(c, r);
+        return c;
+    };
+    const QString estado = QStringLiteral("select (select count(*) from cte) || '/' || (select count(*) from cteplpg) || '/' || "
+                                          "(select string_agg(nfcod || ':' || coalesce(nfctecod, 0), ',' order by nfcod) from nf)");
+    struct Caso {
+        const char *nome;
+        std::function<TDadosCTe()> dados;
+        QString mensagem;   // "" saved
+    };
+    const QList<Caso> casos = {
+        {"new CT-e with an invoice of a CT-e in AA", [&] { return novo({aberta}); },
+         QStringLiteral("A nota 811 série 1 já está no CT-e %1 e não pode ser incluída neste CT-e.\r\n"
+                        "Remova-a da lista de notas antes de gravar.")
+             .arg(cteAberto)},
+        {"new CT-e with an invoice of a finished CT-e", [&] { return novo({cancelada, faturada}); },
+         QStringLiteral("A nota 812 série 1 já está no CT-e %1 e não pode ser incluída neste CT-e.\r\n"
+                        "Remova-a da lista de notas antes de gravar.")
+             .arg(cteFaturado)},
+        {"edited CT-e taking another CT-e's invoice", [&] {
+             TDadosCTe c = TRegistroCTe::Abrir(editado);
+             TRegistroCTe::AdicionarNotas(c, {nota(aberta)});
+             return c;
+         },
+         QStringLiteral("A nota 811 série 1 já está no CT-e %1 e não pode ser incluída neste CT-e.\r\n"
+                        "Remova-a da lista de notas antes de gravar.")
+             .arg(cteAberto)},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString antes = ValorTexto(SelecionarValor(estado));
+        TDadosCTe c = k.dados();
+        const int codigo = c.ctecod;
+        EXPECT_EQ(mensagemDe([&] { TRegistroCTe::Gravar(c); }).toStdString(), k.mensagem.toStdString());
+        EXPECT_EQ(ValorTexto(SelecionarValor(estado)), antes);
+        EXPECT_EQ(c.ctecod, codigo) << "a refused new CT-e keeps no code";
+    }
+
+    // a cancelled CT-e's invoice is taken by a new one; the edited CT-e keeps its own
+    TDadosCTe c = novo({cancelada});
+    EXPECT_EQ(mensagemDe([&] { TRegistroCTe::Gravar(c); }), QString());
+    EXPECT_EQ(ligadas(c.ctecod), QList<int>{cancelada});
+    TDadosCTe e = TRegistroCTe::Abrir(editado);
+    e.cteobs = QStringLiteral("EDITADO");
+    EXPECT_EQ(mensagemDe([&] { TRegistroCTe::Gravar(e); }), QString());
+    EXPECT_EQ(ligadas(editado), QList<int>{propria});
+    EXPECT_EQ(ligadas(cteAberto), QList<int>{aberta});
+    EXPECT_EQ(ligadas(cteFaturado), QList<int>{faturada});
+}
+
 // The XML of a CT-e carrying an invoice without NF-e record names it by number and series.
 TEST_F(NotasLigadasCTeTest, XMLRecusaNotaSemChavePeloNumero)
 {

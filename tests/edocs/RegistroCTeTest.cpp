@@ -78,6 +78,20 @@ protected:
         }
         return {};
     }
+    // The invoice picker shown, every date listed ("Qualquer Data", "Selecionar"), the steps run
+    // on it while it is open.
+    static void abrirSeletor(TFormCTeIncluirNF &picker, const std::function<void(TFormCTeIncluirNF &, Usuario &)> &passos)
+    {
+        RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+            auto *aberto = qobject_cast<TFormCTeIncluirNF *>(d);
+            ASSERT_TRUE(aberto);
+            Usuario u(aberto);
+            u.clicar(aberto->cbQualquerData->text().remove(u'&'));
+            u.clicar(aberto->bbSelecionar->text().remove(u'&'));
+            passos(*aberto, u);
+        });
+        picker.exec();
+    }
 };
 
 TEST_F(RegistroCTeTest, GrupoDeTributacaoICMSNotasEParcelas)
@@ -475,22 +489,20 @@ TEST_F(RegistroCTeTest, EscESairComCTeDigitadoPerguntam)
     EXPECT_EQ(r.naoEsperados(), 0);
 }
 
-// The invoice picker of "Adicionar Notas": Space and a double click tick a row once, the
-// title ticks them all; no editor opens.
-TEST_F(RegistroCTeTest, SeletorDeNotasMarcaComEspacoDuploCliqueETitulo)
+// The invoice picker of "Adicionar Notas": a click on the tick's cell, Space and a double
+// click tick a row once, the title ticks them all (and none when all are ticked); no editor
+// opens.
+TEST_F(RegistroCTeTest, SeletorDeNotasMarcaComCliqueEspacoDuploCliqueETitulo)
 {
     notaAutorizada(721);
     notaAutorizada(722);
     QStringList passos;
     bool editor = false;
-    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
-        auto *picker = qobject_cast<TFormCTeIncluirNF *>(d);
-        ASSERT_TRUE(picker);
-        Usuario u(picker);
-        u.clicar(picker->cbQualquerData->text().remove(u'&'));
-        u.clicar(picker->bbSelecionar->text().remove(u'&'));
+    TFormCTeIncluirNF picker(QStringLiteral("C"), {}, Cliente);
+    abrirSeletor(picker, [&](TFormCTeIncluirNF &aberto, Usuario &u) {
         const QString grade = QStringLiteral("DBGridNFIncluir");
-        auto marcas = [&] { return u.celula(grade, 0, 0) + u'|' + u.celula(grade, 1, 0); };
+        auto marca = [&](int linha) { return u.marca(grade, linha) == Qt::Checked ? QStringLiteral("X") : QString(); };
+        auto marcas = [&] { return marca(0) + u'|' + marca(1); };
         passos << QString::number(u.linhas(grade));
         u.espacoNaCelula(grade, 0, 1);
         passos << marcas();
@@ -498,19 +510,59 @@ TEST_F(RegistroCTeTest, SeletorDeNotasMarcaComEspacoDuploCliqueETitulo)
         passos << marcas();
         u.duploCliqueCelula(grade, 0, 0);
         passos << marcas();
-        for (QLineEdit *e : picker->DBGridNFIncluir->viewport()->findChildren<QLineEdit *>()) editor = editor || e->isVisible();
-        const QHeaderView *titulo = picker->DBGridNFIncluir->horizontalHeader();
-        QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(titulo->sectionViewportPosition(0) + titulo->sectionSize(0) / 2, titulo->height() / 2));
+        // a click in the middle of the tick's cell, as on the box itself
+        u.clicarCelula(grade, 1, 0);
         passos << marcas();
+        u.clicarMarca(grade, 1);
+        passos << marcas();
+        for (QLineEdit *e : aberto.DBGridNFIncluir->viewport()->findChildren<QLineEdit *>()) editor = editor || e->isVisible();
+        const QHeaderView *titulo = aberto.DBGridNFIncluir->horizontalHeader();
+        for (int vez = 0; vez < 3; ++vez) {
+            QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(titulo->sectionViewportPosition(0) + titulo->sectionSize(0) / 2, titulo->height() / 2));
+            passos << marcas();
+        }
         u.clicar(QStringLiteral("Incluir"));
     });
-    TFormCTeIncluirNF picker(QStringLiteral("C"), {}, Cliente);
-    picker.exec();
-    EXPECT_EQ(passos, (QStringList{"2", "X|", "X|X", "|X", "X|X"}));
+    EXPECT_EQ(passos, (QStringList{"2", "X|", "X|X", "|X", "|", "|X", "X|X", "|", "X|X"}));
     EXPECT_FALSE(editor);
     EXPECT_TRUE(picker.Confirmado);
     EXPECT_EQ(picker.Selecionadas().size(), 2);
+}
+
+// The picker offers only invoices no other CT-e carries: a CT-e not cancelled ("AA" or "FT")
+// keeps its invoices, a cancelled one's are free again, and the CT-e being edited keeps its own.
+TEST_F(RegistroCTeTest, SeletorNaoOfereceNotaDeOutroCTe)
+{
+    const int livre = notaAutorizada(741), aberta = notaAutorizada(742), faturada = notaAutorizada(743), cancelada = notaAutorizada(744),
+              propria = notaAutorizada(745);
+    Q_UNUSED(livre);
+    inserirCTe(Decimal(100), {}, {aberta});
+    ExecutarComando(QStringLiteral("update cte set ctesta = 'FT', ctenum = 7431, cteserie = '1' where ctecod = :0"),
+                    inserirCTe(Decimal(100), {}, {faturada}));
+    ExecutarComando(QStringLiteral("update cte set ctesta = 'EX' where ctecod = :0"), inserirCTe(Decimal(100), {}, {cancelada}));
+    const int editado = inserirCTe(Decimal(100), {}, {propria});
+    struct Caso {
+        const char *nome;
+        int cte;
+        QList<int> ja;
+        QStringList oferecidas;
+    };
+    const Caso casos[] = {
+        {"new CT-e", 0, {}, {"741", "744"}},
+        {"CT-e being edited", editado, {propria}, {"741", "744", "745"}},
+        {"CT-e being edited, its invoice removed from the grid", editado, {}, {"741", "744", "745"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nome);
+        QStringList numeros;
+        TFormCTeIncluirNF picker(QStringLiteral("C"), k.ja, Cliente, k.cte);
+        abrirSeletor(picker, [&](TFormCTeIncluirNF &, Usuario &u) {
+            for (int l = 0; l < u.linhas(QStringLiteral("DBGridNFIncluir")); ++l) numeros << u.celula(QStringLiteral("DBGridNFIncluir"), l, 1);
+            u.clicar(QStringLiteral("Cancelar"));
+        });
+        EXPECT_EQ(numeros, k.oferecidas);
+    }
 }
 
 // "Gerar XML" names the file written; "Imprimir" names the DACTE it wrote and opens it in the

@@ -4,8 +4,10 @@
 #include "estrada/EstradaTeste.h"
 
 #include "edocs/cte/EscritorCTe.h"
+#include "edocs/cte/SelecaoNotasCTe.h"
 #include "edocs/cte/ServicoCTe.h"
 #include "framework/core/Excecao.h"
+#include "framework/documents/ChaveNFe.h"
 #include "framework/db/Consulta.h"
 #include "logistics/conference/LiberacaoConfCega.h"
 #include "logistics/loadings/RetiradaNotasCarregamento.h"
@@ -141,6 +143,19 @@ TEST_F(CarregamentosPedidosCTeDemonstracaoTest, CTeAutorizadoTemNotasEXMLECertif
     EXPECT_EQ(d.chavesNFe.size(), 2);
     const QStringList estrutura = VerificarEstruturaCTe(EscreverCTe(d), false);
     EXPECT_TRUE(estrutura.isEmpty()) << estrutura.join(u'|').toStdString();
+    // a new CT-e of the same recipient is offered today's invoices no CT-e carries, never this
+    // one's
+    TFiltroNotasCTe f;
+    f.statusOperacao = QStringLiteral("C");
+    f.destinatario = ValorInteiro(SelecionarValor(QStringLiteral("select ctedestparcod from cte where ctecod = :0"), cte));
+    f.empresa = 1;
+    f.inicio = f.fim = QDate::currentDate();
+    QList<int> oferecidas;
+    for (const TNotaSelecaoCTe &n : SelecionarNotasCTe(f)) {
+        oferecidas << n.nota.nfnum;
+        EXPECT_TRUE(ValidarChaveNFe(n.nota.chave.right(44))) << n.nota.nfnum;
+    }
+    EXPECT_EQ(oferecidas, (QList<int>{31803, 31804}));
     // a new CT-e signs without a serial typed: the settings hold the NF-e's
     const QString serie = ValorTexto(SelecionarValor(QStringLiteral("select coalesce(trim(confcte_cert_num_serie), '') from confcte where confcteempparcod = 1")));
     EXPECT_FALSE(serie.isEmpty());

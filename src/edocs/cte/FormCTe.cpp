@@ -643,7 +643,7 @@ void TFormCTe::bbIncluirNotasClick()
     }
     QList<int> ja;
     for (const TNotaCTe &n : Dados.notas) ja << n.nfcod;
-    TFormCTeIncluirNF picker(EditOPNFSta->text().trimmed(), ja, Dados.ctedestparcod, this);
+    TFormCTeIncluirNF picker(EditOPNFSta->text().trimmed(), ja, Dados.ctedestparcod, Dados.ctecod, this);
     picker.exec();
     if (picker.Confirmado) IncluirNotas(picker.Selecionadas());
 }

@@ -24,7 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormCTeIncluirNF::TFormCTeIncluirNF(const QString &statusOperacao, const QList<int> &jaSelecionadas, int destinatario, QWidget *pai)
+TFormCTeIncluirNF::TFormCTeIncluirNF(const QString &statusOperacao, const QList<int> &jaSelecionadas, int destinatario, int cte, QWidget *pai)
     : QDialog(pai)
 {
     setWindowTitle(QStringLiteral("Incluir Notas no Conhecimento de Frete"));
@@ -32,6 +32,7 @@ TFormCTeIncluirNF::TFormCTeIncluirNF(const QString &statusOperacao, const QList<
     resize(1000, 560);
     m_filtro.statusOperacao = statusOperacao;
     m_filtro.jaSelecionadas = jaSelecionadas;
+    m_filtro.cte = cte;
     m_filtro.destinatario = destinatario;
     m_filtro.empresa = EmpresaAtual;
     auto *layout = new QVBoxLayout(this);
@@ -106,8 +107,14 @@ TFormCTeIncluirNF::TFormCTeIncluirNF(const QString &statusOperacao, const QList<
     layout->addLayout(botoes);
 
     connect(bbSelecionar, &QPushButton::clicked, this, &TFormCTeIncluirNF::bbSelecionarClick);
-    // a double click or Space ticks a row, the title all of them
-    TGridCustomizado::DaGrade(DBGridNFIncluir)->DefinirColunaMarcacao(0, [this](int linha) { Marcar(linha); });
+    // a click on the tick's cell, Space or a double click ticks a row, the title all of them
+    // (or none when all are ticked)
+    TGridCustomizado::DaGrade(DBGridNFIncluir)->DefinirColunaMarcacao(0, [this](int linha) { Marcar(linha); }, [this] {
+        bool todas = DBGridNFIncluir->rowCount() > 0;
+        for (int i = 0; i < DBGridNFIncluir->rowCount() && todas; ++i) todas = marcada(i);
+        for (int i = 0; i < DBGridNFIncluir->rowCount(); ++i)
+            if (QTableWidgetItem *item = DBGridNFIncluir->item(i, 0)) item->setCheckState(todas ? Qt::Unchecked : Qt::Checked);
+    });
     connect(bbIncluirItem, &QPushButton::clicked, this, [this] {
         Confirmado = true;
         accept();
@@ -150,6 +157,11 @@ void TFormCTeIncluirNF::bbSelecionarClick()
         for (int c = 0; c < valores.size(); ++c) {
             auto *item = new QTableWidgetItem(valores[c]);
             item->setForeground(m_notas[i].jaSelecionada ? QColor(Qt::darkGreen) : QColor(Qt::black));
+            // the tick is a check box the user flips; the other cells are read only
+            if (c == 0) {
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
             DBGridNFIncluir->setItem(i, c, item);
         }
     }
@@ -159,14 +171,20 @@ void TFormCTeIncluirNF::bbSelecionarClick()
 void TFormCTeIncluirNF::Marcar(int linha)
 {
     QTableWidgetItem *item = DBGridNFIncluir->item(linha, 0);
-    if (item) item->setText(item->text() == QLatin1String("X") ? QString() : QStringLiteral("X"));
+    if (item) item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+bool TFormCTeIncluirNF::marcada(int linha) const
+{
+    const QTableWidgetItem *item = DBGridNFIncluir->item(linha, 0);
+    return item && item->checkState() == Qt::Checked;
 }
 
 QList<TNotaCTe> TFormCTeIncluirNF::Selecionadas() const
 {
     QList<TNotaCTe> r;
     for (int i = 0; i < m_notas.size(); ++i)
-        if (DBGridNFIncluir->item(i, 0) && DBGridNFIncluir->item(i, 0)->text() == QLatin1String("X")) r << m_notas[i].nota;
+        if (marcada(i)) r << m_notas[i].nota;
     return r;
 }
 

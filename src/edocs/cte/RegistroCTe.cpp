@@ -265,20 +265,31 @@ void TRegistroCTe::Gravar(TDadosCTe &c)
                                        "on conflict (ctexmlctecod) do update set ctexmlaltusuparcod = excluded.ctexmlcadusuparcod, "
                                        "ctexmlalthorario = excluded.ctexmlcadhorario"),
                         {c.ctecod, ParceiroUsuarioLogado, agora});
-        // the links: an invoice linked now that the grid neither lists nor had listed (linked
-        // by another station meanwhile) is never dropped unseen; the save is refused naming it
+        // the links, the invoices linked now and those of the grid locked together in code
+        // order: an invoice linked now that the grid neither lists nor had listed (linked by
+        // another station meanwhile) is never dropped unseen, and an invoice of the grid that
+        // another CT-e not cancelled carries (taken meanwhile) is never taken from it; the
+        // save is refused naming it
         QList<int> grade;
         for (const TNotaCTe &n : c.notas) grade << n.nfcod;
-        const auto ligadas = AbrirConsulta(QStringLiteral("select nfcod, nfnum, nfserie from nf where nfctecod = :0 and nfctecod > 0 "
-                                                          "order by nfcod for update"),
-                                           c.ctecod);
+        const auto ligadas = AbrirConsulta(QStringLiteral("select nfcod, nfnum, nfserie, coalesce(nfctecod, 0) as nfctecod, "
+                                                          "(select o.ctesta from cte o where o.ctecod = nf.nfctecod) as outrosta from nf "
+                                                          "where nfctecod = :0 and nfctecod > 0 or nfcod = any(:1::integer[]) "
+                                                          "order by nfcod for update of nf"),
+                                           {c.ctecod, ArrayInteirosSQL(grade)});
         for (ligadas->primeiro(); !ligadas->eof(); ligadas->proximo()) {
-            const int nf = ligadas->inteiro(QStringLiteral("nfcod"));
-            if (grade.contains(nf) || c.notasLidas.contains(nf)) continue;
+            const int nf = ligadas->inteiro(QStringLiteral("nfcod")), dono = ligadas->inteiro(QStringLiteral("nfctecod"));
+            const QString numero = QString::number(ligadas->inteiro(QStringLiteral("nfnum"))), serie = ligadas->texto(QStringLiteral("nfserie")).trimmed();
+            if (dono > 0 && dono != c.ctecod && !ligadas->nulo(QStringLiteral("outrosta"))
+                && ligadas->texto(QStringLiteral("outrosta")).trimmed() != QLatin1String("EX"))
+                throw Excecao(QStringLiteral("A nota %1 série %2 já está no CT-e %3 e não pode ser incluída neste CT-e.\r\n"
+                                             "Remova-a da lista de notas antes de gravar.")
+                                  .arg(numero, serie)
+                                  .arg(dono));
+            if (dono != c.ctecod || grade.contains(nf) || c.notasLidas.contains(nf)) continue;
             throw Excecao(QStringLiteral("A nota %1 série %2 foi ligada a este CT-e depois que ele foi aberto e não está na lista de notas.\r\n"
                                          "Abra o CT-e novamente antes de gravar.")
-                              .arg(ligadas->inteiro(QStringLiteral("nfnum")))
-                              .arg(ligadas->texto(QStringLiteral("nfserie")).trimmed()));
+                              .arg(numero, serie));
         }
         ExecutarComando(QStringLiteral("update nf set nfctecod = 0 where nfctecod = :0 and not (nfcod = any(:1::integer[]))"),
                         {c.ctecod, ArrayInteirosSQL(grade)});

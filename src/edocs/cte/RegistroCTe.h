@@ -80,7 +80,9 @@ public:
     // Checks and writes (see above). A first save takes the code from cte_ctecod_seq and
     // stores number 0 and series "0" whatever was typed. Only the links read and removed from
     // the grid are dropped: an invoice linked meanwhile by another station refuses the save,
-    // named by number and series. The goods value written is the sum of the invoices linked.
+    // named by number and series, and so does an invoice of the grid another CT-e not
+    // cancelled carries (checked under the invoices' row locks). The goods value written is
+    // the sum of the invoices linked.
     static void Gravar(TDadosCTe &c);
     // Every invoice linked to the CT-e, with its NF-e record when it has one.
     static QList<TNotaCTe> NotasDoCTe(int ctecod);

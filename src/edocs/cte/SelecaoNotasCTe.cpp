@@ -14,8 +14,12 @@ QList<TNotaSelecaoCTe> SelecionarNotasCTe(const TFiltroNotasCTe &f)
         "select  nfcod,nfnum,nfserie,nfdtemi,nfparcod,pardes,nfempparcod,nfvl,coalesce(nfe_infprot_nprot, '') as nfe_infprot_nprot,"
         "coalesce(nfechave, '') as nfechave from nf join opnf on opnfcod = nfopnfcod join par on parcod = nfparcod and nfparcod = :0 "
         "left join nfe on nfenfcod = nfcod where opnfsta = any(cast(:1 as varchar[])) and nfempparcod = :2 and opnfnat = 'S' "
-        "and nftipoemissao = 'P' and nfsta <> 'EX'");
-    QVariantList p{f.destinatario, gerencial ? QStringLiteral("{G}") : QStringLiteral("{GC,C}"), f.empresa};
+        "and nftipoemissao = 'P' and nfsta <> 'EX' "
+        // an invoice another CT-e carries stays with it: taking it would leave that CT-e
+        // without the invoice it declares
+        "and (nfctecod is null or nfctecod <= 0 or nfctecod = :3 "
+        "or not exists (select 1 from cte o where o.ctecod = nf.nfctecod and o.ctesta <> 'EX'))");
+    QVariantList p{f.destinatario, gerencial ? QStringLiteral("{G}") : QStringLiteral("{GC,C}"), f.empresa, f.cte};
     if (!gerencial)
         sql += QStringLiteral(" and not(nfe_infprot_nprot is null) and length(nfe_infprot_nprot) > 0"
                               " and (nfe_infinut_nprot = '' or nfe_infinut_nprot is null) and (nfe_infdeneg_nprot = '' or nfe_infdeneg_nprot is null)");

@@ -1,6 +1,7 @@
 #pragma once
 // The invoices a CT-e may carry, as the picker lists them: the company's outgoing invoices
-// of the recipient, not cancelled; for a management CT-e (operation status "G") management
+// of the recipient, not cancelled, that no other CT-e carries (a cancelled CT-e's invoices are
+// free again, the CT-e being edited keeps its own); for a management CT-e (operation status "G") management
 // invoices, otherwise invoices of fiscal operations with an authorised NF-e neither voided nor
 // denied; filtered by a date range (emission, posting or departure), a number range and a
 // loading. Every value is bound.
@@ -13,6 +14,7 @@
 struct TFiltroNotasCTe {
     QString statusOperacao;   // the CT-e operation's opnfsta
     QList<int> jaSelecionadas;
+    int cte = 0;   // the CT-e being edited (0: a new one)
     int destinatario = 0;
     int empresa = 0;
     bool qualquerData = false;

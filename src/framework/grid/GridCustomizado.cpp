@@ -20,11 +20,23 @@
 namespace {
 const QString Marca = QStringLiteral("X");
 
+// A mark the user may flip, shown as a check box.
+bool MarcaEmCaixa(const QModelIndex &indice)
+{
+    return indice.isValid() && (indice.flags() & Qt::ItemIsUserCheckable) && (indice.flags() & Qt::ItemIsEnabled)
+           && indice.data(Qt::CheckStateRole).isValid();
+}
+
 // The mark cell flips, it is never typed into: no editor, whatever the grid's edit triggers.
-// It is drawn by the grid's own delegate (a window's row colours reach the mark too).
+// It is drawn by the grid's own delegate (a window's row colours reach the mark too). A mark
+// shown as a check box flips with a click anywhere on its cell, not only on the small box,
+// through the helper's routine (clicarNaCaixa), as Space flips it.
 class TDelegadoCelulaMarcacao : public QStyledItemDelegate {
 public:
-    explicit TDelegadoCelulaMarcacao(QTableView *grade) : QStyledItemDelegate(grade), m_grade(grade) {}
+    TDelegadoCelulaMarcacao(QTableView *grade, std::function<void(int)> clicarNaCaixa)
+        : QStyledItemDelegate(grade), m_grade(grade), m_clicarNaCaixa(std::move(clicarNaCaixa))
+    {
+    }
     QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override { return nullptr; }
     void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
     {
@@ -32,9 +44,21 @@ public:
         if (geral && geral != this) geral->paint(p, opcao, indice);
         else QStyledItemDelegate::paint(p, opcao, indice);
     }
+    bool editorEvent(QEvent *evento, QAbstractItemModel *modelo, const QStyleOptionViewItem &opcao, const QModelIndex &indice) override
+    {
+        const bool mouse = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease
+                           || evento->type() == QEvent::MouseButtonDblClick;
+        if (!mouse || !MarcaEmCaixa(indice)) return QStyledItemDelegate::editorEvent(evento, modelo, opcao, indice);
+        const auto *clique = static_cast<QMouseEvent *>(evento);
+        if (clique->button() != Qt::LeftButton || !opcao.rect.contains(clique->position().toPoint())) return false;
+        // the press and the double click are taken (the click before a double click flipped it)
+        if (evento->type() == QEvent::MouseButtonRelease && m_clicarNaCaixa) m_clicarNaCaixa(indice.row());
+        return true;
+    }
 
 private:
     QTableView *m_grade;
+    std::function<void(int)> m_clicarNaCaixa;
 };
 
 // The grid's current cell before a flip is current again after it: a window that shows its rows
@@ -73,7 +97,12 @@ TGridCustomizado *TGridCustomizado::DaGrade(QTableView *grade)
 
 void TGridCustomizado::semEditorNaMarcacao()
 {
-    if (m_colunaMarcacao >= 0) Grid->setItemDelegateForColumn(m_colunaMarcacao, new TDelegadoCelulaMarcacao(Grid));
+    if (m_colunaMarcacao < 0) return;
+    Grid->setItemDelegateForColumn(m_colunaMarcacao, new TDelegadoCelulaMarcacao(Grid, [this](int linha) {
+        // the press made the cell current; the routine flips the current row
+        const QModelIndex atual = Grid->currentIndex();
+        if (atual.isValid() && atual.row() == linha) MarcarDesmarcar();
+    }));
 }
 
 void TGridCustomizado::DefinirColunaMarcacao(int coluna, std::function<void(int)> marcarLinha, std::function<void()> marcarTodos)
@@ -103,6 +132,13 @@ TGridCustomizado::TGridCustomizado(QTableView *grade) : QObject(grade), Grid(gra
 
 bool TGridCustomizado::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // a double click on a check box's cell: its first click flipped it already
+    if ((evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick) && objeto == Grid->viewport()) {
+        const auto *clique = static_cast<QMouseEvent *>(evento);
+        const QModelIndex i = Grid->indexAt(clique->position().toPoint());
+        m_duploNaCaixa = evento->type() == QEvent::MouseButtonDblClick && MarcacaoAtiva && i.isValid() && i.column() == m_colunaMarcacao
+                         && MarcaEmCaixa(i);
+    }
     if (evento->type() == QEvent::MouseButtonPress && MarcacaoAtiva && objeto == Grid->viewport()) {
         const auto *clique = static_cast<QMouseEvent *>(evento);
         const QModelIndex i = Grid->indexAt(clique->position().toPoint());
@@ -168,6 +204,10 @@ void TGridCustomizado::TratarTecla(QChar &tecla)
 
 void TGridCustomizado::TratarDuploClique()
 {
+    if (m_duploNaCaixa) {
+        m_duploNaCaixa = false;
+        return;
+    }
     if (marcacaoLivre()) MarcarDesmarcar();
 }
 

@@ -14,7 +14,8 @@
 // selects whole rows), flips the row once; a click on the mark column's title marks all (and
 // unmarks all when all are marked); no editor ever opens on the mark cell; after a flip the
 // row and column that were current are current again (Down then Space marks the next row,
-// even where the window shows its rows anew). A grid whose marks
+// even where the window shows its rows anew); a mark shown as a check box also flips with a
+// click anywhere on its cell, and a double click there flips it once. A grid whose marks
 // the window keeps (a QTableWidget, a model of its own, a list in memory, a selection with
 // rules) gives its own row and "all" routines (DefinirColunaMarcacao with routines): the
 // helper decides when, the window flips.
@@ -67,6 +68,7 @@ private:
     void notificar();
     void semEditorNaMarcacao();
     int m_colunaMarcacao = -1;
+    bool m_duploNaCaixa = false;   // the double click under way is on a check box's cell
     std::function<void(int)> m_marcarLinha;
     std::function<void()> m_marcarTodos;
 };

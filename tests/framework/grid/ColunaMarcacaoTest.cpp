@@ -1,6 +1,7 @@
 // Mark columns kept by the window (a QTableWidget or a model of its own) go through
 // TGridCustomizado as the dataset grids do: a double click or Space flips a row once, the
-// title marks all, the mark cell never opens an editor.
+// title marks all, the mark cell never opens an editor; a mark shown as a check box also
+// flips with a click on its cell.
 #include "framework/grid/GridCustomizado.h"
 #include "support/JanelaTeste.h"
 #include "support/Usuario.h"
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +111,66 @@ TEST_F(ColunaMarcacaoTest, OTituloMarcaTodasEDesmarcaQuandoTodasMarcadas)
         QTest::mouseClick(titulo->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
         EXPECT_EQ(j.marcas(), (QStringList{QString(), QString(), QString()}));
     }
+}
+
+// A mark shown as a check box: a click anywhere on its cell (on the box or beside it) flips it
+// once through the window's routine, as Space does; a double click there flips it once; a
+// click on another cell only makes that row current; a mark the window made read-only stays.
+TEST_F(ColunaMarcacaoTest, MarcaEmCaixaViraComCliqueNaCelula)
+{
+    QWidget janela;
+    auto *l = new QVBoxLayout(&janela);
+    auto *t = new QTableWidget(3, 2, &janela);
+    t->setObjectName(QStringLiteral("grade"));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setColumnWidth(0, 120);   // room beside the box
+    for (int r = 0; r < 3; ++r) {
+        auto *marca = new QTableWidgetItem;
+        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (r == 2 ? Qt::NoItemFlags : Qt::ItemIsUserCheckable));
+        marca->setCheckState(Qt::Unchecked);
+        t->setItem(r, 0, marca);
+        t->setItem(r, 1, new QTableWidgetItem(QString::number(r)));
+    }
+    l->addWidget(t);
+    janela.resize(500, 300);
+    int chamadas = 0;
+    TGridCustomizado::DaGrade(t)->DefinirColunaMarcacao(0, [&](int linha) {
+        ++chamadas;
+        QTableWidgetItem *m = t->item(linha, 0);
+        if (m->flags() & Qt::ItemIsUserCheckable) m->setCheckState(m->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
+    Usuario u(&janela);
+    const QString g = QStringLiteral("grade");
+    auto marcas = [&] {
+        QString r;
+        for (int i = 0; i < 3; ++i) r += u.marca(g, i) == Qt::Checked ? u'X' : u'.';
+        return r;
+    };
+    struct Passo {
+        const char *gesto;
+        std::function<void()> fazer;
+        QString marcas;
+        int chamadas;
+    };
+    const QRect celula0 = t->visualRect(t->model()->index(0, 0));
+    const QList<Passo> passos = {
+        {"click beside the box", [&] { Usuario::clicarEm(t->viewport(), QPoint(celula0.right() - 10, celula0.center().y())); }, "X..", 1},
+        {"click on the box", [&] { u.clicarMarca(g, 0); }, "...", 2},
+        {"click on another cell", [&] { u.clicarCelula(g, 1, 1); }, "...", 2},
+        {"Space on the row", [&] { u.tecla(Qt::Key_Space); }, ".X.", 3},
+        {"double click on the mark", [&] { u.duploCliqueCelula(g, 0, 0); }, "XX.", 4},
+        {"double click on another cell", [&] { u.duploCliqueCelula(g, 1, 1); }, "X..", 5},
+        {"click on a read-only mark", [&] { u.clicarCelula(g, 2, 0); }, "X..", 5},
+    };
+    for (const Passo &p : passos) {
+        SCOPED_TRACE(p.gesto);
+        p.fazer();
+        Usuario::processar();
+        EXPECT_EQ(marcas(), p.marcas);
+        EXPECT_EQ(chamadas, p.chamadas);
+    }
+    EXPECT_EQ(t->currentRow(), 2);
 }
 
 TEST_F(ColunaMarcacaoTest, RotinaPropriaDeTodas)
