@@ -4,6 +4,7 @@
 #include "AjusteEstTeste.h"
 
 #include "framework/business/ProdutoEmbalagem.h"
+#include "framework/crud/PainelCadastro.h"
 #include "framework/output/RelatorioJasper.h"
 #include "registers/parties/CadastroSimplesTeste.h"
 #include "stock/adjustments/AjusteEstoque.h"
@@ -12,6 +13,10 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -189,6 +194,36 @@ TEST_F(FormAjusteEstTest, FecharPerguntaESalvaComOsMovimentos)
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from ajusteest where ajusteestmotivo = 'SOBRA' and ajusteestesp = 'GC'")), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from estmv where estmvhistorico = 'AJUSTE DE ESTOQUE' and estmvprocod = 71002")), 1);
     EXPECT_EQ(Saldos(), QStringLiteral("71001=100/50,71002=23/23"));
+    delete j;
+}
+
+// On a laptop screen the window opens with the item grid taking the free height under the
+// product panel and every column in view, up to the available stock: no scrolling sideways
+// to reach the quantity typed.
+TEST_F(FormAjusteEstTest, GradeDeItensOcupaAJanelaNaTelaDeNotebook)
+{
+    QPointer<TFormAjusteEst> j = abrir<TFormAjusteEst>();
+    NovoAjuste(j, QStringLiteral("TELA"), "G");
+    DigitarProduto(j, QStringLiteral("71002"));
+    DigitarItem(j, QStringLiteral("E"), QStringLiteral("5"));
+    ASSERT_EQ(j->DM->QAjusteEstI.quantidadeRegistros(), 1);
+    QCoreApplication::processEvents();
+    const QRect area = j->screen()->availableGeometry();
+    EXPECT_LE(j->frameGeometry().width(), area.width());
+    EXPECT_LE(j->frameGeometry().height(), area.height());
+    QTableView *grade = j->GridItens;
+    // the header's own height, no stretch left over between it and the items' group
+    EXPECT_LE(j->GroupBoxItens->geometry().top() - j->Painel->geometry().bottom(), 12);
+    EXPECT_GE(grade->viewport()->height(), 8 * grade->verticalHeader()->defaultSectionSize()) << grade->viewport()->height();
+    EXPECT_LE(grade->horizontalHeader()->length(), grade->viewport()->width());
+    EXPECT_FALSE(grade->horizontalScrollBar()->isVisible());
+    const int qtde = 8;   // "Quantidade"
+    ASSERT_EQ(grade->model()->headerData(qtde, Qt::Horizontal).toString(), QStringLiteral("Quantidade"));
+    const QRect celula = grade->visualRect(grade->model()->index(0, qtde));
+    EXPECT_TRUE(grade->viewport()->rect().contains(celula)) << celula.x() << "+" << celula.width();
+    EXPECT_EQ(grade->model()->index(0, qtde).data().toString(), QStringLiteral("5,00"));
+    resp.responder(QStringLiteral("Não"));
+    j->close();
     delete j;
 }
 

@@ -2,6 +2,7 @@
 // the refusals of the opening shown one after another, a bad filter code on its field.
 #include "InventarioTeste.h"
 
+#include "framework/input/TextoControle.h"
 #include "framework/output/RelatorioJasper.h"
 #include "stock/counts/ContagemInventario.h"
 #include "stock/counts/FrmCtrlContagemEst.h"
@@ -211,6 +212,30 @@ TEST_F(FrmCtrlContagemEstTest, EnterGravaEDesce)
     EXPECT_EQ(j->GridProdutos->currentIndex().row(), 1);
     EXPECT_EQ(j->GridProdutos->currentIndex().column(), 5);
     EXPECT_EQ(resp.naoEsperados(), 0);
+}
+
+// Every situation reads whole in its field at the size the window opens with, the filters of
+// "Inventário ROTATIVO" shown or not.
+TEST_F(FrmCtrlContagemEstTest, SituacaoInteiraNoCampo)
+{
+    QPointer<TFrmCtrlContagemEst> j = abrir<TFrmCtrlContagemEst>();
+    j->tbAbrir->click();
+    const int n = j->InventarioMostrado();
+    ASSERT_GT(n, 0) << resp.ultimoTexto().toStdString();
+    const int largura = j->width();
+    for (const bool rotativo : {false, true}) {
+        j->MostrarInventario(0);
+        if (j->CheckRotativo->isChecked() != rotativo) j->CheckRotativo->click();
+        for (const char *sta : {"AB", "FA", "FN"}) {
+            SCOPED_TRACE(std::string(sta) + (rotativo ? " rotativo" : ""));
+            ExecutarComando(QStringLiteral("update inventario set inv_sta = :1 where inv_id = :0"), {n, QString::fromLatin1(sta)});
+            j->MostrarInventario(n);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(j->width(), largura);
+            EXPECT_TRUE(j->EditSituacao->text().startsWith(QStringLiteral("Contagem "))) << j->EditSituacao->text().toStdString();
+            EXPECT_TRUE(TextoCabe(j->EditSituacao)) << j->EditSituacao->text().toStdString() << " in " << j->EditSituacao->width();
+        }
+    }
 }
 
 // "Inventário ROTATIVO" ticked shows the filters: the window stays within a 1366x768 screen

@@ -1,6 +1,7 @@
 #include "framework/crud/BarraStatus.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QLayout>
 #include <QMainWindow>
 
@@ -20,6 +21,7 @@ void TBarraStatus::adicionarPainel(int largura)
     p->setFixedWidth(largura);
     addWidget(p);
     m_paineis << p;
+    m_larguras << largura;
 }
 
 QLabel *TBarraStatus::painel(int indice) const { return indice >= 0 && indice < m_paineis.size() ? m_paineis[indice] : nullptr; }
@@ -35,6 +37,21 @@ void TBarraStatus::definirTextoPainel(int indice, const QString &texto)
     if (QLabel *p = painel(indice)) p->setText(texto);
 }
 
+namespace {
+int LarguraTextoPainel(const QLabel *p, const QString &texto)
+{
+    return p->fontMetrics().horizontalAdvance(texto) + 2 * p->frameWidth() + 2 * p->margin() + 8;
+}
+} // namespace
+
+void TBarraStatus::definirTextoPainelInteiro(int indice, const QString &texto)
+{
+    QLabel *p = painel(indice);
+    if (!p) return;
+    p->setText(texto);
+    p->setFixedWidth(std::max(m_larguras[indice], LarguraTextoPainel(p, texto)));
+}
+
 int TBarraStatus::larguraPainel(int indice) const
 {
     QLabel *p = painel(indice);
@@ -43,7 +60,10 @@ int TBarraStatus::larguraPainel(int indice) const
 
 void TBarraStatus::definirLarguraPainel(int indice, int largura)
 {
-    if (QLabel *p = painel(indice)) p->setFixedWidth(largura);
+    if (QLabel *p = painel(indice)) {
+        p->setFixedWidth(largura);
+        m_larguras[indice] = largura;
+    }
 }
 
 QStatusBar *CriarBarraStatus(QWidget *janela, const QList<int> &larguras)
@@ -80,7 +100,7 @@ bool DefinirLegendaPainel(QWidget *janela, int painel, const QString &texto)
     QLabel *p = PainelBarraStatus(janela, painel);
     if (!p) return false;
     p->setText(texto);
-    const int largura = p->fontMetrics().horizontalAdvance(texto) + 2 * p->frameWidth() + 2 * p->margin() + 8;
+    const int largura = LarguraTextoPainel(p, texto);
     if (p->minimumWidth() < largura) p->setFixedWidth(largura);
     return true;
 }

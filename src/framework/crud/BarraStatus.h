@@ -20,12 +20,15 @@ public:
     // Panels are numbered from 0; an index outside the bar reads "" and writes nothing.
     QString textoPainel(int indice) const;
     void definirTextoPainel(int indice, const QString &texto);
+    // Writes a panel at its set width, or wider when the text needs it to show whole.
+    void definirTextoPainelInteiro(int indice, const QString &texto);
     int larguraPainel(int indice) const;
     void definirLarguraPainel(int indice, int largura);
     QLabel *painel(int indice) const;
 
 private:
     QList<QLabel *> m_paineis;
+    QList<int> m_larguras;   // each panel's width as set, before a text widened it
 };
 
 // Creates StatusBar1 with one panel per width (the base window's 300, 100 and 50 pixels).

@@ -154,7 +154,7 @@ void TFormPesquisa::aoMudarCorrente(int coluna)
 
 void TFormPesquisa::atualizarBarraColuna(int coluna)
 {
-    StatusBar1->definirTextoPainel(0, QStringLiteral("Busca por ") + tituloColuna(coluna).toUpper() + u':');
+    StatusBar1->definirTextoPainelInteiro(0, QStringLiteral("Busca por ") + tituloColuna(coluna).toUpper() + u':');
     StatusBar1->definirTextoPainel(1, QString());
     if (TCampo *c = campoColuna(coluna)) {
         StatusBar1->definirLarguraPainel(1, c->larguraExibicao() * 14);

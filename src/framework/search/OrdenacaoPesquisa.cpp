@@ -163,7 +163,7 @@ void Ordenar(Consulta &consulta, int coluna, const QString &campo, const QString
     if (consulta.quantidadeParametros() > 0) consulta.definirParametro(0, QStringLiteral("%"));
     consulta.abrir();
     if (barra) {
-        barra->definirTextoPainel(0, QStringLiteral("Busca por ") + titulo.toUpper() + u':');
+        barra->definirTextoPainelInteiro(0, QStringLiteral("Busca por ") + titulo.toUpper() + u':');
         barra->definirTextoPainel(1, QString());
         if (larguraCampo > 0) barra->definirLarguraPainel(1, 14 * larguraCampo);
     }

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <algorithm>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,8 @@ TFormConfCega::TFormConfCega(QWidget *pai) : TFormBase(pai)
     DBGridProdutos->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridProdutos->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // a barcode of fourteen digits read whole
+    DBGridProdutos->setColumnWidth(0, std::max(DBGridProdutos->columnWidth(0), DBGridProdutos->fontMetrics().horizontalAdvance(QString(14, u'0')) + 16));
     DBGridItens = CriarGradeConferencia(pagina, "DBGridItens", {QStringLiteral("Pedido"), QStringLiteral("Status"), QStringLiteral("Data e Hora"),
                                                        QStringLiteral("Qtde. Pedida"), QStringLiteral("Qtde. Atend. Pedido"),
                                                        QStringLiteral("Qtde. Atend. Carregamento")});

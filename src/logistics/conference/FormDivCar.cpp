@@ -107,7 +107,8 @@ TFormDivCar::TFormDivCar(QWidget *pai) : TFormBase(pai)
     baixo->addWidget(GroupLotes, 2);
     v->addLayout(baixo, 2);
     GroupLotes->hide();
-    resize(1000, 660);
+    // the items' columns in view beside the batches of a product that has them
+    resize(1280, 660);
 
     connect(tbNovo, &QToolButton::clicked, this, [this] { tbNovoClick(); });
     connect(tbAlterar, &QToolButton::clicked, this, [this] { tbAlterarClick(); });

@@ -1,6 +1,7 @@
 #include "logistics/conference/GradeConferencia.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
@@ -20,6 +21,9 @@ QTableWidget *CriarGradeConferencia(QWidget *pai, const char *nome, const QStrin
     g->setHorizontalHeaderLabels(titulos);
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // every column as wide as its title, bold as the header draws it over a selected row
+    QHeaderView *cabecalho = g->horizontalHeader();
+    for (int c = 0; c < g->columnCount(); ++c) g->setColumnWidth(c, std::max(cabecalho->defaultSectionSize(), cabecalho->sectionSizeHint(c)));
     return g;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The grids of the correction windows (conference analysis, divergences, swap, separation):
-// read-only cells but the loaded quantities, no row header, editing only in the edit state.
+// read-only cells but the loaded quantities, no row header, editing only in the edit state,
+// every column at least as wide as its title.
 #include <QString>
 #include <QStringList>
 

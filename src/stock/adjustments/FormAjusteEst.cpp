@@ -169,7 +169,11 @@ TFormAjusteEst::TFormAjusteEst(QWidget *pai) : TFormCRUDModulo(QStringLiteral("f
     GridItens->setObjectName(QStringLiteral("GridItens"));
     GridItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
     itens->addWidget(GridItens, 1);
+    // the header keeps its own height; the items' group, and in it the grid, takes the rest
+    layoutCorpo()->setStretchFactor(Painel, 0);
     layoutCorpo()->addWidget(GroupBoxItens, 1);
+    // wide enough for the grid's columns up to the available stock, tall enough for its rows
+    resize(1240, 680);
 
     connect(bbModoBusca, &QToolButton::clicked, this, [this] {
         const QString atual = bbPro->text();

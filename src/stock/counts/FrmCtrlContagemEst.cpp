@@ -16,6 +16,7 @@
 #include "stock/common/GradesEstoque.h"
 #include "registers/products/window/LookupsProduto.h"
 #include "framework/input/RotinaTecla.h"
+#include "framework/input/TextoControle.h"
 #include "framework/input/TratamentoTeclas.h"
 #include "framework/search/CriadorLookup.h"
 #include "framework/search/PesquisarCodigo.h"
@@ -133,6 +134,11 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget *pai) : TFormBase(pai)
         cab->addWidget(cabecalho[i].second, i / 3, (i % 3) * 2 + 1);
     }
     for (int c = 1; c < 6; c += 2) cab->setColumnStretch(c, 1);
+    // the longest situation shown whole, whatever the window's width
+    int larguraSituacao = 0;
+    for (const char *sta : {"AB", "FA", "FN"})
+        larguraSituacao = std::max(larguraSituacao, LarguraParaTexto(EditSituacao, situacao(QString::fromLatin1(sta))));
+    EditSituacao->setMinimumWidth(larguraSituacao);
     v->addLayout(cab);
 
     auto *linha = new QHBoxLayout;

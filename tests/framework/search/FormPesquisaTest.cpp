@@ -152,6 +152,39 @@ TEST_F(FormPesquisaTest, SinaisDigitadosAchamOQueDizemENadaMudam)
     }
 }
 
+// The footer names the searched column whole, however long its title: the panel keeps its
+// designed width for short titles and widens for the longer ones.
+TEST_F(FormPesquisaTest, RodapeMostraOTituloInteiro)
+{
+    TFormL form;
+    Preparar(form, QStringLiteral("select cod, nome as \"Situação\", fantasia as \"Endereçamento\" from t_pesq where nome like :0 order by nome limit 50;"));
+    form.definirColunas({ColunaDe(QStringLiteral("cod")), ColunaDe(QStringLiteral("Situação")), ColunaDe(QStringLiteral("Endereçamento"))});
+    form.show();
+    QLabel *rodape = form.StatusBar1->painel(0);
+    const int projetada = rodape->width();
+    const auto inteiro = [rodape] { return rodape->fontMetrics().horizontalAdvance(rodape->text()) <= rodape->contentsRect().width(); };
+    EXPECT_TRUE(inteiro()) << rodape->text().toStdString();
+    form.selecionarColuna(0);
+    QTest::keyClick(form.DBGridB, Qt::Key_Right);
+    EXPECT_EQ(rodape->text(), QStringLiteral("Busca por SITUAÇÃO:"));
+    EXPECT_TRUE(inteiro()) << rodape->width();
+    QTest::keyClick(form.DBGridB, Qt::Key_Right);
+    EXPECT_EQ(rodape->text(), QStringLiteral("Busca por ENDEREÇAMENTO:"));
+    EXPECT_TRUE(inteiro());
+    EXPECT_GE(rodape->width(), projetada);
+    QTest::keyClick(form.DBGridB, Qt::Key_Left);
+    EXPECT_EQ(rodape->text(), QStringLiteral("Busca por SITUAÇÃO:"));
+    EXPECT_TRUE(inteiro());
+    // a title that fits leaves the panel at its designed width
+    TFormL outra;
+    Preparar(outra);
+    outra.show();
+    outra.selecionarColuna(1);
+    QTest::keyClick(outra.DBGridB, Qt::Key_Left);
+    EXPECT_EQ(outra.StatusBar1->textoPainel(0), QStringLiteral("Busca por COD:"));
+    EXPECT_EQ(outra.StatusBar1->painel(0)->width(), projetada);
+}
+
 TEST_F(FormPesquisaTest, TituloOrdenaDescendenteEExpressaoDoApelido)
 {
     TFormL form;

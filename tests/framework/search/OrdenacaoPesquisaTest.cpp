@@ -7,6 +7,7 @@
 #include "framework/input/TratamentoTeclas.h"
 #include "support/BancoTeste.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -89,6 +90,12 @@ TEST_F(OrdenacaoPesquisaBancoTest, ReabreAConsultaOrdenada)
     OrdenarPesquisaPorColuna(q, 2, QStringLiteral("fantasia"), QStringLiteral("Fantasia"), 0, &barra);
     EXPECT_EQ(codigos(), (QList<int>{913, 912, 911}));   // X, Y, Z
     EXPECT_EQ(UltimaColunaPesquisa, 2);
+    // a long title widens the footer's first panel to show it whole
+    EXPECT_EQ(barra.larguraPainel(0), 300);
+    OrdenarPesquisaPorColuna(q, 2, QStringLiteral("fantasia"), QStringLiteral("Fantasia do Parceiro Situação e Cadastro Completo"), 0, &barra);
+    QLabel *rodape = barra.painel(0);
+    EXPECT_GT(barra.larguraPainel(0), 300);
+    EXPECT_LE(rodape->fontMetrics().horizontalAdvance(rodape->text()), rodape->contentsRect().width());
 }
 
 // The direction follows the column of the last search, not the order the SELECT happens

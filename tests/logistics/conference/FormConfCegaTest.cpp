@@ -5,6 +5,7 @@
 
 #include "logistics/conference/FormConfCega.h"
 #include "shell/FormMensSenha.h"
+#include "support/ColunasGrade.h"
 #include "support/JanelaTeste.h"
 
 #include <QLineEdit>
@@ -108,6 +109,26 @@ TEST_F(FormConfCegaTest, ContagensRateadasEVermelhas)
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("A quantidade separada não está rateada corretamente.")));
     EXPECT_TRUE(RespondedorDialogos::instancia().ultimoTexto().contains(QStringLiteral("Qtde informada: 8,00")));
     EXPECT_EQ(estado(), QStringLiteral("N 35701:N/0/0.00 35702:N/0/0.00"));
+}
+
+// At the size the window opens with on a laptop, a conference shown: every column's title
+// whole over the selected rows, the items' columns in view, a fourteen-digit barcode whole.
+TEST_F(FormConfCegaTest, TitulosDasColunasInteiros)
+{
+    ExecutarComando(QStringLiteral("update uve set uvecodbar = '07891340000015' where uvecod = 35701"));
+    TFormConfCega janela;
+    AbrirComTodosOsDireitos(janela);
+    AtivarJanela(&janela);
+    ASSERT_TRUE(janela.AbrirConferencia(conferencia));
+    QCoreApplication::processEvents();
+    for (QTableWidget *g : {janela.DBGridProdutos, janela.DBGridItens}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_EQ(TitulosCortados(g), QStringList());
+        EXPECT_TRUE(ColunasEmVista(g)) << g->horizontalHeader()->length() << " in " << g->viewport()->width();
+    }
+    const QString barras = janela.DBGridProdutos->item(0, 0)->text();
+    ASSERT_EQ(barras, QStringLiteral("07891340000015"));
+    EXPECT_LE(janela.DBGridProdutos->fontMetrics().horizontalAdvance(barras) + 8, janela.DBGridProdutos->columnWidth(0));
 }
 
 TEST_F(FormConfCegaTest, LiberacaoPedeVolumesESenha)

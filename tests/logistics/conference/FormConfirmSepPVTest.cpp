@@ -5,6 +5,7 @@
 #include "framework/crud/BarraStatus.h"
 #include "logistics/conference/FormConfirmSepPV.h"
 #include "support/EscolhaPesquisa.h"
+#include "support/ColunasGrade.h"
 #include "support/JanelaTeste.h"
 
 #include <QGroupBox>
@@ -117,6 +118,24 @@ protected:
                                                          " from pvilote where pvilotepvipvcod = 35901")));
     }
 };
+
+// At the size the window opens with, an item with batches current: the items' and the
+// batches' titles whole and their columns in view.
+TEST_F(FormDivPVTest, TitulosDasColunasInteiros)
+{
+    TFormDivPV janela;
+    AbrirComTodosOsDireitos(janela);
+    AtivarJanela(&janela);
+    ASSERT_TRUE(janela.AbrirPedido(35901));
+    janela.GradeItens->setCurrentCell(0, 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(janela.GrupoLotes->isVisible());
+    for (QTableWidget *g : {janela.GradeItens, janela.GradeLotes}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_EQ(TitulosCortados(g), QStringList());
+        EXPECT_TRUE(ColunasEmVista(g)) << g->horizontalHeader()->length() << " in " << g->viewport()->width();
+    }
+}
 
 TEST_F(FormDivPVTest, LotesDoItemGravadosJuntosOuRecusados)
 {

@@ -5,12 +5,14 @@
 
 #include "framework/crud/BarraStatus.h"
 #include "logistics/conference/FormDivCar.h"
+#include "support/ColunasGrade.h"
 #include "support/JanelaTeste.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -108,6 +110,25 @@ TEST_F(FormDivCarTest, RateioDoProdutoEGravacao)
                                                         "from pvilote where pvilotepvipvcod = 35901"))),
               QStringLiteral("1+3"));
     EXPECT_EQ(ValorDecimal(SelecionarValor(QStringLiteral("select pvvltotalatecar from pv where pvcod = 35901"))), Decimal(24));
+}
+
+// At the size the window opens with on a laptop, a product with batches current: the items'
+// and the batches' titles whole and their columns in view side by side.
+TEST_F(FormDivCarTest, TitulosDasColunasInteiros)
+{
+    TFormDivCar janela;
+    AbrirComTodosOsDireitos(janela);
+    AtivarJanela(&janela);
+    ASSERT_TRUE(janela.AbrirCarregamento(carregamento));
+    janela.GradeProdutos->setCurrentCell(1, 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(janela.GroupLotes->isVisible());
+    EXPECT_LE(janela.frameGeometry().width(), janela.screen()->availableGeometry().width());
+    for (QTableWidget *g : {janela.GradeProdutos, janela.GradeItens, janela.GradeLotes}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        EXPECT_EQ(TitulosCortados(g), QStringList());
+        EXPECT_TRUE(ColunasEmVista(g)) << g->horizontalHeader()->length() << " in " << g->viewport()->width();
+    }
 }
 
 TEST_F(FormDivCarTest, PedidoSemNadaSaiDoCarregamento)
