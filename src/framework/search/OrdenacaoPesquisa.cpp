@@ -85,7 +85,9 @@ bool MesmaExpressao(const QString &a, const QString &b)
 
 QString ExpressaoCampoPesquisa(const QString &sql, const QString &campo)
 {
-    const QRegularExpression alias(QStringLiteral("\\s+AS\\s+") + QRegularExpression::escape(campo) + QStringLiteral("\\b"),
+    // the alias bare or quoted ("carcod as \"Código\"")
+    const QString nome = QRegularExpression::escape(campo);
+    const QRegularExpression alias(QStringLiteral("\\s+AS\\s+(?:\"") + nome + QStringLiteral("\"|") + nome + QStringLiteral("\\b)"),
                                    QRegularExpression::CaseInsensitiveOption);
     const qsizetype de = UltimaPalavra(sql, QStringLiteral("FROM"));
     const auto m = alias.match(sql);

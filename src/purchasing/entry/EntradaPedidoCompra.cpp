@@ -457,7 +457,7 @@ void TEntradaPedidoCompra::copiarParcelasPedido()
 {
     // a term stored only with the order's own columns (value, due date) reads them
     const QList<TLinhaNF> prazos = lerLinhas(QStringLiteral("select pcpgcod, pcpgtccod, tcdes, coalesce(pcpgvalor, pcpgvl) as pcpgvalor, "
-                                                            "coalesce(pcpgdvenc, pcpgdtvenc) as pcpgdvenc from pcpg left join tc on tccod = pcpgtccod "
+                                                            "coalesce(pcpgdvenc, pcpgdtvenc) as pcpgdvenc, pcpgpz from pcpg left join tc on tccod = pcpgtccod "
                                                             "where pcpgpccod = :0 and pcpgpcempparcod = :1 order by pcpgcod"),
                                              {pedido(), m_empresa});
     if (prazos.isEmpty()) return;
@@ -469,10 +469,17 @@ void TEntradaPedidoCompra::copiarParcelasPedido()
     // asks for them
     if (contabil.ehZero()) return;
     const Decimal f = DecimalLinha(NF, "nfvc") / contabil;
+    // the order's days count from the invoice's issue date, as the save checks them: with the
+    // issue date typed the due dates are counted from it; without it (or a term without days)
+    // they are the order's own
+    const QDate emissao = NF.value(QStringLiteral("nfdemi")).toDate();
     Parcelas.clear();
-    for (const TLinhaNF &p : prazos)
+    for (const TLinhaNF &p : prazos) {
+        const QVariant dias = p.value(QStringLiteral("pcpgpz"));
+        const QDate vencimento = emissao.isValid() && !dias.isNull() ? emissao.addDays(dias.toInt()) : p.value(QStringLiteral("pcpgdvenc")).toDate();
         Parcelas << TParcelaNFPg{InteiroLinha(p, "pcpgcod"), InteiroLinha(p, "pcpgtccod"), TextoLinha(p, "tcdes"),
-                                 duasCasas(DecimalLinha(p, "pcpgvalor") * f), p.value(QStringLiteral("pcpgdvenc")).toDate()};
+                                 duasCasas(DecimalLinha(p, "pcpgvalor") * f), vencimento};
+    }
 }
 
 // ---- instalments -----------------------------------------------------------------------------

@@ -240,7 +240,9 @@ void TFormPedCompra::Buscar()
     QLineEdit escolhido;
     const bool ok = PesquisarCodigoSemFonte(
         {&escolhido}, {},
-        QStringLiteral("select pc.pccod as \"Código\", pc.pccadhorario as \"Dt. Lançamento\", pc.pcvltotal as \"Valor\", "
+        QStringLiteral("select pc.pccod as \"Código\", pc.pccadhorario as \"Dt. Lançamento\", "
+                       // the amount with its two decimals, as the lists of amounts show it
+                       "translate(to_char(pc.pcvltotal, 'FM999,999,999,990.00'), ',.', '.,') as \"Valor\", "
                        "f.pardes as \"Fornecedor\", r.pardes as \"Representante\" from pc left join par f on f.parcod = pc.pcforparcod "
                        "left join par r on r.parcod = pc.pcrepparcod where cast(pc.pccod as varchar(254)) like :0 and pc.pcempparcod = :1 "
                        "and pc.pcsta = 'AA' order by pc.pccod desc limit 200"),

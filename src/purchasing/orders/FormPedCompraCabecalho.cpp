@@ -63,6 +63,11 @@ void TFormPedCompra::montarAbaCabecalho()
     auto *fc = new QFormLayout(cab);
     EditPcCod = EditPC(cab, "EditPcCod", true);
     EditPcCod->setFocusPolicy(Qt::NoFocus);
+    // the code of the order shown: it is not typed (an order is opened by "&Buscar"), so it has
+    // the read-only look
+    QPalette cores = EditPcCod->palette();
+    cores.setColor(QPalette::Base, cores.color(QPalette::Button));
+    EditPcCod->setPalette(cores);
     EditPcCod->setMaximumWidth(80);
     fc->addRow(QStringLiteral("Pedido"), EditPcCod);
     EditForCod = EditPC(cab, "EditForCod");

@@ -180,7 +180,9 @@ void TFormFat::Novo()
     const bool cega = ValorTexto(SelecionarValor(QStringLiteral("select conf_usa_conf_cega from conf where confempparcod = :0"), EmpresaAtual)) == QLatin1String("S");
     // the company is the session's own integer, never typed
     const QString sql =
-        QStringLiteral("select carcod, carempparcod, carnum, carsta, carobs, carmotparcod, carveicod from car "
+        QStringLiteral("select carcod as \"Código\", carempparcod as \"Empresa\", carnum as \"Número\", carsta as \"Status\", "
+                       "carobs as \"Observação\", m.pardes as \"Motorista\", v.veides as \"Veículo\" from car "
+                       "left join par m on m.parcod = carmotparcod left join vei v on v.veicod = carveicod "
                        "where carempparcod = %1 and carsta not in ('EX','FT') %2 and cast(carcod as varchar(20)) like :0 "
                        "order by carcod desc limit 200")
             .arg(EmpresaAtual)

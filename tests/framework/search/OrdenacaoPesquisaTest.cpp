@@ -30,6 +30,14 @@ TEST(OrdenacaoPesquisaTest, ReescreveBuscaEOrdem)
     EXPECT_EQ(ExpressaoCampoPesquisa(SqlPesquisaOrdenacao, QStringLiteral("fantasia")), QStringLiteral("upper(parfan)"));
     EXPECT_TRUE(SQLOrdenadoPorCampo(SqlPesquisaOrdenacao, QStringLiteral("fantasia"), false)
                     .contains(QStringLiteral("UPPER(cast(upper(parfan) as varchar(254))) like :0 order by upper(parfan)")));
+    // a quoted alias (a caption with capitals or accents) too
+    const QString citado = QStringLiteral("select carcod as \"Código\", carobs as \"Observação\" from car where cast(carcod as varchar(20)) like :0 "
+                                          "order by carcod desc");
+    EXPECT_EQ(ExpressaoCampoPesquisa(citado, QStringLiteral("Código")), QStringLiteral("carcod"));
+    EXPECT_EQ(ExpressaoCampoPesquisa(citado, QStringLiteral("Observação")), QStringLiteral("carobs"));
+    EXPECT_TRUE(SQLOrdenadoPorCampo(citado, QStringLiteral("Observação"), false)
+                    .contains(QStringLiteral("where UPPER(cast(carobs as varchar(254))) like :0 order by carobs")));
+    EXPECT_TRUE(OrdenadoDescendentePor(citado, QStringLiteral("Código")));
     // other order terms stay; a SELECT without order gets one
     EXPECT_TRUE(SQLOrdenadoPorCampo(QStringLiteral("select a, b from t where b like :0 order by b desc, a"), QStringLiteral("a"), false)
                     .endsWith(QStringLiteral("order by a, a")));

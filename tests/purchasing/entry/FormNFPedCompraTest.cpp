@@ -637,3 +637,32 @@ TEST_F(FormNFPedCompraTest, NovoDoPedidoDigitaNoNumero)
     }
     f->close();
 }
+
+// An invoice issued the day before the order's date: "Calcular Nota" counts the order's 30 days
+// from the typed issue date, and saving asks nothing about the due date it proposed.
+TEST_F(FormNFPedCompraTest, VencimentoPropostoContadoDaEmissaoNaoEQuestionado)
+{
+    auto *f = new TFormNFPedCompra;
+    f->definirChaveMenu(QStringLiteral("formnfpedcompra"));
+    f->show();
+    f->NovoDoPedido(98320);
+    ASSERT_TRUE(f->Entrada().editando());
+    const QDate emissao = DataHoraServidor().date().addDays(-1);
+    const QString texto = emissao.toString(QStringLiteral("dd/MM/yyyy"));
+    sair(f->Campos.value(QStringLiteral("nfnum")), QStringLiteral("778"));
+    sair(f->Campos.value(QStringLiteral("nfserie")), QStringLiteral("1"));
+    sair(f->Campos.value(QStringLiteral("nfdemi")), texto);
+    sair(f->Campos.value(QStringLiteral("nfdsai")), texto);
+    f->cbModelo->setCurrentIndex(1);
+    f->DBGridItensPedido->item(0, 7)->setText(QStringLiteral("5"));
+    f->tbCalcular->click();
+    ASSERT_EQ(f->DBGridCP->rowCount(), 1);
+    EXPECT_EQ(f->DBGridCP->item(0, 4)->text(), emissao.addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+    // any question would be an unexpected dialog (checked on tear-down)
+    f->tbGravar->click();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from nf where nfnum = 778 and nfparcod = 9831")), 1);
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select min(cprpgdvenc)::text from cprpg join cpr on cprcod = cprpgcprcod "
+                                                        "and cprempparcod = cprpgcprempparcod where cprdocnum = 778 and cprparcod = 9831"))),
+              emissao.addDays(30).toString(Qt::ISODate));
+    f->close();
+}

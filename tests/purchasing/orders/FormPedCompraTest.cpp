@@ -16,6 +16,7 @@
 #include "support/Usuario.h"
 #include "ValoresPedidoCompra.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -548,6 +549,45 @@ TEST_F(FormPedCompraTest, EscESairComPedidoDigitadoPerguntam)
         EXPECT_FALSE(f);
         EXPECT_EQ(Texto(contagem), antes);
     }
+}
+
+} // namespace
+
+namespace {
+
+// "Pedido" shows the order on screen, it takes no typing (an order is opened by "&Buscar"):
+// clicking it and typing leaves it empty, and it has the read-only look. Alt+B lists the
+// orders' values with their two decimals.
+TEST_F(FormPedCompraTest, CampoPedidoSoMostraEBuscaListaValoresComCentavos)
+{
+    ExecutarComando(QStringLiteral("insert into pc (pccod, pcempparcod, pcsta, pcforparcod, pcopnfcod, pcvltotal, pccadhorario) values "
+                                   "(94590, 9450, 'AA', 9460, 9451, 1234.5, now()), (94591, 9450, 'AA', 9460, 9451, 300, now())"));
+    TFormPedCompra *f = Janela();
+    AtivarJanela(f);
+    EXPECT_EQ(f->EditPcCod->palette().color(QPalette::Base), f->EditPcCod->palette().color(QPalette::Button));
+    QTest::mouseClick(f->EditPcCod, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : f, QStringLiteral("3"));
+    EXPECT_NE(QApplication::focusWidget(), f->EditPcCod);
+    EXPECT_TRUE(f->EditPcCod->text().isEmpty());
+
+    QStringList valores;
+    RespondedorDialogos::instancia().responderCom([&valores](QWidget *d) {
+        auto *grade = d->findChild<QTableView *>();
+        ASSERT_NE(grade, nullptr);
+        int coluna = -1;
+        for (int c = 0; c < grade->model()->columnCount(); ++c)
+            if (grade->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("Valor")) coluna = c;
+        ASSERT_GE(coluna, 0);
+        for (int i = 0; i < grade->model()->rowCount(); ++i) valores << grade->model()->index(i, coluna).data().toString();
+        grade->setCurrentIndex(grade->model()->index(0, 0));
+        QTest::keyClick(grade, Qt::Key_Return);
+    });
+    QTest::keyClick(f, Qt::Key_B, Qt::AltModifier);
+    QTest::qWait(250);   // a button's shortcut clicks it animated, a moment later
+    EXPECT_EQ(valores, (QStringList{QStringLiteral("300,00"), QStringLiteral("1.234,50")}));
+    EXPECT_EQ(f->DM->Pedido.codigo, 94591);
+    EXPECT_EQ(f->EditPcCod->text().toInt(), 94591);
+    f->close();
 }
 
 } // namespace

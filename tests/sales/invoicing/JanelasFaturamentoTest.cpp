@@ -156,6 +156,37 @@ TEST_F(JanelasFaturamentoTest, EscNoFaturamentoPerguntaAntesDeDesistir)
     w->close();
 }
 
+// "&Novo" lists the loadings under the titles of their columns, the driver and vehicle by name;
+// the loading chosen with Return opens.
+TEST_F(JanelasFaturamentoTest, NovoListaCarregamentosComTitulos)
+{
+    CriarCarregamento(95001);
+    CriarPedido(91001, 901, Empresa, Carteira, 95001);
+    ExecutarComando(QStringLiteral("update car set carobs = 'ROTA NORTE' where carcod = 95001"));
+    auto *w = new TFormFat;
+    w->show();
+    QStringList titulos;
+    bool observacao = false;
+    RespondedorDialogos::instancia().responderCom([&](QWidget *d) {
+        auto *v = d->findChild<QTableView *>();
+        ASSERT_TRUE(v);
+        for (int c = 0; c < v->model()->columnCount(); ++c) titulos << v->model()->headerData(c, Qt::Horizontal).toString();
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().toInt() == 95001) {
+                v->setCurrentIndex(v->model()->index(i, 0));
+                observacao = v->model()->index(i, 4).data().toString() == QLatin1String("ROTA NORTE");
+            }
+        QTest::keyClick(v, Qt::Key_Return);
+    });
+    QTest::mouseClick(w->tbNovo, Qt::LeftButton);
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Código"), QStringLiteral("Empresa"), QStringLiteral("Número"), QStringLiteral("Status"),
+                                    QStringLiteral("Observação"), QStringLiteral("Motorista"), QStringLiteral("Veículo")}));
+    EXPECT_TRUE(observacao);
+    EXPECT_EQ(w->Estado(), 1);
+    EXPECT_EQ(w->EditQtde->text(), QStringLiteral("1"));
+    w->close();
+}
+
 // A run the server refuses: the message holds the server's sentence only (not its context
 // lines), nothing is invoiced, and the window goes back to its first state with "&Novo" and
 // "&Sair" enabled.
