@@ -356,8 +356,8 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget *pai) : TFormBase(pai)
     m_desdobramentoNoCaixa = ConfBalcaoSim("confusadesdobramentocxbalcao");
     m_promocaoPodeTrocar = ConfBalcaoSim("confalterarcobplpgpedidopromocaocxbalcao");
     ConfigurarFila();
-    VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas(), ColunasParcelasCaixa());
-    VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(), ColunasDocumentosCaixa());
+    AlargarColunasAosTitulos(DBGridCPRPG, VincularGrade(DBGridCPRPG, Desdobramento.FonteParcelas(), ColunasParcelasCaixa()));
+    AlargarColunasAosTitulos(DBGridDoc, VincularGrade(DBGridDoc, Desdobramento.FonteDocumentos(), ColunasDocumentosCaixa()));
     LookupDocumentos = new TCriadorLookupGrid(DBGridDoc);
     DBGridCPRPG->installEventFilter(this);
     // "Parceiro padrão" follows the current instalment
@@ -430,6 +430,7 @@ void TFormCaixaBalcao::ConfigurarFila()
     }
     m_fonteFila = new TFonteDados(&QueryPV, this);
     m_modeloFila = VincularGrade(DBGridB, m_fonteFila, ColunasFilaCaixa());
+    AlargarColunasAosTitulos(DBGridB, m_modeloFila);
     DBGridB->setItemDelegate(new TPintorFilaCaixa(*this, DBGridB));
     // the window keeps the column changes and the keys: a code is checked when its field
     // changes (however the cell is left), a blank opens the list after the promotion lock

@@ -10,12 +10,14 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -133,6 +135,10 @@ int TFormLogin::empresaSelecionada() const
 void TFormLogin::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
+    // centred on its screen at every showing: shown again after a refusal, a window without a
+    // parent would be placed by the message just closed, at the screen's corner
+    if (const QScreen *tela = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     if (ComboEmp->count() == 0) preencherEmpresas();
     mostrarAvisoCapsLock();
     if (EditUsuario->text().isEmpty()) EditUsuario->setFocus();

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScreen>
 
 namespace {
 
@@ -182,6 +183,38 @@ TEST_F(LoginTest, EnterNaSenhaEntra)
     });
     EXPECT_TRUE(EfetuarLogin());
     EXPECT_EQ(EmpresaAtual, 11);
+}
+
+TEST_F(LoginTest, AposSenhaErradaAJanelaVoltaCentradaNaTela)
+{
+    auto &r = RespondedorDialogos::instancia();
+    QList<QPoint> centros;
+    QPoint centroTela;
+    // each showing: where the window stands; the first types a wrong password and presses Return
+    r.responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormLogin *>(d);
+        ASSERT_NE(f, nullptr);
+        centros << f->frameGeometry().center();
+        centroTela = f->screen()->availableGeometry().center();
+        f->ComboEmp->setCurrentIndex(f->ComboEmp->findData(11));
+        f->EditUsuario->setText(QStringLiteral("ana"));
+        QTest::keyClicks(f->EditSenha, QStringLiteral("errada"));
+        QTest::keyClick(f->EditSenha, Qt::Key_Return);
+    });
+    r.responder(QStringLiteral("OK"));
+    r.responderCom([&](QWidget *d) {
+        auto *f = qobject_cast<TFormLogin *>(d);
+        ASSERT_NE(f, nullptr);
+        centros << f->frameGeometry().center();
+        f->BotaoSair->click();
+    });
+    EXPECT_FALSE(EfetuarLogin());
+    EXPECT_EQ(r.naoEsperados(), 0);
+    ASSERT_EQ(centros.size(), 2);
+    for (const QPoint &c : centros) {
+        EXPECT_LE(std::abs(c.x() - centroTela.x()), 2) << c.x() << "," << c.y();
+        EXPECT_LE(std::abs(c.y() - centroTela.y()), 2) << c.x() << "," << c.y();
+    }
 }
 
 TEST_F(LoginTest, ErroDoBancoEhMostradoEODialogoVolta)

@@ -268,3 +268,13 @@ TModeloDataSet *VincularGrade(QTableView *grade, TFonteDados *fonte, const QList
     InstalarComportamentoEntrada();
     return modelo;
 }
+
+void AlargarColunasAosTitulos(QTableView *grade, TModeloDataSet *modelo)
+{
+    if (!grade || !modelo) return;
+    const QList<TColunaGrade> cs = modelo->colunas();
+    for (int c = 0; c < cs.size(); ++c) {
+        const int titulo = grade->horizontalHeader()->sectionSizeHint(c);
+        if (cs[c].largura < titulo) modelo->definirLarguraColuna(c, titulo);
+    }
+}

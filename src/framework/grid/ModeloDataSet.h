@@ -64,3 +64,6 @@ private:
 // current row kept in step with the dataset's in both directions, and the framework's cell
 // editor (TEditorCelulaGrade, EditorCelula.h) unless the grid has a delegate of its own.
 TModeloDataSet *VincularGrade(QTableView *grade, TFonteDados *fonte, const QList<TColunaGrade> &colunas = {});
+// Widens every column of a bound grid narrower than its title to the title's width, so that no
+// title reads cut; the widths stay through the grid's later reloads.
+void AlargarColunasAosTitulos(QTableView *grade, TModeloDataSet *modelo);
