@@ -1242,6 +1242,23 @@ TEST_F(CaixaBalcaoTest, InserirChequeSemAvisoEClienteDoPedido)
 
 namespace {
 
+// The cashier's window under the built-in login (every right, read as the window is made),
+// active at the real screen's size; the login is given back at the end.
+struct CaixaComoZorvane {
+    struct Login {
+        QString anterior = UsuarioLogado;
+        Login() { UsuarioLogado = QStringLiteral("zorvane"); }
+        ~Login() { UsuarioLogado = anterior; }
+    } login;
+    TFormCaixaBalcao janela;
+    CaixaComoZorvane()
+    {
+        DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
+        janela.resize(1366, 740);
+        AtivarJanela(&janela);
+    }
+};
+
 // The cashier's box keeps its name beside its code whatever was clicked before: the tabs, a code
 // cell of the queue, the invoicing, the box's code and "&Inserir"; the queue's titles read whole.
 TEST_F(CaixaBalcaoTest, NomeDoCaixaFicaAoInserirDocumento)
@@ -1252,12 +1269,8 @@ TEST_F(CaixaBalcaoTest, NomeDoCaixaFicaAoInserirDocumento)
     pedidoCaixa();
     RespondedorDialogos &r = RespondedorDialogos::instancia();
     r.limpar();
-    const QString login = UsuarioLogado;
-    UsuarioLogado = QStringLiteral("zorvane");
-    TFormCaixaBalcao janela;
-    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
-    janela.resize(1366, 740);
-    AtivarJanela(&janela);
+    CaixaComoZorvane caixa;
+    TFormCaixaBalcao &janela = caixa.janela;
     Usuario u(&janela);
     const auto *caixaDes = janela.findChild<QLineEdit *>(QStringLiteral("EditCxDes"));
     ASSERT_NE(caixaDes, nullptr);
@@ -1295,7 +1308,6 @@ TEST_F(CaixaBalcaoTest, NomeDoCaixaFicaAoInserirDocumento)
     EXPECT_EQ(caixaDes->text(), QStringLiteral("CAIXA GERAL"));
     janela.Desdobramento.Documentos.cancelar();
     r.limpar();
-    UsuarioLogado = login;
 }
 
 } // namespace
