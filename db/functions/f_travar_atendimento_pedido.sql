@@ -56,7 +56,7 @@ begin
 end;
 $$;
 -- Whether an order's lines already hold what a serving would give them now (below), read by
--- a caller holding its products' serving locks exclusive (or the company's whole): no other
+-- a caller holding its products' serving locks exclusive: no other
 -- serving of them is in course, so a product whose free stock covers its lines serves them
 -- whole.
 drop function if exists f_atendimento_pronto(integer, integer, boolean, numeric, numeric);
@@ -82,7 +82,7 @@ end;
 $$;
 -- Returns whether the order's lines already hold what a serving under the locks would give
 -- them, so the caller need not serve them again (f_atendimento_pronto): every product so
--- under the locks (or held whole), with a stock row, each line holding all it ordered (stock to spare, or below zero without the lock
+-- under the locks (or held exclusive), with a stock row, each line holding all it ordered (stock to spare, or below zero without the lock
 -- on selling without stock, p_trava false) or nothing (below zero under it), and no sales
 -- restriction in the company (whose cut the caller's serving works out). Unknown p_trava
 -- (null) never says so.
@@ -112,7 +112,8 @@ begin
     end if;
     if (select count(distinct i.pviprocod) from pvi i where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa) > kProdutos then
         perform f_travar_atendimento(p_empresa);
-        return f_atendimento_pronto(p_empresa, p_pedido, p_trava, kCota, v_limite);
+        -- (reading that many products costs as much as serving them again)
+        return false;
     end if;
     select coalesce(array_agg(a.procod order by a.procod), '{}'), coalesce(array_agg(a.procod) filter (where a.leve), '{}')
       into v_todos, v_leves
