@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -95,6 +96,13 @@ TFormPedCompra::TFormPedCompra(QWidget *pai) : TFormBase(pai), DM(std::make_uniq
 
     CarregarPedido(0);
     definirEstado(Consulta);
+
+    // opened tall and wide enough for the "Cabecalho" tab whole: a scroll area's own size hint
+    // stops short of its page (the screen still bounds the window when shown)
+    if (auto *area = qobject_cast<QScrollArea *>(PageControl->widget(0)); area && area->widget()) {
+        const QSize falta = (area->widget()->sizeHint() - area->sizeHint()).expandedTo(QSize(0, 0));
+        resize(sizeHint() + falta);
+    }
 }
 
 TFormPedCompra::~TFormPedCompra()

@@ -25,6 +25,9 @@
 #include <QTableWidget>
 #include <QDialog>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
@@ -587,6 +590,35 @@ TEST_F(FormPedCompraTest, CampoPedidoSoMostraEBuscaListaValoresComCentavos)
     EXPECT_EQ(valores, (QStringList{QStringLiteral("300,00"), QStringLiteral("1.234,50")}));
     EXPECT_EQ(f->DM->Pedido.codigo, 94591);
     EXPECT_EQ(f->EditPcCod->text().toInt(), 94591);
+    f->close();
+}
+
+} // namespace
+
+namespace {
+
+// At the size the window opens with on the laptop screen, the "Cabecalho" tab shows whole: no
+// scroll bar, and every total of the "Totais" group inside the visible area.
+TEST_F(FormPedCompraTest, CabecalhoCabeInteiroAoAbrir)
+{
+    QPointer<TFormPedCompra> f = Janela();
+    AtivarJanela(f);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->PageControl->currentIndex(), 0);
+    auto *area = qobject_cast<QScrollArea *>(f->PageControl->currentWidget());
+    ASSERT_TRUE(area);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << f->width() << "x" << f->height();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << f->width() << "x" << f->height();
+    const QRect visivel = area->viewport()->rect();
+    for (QLineEdit *e : {f->EditTotFrete, f->EditTotIPI, f->EditTotST, f->EditTotOutras, f->EditTotICMS, f->EditTotPisCofins,
+                         f->EditTotDesc, f->EditTotDespForn}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        const QRect r(e->mapTo(area->viewport(), QPoint(0, 0)), e->size());
+        EXPECT_TRUE(visivel.contains(r)) << r.y() << "+" << r.height() << " in " << visivel.height();
+    }
+    const QScreen *tela = f->screen();
+    ASSERT_TRUE(tela);
+    EXPECT_TRUE(tela->availableGeometry().contains(f->frameGeometry())) << f->width() << "x" << f->height();
     f->close();
 }
 
