@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -130,6 +131,9 @@ TFormConfirmSepPV::TFormConfirmSepPV(QWidget *pai, const QString &tituloJanela, 
     GradeLotes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     ColunaValorConferencia(GradeLotes, 3);
     vl->addWidget(GradeLotes);
+    // an item's batches are few: the batches show four rows and the items' grid takes the rest
+    GradeLotes->setMaximumHeight(GradeLotes->horizontalHeader()->sizeHint().height() + 4 * GradeLotes->verticalHeader()->defaultSectionSize() +
+                                 GradeLotes->horizontalScrollBar()->sizeHint().height() + 2 * GradeLotes->frameWidth());
     v->addWidget(GrupoLotes);
     GrupoLotes->hide();
     resize(900, 600);

@@ -137,6 +137,36 @@ TEST_F(FormDivPVTest, TitulosDasColunasInteiros)
     }
 }
 
+// An order of three items typed in "Pedido" with Return, at the size the window opens with: the
+// items' grid shows its three rows whole above the batches of the current item.
+TEST_F(FormDivPVTest, GradeDeItensMostraTodasAsLinhas)
+{
+    ExecutarComando(QStringLiteral("insert into uve (uveprocod, uvecod) values (35900, 35903) on conflict do nothing"));
+    ExecutarComando(QStringLiteral("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviqtde, pviqtdeate, pviqtdeatecar, pvivlven)"
+                                   " values (35901, :0, 35900, 35903, 2, 2, 2, 1)"),
+                    Empresa1);
+    TFormDivPV janela;
+    AbrirComTodosOsDireitos(janela);
+    AtivarJanela(&janela);
+    janela.EditPedido->setFocus();
+    QTest::keyClicks(janela.EditPedido, QStringLiteral("35901"));
+    QTest::keyClick(janela.EditPedido, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(janela.GradeItens->rowCount(), 3);
+    // the first item, which has batches, clicked
+    QTest::mouseClick(janela.GradeItens->viewport(), Qt::LeftButton, {},
+                      janela.GradeItens->visualRect(janela.GradeItens->model()->index(0, 0)).center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(janela.GrupoLotes->isVisible());
+    const int altura = janela.GradeItens->viewport()->height();
+    for (int l = 0; l < janela.GradeItens->rowCount(); ++l) {
+        SCOPED_TRACE(l);
+        EXPECT_GE(janela.GradeItens->rowViewportPosition(l), 0);
+        EXPECT_LE(janela.GradeItens->rowViewportPosition(l) + janela.GradeItens->rowHeight(l), altura)
+            << janela.width() << "x" << janela.height();
+    }
+}
+
 TEST_F(FormDivPVTest, LotesDoItemGravadosJuntosOuRecusados)
 {
     TFormDivPV janela;
