@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -187,7 +188,14 @@ TEST_F(RegistroCTeTest, JanelaAplicaOGrupoDaOperacaoDigitadaERelêOCTe)
     const QList<TNotaSelecaoCTe> notas = SelecionarNotasCTe(todasDoCliente());
     ASSERT_EQ(notas.size(), 1);
     janela.IncluirNotas({notas.first().nota});
-    EXPECT_FALSE(janela.DBEditOpnfCod->isEnabled());   // locked once an invoice is carried
+    // once an invoice is carried: operation, customer, insurer and observation locked; the
+    // insurance responsible still chosen, by keys, and saved
+    for (QWidget *w : std::initializer_list<QWidget *>{janela.DBEditOpnfCod, janela.DBEditCliCod, janela.DBEditSegParCod, janela.Memo1})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    ASSERT_TRUE(janela.cbRespSeguro->isEnabled());
+    janela.cbRespSeguro->setFocus();
+    QTest::keyClick(janela.cbRespSeguro, Qt::Key_Down);
+    EXPECT_EQ(janela.cbRespSeguro->currentText(), QStringLiteral("Expedidor"));
     janela.DBEditCob->setText(QString::number(Cobranca));
     janela.EditCTePlpgCod->setText(QStringLiteral("1"));
     janela.EditTCCod->setText(QString::number(Cobranca));
@@ -200,6 +208,7 @@ TEST_F(RegistroCTeTest, JanelaAplicaOGrupoDaOperacaoDigitadaERelêOCTe)
     const int cte = janela.Dados.ctecod;
     ASSERT_GT(cte, 0);
     EXPECT_EQ(janela.DBEdit12->text(), QStringLiteral("AA"));
+    EXPECT_EQ(ValorTexto(SelecionarValor(QStringLiteral("select cterespseguro from cte where ctecod = :0"), cte)), QStringLiteral("1"));
     // numbered elsewhere (the transmission dialog's service): the window reads it again
     auto s = servico();
     s->AdicionarCTe(cte);

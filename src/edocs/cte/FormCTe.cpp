@@ -462,8 +462,10 @@ void TFormCTe::AplicarEstado()
     tbGravar->setEnabled(editando);
     tbCTE->setEnabled(!editando && Dados.ctecod > 0);
     tbAlterar->setEnabled(!editando && Dados.ctecod > 0 && Dados.ctesta == QLatin1String("AA") && Dados.protocolo.isEmpty());
-    for (QWidget *w : QList<QWidget *>{DBEdit6, DBEdit7, DTPHSaida, bbIncluirNotas, DBGridNotas, DBEdit5}) w->setEnabled(editando);
-    for (QWidget *w : QList<QWidget *>{DBEditOpnfCod, bbOpNF, DBEditCliCod, bbCli, DBEditSegParCod, bbSeg, Memo1, cbRespSeguro})
+    // the insurance responsible is chosen while the CT-e is typed, invoices or not; its
+    // operation, customer, insurer and observation only before it carries an invoice
+    for (QWidget *w : QList<QWidget *>{DBEdit6, DBEdit7, DTPHSaida, bbIncluirNotas, DBGridNotas, DBEdit5, cbRespSeguro}) w->setEnabled(editando);
+    for (QWidget *w : QList<QWidget *>{DBEditOpnfCod, bbOpNF, DBEditCliCod, bbCli, DBEditSegParCod, bbSeg, Memo1})
         w->setEnabled(editando && semNotas);
     const bool parcelas = editando && Dados.ctesta == QLatin1String("AA");
     for (QWidget *w : QList<QWidget *>{GroupManual, DBEditPlpgCod, bbPlpg, DBEditCob, bbCob}) w->setEnabled(parcelas);
