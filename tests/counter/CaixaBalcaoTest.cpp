@@ -1259,57 +1259,6 @@ struct CaixaComoZorvane {
     }
 };
 
-// The cashier's box keeps its name beside its code whatever was clicked before: the tabs, a code
-// cell of the queue, the invoicing, the box's code and "&Inserir"; the queue's titles read whole.
-TEST_F(CaixaBalcaoTest, NomeDoCaixaFicaAoInserirDocumento)
-{
-    ExecutarTodos({QStringLiteral("update conf set confusadesdobramentocxbalcao = 'S' where confempparcod = 7800"),
-                   QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7801, 7800, 'CAIXA GERAL', 'CAIXA') on conflict do nothing"),
-                   QStringLiteral("insert into fun (funparcod, funcxcod) values (7809, 7801) on conflict (funparcod) do update set funcxcod = 7801")});
-    pedidoCaixa();
-    RespondedorDialogos &r = RespondedorDialogos::instancia();
-    r.limpar();
-    CaixaComoZorvane caixa;
-    TFormCaixaBalcao &janela = caixa.janela;
-    Usuario u(&janela);
-    const auto *caixaDes = janela.findChild<QLineEdit *>(QStringLiteral("EditCxDes"));
-    ASSERT_NE(caixaDes, nullptr);
-    EXPECT_EQ(caixaDes->text(), QStringLiteral("CAIXA GERAL"));
-    // every title of the queue reads whole
-    const QHeaderView *titulos = janela.DBGridB->horizontalHeader();
-    for (int c = 0; c < janela.DBGridB->model()->columnCount(); ++c) {
-        const QString titulo = janela.DBGridB->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_GE(janela.DBGridB->columnWidth(c), titulos->sectionSizeHint(c)) << titulo.toStdString();
-    }
-    // a look at "Desdobramento" first, back to the queue
-    QTabBar *abas = janela.PageControl->tabBar();
-    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
-    Usuario::processar();
-    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(0).center());
-    Usuario::processar();
-    // the customer's code cell of the queue is entered, then the order invoiced
-    ASSERT_TRUE(u.clicarCelula(QStringLiteral("DBGridB"), 0, TFormCaixaBalcao::ColCliente));
-    Usuario::processar();
-    r.responder(QStringLiteral("Sim"));
-    ASSERT_TRUE(u.duploCliqueCelula(QStringLiteral("DBGridB"), 0, TFormCaixaBalcao::ColNome));
-    Usuario::processar();
-    ASSERT_GT(janela.NotaAtual, 0) << Usuario::dialogos().toStdString();
-    ASSERT_EQ(janela.PageControl->currentIndex(), 1);
-    r.limpar();
-    // the box's code clicked and left for "&Inserir"
-    AtivarJanela(&janela);
-    ASSERT_TRUE(u.focar(QStringLiteral("EditCxCod")));
-    Usuario::processar();
-    ASSERT_TRUE(u.clicar(QStringLiteral("bbInserirDoc")));
-    Usuario::processar();
-    EXPECT_TRUE(r.textos().isEmpty()) << Usuario::dialogos().toStdString();
-    EXPECT_EQ(janela.Desdobramento.Documentos.quantidadeRegistros(), 1);
-    EXPECT_EQ(janela.EditCxCod->text(), QStringLiteral("7801"));
-    EXPECT_EQ(caixaDes->text(), QStringLiteral("CAIXA GERAL"));
-    janela.Desdobramento.Documentos.cancelar();
-    r.limpar();
-}
-
 } // namespace
 
 namespace {

@@ -91,8 +91,6 @@ void TCriadorLookup::aoEntrar()
     EntrarCampoCodigo(Controle, Descricoes);
     DestacarCampo(Controle);
     CodigoAoEntrar = Controle->text();
-    m_descricoesAoEntrar.clear();
-    for (QWidget *d : Descricoes) m_descricoesAoEntrar << ::TextoControle(d);
 }
 
 void TCriadorLookup::aoMudar()
@@ -158,12 +156,7 @@ bool TCriadorLookup::Pesquisar(QObject *sender)
     }
     const bool primeiraVazia = !Descricoes.isEmpty() && ::TextoControle(Descricoes.first()).isEmpty();
     if (RetirarZerosEsquerda(Controle->text()) != CodigoAoEntrar || primeiraVazia) return descreverOuListar();
-    // an unchanged code keeps the descriptions it had on entering: the shared memory is not
-    // this edit's when another field took it last (a grid's code cell, another window)
-    if (m_descricoesAoEntrar.size() == Descricoes.size())
-        for (qsizetype i = 0; i < Descricoes.size(); ++i) DefinirTextoControle(Descricoes[i], m_descricoesAoEntrar[i]);
-    m_descricoesAoEntrar.clear();
-    TextosDescricaoGuardados.clear();
+    GuardarTextosDescricao(Descricoes, u'p');
     PodeMemorizar = true;
     return false;
 }

@@ -117,9 +117,6 @@ private:
     bool m_entrar = true, m_mudar = false, m_sair = false, m_teclar = false;
     bool m_cliqueProprio = false;
     bool m_saindoPeloCodigo = false;
-    // the descriptions as they were when the code edit was entered (its own: the shared code
-    // memory may hold another field's)
-    QStringList m_descricoesAoEntrar;
     TLookupDestaque m_destaque;
     bool m_temDestaque = false;
 };
