@@ -723,6 +723,11 @@ void TFormCaixaBalcao::FaturarPedidoAtual()
             Desdobramento.Carregar(OrigemNotaFiscal, {nota});
             Desdobramento.MarcarTodos(true);
             ConfigurarDocumentos();
+        } else {
+            // an invoice without titles has nothing to split: the lists of the one settled
+            // before it (another customer's instalments, credit and documents) go
+            Desdobramento.Parcelas.Q.fechar();
+            Desdobramento.Documentos.fechar();
         }
         m_paginaAnterior = 1;
         PageControlNotas->setCurrentIndex(0);

@@ -409,6 +409,45 @@ TEST_F(CaixaBalcaoTest, JanelaFaturaEEfetivaNoCaixa)
     EXPECT_EQ(r.pendentes(), 0);
 }
 
+// The credit shown beside a new document is the invoiced order's customer's, not that of the
+// invoice settled before it: an invoice without titles leaves nothing of that one loaded.
+TEST_F(CaixaBalcaoTest, CreditoDoClienteDaNotaFaturada)
+{
+    PrepararClientePedido(7803, QStringLiteral("12345678000270"));
+    ExecutarTodos({QStringLiteral("insert into cx (cxcod, cxempparcod, cxdes, cxtipo) values (7801, 7800, 'CAIXA BALCAO', 'CAIXA') on conflict do nothing"),
+                   QStringLiteral("insert into fun (funparcod, funcxcod) values (7809, 7801) on conflict (funparcod) do update set funcxcod = 7801"),
+                   QStringLiteral("update cli set clicred = 15 where cliparcod = 7801"),
+                   QStringLiteral("update cli set clicred = null where cliparcod = 7803")});
+    const int comCredito = pedidoCaixa();
+    const int semCredito = pedidoCaixa();
+    ExecutarComando(QStringLiteral("update pv set pvcliparcod = 7803 where pvcod = :0"), semCredito);
+    RespondedorDialogos &r = RespondedorDialogos::instancia();
+    r.limpar();
+    TFormCaixaBalcao janela;
+    DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
+    janela.show();
+    const auto faturar = [&](int pedido) {
+        QAbstractItemModel *m = janela.DBGridB->model();
+        for (int l = 0; l < m->rowCount(); ++l)
+            if (m->data(m->index(l, TFormCaixaBalcao::ColNumero)).toString() == QString::number(pedido))
+                janela.DBGridB->setCurrentIndex(m->index(l, TFormCaixaBalcao::ColNome));
+        QCoreApplication::processEvents();
+        janela.PageControl->setCurrentIndex(0);
+        r.responder(QStringLiteral("Sim"));
+        janela.FaturarPedidoAtual();
+        return janela.NotaAtual;
+    };
+    // the first customer's invoice, with its title, waits on the split page
+    ASSERT_GT(faturar(comCredito), 0);
+    // the second one's operation makes no title
+    ExecutarComando(QStringLiteral("update opnf set opnfcpr = 'N' where opnfcod = 7830"));
+    ASSERT_GT(faturar(semCredito), 0);
+    EXPECT_EQ(janela.PageControl->currentIndex(), 1);
+    janela.InserirDocumento();
+    EXPECT_TRUE(janela.LabelTotaisDoc->text().endsWith(QStringLiteral("Crédito: 0,00"))) << janela.LabelTotaisDoc->text().toStdString();
+    EXPECT_EQ(r.naoEsperados(), 0);
+}
+
 } // namespace
 
 namespace {

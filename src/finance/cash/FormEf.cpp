@@ -741,7 +741,7 @@ void TFormEf::EfetivarDocumentos()
         }
         if (MostrarMensagem(QStringLiteral("Tem certeza que deseja efetivar as notas sem conta selecionadas?"), tmConfirmacao) != mrYes) return;
         TServicoEfetivacaoSemContas(origem).Efetivar(m_fonteNF);
-        SelecionarDocumentos();
+        ListarAposEfetivacao();
     } catch (const ExcecaoFiltroPendentes &e) {
         m_trocandoPagina = false;
         PageControl1->setCurrentIndex(1);
@@ -917,8 +917,19 @@ void TFormEf::EfetivarParcelas()
         m_trocandoPagina = true;
         PageControl1->setCurrentIndex(1);
         m_trocandoPagina = false;
-        SelecionarDocumentos();
+        ListarAposEfetivacao();
     });
+}
+
+void TFormEf::ListarAposEfetivacao()
+{
+    // the list row the totals are taken from still holds the figures read before the effectivation
+    if (QueryCar.ativo()) {
+        const int carregamento = Carregamento();
+        SelecionarCarregamentos();
+        if (!QueryCar.localizar(QStringLiteral("carcod"), carregamento)) QueryCar.primeiro();
+    }
+    SelecionarDocumentos();
 }
 
 void TFormEf::Imprimir()

@@ -97,6 +97,9 @@ private:
     void AtualizarBotaoImprimir();
     // "Total: ", "Total Efet: ", "Total Pendente: " of the loading whose documents are listed
     void MostrarTotaisCarregamento();
+    // after an effectivation: the loading list read again, its cursor on the loading, and the
+    // loading's documents listed with the figures just written
+    void ListarAposEfetivacao();
     int Carregamento() const;
 
     TFonteDados *m_fonteCar = nullptr, *m_fonteNF = nullptr;

@@ -111,6 +111,11 @@ TEST_F(JanelaEfetivacaoTest, EfetivacaoPelaJanela)
     EXPECT_EQ(w->PageControl1->currentIndex(), 1);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from cprpg where cprpgcprcod in (87011, 87021, 87031) and cprpgsta = 'E'")), 3);
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from doc where doccarcod = 870 and docnum = '000123' and docbancod = 341")), 1);
+    // the totals line shows the effectivation at once, not the figures listed before it
+    EXPECT_EQ(w->LabelTotal->text(), QStringLiteral("Total: 1.000,00"));
+    EXPECT_EQ(w->LabelTotalEfet->text(), QStringLiteral("Total Efet: 1.000,00"));
+    EXPECT_EQ(w->LabelTotalPendente->text(), QStringLiteral("Total Pendente: 0,00"));
+    EXPECT_FALSE(w->PerguntarAoFechar());
 
     // fully effectivated: no closing question
     w->PageControl1->setCurrentIndex(0);
