@@ -1281,27 +1281,6 @@ TEST_F(CaixaBalcaoTest, InserirChequeSemAvisoEClienteDoPedido)
 
 namespace {
 
-// The cashier's window under the built-in login (every right, read as the window is made),
-// active at the real screen's size; the login is given back at the end.
-struct CaixaComoZorvane {
-    struct Login {
-        QString anterior = UsuarioLogado;
-        Login() { UsuarioLogado = QStringLiteral("zorvane"); }
-        ~Login() { UsuarioLogado = anterior; }
-    } login;
-    TFormCaixaBalcao janela;
-    CaixaComoZorvane()
-    {
-        DarTodosDireitos(janela, QStringLiteral("formcaixabalcao"));
-        janela.resize(1366, 740);
-        AtivarJanela(&janela);
-    }
-};
-
-} // namespace
-
-namespace {
-
 int ColunaPorTitulo(QAbstractItemView *grade, const QString &titulo)
 {
     for (int c = 0; c < grade->model()->columnCount(); ++c)
