@@ -55,21 +55,24 @@ begin
                           where s.espempparcod = p_empresa and s.espprocod = d.procod) k) x;
 end;
 $$;
--- Whether an order's lines already hold what a serving would give them now (below), read by
--- a caller holding its products' serving locks exclusive: no other
--- serving of them is in course, so a product whose free stock covers its lines serves them
--- whole.
+-- Read by a caller holding its products' serving locks: whether a product it holds shared
+-- (p_leves) is no longer so (mudou: it must take every product's exclusive instead), and
+-- whether the order's lines already hold what a serving would give them now (pronto, below).
+-- A product whose free stock covers its lines serves them whole: held exclusive, no other
+-- serving of it is in course; held shared and still so, it is below zero or has stock to spare
+-- for every serving in course.
 drop function if exists f_atendimento_pronto(integer, integer, boolean, numeric, numeric);
-create or replace function f_atendimento_pronto(p_empresa integer, p_pedido integer, p_trava boolean, p_cota numeric, p_limite numeric)
-returns boolean
+drop function if exists f_atendimento_pronto(integer, integer, boolean, numeric, numeric, integer[]);
+create or replace function f_atendimento_pronto(p_empresa integer, p_pedido integer, p_trava boolean, p_cota numeric,
+                                                p_limite numeric, p_leves integer[], out mudou boolean, out pronto boolean)
 language plpgsql stable
 -- planned once per session (a plain SQL function would be planned on every call)
 set plan_cache_mode = force_generic_plan
 as $$
 begin
-    return p_trava is not null and (
     with a as materialized (select * from f_atendimento_leve(p_empresa, p_pedido, p_cota, p_limite))
-    select true
+    select exists (select 1 from a where not a.leve and a.procod = any (p_leves)),
+           p_trava is not null
            and not exists (select 1 from restrvenda r where r.restrvendaempparcod = p_empresa and r.restrvendaqtde > 0)
            and not exists (select 1
                              from pvi i
@@ -77,13 +80,15 @@ begin
                             where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
                               and (a.procod is null or a.sem_estoque or not (a.abaixo or a.cabe)
                                    or i.pviqtdeate is distinct from case when a.abaixo and p_trava then 0 else i.pviqtde end
-                                   or i.pviqtdeatecar is distinct from i.pviqtdeate)));
+                                   or i.pviqtdeatecar is distinct from i.pviqtdeate))
+      into mudou, pronto;
 end;
 $$;
 -- Returns whether the order's lines already hold what a serving under the locks would give
--- them, so the caller need not serve them again (f_atendimento_pronto): every product so
--- under the locks (or held exclusive), with a stock row, each line holding all it ordered (stock to spare, or below zero without the lock
--- on selling without stock, p_trava false) or nothing (below zero under it), and no sales
+-- them, so the caller need not serve them again (f_atendimento_pronto): every product with a
+-- stock row, below zero or covering its lines, each line holding all it ordered (free stock,
+-- or below zero without the lock on selling without stock, p_trava false) or nothing (below
+-- zero under it), and no sales
 -- restriction in the company (whose cut the caller's serving works out). Unknown p_trava
 -- (null) never says so.
 drop function if exists f_travar_atendimento_pedido(integer, integer, boolean);
@@ -129,18 +134,8 @@ begin
                 end if;
             end loop;
             -- read again under the locks: a product no longer so waits for every serving of it
-            with a as materialized (select * from f_atendimento_leve(p_empresa, p_pedido, kCota, v_limite))
-            select exists (select 1 from a where not a.leve and a.procod = any (v_leves)),
-                   p_trava is not null
-                   and not exists (select 1 from restrvenda r where r.restrvendaempparcod = p_empresa and r.restrvendaqtde > 0)
-                   and not exists (select 1
-                                     from pvi i
-                                     left join a on a.procod = i.pviprocod
-                                    where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa
-                                      and (a.procod is null or not a.leve or a.sem_estoque
-                                           or i.pviqtdeate is distinct from case when a.abaixo and p_trava then 0 else i.pviqtde end
-                                           or i.pviqtdeatecar is distinct from i.pviqtdeate))
-              into v_mudou, v_pronto;
+            select p.mudou, p.pronto into v_mudou, v_pronto
+              from f_atendimento_pronto(p_empresa, p_pedido, p_trava, kCota, v_limite, v_leves) p;
             if v_mudou then
                 raise exception using errcode = 'ZV2AT', message = 'serving needs every product alone';
             end if;
@@ -152,6 +147,7 @@ begin
     foreach v_produto in array v_todos loop
         perform pg_advisory_xact_lock(v_chave, v_produto);
     end loop;
-    return f_atendimento_pronto(p_empresa, p_pedido, p_trava, kCota, v_limite);
+    select p.pronto into v_pronto from f_atendimento_pronto(p_empresa, p_pedido, p_trava, kCota, v_limite, '{}') p;
+    return v_pronto;
 end;
 $$;
